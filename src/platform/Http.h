@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace client::platform {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Get;
+    std::string url;
+    std::string body;                          // POST body
+    std::map<std::string, std::string> headers; // e.g. Content-Type
+    int timeoutMs = 15000;
+    bool verifyTls = true;                     // a setting may turn it off for a test peer, never by default
+};
+
+struct HttpResponse {
+    bool ok = false;        // transport succeeded and status is 2xx
+    long status = 0;        // 0 when no answer arrived
+    std::string error;      // transport error or "HTTP <status>"; empty when ok
+    Bytes body;
+    std::string text() const { return std::string(body.begin(), body.end()); }
+};
+
+// HTTP client on libcurl's multi interface. Answers are delivered from poll()
+// on the main thread; a request never blocks the frame.
+class HttpClient {
+public:
+    using Id = uint64_t;
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    Id request(HttpRequest req, Callback done);
+    Id get(const std::string& url, Callback done, int timeoutMs = 15000);
+    Id post(const std::string& url, const std::string& body, const std::string& contentType, Callback done, int timeoutMs = 15000);
+    // The callback is not called after cancel.
+    void cancel(Id id);
+    size_t pending() const;
+
+    // Drives transfers and calls the callbacks of finished ones.
+    void poll();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Percent-encodes a query value.
+std::string urlEncode(const std::string& s);
+
+} // namespace client::platform

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace client::platform {
+
+// Non-blocking TCP client socket. Events are raised from poll(), which the
+// frame loop calls on the main thread (step 1), never from another thread.
+// - onConnected: the connection is open.
+// - onData: new bytes wait in the socket's own buffer; take them with read().
+// - onClosed: the peer closed the connection (after the last onData).
+// - onIoError: connecting failed (refused, unknown host, timeout) or the
+//   connection broke.
+// Closing from our side (close(), or connect() while open) raises nothing.
+class TcpSocket {
+public:
+    TcpSocket();
+    ~TcpSocket();
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+
+    void connect(const std::string& host, uint16_t port, int timeoutMs = 10000);
+    void close();
+    bool connected() const;
+    bool connecting() const;
+
+    // Queues bytes for sending; they go out during poll() (and at once when the
+    // kernel takes them). Returns false when not connected.
+    bool write(const void* data, size_t size);
+
+    // Bytes received and not yet taken.
+    size_t bytesAvailable() const;
+    // Moves up to maxBytes of received bytes to out (appended); returns how many.
+    size_t read(Bytes& out, size_t maxBytes = SIZE_MAX);
+
+    std::function<void()> onConnected;
+    std::function<void()> onData;
+    std::function<void()> onClosed;
+    std::function<void(const std::string& error)> onIoError;
+
+    // Sends, receives and raises events. Called once per frame by the runtime
+    // for every socket it knows; tests may call it directly.
+    void poll();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace client::platform

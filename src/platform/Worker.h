@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+
+namespace client::platform {
+
+// A message between the main thread and a background worker: a JSON header
+// and an optional binary payload (file bytes and the like).
+struct WorkerMessage {
+    nlohmann::json header;
+    Bytes payload;
+};
+
+// The side of the channel that worker code sees, on its own thread.
+class WorkerContext {
+public:
+    virtual ~WorkerContext() = default;
+    // Blocks until a message arrives; false when the worker is being stopped.
+    virtual bool receive(WorkerMessage& out) = 0;
+    virtual void send(WorkerMessage msg) = 0;
+    // Shared properties set by the main thread before start.
+    virtual const nlohmann::json& properties() const = 0;
+};
+
+using WorkerMain = std::function<void(WorkerContext&)>;
+
+// Built-in worker code is registered by name; nothing downloaded is ever run.
+void registerWorker(const std::string& name, WorkerMain main);
+bool workerRegistered(const std::string& name);
+
+// A running background worker (a real thread). Replies are delivered from
+// poll() on the main thread.
+class Worker {
+public:
+    // nullptr (and a log line) when no worker of that name is registered.
+    static std::unique_ptr<Worker> start(const std::string& name, nlohmann::json properties = {});
+    ~Worker(); // stops and joins the thread
+
+    void post(WorkerMessage msg);
+    std::function<void(WorkerMessage&)> onMessage;
+    void poll();
+    bool running() const;
+
+private:
+    Worker();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace client::platform
