@@ -1,0 +1,56 @@
+#include "platform/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/gfx/TextureData.h"
+
+namespace client::platform {
+
+static std::atomic<uint64_t> nextTextureDataId{1};
+
+TextureData::TextureData(SDL_Surface* s) : surface(s), id(nextTextureDataId++) {}
+
+TextureData::~TextureData() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* toArgbSurface(SDL_Surface* in) {
+    if (!in) return nullptr;
+    return SDL_ConvertSurfaceFormat(in, SDL_PIXELFORMAT_ARGB8888, 0);
+}
+
+Texture::Texture(std::shared_ptr<TextureData> data, float pageW, float pageH, Rect region, Rect frame, std::string name)
+    : data_(std::move(data)), pageW_(pageW), pageH_(pageH), region_(region), frame_(frame), name_(std::move(name)) {}
+
+std::shared_ptr<Texture> Texture::solid(int w, int h, uint32_t argb) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, argb);
+    auto data = std::make_shared<TextureData>(s);
+    Rect r{0, 0, float(w), float(h)};
+    return std::make_shared<Texture>(std::move(data), float(w), float(h), r, Rect{}, "solid");
+}
+
+std::shared_ptr<Texture> Texture::sub(Rect r, std::string name) const {
+    // r is in this texture's own (untrimmed) space: shift by the trim offset,
+    // then clip to the region actually stored on the page.
+    float offX = frame_.w > 0 ? -frame_.x : 0;
+    float offY = frame_.h > 0 ? -frame_.y : 0;
+    float x0 = std::clamp(r.x - offX, 0.f, region_.w);
+    float y0 = std::clamp(r.y - offY, 0.f, region_.h);
+    float x1 = std::clamp(r.x + r.w - offX, 0.f, region_.w);
+    float y1 = std::clamp(r.y + r.h - offY, 0.f, region_.h);
+    Rect region{region_.x + x0, region_.y + y0, x1 - x0, y1 - y0};
+    Rect frame{};
+    // When part of r falls on trimmed-away space the piece keeps r's size
+    // through a trim frame of its own, so layouts still measure r.
+    if (region.w != r.w || region.h != r.h) {
+        frame = Rect{-(x0 + offX - r.x), -(y0 + offY - r.y), r.w, r.h};
+    }
+    return std::make_shared<Texture>(data_, pageW_, pageH_, region, frame, std::move(name));
+}
+
+} // namespace client::platform
