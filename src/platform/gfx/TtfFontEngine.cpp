@@ -1,0 +1,98 @@
+#include "platform/gfx/TtfFontEngine.h"
+
+#include <cmath>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/Log.h"
+#include "platform/gfx/TextureData.h"
+
+namespace client::platform {
+
+TtfFontEngine::TtfFontEngine(std::filesystem::path defaultFile, size_t cacheRuns)
+    : defaultFile_(std::move(defaultFile)), cacheRuns_(std::max<size_t>(cacheRuns, 1)) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) logError("font", std::string("SDL2_ttf does not start: ") + TTF_GetError());
+    files_["msyh"] = defaultFile_;
+}
+
+TtfFontEngine::~TtfFontEngine() {
+    runs_.clear();
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+void TtfFontEngine::registerFont(const std::string& name, std::filesystem::path file) {
+    files_[name] = std::move(file);
+}
+
+const std::filesystem::path& TtfFontEngine::fileFor(const std::string& name) const {
+    auto it = files_.find(name);
+    return it == files_.end() ? defaultFile_ : it->second;
+}
+
+bool TtfFontEngine::usable() { return open("", 12, false) != nullptr; }
+
+TTF_Font* TtfFontEngine::open(const std::string& name, float size, bool bold) {
+    if (!ttfReady_) return nullptr;
+    int px = std::max(1, int(std::lround(size)));
+    FontKey key{fileFor(name).string(), px, bold};
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(key.file.c_str(), px);
+    if (!font) {
+        logError("font", "cannot open font file " + key.file + ": " + TTF_GetError());
+    } else if (bold) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+TtfFontEngine::Metrics TtfFontEngine::metrics(const std::string& font, float size, bool bold) {
+    TTF_Font* f = open(font, size, bold);
+    if (!f) return {};
+    return Metrics{float(TTF_FontAscent(f)), float(TTF_FontLineSkip(f))};
+}
+
+float TtfFontEngine::width(const std::string& utf8, const std::string& font, float size, bool bold) {
+    if (utf8.empty()) return 0;
+    TTF_Font* f = open(font, size, bold);
+    if (!f) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    return float(w);
+}
+
+std::shared_ptr<Texture> TtfFontEngine::render(const std::string& utf8, const std::string& font, float size, bool bold) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* f = open(font, size, bold);
+    if (!f) return nullptr;
+    std::string key = fileFor(font).string() + '\x1f' + std::to_string(std::lround(size)) + (bold ? "b" : "r") + '\x1f' + utf8;
+    auto hit = runs_.find(key);
+    if (hit != runs_.end()) {
+        order_.splice(order_.end(), order_, hit->second.second);
+        return hit->second.first;
+    }
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!raw) {
+        logWarn("font", std::string("cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Surface* argb = toArgbSurface(raw);
+    SDL_FreeSurface(raw);
+    if (!argb) return nullptr;
+    float w = float(argb->w), h = float(argb->h);
+    auto tex = std::make_shared<Texture>(std::make_shared<TextureData>(argb), w, h, Texture::Rect{0, 0, w, h},
+                                         Texture::Rect{}, "text");
+    if (runs_.size() >= cacheRuns_) {
+        runs_.erase(order_.front());
+        order_.pop_front();
+    }
+    order_.push_back(key);
+    runs_[key] = {tex, std::prev(order_.end())};
+    return tex;
+}
+
+} // namespace client::platform

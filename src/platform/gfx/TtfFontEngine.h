@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace client::platform {
+
+// Text through SDL2_ttf, the same in the window and headless (SDL2_ttf needs
+// no video), so a layout measured in a test is the layout on screen.
+//
+// Fonts are registered under names; "msyh" and every unregistered name use
+// the default file. Runs of text are rendered white (callers tint them) and
+// kept in a bounded cache: measuring and drawing go through the same call of
+// SDL2_ttf, so the measured width is exactly the drawn width.
+class TtfFontEngine {
+public:
+    static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit TtfFontEngine(std::filesystem::path defaultFile = kDefaultFontFile, size_t cacheRuns = 1024);
+    ~TtfFontEngine();
+    TtfFontEngine(const TtfFontEngine&) = delete;
+    TtfFontEngine& operator=(const TtfFontEngine&) = delete;
+
+    void registerFont(const std::string& name, std::filesystem::path file);
+    const std::filesystem::path& defaultFile() const { return defaultFile_; }
+    // The file a font name resolves to.
+    const std::filesystem::path& fileFor(const std::string& name) const;
+    // False when the default font file cannot be opened (then nothing measures or draws).
+    bool usable();
+
+    struct Metrics {
+        float ascent = 0;     // baseline below the top of a line
+        float lineHeight = 0; // distance between two baselines
+    };
+    Metrics metrics(const std::string& font, float size, bool bold = false);
+    // Width of one line (no line breaks inside) in pixels.
+    float width(const std::string& utf8, const std::string& font, float size, bool bold = false);
+    // The line drawn white on transparent, lineHeight tall; nullptr for an
+    // empty line or when the font cannot be used.
+    std::shared_ptr<Texture> render(const std::string& utf8, const std::string& font, float size, bool bold = false);
+
+    size_t cachedRuns() const { return runs_.size(); }
+
+private:
+    TTF_Font* open(const std::string& font, float size, bool bold);
+
+    struct FontKey {
+        std::string file;
+        int size;
+        bool bold;
+        bool operator<(const FontKey& o) const {
+            return std::tie(file, size, bold) < std::tie(o.file, o.size, o.bold);
+        }
+    };
+    std::filesystem::path defaultFile_;
+    std::map<std::string, std::filesystem::path> files_;
+    std::map<FontKey, TTF_Font*> fonts_; // nullptr remembered for files that do not open
+    size_t cacheRuns_;
+    // Least recently used first.
+    std::list<std::string> order_;
+    std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> runs_;
+    bool ttfReady_ = false;
+};
+
+} // namespace client::platform
