@@ -1,0 +1,308 @@
+"""Self-tests of the test server: field tables, packet cutting and scenarios.
+
+The client side of these tests frames its packets by hand with struct and zlib,
+so that the server's own packet code is checked against the description and
+not against itself.
+"""
+
+import json
+import os
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.error
+import urllib.request
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SERVER_DIR = os.path.join(ROOT, "tools", "testserver")
+sys.path.insert(0, SERVER_DIR)
+
+import packets  # noqa: E402
+import tables  # noqa: E402
+from fields import FieldError, Registry  # noqa: E402
+
+
+def client_packet(body, flag=128, declared=None, pad_byte=0):
+    z = zlib.compress(body)
+    p = struct.pack("<iBBi", len(z), 0, flag, len(body) if declared is None else declared) + z
+    return p + bytes([pad_byte]) * ((-len(p)) % 8)
+
+
+def read_server_packets(sock, count, deadline_s=5.0):
+    """Cuts what the server sends, by the description: returns (kind, body) pairs."""
+    data = b""
+    out = []
+    end = time.monotonic() + deadline_s
+    sock.settimeout(0.2)
+    while len(out) < count and time.monotonic() < end:
+        try:
+            chunk = sock.recv(65536)
+            if not chunk:
+                break
+            data += chunk
+        except socket.timeout:
+            continue
+        while len(data) >= 6:
+            n, _, flag = struct.unpack_from("<iBB", data)
+            total = (n + (10 if flag else 6) + 7) // 8 * 8
+            if len(data) < total:
+                break
+            if flag:
+                declared = struct.unpack_from("<i", data, 6)[0]
+                body = zlib.decompress(data[10:10 + n])
+                assert len(body) == declared, (len(body), declared)
+                out.append(("compressed", body))
+            else:
+                out.append(("plain", data[6:6 + n]))
+            data = data[total:]
+    return out
+
+
+class FieldTablesTest(unittest.TestCase):
+    def setUp(self):
+        self.reg = Registry()
+        self.reg.record("role", [("szName", "text", 8), ("nlevel", "i32")])
+        self.reg.message(0x0104, "roles", [("code", "i32"), ("count", "i32"),
+                                           ("list", "records", "role", "count")])
+        self.reg.message(0x02F7, "report", [("title", "text", 4), ("nSize", "u32"),
+                                            ("str", "tailtext", "nSize")])
+
+    def test_values_round_trip_and_wire_bytes(self):
+        cases = [
+            ("i16", None, -1, "ffff"),
+            ("u16", None, 65535, "ffff"),
+            ("u32", None, 4294967295, "ffffffff"),
+            ("i32", None, -2, "feffffff"),
+            ("bool", None, True, "01"),
+            ("f32", None, 1.0, "0000803f"),
+            ("text", 6, "你好", "c4e3bac30000"),
+            ("bytes", 4, "0102", "01020000"),
+        ]
+        for i, (type_, size, value, wire) in enumerate(cases):
+            with self.subTest(type=type_):
+                spec = ("v", type_) if size is None else ("v", type_, size)
+                self.reg.message(0x7000 + i, "m%d" % i, [spec])
+                body = self.reg.encode_body(0x7000 + i, {"v": value})
+                self.assertEqual(body[2:].hex(), wire)
+                decoded = self.reg.decode_body(body)["v"]
+                self.assertEqual(decoded, value if type_ != "bytes" else "01020000")
+
+    def test_values_that_do_not_fit_are_refused(self):
+        self.reg.message(0x7100, "small", [("t", "text", 4), ("b", "bytes", 2), ("u", "u8")])
+        for values in ({"t": "abcd"}, {"t": "你好"}, {"b": "010203"}, {"u": 256}, {"u": -1},
+                       {"nofield": 1}, {"u": "7"}):
+            with self.subTest(values=values):
+                with self.assertRaises(FieldError):
+                    self.reg.encode_body("small", values)
+
+    def test_counted_records_and_text_tail(self):
+        body = self.reg.encode_body("roles", {"list": [{"szName": "a", "nlevel": 3},
+                                                       {"szName": "b", "nlevel": 4}]})
+        self.assertEqual(len(body), 2 + 8 + 2 * 12)
+        decoded = self.reg.decode_body(body)
+        self.assertEqual(decoded["count"], 2)
+        self.assertEqual(decoded["list"][1], {"szName": "b", "nlevel": 4})
+        # Ten GB2312 bytes: nSize 11, the text and one zero.
+        body = self.reg.encode_body("report", {"title": "t", "str": "中文abcdef"})
+        self.assertEqual(struct.unpack_from("<I", body, 6)[0], 11)
+        self.assertEqual(len(body), 2 + 4 + 4 + 11)
+        self.assertEqual(self.reg.decode_body(body)["str"], "中文abcdef")
+
+    def test_truncated_or_overlong_bodies_are_errors(self):
+        body = self.reg.encode_body("roles", {"list": [{"szName": "a"}]})
+        for bad in (body[:-1], body + b"\0", body[:6]):
+            with self.subTest(length=len(bad)):
+                with self.assertRaises(FieldError):
+                    self.reg.decode_body(bad)
+
+    def test_bad_tables_are_refused(self):
+        for fields in ([("a", "i32"), ("a", "i8")], [("t", "text", 0)], [("x", "int")],
+                       [("s", "tailtext", "n"), ("n", "u32")]):
+            with self.subTest(fields=fields):
+                with self.assertRaises(FieldError):
+                    Registry().message(1, "bad", fields)
+        reg = tables.load()
+        with self.assertRaises(FieldError):
+            reg.message(65534, "again", [])
+
+
+class CutterTest(unittest.TestCase):
+    def test_split_and_joined_packets(self):
+        a = client_packet(b"\x01\x01" + b"x" * 30)
+        b = client_packet(b"\x02\x03")
+        cutter = packets.Cutter()
+        got = []
+        stream = a + b + b
+        for i in range(0, len(stream), 5):
+            got += cutter.feed(stream[i:i + 5])
+        self.assertEqual([p.number for p in got], [257, 515, 515])
+        self.assertTrue(all(not p.problems for p in got))
+        self.assertEqual(len(cutter.feed(a + b)), 2)
+
+    def test_faults_of_the_client_are_named(self):
+        plain = struct.pack("<iBB", 2, 0, 0) + b"\x01\x02"
+        cases = [
+            ("plain", plain, "plain packet"),
+            ("declared", client_packet(b"\x01\x02abc", declared=100), "inflates to 5"),
+            ("flag", client_packet(b"\x01\x02", flag=1), "flag byte"),
+            ("padding", client_packet(b"\x01\x02", pad_byte=7), "padding"),
+        ]
+        for name, data, text in cases:
+            with self.subTest(name):
+                got = packets.Cutter().feed(data + client_packet(b"\x09\x09"))
+                self.assertEqual(len(got), 2)
+                self.assertTrue(any(text in p for p in got[0].problems), got[0].problems)
+                self.assertEqual((got[1].number, got[1].problems), (0x0909, []))
+        with self.assertRaises(packets.StreamError):
+            packets.Cutter().feed(struct.pack("<iBB", -4, 0, 128))
+
+
+class ServerRun:
+    def __init__(self, scenario, extra=()):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.dir.name, "scenario.json")
+        self.record = os.path.join(self.dir.name, "record.jsonl")
+        with open(self.path, "w", encoding="utf-8") as f:
+            json.dump(scenario, f, ensure_ascii=False)
+        self.proc = subprocess.Popen(
+            [sys.executable, os.path.join(SERVER_DIR, "server.py"), "--scenario", self.path,
+             "--record", self.record, *extra],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline()
+        self.ports = json.loads(line) if line else None
+
+    def connect(self):
+        return socket.create_connection(("127.0.0.1", self.ports["game"]), timeout=5)
+
+    def url(self, path):
+        return "http://127.0.0.1:%d%s" % (self.ports["http"], path)
+
+    def finish(self, timeout=10):
+        try:
+            rc = self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise
+        self.stderr = self.proc.stderr.read()
+        self.proc.stdout.close()
+        self.proc.stderr.close()
+        with open(self.record, encoding="utf-8") as f:
+            self.lines = [json.loads(line) for line in f]
+        self.dir.cleanup()
+        return rc
+
+
+ECHO_TABLE = {"messages": [{"number": 4660, "name": "Echo",
+                            "fields": [["a", "u32"], ["t", "text", 16]]}]}
+
+
+def echo_body(a, t):
+    return b"\x12\x34" + struct.pack("<I", a) + t.encode("gb2312").ljust(16, b"\0")
+
+
+class ScenarioTest(unittest.TestCase):
+    def test_answers_plain_and_compressed_and_records_what_came(self):
+        run = ServerRun({
+            "tables": ECHO_TABLE,
+            "replies": [{"on": {"message": 286}, "send": [{"message": 286}]}],
+            "steps": [
+                {"on": "connect", "timeout_ms": 3000},
+                {"on": {"message": "Echo"}, "expect": {"fields": {"a": 7, "t": "你好"}},
+                 "send": [{"message": "Echo", "fields": {"a": 8, "t": "plain"}},
+                          {"message": "Echo", "fields": {"a": 9}, "compressed": True}]},
+                {"on": {"message": 65534}, "timeout_ms": 3000,
+                 "expect": {"fields": {"isneedACK": 1, "checknum": 7}}},
+            ]})
+        with run.connect() as s:
+            s.sendall(client_packet(echo_body(7, "你好")))
+            got = read_server_packets(s, 2)
+            self.assertEqual(got, [("plain", echo_body(8, "plain")),
+                                   ("compressed", echo_body(9, ""))])
+            s.sendall(client_packet(b"\x01\x1e\x00"))
+            self.assertEqual(read_server_packets(s, 1), [("plain", b"\x01\x1e\x00")])
+            s.sendall(client_packet(b"\xff\xfe\x01\x07"))
+            self.assertEqual(run.finish(), 0, run.stderr)
+        received = [line for line in run.lines if line.get("dir") == "in"]
+        self.assertEqual([line["number"] for line in received], [4660, 286, 65534])
+        self.assertEqual(received[0]["fields"], {"a": 7, "t": "你好"})
+        self.assertEqual(received[2]["body_hex"], "fffe0107")
+
+    def test_failed_expectations_exit_non_zero(self):
+        cases = [
+            ("field", {"on": {"message": "Echo"}, "expect": {"fields": {"a": 8}}},
+             client_packet(echo_body(7, "")), "a is 7, expected 8"),
+            ("timeout", {"on": {"message": 999}, "timeout_ms": 200}, b"", "did not come"),
+            ("unwanted", {"on": {"no_message": "Echo", "for_ms": 2000}},
+             client_packet(echo_body(1, "")), "none was expected"),
+            ("malformed", {"on": {"message": "Echo"}},
+             struct.pack("<iBB", 6, 0, 0) + echo_body(1, "")[:6] + bytes(4), "plain packet"),
+        ]
+        for name, step, data, text in cases:
+            with self.subTest(name):
+                run = ServerRun({"tables": ECHO_TABLE, "timeout_ms": 5000,
+                                 "steps": [{"on": "connect"}, step]})
+                with run.connect() as s:
+                    s.sendall(data)
+                    self.assertEqual(run.finish(), 1)
+                self.assertIn(text, run.stderr)
+                self.assertEqual(run.lines[-1]["event"], "done")
+                self.assertFalse(run.lines[-1]["ok"])
+
+    def test_bad_scenarios_are_refused_before_listening(self):
+        for scenario in ({"steps": [{"on": "sometime"}]},
+                         {"steps": [{"on": "connect", "send": [{"message": 4242}]}]},
+                         {"steps": [{"on": "connect", "send": [{"message": 65534,
+                                                                "fields": {"checknum": 300}}]}]},
+                         {"stpes": []}):
+            with self.subTest(scenario=scenario):
+                run = ServerRun(scenario)
+                self.assertIsNone(run.ports)
+                self.assertEqual(run.proc.wait(10), 2)
+                run.proc.stdout.close()
+                run.proc.stderr.close()
+                run.dir.cleanup()
+
+    def test_http_services_and_content(self):
+        content = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(content.name, "maps"))
+        with open(os.path.join(content.name, "maps", "m1.zip"), "wb") as f:
+            f.write(b"PK-data")
+        outside = content.name + "_outside.txt"
+        with open(outside, "w") as f:
+            f.write("secret")
+        climb = "/../" + os.path.basename(outside)
+        run = ServerRun({
+            "steps": [{"on": {"http": "/getNotice.php"}, "timeout_ms": 5000}],
+            "http": {"routes": {
+                "/getUpdate.php": {"json": {"content": "http://$host:${http_port}/"}},
+                "/getNotice.php": {"text": "slow", "delay_ms": 600},
+                "/down.php": {"status": 503, "text": "later"}}}},
+            extra=["--content", content.name])
+        with urllib.request.urlopen(run.url("/getUpdate.php?ver=&plat=android")) as r:
+            self.assertEqual(json.loads(r.read()),
+                             {"content": "http://127.0.0.1:%d/" % run.ports["http"]})
+        with urllib.request.urlopen(run.url("/maps/m1.zip")) as r:
+            self.assertEqual(r.read(), b"PK-data")
+        for path, status in (("/nothing.php", 404), (climb, 404),
+                             (climb.replace("..", "%2e%2e"), 404), ("/down.php", 503)):
+            with self.subTest(path=path):
+                with self.assertRaises(urllib.error.HTTPError) as e:
+                    urllib.request.urlopen(run.url(path))
+                self.assertEqual(e.exception.code, status)
+        with self.assertRaises(OSError):  # the slow answer outlasts a short timeout
+            urllib.request.urlopen(run.url("/getNotice.php"), timeout=0.2)
+        self.assertEqual(run.finish(), 0, run.stderr)
+        queries = [(line["path"], line["query"]) for line in run.lines if line.get("http") == "GET"]
+        self.assertIn(("/getUpdate.php", "ver=&plat=android"), queries)
+        os.remove(outside)
+        content.cleanup()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,134 @@
+"""The HTTP side of the test server: scripted service answers and static files.
+
+Routes come from the scenario:
+    "http": {
+      "static": "content",                     folder served by path (the content server)
+      "routes": {
+        "/getUpdate.php": {"json": {"content": "http://127.0.0.1:$http_port/"}},
+        "/getNotice.php": {"text": "...", "delay_ms": 3000},
+        "/broken.php":    {"status": 500, "text": "oops"}
+      }
+    }
+A route answers whatever the query; "delay_ms" holds the answer back (timeout
+tests). Unknown paths, and files outside the static folder, get 404.
+"""
+
+import json
+import mimetypes
+import os
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+MAX_RECORDED_BODY = 4096
+
+
+class Route:
+    def __init__(self, path, spec):
+        if not isinstance(spec, dict):
+            raise ValueError("http route %s: an answer is an object" % path)
+        known = {"json", "text", "status", "delay_ms", "content_type"}
+        unknown = set(spec) - known
+        if unknown:
+            raise ValueError("http route %s: unknown keys %s" % (path, ", ".join(sorted(unknown))))
+        if "json" in spec and "text" in spec:
+            raise ValueError("http route %s: give json or text, not both" % path)
+        if "json" in spec:
+            self.body = json.dumps(spec["json"], ensure_ascii=False).encode("utf-8")
+            self.content_type = "application/json; charset=utf-8"
+        else:
+            text = spec.get("text", "")
+            if not isinstance(text, str):
+                raise ValueError("http route %s: text must be a text" % path)
+            self.body = text.encode("utf-8")
+            self.content_type = "text/plain; charset=utf-8"
+        self.content_type = spec.get("content_type", self.content_type)
+        self.status = spec.get("status", 200)
+        self.delay_ms = spec.get("delay_ms", 0)
+        if not isinstance(self.status, int) or not 100 <= self.status <= 599:
+            raise ValueError("http route %s: status %r" % (path, self.status))
+        if not isinstance(self.delay_ms, (int, float)) or self.delay_ms < 0:
+            raise ValueError("http route %s: delay_ms %r" % (path, self.delay_ms))
+
+
+class HttpService:
+    """Serves on its own threads; every request is reported through on_request
+    (called on the server thread; the caller hands it over to its loop)."""
+
+    def __init__(self, host, port, on_request):
+        self.routes = {}
+        self.static_root = None
+        self.on_request = on_request
+        service = self
+
+        class Handler(BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def do_GET(self):
+                service._answer(self, b"")
+
+            def do_POST(self):
+                try:
+                    length = int(self.headers.get("Content-Length") or 0)
+                except ValueError:
+                    length = 0
+                body = self.rfile.read(length) if length > 0 else b""
+                service._answer(self, body)
+
+            def log_message(self, fmt, *args):
+                pass  # requests go to the record, not to stderr
+
+        self.server = ThreadingHTTPServer((host, port), Handler)
+        self.server.daemon_threads = True
+        self.port = self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def configure(self, routes, static_root):
+        """Checks and takes the scenario's answers; raises ValueError on a bad one."""
+        self.routes = {path: Route(path, spec) for path, spec in (routes or {}).items()}
+        self.static_root = os.path.realpath(static_root) if static_root else None
+
+    def start(self):
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def _answer(self, handler, request_body):
+        url = urllib.parse.urlsplit(handler.path)
+        path = url.path
+        route = self.routes.get(path)
+        if route is not None:
+            if route.delay_ms:
+                time.sleep(route.delay_ms / 1000.0)
+            status, ctype, body = route.status, route.content_type, route.body
+        else:
+            status, ctype, body = self._static(path)
+        record = {"http": handler.command, "path": path, "query": url.query, "status": status}
+        if request_body:
+            record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
+        self.on_request(record)
+        try:
+            handler.send_response(status)
+            handler.send_header("Content-Type", ctype)
+            handler.send_header("Content-Length", str(len(body)))
+            handler.end_headers()
+            handler.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up waiting (a timeout test); nothing to tell
+
+    def _static(self, path):
+        not_found = (404, "text/plain; charset=utf-8", b"not found")
+        if self.static_root is None:
+            return not_found
+        relative = urllib.parse.unquote(path).lstrip("/")
+        full = os.path.realpath(os.path.join(self.static_root, relative))
+        # A path that climbs out of the folder is unknown, not an error of ours.
+        if os.path.commonpath([full, self.static_root]) != self.static_root or not os.path.isfile(full):
+            return not_found
+        with open(full, "rb") as f:
+            data = f.read()
+        ctype = mimetypes.guess_type(full)[0] or "application/octet-stream"
+        return 200, ctype, data
