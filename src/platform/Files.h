@@ -43,6 +43,11 @@ bool makeFolders(const std::filesystem::path& path);
 
 // True when `path`, made absolute and normal, lies inside `root` (or is it).
 // Guards deletions and downloads against paths that climb out of their folder.
+// A relative `path` is taken relative to `root`. Symbolic links that exist
+// are followed, so a link inside root that points outside is outside.
 bool pathInside(const std::filesystem::path& root, const std::filesystem::path& path);
+
+// The running executable's own path (empty when it cannot be found).
+std::filesystem::path executablePath();
 
 } // namespace client::platform

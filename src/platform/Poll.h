@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
 namespace client::platform {
@@ -13,6 +14,8 @@ public:
     static Id add(std::function<void()> poll);
     static void remove(Id id);
     static void pollAll();
+    // How many poll functions are registered (tests check that owners unregister).
+    static size_t size();
 };
 
 } // namespace client::platform

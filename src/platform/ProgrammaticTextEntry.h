@@ -78,6 +78,8 @@ private:
     uint32_t color_ = 0xFFFFFF;
     Align align_ = Align::Left;
     int caret_ = 0;
+    // Cleared by the destructor: a handler may dispose the entry it was raised on.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace client::platform

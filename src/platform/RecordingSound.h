@@ -51,6 +51,7 @@ public:
     bool effectPlaying(Channel c) const { return effects_.count(c) != 0; }
     // Left and right volume of a playing effect; {-1, -1} when unknown.
     std::pair<float, float> effectPan(Channel c) const;
+    // Names of the effects played so far, in order.
     std::vector<std::string> effectNames() const;
 
 private:

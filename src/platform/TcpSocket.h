@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 
 namespace client::platform {
@@ -16,9 +17,13 @@ namespace client::platform {
 // - onIoError: connecting failed (refused, unknown host, timeout) or the
 //   connection broke.
 // Closing from our side (close(), or connect() while open) raises nothing.
+// A handler may destroy the socket it was raised on. Bytes not taken from an
+// earlier connection are dropped when a new connection starts.
+// The socket registers its poll() with PollRegistry for its whole life.
 class TcpSocket {
 public:
-    TcpSocket();
+    TcpSocket();                            // connect timeouts on real time
+    explicit TcpSocket(const Clock& clock); // connect timeouts on the given clock
     ~TcpSocket();
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;

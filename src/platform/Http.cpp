@@ -1,0 +1,235 @@
+#include "platform/Http.h"
+
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "platform/Log.h"
+#include "platform/Poll.h"
+
+namespace client::platform {
+
+namespace {
+
+constexpr std::string_view kTag = "http";
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Query texts may carry tokens and signatures: logs name the address only.
+std::string withoutQuery(const std::string& url) {
+    size_t q = url.find_first_of("?#");
+    return q == std::string::npos ? url : url.substr(0, q) + "?...";
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<Bytes*>(user);
+    size_t n = size * count;
+    body->insert(body->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+    return n;
+}
+
+} // namespace
+
+struct HttpClient::Impl {
+    struct Transfer {
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        HttpRequest request;
+        HttpResponse response;
+        Callback done;
+        char errorText[CURL_ERROR_SIZE] = {};
+    };
+    struct Finished {
+        Id id;
+        HttpResponse response;
+        Callback done;
+    };
+
+    CURLM* multi = nullptr;
+    Id next = 1;
+    std::map<Id, std::unique_ptr<Transfer>> active;
+    std::deque<Finished> ready; // finished, waiting for the callback
+    int pollId = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    void release(Transfer& t) {
+        if (t.easy) {
+            curl_multi_remove_handle(multi, t.easy);
+            curl_easy_cleanup(t.easy);
+        }
+        if (t.headers) curl_slist_free_all(t.headers);
+        t.easy = nullptr;
+        t.headers = nullptr;
+    }
+
+    void finish(Id id, Transfer& t, CURLcode code) {
+        HttpResponse& r = t.response;
+        long status = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        r.status = status;
+        const char* method = t.request.method == HttpRequest::Method::Post ? "POST " : "GET ";
+        if (code != CURLE_OK) {
+            r.ok = false;
+            r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+            if (code == CURLE_OPERATION_TIMEDOUT) r.error = "timed out: " + r.error;
+            r.body.clear();
+        } else if (status < 200 || status >= 300) {
+            r.ok = false;
+            r.error = "HTTP " + std::to_string(status);
+        } else {
+            r.ok = true;
+            r.error.clear();
+        }
+        if (!r.ok) logWarn(kTag, method + withoutQuery(t.request.url) + " failed: " + r.error);
+        else logTrace(kTag, method + withoutQuery(t.request.url) + " " + std::to_string(status));
+        Finished f{id, std::move(t.response), std::move(t.done)};
+        release(t);
+        ready.push_back(std::move(f));
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+    globalInit();
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
+    impl_->pollId = PollRegistry::add([this] { poll(); });
+}
+
+HttpClient::~HttpClient() {
+    PollRegistry::remove(impl_->pollId);
+    *impl_->alive = false;
+    for (auto& [id, t] : impl_->active) impl_->release(*t);
+    impl_->active.clear();
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+}
+
+HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
+    Impl& d = *impl_;
+    Id id = d.next++;
+    auto t = std::make_unique<Impl::Transfer>();
+    t->request = std::move(req);
+    t->done = std::move(done);
+    const HttpRequest& r = t->request;
+
+    auto failNow = [&](const std::string& error) {
+        // Even a request that cannot start answers from poll(), never from here.
+        logWarn(kTag, withoutQuery(r.url) + " failed: " + error);
+        HttpResponse resp;
+        resp.error = error;
+        d.ready.push_back({id, std::move(resp), std::move(t->done)});
+        return id;
+    };
+    if (!d.multi) return failNow("the HTTP client is not available");
+    CURL* e = curl_easy_init();
+    if (!e) return failNow("cannot create an HTTP transfer");
+    t->easy = e;
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->response.body);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 0));
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    // Addresses come from settings and servers: nothing but the web.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, r.verifyTls ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, r.verifyTls ? 2L : 0L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (r.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+    }
+    for (const auto& [name, value] : r.headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    // No "Expect: 100-continue" round trip for POST bodies.
+    if (r.method == HttpRequest::Method::Post) t->headers = curl_slist_append(t->headers, "Expect:");
+    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    if (curl_multi_add_handle(d.multi, e) != CURLM_OK) {
+        d.release(*t);
+        return failNow("cannot start the HTTP transfer");
+    }
+    d.active[id] = std::move(t);
+    return id;
+}
+
+HttpClient::Id HttpClient::get(const std::string& url, Callback done, int timeoutMs) {
+    HttpRequest r;
+    r.url = url;
+    r.timeoutMs = timeoutMs;
+    return request(std::move(r), std::move(done));
+}
+
+HttpClient::Id HttpClient::post(const std::string& url, const std::string& body, const std::string& contentType,
+                                Callback done, int timeoutMs) {
+    HttpRequest r;
+    r.method = HttpRequest::Method::Post;
+    r.url = url;
+    r.body = body;
+    if (!contentType.empty()) r.headers["Content-Type"] = contentType;
+    r.timeoutMs = timeoutMs;
+    return request(std::move(r), std::move(done));
+}
+
+void HttpClient::cancel(Id id) {
+    Impl& d = *impl_;
+    if (auto it = d.active.find(id); it != d.active.end()) {
+        d.release(*it->second);
+        d.active.erase(it);
+    }
+    for (auto it = d.ready.begin(); it != d.ready.end(); ++it) {
+        if (it->id == id) {
+            d.ready.erase(it);
+            break;
+        }
+    }
+}
+
+size_t HttpClient::pending() const { return impl_->active.size() + impl_->ready.size(); }
+
+void HttpClient::poll() {
+    Impl& d = *impl_;
+    if (d.multi && !d.active.empty()) {
+        int running = 0;
+        curl_multi_perform(d.multi, &running);
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(d.multi, &left)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            void* priv = nullptr;
+            curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &priv);
+            Id id = static_cast<Id>(reinterpret_cast<uintptr_t>(priv));
+            CURLcode code = m->data.result;
+            auto it = d.active.find(id);
+            if (it == d.active.end()) continue;
+            std::unique_ptr<Impl::Transfer> t = std::move(it->second);
+            d.active.erase(it);
+            d.finish(id, *t, code);
+        }
+    }
+    // Callbacks run last, one at a time off the queue: one may cancel a
+    // later answer, start requests, or destroy this client.
+    std::shared_ptr<bool> alive = d.alive;
+    while (*alive && !impl_->ready.empty()) {
+        Impl::Finished f = std::move(impl_->ready.front());
+        impl_->ready.pop_front();
+        if (f.done) f.done(f.response);
+    }
+}
+
+std::string urlEncode(const std::string& s) {
+    globalInit();
+    char* e = curl_easy_escape(nullptr, s.data(), static_cast<int>(s.size()));
+    if (!e) return {};
+    std::string out(e);
+    curl_free(e);
+    return out;
+}
+
+} // namespace client::platform

@@ -1,0 +1,160 @@
+#include "platform/Worker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/Poll.h"
+
+namespace client::platform {
+
+namespace {
+
+constexpr std::string_view kTag = "worker";
+
+struct WorkerTable {
+    std::mutex mutex;
+    std::map<std::string, WorkerMain> mains;
+};
+
+WorkerTable& table() {
+    static WorkerTable t;
+    return t;
+}
+
+} // namespace
+
+void registerWorker(const std::string& name, WorkerMain main) {
+    WorkerTable& t = table();
+    std::lock_guard lock(t.mutex);
+    t.mains[name] = std::move(main);
+}
+
+bool workerRegistered(const std::string& name) {
+    WorkerTable& t = table();
+    std::lock_guard lock(t.mutex);
+    return t.mains.count(name) != 0;
+}
+
+// The two channels and the thread. The worker thread sees this object only
+// as its WorkerContext; everything it touches is guarded by the channel
+// mutexes or is immutable after start (name, properties).
+struct Worker::Impl final : WorkerContext {
+    std::string name;
+    nlohmann::json props;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+
+    std::mutex commandMutex;
+    std::condition_variable commandReady;
+    std::deque<WorkerMessage> commands;
+    bool stopping = false;
+
+    std::mutex resultMutex;
+    std::deque<WorkerMessage> results;
+
+    int pollId = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    bool receive(WorkerMessage& out) override {
+        std::unique_lock lock(commandMutex);
+        commandReady.wait(lock, [&] { return stopping || !commands.empty(); });
+        if (stopping) return false;
+        out = std::move(commands.front());
+        commands.pop_front();
+        return true;
+    }
+
+    void send(WorkerMessage msg) override {
+        std::lock_guard lock(resultMutex);
+        results.push_back(std::move(msg));
+    }
+
+    const nlohmann::json& properties() const override { return props; }
+
+    void run(WorkerMain main) {
+        try {
+            main(*this);
+        } catch (const std::exception& e) {
+            logError(kTag, name + " stopped by an error: " + e.what());
+            send({nlohmann::json{{"error", e.what()}}, {}});
+        } catch (...) {
+            logError(kTag, name + " stopped by an unknown error");
+            send({nlohmann::json{{"error", "unknown error"}}, {}});
+        }
+        finished = true;
+    }
+};
+
+Worker::Worker() : impl_(std::make_unique<Impl>()) {}
+
+std::unique_ptr<Worker> Worker::start(const std::string& name, nlohmann::json properties) {
+    WorkerMain main;
+    {
+        WorkerTable& t = table();
+        std::lock_guard lock(t.mutex);
+        auto it = t.mains.find(name);
+        if (it != t.mains.end()) main = it->second;
+    }
+    if (!main) {
+        logError(kTag, "no worker named " + name);
+        return nullptr;
+    }
+    std::unique_ptr<Worker> w(new Worker());
+    Impl& d = *w->impl_;
+    d.name = name;
+    d.props = properties.is_null() ? nlohmann::json::object() : std::move(properties);
+    Worker* self = w.get();
+    d.pollId = PollRegistry::add([self] { self->poll(); });
+    d.thread = std::thread([&d, main = std::move(main)] { d.run(main); });
+    logInfo(kTag, "started " + name);
+    return w;
+}
+
+Worker::~Worker() {
+    Impl& d = *impl_;
+    PollRegistry::remove(d.pollId);
+    *d.alive = false;
+    {
+        std::lock_guard lock(d.commandMutex);
+        d.stopping = true;
+    }
+    d.commandReady.notify_all();
+    if (d.thread.joinable()) d.thread.join();
+}
+
+void Worker::post(WorkerMessage msg) {
+    Impl& d = *impl_;
+    {
+        std::lock_guard lock(d.commandMutex);
+        if (d.stopping) return;
+        d.commands.push_back(std::move(msg));
+    }
+    d.commandReady.notify_one();
+}
+
+void Worker::poll() {
+    Impl& d = *impl_;
+    std::deque<WorkerMessage> batch;
+    {
+        std::lock_guard lock(d.resultMutex);
+        batch.swap(d.results);
+    }
+    std::shared_ptr<bool> alive = d.alive;
+    while (!batch.empty()) {
+        WorkerMessage m = std::move(batch.front());
+        batch.pop_front();
+        auto cb = onMessage; // the handler may destroy this worker
+        if (cb) cb(m);
+        if (!*alive) return;
+    }
+}
+
+bool Worker::running() const { return !impl_->finished; }
+
+} // namespace client::platform
