@@ -1,0 +1,241 @@
+#include "platform/backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+
+#include "platform/Log.h"
+#include "platform/gfx/TextureData.h"
+
+namespace client::platform {
+
+namespace {
+
+uint8_t toByte(float v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+uint64_t filterKey(const SdlRenderer::ColorMatrix& m) {
+    uint64_t h = 1469598103934665603ull;
+    for (float f : m) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        h = (h ^ bits) * 1099511628211ull;
+    }
+    return h | 1; // never 0, which means unfiltered
+}
+
+SDL_Color vertexColor(uint32_t rgb, float alpha) {
+    return SDL_Color{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), toByte(alpha * 255.f)};
+}
+
+} // namespace
+
+uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb) {
+    const float a = float(argb >> 24), r = float((argb >> 16) & 0xFF), g = float((argb >> 8) & 0xFF), b = float(argb & 0xFF);
+    auto row = [&](int i) { return m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4]; };
+    return (uint32_t(toByte(row(3))) << 24) | (uint32_t(toByte(row(0))) << 16) | (uint32_t(toByte(row(1))) << 8) |
+           uint32_t(toByte(row(2)));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() { dropCache(); }
+
+void SdlRenderer::outputSize(int& w, int& h) const {
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+}
+
+void SdlRenderer::dropCache() {
+    for (auto& [key, e] : cache_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    cache_.clear();
+}
+
+void SdlRenderer::purge() {
+    if (--purgeCountdown_ > 0) return;
+    purgeCountdown_ = 60;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter) {
+    if (!data || !data->surface) return nullptr;
+    Key key{data->id, filter ? filterKey(*filter) : 0};
+    auto it = cache_.find(key);
+    if (it != cache_.end() && it->second.version == data->version && !it->second.owner.expired()) return it->second.texture;
+    if (it != cache_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        cache_.erase(it);
+    }
+    SDL_Surface* source = data->surface;
+    SDL_Surface* filtered = nullptr;
+    if (filter) {
+        // Colour filters beyond what colour modulation can do (grey, brightening)
+        // are applied to a copy of the pixels once and kept with the texture.
+        filtered = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!filtered) return nullptr;
+        SDL_LockSurface(filtered);
+        for (int y = 0; y < filtered->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(filtered->pixels) + y * filtered->pitch);
+            for (int x = 0; x < filtered->w; ++x) row[x] = applyColorMatrix(*filter, row[x]);
+        }
+        SDL_UnlockSurface(filtered);
+        source = filtered;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, source);
+    if (filtered) SDL_FreeSurface(filtered);
+    if (!tex) {
+        logWarn("render", std::string("cannot upload texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    cache_[key] = Entry{data, data->version, tex};
+    return tex;
+}
+
+void SdlRenderer::clear(uint32_t argb) {
+    SDL_SetRenderDrawColor(renderer_, uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float h, uint32_t tint, float alpha,
+                              const ColorMatrix* filter) {
+    if (clippedAway() || alpha <= 0.f) return;
+    const auto& region = t.region();
+    if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0) return;
+    SDL_Texture* tex = upload(t.data(), filter);
+    if (!tex) return;
+
+    // The stored region inside the untrimmed picture, scaled to the asked size.
+    const float sx = w / t.width(), sy = h / t.height();
+    const auto& frame = t.frame();
+    const float x0 = (frame.w > 0 ? -frame.x : 0) * sx, y0 = (frame.h > 0 ? -frame.y : 0) * sy;
+    const float qw = region.w * sx, qh = region.h * sy;
+    const SDL_Rect src{int(region.x), int(region.y), int(region.w), int(region.h)};
+
+    if (m.axisAligned() || std::fabs(m.a * m.c + m.b * m.d) < 1e-4f) {
+        SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
+        SDL_SetTextureAlphaMod(tex, toByte(alpha * 255.f));
+        float px, py;
+        m.apply(x0, y0, px, py);
+        if (m.axisAligned()) {
+            // Plain copy, flipped where a scale is negative.
+            float dw = m.a * qw, dh = m.d * qh;
+            int flip = SDL_FLIP_NONE;
+            if (dw < 0) { flip |= SDL_FLIP_HORIZONTAL; px += dw; dw = -dw; }
+            if (dh < 0) { flip |= SDL_FLIP_VERTICAL; py += dh; dh = -dh; }
+            SDL_FRect dst{px, py, dw, dh};
+            if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            return;
+        }
+        // Rotation with scale: rotate about the corner of the quad that local (x0, y0) maps to.
+        const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+        const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+        const float dw = scaleX * qw, dh = scaleY * qh;
+        if (m.determinant() >= 0) {
+            SDL_FRect dst{px, py, dw, dh};
+            SDL_FPoint centre{0, 0};
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
+        } else {
+            // Mirrored: local y runs against the rotated frame's down direction.
+            SDL_FRect dst{px, py - dh, dw, dh};
+            SDL_FPoint centre{0, dh};
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_FLIP_VERTICAL);
+        }
+        return;
+    }
+
+    // Skewed: two textured triangles.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const float pw = t.pageWidth(), ph = t.pageHeight();
+    const float u0 = region.x / pw, v0 = region.y / ph, u1 = (region.x + region.w) / pw, v1 = (region.y + region.h) / ph;
+    SDL_Color col = vertexColor(tint, alpha);
+    SDL_Vertex v[4];
+    const float lx[4] = {x0, x0 + qw, x0, x0 + qw}, ly[4] = {y0, y0, y0 + qh, y0 + qh};
+    const float tu[4] = {u0, u1, u0, u1}, tv[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
+        v[i].color = col;
+        v[i].tex_coord = SDL_FPoint{tu[i], tv[i]};
+    }
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<uint32_t, 4>& rgbIn, float alpha,
+                           const ColorMatrix* filter) {
+    if (clippedAway() || alpha <= 0.f || w == 0 || h == 0) return;
+    std::array<uint32_t, 4> rgb = rgbIn;
+    float a[4] = {alpha, alpha, alpha, alpha};
+    if (filter) {
+        for (int i = 0; i < 4; ++i) {
+            uint32_t c = applyColorMatrix(*filter, 0xFF000000u | (rgb[i] & 0xFFFFFF));
+            rgb[i] = c & 0xFFFFFF;
+            a[i] = alpha * float(c >> 24) / 255.f;
+        }
+    }
+    const bool uniform = rgb[0] == rgb[1] && rgb[0] == rgb[2] && rgb[0] == rgb[3] && a[0] == a[3];
+    if (uniform && m.axisAligned()) {
+        float x0, y0, x1, y1;
+        m.apply(0, 0, x0, y0);
+        m.apply(w, h, x1, y1);
+        SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        SDL_SetRenderDrawColor(renderer_, uint8_t(rgb[0] >> 16), uint8_t(rgb[0] >> 8), uint8_t(rgb[0]), toByte(a[0] * 255.f));
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_Vertex v[4];
+    const float lx[4] = {0, w, 0, w}, ly[4] = {0, 0, h, h};
+    for (int i = 0; i < 4; ++i) {
+        m.apply(lx[i], ly[i], v[i].position.x, v[i].position.y);
+        v[i].color = vertexColor(rgb[i], a[i]);
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderer::pushClip(float x, float y, float w, float h) {
+    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    int x1 = int(std::ceil(x + std::max(w, 0.f))), y1 = int(std::ceil(y + std::max(h, 0.f)));
+    if (!clips_.empty()) {
+        const Clip& p = clips_.back();
+        x0 = std::max(x0, p.x);
+        y0 = std::max(y0, p.y);
+        x1 = std::min(x1, p.x + p.w);
+        y1 = std::min(y1, p.y + p.h);
+    }
+    Clip c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), false};
+    c.empty = c.w == 0 || c.h == 0;
+    clips_.push_back(c);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty() || clips_.back().empty) {
+        // An empty clip draws nothing at all (drawing is skipped), so SDL needs no rectangle for it.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Clip& c = clips_.back();
+    SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+} // namespace client::platform

@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Texture.h"
+#include "platform/backend/Affine.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace client::platform {
+
+struct TextureData;
+class TtfFontEngine;
+
+// Drawing primitives on one SDL_Renderer (a window's, or the software
+// renderer of a surface), and the GPU copies of the textures drawn on it.
+// The copies are made on first use from the pixels every Texture keeps, so
+// after a lost device dropCache() is all it takes to restore them.
+class SdlRenderer {
+public:
+    // A colour matrix of 4 rows of 5 (r, g, b, a, offset); offsets in 0..255.
+    using ColorMatrix = std::array<float, 20>;
+
+    // Does not take the renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    void outputSize(int& w, int& h) const;
+
+    void clear(uint32_t argb);
+    // Draws the texture's untrimmed picture scaled to w x h in local space
+    // (the region placed inside its trim frame), transformed to output pixels
+    // by m, multiplied by tint (0xRRGGBB) and alpha, optionally through a
+    // colour matrix.
+    void drawTexture(const Texture& t, const Affine& m, float w, float h, uint32_t tint = 0xFFFFFF,
+                     float alpha = 1.f, const ColorMatrix* filter = nullptr);
+    // A w x h rectangle in local space; colours 0xRRGGBB at the corners
+    // (top-left, top-right, bottom-left, bottom-right).
+    void fillRect(const Affine& m, float w, float h, const std::array<uint32_t, 4>& rgb, float alpha = 1.f,
+                  const ColorMatrix* filter = nullptr);
+    void fillRect(const Affine& m, float w, float h, uint32_t rgb, float alpha = 1.f) {
+        fillRect(m, w, h, {rgb, rgb, rgb, rgb}, alpha);
+    }
+
+    // Clip rectangles in output pixels; each push intersects with the one before.
+    void pushClip(float x, float y, float w, float h);
+    void popClip();
+    // True when the current clip leaves nothing to draw.
+    bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
+
+    // Forgets every GPU copy (after a device reset, before the renderer goes).
+    void dropCache();
+    // Releases the copies of textures nobody holds any more; cheap, call once a frame.
+    void purge();
+    size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<TextureData> owner;
+        uint32_t version = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    struct Key {
+        uint64_t id;
+        uint64_t filter; // 0: unfiltered
+        bool operator==(const Key& o) const { return id == o.id && filter == o.filter; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.id * 1000003u ^ k.filter); }
+    };
+    struct Clip {
+        int x, y, w, h;
+        bool empty;
+    };
+
+    SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter);
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> cache_;
+    std::vector<Clip> clips_;
+    int purgeCountdown_ = 0;
+};
+
+// Applies a colour matrix to one 0xAARRGGBB colour.
+uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb);
+
+} // namespace client::platform
