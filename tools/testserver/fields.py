@@ -21,8 +21,17 @@ records of variable length:
                                                       an earlier field
     ("str", "tailtext", "nSize")                      GB2312 text of exactly
                                                       nSize bytes (zero included)
+    ("feature", "masked", "NewCreatureFeature", "mask", "nCount")
+                                                      the fields of a record that
+                                                      bit i of the earlier field
+                                                      mask selects (i-th field),
+                                                      in order; a selected text
+                                                      goes as one length byte and
+                                                      its bytes; nCount (optional)
+                                                      is the number of fields
 
-Counts of "records" and "tailtext" are filled in when encoding unless given.
+Counts of "records" and "tailtext", and the mask and count of "masked" (from
+the fields given), are filled in when encoding unless given.
 Everything is little-endian. Encoding refuses values that do not fit their
 field instead of cutting them: a scenario that asks for an impossible message
 is a mistake in the scenario, and silently sending something else would hide it.
@@ -46,12 +55,13 @@ class FieldError(ValueError):
 
 
 class Field:
-    def __init__(self, name, type_, size=None, ref=None, count=None):
+    def __init__(self, name, type_, size=None, ref=None, count=None, tally=None):
         self.name = name
         self.type = type_
         self.size = size      # fixed width in bytes, None for variable fields
-        self.ref = ref        # record name for record/records
-        self.count = count    # count field name for records/tailtext
+        self.ref = ref        # record name for record/records/masked
+        self.count = count    # count field name for records/tailtext, mask field for masked
+        self.tally = tally    # masked: field with the number of selected fields, or None
 
 
 class Table:
@@ -104,6 +114,12 @@ def _parse_field(spec, owner):
         if len(args) != 1 or not isinstance(args[0], str):
             raise FieldError("%s.%s: tailtext needs the count field" % (owner, name))
         return Field(name, type_, None, count=args[0])
+    if type_ == "masked":
+        if len(args) not in (2, 3) or not all(isinstance(a, str) for a in args):
+            raise FieldError("%s.%s: masked needs the record's name, the mask field and"
+                             " optionally the count field" % (owner, name))
+        return Field(name, type_, None, ref=args[0], count=args[1],
+                     tally=args[2] if len(args) == 3 else None)
     raise FieldError("%s.%s: unknown type %r" % (owner, name, type_))
 
 
@@ -113,14 +129,16 @@ def _check_table(name, fields):
     for f in fields:
         if f.name in seen:
             raise FieldError("%s: field %s declared twice" % (name, f.name))
-        if variable and f.type not in ("records", "tailtext"):
+        if variable and f.type not in ("records", "tailtext", "masked"):
             raise FieldError("%s.%s: fixed fields cannot follow a variable tail" % (name, f.name))
-        if f.count is not None:
-            counter = next((c for c in fields if c.name == f.count), None)
+        for ref in (f.count, f.tally):
+            if ref is None:
+                continue
+            counter = next((c for c in fields if c.name == ref), None)
             if counter is None or counter.name not in seen or counter.type not in (
                     "u8", "i8", "u16", "i16", "u32", "i32"):
                 raise FieldError("%s.%s: count field %s must be an earlier integer field"
-                                 % (name, f.name, f.count))
+                                 % (name, f.name, ref))
             variable = True
         seen.add(f.name)
 
@@ -199,6 +217,13 @@ class Registry:
                 values[f.count] = len(values.get(f.name, []))
             elif f.type == "tailtext" and f.count not in values:
                 values[f.count] = len(_encode_text_tail(values.get(f.name, ""), None, table, f))
+            elif f.type == "masked":
+                given = values.get(f.name) or {}
+                sub = self.record_table(f.ref)
+                if f.count not in values:
+                    values[f.count] = _mask_of(sub, given, table, f)
+                if f.tally is not None and f.tally not in values:
+                    values[f.tally] = len(_selected(sub, values[f.count]))
         out = bytearray()
         for f in table.fields:
             out += self._encode_field(table, f, values.get(f.name), values)
@@ -243,7 +268,27 @@ class Registry:
             return b"".join(self.encode_fields(sub, item) for item in items)
         if f.type == "tailtext":
             return _encode_text_tail(value or "", values[f.count], table, f)
+        if f.type == "masked":
+            return self._encode_masked(table, f, value or {}, values[f.count])
         raise FieldError("%s: cannot encode type %s" % (where, f.type))
+
+    def _encode_masked(self, table, f, value, mask):
+        sub = self.record_table(f.ref)
+        unknown = set(value) - {g.name for g in sub.fields}
+        if unknown:
+            raise FieldError("%s.%s: %s has no field %s"
+                             % (table.name, f.name, sub.name, ", ".join(sorted(unknown))))
+        out = bytearray()
+        for g in _selected(sub, mask):
+            if g.type == "text":
+                raw = _encode_text(value.get(g.name), "%s.%s.%s" % (table.name, f.name, g.name))
+                if len(raw) > 255:
+                    raise FieldError("%s.%s.%s: text of %d bytes does not fit a length byte"
+                                     % (table.name, f.name, g.name, len(raw)))
+                out += bytes([len(raw)]) + raw
+            else:
+                out += self._encode_field(sub, g, value.get(g.name), value)
+        return bytes(out)
 
     # ---- decoding ----------------------------------------------------
 
@@ -278,6 +323,9 @@ class Registry:
                     items.append(item)
                 values[f.name] = items
                 continue
+            if f.type == "masked":
+                values[f.name], pos = self._decode_masked(table, f, values[f.count], data, pos)
+                continue
             size = values[f.count] if f.type == "tailtext" else f.size
             if size < 0 or pos + size > len(data):
                 raise FieldError("%s: needs %d bytes at %d, the body has %d"
@@ -292,6 +340,43 @@ class Registry:
             else:
                 values[f.name] = chunk.hex()
         return values, pos
+
+
+    def _decode_masked(self, table, f, mask, data, pos):
+        sub = self.record_table(f.ref)
+        out = {}
+        for g in _selected(sub, mask):
+            where = "%s.%s.%s" % (table.name, f.name, g.name)
+            if g.type == "text":
+                if pos >= len(data):
+                    raise FieldError("%s: needs its length byte at %d, the body has %d"
+                                     % (where, pos, len(data)))
+                n = data[pos]
+                if pos + 1 + n > len(data):
+                    raise FieldError("%s: needs %d bytes at %d, the body has %d"
+                                     % (where, n, pos + 1, len(data)))
+                out[g.name] = _decode_text(data[pos + 1:pos + 1 + n])
+                pos += 1 + n
+            else:
+                one, pos = self.decode_fields(Table(sub.name, None, [g]), data, pos)
+                out[g.name] = one[g.name]
+        return out, pos
+
+
+def _selected(record, mask):
+    """The fields of a record that a mask selects: bit i stands for field i."""
+    return [g for i, g in enumerate(record.fields) if i < 32 and (mask >> i) & 1]
+
+
+def _mask_of(record, given, table, f):
+    mask = 0
+    for i, g in enumerate(record.fields):
+        if g.name in given:
+            if i >= 32:
+                raise FieldError("%s.%s: %s is field %d, beyond a 32-bit mask"
+                                 % (table.name, f.name, g.name, i))
+            mask |= 1 << i
+    return mask
 
 
 def _encode_text(value, where):
