@@ -95,8 +95,8 @@ public:
     std::string GetString(std::string_view name) const; // type 8, as UTF-8
     std::array<uint8_t, 8> GetInt64(std::string_view name) const; // type 7 (any field: its first 8 bytes)
     // Type 7 and 11: the field's bytes in the record's return buffer. The
-    // buffer belongs to the record: the next GetBytes/GetValue of a text or
-    // bytes field overwrites it, so copy what must be kept.
+    // buffer belongs to the record: the next GetBytes (or GetValue of a bytes
+    // field) on the same record overwrites it, so copy what must be kept.
     const Bytes& GetBytes(std::string_view name);
 
     // Writes. A name the record does not have is ignored. Integers keep their
@@ -220,6 +220,7 @@ private:
     static std::unique_ptr<StructBase> takeSpare(std::type_index type);
     static size_t pooledCount(std::type_index type);
 
+    int m_slotLen = 0; // width of this record's slot in its container
     bool m_cleared = false;
 };
 
