@@ -1,0 +1,210 @@
+"""Tests of the asset tools: PNG reading, texture packs, bitmap fonts and the
+sample-set build."""
+
+import json
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+sys.dont_write_bytecode = True
+
+import bitmapfont  # noqa: E402
+import build_assets  # noqa: E402
+import drawing  # noqa: E402
+import pngio  # noqa: E402
+import vmpk  # noqa: E402
+
+
+def filtered_png(rows, channels, colour_type, filters):
+    """A PNG whose rows use the given filter types, written here by hand so the
+    reader's unfiltering is checked against the PNG rules, not against itself."""
+    width = len(rows[0]) // channels
+    raw = bytearray()
+    prev = bytes(len(rows[0]))
+    for row, kind in zip(rows, filters):
+        out = bytearray()
+        for i, v in enumerate(row):
+            a = row[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 0:
+                pred = 0
+            elif kind == 1:
+                pred = a
+            elif kind == 2:
+                pred = b
+            elif kind == 3:
+                pred = (a + b) // 2
+            else:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+            out.append((v - pred) & 0xFF)
+        raw += bytes([kind]) + out
+        prev = row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    head = struct.pack(">IIBBBBB", width, len(rows), 8, colour_type, 0, 0, 0)
+    return (pngio.SIGNATURE + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(bytes(raw)))
+            + chunk(b"IEND", b""))
+
+
+def solid(w, h, colour):
+    return drawing.canvas(w, h, colour)
+
+
+class PngTest(unittest.TestCase):
+    def test_every_row_filter_and_colour_type(self):
+        rgb_rows = [bytes((x * 37 + y * 11) & 0xFF for x in range(12)) for y in range(5)]
+        for colour_type, channels in ((2, 3), (6, 4), (0, 1)):
+            with self.subTest(colour_type=colour_type):
+                rows = [r[:channels * 3] for r in rgb_rows]
+                img = pngio.decode(filtered_png(rows, channels, colour_type, [0, 1, 2, 3, 4]))
+                self.assertEqual((img.width, img.height), (3, 5))
+                for y, row in enumerate(rows):
+                    for x in range(3):
+                        px = row[x * channels:(x + 1) * channels]
+                        want = {2: tuple(px) + (255,), 6: tuple(px), 0: (px[0],) * 3 + (255,)}
+                        self.assertEqual(img.get(x, y), want[colour_type], (x, y))
+
+    def test_written_pictures_read_back_and_bad_files_are_refused(self):
+        img = solid(5, 3, (1, 2, 3, 4))
+        drawing.fill_rect(img, 1, 1, 2, 1, (200, 100, 50, 255))
+        back = pngio.decode(pngio.encode(img))
+        self.assertEqual(back.pixels, img.pixels)
+        data = pngio.encode(img)
+        for bad in (b"GIF89a" + data[6:], data[:30], filtered_png([b"\x00" * 6], 3, 2, [0])[:-20]):
+            with self.assertRaises(pngio.PngError):
+                pngio.decode(bad)
+        interlaced = bytearray(filtered_png([b"\x00" * 3], 3, 2, [0]))
+        interlaced[28] = 1  # the interlace byte of IHDR
+        with self.assertRaises(pngio.PngError):
+            pngio.decode(bytes(interlaced))
+
+
+class TexturePackTest(unittest.TestCase):
+    def test_shelf_packer_places_every_picture_once_without_overlap(self):
+        images = [("p%02d" % i, solid(10 + i * 7 % 40, 8 + i * 13 % 30, (i, 255 - i, i * 3 % 256, 255)))
+                  for i in range(30)]
+        pages, regions = vmpk.shelf_pack(images, max_page=128)
+        self.assertGreater(len(pages), 1)  # 30 pictures do not fit one 128 page
+        self.assertEqual(sorted(r.name for r in regions), sorted(n for n, _ in images))
+        by_name = dict(images)
+        for r in regions:
+            page = pages[r.page]
+            self.assertLessEqual(r.x + r.w, page.width)
+            self.assertLessEqual(r.y + r.h, page.height)
+            self.assertEqual(page.crop(r.x, r.y, r.w, r.h).pixels, by_name[r.name].pixels, r.name)
+            for o in regions:
+                if o is not r and o.page == r.page:
+                    apart = (r.x + r.w <= o.x or o.x + o.w <= r.x or r.y + r.h <= o.y or o.y + o.h <= r.y)
+                    self.assertTrue(apart, (r, o))
+        with self.assertRaises(vmpk.PackError):
+            vmpk.shelf_pack([("huge", solid(200, 10, (0, 0, 0, 255)))], max_page=128)
+
+    def test_region_list_with_packed_and_explicit_pages(self):
+        with tempfile.TemporaryDirectory() as d:
+            pngio.save(solid(20, 10, (255, 0, 0, 255)), os.path.join(d, "red.png"))
+            page = solid(64, 32, (0, 0, 255, 255))
+            drawing.fill_rect(page, 32, 0, 32, 32, (0, 255, 0, 255))
+            pngio.save(page, os.path.join(d, "sheet.png"))
+            lst = os.path.join(d, "ui.regions")
+            with open(lst, "w") as f:
+                f.write("# test\nred red.png\npage sheet.png\nblue 0 0 32 32\n"
+                        "green 32 0 30 30 -1 -1 32 32  # trimmed\n")
+            pages, regions = vmpk.read_pack(vmpk.build_from_list(lst), "ui.vmpk")
+            self.assertEqual([n for n, _ in pages], ["ui_0.png", "sheet.png"])
+            with open(os.path.join(d, "sheet.png"), "rb") as f:
+                self.assertEqual(pages[1][1], f.read())  # an explicit page goes in as it stands
+            got = {r.name: r for r in regions}
+            self.assertEqual(got["red"], vmpk.Region("red", 0, 0, 0, 20, 10))
+            self.assertEqual(got["green"], vmpk.Region("green", 1, 32, 0, 30, 30, (-1, -1, 32, 32)))
+            bad_lines = ["blue 0 0 32 32\n",                    # no page above it
+                         "page sheet.png\nx 40 0 32 32\n",       # outside the page
+                         "missing nothere.png\n",
+                         "a red.png\na red.png\n",               # the same name twice
+                         "page sheet.png\nx 0 0 a b\n"]
+            for text in bad_lines:
+                with self.subTest(text=text):
+                    with open(lst, "w") as f:
+                        f.write(text)
+                    with self.assertRaises(vmpk.PackError):
+                        vmpk.build_from_list(lst)
+
+    def test_reader_refuses_every_truncation_and_trailing_bytes(self):
+        pack = vmpk.write_pack([("p.png", pngio.encode(solid(2, 2, (9, 9, 9, 255))))],
+                               [vmpk.Region("a", 0, 0, 0, 2, 2), vmpk.Region("b", 0, 1, 1, 1, 1)])
+        self.assertEqual(len(vmpk.read_pack(pack)[1]), 2)
+        for n in range(len(pack)):
+            with self.assertRaises(vmpk.PackError, msg="cut at %d" % n):
+                vmpk.read_pack(pack[:n])
+        for bad in (pack + b"\0", b"VMPX" + pack[4:], pack[:4] + struct.pack("<I", 2) + pack[8:]):
+            with self.assertRaises(vmpk.PackError):
+                vmpk.read_pack(bad)
+
+
+class BitmapFontTest(unittest.TestCase):
+    def test_font_json_names_regions_of_its_pack(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("0", "1", "minus"):
+                pngio.save(drawing.glyph({"minus": "-"}.get(name, name), 12, 18, (255, 255, 255, 255)),
+                           os.path.join(d, name + ".png"))
+            lst = os.path.join(d, "n.glyphs")
+            with open(lst, "w") as f:
+                f.write("face numbers\nsize 18\nlineHeight 20\nbase 18\n48 0.png\n49 1.png 1 2 9\n"
+                        "45 minus.png\n")
+            out = os.path.join(d, "out")
+            bitmapfont.build_to(lst, out)
+            with open(os.path.join(out, "numbers.fnt.json"), encoding="utf-8") as f:
+                font = json.load(f)
+            self.assertEqual((font["face"], font["size"], font["lineHeight"], font["base"], font["pack"]),
+                             ("numbers", 18, 20, 18, "numbers.vmpk"))
+            self.assertEqual(font["chars"]["49"], {"region": "1", "xoffset": 1, "yoffset": 2, "xadvance": 9})
+            self.assertEqual(font["chars"]["48"]["xadvance"], 12)  # the picture's width
+            with open(os.path.join(out, "numbers.vmpk"), "rb") as f:
+                pages, regions = vmpk.read_pack(f.read())
+            self.assertEqual({r.name for r in regions}, {c["region"] for c in font["chars"].values()})
+            # A digit glyph has ink.
+            one = next(r for r in regions if r.name == "1")
+            page = pngio.decode(pages[one.page][1])
+            self.assertTrue(any(page.crop(one.x, one.y, one.w, one.h).pixels[3::4]))
+            for text in ("face x\nsize 1\nlineHeight 1\n48 0.png\n",            # no base
+                         "face x\nsize 1\nlineHeight 1\nbase 1\n48 0.png\n48 1.png\n"):
+                with self.subTest(text=text):
+                    with open(lst, "w") as f:
+                        f.write(text)
+                    with self.assertRaises(vmpk.PackError):
+                        bitmapfont.read_glyph_list(lst)
+
+
+class SampleSetTest(unittest.TestCase):
+    def test_build_is_idempotent_and_the_checked_in_set_is_current(self):
+        src = os.path.join(ROOT, "assets", "src")
+        with tempfile.TemporaryDirectory() as out:
+            first = build_assets.Builder(src, out, check=False).run()
+            self.assertIn(os.path.join("textures", "ui_base.vmpk"), first)
+            self.assertEqual(build_assets.Builder(src, out, check=False).run(), [])
+        stale = build_assets.Builder(src, os.path.join(ROOT, "assets"), check=True).run()
+        self.assertEqual(stale, [], "run tools/assets/build_assets.py and commit assets/")
+
+    def test_sample_packs_hold_the_pictures_the_kit_needs(self):
+        with open(os.path.join(ROOT, "assets", "textures", "ui_base.vmpk"), "rb") as f:
+            _, regions = vmpk.read_pack(f.read())
+        names = {r.name for r in regions}
+        wanted = {"btn_1", "btn_21", "checkbox_1", "checkbox_21", "btn_close_1", "slider_thumb_1"}
+        wanted |= {"frame_%d" % i for i in range(1, 10)} | {"alert_bg_%d" % i for i in range(1, 10)}
+        wanted |= {"progress_bg_%d" % i for i in range(1, 4)} | {"progress_fill_%d" % i for i in range(1, 4)}
+        self.assertEqual(wanted - names, set())
+        with open(os.path.join(ROOT, "assets", "textures", "demo.vmpk"), "rb") as f:
+            _, regions = vmpk.read_pack(f.read())
+        self.assertTrue({"logo", "button_1", "button_21", "panel_5"} <= {r.name for r in regions})
+
+
+if __name__ == "__main__":
+    unittest.main()
