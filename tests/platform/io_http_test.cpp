@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "io_test_support.h"
+#include "platform/Http.h"
+
+extern char** environ;
+
+using client::platform::Bytes;
+using client::platform::HttpClient;
+using client::platform::HttpRequest;
+using client::platform::HttpResponse;
+using iotest::pollUntil;
+
+namespace {
+
+// The project's scripted test server, serving only HTTP here: a few routes
+// and a static folder, with a record of every request it saw.
+class HttpPeer {
+public:
+    explicit HttpPeer(const std::filesystem::path& dir) : dir_(dir) {
+        std::filesystem::create_directories(dir / "content");
+        std::ofstream(dir / "content" / "blob.bin", std::ios::binary).write(reinterpret_cast<const char*>(blob().data()),
+                                                                            blob().size());
+        nlohmann::json scenario = {
+            {"name", "http client"},
+            {"keep_running", true},
+            {"steps", nlohmann::json::array()},
+            {"http",
+             {{"static", "content"},
+              {"routes",
+               {{"/hello.txt", {{"text", "你好, world"}}},
+                {"/slow.php", {{"text", "late"}, {"delay_ms", 1500}}},
+                {"/broken.php", {{"status", 500}, {"text", "oops"}}},
+                {"/post.php", {{"json", {{"ok", 1}}}}}}}}}};
+        std::ofstream(dir / "scenario.json") << scenario.dump(2);
+
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        std::string server = std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/server.py";
+        std::string scenarioPath = (dir / "scenario.json").string();
+        std::string recordPath = (dir / "record.jsonl").string();
+        const char* argv[] = {"python3", server.c_str(), "--scenario", scenarioPath.c_str(), "--record",
+                              recordPath.c_str(), nullptr};
+        if (posix_spawnp(&pid_, "python3", &fa, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(out[1]);
+        // The server prints {"game": port, "http": port} once it listens.
+        std::string line;
+        pollfd p{out[0], POLLIN, 0};
+        while (pid_ > 0 && line.find('\n') == std::string::npos && ::poll(&p, 1, 5000) > 0) {
+            char buf[256];
+            ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            line.append(buf, n);
+        }
+        ::close(out[0]);
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.contains("http")) port_ = j["http"].get<int>();
+    }
+    ~HttpPeer() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        for (int i = 0; i < 300; ++i) {
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            ::poll(nullptr, 0, 10);
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool up() const { return port_ > 0; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    static const Bytes& blob() {
+        static Bytes b = [] {
+            Bytes v;
+            for (int round = 0; round < 300; ++round)
+                for (int i = 0; i < 256; ++i) v.push_back(static_cast<uint8_t>(i ^ round));
+            return v;
+        }();
+        return b;
+    }
+
+    // The HTTP requests the server recorded so far.
+    std::vector<nlohmann::json> requests() const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dir_ / "record.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_object() && j.contains("http")) out.push_back(j);
+        }
+        return out;
+    }
+
+private:
+    std::filesystem::path dir_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+class HttpTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new iotest::TempDir("http");
+        peer_ = new HttpPeer(dir_->path());
+    }
+    static void TearDownTestSuite() {
+        delete peer_;
+        delete dir_;
+    }
+    void SetUp() override {
+        if (!peer_->up()) GTEST_SKIP() << "the test server did not start (python3 missing?)";
+    }
+
+    // Runs one request to its answer.
+    HttpResponse fetch(HttpClient& http, HttpRequest req) {
+        std::optional<HttpResponse> got;
+        http.request(std::move(req), [&](const HttpResponse& r) { got = r; });
+        EXPECT_TRUE(pollUntil([&] { return got.has_value(); }, 5000));
+        return got.value_or(HttpResponse{});
+    }
+    HttpResponse fetch(HttpClient& http, const std::string& url, int timeoutMs = 5000) {
+        HttpRequest r;
+        r.url = url;
+        r.timeoutMs = timeoutMs;
+        return fetch(http, r);
+    }
+
+    static iotest::TempDir* dir_;
+    static HttpPeer* peer_;
+};
+iotest::TempDir* HttpTest::dir_ = nullptr;
+HttpPeer* HttpTest::peer_ = nullptr;
+
+uint16_t closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+TEST_F(HttpTest, TextAndBinaryAnswersArriveWhole) {
+    HttpClient http;
+    HttpResponse text = fetch(http, peer_->url("/hello.txt"));
+    EXPECT_TRUE(text.ok) << text.error;
+    EXPECT_EQ(text.status, 200);
+    EXPECT_EQ(text.text(), "你好, world");
+    EXPECT_TRUE(text.error.empty());
+
+    HttpResponse bin = fetch(http, peer_->url("/blob.bin"));
+    EXPECT_TRUE(bin.ok) << bin.error;
+    EXPECT_EQ(bin.body, HttpPeer::blob());
+    EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST_F(HttpTest, PostSendsBodyAndHeaders) {
+    HttpClient http;
+    std::optional<HttpResponse> got;
+    std::string body = R"({"account":"abc","zone":12})";
+    http.post(peer_->url("/post.php"), body, "application/json", [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(pollUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(got->ok) << got->error;
+    EXPECT_EQ(nlohmann::json::parse(got->text()), (nlohmann::json{{"ok", 1}}));
+    ASSERT_TRUE(pollUntil([&] {
+        for (const auto& r : peer_->requests())
+            if (r.value("path", "") == "/post.php") return true;
+        return false;
+    }));
+    for (const auto& r : peer_->requests()) {
+        if (r.value("path", "") != "/post.php") continue;
+        EXPECT_EQ(r.value("http", ""), "POST");
+        EXPECT_EQ(r.value("body", ""), body);
+    }
+}
+
+TEST_F(HttpTest, FailuresGiveOkFalseAClearErrorAndALogLine) {
+    struct Case {
+        std::string name, url;
+        int timeoutMs;
+        long status;
+        std::string errorHas;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", peer_->url("/nothing-here.bin"), 5000, 404, "HTTP 404"},
+        {"server error", peer_->url("/broken.php"), 5000, 500, "HTTP 500"},
+        {"timeout", peer_->url("/slow.php"), 200, 0, "timed out"},
+        {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/x", 5000, 0, "onnect"},
+        {"not the web", "file:///etc/passwd", 5000, 0, ""},
+    };
+    HttpClient http;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        iotest::LogCapture logs;
+        HttpResponse r = fetch(http, c.url, c.timeoutMs);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+        EXPECT_TRUE(logs.hasProblem({"http", "failed"}));
+    }
+}
+
+TEST_F(HttpTest, QueryTextsStayOutOfTheLog) {
+    HttpClient http;
+    iotest::LogCapture logs;
+    HttpResponse r = fetch(http, peer_->url("/nothing.php?token=S3CR3T&sign=abc"));
+    EXPECT_EQ(r.status, 404);
+    EXPECT_TRUE(logs.hasProblem({"/nothing.php"}));
+    EXPECT_FALSE(logs.mentions("S3CR3T"));
+}
+
+TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
+    HttpClient http;
+    bool called = false, otherDone = false;
+    auto id = http.get(peer_->url("/slow.php"), [&](const HttpResponse&) { called = true; });
+    http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) { otherDone = true; });
+    client::platform::PollRegistry::pollAll();
+    http.cancel(id);
+    ASSERT_TRUE(pollUntil([&] { return otherDone; }));
+    EXPECT_EQ(http.pending(), 0u);
+    for (int i = 0; i < 5; ++i) client::platform::PollRegistry::pollAll();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTest, CallbackMayCancelAnotherAnswerOrDestroyTheClient) {
+    // Two answers finished in the same poll: the first callback cancels the second.
+    {
+        HttpClient http;
+        int calls = 0;
+        HttpClient::Id second = 0;
+        http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) {
+            ++calls;
+            http.cancel(second);
+        });
+        second = http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) { ++calls; });
+        ASSERT_TRUE(pollUntil([&] { return http.pending() == 0; }));
+        EXPECT_EQ(calls, 1);
+    }
+    // A callback destroys its client while another transfer is running.
+    auto http = std::make_unique<HttpClient>();
+    http->get(peer_->url("/slow.php"), [](const HttpResponse&) { ADD_FAILURE() << "answer after destruction"; });
+    http->get(peer_->url("/hello.txt"), [&](const HttpResponse&) { http.reset(); });
+    ASSERT_TRUE(pollUntil([&] { return http == nullptr; }));
+}
+
+TEST(HttpUrlEncode, EncodesReservedAndNonAsciiBytes) {
+    EXPECT_EQ(client::platform::urlEncode("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+    EXPECT_EQ(client::platform::urlEncode("AZaz09-._~"), "AZaz09-._~");
+}
+
+} // namespace
