@@ -268,6 +268,16 @@ class ScenarioTest(unittest.TestCase):
                 run.proc.stderr.close()
                 run.dir.cleanup()
 
+    def test_shipped_scenarios_load(self):
+        folder = os.path.join(SERVER_DIR, "scenarios")
+        from scenario import Scenario
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".json"):
+                with self.subTest(name):
+                    with open(os.path.join(folder, name), encoding="utf-8") as f:
+                        Scenario(json.load(f), tables.load(), {"game_port": 1, "http_port": 2,
+                                                                "host": "127.0.0.1"}, folder)
+
     def test_http_services_and_content(self):
         content = tempfile.TemporaryDirectory()
         os.makedirs(os.path.join(content.name, "maps"))

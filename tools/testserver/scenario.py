@@ -230,7 +230,7 @@ def field_mismatches(registry, table, expected, actual, prefix=""):
             out.append("%s is not a field of %s" % (path, table.name))
             continue
         have = actual[name]
-        if field.type == "record" and isinstance(want, dict):
+        if field.type in ("record", "masked") and isinstance(want, dict) and isinstance(have, dict):
             out += field_mismatches(registry, registry.record_table(field.ref), want, have, path + ".")
         elif field.type == "records" and isinstance(want, list):
             if len(want) != len(have):

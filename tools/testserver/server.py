@@ -116,6 +116,7 @@ class Server:
                         self._arrived(conn, received)
                 except packets.StreamError as e:
                     self.fail("connection %d: %s; closing it" % (conn.id, e))
+                    self._close(conn)
                     break
         except (ConnectionResetError, BrokenPipeError):
             pass
@@ -167,8 +168,12 @@ class Server:
             self.fail(f.args[0])
 
     def _http_request(self, record):
-        # Called on an HTTP thread.
-        self.loop.call_soon_threadsafe(self._http_arrived, record)
+        # Called on an HTTP thread; a request that ends after the loop has
+        # stopped has nobody left to tell.
+        try:
+            self.loop.call_soon_threadsafe(self._http_arrived, record)
+        except RuntimeError:
+            pass
 
     def _http_arrived(self, record):
         self.recorder.write(record)
