@@ -114,6 +114,8 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0) return;
     SDL_Texture* tex = upload(t.data(), filter);
     if (!tex) return;
+    SDL_SetTextureBlendMode(tex, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
     // The stored region inside the untrimmed picture, scaled to the asked size.
     const float sx = w / t.width(), sy = h / t.height();
@@ -185,6 +187,7 @@ void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<u
             a[i] = alpha * float(c >> 24) / 255.f;
         }
     }
+    SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const bool uniform = rgb[0] == rgb[1] && rgb[0] == rgb[2] && rgb[0] == rgb[3] && a[0] == a[3];
     if (uniform && m.axisAligned()) {
         float x0, y0, x1, y1;

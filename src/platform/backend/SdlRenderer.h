@@ -45,9 +45,14 @@ public:
     // (top-left, top-right, bottom-left, bottom-right).
     void fillRect(const Affine& m, float w, float h, const std::array<uint32_t, 4>& rgb, float alpha = 1.f,
                   const ColorMatrix* filter = nullptr);
-    void fillRect(const Affine& m, float w, float h, uint32_t rgb, float alpha = 1.f) {
-        fillRect(m, w, h, {rgb, rgb, rgb, rgb}, alpha);
+    void fillRect(const Affine& m, float w, float h, uint32_t rgb, float alpha = 1.f, const ColorMatrix* filter = nullptr) {
+        fillRect(m, w, h, {rgb, rgb, rgb, rgb}, alpha, filter);
     }
+
+    // State for the draws that follow: additive blending instead of normal
+    // blending, and bilinear instead of nearest sampling of scaled textures.
+    void setAdditive(bool v) { additive_ = v; }
+    void setSmooth(bool v) { smooth_ = v; }
 
     // Clip rectangles in output pixels; each push intersects with the one before.
     void pushClip(float x, float y, float w, float h);
@@ -87,6 +92,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> cache_;
     std::vector<Clip> clips_;
     int purgeCountdown_ = 0;
+    bool additive_ = false, smooth_ = true;
 };
 
 // Applies a colour matrix to one 0xAARRGGBB colour.

@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/gfx/TexturePack.h"
 
 namespace client::platform {
@@ -81,6 +82,19 @@ std::shared_ptr<BitmapFontData> loadBitmapFontData(const std::filesystem::path& 
         }
         font->chars[char32_t(cp)] = std::move(g);
     }
+    return font;
+}
+
+std::shared_ptr<BitmapFont> loadBitmapFont(const std::filesystem::path& fntJson, std::string* error) {
+    auto data = loadBitmapFontData(fntJson, error);
+    if (!data) return nullptr;
+    std::string name = data->face;
+    if (name.empty()) {
+        name = fntJson.filename().string();
+        if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    }
+    auto font = std::make_shared<BitmapFont>(name, data->size, data->lineHeight, data->base);
+    for (const auto& [cp, g] : data->chars) font->addGlyph(cp, BitmapFont::Glyph{g.texture, g.xoffset, g.yoffset, g.xadvance});
     return font;
 }
 

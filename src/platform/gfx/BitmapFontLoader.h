@@ -8,6 +8,7 @@
 
 namespace client::platform {
 
+class BitmapFont;
 class TexturePack;
 
 // A bitmap font as its ".fnt.json" describes it (docs/formats.md), with the
@@ -29,5 +30,10 @@ struct BitmapFontData {
 // is missing from the pack, or whose key is not a code point, is left out
 // with a log line.
 std::shared_ptr<BitmapFontData> loadBitmapFontData(const std::filesystem::path& fntJson, std::string* error = nullptr);
+
+// The same, as the display tree's BitmapFont, named by its face (by the file
+// name without ".fnt.json" when the face is not given). Not registered:
+// callers pass it to BitmapFont::registerFont.
+std::shared_ptr<BitmapFont> loadBitmapFont(const std::filesystem::path& fntJson, std::string* error = nullptr);
 
 } // namespace client::platform

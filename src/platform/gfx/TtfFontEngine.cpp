@@ -50,18 +50,18 @@ TTF_Font* TtfFontEngine::open(const std::string& name, float size, bool bold) {
     return font;
 }
 
-TtfFontEngine::Metrics TtfFontEngine::metrics(const std::string& font, float size, bool bold) {
+FontEngine::Metrics TtfFontEngine::metrics(const std::string& font, float size, bool bold) {
     TTF_Font* f = open(font, size, bold);
     if (!f) return {};
     return Metrics{float(TTF_FontAscent(f)), float(TTF_FontLineSkip(f))};
 }
 
-float TtfFontEngine::width(const std::string& utf8, const std::string& font, float size, bool bold) {
+float TtfFontEngine::measure(std::string_view utf8, const std::string& font, float size, bool bold) {
     if (utf8.empty()) return 0;
     TTF_Font* f = open(font, size, bold);
     if (!f) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return 0;
     return float(w);
 }
 

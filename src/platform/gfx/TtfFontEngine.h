@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/Texture.h"
+#include "platform/display/FontEngine.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,12 +21,12 @@ namespace client::platform {
 // the default file. Runs of text are rendered white (callers tint them) and
 // kept in a bounded cache: measuring and drawing go through the same call of
 // SDL2_ttf, so the measured width is exactly the drawn width.
-class TtfFontEngine {
+class TtfFontEngine final : public FontEngine {
 public:
     static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     explicit TtfFontEngine(std::filesystem::path defaultFile = kDefaultFontFile, size_t cacheRuns = 1024);
-    ~TtfFontEngine();
+    ~TtfFontEngine() override;
     TtfFontEngine(const TtfFontEngine&) = delete;
     TtfFontEngine& operator=(const TtfFontEngine&) = delete;
 
@@ -36,13 +37,13 @@ public:
     // False when the default font file cannot be opened (then nothing measures or draws).
     bool usable();
 
-    struct Metrics {
-        float ascent = 0;     // baseline below the top of a line
-        float lineHeight = 0; // distance between two baselines
-    };
-    Metrics metrics(const std::string& font, float size, bool bold = false);
+    Metrics metrics(const std::string& font, float size, bool bold) override;
+    Metrics metrics(const std::string& font, float size) { return metrics(font, size, false); }
     // Width of one line (no line breaks inside) in pixels.
-    float width(const std::string& utf8, const std::string& font, float size, bool bold = false);
+    float measure(std::string_view utf8, const std::string& font, float size, bool bold) override;
+    float width(const std::string& utf8, const std::string& font, float size, bool bold = false) {
+        return measure(utf8, font, size, bold);
+    }
     // The line drawn white on transparent, lineHeight tall; nullptr for an
     // empty line or when the font cannot be used.
     std::shared_ptr<Texture> render(const std::string& utf8, const std::string& font, float size, bool bold = false);

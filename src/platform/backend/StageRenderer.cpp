@@ -1,0 +1,171 @@
+#include "platform/backend/StageRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/SdlRenderer.h"
+#include "platform/display/BitmapFontText.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/gfx/TtfFontEngine.h"
+
+namespace client::platform {
+
+namespace {
+
+Affine toAffine(const Matrix& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+} // namespace
+
+StageRenderer::StageRenderer(SdlRenderer& out, std::shared_ptr<TtfFontEngine> fonts)
+    : out_(out), fonts_(std::move(fonts)) {}
+
+void StageRenderer::render(Stage& stage) {
+    if (enabled) draw(stage);
+    if (afterDraw) afterDraw();
+}
+
+void StageRenderer::draw(Stage& stage) {
+    out_.clear(0xFF000000 | stage.color());
+    int outW = 0, outH = 0;
+    out_.outputSize(outW, outH);
+    // Window pixels to output pixels (a high-density display has more of the latter).
+    const float density = stage.windowWidth() > 0 ? float(outW) / float(stage.windowWidth()) : 1.f;
+    const Rectangle& vp = stage.viewport();
+    const float sx = stage.stageWidth() > 0 ? vp.width / stage.stageWidth() : 1.f;
+    const float sy = stage.stageHeight() > 0 ? vp.height / stage.stageHeight() : 1.f;
+    State root;
+    root.m = Affine::translate(vp.x * density, vp.y * density) * Affine::scale(sx * density, sy * density);
+    // Only the viewport shows the stage; the bars around it stay the background.
+    out_.pushClip(vp.x * density, vp.y * density, vp.width * density, vp.height * density);
+    for (const auto& child : std::vector<DisplayObjectContainer::Ptr>(stage.children())) visit(*child, root);
+    out_.popClip();
+    filterStack_.clear();
+    out_.purge();
+}
+
+void StageRenderer::visit(DisplayObject& obj, const State& parent) {
+    if (!obj.visible() || obj.alpha() <= 0.f || obj.disposed()) return;
+    State s;
+    s.m = parent.m * toAffine(obj.transformationMatrix());
+    s.alpha = parent.alpha * obj.alpha();
+    s.additive = obj.blendMode() == BlendMode::Add || (obj.blendMode() == BlendMode::Auto && parent.additive);
+    s.filter = parent.filter;
+    size_t filterDepth = filterStack_.size();
+    if (const auto& f = obj.colorFilter(); f && !f->isIdentity()) {
+        // Inner filter first, then the filters of the containers around it.
+        auto combined = std::make_unique<ColorFilter>(parent.filter ? f->concat(ColorFilter(*parent.filter)) : *f);
+        s.filter = &combined->matrix();
+        filterStack_.push_back(std::move(combined));
+    }
+    out_.setAdditive(s.additive);
+
+    if (auto* img = dynamic_cast<Image*>(&obj)) {
+        drawImage(*img, s);
+    } else if (auto* quad = dynamic_cast<Quad*>(&obj)) {
+        uint32_t argb = quad->color();
+        out_.fillRect(s.m, quad->naturalWidth(), quad->naturalHeight(), argb & 0xFFFFFF,
+                      s.alpha * float(argb >> 24) / 255.f, s.filter);
+    } else if (auto* tf = dynamic_cast<TextField*>(&obj)) {
+        drawTextField(*tf, s);
+    } else if (auto* bt = dynamic_cast<BitmapFontText*>(&obj)) {
+        drawBitmapText(*bt, s);
+    } else if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+        bool clipped = false;
+        if (const auto& clip = box->clipRect()) {
+            // A rotated clip is cut to its bounding box: SDL clips by rectangles only.
+            float x[4], y[4];
+            s.m.apply(clip->x, clip->y, x[0], y[0]);
+            s.m.apply(clip->right(), clip->y, x[1], y[1]);
+            s.m.apply(clip->x, clip->bottom(), x[2], y[2]);
+            s.m.apply(clip->right(), clip->bottom(), x[3], y[3]);
+            float l = *std::min_element(x, x + 4), r = *std::max_element(x, x + 4);
+            float t = *std::min_element(y, y + 4), b = *std::max_element(y, y + 4);
+            out_.pushClip(l, t, r - l, b - t);
+            clipped = true;
+        }
+        if (!out_.clippedAway()) {
+            // A snapshot: nothing changes the tree while it is drawn, but the copy costs little and keeps it so.
+            auto children = box->children();
+            for (const auto& child : children) visit(*child, s);
+        }
+        if (clipped) out_.popClip();
+    }
+    filterStack_.resize(filterDepth);
+}
+
+void StageRenderer::drawImage(Image& img, const State& s) {
+    const auto& tex = img.texture();
+    if (!tex) return;
+    out_.setSmooth(img.smoothing() == TextureSmoothing::Bilinear);
+    const float w = img.naturalWidth(), h = img.naturalHeight();
+    const auto& grid = img.scale9Grid();
+    if (!grid || tex->width() <= 0 || tex->height() <= 0) {
+        out_.drawTexture(*tex, s.m, w, h, img.color(), s.alpha, s.filter);
+        out_.setSmooth(true);
+        return;
+    }
+    // Nine pieces: the corners keep their texture size, the rest stretches.
+    const float tw = tex->width(), th = tex->height();
+    const float cx[4] = {0, grid->x, grid->right(), tw};
+    const float cy[4] = {0, grid->y, grid->bottom(), th};
+    const float right = std::max(0.f, tw - grid->right()), bottom = std::max(0.f, th - grid->bottom());
+    const float dx[4] = {0, grid->x, std::max(grid->x, w - right), w};
+    const float dy[4] = {0, grid->y, std::max(grid->y, h - bottom), h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            Texture::Rect piece{cx[col], cy[row], cx[col + 1] - cx[col], cy[row + 1] - cy[row]};
+            float pw = dx[col + 1] - dx[col], ph = dy[row + 1] - dy[row];
+            if (piece.w <= 0 || piece.h <= 0 || pw <= 0 || ph <= 0) continue;
+            auto sub = tex->sub(piece, tex->name());
+            out_.drawTexture(*sub, s.m * Affine::translate(dx[col], dy[row]), pw, ph, img.color(), s.alpha, s.filter);
+        }
+    }
+    out_.setSmooth(true);
+}
+
+void StageRenderer::drawTextField(TextField& tf, const State& s) {
+    if (!fonts_) return;
+    for (const TextLine& line : tf.layout().lines) {
+        for (const TextRun& run : line.runs) {
+            if (run.text.empty()) continue;
+            auto tex = fonts_->render(run.text, run.style.font, run.style.size, run.style.bold);
+            if (!tex) continue;
+            // The run's baseline is run.y + run.ascent; the rendered run has its
+            // baseline at the font's ascent below its top.
+            const float top = run.y + run.ascent - fonts_->metrics(run.style.font, run.style.size, run.style.bold).ascent;
+            auto at = [&](float ox, float oy) { return s.m * Affine::translate(run.x + ox, top + oy); };
+            for (const TextFilter& f : tf.nativeFilters()) {
+                float a = s.alpha * f.alpha;
+                if (f.kind == TextFilter::Kind::Shadow) {
+                    out_.drawTexture(*tex, at(f.dx, f.dy), tex->width(), tex->height(), f.color, a, s.filter);
+                    continue;
+                }
+                // Outline and glow: the run in the filter's colour around itself.
+                float r = std::max(1.f, f.strength);
+                int steps = f.kind == TextFilter::Kind::Glow ? 12 : 8;
+                for (int i = 0; i < steps; ++i) {
+                    float ang = float(i) * 2.f * float(M_PI) / float(steps);
+                    out_.drawTexture(*tex, at(std::cos(ang) * r, std::sin(ang) * r), tex->width(), tex->height(), f.color,
+                                     f.kind == TextFilter::Kind::Glow ? a * 0.5f : a, s.filter);
+                }
+            }
+            out_.drawTexture(*tex, at(0, 0), tex->width(), tex->height(), run.style.color, s.alpha, s.filter);
+            if (run.style.underline)
+                out_.fillRect(s.m * Affine::translate(run.x, run.y + run.ascent + 1), run.width, std::max(1.f, run.style.size / 16.f), run.style.color,
+                              s.alpha, s.filter);
+        }
+    }
+}
+
+void StageRenderer::drawBitmapText(BitmapFontText& bt, const State& s) {
+    for (const auto& g : bt.glyphs()) {
+        if (!g.texture) continue;
+        out_.drawTexture(*g.texture, s.m * Affine::translate(g.x, g.y), g.width, g.height, bt.color(), s.alpha, s.filter);
+    }
+}
+
+} // namespace client::platform
