@@ -1,0 +1,36 @@
+#include "MsgDefines/AvaterstMapCreateMonster.h"
+
+#include "network/WireReader.h"
+
+namespace client {
+
+AvaterstMapCreateMonster::AvaterstMapCreateMonster(ReadData data)
+{
+    AddProperty("dwTmpId", TYPE_DWORD);
+    AddProperty("ncurx", TYPE_WORD);
+    AddProperty("ncury", TYPE_WORD);
+    AddProperty("nNowHp", TYPE_INT);
+    AddProperty("nMaxHp", TYPE_INT);
+    AddProperty("btDir", TYPE_BYTE);
+    AddProperty("bCreate", TYPE_BOOL);
+    AddProperty("mask", TYPE_DWORD);
+    AddProperty("nCount", TYPE_INT);
+    read(data);
+}
+
+int AvaterstMapCreateMonster::read(ReadData data)
+{
+    const int n = Struct::read(data);
+    if (!data) return n;
+    WireReader r(*data, static_cast<size_t>(n));
+    return static_cast<int>(NewCreatureFeature::readDataValue(
+        feature, r, static_cast<int>(GetInt("nCount")), static_cast<uint32_t>(GetInt("mask"))));
+}
+
+void AvaterstMapCreateMonster::Clear()
+{
+    Struct::Clear();
+    feature.Clear();
+}
+
+} // namespace client
