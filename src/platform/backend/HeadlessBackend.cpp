@@ -1,0 +1,120 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ProgrammaticTextEntryFactory.h"
+#include "platform/RecordingSound.h"
+#include "platform/Runtime.h"
+#include "platform/backend/KeyNames.h"
+#include "platform/backend/SdlRenderer.h"
+#include "platform/backend/StageRenderer.h"
+#include "platform/display/KeyCode.h"
+
+namespace client::platform {
+
+HeadlessBackend::HeadlessBackend(Runtime& runtime, int width, int height, std::shared_ptr<TtfFontEngine> fonts)
+    : runtime_(runtime), width_(std::max(width, 1)), height_(std::max(height, 1)), fonts_(std::move(fonts)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) {
+        logError("backend", std::string("headless frame cannot be made: ") + SDL_GetError());
+    } else {
+        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        stageRenderer_ = std::make_shared<StageRenderer>(*renderer_, fonts_);
+        // Frames nobody looks at are not drawn; a screenshot draws the one it takes.
+        stageRenderer_->enabled = false;
+        runtime_.setRenderer(stageRenderer_);
+    }
+    entries_ = std::make_shared<ProgrammaticTextEntryFactory>();
+    runtime_.setService<TextEntryFactory>(entries_);
+    if (!runtime_.service<Sound>()) runtime_.setService<Sound>(std::make_shared<RecordingSound>());
+    runtime_.stage().resizeWindow(width_, height_);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (runtime_.renderer() == stageRenderer_) runtime_.setRenderer(nullptr);
+    if (runtime_.service<TextEntryFactory>() == entries_.get()) runtime_.removeService<TextEntryFactory>();
+    stageRenderer_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void HeadlessBackend::draw() {
+    if (!stageRenderer_) return;
+    stageRenderer_->draw(runtime_.stage());
+    SDL_RenderFlush(sdl_);
+}
+
+uint32_t HeadlessBackend::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch)[x];
+}
+
+bool HeadlessBackend::screenshot(const std::filesystem::path& file, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        std::string message = file.string() + ": cannot write the screenshot: " + why;
+        logError("backend", message);
+        if (error) *error = message;
+        return false;
+    };
+    if (!ok()) return fail("no frame");
+    draw();
+    if (file.has_parent_path() && !makeFolders(file.parent_path())) return fail("cannot make its folder");
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) return fail(IMG_GetError());
+    return true;
+}
+
+void HeadlessBackend::setInput(InputScript script) {
+    script_ = std::move(script);
+    next_ = 0;
+    inputStart_ = runtime_.nowMs();
+    pressed_ = false;
+}
+
+void HeadlessBackend::feedInput() {
+    if (!script_) return;
+    const auto& events = script_->events();
+    const int64_t now = runtime_.nowMs() - inputStart_;
+    Stage& stage = runtime_.stage();
+    while (next_ < events.size() && events[next_].atMs <= now) {
+        const auto& e = events[next_++];
+        switch (e.kind) {
+        case InputScript::Event::Kind::Down:
+            if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
+            stage.injectTouch(0, TouchPhase::Began, e.x, e.y);
+            pressed_ = true;
+            break;
+        case InputScript::Event::Kind::Move:
+            stage.injectTouch(0, pressed_ ? TouchPhase::Moved : TouchPhase::Hover, e.x, e.y);
+            break;
+        case InputScript::Event::Kind::Up:
+            if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
+            else logWarn("input", "up without a press before it; ignored");
+            pressed_ = false;
+            break;
+        case InputScript::Event::Kind::Key: {
+            auto code = keyCodeByName(e.text);
+            if (!code) {
+                logWarn("input", "unknown key name '" + e.text + "'; ignored");
+                break;
+            }
+            bool inEntry = entries_->focusedEntry() != nullptr;
+            if (inEntry && *code == Key::Enter) entries_->focusedEntry()->pressEnter();
+            else if (inEntry && *code == Key::Backspace) entries_->focusedEntry()->backspace();
+            stage.injectKey(true, *code, 0, false, false, false, inEntry);
+            stage.injectKey(false, *code, 0, false, false, false, inEntry);
+            break;
+        }
+        case InputScript::Event::Kind::Text:
+            if (auto* entry = entries_->focusedEntry()) entry->type(e.text);
+            else logWarn("input", "text typed while no text entry has the focus; ignored");
+            break;
+        }
+    }
+}
+
+} // namespace client::platform

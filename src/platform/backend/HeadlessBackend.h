@@ -1,0 +1,71 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/InputScript.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace client::platform {
+
+class Runtime;
+class SdlRenderer;
+class StageRenderer;
+class TtfFontEngine;
+class ProgrammaticTextEntryFactory;
+
+// The backend without a window: the stage is drawn by SDL's software
+// renderer into a surface of w x h pixels (no video subsystem, no display),
+// but only when someone looks (a screenshot), so headless frames cost no
+// drawing. Input comes from an input script replayed on the runtime clock,
+// and text entries are the programmatic ones.
+class HeadlessBackend {
+public:
+    // Attaches itself to the runtime: renderer, window size, text entries and
+    // (unless one is set) the recording sound.
+    HeadlessBackend(Runtime& runtime, int width, int height, std::shared_ptr<TtfFontEngine> fonts);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Draws the current frame and writes it as PNG; false (with an error and a
+    // log line) when it cannot.
+    bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // The current frame's pixel (0xAARRGGBB) after draw().
+    void draw();
+    uint32_t pixel(int x, int y) const;
+
+    // Input replay: the script's times count from the clock's time now.
+    void setInput(InputScript script);
+    // Injects every scripted event that is due; the frame loop calls it
+    // before each frame.
+    void feedInput();
+    bool inputDone() const { return !script_ || next_ >= script_->events().size(); }
+    // When the script (including its final waits) is over, on the runtime clock.
+    int64_t inputEndMs() const { return script_ ? inputStart_ + script_->lengthMs() : 0; }
+
+    ProgrammaticTextEntryFactory& textEntries() { return *entries_; }
+
+private:
+    Runtime& runtime_;
+    int width_, height_;
+    std::shared_ptr<TtfFontEngine> fonts_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::shared_ptr<StageRenderer> stageRenderer_;
+    std::shared_ptr<ProgrammaticTextEntryFactory> entries_;
+    std::optional<InputScript> script_;
+    size_t next_ = 0;
+    int64_t inputStart_ = 0;
+    bool pressed_ = false;
+};
+
+} // namespace client::platform

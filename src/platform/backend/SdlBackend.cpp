@@ -1,0 +1,179 @@
+#include "platform/backend/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Sound.h"
+#include "platform/backend/KeyNames.h"
+#include "platform/backend/SdlRenderer.h"
+#include "platform/backend/SdlTextEntry.h"
+#include "platform/backend/SdlTextEntryFactory.h"
+#include "platform/backend/StageRenderer.h"
+#include "platform/display/KeyCode.h"
+
+namespace client::platform {
+
+namespace {
+// Mouse touches use id 0; fingers count from 1.
+constexpr int kMouseTouch = 0;
+} // namespace
+
+SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::string& title,
+                       std::shared_ptr<TtfFontEngine> fonts, std::shared_ptr<Sound> sound)
+    : runtime_(runtime), fonts_(std::move(fonts)) {
+    // Touches arrive as finger events; SDL's mouse copies of them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError("backend", std::string("no video: ") + SDL_GetError());
+        return;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        logError("backend", std::string("no window: ") + SDL_GetError());
+        return;
+    }
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        logError("backend", std::string("no renderer: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    entries_ = std::make_shared<SdlTextEntryFactory>(*fonts_);
+    stageRenderer_ = std::make_shared<StageRenderer>(*renderer_, fonts_);
+    stageRenderer_->afterDraw = [this] {
+        entries_->draw(*renderer_, runtime_.nowMs());
+        SDL_RenderPresent(sdl_);
+    };
+    runtime_.setRenderer(stageRenderer_);
+    runtime_.setService<TextEntryFactory>(entries_);
+    if (sound) runtime_.setService<Sound>(std::move(sound));
+    int w = width, h = height;
+    SDL_GetWindowSize(window_, &w, &h);
+    runtime_.stage().resizeWindow(w, h);
+}
+
+SdlBackend::~SdlBackend() {
+    if (runtime_.renderer() == stageRenderer_) runtime_.setRenderer(nullptr);
+    if (entries_ && runtime_.service<TextEntryFactory>() == entries_.get()) runtime_.removeService<TextEntryFactory>();
+    stageRenderer_.reset();
+    entries_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+int SdlBackend::touchId(int64_t finger) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    int id = 1;
+    for (bool used = true; used; ++id) {
+        used = false;
+        for (auto& [f, t] : fingers_)
+            if (t == id) used = true;
+        if (!used) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlBackend::handleEvent(const SDL_Event& e) {
+    Stage& stage = runtime_.stage();
+    switch (e.type) {
+    case SDL_QUIT: runtime_.requestQuit(); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: stage.resizeWindow(e.window.data1, e.window.data2); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: runtime_.activate(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            stage.cancelTouches();
+            mouseDown_ = false;
+            fingers_.clear();
+            runtime_.deactivate();
+            break;
+        default: break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The copies on the device are gone; they are made again from the
+        // textures' own pixels as they are drawn.
+        if (renderer_) renderer_->dropCache();
+        runtime_.dispatchEventWith("texturesRestored");
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (entries_ && entries_->handleEvent(e)) break;
+        if (mouseDown_) stage.injectTouch(kMouseTouch, TouchPhase::Ended, float(e.button.x), float(e.button.y));
+        stage.injectTouch(kMouseTouch, TouchPhase::Began, float(e.button.x), float(e.button.y));
+        mouseDown_ = true;
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        stage.injectTouch(kMouseTouch, mouseDown_ ? TouchPhase::Moved : TouchPhase::Hover, float(e.motion.x),
+                          float(e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        stage.injectTouch(kMouseTouch, TouchPhase::Ended, float(e.button.x), float(e.button.y));
+        mouseDown_ = false;
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger positions are 0..1 of the window.
+        float x = e.tfinger.x * float(stage.windowWidth()), y = e.tfinger.y * float(stage.windowHeight());
+        bool known = fingers_.count(e.tfinger.fingerId) != 0;
+        if (e.type == SDL_FINGERDOWN) {
+            if (known) break;
+            stage.injectTouch(touchId(e.tfinger.fingerId), TouchPhase::Began, x, y);
+        } else if (known) {
+            int id = fingers_[e.tfinger.fingerId];
+            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            stage.injectTouch(id, e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, x, y);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (entries_) entries_->handleEvent(e);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool inEntry = entries_ && entries_->focusedEntry() != nullptr;
+        if (entries_) entries_->handleEvent(e);
+        auto code = keyCodeOfSdl(e.key.keysym.sym);
+        if (!code) break;
+        SDL_Keycode sym = e.key.keysym.sym;
+        uint32_t charCode = sym >= 32 && sym < 127 ? uint32_t(sym) : 0;
+        // Keys reach the stage also while an entry edits; the stage's listeners see inTextEntry.
+        stage.injectKey(e.type == SDL_KEYDOWN, *code, charCode, (e.key.keysym.mod & KMOD_CTRL) != 0,
+                        (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0, inEntry);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlBackend::waitUntil(int64_t ms) {
+    // Wake up early and spin the last millisecond: SDL_Delay oversleeps.
+    for (;;) {
+        int64_t left = ms - runtime_.nowMs();
+        if (left <= 0) return;
+        SDL_Delay(left > 2 ? Uint32(left - 1) : 0);
+        if (left <= 2) SDL_Delay(0);
+    }
+}
+
+} // namespace client::platform

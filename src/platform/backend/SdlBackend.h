@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace client::platform {
+
+class Runtime;
+class SdlRenderer;
+class SdlTextEntryFactory;
+class StageRenderer;
+class TtfFontEngine;
+class Sound;
+
+// The backend of the players' window: draws the stage with SDL_Renderer
+// after each frame, turns mouse, touch and key events into the stage's
+// injections (window pixels; the stage maps them through its viewport),
+// reports resizes to the stage, focus changes as activate / deactivate,
+// draws the native text entries over the stage and routes typed text to
+// them, and plays sound through SDL2_mixer.
+//
+// After the renderer lost its textures (a device reset) they are uploaded
+// again from the pixels the textures keep, and the runtime dispatches
+// "texturesRestored".
+class SdlBackend {
+public:
+    SdlBackend(Runtime& runtime, int width, int height, const std::string& title, std::shared_ptr<TtfFontEngine> fonts,
+               std::shared_ptr<Sound> sound);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    // Handles every waiting window event; a close request asks the runtime to quit.
+    void pumpEvents();
+    void handleEvent(const SDL_Event& e);
+    // Waits until the given time on the runtime clock (frame pacing).
+    void waitUntil(int64_t ms);
+
+private:
+    int touchId(int64_t finger);
+
+    Runtime& runtime_;
+    std::shared_ptr<TtfFontEngine> fonts_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::shared_ptr<StageRenderer> stageRenderer_;
+    std::shared_ptr<SdlTextEntryFactory> entries_;
+    bool mouseDown_ = false;
+    std::map<int64_t, int> fingers_; // SDL finger id -> touch id
+    bool videoStarted_ = false;
+};
+
+} // namespace client::platform
