@@ -62,6 +62,7 @@ private:
     void collect(std::vector<std::shared_ptr<DisplayObject>>& out);
     std::vector<Ptr> children_;
     std::optional<Rectangle> clipRect_;
+    std::vector<DisplayObject*> removing_; // children whose removal events are running
 };
 
 } // namespace client::platform

@@ -59,6 +59,7 @@ protected:
     }
 
 private:
+    friend class Stage; // delivers one touch event along several chains
     struct Entry {
         ListenerId id;
         Listener fn;

@@ -13,7 +13,8 @@ namespace client::platform {
 // the scale, so setting the width changes scaleX.
 //
 // An image without texture draws nothing and is 0 by 0 until it gets a
-// texture (it then takes the texture's size) or a size through setTempSize.
+// size through setTempSize or a texture (it then takes the texture's size,
+// temporary size or not).
 // Changing the texture of an image that had one keeps the image's size;
 // readjustSize() takes the new texture's size.
 class Image : public DisplayObject {

@@ -18,7 +18,8 @@ public:
         return std::make_shared<MovieClip>(std::move(frames), fps);
     }
 
-    void play() { playing_ = true; }
+    // A clip that does not loop and has finished starts again from its first frame.
+    void play();
     // Holds the current frame.
     void pause() { playing_ = false; }
     // Back to the first frame, not playing.
