@@ -1,7 +1,9 @@
 #include "platform/backend/SdlBackend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -174,6 +176,29 @@ void SdlBackend::waitUntil(int64_t ms) {
         SDL_Delay(left > 2 ? Uint32(left - 1) : 0);
         if (left <= 2) SDL_Delay(0);
     }
+}
+
+bool SdlBackend::screenshot(const std::filesystem::path& file, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        std::string message = file.string() + ": cannot write the screenshot: " + why;
+        logError("backend", message);
+        if (error) *error = message;
+        return false;
+    };
+    if (!ok()) return fail("no window");
+    stageRenderer_->draw(runtime_.stage());
+    entries_->draw(*renderer_, runtime_.nowMs());
+    int w = 0, h = 0;
+    renderer_->outputSize(w, h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return fail(SDL_GetError());
+    bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::string why = read ? "" : SDL_GetError();
+    if (read && file.has_parent_path() && !makeFolders(file.parent_path())) why = "cannot make its folder";
+    if (why.empty() && IMG_SavePNG(shot, file.string().c_str()) != 0) why = IMG_GetError();
+    SDL_FreeSurface(shot);
+    SDL_RenderPresent(sdl_);
+    return why.empty() ? true : fail(why);
 }
 
 } // namespace client::platform

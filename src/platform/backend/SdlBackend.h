@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
     // Handles every waiting window event; a close request asks the runtime to quit.
     void pumpEvents();
     void handleEvent(const SDL_Event& e);
+    // Draws the current frame and writes it as PNG (what the window shows).
+    bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
     // Waits until the given time on the runtime clock (frame pacing).
     void waitUntil(int64_t ms);
 

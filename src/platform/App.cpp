@@ -1,0 +1,163 @@
+#include "platform/App.h"
+
+#include <cmath>
+#include <iostream>
+
+#include <SDL2/SDL.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/backend/SdlSound.h"
+#include "platform/backend/TreeDump.h"
+#include "platform/gfx/TtfFontEngine.h"
+
+namespace client::platform {
+
+namespace {
+
+std::filesystem::path applicationFolder(const Settings& settings) {
+    std::string configured = settings.getString("folders.application");
+    if (!configured.empty()) return configured;
+    auto exe = executablePath();
+    if (!exe.empty() && isDirectory(exe.parent_path() / "assets")) return exe.parent_path();
+    // A build tree: the sample assets of the source tree.
+    return std::filesystem::path(CLIENT_SOURCE_ASSETS).parent_path();
+}
+
+Edition editionOf(const std::string& s) {
+    if (s == "android") return Edition::Android;
+    if (s == "ios") return Edition::Ios;
+    if (!s.empty() && s != "desktop") logWarn("app", "unknown edition '" + s + "'; desktop used");
+    return Edition::Desktop;
+}
+
+} // namespace
+
+App::App(std::string name) : name_(std::move(name)) {}
+
+App::~App() {
+    // The backends detach from the runtime before it goes.
+    headless_.reset();
+    window_.reset();
+    Runtime::reset();
+    fonts_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+Runtime& App::runtime() { return Runtime::get(); }
+
+bool App::start(int argc, const char* const* argv) {
+    auto fail = [&](const std::string& why) {
+        logError("app", why);
+        std::cerr << name_ << ": " << why << "\n";
+        return false;
+    };
+    std::vector<std::string> rest;
+    std::string error;
+    if (!settings_.parseCommandLine(argc, argv, Settings::defaultFile(), &rest, &error)) return fail(error);
+    auto parsed = AppOptions::parse(rest, &error);
+    if (!parsed) return fail(error);
+    options_ = std::move(*parsed);
+
+    // SDL without video: surfaces, the software renderer and fonts need no display.
+    if (SDL_Init(0) != 0) return fail(std::string("SDL does not start: ") + SDL_GetError());
+    sdlStarted_ = true;
+
+    const int width = options_.width > 0 ? options_.width : int(settings_.getInt("window.width", Stage::DesignWidth));
+    const int height = options_.height > 0 ? options_.height : int(settings_.getInt("window.height", Stage::DesignHeight));
+    if (width <= 0 || height <= 0) return fail("the window size must be positive");
+
+    auto app = applicationFolder(settings_);
+    Folders folders = Folders::defaults(app, name_);
+    Edition edition = editionOf(settings_.getString("edition", "desktop"));
+    std::unique_ptr<Clock> clock;
+    if (options_.headless) clock = std::make_unique<ManualClock>();
+    else clock = std::make_unique<SteadyClock>();
+    Runtime::install(std::make_unique<Runtime>(std::move(clock), folders, edition));
+    Runtime& rt = Runtime::get();
+
+    // One TrueType engine measures and draws, in the window and headless alike.
+    std::string fontFile = settings_.getString("font.default", TtfFontEngine::kDefaultFontFile);
+    fonts_ = std::make_shared<TtfFontEngine>(fontFile);
+    fonts_->registerFont("msyh", fontFile);
+    auto files = settings_.get("font.files");
+    if (files.is_object())
+        for (auto it = files.begin(); it != files.end(); ++it)
+            if (it->is_string()) fonts_->registerFont(it.key(), it->get<std::string>());
+    if (!fonts_->usable()) logError("app", "the font file " + fontFile + " cannot be used; texts stay empty");
+    setFontEngine(fonts_);
+
+    if (options_.headless) {
+        headless_ = std::make_unique<HeadlessBackend>(rt, width, height, fonts_);
+        if (!headless_->ok()) return fail("the headless frame cannot be made");
+        if (!options_.input.empty()) {
+            auto script = InputScript::load(options_.input, 1000 / std::max(1, rt.stage().frameRate()), &error);
+            if (!script) return fail(error);
+            headless_->setInput(std::move(*script));
+        }
+    } else {
+        std::string soundFolder = settings_.getString("sound.folder", (app / "assets" / "sound").string());
+        auto sound = std::make_shared<SdlSound>(SdlSound::folderResolver(soundFolder));
+        window_ = std::make_unique<SdlBackend>(rt, width, height, name_, fonts_, sound);
+        if (!window_->ok()) return fail("the window cannot be opened");
+        if (!options_.input.empty()) logWarn("app", "--input replays only with --headless; ignored");
+    }
+    return true;
+}
+
+int App::run() {
+    if (!Runtime::installed() || (!headless_ && !window_)) {
+        logError("app", "run() before a successful start()");
+        return 2;
+    }
+    return headless_ ? runHeadless() : runWindow();
+}
+
+int App::runHeadless() {
+    Runtime& rt = Runtime::get();
+    ManualClock* clock = rt.manualClock();
+    const bool counted = options_.frames >= 0;
+    // Frame i begins at i * 1000 / fps ms, kept fractional so 60 fps stays 60.
+    double at = double(clock->nowMs());
+    for (int frame = 0; !rt.quitRequested(); ++frame) {
+        if (counted && frame >= options_.frames) break;
+        if (!counted && frame > 0 && (headless_->inputDone() && clock->nowMs() >= headless_->inputEndMs())) break;
+        at += 1000.0 / std::max(1, rt.stage().frameRate());
+        clock->set(int64_t(std::floor(at)));
+        headless_->feedInput();
+        rt.runFrame();
+    }
+    return writeOutputs();
+}
+
+int App::runWindow() {
+    Runtime& rt = Runtime::get();
+    double next = double(rt.nowMs());
+    for (int frame = 0; !rt.quitRequested(); ++frame) {
+        if (options_.frames >= 0 && frame >= options_.frames) break;
+        window_->pumpEvents();
+        if (rt.quitRequested()) break;
+        rt.runFrame();
+        next += 1000.0 / std::max(1, rt.stage().frameRate());
+        // After a stall (a dragged window, a breakpoint) the pace starts again from now.
+        if (next < double(rt.nowMs()) - 250) next = double(rt.nowMs());
+        window_->waitUntil(int64_t(next));
+    }
+    return writeOutputs();
+}
+
+int App::writeOutputs() {
+    Runtime& rt = Runtime::get();
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        bool ok = headless_ ? headless_->screenshot(options_.screenshot) : window_->screenshot(options_.screenshot);
+        if (!ok) code = 1;
+    }
+    if (!options_.dumpTree.empty() && !writeTreeDump(rt.stage(), options_.dumpTree)) code = 1;
+    return code;
+}
+
+} // namespace client::platform
