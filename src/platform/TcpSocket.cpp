@@ -24,6 +24,7 @@ namespace client::platform {
 namespace {
 
 constexpr std::string_view kTag = "tcp";
+constexpr int kDefaultTimeoutMs = 10000; // for a timeout that is not positive
 
 // Host names are resolved on a short-lived thread so that a slow name server
 // never stalls the frame; the thread only fills this shared record.
@@ -181,7 +182,7 @@ void TcpSocket::connect(const std::string& host, uint16_t port, int timeoutMs) {
     d.inStart = 0;
     d.host = host;
     d.port = port;
-    d.deadline = d.clock->nowMs() + (timeoutMs > 0 ? timeoutMs : 0);
+    d.deadline = d.clock->nowMs() + (timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
     d.nextAddress = 0;
     d.lastConnectError.clear();
     d.resolution = std::make_shared<Resolution>();

@@ -28,6 +28,7 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
+    // A timeout that is not positive means the default of 10000 ms.
     void connect(const std::string& host, uint16_t port, int timeoutMs = 10000);
     void close();
     bool connected() const;
