@@ -71,12 +71,15 @@ bool HeadlessBackend::screenshot(const std::filesystem::path& file, std::string*
 void HeadlessBackend::setInput(InputScript script) {
     script_ = std::move(script);
     next_ = 0;
-    inputStart_ = runtime_.nowMs();
+    inputStart_ = -1; // set by the first frame that feeds it
     pressed_ = false;
 }
 
 void HeadlessBackend::feedInput() {
     if (!script_) return;
+    // The script's time 0 is the first frame it is fed in, so a tap's press
+    // and its letting go land in two frames.
+    if (inputStart_ < 0) inputStart_ = runtime_.nowMs();
     const auto& events = script_->events();
     const int64_t now = runtime_.nowMs() - inputStart_;
     Stage& stage = runtime_.stage();

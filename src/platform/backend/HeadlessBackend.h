@@ -42,14 +42,14 @@ public:
     void draw();
     uint32_t pixel(int x, int y) const;
 
-    // Input replay: the script's times count from the clock's time now.
+    // Input replay: the script's times count from the first feedInput().
     void setInput(InputScript script);
     // Injects every scripted event that is due; the frame loop calls it
     // before each frame.
     void feedInput();
     bool inputDone() const { return !script_ || next_ >= script_->events().size(); }
     // When the script (including its final waits) is over, on the runtime clock.
-    int64_t inputEndMs() const { return script_ ? inputStart_ + script_->lengthMs() : 0; }
+    int64_t inputEndMs() const { return script_ && inputStart_ >= 0 ? inputStart_ + script_->lengthMs() : 0; }
 
     ProgrammaticTextEntryFactory& textEntries() { return *entries_; }
 

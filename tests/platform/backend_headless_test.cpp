@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GfxFixture.h"
+#include "platform/ProgrammaticTextEntryFactory.h"
+#include "platform/Runtime.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/InputScript.h"
+#include "platform/backend/TreeDump.h"
+#include "platform/display/Image.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/gfx/TexturePack.h"
+#include "platform/gfx/TtfFontEngine.h"
+
+using namespace client::platform;
+using gfxfixture::pixelOf;
+
+namespace {
+
+// A headless runtime on a manual clock with a 200 x 100 frame showing a
+// 200 x 100 stage one to one.
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::reset();
+        Runtime::install(std::make_unique<Runtime>(std::make_unique<ManualClock>()));
+        fonts = std::make_shared<TtfFontEngine>();
+        setFontEngine(fonts);
+        backend = std::make_unique<HeadlessBackend>(rt(), 200, 100, fonts);
+        ASSERT_TRUE(backend->ok());
+        rt().stage().setStageSize(200, 100);
+        rt().stage().setViewport({0, 0, 200, 100});
+    }
+    void TearDown() override {
+        backend.reset();
+        Runtime::reset();
+    }
+    Runtime& rt() { return Runtime::get(); }
+    Stage& stage() { return rt().stage(); }
+
+    // A pack with a 10x10 page: the left half blue, the right half green.
+    std::shared_ptr<TexturePack> pack() {
+        gfxfixture::PackWriter w;
+        w.page("demo", gfxfixture::pngBytes(10, 10, [](int x, int) { return x < 5 ? 0xFF0000FFu : 0xFF00FF00u; }));
+        w.region({.name = "blue", .w = 5, .h = 10});
+        w.region({.name = "green", .x = 5, .w = 5, .h = 10});
+        return TexturePack::parse(w.bytes(), "demo.vmpk");
+    }
+
+    std::shared_ptr<TtfFontEngine> fonts;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+int brightPixels(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (((pixelOf(s, x, y) >> 8) & 0xFF) > 200) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Headless, ScreenshotShowsQuadImageAndChineseText) {
+    auto p = pack();
+    ASSERT_TRUE(p);
+    auto quad = Quad::create(40, 40, 0xFFFF0000);
+    quad->setPosition(0, 0);
+    stage().addChild(quad);
+    auto image = Image::create(p->texture("blue"));
+    image->setScale(4); // 20 x 40
+    image->setPosition(50, 0);
+    stage().addChild(image);
+    auto greyed = Image::create(p->texture("green"));
+    greyed->setScale(2);
+    greyed->setPosition(50, 60);
+    greyed->setColorFilter(ColorFilter::grey());
+    stage().addChild(greyed);
+    // Clipped: only the top-left 10 x 10 of a 40 x 40 white quad shows.
+    auto clip = Sprite::create();
+    clip->setPosition(0, 50);
+    clip->setClipRect(Rectangle{0, 0, 10, 10});
+    clip->addChild(Quad::create(40, 40, 0xFFFFFFFF));
+    stage().addChild(clip);
+    auto text = TextField::create(100, 100, "欢迎");
+    text->setFontName("msyh");
+    text->setFontSize(40);
+    text->setColor(0xFFFFFF);
+    text->setPosition(100, 0);
+    stage().addChild(text);
+    rt().runFrames(1);
+
+    auto file = gfxfixture::scratchDir("backend_screenshot") / "frame.png";
+    std::string error;
+    ASSERT_TRUE(backend->screenshot(file, &error)) << error;
+    SDL_Surface* shot = gfxfixture::loadArgb(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 200);
+    EXPECT_EQ(shot->h, 100);
+    EXPECT_EQ(pixelOf(shot, 20, 20) & 0xFFFFFF, 0xFF0000u) << "quad";
+    EXPECT_EQ(pixelOf(shot, 60, 20) & 0xFFFFFF, 0x0000FFu) << "image from the pack";
+    EXPECT_EQ(pixelOf(shot, 45, 20) & 0xFFFFFF, 0u) << "between them the stage colour";
+    uint32_t g = pixelOf(shot, 55, 70);
+    EXPECT_EQ(g >> 16 & 0xFF, g >> 8 & 0xFF) << std::hex << g;
+    EXPECT_EQ(g >> 8 & 0xFF, g & 0xFF);
+    EXPECT_GT(g & 0xFF, 100u) << "grey of green";
+    EXPECT_EQ(pixelOf(shot, 5, 55) & 0xFFFFFF, 0xFFFFFFu) << "inside the clip";
+    EXPECT_EQ(pixelOf(shot, 15, 55) & 0xFFFFFF, 0u) << "outside the clip";
+    // Two Chinese characters of 40 pixels leave a good many white pixels in
+    // the text box, none outside the laid out text.
+    Rectangle tb = text->textBounds();
+    EXPECT_GT(brightPixels(shot, 100, 0, 200, 100), 150);
+    EXPECT_EQ(brightPixels(shot, 100, 0, 100 + int(tb.x) - 2, 100), 0);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(Headless, ViewportScalesTheStageIntoTheFrame) {
+    // A 400 x 200 stage in the 200 x 100 frame: half size.
+    stage().setStageSize(400, 200);
+    stage().setViewport({0, 0, 200, 100});
+    auto quad = Quad::create(100, 100, 0xFF00FF00);
+    quad->setPosition(200, 0);
+    stage().addChild(quad);
+    backend->draw();
+    EXPECT_EQ(backend->pixel(110, 10) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(backend->pixel(90, 10) & 0xFFFFFF, 0u);
+    EXPECT_EQ(backend->pixel(160, 10) & 0xFFFFFF, 0u);
+}
+
+TEST_F(Headless, ScreenshotToAnUnwritablePlaceIsAnError) {
+    std::string error;
+    EXPECT_FALSE(backend->screenshot("/proc/no/such/folder/x.png", &error));
+    EXPECT_NE(error.find("x.png"), std::string::npos);
+}
+
+TEST_F(Headless, TreeDumpListsNamesClassesBoundsAndTexts) {
+    auto panel = Sprite::create();
+    panel->setName("panel");
+    panel->setPosition(10, 20);
+    auto label = TextField::create(80, 20, "你好");
+    label->setName("label");
+    label->setPosition(5, 5);
+    panel->addChild(label);
+    auto hidden = Quad::create(10, 10);
+    hidden->setName("hidden");
+    hidden->setVisible(false);
+    panel->addChild(hidden);
+    stage().addChild(panel);
+
+    nlohmann::json tree = dumpTree(stage());
+    EXPECT_EQ(tree["class"], "Stage");
+    EXPECT_EQ(tree["width"], 200);
+    ASSERT_EQ(tree["children"].size(), 1u);
+    const auto& p = tree["children"][0];
+    EXPECT_EQ(p["name"], "panel");
+    EXPECT_EQ(p["class"], "Sprite");
+    ASSERT_EQ(p["children"].size(), 2u);
+    const auto& l = p["children"][0];
+    EXPECT_EQ(l["class"], "TextField");
+    EXPECT_EQ(l["text"], "你好");
+    EXPECT_EQ(l["x"], 15) << "stage coordinates";
+    EXPECT_EQ(l["y"], 25);
+    EXPECT_EQ(l["width"], 80);
+    EXPECT_EQ(l["visible"], true);
+    EXPECT_EQ(p["children"][1]["visible"], false);
+
+    panel->setVisible(false);
+    auto file = gfxfixture::scratchDir("backend_dump") / "tree.json";
+    ASSERT_TRUE(writeTreeDump(stage(), file));
+    auto reread = nlohmann::json::parse(gfxfixture::readAll(file));
+    EXPECT_EQ(reread["children"][0]["children"][0]["visible"], false) << "hidden with its parent";
+}
+
+TEST_F(Headless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
+    struct Seen {
+        TouchPhase phase;
+        float x, y;
+        int64_t at;
+    };
+    std::vector<Seen> touches;
+    std::vector<uint32_t> keys;
+    stage().addEventListener(EventType::Touch, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches())
+            if (t.phase != TouchPhase::Stationary) touches.push_back({t.phase, t.globalX, t.globalY, t.timestamp});
+    });
+    stage().addEventListener(EventType::KeyDown, [&](Event& e) { keys.push_back(static_cast<KeyboardEvent&>(e).keyCode()); });
+    auto entry = rt().service<TextEntryFactory>()->create();
+
+    std::string error;
+    auto script = InputScript::parse("# a tap, a drag and typing\n"
+                                     "tap 10 20\n"
+                                     "wait 100\n"
+                                     "drag 0 50 60 50 48\n"
+                                     "key Escape\n"
+                                     "text 你好\n",
+                                     16, "script", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->lengthMs(), 16 + 100 + 48);
+    backend->setInput(*script);
+    entry->setVisible(true);
+    entry->focus();
+    for (int i = 0; i < 15; ++i) {
+        rt().manualClock()->advance(16);
+        backend->feedInput();
+        rt().runFrame();
+    }
+    EXPECT_TRUE(backend->inputDone());
+    ASSERT_EQ(touches.size(), 7u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(touches[0].x, 10);
+    EXPECT_EQ(touches[0].y, 20);
+    EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+    EXPECT_GT(touches[1].at, touches[0].at) << "a tap lets go a frame later";
+    EXPECT_EQ(touches[2].phase, TouchPhase::Began);
+    EXPECT_GE(touches[2].at - touches[1].at, 100);
+    EXPECT_EQ(touches[3].phase, TouchPhase::Moved);
+    EXPECT_EQ(touches[3].x, 20);
+    EXPECT_EQ(touches[5].x, 60);
+    EXPECT_EQ(touches[6].phase, TouchPhase::Ended);
+    EXPECT_EQ(touches[6].x, 60);
+    EXPECT_EQ(keys, std::vector<uint32_t>{Key::Escape});
+    EXPECT_EQ(entry->text(), "你好");
+}
+
+TEST(InputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* expect;
+    };
+    for (const Case& c : {Case{"tap 1", "script:1: tap needs x and y"}, Case{"\n\njump 3 4", "script:3: unknown command 'jump'"},
+                          Case{"drag 0 0 1 1", "script:1: drag needs"}, Case{"wait -5", "script:1: wait needs"},
+                          Case{"tap a b", "script:1: tap needs"}, Case{"key", "script:1: key needs"},
+                          Case{"text", "script:1: text needs"}}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, 16, "script", &error)) << c.text;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::load("/nonexistent/input.txt", 16, &error));
+    EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+}
