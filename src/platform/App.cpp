@@ -105,11 +105,12 @@ bool App::start(int argc, const char* const* argv) {
         if (!window_->ok()) return fail("the window cannot be opened");
         if (!options_.input.empty()) logWarn("app", "--input replays only with --headless; ignored");
     }
+    started_ = true;
     return true;
 }
 
 int App::run() {
-    if (!Runtime::installed() || (!headless_ && !window_)) {
+    if (!started_ || !Runtime::installed() || (!headless_ && !window_)) {
         logError("app", "run() before a successful start()");
         return 2;
     }

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<HeadlessBackend> headless_;
     std::unique_ptr<SdlBackend> window_;
     bool sdlStarted_ = false;
+    bool started_ = false; // start() succeeded
 };
 
 } // namespace client::platform

@@ -98,7 +98,8 @@ TEST(GfxTtfFont, MetricsDoNotDependOnTheVideoBackend) {
         before = fonts.width(kWelcome + " 123 abc", "msyh", 20);
         lineBefore = fonts.metrics("msyh", 20).lineHeight;
     }
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); // the dummy driver in tests
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); // a window, but never on a real display
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("metrics", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_TRUE(window) << SDL_GetError();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
