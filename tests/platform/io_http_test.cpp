@@ -248,16 +248,20 @@ TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
 }
 
 TEST_F(HttpTest, CallbackMayCancelAnotherAnswerOrDestroyTheClient) {
-    // Two answers finished in the same poll: the first callback cancels the second.
+    // Each callback cancels the other request: whichever answer comes first
+    // (in the same poll as the other or not), the other is never delivered.
     {
         HttpClient http;
         int calls = 0;
-        HttpClient::Id second = 0;
-        http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) {
+        HttpClient::Id first = 0, second = 0;
+        first = http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) {
             ++calls;
             http.cancel(second);
         });
-        second = http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) { ++calls; });
+        second = http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) {
+            ++calls;
+            http.cancel(first);
+        });
         ASSERT_TRUE(pollUntil([&] { return http.pending() == 0; }));
         EXPECT_EQ(calls, 1);
     }
