@@ -6,11 +6,11 @@ void BufferQueue::pushBack(Buffer b)
 {
     if (count_ == slots_.size()) {
         std::vector<Buffer> bigger(slots_.empty() ? 16 : slots_.size() * 2);
-        for (size_t i = 0; i < count_; ++i) bigger[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+        for (size_t i = 0; i < count_; ++i) bigger[i] = std::move(slots_[(head_ + i) & mask()]);
         slots_ = std::move(bigger);
         head_ = 0;
     }
-    slots_[(head_ + count_) % slots_.size()] = std::move(b);
+    slots_[(head_ + count_) & mask()] = std::move(b);
     ++count_;
 }
 
@@ -18,7 +18,7 @@ BufferQueue::Buffer BufferQueue::popFront()
 {
     if (count_ == 0) return nullptr;
     Buffer b = std::move(slots_[head_]);
-    head_ = (head_ + 1) % slots_.size();
+    head_ = (head_ + 1) & mask();
     --count_;
     return b;
 }
@@ -26,7 +26,7 @@ BufferQueue::Buffer BufferQueue::popFront()
 BufferQueue::Buffer BufferQueue::popBack()
 {
     if (count_ == 0) return nullptr;
-    Buffer b = std::move(slots_[(head_ + count_ - 1) % slots_.size()]);
+    Buffer b = std::move(slots_[(head_ + count_ - 1) & mask()]);
     --count_;
     return b;
 }

@@ -1,5 +1,6 @@
 #include "network/TcpSock.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/Log.h"
@@ -10,9 +11,15 @@ namespace client {
 namespace {
 
 constexpr std::string_view kTag = "net";
-// A new pool buffer starts with room for most world messages, so the pool
-// warms up after a handful of packets instead of growing buffer by buffer.
-constexpr size_t kInitialBufferCapacity = 512;
+// A new pool buffer starts with room for nearly every world message, and one
+// that must grow goes to the next power of two, so the pool is warm after its
+// first burst instead of growing buffer by buffer.
+constexpr size_t kInitialBufferCapacity = 2048;
+
+void fit(Bytes& b, size_t n)
+{
+    if (b.capacity() < n) b.reserve(std::bit_ceil(n));
+}
 
 int32_t le32(const uint8_t* p)
 {
@@ -103,6 +110,19 @@ std::unique_ptr<Bytes> TcpSock::getBuff()
     return b;
 }
 
+std::unique_ptr<Bytes> TcpSock::takeForCut()
+{
+    // Unlike getBuff() the old length stays: the resize that follows then
+    // zero-fills only what the buffer has never held, not the whole body that
+    // inflate is about to write anyway.
+    std::unique_ptr<Bytes> b = pool_.popFront();
+    if (!b) {
+        b = std::make_unique<Bytes>();
+        b->reserve(kInitialBufferCapacity);
+    }
+    return b;
+}
+
 void TcpSock::putBuff(std::unique_ptr<Bytes> buffer)
 {
     if (buffer) pool_.pushBack(std::move(buffer));
@@ -176,7 +196,8 @@ void TcpSock::cut()
             if (declared < 0) {
                 platform::logWarn(kTag, "dropped a packet declaring a body of " + std::to_string(declared) + " bytes");
             } else {
-                buf = getBuff();
+                buf = takeForCut();
+                fit(*buf, static_cast<size_t>(PacketCodec::HEAD_SIZE) + static_cast<size_t>(declared));
                 buf->resize(static_cast<size_t>(PacketCodec::HEAD_SIZE) + static_cast<size_t>(declared));
                 std::memcpy(buf->data(), p, PacketCodec::HEAD_SIZE);
                 auto res = codec_.inflateExact(ByteSpan(p + PacketCodec::COMPRESSED_HEAD_SIZE, static_cast<size_t>(len)),
@@ -190,7 +211,8 @@ void TcpSock::cut()
                 }
             }
         } else {
-            buf = getBuff();
+            buf = takeForCut();
+            fit(*buf, whole);
             buf->assign(p, p + whole);
         }
         recvStart_ += whole;

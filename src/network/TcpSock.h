@@ -93,6 +93,7 @@ public:
     PacketCodec& codec() { return codec_; }
 
 private:
+    std::unique_ptr<Bytes> takeForCut();
     void onSocketData();
     void cut();
     // Closes and raises onClosed as after a close by the server.
