@@ -244,6 +244,17 @@ TEST(TcpSocket, ConnectTimesOutOnTheSocketsClock) {
     for (int f : fillers) ::close(f);
 }
 
+TEST(TcpSocket, HostNamesAreResolvedAndEachAddressIsTried) {
+    // "localhost" may give ::1 before 127.0.0.1; the listener is on IPv4 only.
+    Listener server;
+    TcpSocket sock;
+    Events ev;
+    ev.attach(sock);
+    sock.connect("localhost", server.port(), 2000);
+    ASSERT_TRUE(pollUntil([&] { return ev.connected == 1 || ev.errors == 1; }));
+    EXPECT_EQ(ev.connected, 1) << ev.lastError;
+}
+
 TEST(TcpSocket, UnknownHostRaisesAnIoError) {
     TcpSocket sock;
     Events ev;
