@@ -167,3 +167,18 @@ TEST(DisplayTransform, ChildListOperations) {
     EXPECT_EQ(box->numChildren(), 0);
     EXPECT_EQ(a->parent(), nullptr);
 }
+
+TEST(DisplayTransform, FlattenedObjectsAreNeverHit) {
+    // A zero scale squashes the object to a line: its transform has no
+    // inverse, and no point may come out as a hit.
+    auto stage = Stage::create();
+    auto q = Quad::create(50, 50);
+    stage->addChild(q);
+    q->setScaleY(0);
+    EXPECT_EQ(stage->hitTest({10, 0}), stage.get());
+    auto box = Sprite::create();
+    box->setScale(0);
+    box->addChild(Quad::create(50, 50));
+    stage->addChild(box);
+    EXPECT_EQ(stage->hitTest({0, 0}), stage.get());
+}

@@ -120,6 +120,13 @@ TEST_F(RuntimeFrame, MovieClipFramesFollowTheClock) {
     clip->removeFromParent();
     rt.runFrames(5, 100);
     EXPECT_EQ(clip->currentFrame(), 0) << "off the stage the clip does not move on";
+
+    auto broken = MovieClip::create(frames(2), 0); // no division by zero
+    broken->setFps(-5);
+    EXPECT_GT(broken->fps(), 0);
+    rt.stage().addChild(broken);
+    rt.runFrames(2, 100);
+    EXPECT_GE(broken->currentFrame(), 0);
 }
 
 TEST_F(RuntimeFrame, MoveToArrivesExactlyAndTheLatestCallWins) {
