@@ -25,7 +25,7 @@ struct Argv {
 
 } // namespace
 
-TEST(AppOptions, FlagsAndTheirErrors) {
+TEST(BackendAppOptions, FlagsAndTheirErrors) {
     auto o = AppOptions::parse({"--headless", "--frames", "3", "--screenshot", "a.png", "--dump-tree", "t.json",
                                 "--input", "in.txt", "--width", "640", "--height", "360", "extra"});
     ASSERT_TRUE(o);
@@ -53,7 +53,7 @@ TEST(AppOptions, FlagsAndTheirErrors) {
     }
 }
 
-TEST(App, HeadlessRunWritesScreenshotAndTreeAfterItsFrames) {
+TEST(BackendApp, HeadlessRunWritesScreenshotAndTreeAfterItsFrames) {
     auto dir = gfxfixture::scratchDir("backend_app_run");
     auto shot = (dir / "out" / "shot.png").string(), tree = (dir / "tree.json").string();
     Argv argv({"--headless", "--frames", "3", "--screenshot", shot, "--dump-tree", tree, "--width", "64",
@@ -80,7 +80,7 @@ TEST(App, HeadlessRunWritesScreenshotAndTreeAfterItsFrames) {
     EXPECT_EQ(dump["children"][0]["name"], "green");
 }
 
-TEST(App, WithoutFramesTheHeadlessRunLastsAsLongAsTheInputScript) {
+TEST(BackendApp, WithoutFramesTheHeadlessRunLastsAsLongAsTheInputScript) {
     auto dir = gfxfixture::scratchDir("backend_app_input");
     auto script = dir / "input.txt";
     std::ofstream(script) << "tap 5 5\nwait 200\n";
@@ -95,7 +95,7 @@ TEST(App, WithoutFramesTheHeadlessRunLastsAsLongAsTheInputScript) {
     EXPECT_LT(app.runtime().nowMs(), 216 + 40);
 }
 
-TEST(App, BadArgumentsStopTheStart) {
+TEST(BackendApp, BadArgumentsStopTheStart) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--frames", "x"},
                                                  {"--headless", "--input", "/nonexistent/script.txt"},
                                                  {"--headless", "--settings", "/nonexistent/settings.json"}}) {

@@ -24,7 +24,7 @@ namespace {
 
 // A headless runtime on a manual clock with a 200 x 100 frame showing a
 // 200 x 100 stage one to one.
-class Headless : public ::testing::Test {
+class BackendHeadless : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::reset();
@@ -66,7 +66,7 @@ int brightPixels(SDL_Surface* s, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-TEST_F(Headless, ScreenshotShowsQuadImageAndChineseText) {
+TEST_F(BackendHeadless, ScreenshotShowsQuadImageAndChineseText) {
     auto p = pack();
     ASSERT_TRUE(p);
     auto quad = Quad::create(40, 40, 0xFFFF0000);
@@ -119,7 +119,7 @@ TEST_F(Headless, ScreenshotShowsQuadImageAndChineseText) {
     SDL_FreeSurface(shot);
 }
 
-TEST_F(Headless, ViewportScalesTheStageIntoTheFrame) {
+TEST_F(BackendHeadless, ViewportScalesTheStageIntoTheFrame) {
     // A 400 x 200 stage in the 200 x 100 frame: half size.
     stage().setStageSize(400, 200);
     stage().setViewport({0, 0, 200, 100});
@@ -132,13 +132,13 @@ TEST_F(Headless, ViewportScalesTheStageIntoTheFrame) {
     EXPECT_EQ(backend->pixel(160, 10) & 0xFFFFFF, 0u);
 }
 
-TEST_F(Headless, ScreenshotToAnUnwritablePlaceIsAnError) {
+TEST_F(BackendHeadless, ScreenshotToAnUnwritablePlaceIsAnError) {
     std::string error;
     EXPECT_FALSE(backend->screenshot("/proc/no/such/folder/x.png", &error));
     EXPECT_NE(error.find("x.png"), std::string::npos);
 }
 
-TEST_F(Headless, TreeDumpListsNamesClassesBoundsAndTexts) {
+TEST_F(BackendHeadless, TreeDumpListsNamesClassesBoundsAndTexts) {
     auto panel = Sprite::create();
     panel->setName("panel");
     panel->setPosition(10, 20);
@@ -176,7 +176,7 @@ TEST_F(Headless, TreeDumpListsNamesClassesBoundsAndTexts) {
     EXPECT_EQ(reread["children"][0]["children"][0]["visible"], false) << "hidden with its parent";
 }
 
-TEST_F(Headless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
+TEST_F(BackendHeadless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     struct Seen {
         TouchPhase phase;
         float x, y;
@@ -227,7 +227,7 @@ TEST_F(Headless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     EXPECT_EQ(entry->text(), "你好");
 }
 
-TEST(InputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
+TEST(BackendInputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* text;
         const char* expect;

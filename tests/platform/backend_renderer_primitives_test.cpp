@@ -12,7 +12,7 @@ using gfxfixture::pixelOf;
 namespace {
 
 // A 64x64 software-rendered frame, cleared to black for each test.
-class Canvas : public ::testing::Test {
+class BackendRenderer : public ::testing::Test {
 protected:
     void SetUp() override {
         surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -49,7 +49,7 @@ constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
 
 } // namespace
 
-TEST_F(Canvas, TrimmedRegionIsDrawnWhereItSatInItsPicture) {
+TEST_F(BackendRenderer, TrimmedRegionIsDrawnWhereItSatInItsPicture) {
     // The 8x4 picture scaled 4x at (8, 8): 32x16; the kept blue half covers x 24..40.
     renderer->drawTexture(*pack->texture("trim"), Affine::translate(8, 8), 32, 16);
     EXPECT_EQ(at(12, 12), kBlack) << "trimmed-away space stays empty";
@@ -58,7 +58,7 @@ TEST_F(Canvas, TrimmedRegionIsDrawnWhereItSatInItsPicture) {
     EXPECT_EQ(at(42, 12), kBlack);
 }
 
-TEST_F(Canvas, TransformsPlaceThePictureCorrectly) {
+TEST_F(BackendRenderer, TransformsPlaceThePictureCorrectly) {
     auto whole = pack->texture("whole"); // red left, blue right
     struct Case {
         const char* name;
@@ -89,7 +89,7 @@ TEST_F(Canvas, TransformsPlaceThePictureCorrectly) {
     }
 }
 
-TEST_F(Canvas, TintAlphaAndColourMatrix) {
+TEST_F(BackendRenderer, TintAlphaAndColourMatrix) {
     auto whole = pack->texture("whole");
     renderer->drawTexture(*whole, Affine::translate(0, 0), 32, 16, 0xFFFFFF, 0.5f);
     uint32_t half = at(4, 4);
@@ -110,7 +110,7 @@ TEST_F(Canvas, TintAlphaAndColourMatrix) {
     EXPECT_EQ(renderer->cachedTextures(), 2u) << "one plain and one filtered copy of the page";
 }
 
-TEST_F(Canvas, ClipsNestByIntersection) {
+TEST_F(BackendRenderer, ClipsNestByIntersection) {
     renderer->pushClip(10, 10, 20, 20);
     renderer->pushClip(20, 0, 40, 40); // leaves 20..30 x 10..30
     renderer->fillRect(Affine::translate(0, 0), 64, 64, kRed);
@@ -128,7 +128,7 @@ TEST_F(Canvas, ClipsNestByIntersection) {
     EXPECT_EQ(at(2, 2), kBlue) << "all clips popped";
 }
 
-TEST_F(Canvas, CopiesOfReleasedTexturesAreFreed) {
+TEST_F(BackendRenderer, CopiesOfReleasedTexturesAreFreed) {
     {
         auto t = Texture::solid(4, 4, 0xFF00FF00);
         renderer->drawTexture(*t, Affine::translate(0, 0), 4, 4);
