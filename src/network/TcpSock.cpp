@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/TcpSocket.h"
 
 namespace client {
@@ -65,7 +67,7 @@ void TcpSock::ConnectServer(const std::string& host, int port)
     host_ = h;
     port_ = p;
     if (!socket_) {
-        socket_ = std::make_unique<platform::TcpSocket>();
+        socket_ = clock_ ? std::make_unique<platform::TcpSocket>(*clock_) : std::make_unique<platform::TcpSocket>();
         socket_->onConnected = [this] {
             platform::logInfo(kTag, "connected to " + host_ + ":" + std::to_string(port_));
             if (onConnected) onConnected();
@@ -82,6 +84,18 @@ void TcpSock::ConnectServer(const std::string& host, int port)
     }
     platform::logInfo(kTag, "connecting to " + host_ + ":" + std::to_string(port_));
     socket_->connect(host_, static_cast<uint16_t>(port_));
+}
+
+void TcpSock::applySettings(const platform::Settings& settings)
+{
+    constexpr int64_t kMin = 64 * 1024;
+    const int64_t n = settings.getInt("network.maxPacketBytes", static_cast<int64_t>(maxPacket_));
+    if (n < kMin) {
+        platform::logWarn(kTag, "network.maxPacketBytes " + std::to_string(n) + " is below " + std::to_string(kMin) +
+                                    ", keeping " + std::to_string(maxPacket_));
+        return;
+    }
+    maxPacket_ = static_cast<size_t>(n);
 }
 
 void TcpSock::close()

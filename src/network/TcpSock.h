@@ -11,8 +11,10 @@
 namespace client {
 
 namespace platform {
+class Clock;
+class Settings;
 class TcpSocket;
-}
+} // namespace platform
 
 // The one connection of the client, reused for every server (a login server,
 // then game servers). It writes packets, cuts the received stream into
@@ -89,6 +91,11 @@ public:
 
     void setMaxPacketBytes(size_t n) { maxPacket_ = n; }
     size_t maxPacketBytes() const { return maxPacket_; }
+    // Takes "network.maxPacketBytes" (the limit above; a value below 64 KiB
+    // is refused with a log line and the limit stays).
+    void applySettings(const platform::Settings& settings);
+    // The clock for connect timeouts (the runtime's); before the first connect.
+    void setClock(const platform::Clock& clock) { clock_ = &clock; }
 
     PacketCodec& codec() { return codec_; }
 
@@ -101,6 +108,7 @@ private:
     void resetReceive();
 
     std::unique_ptr<platform::TcpSocket> socket_;
+    const platform::Clock* clock_ = nullptr;
     std::string host_;
     int port_ = DEFAULT_PORT;
     Bytes recv_;

@@ -8,6 +8,7 @@
 #include "network/Struct.h"
 #include "network/TcpSock.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 using namespace client;
 using wiretest::body;
@@ -309,6 +310,23 @@ TEST_F(PacketCut, ClearBuffEmptiesTheQueue)
     sock->receive(concat({plainPacket(body(0x0901)), plainPacket(body(0x0902))}));
     sock->ClearBuff();
     EXPECT_TRUE(sock->m_MsgList.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PacketLimit, ComesFromTheSettingsWithinSaneBounds)
+{
+    TcpSock sock;
+    EXPECT_EQ(sock.maxPacketBytes(), TcpSock::DEFAULT_MAX_PACKET_BYTES);
+    platform::Settings s;
+    s.set("network.maxPacketBytes", 1 << 20);
+    sock.applySettings(s);
+    EXPECT_EQ(sock.maxPacketBytes(), 1u << 20);
+    s.set("network.maxPacketBytes", 0);
+    sock.applySettings(s);
+    EXPECT_EQ(sock.maxPacketBytes(), 1u << 20);
 }
 
 } // namespace
