@@ -41,7 +41,9 @@ void StageRenderer::draw(Stage& stage) {
     root.m = Affine::translate(vp.x * density, vp.y * density) * Affine::scale(sx * density, sy * density);
     // Only the viewport shows the stage; the bars around it stay the background.
     out_.pushClip(vp.x * density, vp.y * density, vp.width * density, vp.height * density);
-    for (const auto& child : std::vector<DisplayObjectContainer::Ptr>(stage.children())) visit(*child, root);
+    // Nothing runs while the tree is drawn (the frame's logic is over), so
+    // the children are walked in place.
+    for (const auto& child : stage.children()) visit(*child, root);
     out_.popClip();
     filterStack_.clear();
     out_.purge();
@@ -87,11 +89,8 @@ void StageRenderer::visit(DisplayObject& obj, const State& parent) {
             out_.pushClip(l, t, r - l, b - t);
             clipped = true;
         }
-        if (!out_.clippedAway()) {
-            // A snapshot: nothing changes the tree while it is drawn, but the copy costs little and keeps it so.
-            auto children = box->children();
-            for (const auto& child : children) visit(*child, s);
-        }
+        if (!out_.clippedAway())
+            for (const auto& child : box->children()) visit(*child, s);
         if (clipped) out_.popClip();
     }
     filterStack_.resize(filterDepth);
