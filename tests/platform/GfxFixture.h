@@ -39,12 +39,26 @@ inline Bytes pngBytes(int w, int h, const std::function<uint32_t(int, int)>& arg
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = argb(x, y);
-    auto tmp = std::filesystem::temp_directory_path() / ("gfxfixture_" + std::to_string(w) + "x" + std::to_string(h) + "_" +
-                                                         std::to_string(reinterpret_cast<uintptr_t>(s)) + ".png");
-    IMG_SavePNG(s, tmp.string().c_str());
+    // Encoded straight into memory: tests run in parallel processes, so a
+    // shared scratch file would be written by several of them at once.
+    Bytes b;
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->hidden.unknown.data1 = &b;
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        auto* out = static_cast<Bytes*>(ctx->hidden.unknown.data1);
+        out->insert(out->end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return Sint64(static_cast<Bytes*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<Bytes*>(ctx->hidden.unknown.data1)->size()); };
+    IMG_SavePNG_RW(s, rw, 1);
     SDL_FreeSurface(s);
-    Bytes b = readAll(tmp);
-    std::filesystem::remove(tmp);
     return b;
 }
 
