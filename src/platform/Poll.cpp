@@ -13,9 +13,11 @@ struct Registry {
     PollRegistry::Id next = 1;
 };
 
+// Never destroyed: singletons elsewhere (the connection) may unregister from
+// their destructors during static destruction, after this file's statics.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 } // namespace
