@@ -436,7 +436,8 @@ std::unique_ptr<StructBase> StructBase::takeSpare(std::type_index type)
 void StructBase::putMsg(std::unique_ptr<StructBase> record)
 {
     if (!record) return;
-    const std::type_index type(typeid(*record));
+    const StructBase& rec = *record;
+    const std::type_index type(typeid(rec));
     pools()[type].push_back(std::move(record));
 }
 
