@@ -74,8 +74,11 @@ public:
     // onSocketActive runs.
     BufferQueue m_MsgList;
 
-    // Raised once for every message put on the queue ("socket_active").
+    // Raised once for every message put on the queue ("socket_active"). The
+    // entry class's ping listener sets it.
     std::function<void()> onSocketActive;
+    // The next three are taken by MsgProc::Init, which hands them on to every
+    // listener added with MsgProc::addConnectionEvents; listen there.
     // The connection is open.
     std::function<void()> onConnected;
     // The server closed the connection, or the stream broke its framing.
