@@ -1,6 +1,7 @@
 #include "core/mydb_gamecfg.h"
 
 #include <charconv>
+#include <unordered_map>
 #include <pugixml.hpp>
 
 #include "engine/BdfManager.h"
@@ -74,6 +75,56 @@ long findRow(const Rows& rows, const char* column, int64_t n) {
         if (r.at(col).equalsNumber(n)) return static_cast<long>(i);
     }
     return -1;
+}
+
+// Where each id's first row lies in a large raw array, made on the first
+// lookup, so that a lookup costs the same in a table of 100,000 items as in
+// one of ten. It only ever points at the row a scan would find first; a
+// position that no longer holds its id (the array was changed from outside)
+// falls back to the scan.
+struct RowPositions {
+    const Rows* rows = nullptr;
+    size_t builtFor = 0; // the array's size when made
+    std::unordered_map<int64_t, uint32_t> at;
+
+    long find(const Rows& raw, const char* column, int64_t n) {
+        if (rows != &raw || builtFor != raw.size()) build(raw, column);
+        auto it = at.find(n);
+        if (it == at.end()) return -1;
+        const BdfRow& r = raw[it->second];
+        if (r && r.get(column).equalsNumber(n)) return it->second;
+        return findRow(raw, column, n);
+    }
+    void build(const Rows& raw, const char* column) {
+        rows = &raw;
+        builtFor = raw.size();
+        at.clear();
+        at.reserve(raw.size());
+        int col = -1;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            const BdfRow& r = raw[i];
+            if (!r) continue;
+            if (col < 0) col = r.columnIndex(column);
+            if (col < 0) return;
+            const BdfValue v = r.at(col);
+            if (!v.isNumber() && !(v.kind() == BdfValue::Kind::Text && !v.isEmpty())) continue;
+            at.emplace(v.asInt(), static_cast<uint32_t>(i));
+        }
+    }
+    void clear() {
+        rows = nullptr;
+        builtFor = 0;
+        at.clear();
+    }
+};
+
+RowPositions& itemPositions() {
+    static RowPositions p;
+    return p;
+}
+RowPositions& effectPositions() {
+    static RowPositions p;
+    return p;
 }
 
 int I(const BdfRow& r, const char* c) { return static_cast<int>(r.getInt(c)); }
@@ -226,6 +277,8 @@ const std::vector<std::string>& mydb_gamecfg::tableNames() {
 }
 
 void mydb_gamecfg::reset() {
+    itemPositions().clear();
+    effectPositions().clear();
     mydb_item_base_Array.clear();
     mydb_item_base_map.clear();
     mydb_effect_base_Array.clear();
@@ -610,7 +663,7 @@ BdfRow mydb_gamecfg::mydb_imgAlertdata_get(int64_t taskId, int64_t status) {
 
 std::shared_ptr<stItemBase> mydb_gamecfg::mydb_item_base_map_get(int64_t id) {
     if (auto* cached = mydb_item_base_map.find(HashKey(id))) return *cached;
-    const long pos = findRow(mydb_item_base_Array, "id", id);
+    const long pos = itemPositions().find(mydb_item_base_Array, "id", id);
     if (pos < 0) return nullptr;
     // The row leaves the raw array: its slot becomes null, which every scan
     // skips, so taking it out costs nothing however long the table is.
@@ -623,7 +676,7 @@ std::shared_ptr<stItemBase> mydb_gamecfg::mydb_item_base_map_get(int64_t id) {
 
 std::shared_ptr<stItemEffect> mydb_gamecfg::mydb_effect_base_map_get(int64_t id) {
     if (auto* cached = mydb_effect_base_map.find(HashKey(id))) return *cached;
-    const long pos = findRow(mydb_effect_base_Array, "effectid", id);
+    const long pos = effectPositions().find(mydb_effect_base_Array, "effectid", id);
     if (pos < 0) return nullptr;
     const BdfRow row = std::move(mydb_effect_base_Array[pos]);
     mydb_effect_base_Array[pos] = BdfRow();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -38,7 +39,14 @@ public:
         return *this;
     }
     BdfTestWriter& table(const std::string& name, std::vector<Column> columns, std::vector<Row> rows) {
-        tables_.push_back({name, std::move(columns), std::move(rows)});
+        tables_.push_back({name, std::move(columns), std::move(rows), 0, {}});
+        return *this;
+    }
+    // A table whose rows are made one at a time while building, for large
+    // generated tables that would not fit in memory as cells.
+    BdfTestWriter& generatedTable(const std::string& name, std::vector<Column> columns, size_t rowCount,
+                                  std::function<Row(size_t)> make) {
+        tables_.push_back({name, std::move(columns), {}, rowCount, std::move(make)});
         return *this;
     }
     BdfTestWriter& payload(const platform::Bytes& plain) {
@@ -69,22 +77,27 @@ public:
         };
         std::vector<TabRec> tabs;
         for (const auto& t : tables_) {
-            TabRec r{strings.add(t.name), {}, static_cast<uint32_t>(t.rows.size()), 0, {}, {}};
+            const size_t count = t.make ? t.generatedCount : t.rows.size();
+            TabRec r{strings.add(t.name), {}, static_cast<uint32_t>(count), 0, {}, {}};
             uint32_t off = 0;
             for (const auto& c : t.columns) {
                 r.cols.push_back({strings.add(c.name), {static_cast<uint8_t>(c.kind), off}});
                 off += c.kind == BdfColumnKind::Real ? 8 : 4;
             }
             r.stride = off;
-            r.presence.assign((t.rows.size() + 7) / 8, 0);
-            for (size_t i = 0; i < t.rows.size(); ++i) {
-                if (!t.rows[i]) {
+            r.presence.assign((count + 7) / 8, 0);
+            r.body.reserve(count * r.stride);
+            for (size_t i = 0; i < count; ++i) {
+                Row made;
+                if (t.make) made = t.make(i);
+                const Row& row = t.make ? made : t.rows[i];
+                if (!row) {
                     r.body.insert(r.body.end(), r.stride, 0);
                     continue;
                 }
-                if (t.rows[i]->size() != t.columns.size()) throw std::runtime_error("row width differs from columns");
+                if (row->size() != t.columns.size()) throw std::runtime_error("row width differs from columns");
                 r.presence[i / 8] |= uint8_t(1u << (i % 8));
-                for (size_t k = 0; k < t.columns.size(); ++k) writeCell(r.body, t.columns[k].kind, (*t.rows[i])[k], strings);
+                for (size_t k = 0; k < t.columns.size(); ++k) writeCell(r.body, t.columns[k].kind, (*row)[k], strings);
             }
             tabs.push_back(std::move(r));
         }
@@ -189,6 +202,8 @@ private:
         std::string name;
         std::vector<Column> columns;
         std::vector<Row> rows;
+        size_t generatedCount = 0;
+        std::function<Row(size_t)> make;
     };
 
     static void append(std::vector<uint8_t>& out, const void* p, size_t n) {
