@@ -37,7 +37,8 @@ public:
     // `name` (always "string"). False, and a log line, when there is none.
     static bool setGlobalString(const std::string& name);
     // The text, or nullptr when the section or the index does not exist.
-    // Texts are given as stored: "%s" and "%d" are left for sprintf.
+    // Texts are given as stored: "%s" and "%d" are left for sprintf. The
+    // pointer stays valid until the strings are built again or reset.
     static const std::string* getGlobalString(std::string_view section, int index);
 
     // One element per row in table order, the null row for an empty row; an
