@@ -1,0 +1,7 @@
+#include "component/DataTJStaticFun.h"
+
+namespace client {
+
+std::function<void(int)> DataTJStaticFun::btnhandle;
+
+} // namespace client
