@@ -17,15 +17,16 @@ namespace e2e {
 
 class TestServerRun {
 public:
-    // `name` makes the scratch folder unique per test.
-    TestServerRun(const std::string& name, const nlohmann::json& scenario) {
+    // `name` makes the scratch folder unique per test; `extraArgs` go to the
+    // server's command line as they stand (e.g. "--game-port 40000").
+    TestServerRun(const std::string& name, const nlohmann::json& scenario, const std::string& extraArgs = "") {
         dir_ = std::filesystem::path(CLIENT_TEST_BINARY_DIR) / "e2e" / name;
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "scenario.json") << scenario.dump(1);
         std::string cmd = "python3 -B '" + std::string(CLIENT_TEST_SOURCE_DIR) +
                           "/tools/testserver/server.py' --scenario '" + (dir_ / "scenario.json").string() +
-                          "' --record '" + (dir_ / "record.jsonl").string() + "'";
+                          "' --record '" + (dir_ / "record.jsonl").string() + "' " + extraArgs;
         pipe_ = ::popen(cmd.c_str(), "r");
         if (!pipe_) return;
         char line[256];
