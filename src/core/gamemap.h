@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace client {
+
+// The map view. Until the map subsystem is built it is an empty container at
+// the bottom of the game root with the flags and operations the shell uses.
+class gamemap : public platform::Sprite {
+public:
+    // The existing view, or null until getme() made it.
+    static std::shared_ptr<gamemap> ins;
+    static gamemap& getme();
+    static void reset() { ins.reset(); }
+
+    bool m_boNeedToDraw = false;
+    bool m_boRedrawAll = false;
+
+    void update();
+    void ClearMapRoadPoint();
+    // Leaves the current map; the main player is dropped (made again on its next read).
+    void Exit();
+    void playBgSound();
+};
+
+} // namespace client

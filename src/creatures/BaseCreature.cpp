@@ -1,0 +1,10 @@
+#include "creatures/BaseCreature.h"
+
+namespace client {
+
+bool BaseCreature::inTouch(float x, float y) const {
+    if (disposed() || !m_boTouchEnabled || !bodyBounds) return false;
+    return bodyBounds->contains(x, y);
+}
+
+} // namespace client

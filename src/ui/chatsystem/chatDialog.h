@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/StandInDialog.h"
+
+namespace client {
+
+// The chat dialog (the real one comes with the chat subsystem). Its input
+// field is edit 30, its send button button 3, its close button button 1.
+class chatDialog : public StandInDialog {
+public:
+    chatDialog();
+    static inline std::shared_ptr<chatDialog> instance;
+    static chatDialog& getme() { return getmeOf(instance); }
+
+    struct Edit {
+        std::string text;
+        bool focused = false;
+        void makeFocus() { focused = true; }
+        void loseFocus() { focused = false; }
+    };
+    Edit* getEdit(int id) { return id == 30 ? &input_ : nullptr; }
+    StandInControl* getButton(int id);
+
+    void SendChat(const std::string& text);
+    void stopAudio() { StandInCalls::note("chatDialog.stopAudio"); }
+    void clearAllRecords() { StandInCalls::note("chatDialog.clearAllRecords"); }
+
+    // The lines sent so far.
+    std::vector<std::string> sent;
+
+private:
+    Edit input_;
+    std::map<int, StandInControl> buttons_;
+};
+
+} // namespace client

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/StandInDialog.h"
+
+namespace client::platform {
+class DisplayObject;
+}
+
+namespace client {
+
+// The HUD. Until the HUD subsystem is built this stand-in keeps the state the
+// shell and the game root read (visibility, target frame, quest panel, ping
+// display) and notes the calls it gets.
+class control : public StandInDialog {
+public:
+    control() : StandInDialog("control") {}
+
+    static std::shared_ptr<control> instance;
+    static control& getme() { return getmeOf(instance); }
+
+    struct QuestPanel {
+        std::vector<int> taskShowLst;
+        StandInControl m_cChooseList;
+        void cleanTaskpanelLst() { taskShowLst.clear(); }
+    };
+    struct Quest {
+        int _type = 0;
+    };
+
+    StandInControl m_cTargetPanel;
+    QuestPanel m_cQuestPanel;
+    std::optional<Quest> lastClickQuest;
+    StandInControl pingPanel{true};
+    // The last round trip shown (at most 999), -1 before any.
+    int shownPing = -1;
+
+    void setBGpanelVisible(bool visible, float alpha = 1.0f);
+    bool bgPanelVisible() const { return bgPanel_; }
+    void pingCount(int ms);
+    void AutoTaskstep() { StandInCalls::note("control.AutoTaskstep"); }
+    void UpdateExpChange() { StandInCalls::note("control.UpdateExpChange"); }
+    void hideBuffList() { StandInCalls::note("control.hideBuffList"); }
+    void onUiRootTouch(platform::DisplayObject*) { StandInCalls::note("control.onUiRootTouch"); }
+    void hideTipIcons() { StandInCalls::note("control.hideTipIcons"); }
+    void stopCheckSpeed() { StandInCalls::note("control.stopCheckSpeed"); }
+    // Whether the object is the quest panel or inside it.
+    bool onQuestPanel(const platform::DisplayObject*) const { return false; }
+
+private:
+    bool bgPanel_ = false;
+};
+
+} // namespace client
