@@ -227,9 +227,9 @@ Rectangle VzComponent::getBounds(const DisplayObject* targetSpace) const {
     Rectangle r = Sprite::getBounds(targetSpace);
     const Rectangle own = localRectIn({0, 0, m_size.x, m_size.y}, targetSpace);
     if (numChildren() == 0) return own;
-    if (r.width < own.width) r.width = own.width;
-    if (r.height < own.height) r.height = own.height;
-    return r;
+    // The own rectangle counts whole: a pressed button's shrunk body must not
+    // move its bounds.
+    return r.unionWith(own);
 }
 
 void VzComponent::setLocation(int n) {

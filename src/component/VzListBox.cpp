@@ -55,6 +55,7 @@ void VzListBox::setMaxComCount(int n) {
 // ---------------------------------------------------------------- batching
 
 void VzListBox::stamp() {
+    if (disposed()) return;
     m_layoutValid = false;
     setRefreshTime(nowMs());
 }

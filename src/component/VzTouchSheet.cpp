@@ -210,7 +210,7 @@ void VzTouchSheet::dispose() {
     if (disposed()) return;
     stopSampling();
     stopMotion();
-    Clear(true);
+    VzTouchSheet::Clear(true);
     contents->dispose();
     VzComponent::dispose();
 }

@@ -1,0 +1,173 @@
+// Labels (plain and markup text, size scaling, clones), frame animations on
+// the frame clock, and the panel's fades.
+#include "KitFixture.h"
+
+#include "component/VzAnimation.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+
+namespace kit {
+namespace {
+
+class TextTest : public KitTest {};
+
+TEST_F(TextTest, MarkupSizesScaleByTheContentFactor) {
+    struct Case {
+        float factor;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {1.5f, "<font size='20'>a</font>", "<font size='30'>a</font>"},
+        {1.5f, "<font size='15'>a</font>", "<font size='23'>a</font>"},
+        {1.5f, "<font SIZE='20'>a</font>", "<font SIZE='20'>a</font>"},
+        {1.5f, "<font size='20'>a</font><font size=\"30\">b</font>", "<font size='30'>a</font><font size=\"45\">b</font>"},
+        {1.5f, "<font size='big'>a</font>", "<font size='big'>a</font>"},
+        {1.0f, "<font size='15'>a</font>", "<font size='15'>a</font>"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(VzLabel::scaleMarkupSizes(k.in, k.factor), k.out) << k.in;
+
+    rt->stage().setViewport({0, 0, 1366 * 1.5f, 768 * 1.5f});
+    auto l = std::make_shared<VzLabel>();
+    l->setHtmlText("<font size='20'>x</font>");
+    EXPECT_EQ(l->text(), "<font size='30'>x</font>");
+    EXPECT_TRUE(l->m_TextField().isHtmlText());
+    EXPECT_EQ(l->fontName(), "") << "markup keeps the empty font name";
+
+    auto copy = std::make_shared<VzLabel>();
+    copy->clone(*l);
+    EXPECT_EQ(copy->text(), "<font size='30'>x</font>") << "a clone is not scaled again";
+    EXPECT_TRUE(copy->m_TextField().isHtmlText());
+}
+
+TEST_F(TextTest, PlainTextDefaultsAndEmptyTextDetaches) {
+    auto l = std::make_shared<VzLabel>();
+    l->setSize(100, 20);
+    l->setText("hello");
+    EXPECT_EQ(l->m_TextField().fontName(), "msyh");
+    EXPECT_EQ(l->m_TextField().parent(), l.get());
+    l->setText("");
+    EXPECT_EQ(l->m_TextField().parent(), nullptr);
+    EXPECT_EQ(l->text(), "");
+    l->setAutoSize(platform::TextAutoSize::Horizontal);
+    l->setText("a much longer line of text");
+    EXPECT_EQ(l->width(), l->m_TextField().width()) << "the label follows its field";
+}
+
+class AnimationTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        loadAtlas("ui_a", {{"fx_1", 10, 10}, {"fx_2", 11, 10}, {"fx_3", 12, 10}, {"fx_4", 13, 10}});
+    }
+    std::shared_ptr<VzAnimation> make(int delay) {
+        auto a = std::make_shared<VzAnimation>();
+        uiRoot->addChild(a);
+        a->setAtlas("ui_a");
+        a->setBgImage("fx", "4");
+        a->setDelay(delay);
+        return a;
+    }
+    // Frames shown, sampled every 10 ms for ms milliseconds.
+    std::vector<std::pair<int64_t, std::string>> watch(VzAnimation& a, int64_t ms) {
+        std::vector<std::pair<int64_t, std::string>> seen;
+        const int64_t t0 = clock->nowMs();
+        std::string last = a.currentFrame();
+        seen.push_back({0, last});
+        for (int64_t t = 0; t < ms; t += 10) {
+            frame(10);
+            if (a.currentFrame() != last) seen.push_back({clock->nowMs() - t0, last = a.currentFrame()});
+        }
+        return seen;
+    }
+};
+
+TEST_F(AnimationTest, FramesFollowTheDelayAndLoop) {
+    auto a = make(100);
+    a->start();
+    auto seen = watch(*a, 450);
+    using P = std::pair<int64_t, std::string>;
+    EXPECT_EQ(seen, (std::vector<P>{{0, "fx_1"}, {100, "fx_2"}, {200, "fx_3"}, {300, "fx_4"}, {400, "fx_1"}}));
+}
+
+TEST_F(AnimationTest, PlayOnceCompletesHidesAndKeepsItsHandle) {
+    auto a = make(100);
+    int done = 0;
+    a->playOnce(true, [&] { ++done; });
+    a->playOnce(true); // no handle: the stored one stays
+    a->setVisible(false);
+    a->start();
+    EXPECT_TRUE(a->visible()) << "start shows a hidden animation";
+    runFor(390, 10);
+    EXPECT_EQ(done, 0);
+    runFor(20, 10);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(a->visible());
+    EXPECT_FALSE(a->running());
+    runFor(500, 10);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(AnimationTest, StopLeavesItVisibleAndEmptyAndOffStagePauses) {
+    auto a = make(0);
+    a->start();
+    frame();
+    const std::string before = a->currentFrame();
+    a->removeFromParent();
+    runFor(100);
+    EXPECT_EQ(a->currentFrame(), before) << "off the stage it pauses";
+    uiRoot->addChild(a);
+    frame();
+    EXPECT_NE(a->currentFrame(), before);
+    a->stop();
+    EXPECT_TRUE(a->visible());
+    EXPECT_EQ(a->frameImage()->texture(), nullptr);
+    EXPECT_EQ(a->currentFrame(), "");
+}
+
+TEST_F(AnimationTest, StarTextBecomesFrameNames) {
+    auto a = std::make_shared<VzAnimation>();
+    a->setBgImage("fx", "5");
+    EXPECT_EQ(a->m_BgNames.size(), 5u);
+    EXPECT_EQ(a->m_BgNames.at(5), "fx_5");
+    a->setBgImage("solo", "");
+    EXPECT_EQ(a->m_BgNames, (std::map<int, std::string>{{1, "solo"}}));
+}
+
+class PanelTest : public KitTest {};
+
+TEST_F(PanelTest, FadeInShowsOnlyAtFullAlpha) {
+    auto p = std::make_shared<VzPanel>();
+    uiRoot->addChild(p);
+    p->setVisible(false);
+    p->setAlpha(0);
+    p->fadeoutvisible(true);
+    runFor(950, 50);
+    EXPECT_FALSE(p->visible());
+    runFor(200, 50);
+    EXPECT_TRUE(p->visible());
+    EXPECT_FLOAT_EQ(p->alpha(), 1);
+    EXPECT_FALSE(p->fading());
+}
+
+TEST_F(PanelTest, PulseShowsRisesFallsAndHides) {
+    auto p = std::make_shared<VzPanel>();
+    uiRoot->addChild(p);
+    p->setVisible(false);
+    p->fadeInToOut(25);
+    EXPECT_TRUE(p->visible());
+    EXPECT_FLOAT_EQ(p->alpha(), 0);
+    float peak = 0;
+    for (int i = 0; i < 120 && p->visible(); ++i) {
+        frame(5);
+        peak = std::max(peak, p->alpha());
+    }
+    EXPECT_FLOAT_EQ(peak, 1);
+    EXPECT_FALSE(p->visible());
+    EXPECT_FALSE(p->fading());
+    p->setVisible(true);
+    runFor(200);
+    EXPECT_TRUE(p->visible());
+}
+
+} // namespace
+} // namespace kit
