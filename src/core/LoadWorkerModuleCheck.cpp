@@ -60,7 +60,7 @@ std::optional<std::string> LoadWorkerModuleCheck::workerName(const std::filesyst
                                                              const std::filesystem::path& application) {
     std::optional<std::string> text;
     for (const auto& root : {perInstallation, application}) {
-        if (root.empty()) continue;
+        if (root.empty() || !platform::fileExists(root / kModulePath)) continue;
         if ((text = platform::readTextFile(root / kModulePath))) break;
     }
     if (!text) {
