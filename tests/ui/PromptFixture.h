@@ -1,0 +1,38 @@
+#pragma once
+// The kit world of ../component/KitFixture.h with the global strings of the
+// sample config set and the alert and notice state reset around each test.
+#include <fstream>
+#include <iterator>
+
+#include "../component/KitFixture.h"
+#include "engine/BdfManager.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/tipmsg/stagenoticelabel.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
+
+namespace kit {
+
+class PromptTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config/string.bdf", std::ios::binary);
+        platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        ASSERT_TRUE(BdfManager::loadContainer("string", bytes, &error)) << error;
+        ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    }
+    void TearDown() override {
+        alertdialogmanager::reset();
+        stagenoticelabel::resetForTest();
+        tipmsgStaticClass::reset();
+        BdfManager::reset();
+        KitTest::TearDown();
+    }
+    void loadAlertAtlas() {
+        loadAtlas("ui_alert", {{"alert_colorBg_scale9", 100, 100}, {"alert_bg_1", 573, 422}, {"alert_fhwztip_1", 81, 38},
+                               {"alert_btn1_1", 170, 60}});
+    }
+};
+
+} // namespace kit
