@@ -20,11 +20,14 @@ struct LogState {
     std::recursive_mutex mutex;
     std::map<int, std::shared_ptr<LogSink>> sinks;
     int next = 1;
-    bool trace = false;
+    // Lowest level written to stderr: CLIENT_LOG=trace writes everything,
+    // CLIENT_LOG=off nothing (fuzzers, which feed bad input by the million).
+    int threshold = static_cast<int>(LogLevel::Info);
 
     LogState() {
         const char* env = std::getenv("CLIENT_LOG");
-        trace = env != nullptr && std::strcmp(env, "trace") == 0;
+        if (env != nullptr && std::strcmp(env, "trace") == 0) threshold = static_cast<int>(LogLevel::Trace);
+        if (env != nullptr && std::strcmp(env, "off") == 0) threshold = static_cast<int>(LogLevel::Error) + 1;
     }
 };
 
@@ -48,7 +51,7 @@ char levelLetter(LogLevel level) {
 void log(LogLevel level, std::string_view tag, std::string_view message) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (level != LogLevel::Trace || s.trace) {
+    if (static_cast<int>(level) >= s.threshold) {
         std::string line;
         line.reserve(tag.size() + message.size() + 8);
         line += '[';

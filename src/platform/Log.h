@@ -8,7 +8,8 @@ namespace client::platform {
 enum class LogLevel { Trace, Info, Warn, Error };
 
 // One line of diagnostics. Lines go to stderr (Info and above unless the
-// CLIENT_LOG environment variable says "trace") and to every installed sink.
+// CLIENT_LOG environment variable says "trace"; "off" silences stderr) and to
+// every installed sink.
 // Never pass a password, key or token here.
 void log(LogLevel level, std::string_view tag, std::string_view message);
 
