@@ -1,5 +1,6 @@
 #include "core/Brov_Main.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -727,11 +728,16 @@ void Brov_Main::onAssetProgress(double p) {
             doorSoundPlayed_ = true;
             playSound(kDoorSound, false);
         }
-        if (auto frame = doorFrameFor(p); frame && size_t(*frame) < doors_.size() && doors_[size_t(*frame)].texture) {
-            door_->setTexture(doors_[size_t(*frame)].texture);
-            door_->readjustSize();
-            door_->setPosition(0, 0);
-            doorFramesShown_.push_back(*frame);
+        // Past the last picture the last one shows: the reports of a short
+        // queue (or the single loading.jpg) may skip the frames before it.
+        if (auto frame = doorFrameFor(p); frame && !doors_.empty()) {
+            const size_t index = std::min(size_t(*frame), doors_.size() - 1);
+            if (doors_[index].texture) {
+                door_->setTexture(doors_[index].texture);
+                door_->readjustSize();
+                door_->setPosition(0, 0);
+                doorFramesShown_.push_back(int(index));
+            }
         }
     }
     if (p >= 1.0) {

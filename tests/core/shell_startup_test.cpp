@@ -1,0 +1,300 @@
+// Start-up of the entry object on the sample assets, headless: the road of the
+// loading pictures, the asset load with its door animation, the load-worker
+// module check, and the bad inputs start-up must get past.
+#include <algorithm>
+
+#include "ShellFixture.h"
+#include "core/LoadWorkerModuleCheck.h"
+#include "creatures/enumCreature.h"
+#include "platform/Digest.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/display/Image.h"
+
+using namespace client;
+using shelltest::ShellFixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool musicRequested(platform::RecordingSound& rec, const std::string& name) {
+    for (const auto& e : rec.events())
+        if (e.kind == platform::RecordingSound::Event::Kind::MusicStarted && e.name == name) return true;
+    return false;
+}
+
+// The door frames the progress rule gives for the reports; past the last
+// picture, the last one.
+std::vector<int> expectedDoorFrames(const std::vector<double>& reports, size_t pictures) {
+    std::vector<int> out;
+    for (double p : reports)
+        if (auto f = Brov_Main::doorFrameFor(p)) out.push_back(std::min(*f, int(pictures) - 1));
+    return out;
+}
+
+struct LogCapture {
+    LogCapture() {
+        id = platform::addLogSink([this](platform::LogLevel, std::string_view tag, std::string_view m) {
+            lines.push_back(std::string(tag) + ": " + std::string(m));
+        });
+    }
+    ~LogCapture() { platform::removeLogSink(id); }
+    bool has(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    int id;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScreen) {
+    auto& brov = startToLogin();
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_FALSE(brov.isLoadingAssets());
+    EXPECT_TRUE(brov.startGatePassed());
+
+    // Nine door pictures, and the frames shown are those the progress gives.
+    ASSERT_EQ(brov.doorPictureCount(), 9u);
+    ASSERT_FALSE(brov.loadProgress().empty());
+    EXPECT_EQ(brov.loadProgress().back(), 1.0);
+    EXPECT_EQ(brov.doorFramesShown(), expectedDoorFrames(brov.loadProgress(), 9));
+    EXPECT_FALSE(brov.doorFramesShown().empty());
+
+    EXPECT_TRUE(musicRequested(recorder(), "bgsound_login"));
+    const auto effects = recorder().effectNames();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "bgsound_openDoor"), 1);
+
+    // The game root with its layers in order and the login background with clouds.
+    Game* game = Game::getme();
+    ASSERT_NE(game, nullptr);
+    std::vector<std::string> names;
+    for (const auto& c : game->children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"gamemap", "Game.bagcgroundsprite", "Game.UIRoot", "Game.OverUIRoot",
+                                               "Game.displayobj.name.guildlayer", "Game.TopBGLayer", "Game.LoadMapUI"}));
+    EXPECT_EQ(game->backgroundName(), "login_dlbg");
+    EXPECT_TRUE(game->cloudRunning());
+    EXPECT_FLOAT_EQ(game->bagcgroundsprite()->width(), float(Brov_Main::StageWidth));
+    EXPECT_TRUE(NewselectserverDialog::instance && NewselectserverDialog::instance->visible());
+
+    // The colour states come from the global strings (hexadecimal and decimal).
+    EXPECT_EQ(enumCreature::NORMALSTATE, 0xFFFFFFu);
+    EXPECT_EQ(enumCreature::FIREWARNING, 16711680u);
+
+    // 150 ms after the start the start-up pictures leave; then the platform login starts.
+    ASSERT_TRUE(runUntil([&] { return StandInCalls::count("NewselectserverDialog.setOpenDoor") == 1; }, 60));
+    for (const auto& c : brov.overlay()->children()) EXPECT_EQ(dynamic_cast<platform::Image*>(c.get()), nullptr);
+    EXPECT_EQ(brov.doorPictureCount(), 0u);
+    EXPECT_EQ(*brov.loadWorkerCheck(), "no manifest entry");
+    EXPECT_TRUE(LoadWorker::getMe().isWorking());
+}
+
+TEST_F(ShellFixture, ManualLoginEditionWaitsForThePlayer) {
+    settings.set("app.id", "unused");
+    auto& brov = make();
+    brov.settings().set("login.manualLoginAppId", "com.ostrel.test");
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    rt().runFrames(30, 16);
+    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.setOpenDoor"), 0u);
+}
+
+TEST_F(ShellFixture, MissingPicturesAreLoggedAndStartupGoesOn) {
+    useApplicationCopy();
+    const fs::path textures = application / "assets/res_and/textures";
+    fs::remove(textures / "background.jpg");
+    for (int i = 1; i <= 9; ++i) fs::remove(textures / ("kaimentx_" + std::to_string(i) + ".jpg"));
+    fs::remove(textures / "login_dlbg.vmpk");
+    // A door picture that is not a picture at all.
+    platform::writeFile(textures / "kaimentx_3.jpg", std::string("not a picture"));
+    LogCapture log;
+    auto& brov = startToLogin();
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_TRUE(brov.doorFramesShown().empty());
+    EXPECT_TRUE(log.has("no start-up background picture"));
+    EXPECT_TRUE(log.has("door picture missing"));
+    EXPECT_TRUE(log.has("door picture does not decode"));
+    EXPECT_TRUE(log.has("background picture login_dlbg is missing"));
+    EXPECT_EQ(Game::getme()->backgroundName(), "");
+}
+
+TEST_F(ShellFixture, LoadingJpgIsTheOnlyDoorFrame) {
+    useApplicationCopy();
+    fs::copy_file(application / "assets/res_and/textures/kaimentx_1.jpg", application / "loading.jpg");
+    auto& brov = startToLogin();
+    EXPECT_EQ(brov.doorPictureCount(), 1u);
+    // The one frame shows from p 0.5 to the end.
+    EXPECT_EQ(brov.doorFramesShown(), expectedDoorFrames(brov.loadProgress(), 1));
+    ASSERT_FALSE(brov.doorFramesShown().empty());
+    for (int f : brov.doorFramesShown()) EXPECT_EQ(f, 0);
+}
+
+TEST_F(ShellFixture, CorruptManifestIsLoggedAndStartupGoesOn) {
+    auto& brov = make();
+    platform::writeFile(userStorage() / "lastversion.json", std::string("\x01\x02{ not json"));
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    EXPECT_EQ(*brov.loadWorkerCheck(), "no manifest entry");
+    EXPECT_TRUE(LoadWorker::getMe().isWorking());
+}
+
+TEST_F(ShellFixture, OutdatedModuleWhoseDownloadFailsIsNotWrittenAndStartupGoesOn) {
+    auto& brov = make();
+    // The manifest names another CRC than the application's copy has; the
+    // content server does not answer (nothing listens on the port).
+    nlohmann::json manifest = {{"files", {{LoadWorkerModuleCheck::kModulePath, {{"crc", 12345}}}}}};
+    platform::writeFile(userStorage() / "lastversion.json", manifest.dump());
+    brov.settings().set("cdn", "http://127.0.0.1:9/");
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return brov.loadWorkerCheck().has_value(); }, 20000));
+    EXPECT_EQ(*brov.loadWorkerCheck(), "download failed");
+    EXPECT_FALSE(platform::fileExists(userStorage() / LoadWorkerModuleCheck::kModulePath));
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+}
+
+TEST_F(ShellFixture, PhoneEditionWithoutChannelSdkStillLoads) {
+    auto& brov = startToLogin("android", 2340, 1080);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_FALSE(jwSdk::isInited);
+    // The widened stage of a 19.5:9 screen.
+    EXPECT_EQ(Brov_Main::StageWidth, 1664);
+    EXPECT_EQ(Brov_Main::StageHeight, 768);
+    (void)brov;
+}
+
+// ---- pure rules
+
+TEST(ShellRules, DoorFrameFollowsTheProgress) {
+    struct Case {
+        double p;
+        std::optional<int> frame;
+    } cases[] = {{0.0, std::nullopt}, {0.49, std::nullopt}, {0.5, 0}, {0.55, 1}, {0.9, std::nullopt},
+                 {0.95, 8},           {0.98, 9},            {1.0, 9}};
+    for (const auto& c : cases) EXPECT_EQ(Brov_Main::doorFrameFor(c.p), c.frame) << c.p;
+}
+
+TEST(ShellRules, UpdateAnswers) {
+    EXPECT_EQ(Brov_Main::cdnFromUpdateAnswer(R"({"content":"http://cdn/"})"), "http://cdn/");
+    for (const char* bad : {"nochange", "<html>oops</html>", "", "[1,2]", R"({"content":3})", R"({"other":"x"})"})
+        EXPECT_EQ(Brov_Main::cdnFromUpdateAnswer(bad), std::nullopt) << bad;
+}
+
+TEST(ShellRules, SessionValues) {
+    Brov_Main::reset();
+    Brov_Main::szAccount = "abc";
+    Brov_Main::nSvrZoneid = "12";
+    EXPECT_EQ(Brov_Main::getAccount(), "abc@12");
+    Brov_Main::setDwUserOnlyId(platform::Bytes{0x01, 0, 0, 0, 0x02, 0, 0, 0});
+    EXPECT_EQ(Brov_Main::IntUserOnlyid(), 1u);
+    EXPECT_FALSE(Brov_Main::dwUserOnlyId2().empty());
+    Brov_Main::setDwUserOnlyId(std::nullopt);
+    EXPECT_TRUE(Brov_Main::dwUserOnlyId().empty());
+    EXPECT_EQ(Brov_Main::IntUserOnlyid(), 0u);
+    Brov_Main::m_TalkmonsterArr.put(7, 1);
+    Brov_Main::m_TalkmonsterArr.put(8, 0);
+    EXPECT_TRUE(Brov_Main::selectMon(7));
+    EXPECT_FALSE(Brov_Main::selectMon(8));
+    EXPECT_FALSE(Brov_Main::selectMon(9));
+    EXPECT_EQ(Brov_Main::colorFromText("0x00FF00"), 0x00FF00u);
+    EXPECT_EQ(Brov_Main::colorFromText("255"), 255u);
+    EXPECT_EQ(Brov_Main::colorFromText("zz"), 0u);
+    auto device = nlohmann::json::parse(Brov_Main::szJsonPhome());
+    EXPECT_EQ(device["loginsrc"], "21");
+    EXPECT_EQ(device["terminalOS"], "PC");
+    EXPECT_EQ(device["Latitude"], "0");
+    EXPECT_EQ(device["cityareacode"], "cn");
+    Brov_Main::reset();
+    EXPECT_EQ(Brov_Main::szAccount, "");
+}
+
+// ---- the load-worker module check
+
+class ModuleCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(CLIENT_TEST_BINARY_DIR) / "shell" / ("modulecheck_" + std::string(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        in.perInstallation = root / "own";
+        in.application = root / "app";
+        platform::writeFile(in.application / LoadWorkerModuleCheck::kModulePath, appCopy);
+        in.manifestExists = true;
+        in.cdn = "http://cdn/";
+        in.fetch = [this](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
+            urls.push_back(url);
+            done(fetchOk, platform::Bytes(served.begin(), served.end()));
+        };
+    }
+    void TearDown() override { fs::remove_all(root); }
+    LoadWorkerModuleCheck::Outcome run() {
+        std::optional<LoadWorkerModuleCheck::Outcome> out;
+        LoadWorkerModuleCheck::run(in, [&](LoadWorkerModuleCheck::Outcome o) { out = o; });
+        EXPECT_TRUE(out.has_value());
+        return out.value_or(LoadWorkerModuleCheck::Outcome::Skipped);
+    }
+    fs::path written() const { return in.perInstallation / LoadWorkerModuleCheck::kModulePath; }
+
+    fs::path root;
+    std::string appCopy = "loadworker\n";
+    std::string served = "loadworker \n";
+    bool fetchOk = true;
+    std::vector<std::string> urls;
+    LoadWorkerModuleCheck::Inputs in;
+};
+
+TEST_F(ModuleCheck, ApplicationCopyWithTheManifestCrcDownloadsNothing) {
+    in.manifestCrc = platform::crc32(appCopy);
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::UpToDate);
+    EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(ModuleCheck, DownloadAcceptedOnlyWithTheManifestCrc) {
+    in.manifestCrc = platform::crc32(served);
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::Downloaded);
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], std::string("http://cdn/") + LoadWorkerModuleCheck::kModulePath + "?" +
+                           std::to_string(platform::crc32(served)));
+    EXPECT_EQ(platform::readTextFile(written()), served);
+    // Once a downloaded copy exists, nothing is checked again.
+    urls.clear();
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::Skipped);
+    EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(ModuleCheck, DownloadWithAnotherCrcIsNotWritten) {
+    in.manifestCrc = platform::crc32(served) ^ 1u;
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::CrcMismatch);
+    EXPECT_FALSE(platform::fileExists(written()));
+    fetchOk = false;
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::DownloadFailed);
+    EXPECT_FALSE(platform::fileExists(written()));
+}
+
+TEST_F(ModuleCheck, NothingToDecideWithout) {
+    in.manifestCrc = std::nullopt; // no entry for the module
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::NoManifest);
+    in.manifestCrc = 1;
+    in.manifestExists = false;
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::NoManifest);
+    in.manifestExists = true;
+    in.iOS = true;
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::Skipped);
+    in.iOS = false;
+    fs::remove(in.application / LoadWorkerModuleCheck::kModulePath);
+    EXPECT_EQ(run(), LoadWorkerModuleCheck::Outcome::NoApplicationCopy);
+    EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(ModuleCheck, ModuleNamesOnlyABuiltInWorker) {
+    LoadWorkerModule::registerBuiltin();
+    EXPECT_EQ(LoadWorkerModuleCheck::workerName(in.perInstallation, in.application), "loadworker");
+    // A downloaded copy wins over the application's, and is refused unless it
+    // names a registered built-in worker.
+    for (const char* bad : {"/bin/sh -c rm", "someotherworker", "", "\x7f" "ELF"}) {
+        platform::writeFile(written(), std::string(bad));
+        EXPECT_EQ(LoadWorkerModuleCheck::workerName(in.perInstallation, in.application), std::nullopt) << bad;
+    }
+    fs::remove_all(root);
+    EXPECT_EQ(LoadWorkerModuleCheck::workerName(in.perInstallation, in.application), std::nullopt);
+}
