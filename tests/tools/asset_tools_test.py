@@ -119,7 +119,7 @@ class TexturePackTest(unittest.TestCase):
                 f.write("# test\nred red.png\npage sheet.png\nblue 0 0 32 32\n"
                         "green 32 0 30 30 -1 -1 32 32  # trimmed\n")
             pages, regions = vmpk.read_pack(vmpk.build_from_list(lst), "ui.vmpk")
-            self.assertEqual([n for n, _ in pages], ["ui_0.png", "sheet.png"])
+            self.assertEqual([n for n, _ in pages], ["ui", "sheet.png"])
             with open(os.path.join(d, "sheet.png"), "rb") as f:
                 self.assertEqual(pages[1][1], f.read())  # an explicit page goes in as it stands
             got = {r.name: r for r in regions}

@@ -205,7 +205,10 @@ def build_from_list(list_path, pack_name=None, dirs=(), max_page=1024):
         else:
             raise PackError("%s: cannot read the line %r" % (where, line))
     packed_pages, packed_regions = shelf_pack(loose, max_page)
-    pages = [("%s_%d.png" % (pack_name, i), pngio.encode(img)) for i, img in enumerate(packed_pages)]
+    # A packed page is the atlas the client looks up by the pack's own name
+    # ("ui_base"); further pages get a number.
+    pages = [(pack_name if i == 0 else "%s_%d" % (pack_name, i), pngio.encode(img))
+             for i, img in enumerate(packed_pages)]
     regions = list(packed_regions)
     for file_name, _, data, rects in explicit:
         index = len(pages)

@@ -24,6 +24,16 @@ def save_pieces(pieces, out, name):
         save(piece, out, "%s_%d" % (name, index))
 
 
+# drawing.nine_slice numbers the pieces row by row; a widget's frame slots go
+# round the edge (1 top left, 2 top, 3 top right, 4 right, 5 bottom right,
+# 6 bottom, 7 bottom left, 8 left) with 9 in the middle.
+KIT_SLOT = {1: 1, 2: 2, 3: 3, 4: 8, 5: 9, 6: 4, 7: 7, 8: 6, 9: 5}
+
+
+def frame_slots(pieces):
+    return {KIT_SLOT[i]: piece for i, piece in pieces.items()}
+
+
 def button(fill, border, sheen_alpha):
     img = drawing.rounded_panel(120, 44, 12, fill, border, 2)
     for y in range(3, 21):
@@ -42,10 +52,10 @@ def draw(out):
 
     # Dialog frame and alert box background, nine slices each.
     frame = drawing.rounded_panel(96, 96, 20, PANEL, GOLD, 4)
-    save_pieces(drawing.nine_slice(frame, 24, 24, 24, 24), out, "frame")
+    save_pieces(frame_slots(drawing.nine_slice(frame, 24, 24, 24, 24)), out, "frame")
     alert = drawing.rounded_panel(72, 72, 14, (20, 18, 30, 245), (170, 140, 90, 255), 3)
     drawing.gradient(alert, 6, 6, 60, 14, (255, 255, 255, 40), (255, 255, 255, 0))
-    save_pieces(drawing.nine_slice(alert, 18, 18, 18, 18), out, "alert_bg")
+    save_pieces(frame_slots(drawing.nine_slice(alert, 18, 18, 18, 18)), out, "alert_bg")
 
     # Check box: unchecked and checked.
     box = drawing.rounded_panel(28, 28, 5, (24, 22, 34, 255), GOLD, 2)
@@ -54,6 +64,11 @@ def draw(out):
     drawing.line(checked, 7, 14, 12, 20, 3.5, GOLD)
     drawing.line(checked, 12, 20, 21, 8, 3.5, GOLD)
     save(checked, out, "checkbox_21")
+    # The check box shows slot 11 when checked.
+    save(checked, out, "checkbox_11")
+
+    # A dialog background for the one-texture nine-grid form ("#24,24,48,48").
+    save(frame, out, "uibase_dialog_scale9")
 
     # Progress bar: track and fill, three pieces each.
     track = drawing.rounded_panel(60, 16, 8, (16, 14, 22, 255), (110, 90, 60, 255), 2)
