@@ -187,7 +187,7 @@ void sendAvaterLogin(int reloginType)
     m.SetValue("szPlayerName", s.szName);
     m.SetValue("szJxSubPlatformName", stTradeInfoexCmd::szadchannelsid());
     m.SetValue("szMac", deviceId());
-    m.SetValue("dwUserOnlyId", s.dwUserOnlyId);
+    m.SetValue("dwUserOnlyId", s.userOnlyId());
     m.SetValue("btmapsubline", s.btSubline);
     m.SetValue("dwTrueZoneid", zoneNumber(s.nTrueZoneid));
     m.SetValue("szUserExtendJson", reloginType == AvaterLoginEncoder::RELOGIN_ENTRY ? H().deviceJson() : std::string());
@@ -202,7 +202,7 @@ void answerPreAuth(const Bytes& buffer)
         s.szLoginTime = std::to_string(nowUnix());
         const std::string signText = sprintf("qid=%s&time=%s&server_id=%d%s", s.getAccount(), s.szLoginTime,
                                              zoneNumber(s.nSvrZoneid), rs.signKey);
-        s.szPassword = MD5::hash(signText);
+        s.setPassword(MD5::hash(signText));
         TradeUserLogin m;
         fillLoginCommon(m);
         m.SetValue("tokenlogin", 1);
@@ -210,7 +210,7 @@ void answerPreAuth(const Bytes& buffer)
         m.SetValue("dwTradeID", s.nPlatformID);
         m.SetValue("tokencheck", 0);
         m.SetValue("checkParam1", s.szLoginTime);
-        m.SetValue("szPassMd5Str", s.szPassword);
+        m.SetValue("szPassMd5Str", s.password());
         m.SetValue("checkParam2", std::to_string(zoneNumber(s.nSvrZoneid)));
         m.SetValue("paytoken", "");
         m.SetValue("nplatform", 0);
@@ -230,8 +230,8 @@ void answerPreAuth(const Bytes& buffer)
     fillLoginCommon(m);
     m.SetValue("tokenlogin", 0);
     m.SetValue("szAccountDis", s.nSvrZoneid);
-    m.SetValue("szPassMd5", BaseFunctions::passwdCypto(s.szPassword, passkey));
-    m.SetValue("dwPassCrc32", static_cast<int32_t>(BaseFunctions::passwordCrc32(s.szPassword)));
+    m.SetValue("szPassMd5", BaseFunctions::passwdCypto(s.password(), passkey));
+    m.SetValue("dwPassCrc32", static_cast<int32_t>(BaseFunctions::passwordCrc32(s.password())));
     m.SetValue("isSaveEncodePass", false);
     send(m);
     auth->Clear();
@@ -385,7 +385,7 @@ void answerSelect(const Bytes& buffer)
     LoginSession& s = S();
     s.szName = m->GetString("szName");
     s.gamesvr_id_type = static_cast<int>(m->GetInt("gamesvr_id_type"));
-    s.dwUserOnlyId = m->GetBytes("dwUserOnlyId");
+    s.setUserOnlyId(m->GetBytes("dwUserOnlyId"));
     s.btSubline = static_cast<int>(m->GetInt("btmapsubline"));
     m->Clear();
     closeConnection();
@@ -525,6 +525,8 @@ void MsgProc_Login::Init(LoginHost& host, TcpSock& sock, platform::Timers& timer
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, handleWorld, WORLD_SLOT);
     s.listener = MsgProc::addConnectionEvents({[] { onConnected(); }, [] { MsgProc_Reconnect::onClosedByServer(); }, nullptr});
     MsgProc_Reconnect::Init(timers, clock, sock);
+    Brov_Main::reconnect.startreconnecting = [](int64_t lossMs) { MsgProc_Reconnect::startAfterLossAt(lossMs); };
+    Brov_Main::reconnect.stopTestTime = [] { MsgProc_Reconnect::stopTestTime(); };
     s.initialised = true;
 }
 
@@ -540,12 +542,13 @@ void MsgProc_Login::reset()
             MsgProc::setMessageHandler(number, nullptr);
     }
     MsgProc_Reconnect::reset();
+    if (s.initialised) Brov_Main::reconnect = {};
     s.host = &s.fallbackHost;
     s.sock = nullptr;
     s.timers = nullptr;
     s.clock = nullptr;
     s.settings = RoadSettings{};
-    s.session = LoginSession{};
+    s.session.clear();
     s.storage.reset();
     s.listener = 0;
     s.initialised = false;

@@ -148,6 +148,13 @@ void MsgProc_Reconnect::onNetworkLost()
     startreconnecting();
 }
 
+void MsgProc_Reconnect::startAfterLossAt(int64_t lossMs)
+{
+    if (!state().timers) return;
+    state().lossTime = static_cast<int32_t>(lossMs);
+    startreconnecting();
+}
+
 void MsgProc_Reconnect::startreconnecting()
 {
     if (!state().timers) return;

@@ -38,6 +38,9 @@ public:
     // The network type changed while logging in or playing: the connection is
     // closed from this side and handled as a loss at this moment.
     static void onNetworkLost();
+    // The entry class's network-change handling, which has closed the
+    // connection itself: a loss at lossMs.
+    static void startAfterLossAt(int64_t lossMs);
     static void startreconnecting();
     // Stops and drops the watchdog.
     static void stopTestTime();

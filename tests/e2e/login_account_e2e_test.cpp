@@ -84,7 +84,7 @@ TEST(LoginAccountE2E, FromPreLoginToTheGameStateWithKeepAlive)
     client::LoginSession& s = c.session();
     s.isISP = false;
     s.szAccount = "abc";
-    s.szPassword = "secret";
+    s.setPassword("secret");
     s.nSvrZoneid = "12";
     s.nTrueZoneid = "1012";
     s.isForceKick = true; // from a kick earlier in the run

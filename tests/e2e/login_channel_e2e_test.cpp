@@ -78,7 +78,7 @@ TEST(LoginChannelE2E, SignatureFirstLoginCreationAndServerChanges)
     EXPECT_TRUE(c.host.called("reportFirstLogin:abc:sdk"));
     EXPECT_TRUE(client::platform::fileExists(storage / "regdata.json"));
     // The signature takes the place of the password.
-    EXPECT_EQ(s.szPassword, "889fd8f5edef828c5a96e7eff87bb6ad");
+    EXPECT_EQ(s.password(), "889fd8f5edef828c5a96e7eff87bb6ad");
     EXPECT_EQ(s.szLoginTime, "1700000000");
 
     MsgProc_Login::createRole("新人", 2, 3);

@@ -67,7 +67,7 @@ TEST(LoginErrorsE2E, CodesTextsBadInputAndLosses)
     h.strings[{"system", 8}] = "OK";
     client::LoginSession& s = c.session();
     s.szAccount = "abc";
-    s.szPassword = "pw";
+    s.setPassword("pw");
     s.nSvrZoneid = "12";
     const int port = server.gamePort();
     auto login = [&] {

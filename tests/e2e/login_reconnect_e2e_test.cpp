@@ -52,7 +52,7 @@ TEST(LoginReconnectE2E, SilentRoadWatchdogAndGiveUp)
     LoginClient c;
     client::LoginSession& s = c.session();
     s.szAccount = "abc";
-    s.szPassword = "secret";
+    s.setPassword("secret");
     s.nSvrZoneid = "12";
     MsgProc_Login::startLogin("127.0.0.1", server.gamePort());
     ASSERT_TRUE(c.until([&] { return c.host.progress == LoginHost::PROG_SELCHAR; }));
