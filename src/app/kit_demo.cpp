@@ -1,0 +1,98 @@
+// The UI kit on its own: the demo dialog built from assets/ui/kitdemo.Xml on
+// the fitted stage, and over it an alert box with two buttons and a countdown.
+//   kit_demo                                   a window
+//   kit_demo --headless --frames 30 --screenshot out.png [--no-alert]
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "component/VzDialog.h"
+#include "component/VzLabel.h"
+#include "component/VzUIManager.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+
+using namespace client;
+using platform::Sprite;
+
+namespace {
+
+void fitStage(platform::Stage& stage) {
+    stage.setViewport(platform::Stage::fitViewport(stage.stageWidth(), stage.stageHeight(), float(stage.windowWidth()),
+                                                   float(stage.windowHeight())));
+}
+
+void loadStrings(const std::filesystem::path& app) {
+    std::ifstream in(app / "assets/config/string.bdf", std::ios::binary);
+    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!BdfManager::loadContainer("string", std::move(bytes), &error) || !BdfManager::setGlobalString("string"))
+        platform::logWarn("kit_demo", "no global strings: " + error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::App app("kit_demo");
+    if (!app.start(argc, argv)) return 2;
+    platform::Runtime& rt = app.runtime();
+    const auto& rest = app.options().rest;
+    const bool withAlert = std::find(rest.begin(), rest.end(), "--no-alert") == rest.end();
+
+    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
+    engine.start();
+    rt.nativeFrameHandler = [&engine] {
+        engine.beginFrame();
+        engine.runStageTimers();
+    };
+
+    AssetManager::Services services;
+    services.clock = &rt.clock();
+    services.applicationDir = rt.folders().application;
+    services.userStorageDir = rt.folders().storage / "kit_demo";
+    services.storageDir = rt.folders().storage / "kit_demo";
+    services.platformFolder = "assets"; // the sample set keeps its packs in assets/textures
+    AssetManager::create(services);
+    loadStrings(rt.folders().application);
+
+    platform::Stage& stage = rt.stage();
+    stage.addChild(platform::Quad::create(stage.stageWidth(), stage.stageHeight(), 0xFF1B2A49));
+    auto uiRoot = Sprite::create(), overRoot = Sprite::create(), topRoot = Sprite::create();
+    stage.addChild(uiRoot);
+    stage.addChild(overRoot);
+    stage.addChild(topRoot);
+    VzUIManager::InitUI(uiRoot, int(stage.stageWidth()), int(stage.stageHeight()), topRoot, overRoot);
+    fitStage(stage);
+    stage.addEventListener("resize", [&stage](platform::Event&) { fitStage(stage); });
+
+    auto demo = VzUIManager::createdialog("kitdemo");
+    if (!demo) return 1;
+    if (auto box = demo->getCheckbox(5)) box->setSelected(true);
+    if (auto note = demo->getLabel(13))
+        note->setHtmlText("<font color='#7fe07f'>标记文字</font><font color='#cccccc'> 与 </font><font color='#ffb060'>颜色</font>");
+    if (auto ok = demo->getButton(10))
+        ok->addActionListener([](platform::Event&) { setServerGlobalStringMsg("已确定", 6); }, 500);
+    if (auto cancel = demo->getButton(11)) cancel->addActionListener([demo](platform::Event&) { demo->setVisible(false); });
+    demo->setVisible(true);
+
+    if (withAlert)
+        alertdialogmanager::setAlertDialog(demo.get(), "确定要离开副本吗?<br>离开后今日的进度将会保留。", "", [] {
+            setServerGlobalStringMsg("已离开", 6);
+        }, "取消", nullptr, 0.55f, 30, "后自动确定", true);
+
+    const int code = app.run();
+    alertdialogmanager::reset();
+    VzUIManager::reset();
+    return code;
+}
