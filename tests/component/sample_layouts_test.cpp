@@ -1,0 +1,72 @@
+// The layouts and pictures shipped in assets/ build whole: every control of
+// the demo dialog with its class and its pictures, without unknown attributes.
+#include "KitFixture.h"
+
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "component/VzDialog.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "platform/Log.h"
+
+namespace kit {
+namespace {
+
+class SampleLayoutTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        AssetManager::reset();
+        AssetManager::Services s;
+        s.clock = &rt->clock();
+        s.applicationDir = CLIENT_TEST_SOURCE_DIR;
+        s.userStorageDir = dir / "user";
+        s.platformFolder = "assets";
+        assets = &AssetManager::create(s);
+        sink = platform::addLogSink([this](platform::LogLevel, std::string_view tag, std::string_view m) {
+            if (tag == "VzUIManager") complaints.push_back(std::string(m));
+        });
+    }
+    void TearDown() override {
+        platform::removeLogSink(sink);
+        KitTest::TearDown();
+    }
+    int sink = 0;
+    std::vector<std::string> complaints;
+};
+
+TEST_F(SampleLayoutTest, DemoDialogBuildsEveryControlAndShowsWithItsPictures) {
+    auto d = VzUIManager::createdialog("kitdemo");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    d->setVisible(true);
+    for (int i = 0; i < 60 && !d->visible(); ++i) frame();
+    ASSERT_TRUE(d->visible());
+    EXPECT_TRUE(d->getLabel(2));
+    EXPECT_TRUE(d->getCheckbox(5));
+    EXPECT_TRUE(d->getAnimation(9) && d->getAnimation(9)->running());
+    for (int id : {10, 11, 12}) {
+        auto b = d->getButton(id);
+        ASSERT_TRUE(b) << id;
+        EXPECT_TRUE(b->upState()) << "button " << id << " found its pictures";
+    }
+    EXPECT_TRUE(d->getButton(12)->getFrontImage()->bgImages()[1]->texture());
+    EXPECT_TRUE(d->getPanel(1)->bgImages()[3]->texture()) << "the demo atlas's bar";
+    EXPECT_TRUE(d->getPanel(3)->bgImages()[0]->texture()) << "the base atlas's nine-grid";
+    EXPECT_TRUE(d->getCloseBtn()->upState()) << "the close button from the base atlas";
+    EXPECT_TRUE(d->titleNameImage()->texture());
+    EXPECT_EQ(d->getPanel(7)->y(), 170) << "anchored at the bottom centre of its panel";
+}
+
+TEST_F(SampleLayoutTest, AlertLayoutMatchesTheAlertPictures) {
+    auto d = VzUIManager::createdialog("alertdialog");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    for (int i = 0; i < 60 && !assets->getTextureAtlas("ui_alert"); ++i) frame();
+    EXPECT_TRUE(d->getPanel(2)->bgImages()[1]->texture());
+    EXPECT_EQ(d->getButton(5)->width(), 170);
+}
+
+} // namespace
+} // namespace kit
