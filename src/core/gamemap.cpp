@@ -17,6 +17,12 @@ gamemap& gamemap::getme() {
 
 void gamemap::update() {}
 
+platform::DisplayObject* gamemap::hitTest(platform::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = Sprite::hitTest(local)) return hit;
+    return this;
+}
+
 void gamemap::ClearMapRoadPoint() { StandInCalls::note("gamemap.ClearMapRoadPoint"); }
 
 void gamemap::Exit() {

@@ -22,6 +22,10 @@ public:
     // Leaves the current map; the main player is dropped (made again on its next read).
     void Exit();
     void playBgSound();
+
+    // The map's tiles cover the whole view: a touch that nothing above takes
+    // lands on the map.
+    platform::DisplayObject* hitTest(platform::Point local) override;
 };
 
 } // namespace client

@@ -1,0 +1,267 @@
+// The game root after a real start-up: the per-frame tick (ping, icon event,
+// idle mode, delayed auto-battle), touch targeting on the map, the guide
+// layer and the backgrounds.
+#include "ShellFixture.h"
+#include "creatures/MainPlayer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+
+using namespace client;
+using shelltest::ShellFixture;
+using platform::TouchPhase;
+
+namespace {
+
+struct CountingCreature : BaseCreature {
+    int touched = 0;
+    void onTouched() override { ++touched; }
+};
+
+std::shared_ptr<CountingCreature> creature(int type, float x, float y, int dress = 0) {
+    auto c = std::make_shared<CountingCreature>();
+    c->m_nType = type;
+    c->m_nDress = dress;
+    c->setPosition(x, y);
+    c->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
+    CreatureManager::insert(c);
+    return c;
+}
+
+class GameRoot : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        startToLogin();
+        Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+        // Well past the start, so that neither the touch debounce nor the
+        // idle clock (both counted from 0) holds anything back.
+        rt().runFrames(1, 6000);
+        rt().runFrames(2, 16);
+        StandInCalls::clear();
+        game = Game::getme();
+    }
+    void tap(int id, TouchPhase phase, float x, float y) { rt().stage().injectTouch(id, phase, x, y); }
+    std::shared_ptr<BaseCreature> hitTarget() { return Game::mainPlayer().m_pHitTarget.lock(); }
+    Game* game = nullptr;
+};
+
+} // namespace
+
+TEST_F(GameRoot, PingGoesOutEvery3000MsOnlyInTheGameState) {
+    std::vector<int64_t> sent;
+    int64_t last = game->pingTime;
+    for (int i = 0; i < 700; ++i) { // about 11 s of frames
+        rt().runFrames(1, 16);
+        if (game->pingTime != last) sent.push_back(last = game->pingTime);
+    }
+    ASSERT_GE(sent.size(), 3u);
+    for (size_t i = 1; i < sent.size(); ++i) {
+        EXPECT_GE(sent[i] - sent[i - 1], 3000);
+        EXPECT_LT(sent[i] - sent[i - 1], 3100);
+    }
+    Brov_Main::g_gameProc = Brov_Main::PROG_LOGIN;
+    last = game->pingTime;
+    rt().runFrames(300, 16);
+    EXPECT_EQ(game->pingTime, last);
+}
+
+TEST_F(GameRoot, IconAnimationEventAtMostEvery100Ms) {
+    std::vector<int64_t> at;
+    Game::IconAmiModel().addEventListener(Game::ICON_ANI_EVENT, [&](platform::Event&) { at.push_back(rt().nowMs()); });
+    rt().runFrames(125, 16); // 2 s
+    ASSERT_GE(at.size(), 15u);
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_GT(at[i] - at[i - 1], 100);
+}
+
+TEST_F(GameRoot, IdleModeInBusyFramesAfter5000MsWithoutInput) {
+    StageEngine& engine = StageEngine::getme();
+    const auto busyTick = [&] {
+        engine.boFreeDraw = false;
+        game->onNativeEnterFrame();
+    };
+    const int32_t now = int32_t(rt().nowMs());
+    Game::mlastIdleTime = now - 6000;
+    Game::mlastOperateTime = now - 6000;
+    game->mAutoFramerateTime = 0;
+    busyTick();
+    EXPECT_TRUE(engine.noOperationMode);
+    Game::mlastOperateTime = now; // a touch
+    busyTick();
+    EXPECT_FALSE(engine.noOperationMode);
+
+    // With the low frame-rate setting the tick never switches it off again.
+    stUserSettingsEndecoder::settinginfo.boFps = true;
+    Game::mlastOperateTime = now - 6000;
+    game->mAutoFramerateTime = 0;
+    busyTick();
+    EXPECT_TRUE(engine.noOperationMode);
+    Game::mlastOperateTime = now;
+    busyTick();
+    EXPECT_TRUE(engine.noOperationMode);
+
+    // A stamp of 0 (no input yet) never counts as idle.
+    stUserSettingsEndecoder::settinginfo.boFps = false;
+    Game::mlastIdleTime = 0;
+    Game::mlastOperateTime = now - 9000;
+    busyTick();
+    EXPECT_FALSE(engine.noOperationMode);
+}
+
+TEST_F(GameRoot, DelayedAutoBattleStartsOnceAfter5000Ms) {
+    MainPlayer& me = Game::mainPlayer();
+    game->delayautoatt = int32_t(rt().nowMs());
+    rt().runFrames(250, 16); // 4 s
+    EXPECT_FALSE(me.m_boAutoAttack);
+    rt().runFrames(100, 16);
+    EXPECT_TRUE(me.m_boAutoAttack);
+    EXPECT_EQ(game->delayautoatt, 0);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.SetAutoAttack"), 1u);
+
+    // Already auto-attacking: the request is dropped without a toggle.
+    game->delayautoatt = int32_t(rt().nowMs());
+    rt().runFrames(350, 16);
+    EXPECT_TRUE(me.m_boAutoAttack);
+    EXPECT_EQ(game->delayautoatt, 0);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.SetAutoAttack"), 1u);
+}
+
+TEST_F(GameRoot, TouchLocksThePlayerOverMonstersAndTheLastMonsterAmongMonsters) {
+    creature(enumCreature::TYPE_MONSTER, 500, 330);
+    auto player = creature(enumCreature::TYPE_PLAYER, 505, 330);
+    creature(enumCreature::TYPE_MONSTER, 495, 340);
+    tap(1, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(hitTarget(), player);
+    EXPECT_TRUE(Game::mainPlayer().m_boAutoBattle);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    tap(1, TouchPhase::Ended, 500, 300);
+    EXPECT_EQ(hitTarget(), player);
+
+    CreatureManager::clear();
+    creature(enumCreature::TYPE_MONSTER, 500, 330);
+    auto later = creature(enumCreature::TYPE_MONSTER, 495, 340);
+    tap(2, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(hitTarget(), later);
+    tap(2, TouchPhase::Ended, 500, 300);
+}
+
+TEST_F(GameRoot, SecondBeginWithin500MsIsIgnoredUntilASingleTouchEnds) {
+    tap(1, TouchPhase::Began, 300, 300);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    rt().runFrames(10, 16);
+    tap(2, TouchPhase::Began, 320, 300); // finger 1 still down
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    tap(2, TouchPhase::Ended, 320, 300);
+    tap(3, TouchPhase::Began, 340, 300); // accepted at once after the end
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 2u);
+    tap(3, TouchPhase::Ended, 340, 300);
+    tap(1, TouchPhase::Ended, 300, 300);
+}
+
+TEST_F(GameRoot, SummonedCreatureWithBlockSettingStopsAutomaticModesOnly) {
+    stUserSettingsEndecoder::settinginfo.boBlockSummon = true;
+    Game::mainPlayer().m_boAutoAttack = true;
+    auto summon = creature(enumCreature::TYPE_MONSTER, 500, 330, Game::SUMMON_DRESS);
+    tap(1, TouchPhase::Began, 500, 300);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoAttack);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoBattle);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    // The creature stays locked, so the end of the touch still reaches it.
+    tap(1, TouchPhase::Ended, 500, 300);
+    EXPECT_EQ(summon->touched, 1);
+    EXPECT_EQ(hitTarget(), summon);
+}
+
+TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nMapX = 12;
+    me.m_nMapY = 13;
+    auto npc = creature(enumCreature::TYPE_NPC, 500, 330);
+    npc->m_nMapX = 10;
+    npc->m_nMapY = 10;
+    tap(1, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    tap(1, TouchPhase::Ended, 500, 300);
+    EXPECT_EQ(npc->touched, 1);
+    // Farther than 5 cells: the player walks to it.
+    npc->m_nMapY = 2;
+    tap(2, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    tap(2, TouchPhase::Ended, 500, 300);
+}
+
+TEST_F(GameRoot, TaoistOnTheTappedSpotTargetsHimself) {
+    auto me = Game::mainPlayerPtr();
+    me->m_nJob = enumCreature::JOB_TAOIST;
+    me->setPosition(400, 330);
+    me->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
+    tap(1, TouchPhase::Began, 400, 300);
+    EXPECT_EQ(hitTarget(), me);
+    EXPECT_TRUE(me->m_boTouchDown);
+    tap(1, TouchPhase::Ended, 400, 300);
+    EXPECT_FALSE(me->m_boTouchDown);
+}
+
+TEST_F(GameRoot, TouchesOnDialogsAndOutsideTheGameStateLeaveTheMapAlone) {
+    auto panel = platform::Quad::create(200, 200);
+    panel->setPosition(100, 100);
+    game->UIRoot()->addChild(panel);
+    tap(1, TouchPhase::Began, 150, 150);
+    EXPECT_EQ(StandInCalls::count("control.onUiRootTouch"), 1u);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    tap(1, TouchPhase::Ended, 150, 150);
+
+    Brov_Main::g_gameProc = Brov_Main::PROG_LOADMAP;
+    rt().runFrames(40, 16);
+    const int64_t before = rt().nowMs();
+    tap(2, TouchPhase::Began, 600, 600);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(Game::mlastOperateTime, int32_t(before)); // input is still noted
+    tap(2, TouchPhase::Ended, 600, 600);
+}
+
+TEST_F(GameRoot, GuideLayerKeepsItsButtonOnTopAndBlocksMapTouches) {
+    auto a = platform::Quad::create(10, 10), b = platform::Quad::create(10, 10);
+    game->GuildLayerAddChild(a);
+    game->GuildLayerAddChild(b);
+    auto& layer = *game->GuideLayer();
+    ASSERT_EQ(layer.numChildren(), 3);
+    EXPECT_EQ(layer.getChildAt(-1), game->GuideBtn());
+    game->showGuildLayer();
+    EXPECT_TRUE(layer.visible());
+    tap(1, TouchPhase::Began, 700, 400);
+    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    tap(1, TouchPhase::Ended, 700, 400);
+    game->cleanGuildLayer();
+    EXPECT_EQ(layer.numChildren(), 1);
+    EXPECT_FALSE(layer.visible());
+    EXPECT_TRUE(game->m_maptouchable);
+    EXPECT_EQ(StandInCalls::count("guildPluge.Close"), 1u);
+    // An empty layer gets its button back first.
+    layer.removeChildren();
+    game->GuildLayerAddChild(a);
+    EXPECT_EQ(layer.getChildAt(-1), game->GuideBtn());
+    EXPECT_EQ(layer.getChildAt(0), a);
+}
+
+TEST_F(GameRoot, ClearedBackgroundComesBackAboveTheMapView) {
+    game->setBackGround("ui_bgimg");
+    EXPECT_EQ(game->getChildIndex(game->bagcgroundsprite().get()), 1);
+    game->clearBackGround();
+    EXPECT_EQ(game->bagcgroundsprite()->parent(), nullptr);
+    EXPECT_EQ(game->backgroundName(), "");
+    game->setBackGround("login_dlbgc");
+    EXPECT_EQ(game->getChildIndex(game->bagcgroundsprite().get()), 1);
+    EXPECT_EQ(game->backgroundName(), "login_dlbgc");
+    EXPECT_FALSE(game->cloudRunning());
+}
+
+TEST_F(ShellFixture, BackgroundFromAFileOfTheApplicationFolder) {
+    useApplicationCopy();
+    // A picture file beside the packs wins over the pack.
+    std::filesystem::copy_file(application / "assets/res_and/textures/kaimentx_9.jpg", application / "login_dlbg.png");
+    startToLogin();
+    Game* game = Game::getme();
+    ASSERT_TRUE(runUntil([&] { return game->backgroundName() == "login_dlbg"; }, 100));
+    ASSERT_NE(game->backgroundImage()->texture(), nullptr);
+    EXPECT_EQ(game->backgroundImage()->texture(), AssetManager::getme().getTexture("login_dlbg"));
+}
