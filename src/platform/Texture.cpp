@@ -34,6 +34,29 @@ std::shared_ptr<Texture> Texture::solid(int w, int h, uint32_t argb) {
     return std::make_shared<Texture>(std::move(data), float(w), float(h), r, Rect{}, "solid");
 }
 
+std::shared_ptr<Texture> Texture::fromArgb(int w, int h, const std::vector<uint32_t>& argb) {
+    if (w <= 0 || h <= 0 || argb.size() < size_t(w) * size_t(h)) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto t = std::make_shared<Texture>(std::make_shared<TextureData>(s), float(w), float(h),
+                                       Rect{0, 0, float(w), float(h)}, Rect{}, "pixels");
+    t->uploadArgb(w, h, argb);
+    return t;
+}
+
+bool Texture::uploadArgb(int w, int h, const std::vector<uint32_t>& argb) {
+    if (!data_ || !data_->surface || w != data_->surface->w || h != data_->surface->h) return false;
+    if (argb.size() < size_t(w) * size_t(h)) return false;
+    SDL_Surface* s = data_->surface;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(argb.data() + size_t(y) * size_t(w), size_t(w),
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)));
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    ++data_->version;
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::sub(Rect r, std::string name) const {
     // r is in this texture's own (untrimmed) space: shift by the trim offset,
     // then clip to the region actually stored on the page.

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace client::platform {
 
@@ -18,6 +19,13 @@ public:
 
     // A texture of w x h filled with one colour (0xAARRGGBB), for quads and tests.
     static std::shared_ptr<Texture> solid(int w, int h, uint32_t argb);
+    // A texture of w x h from pixels (rows top-down, 0xAARRGGBB, straight
+    // alpha), e.g. a snapshot of a text entry; nullptr when the size is not
+    // positive or the pixels are fewer than w * h.
+    static std::shared_ptr<Texture> fromArgb(int w, int h, const std::vector<uint32_t>& argb);
+    // Writes pixels of exactly this texture's page size into its page (the
+    // renderers upload them again); false when the sizes differ.
+    bool uploadArgb(int w, int h, const std::vector<uint32_t>& argb);
 
     float width() const { return frame_.w > 0 ? frame_.w : region_.w; }
     float height() const { return frame_.h > 0 ? frame_.h : region_.h; }
