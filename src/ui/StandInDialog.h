@@ -62,4 +62,10 @@ struct StandInControl {
     }
 };
 
+inline StandInControl shown() {
+    StandInControl c;
+    c.visible = true;
+    return c;
+}
+
 } // namespace client

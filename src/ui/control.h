@@ -33,7 +33,7 @@ public:
     StandInControl m_cTargetPanel;
     QuestPanel m_cQuestPanel;
     std::optional<Quest> lastClickQuest;
-    StandInControl pingPanel{true};
+    StandInControl pingPanel = shown();
     // The last round trip shown (at most 999), -1 before any.
     int shownPing = -1;
 

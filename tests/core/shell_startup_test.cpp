@@ -298,3 +298,19 @@ TEST_F(ModuleCheck, ModuleNamesOnlyABuiltInWorker) {
     fs::remove_all(root);
     EXPECT_EQ(LoadWorkerModuleCheck::workerName(in.perInstallation, in.application), std::nullopt);
 }
+
+TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
+    startToLogin();
+    int calls = 0;
+    Game::IconAmiModel().addEventListener(Game::ICON_ANI_EVENT, [&](platform::Event&) {
+        if (++calls == 1) throw std::runtime_error("icon slot broke");
+    });
+    rt().runFrames(30, 16);
+    EXPECT_GT(calls, 1); // later frames still run the tick
+    auto log = platform::readTextFile(SystemUtil::getme().logFilePath());
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("error"), std::string::npos);
+    EXPECT_NE(log->find("icon slot broke"), std::string::npos);
+    EXPECT_NE(log->find("begin loadassets"), std::string::npos);
+    EXPECT_NE(log->find("startGame"), std::string::npos);
+}

@@ -15,7 +15,7 @@ public:
     static NewselectserverDialog& getme() { return getmeOf(instance); }
     StandInControl serverListPanel;   // panel 5
     StandInControl accountPanel;      // panel 4
-    StandInControl loginButton{true}; // button 2
+    StandInControl loginButton = shown(); // button 2
     StandInControl* getPanel(int id) { return id == 5 ? &serverListPanel : id == 4 ? &accountPanel : nullptr; }
 
     void setOpenDoor() {
