@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "core/LoadWorkerModuleCheck.h"
+#include "core/LoadingSpinner.h"
 #include "creatures/enumCreature.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
@@ -313,4 +314,18 @@ TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     EXPECT_NE(log->find("icon slot broke"), std::string::npos);
     EXPECT_NE(log->find("begin loadassets"), std::string::npos);
     EXPECT_NE(log->find("startGame"), std::string::npos);
+}
+
+TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {
+    auto& brov = make();
+    brov.start();
+    ASSERT_NE(brov.spinner(), nullptr);
+    EXPECT_TRUE(brov.spinner()->running());
+    EXPECT_EQ(brov.spinner()->message(), "游戏初始化");
+    EXPECT_EQ(brov.spinner()->loadedPictures(), 4);
+    rt().runFrames(3, 100);
+    EXPECT_GE(brov.spinner()->shownPicture(), 1);
+    ASSERT_TRUE(runUntil([&] { return !brov.loadProgress().empty(); }));
+    EXPECT_FALSE(brov.spinner()->running());
+    EXPECT_EQ(brov.spinner()->parent(), nullptr);
 }
