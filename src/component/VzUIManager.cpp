@@ -17,6 +17,7 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
+#include "component/VzWidgetControls.h"
 #include "engine/AssetManager.h"
 #include "engine/SystemUtil.h"
 #include "engine/VzXmlParse.h"
@@ -132,6 +133,7 @@ void registerBuiltins() {
                           return a;
                       },
                       nullptr});
+    VzWidgetControls::registerAll();
 }
 
 // The kinds of the layout table that other parts of the kit provide.
