@@ -57,7 +57,9 @@ void VzListBox::setMaxComCount(int n) {
 void VzListBox::stamp() {
     if (disposed()) return;
     m_layoutValid = false;
-    setRefreshTime(nowMs());
+    // 0 means "nothing pending": a change stamped at the clock's very start
+    // must still be laid out.
+    setRefreshTime(std::max<int64_t>(nowMs(), 1));
 }
 
 void VzListBox::setRefreshTime(int64_t t) {

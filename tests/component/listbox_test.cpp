@@ -81,6 +81,15 @@ TEST_F(ListBoxTest, BurstOfAddsGivesOneRelayoutAndOneContextEventAfterTheLastAdd
     EXPECT_FALSE(engine->hasStageEnterFrameListener(StageListenerKey(list.get(), 1))) << "the tick is gone";
 }
 
+TEST_F(ListBoxTest, ChangeAtTheClocksStartIsStillLaidOut) {
+    clock->set(0);
+    list->Addcom();
+    EXPECT_NE(list->refreshTime(), 0);
+    runFor(200);
+    EXPECT_EQ(list->relayoutCount(), 1);
+    EXPECT_TRUE(attached(0));
+}
+
 TEST_F(ListBoxTest, TenThousandRowsInOneFrameRelayoutOnce) {
     list->setMaxComCount(20000);
     fill(10000);
