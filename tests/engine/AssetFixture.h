@@ -3,6 +3,8 @@
 // laid out as docs/formats.md says, in a scratch folder per test.
 #include <cstdint>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,7 +16,11 @@ namespace assetfixture {
 using Bytes = std::vector<uint8_t>;
 
 inline std::filesystem::path scratchDir(const std::string& name) {
+    // ctest runs every test case in its own process at the same time, so the
+    // folder is the test's own even when cases of a suite share a name.
     auto dir = std::filesystem::path(CLIENT_TEST_BINARY_DIR) / "scratch" / "engine" / name;
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        dir /= std::string(info->test_suite_name()) + "." + info->name();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
