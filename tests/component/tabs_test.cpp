@@ -123,6 +123,18 @@ TEST_F(TabsTest, TabIndexGivenTwiceIsAnArgumentError) {
     EXPECT_NO_THROW(tab->addTabButton(1, button(1))) << "the same button again is fine";
 }
 
+TEST_F(TabsTest, HiddenPagesHearTheStageEventsOfTheShownOne) {
+    tab->setSelectIndex(1);
+    auto removed = std::make_shared<int>(0), added = std::make_shared<int>(0);
+    panel(0)->addEventListener(platform::EventType::RemovedFromStage, [removed](platform::Event&) { ++*removed; });
+    panel(0)->addEventListener(platform::EventType::AddedToStage, [added](platform::Event&) { ++*added; });
+    ASSERT_EQ(panel(0)->parent(), nullptr);
+    dialog->removeFromParent();
+    EXPECT_GE(*removed, 1);
+    uiRoot->addChild(dialog);
+    EXPECT_GE(*added, 1);
+}
+
 TEST(TabsOutsideADialog, StoredPageStaysUnbuiltAndTheIndexUnchanged) {
     auto tab = std::make_shared<VzTab>();
     auto btn = std::make_shared<VzTabButton>();
