@@ -1,15 +1,12 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "network/Struct.h"
-#include "ui/login/MsgDef/stSelectPlayerInfo.h"
+#include "ui/login/MsgDef/RoleListTail.h"
 
 namespace client {
 
 // The role list after a role was created (304): `nCount` records after
 // the fixed part.
-class stUpdateUserListDecoder : public Struct {
+class stUpdateUserListDecoder : public Struct, public RoleListTail {
 public:
     static constexpr int value = 304;
 
@@ -19,9 +16,6 @@ public:
     // negative or more than the bytes left can hold is refused (StructError).
     int read(ReadData data) override;
     void Clear() override;
-
-    std::vector<std::unique_ptr<stSelectPlayerInfo>> playsers;
-    int ncount = 0;
 };
 
 } // namespace client

@@ -1,15 +1,12 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "network/Struct.h"
-#include "ui/login/MsgDef/stSelectPlayerInfo.h"
+#include "ui/login/MsgDef/RoleListTail.h"
 
 namespace client {
 
 // The login answer (260): an error code, or the account's role list of
 // `Playercount` records after the fixed part.
-class stUserLoginRet : public Struct {
+class stUserLoginRet : public Struct, public RoleListTail {
 public:
     static constexpr int value = 260;
 
@@ -19,9 +16,6 @@ public:
     // negative or more than the bytes left can hold is refused (StructError).
     int read(ReadData data) override;
     void Clear() override;
-
-    std::vector<std::unique_ptr<stSelectPlayerInfo>> playsers;
-    int ncount = 0;
 };
 
 } // namespace client
