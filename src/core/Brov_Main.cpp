@@ -14,6 +14,7 @@
 #include "core/LoadingSpinner.h"
 #include "core/MsgProc.h"
 #include "core/ScreenFitting.h"
+#include "core/ShellLoginHost.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/enumCreature.h"
@@ -42,7 +43,6 @@
 #include "worker/LoadWorker.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
-#include "ui/login/MsgDef/stCretPing.h"
 #include "ui/active/active_duobaoinfo.h"
 #include "ui/active/active_zhengfenginfo.h"
 #include "ui/alertdialogmanager.h"
@@ -320,7 +320,10 @@ Brov_Main::~Brov_Main() {
     runtime_.nativeFrameHandler = nullptr;
     if (overlay_) overlay_->removeFromParent(true);
     spinner_.reset();
-    if (auto* sock = tcpSockIfMade()) sock->onSocketActive = nullptr;
+    if (auto* sock = tcpSockIfMade()) {
+        ShellLoginHost::uninstall();
+        sock->onSocketActive = nullptr;
+    }
     updateRequest().reset();
     if (RequestController::httpClient() == http_.get()) RequestController::setHttpClient(nullptr);
     if (ownsAssets_) AssetManager::reset();
@@ -521,8 +524,10 @@ void Brov_Main::startServices() {
     TcpSock& sock = TcpSock::getMe();
     sock.setClock(runtime_.clock());
     sock.applySettings(settings_);
-    sock.onSocketActive = [this] { guarded("socket", [this] { onSocketActive(); }); };
     MsgProc::Init(sock, runtime_.clock());
+    // The login road, the reconnection and the keep-alive traffic; the
+    // keep-alive side takes the ping reply off the queue as it arrives.
+    ShellLoginHost::install(runtime_, settings_);
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {
@@ -1163,15 +1168,6 @@ void Brov_Main::onNetworkChange(const std::string& type) {
         else platform::logWarn(kTag, "the network changed and no reconnection handling is installed");
     }
     lastNetType_ = type;
-}
-
-void Brov_Main::onSocketActive() {
-    TcpSock& sock = TcpSock::getMe();
-    if (sock.m_MsgList.empty()) return;
-    const Bytes& newest = sock.m_MsgList.back();
-    if (Struct::ReadPackCmd(newest) != stCretPing::value) return;
-    sock.putBuff(sock.m_MsgList.popBack());
-    if (Game* game = Game::getme()) game->finishping();
 }
 
 void Brov_Main::onMainEnterFrame() {

@@ -49,6 +49,7 @@ class StageEngine;
 //   "app.id", "app.name", "app.version"  the application (when the system utilities are made here)
 //   "fonts.module"          the text-font module (a font file), relative to the application folder
 //   "fonts.bitmap"          the bitmap font's name under "assets/fonts/"
+//   "login.*"               the login road's settings (MsgProc_Login), given to it at start-up
 class Brov_Main {
 public:
     // ---- progress states
@@ -171,7 +172,6 @@ public:
     void onKeyDown(platform::KeyboardEvent& e);
     void onKeyUp(platform::KeyboardEvent& e);
     void onNetworkChange(const std::string& type);
-    void onSocketActive();
     // The native frame: message pump, game tick, creatures, ground items.
     void onMainEnterFrame();
 

@@ -7,6 +7,7 @@
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/CreatureManager.h"
+#include "core/MsgProc_KeepAlive.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
@@ -23,7 +24,6 @@
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
 #include "ui/item/itemshowpanel.h"
-#include "ui/login/MsgDef/stCretPing.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/reviveDialog.h"
@@ -203,10 +203,7 @@ void Game::onNativeEnterFrame() {
     if (gamemap::ins && (Brov_Main::g_gameProc == Brov_Main::PROG_GAME || Brov_Main::isReconnect)) {
         gamemap::ins->update();
         if (freeDraw && engine && engine->isStarted) {
-            if (t - mPingTime >= PING_INTERVAL_MS) {
-                mPingTime = t;
-                startping();
-            }
+            MsgProc_KeepAlive::pingTick(); // every 3000 ms in the game state
             if (control::instance && hasMainPlayer() && mainPlayer().m_nLevel < 60) {
                 npcdialog::getme().autoTaskUpdate();
                 control::getme().AutoTaskstep();
@@ -236,20 +233,11 @@ void Game::onNativeEnterFrame() {
     }
 }
 
-void Game::startping() {
-    if (Brov_Main::g_gameProc != Brov_Main::PROG_GAME || Brov_Main::isReconnect) return;
-    stCretPing ping;
-    ping.send();
-    ping.Clear();
-    pingTime = now();
-}
-
-void Game::finishping() {
-    const int64_t rtt = now() - pingTime;
+void Game::finishping(int roundTripMs) {
     if (!control::instance) return;
     control& hud = *control::instance;
     if (!hud.visible() || !hud.pingPanel.visible) return;
-    hud.pingCount(int(std::min<int64_t>(MAX_PING_SHOWN, std::max<int64_t>(0, rtt))));
+    hud.pingCount(std::min(MAX_PING_SHOWN, std::max(0, roundTripMs)));
 }
 
 // ---- backgrounds

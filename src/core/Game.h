@@ -21,13 +21,13 @@ class StageEngine;
 
 // The root of the drawn tree: the fixed stack of layers (map view, background,
 // dialogs, over-dialog layer, guide, top background, map-loading layer), the
-// per-frame game tick with the ping, the login and map-loading backgrounds
+// per-frame game tick (which asks for the ping in frames with spare time; the
+// keep-alive traffic owns the ping and its reply), the login and map-loading backgrounds
 // with the cloud animation, the newcomer-guide overlay and the targeting of
 // touches on the map. One object for the run; the entry class makes it when
 // it creates the engine and starts it once the first assets are in.
 class Game : public platform::Sprite {
 public:
-    static constexpr int PING_INTERVAL_MS = 3000;
     static constexpr int IDLE_AFTER_MS = 5000;
     static constexpr int ICON_STEP_MS = 100;
     static constexpr int CLOUD_STEP_MS = 100;
@@ -65,8 +65,9 @@ public:
 
     // The per-frame game tick (after the message pump).
     void onNativeEnterFrame();
-    void startping();
-    void finishping();
+    // Shows a ping's round trip (capped at 999 ms) on the HUD's ping display
+    // when the HUD and its ping panel are visible.
+    void finishping(int roundTripMs);
 
     // The background picture of the login, role and map-loading screens.
     void setBackGround(const std::string& picname, bool isloadmap = false, const std::string& selfUrl = "");
@@ -98,8 +99,6 @@ public:
     // ---- fields of the tick and the touch handler
     bool m_maptouchable = true;
     int32_t delayautoatt = 0;
-    int64_t mPingTime = 0;
-    int64_t pingTime = 0;
     int64_t mIcondelay = 0;
     int64_t mAutoFramerateTime = 0;
     uint32_t mLastTouchBegin = 0;

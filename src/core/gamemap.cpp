@@ -1,7 +1,13 @@
 #include "core/gamemap.h"
 
+#include "core/Brov_Main.h"
 #include "core/Game.h"
+#include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+#include "ui/login/MsgDef/InitGameStageDecoder.h"
 
 namespace client {
 
@@ -27,9 +33,35 @@ void gamemap::ClearMapRoadPoint() { StandInCalls::note("gamemap.ClearMapRoadPoin
 
 void gamemap::Exit() {
     StandInCalls::note("gamemap.Exit");
+    mapId_ = -1;
     Game::setMainPlayer(nullptr);
 }
 
 void gamemap::playBgSound() { StandInCalls::note("gamemap.playBgSound"); }
+
+void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
+    StandInCalls::note("gamemap.ChangeMap");
+    AvaterStageReadyEncoder::boisready = false;
+    Brov_Main::ClientMapchangeComplete = false;
+    const int id = int(msg.location.GetInt("mapid"));
+    const bool sameMap = Brov_Main::isReconnect && id == mapId_;
+    mapId_ = id;
+    if (!sameMap) Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
+    Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+    if (sameMap) Brov_Main::ClientMapchangeComplete = true;
+    if (MsgProc_Login::boSendCreateRole) {
+        MsgProc_Login::boSendCreateRole = false;
+        StandInCalls::note("gamemap.reportCreatedRole");
+        jwSdk::getMe().setExtRoleData();
+        deviceInfo::setExtRoleData();
+    }
+}
+
+void gamemap::refindPath() { StandInCalls::note("gamemap.refindPath"); }
+
+void gamemap::testNpcPoint() {
+    if (!AvaterStageReadyEncoder::boisready) return;
+    StandInCalls::note("gamemap.testNpcPoint");
+}
 
 } // namespace client

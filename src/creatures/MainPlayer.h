@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     bool m_boAutoBattle = false;
     bool m_boTouchDown = false;
     std::weak_ptr<BaseCreature> m_pHitTarget;
+    // Premium currency and bound premium currency, as the server last told.
+    int m_dwMoney = 0;
+    int m_dwBindMoney = 0;
+    // The buffs on the player: buff id -> remaining amount.
+    std::map<int, int> m_BuffMap;
 
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.

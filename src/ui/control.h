@@ -36,6 +36,12 @@ public:
     StandInControl pingPanel = shown();
     // The last round trip shown (at most 999), -1 before any.
     int shownPing = -1;
+    // A lost connection returns to server selection instead of reconnecting
+    // (a ban, a forced logout, a maintenance notice); a new HUD starts clear.
+    bool wh_no_reconnect = false;
+    // The server's scripts have greeted this HUD; cleared when a silent
+    // reconnect starts.
+    static inline bool isluaReady = false;
 
     void setBGpanelVisible(bool visible, float alpha = 1.0f);
     bool bgPanelVisible() const { return bgPanel_; }

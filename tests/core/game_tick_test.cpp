@@ -2,6 +2,7 @@
 // idle mode, delayed auto-battle), touch targeting on the map, the guide
 // layer and the backgrounds.
 #include "ShellFixture.h"
+#include "core/MsgProc_KeepAlive.h"
 #include "creatures/MainPlayer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
@@ -49,10 +50,10 @@ protected:
 
 TEST_F(GameRoot, PingGoesOutEvery3000MsOnlyInTheGameState) {
     std::vector<int64_t> sent;
-    int64_t last = game->pingTime;
+    int64_t last = MsgProc_KeepAlive::pingTime();
     for (int i = 0; i < 700; ++i) { // about 11 s of frames
         rt().runFrames(1, 16);
-        if (game->pingTime != last) sent.push_back(last = game->pingTime);
+        if (MsgProc_KeepAlive::pingTime() != last) sent.push_back(last = MsgProc_KeepAlive::pingTime());
     }
     ASSERT_GE(sent.size(), 3u);
     for (size_t i = 1; i < sent.size(); ++i) {
@@ -60,9 +61,9 @@ TEST_F(GameRoot, PingGoesOutEvery3000MsOnlyInTheGameState) {
         EXPECT_LT(sent[i] - sent[i - 1], 3100);
     }
     Brov_Main::g_gameProc = Brov_Main::PROG_LOGIN;
-    last = game->pingTime;
+    last = MsgProc_KeepAlive::pingTime();
     rt().runFrames(300, 16);
-    EXPECT_EQ(game->pingTime, last);
+    EXPECT_EQ(MsgProc_KeepAlive::pingTime(), last);
 }
 
 TEST_F(GameRoot, IconAnimationEventAtMostEvery100Ms) {

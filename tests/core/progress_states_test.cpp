@@ -4,6 +4,7 @@
 // the keys and the ping reply.
 #include "ShellFixture.h"
 #include "core/LoadingSpinner.h"
+#include "core/MsgProc_KeepAlive.h"
 #include "network/Struct.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
@@ -373,8 +374,8 @@ TEST_F(ProgressStates, EnterOpensAndSendsChatInGame) {
 
 TEST_F(ProgressStates, PingReplyLeavesTheQueueAtOnceAndShowsItsRoundTrip) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
-    Game& game = *Game::getme();
-    game.pingTime = rt().nowMs() - 1500;
+    MsgProc_KeepAlive::startping(); // not connected: not sent, but its time is noted
+    rt().manualClock()->advance(1500);
     TcpSock& sock = TcpSock::getMe();
     auto message = [](int number) {
         auto b = std::make_unique<Bytes>(Bytes{8, 0, 0, 0, 0, 0, uint8_t(number >> 8), uint8_t(number & 0xFF)});
@@ -382,12 +383,12 @@ TEST_F(ProgressStates, PingReplyLeavesTheQueueAtOnceAndShowsItsRoundTrip) {
     };
     sock.m_MsgList.pushBack(message(543));
     sock.m_MsgList.pushBack(message(286));
-    brov().onSocketActive();
+    sock.onSocketActive();
     ASSERT_EQ(sock.m_MsgList.size(), 1u);
     EXPECT_EQ(Struct::ReadPackCmd(sock.m_MsgList.front()), 543);
     EXPECT_EQ(control::getme().shownPing, 999);
     // Another message on top: it waits for the pump.
-    brov().onSocketActive();
+    sock.onSocketActive();
     EXPECT_EQ(sock.m_MsgList.size(), 1u);
     sock.ClearBuff();
 }
