@@ -362,6 +362,17 @@ std::shared_ptr<VzDialog> VzUIManager::createdialog(const std::string& name, std
 
 std::shared_ptr<VzComponent> VzUIManager::createComponent(VzDialog& dialog, VzComponent* parent, const LayoutNode& obj,
                                                           bool isCreateTab, const std::optional<VzForceFont>& forceFont) {
+    try {
+        return buildComponent(dialog, parent, obj, isCreateTab, forceFont);
+    } catch (const std::exception& e) {
+        platform::logWarn(kTag, dialog.xmlName + ": control " + std::to_string(intAttr(obj.item, "id")) +
+                                    " was not built: " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<VzComponent> VzUIManager::buildComponent(VzDialog& dialog, VzComponent* parent, const LayoutNode& obj,
+                                                         bool isCreateTab, const std::optional<VzForceFont>& forceFont) {
     registerBuiltins();
     const json& item = obj.item;
     const std::string type = textAttr(item, "type");

@@ -72,6 +72,9 @@ public:
                                                   const std::optional<std::string>& isluaXml = std::nullopt,
                                                   const std::optional<VzForceFont>& forceFont = std::nullopt,
                                                   bool createTab = false);
+    // Builds one control and its children. A control whose class refuses its
+    // attributes (a tab index given twice, say) is logged and left out with
+    // what it was building; its siblings are still built. nullptr when left out.
     static std::shared_ptr<VzComponent> createComponent(VzDialog& dialog, VzComponent* parent, const LayoutNode& obj,
                                                         bool isCreateTab, const std::optional<VzForceFont>& forceFont);
     // Adds or replaces a control type (the kit's other controls register theirs).
@@ -108,6 +111,9 @@ public:
     static void reset();
 
 private:
+    static std::shared_ptr<VzComponent> buildComponent(VzDialog& dialog, VzComponent* parent, const LayoutNode& obj,
+                                                       bool isCreateTab, const std::optional<VzForceFont>& forceFont);
+
     static HashMap<std::shared_ptr<VzDialog>>& registry();
 };
 

@@ -123,6 +123,21 @@ TEST_F(TabsTest, TabIndexGivenTwiceIsAnArgumentError) {
     EXPECT_NO_THROW(tab->addTabButton(1, button(1))) << "the same button again is fine";
 }
 
+TEST_F(TabsTest, LayoutWithATabIndexGivenTwiceBuildsTheRest) {
+    LogCapture log;
+    writeLayout("tabs_dup", R"(<dialog rect="0,0,400,300" atlas="ui_t" noclosebtn="1">
+        <control type="tab" id="10" rect="0,0,400,300"/>
+        <control type="tabbutton" id="11" parentid="10" tabidx="0" rect="0,0,80,22" bgimageurl="tb" bgimageidx="1,21"/>
+        <control type="tabbutton" id="12" parentid="10" tabidx="0" rect="80,0,80,22" bgimageurl="tb" bgimageidx="1,21"/>
+        <control type="label" id="13" rect="0,40,50,20" title="after"/></dialog>)");
+    std::shared_ptr<VzDialog> built;
+    ASSERT_NO_THROW(built = VzUIManager::createdialog("tabs_dup"));
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->getTabButton(11));
+    EXPECT_TRUE(built->getLabel(13)) << "controls after the refused one are built";
+    EXPECT_TRUE(log.has("已包含tabidx = 0 的VzTabButton控件"));
+}
+
 TEST_F(TabsTest, HiddenPagesHearTheStageEventsOfTheShownOne) {
     tab->setSelectIndex(1);
     auto removed = std::make_shared<int>(0), added = std::make_shared<int>(0);
