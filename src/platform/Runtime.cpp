@@ -70,7 +70,7 @@ void Runtime::runFrame() {
     timers_.fireDue();
     auto stage = stage_; // kept alive through the pass
     stage->advanceTime(lastInterval_);
-    if (auto r = renderer_) r->render(*stage);
+    if (auto r = renderer_; r && (!drawGate || drawGate())) r->render(*stage);
 
     lastWork_ = clock_->nowMs() - begin;
     inFrame_ = false;

@@ -28,7 +28,8 @@ enum class Edition { Desktop, Android, Ios };
 //   2. the native frame handler (the client's message pump and game tick)
 //   3. timers that are due
 //   4. stage animation: movie clips, tweens and "enterFrame" listeners
-//   5. renderer->render(stage), when a renderer is attached
+//   5. renderer->render(stage), when a renderer is attached and the draw
+//      gate (if any) lets this frame be drawn
 //
 // Device events are dispatched on the runtime: "activate", "deactivate" and
 // "networkChange" (data: the reported type as std::string, e.g. "WIFI",
@@ -64,6 +65,9 @@ public:
     // --- frame loop ---
     std::function<void()> nativeFrameHandler;
     void setRenderer(std::shared_ptr<Renderer> r) { renderer_ = std::move(r); }
+    // Asked after the frame's work: false leaves this frame undrawn (the
+    // client's idle mode draws only a few frames a second).
+    std::function<bool()> drawGate;
     const std::shared_ptr<Renderer>& renderer() const { return renderer_; }
     void runFrame();
     // Headless: n times, move the manual clock on by msPerFrame, then run a

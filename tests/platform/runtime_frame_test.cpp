@@ -50,6 +50,19 @@ TEST_F(RuntimeFrame, StepsRunInOrder) {
     EXPECT_EQ(rt.frameCount(), 1u);
 }
 
+TEST_F(RuntimeFrame, DrawGateSkipsOnlyTheDrawing) {
+    Runtime& rt = Runtime::get();
+    std::vector<std::string> log;
+    rt.nativeFrameHandler = [&] { log.push_back("native"); };
+    rt.setRenderer(std::make_shared<RecordingRenderer>(&log));
+    bool draw = false;
+    rt.drawGate = [&] { return draw; };
+    rt.runFrames(1, 16);
+    draw = true;
+    rt.runFrames(1, 16);
+    EXPECT_EQ(log, (std::vector<std::string>{"native", "native", "render"}));
+}
+
 TEST_F(RuntimeFrame, EnterFrameInTreeOrderWithChangesDuringThePass) {
     Runtime& rt = Runtime::get();
     Stage& stage = rt.stage();
