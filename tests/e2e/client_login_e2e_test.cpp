@@ -1,0 +1,249 @@
+// The login road in the running client: the shell's real start-up on the
+// sample assets (headless, manual clock) up to the login state, then the
+// server-selection screen's enter action with a typed account against the
+// test server: 257, 259, the role list, 263 for the tapped role, 264, the game
+// server, 261, 262, the map-loading state, 513, the game state and 521 500 ms
+// later; a ping answered by the server shows on the HUD and never reaches the
+// pump. Then the server closes the game connection: the wait notice shows and
+// 2000 ms later the client runs the whole road again without its screens and
+// is back in the game with the same role.
+#include "../core/ShellFixture.h"
+#include "LoginRoadHarness.h"
+
+#include <chrono>
+
+#include "core/LoadingSpinner.h"
+#include "core/MsgProc.h"
+#include "core/MsgProc_Reconnect.h"
+#include "core/ShellLoginHost.h"
+#include "component/VzLabel.h"
+#include "platform/Log.h"
+
+using namespace client;
+using nlohmann::json;
+
+namespace {
+
+json role(const std::string& name, int lastLogin, const std::string& id)
+{
+    return {{"szName", name}, {"nlevel", 10}, {"mapid", 3}, {"Feature", {{"sex", 1}, {"job", 2}}},
+            {"dwUserOnlyId", id}, {"lastlogintime", lastLogin}};
+}
+
+// One pass of the road on the server's side; on the reconnect the token
+// differs and the role played last has the latest login time.
+json road(bool reconnect)
+{
+    const int check = reconnect ? 2 : 1;
+    json mapEntry = {{"location", {{"mapid", 3}, {"ncurx", 10}, {"ncury", 11}}},
+                     {"dwTmpId", 5001},
+                     {"szName", "乙"},
+                     {"szMapName", "盟重"},
+                     {"dwPlayerCreateTime", 1600000000}};
+    json steps = json::array();
+    steps.push_back({{"on", "connect"}, {"timeout_ms", 15000}});
+    steps.push_back({{"on", {{"message", 257}}},
+                     {"expect", {{"fields", {{"dwCheckCode", 20240601}}}}},
+                     {"send", {{{"message", 258}, {"fields", {{"passkey", "0011223344556677"}}}}}}});
+    steps.push_back({{"on", {{"message", 259}}},
+                     {"send",
+                      {{{"message", 265}, {"fields", {{"tokencheck", check}, {"logintoken", std::string(48, reconnect ? 'd' : 'c')}}}},
+                       {{"message", 260},
+                        {"fields", {{"roles", {role("甲", 500, "0100000000000000"),
+                                               role("乙", reconnect ? 900 : 100, "0200000000000000")}}}}}}}});
+    steps.push_back({{"on", {{"message", 263}}},
+                     {"expect", {{"fields", {{"nselectidx", 1}, {"szName", "乙"}}}}},
+                     {"send", {{{"message", 264},
+                                {"fields", {{"szName", "乙"}, {"ip", "7f000001"}, {"port", "$game_port"}, {"dwUserOnlyId", "0200000000000000"}}}}}}});
+    steps.push_back({{"on", "connect"}, {"timeout_ms", 8000}});
+    steps.push_back({{"on", {{"message", 261}}},
+                     {"expect", {{"fields", {{"btReloginType", 0}, {"szPlayerName", "乙"}, {"tokencheck", check}}}}},
+                     {"send", {{{"message", 262}}, {{"message", 513}, {"fields", mapEntry}}}}});
+    steps.push_back({{"on", {{"message", 521}}}, {"timeout_ms", 15000}});
+    return steps;
+}
+
+class ClientLogin : public shelltest::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        settings.set("login.checkCode", 20240601);
+        settings.set("login.signKey", "0123456789abcdef0123456789abcdef");
+        settings.set("login.clientKind", "pcx");
+        logSink = platform::addLogSink([this](platform::LogLevel, std::string_view tag, std::string_view m) {
+            logLines.push_back(std::string(tag) + ": " + std::string(m));
+        });
+    }
+    void TearDown() override
+    {
+        platform::removeLogSink(logSink);
+        ShellFixture::TearDown();
+    }
+
+    // Frames in real time on a standing clock until pred holds or the real
+    // deadline passes.
+    bool until(const std::function<bool()>& pred, int realMs = 10000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 0);
+        return pred();
+    }
+    // The clock moved on in 100 ms frames.
+    void advance(int64_t ms) { rt().runFrames(int(ms / 100), 100); }
+    size_t notes(const std::string& call) { return StandInCalls::count(call); }
+    bool logged(const std::string& part) const
+    {
+        for (const auto& l : logLines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    int logSink = 0;
+    std::vector<std::string> logLines;
+};
+
+} // namespace
+
+TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSilently)
+{
+    json steps = road(false);
+    // A ping answered; a little later the server drops the game connection.
+    steps.push_back({{"on", {{"message", 286}}}, {"timeout_ms", 15000}, {"send", {{{"message", 286}}}}});
+    steps.push_back({{"on", {{"after_ms", 300}}}, {"close", true}});
+    for (const json& s : road(true)) steps.push_back(s);
+    e2e::TestServerRun server("client_login", {{"name", "client_login"}, {"timeout_ms", 60000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+
+    Brov_Main& brov = startToLogin();
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    ASSERT_TRUE(ShellLoginHost::installed());
+    int closes = 0;
+    const int listener = MsgProc::addConnectionEvents({nullptr, [&] { ++closes; }, nullptr});
+    // Nothing of the ping may reach the pump.
+    int pingsAtPump = 0;
+    MsgProc::setMessageHandler(286, [&](int, const Bytes&) { return ++pingsAtPump, 0; });
+
+    // The player types an account on the chosen server and enters.
+    NewselectserverDialog& server_ = NewselectserverDialog::getme();
+    server_.accountPanel.visible = true;
+    server_.accountText = "abc";
+    server_.passwordText = "secret";
+    server_.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(server.gamePort()), 1, "12", "12", 101};
+    server_.onEnter();
+    EXPECT_FALSE(server_.enterButton.enabled);
+    EXPECT_EQ(Brov_Main::szLastLoginIP, "127.0.0.1");
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    EXPECT_FALSE(server_.visible());
+    EXPECT_TRUE(selectrole::getme().visible());
+    EXPECT_EQ(selectrole::getme().roles[0], "甲");
+    EXPECT_EQ(selectrole::getme().roles[1], "乙");
+    EXPECT_EQ(selectrole::getme().selected, 0); // the latest login time
+    EXPECT_EQ(Brov_Main::tokencheck, 1);
+
+    // The player taps the second role and enters.
+    StandInCalls::clear();
+    selectrole::getme().tapRow(1);
+    selectrole::getme().EnterGame();
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    EXPECT_EQ(Brov_Main::szName, "乙");
+    EXPECT_EQ(Brov_Main::dwUserOnlyId(), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
+    // 264 entered the map-loading state, 262 started the loading screen, the
+    // map entry brought the game state and the HUD and stopped the loading.
+    EXPECT_GE(StandInCalls::indexOf("loadmap.startloading"), 0);
+    EXPECT_LT(StandInCalls::indexOf("loadmap.startloading"), StandInCalls::indexOf("gamemap.ChangeMap"));
+    EXPECT_LT(StandInCalls::indexOf("gamemap.ChangeMap"), StandInCalls::indexOf("loadmap.stoploading"));
+    EXPECT_FALSE(loadmap::getme().visible());
+    EXPECT_TRUE(control::getme().visible());
+    EXPECT_EQ(gamemap::getme().mapId(), 3);
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("extra", 0), 1600000000);
+    EXPECT_FALSE(NewselectserverDialog::instance); // closed on the way into the map
+
+    // 521 goes out 500 ms after the game state is entered.
+    EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
+    EXPECT_FALSE(Brov_Main::ClientMapchangeComplete);
+    advance(400);
+    EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
+    advance(100);
+    EXPECT_FALSE(Brov_Main::stageReadyTimerPending());
+    EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
+
+    // The ping, 3000 ms into the game state; its reply shows at once.
+    advance(2500);
+    ASSERT_TRUE(until([] { return control::getme().shownPing >= 0; }));
+    EXPECT_EQ(control::getme().shownPing, 0); // answered before the clock moved
+    EXPECT_EQ(pingsAtPump, 0);
+
+    // The server drops the game connection: no alert, the wait notice.
+    ASSERT_TRUE(until([&] { return closes == 1; }));
+    EXPECT_TRUE(Brov_Main::isReconnect);
+    ASSERT_NE(brov.spinner(), nullptr);
+    EXPECT_TRUE(brov.spinner()->running());
+    EXPECT_EQ(brov.spinner()->message(), "重登陆中,请稍候");
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_FALSE(control::isluaReady);
+    EXPECT_TRUE(MsgProc_Reconnect::watchdogRunning());
+    StandInCalls::clear();
+
+    // 2000 ms later the road runs again on the last login server.
+    advance(1900);
+    EXPECT_FALSE(TcpSock::getMe().connected() || TcpSock::getMe().connecting());
+    advance(100);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    EXPECT_FALSE(Brov_Main::isReconnect);
+    EXPECT_FALSE(brov.spinner()->running());
+    EXPECT_FALSE(MsgProc_Reconnect::watchdogRunning());
+    EXPECT_FALSE(MsgProc_Reconnect::timerRunning());
+    EXPECT_EQ(Brov_Main::tokencheck, 2);
+    EXPECT_EQ(Brov_Main::szName, "乙");
+    // No screen of the road showed, and the same map took the player back
+    // without the loading state.
+    EXPECT_EQ(notes("selectrole.show"), 0u);
+    EXPECT_EQ(notes("loadmap.startloading"), 0u);
+    EXPECT_EQ(notes("loadmap.show"), 0u);
+    EXPECT_EQ(notes("NewselectserverDialog.show"), 0u);
+    EXPECT_EQ(notes("selectrole.EnterGame"), 1u);
+    EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    advance(500); // the second 521
+
+    EXPECT_EQ(server.finish(), 0);
+    MsgProc::removeConnectionEvents(listener);
+    // Both logins were account logins of abc in zone 12.
+    const auto logins = e2e::receivedOf(server, 259);
+    ASSERT_EQ(logins.size(), 2u);
+    for (const json& line : logins) {
+        e2e::RecordBytes m(line);
+        EXPECT_EQ(m.size(), 222u);
+        EXPECT_EQ(m.i8(9), 0); // tokenlogin
+        EXPECT_EQ(m.text(65, 48), "abc@12");
+        EXPECT_EQ(m.text(113, 16), "12");
+    }
+    for (const json& line : server.received()) EXPECT_FALSE(line.contains("problems")) << line.dump();
+    EXPECT_FALSE(logged("secret")); // the password never goes to a log line
+}
+
+TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAlerts)
+{
+    // A port that nothing listens on: a server started and ended at once.
+    uint16_t port = 0;
+    {
+        e2e::TestServerRun gone("client_login_gone", {{"name", "gone"}, {"timeout_ms", 1000}, {"steps", json::array()}});
+        ASSERT_TRUE(gone.started());
+        port = gone.gamePort();
+        gone.finish();
+    }
+    startToLogin();
+    NewselectserverDialog& dialog = NewselectserverDialog::getme();
+    dialog.accountPanel.visible = true;
+    dialog.accountText = "abc";
+    dialog.passwordText = "secret";
+    dialog.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(port), 1, "12", "12", 101};
+    dialog.onEnter();
+    EXPECT_FALSE(dialog.enterButton.enabled);
+    ASSERT_TRUE(until([] { return alertdialogmanager::message() != nullptr; }));
+    EXPECT_TRUE(dialog.enterButton.enabled);
+    EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+}
