@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Worker.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/SdlSound.h"
@@ -17,6 +18,9 @@
 namespace client::platform {
 
 namespace {
+
+// How long a headless frame waits at most for busy background workers.
+constexpr int64_t kWorkerSettleMs = 2000;
 
 std::filesystem::path applicationFolder(const Settings& settings) {
     std::string configured = settings.getString("folders.application");
@@ -129,6 +133,9 @@ int App::runHeadless() {
         at += 1000.0 / std::max(1, rt.stage().frameRate());
         clock->set(int64_t(std::floor(at)));
         headless_->feedInput();
+        // The replies to what the last frame asked of the background workers
+        // arrive in this frame, as they would within a frame's real time.
+        Worker::waitSettled(kWorkerSettleMs);
         rt.runFrame();
     }
     return writeOutputs();

@@ -1,6 +1,8 @@
 #include "platform/Worker.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -25,6 +27,12 @@ struct WorkerTable {
 WorkerTable& table() {
     static WorkerTable t;
     return t;
+}
+
+// The workers alive now; made and dropped on the main thread only.
+std::vector<Worker*>& liveWorkers() {
+    static std::vector<Worker*> all;
+    return all;
 }
 
 } // namespace
@@ -54,6 +62,9 @@ struct Worker::Impl final : WorkerContext {
     std::condition_variable commandReady;
     std::deque<WorkerMessage> commands;
     bool stopping = false;
+    // The thread waits in receive() with nothing queued.
+    bool waiting = false;
+    std::condition_variable settled;
 
     std::mutex resultMutex;
     std::deque<WorkerMessage> results;
@@ -63,7 +74,12 @@ struct Worker::Impl final : WorkerContext {
 
     bool receive(WorkerMessage& out) override {
         std::unique_lock lock(commandMutex);
+        if (commands.empty()) {
+            waiting = true;
+            settled.notify_all();
+        }
         commandReady.wait(lock, [&] { return stopping || !commands.empty(); });
+        waiting = false;
         if (stopping) return false;
         out = std::move(commands.front());
         commands.pop_front();
@@ -87,7 +103,11 @@ struct Worker::Impl final : WorkerContext {
             logError(kTag, name + " stopped by an unknown error");
             send({nlohmann::json{{"error", "unknown error"}}, {}});
         }
-        finished = true;
+        {
+            std::lock_guard lock(commandMutex);
+            finished = true;
+        }
+        settled.notify_all();
     }
 };
 
@@ -112,12 +132,14 @@ std::unique_ptr<Worker> Worker::start(const std::string& name, nlohmann::json pr
     Worker* self = w.get();
     d.pollId = PollRegistry::add([self] { self->poll(); });
     d.thread = std::thread([&d, main = std::move(main)] { d.run(main); });
+    liveWorkers().push_back(self);
     logInfo(kTag, "started " + name);
     return w;
 }
 
 Worker::~Worker() {
     Impl& d = *impl_;
+    std::erase(liveWorkers(), this);
     PollRegistry::remove(d.pollId);
     *d.alive = false;
     {
@@ -156,5 +178,19 @@ void Worker::poll() {
 }
 
 bool Worker::running() const { return !impl_->finished; }
+
+bool Worker::waitSettled(int64_t maxMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));
+    bool all = true;
+    for (Worker* w : liveWorkers()) {
+        Impl& d = *w->impl_;
+        std::unique_lock lock(d.commandMutex);
+        const bool ok = d.settled.wait_until(lock, deadline, [&] {
+            return d.finished || d.stopping || (d.waiting && d.commands.empty());
+        });
+        all = all && ok;
+    }
+    return all;
+}
 
 } // namespace client::platform

@@ -47,6 +47,13 @@ public:
     void poll();
     bool running() const;
 
+    // Waits (real time, at most maxMs) until every running worker has taken
+    // all its messages and waits for the next one, so that its replies are
+    // there for the next poll. Headless runs call it between frames: a frame
+    // on the manual clock takes microseconds, and without the wait the frames
+    // would run away from the threads they wait for. True when all settled.
+    static bool waitSettled(int64_t maxMs);
+
 private:
     Worker();
     struct Impl;

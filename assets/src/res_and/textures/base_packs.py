@@ -1,0 +1,40 @@
+"""The UI kit's atlases in the platform's textures folder.
+
+The client looks for every dialog atlas, and for the base atlas "ui_base"
+that start-up loads with the login atlas, in the textures folder of its
+platform folder. The kit's packs are drawn and listed once, in textures/ of
+the sources; this script builds the ones the client needs from those same
+sources, so both copies always hold the same pictures.
+"""
+
+import importlib.util
+import os
+import shutil
+import tempfile
+
+import vmpk
+
+# The base atlas (start-up) and the alert box's atlas (any prompt).
+PACKS = ("ui_base", "ui_alert")
+
+KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
+
+
+def build(stem):
+    scratch = tempfile.mkdtemp(prefix="assets_")
+    try:
+        script = os.path.join(KIT_SOURCES, stem + ".py")
+        if os.path.isfile(script):
+            spec = importlib.util.spec_from_file_location("kit_" + stem, script)
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            module.draw(scratch)
+        return vmpk.build_from_list(os.path.join(KIT_SOURCES, stem + ".regions"), stem, [scratch])
+    finally:
+        shutil.rmtree(scratch)
+
+
+def draw(out):
+    for stem in PACKS:
+        with open(os.path.join(out, stem + ".vmpk"), "wb") as f:
+            f.write(build(stem))
