@@ -313,6 +313,19 @@ class ScenarioTest(unittest.TestCase):
         os.remove(outside)
         content.cleanup()
 
+    def test_a_client_that_resets_its_kept_alive_connection_leaves_stderr_quiet(self):
+        run = ServerRun({"steps": [{"on": {"http": "/getUpdate.php"}, "timeout_ms": 5000},
+                                   {"on": {"after_ms": 300}}],
+                         "http": {"routes": {"/getUpdate.php": {"text": "nochange"}}}})
+        s = socket.create_connection(("127.0.0.1", run.ports["http"]), timeout=5)
+        s.sendall(b"GET /getUpdate.php HTTP/1.1\r\nHost: x\r\n\r\n")
+        self.assertIn(b"nochange", s.recv(65536))
+        # The client exits: its kept-alive connection ends with a reset.
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        s.close()
+        self.assertEqual(run.finish(), 0, run.stderr)
+        self.assertNotIn("Traceback", run.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -16,6 +16,7 @@ tests). Unknown paths, and files outside the static folder, get 404.
 import json
 import mimetypes
 import os
+import sys
 import threading
 import time
 import urllib.parse
@@ -52,6 +53,14 @@ class Route:
             raise ValueError("http route %s: delay_ms %r" % (path, self.delay_ms))
 
 
+class _Server(ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A client that exits drops its kept-alive connection: no fault.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 class HttpService:
     """Serves on its own threads; every request is reported through on_request
     (called on the server thread; the caller hands it over to its loop)."""
@@ -79,7 +88,7 @@ class HttpService:
             def log_message(self, fmt, *args):
                 pass  # requests go to the record, not to stderr
 
-        self.server = ThreadingHTTPServer((host, port), Handler)
+        self.server = _Server((host, port), Handler)
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
