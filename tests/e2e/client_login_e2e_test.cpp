@@ -11,6 +11,7 @@
 #include "LoginRoadHarness.h"
 
 #include <chrono>
+#include <fstream>
 
 #include "core/LoadingSpinner.h"
 #include "core/MsgProc.h"
@@ -246,4 +247,31 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
     EXPECT_TRUE(dialog.enterButton.enabled);
     EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+}
+
+TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
+{
+    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    json demo = json::parse(in, nullptr, false);
+    ASSERT_TRUE(demo.is_object());
+    demo.erase("http");
+    demo.erase("keep_running");
+    demo["timeout_ms"] = 30000;
+    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}}});
+    e2e::TestServerRun server("client_login_demo", demo);
+    ASSERT_TRUE(server.started());
+
+    startToLogin();
+    NewselectserverDialog& dialog = NewselectserverDialog::getme();
+    dialog.accountPanel.visible = true;
+    dialog.accountText = "demo";
+    dialog.passwordText = "demo";
+    dialog.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(server.gamePort()), 1, "1", "1", 101};
+    dialog.onEnter();
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    selectrole::getme().EnterGame();
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    EXPECT_EQ(Brov_Main::szName, "测试战士");
+    advance(500);
+    EXPECT_EQ(server.finish(), 0);
 }
