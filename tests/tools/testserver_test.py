@@ -319,7 +319,13 @@ class ScenarioTest(unittest.TestCase):
                          "http": {"routes": {"/getUpdate.php": {"text": "nochange"}}}})
         s = socket.create_connection(("127.0.0.1", run.ports["http"]), timeout=5)
         s.sendall(b"GET /getUpdate.php HTTP/1.1\r\nHost: x\r\n\r\n")
-        self.assertIn(b"nochange", s.recv(65536))
+        answer = b""
+        while b"nochange" not in answer:  # head and body may come apart
+            part = s.recv(65536)
+            if not part:
+                break
+            answer += part
+        self.assertIn(b"nochange", answer)
         # The client exits: its kept-alive connection ends with a reset.
         s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         s.close()
