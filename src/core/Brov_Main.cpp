@@ -318,6 +318,7 @@ Brov_Main::~Brov_Main() {
         if (auto* am = AssetManager::current()) am->removeEventListener(assetListener_);
     }
     runtime_.nativeFrameHandler = nullptr;
+    runtime_.drawGate = nullptr;
     if (overlay_) overlay_->removeFromParent(true);
     spinner_.reset();
     if (auto* sock = tcpSockIfMade()) {
@@ -451,6 +452,11 @@ void Brov_Main::createEngine() {
     runtime_.nativeFrameHandler = [this] {
         if (auto* e = StageEngine::current()) e->beginFrame();
         if (frameHandlerOn_) guarded("frame", [this] { onMainEnterFrame(); });
+    };
+    // In idle mode the engine draws only a few frames a second.
+    runtime_.drawGate = [] {
+        auto* e = StageEngine::current();
+        return e == nullptr || e->drawThisFrame();
     };
     auto id = stage.addEventListener(platform::EventType::EnterFrame, [](platform::Event&) {
         if (auto* e = StageEngine::current()) e->runStageTimers();
