@@ -46,19 +46,9 @@ State& state() {
     return s;
 }
 
-const json* attr(const json& item, const char* name) {
-    if (!item.is_object()) return nullptr;
-    auto it = item.find(name);
-    return it == item.end() ? nullptr : &*it;
-}
-int intAttr(const json& item, const char* name) {
-    const json* v = attr(item, name);
-    return v ? VzUIManager::getIntFromXmlString(*v) : 0;
-}
-std::string textAttr(const json& item, const char* name) {
-    const json* v = attr(item, name);
-    return v ? VzUIManager::getStringFromXml(*v) : std::string();
-}
+constexpr auto attr = &VzUIManager::layoutAttr;
+constexpr auto intAttr = &VzUIManager::layoutInt;
+constexpr auto textAttr = &VzUIManager::layoutText;
 
 // The class's own name, without namespaces (what a dialog registers under).
 std::string className(const VzDialog& d) {
@@ -143,6 +133,22 @@ bool isKitType(const std::string& t) {
     return kit.count(t) != 0;
 }
 } // namespace
+
+const json* VzUIManager::layoutAttr(const json& item, const char* name) {
+    if (!item.is_object()) return nullptr;
+    auto it = item.find(name);
+    return it == item.end() ? nullptr : &*it;
+}
+
+int VzUIManager::layoutInt(const json& item, const char* name) {
+    const json* v = layoutAttr(item, name);
+    return v ? getIntFromXmlString(*v) : 0;
+}
+
+std::string VzUIManager::layoutText(const json& item, const char* name) {
+    const json* v = layoutAttr(item, name);
+    return v ? getStringFromXml(*v) : std::string();
+}
 
 int VzUIManager::UIStageWidth = 0;
 int VzUIManager::UIStageHeight = 0;

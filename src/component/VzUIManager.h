@@ -103,6 +103,11 @@ public:
     static bool getBoolFromXmlString(const nlohmann::json& v);
     static std::array<int, 4> getRectFromXmlString(const nlohmann::json& v);
     static std::string getStringFromXml(const nlohmann::json& v);
+    // A layout item's attribute: nullptr when absent; as a whole number (0 when
+    // absent); as text ("" when absent). Control types read their own with these.
+    static const nlohmann::json* layoutAttr(const nlohmann::json& item, const char* name);
+    static int layoutInt(const nlohmann::json& item, const char* name);
+    static std::string layoutText(const nlohmann::json& item, const char* name);
 
     // ---- clock drift
     static int64_t m_nCt;

@@ -20,19 +20,9 @@ namespace client {
 namespace {
 using json = nlohmann::json;
 
-const json* attr(const json& item, const char* name) {
-    if (!item.is_object()) return nullptr;
-    auto it = item.find(name);
-    return it == item.end() ? nullptr : &*it;
-}
-int intAttr(const json& item, const char* name) {
-    const json* v = attr(item, name);
-    return v ? VzUIManager::getIntFromXmlString(*v) : 0;
-}
-std::string textAttr(const json& item, const char* name) {
-    const json* v = attr(item, name);
-    return v ? VzUIManager::getStringFromXml(*v) : std::string();
-}
+constexpr auto attr = &VzUIManager::layoutAttr;
+constexpr auto intAttr = &VzUIManager::layoutInt;
+constexpr auto textAttr = &VzUIManager::layoutText;
 std::vector<std::string> splitCommas(const std::string& s) {
     std::vector<std::string> out;
     size_t start = 0;
