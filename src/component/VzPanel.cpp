@@ -92,4 +92,16 @@ void VzPanel::dispose() {
     VzComponent::dispose();
 }
 
+void VzPanel::setSelectRect(std::shared_ptr<VzPanel>& rect, bool on, const std::string& atlas) {
+    if (on && !rect) {
+        rect = std::make_shared<VzPanel>();
+        rect->setTouchable(false);
+        rect->setAtlas(atlas);
+        rect->setBgImage("selectrect", "1,2,3,4,5,6,7,8,9");
+    } else if (!on && rect) {
+        rect->dispose();
+        rect = nullptr;
+    }
+}
+
 } // namespace client

@@ -27,6 +27,10 @@ public:
     VzPanel() = default;
     ~VzPanel() override;
 
+    // Turns the highlight frame ("selectrect", nine-slice) of a list's or a
+    // tree's selected row on or off; `rect` holds it while it is on.
+    static void setSelectRect(std::shared_ptr<VzPanel>& rect, bool on, const std::string& atlas);
+
     int tabidx() const override { return _tabidx; }
     void setTabidx(int index) override { _tabidx = index; }
 

@@ -194,15 +194,7 @@ void VzTreeBox::expandRow(int n) {
 }
 
 void VzTreeBox::setSelectRectEffect(bool on) {
-    if (on && !m_selectRect) {
-        m_selectRect = std::make_shared<VzPanel>();
-        m_selectRect->setTouchable(false);
-        m_selectRect->setAtlas(m_AtlasName);
-        m_selectRect->setBgImage("selectrect", "1,2,3,4,5,6,7,8,9");
-    } else if (!on && m_selectRect) {
-        m_selectRect->dispose();
-        m_selectRect = nullptr;
-    }
+    VzPanel::setSelectRect(m_selectRect, on, m_AtlasName);
 }
 
 void VzTreeBox::dispose() {
