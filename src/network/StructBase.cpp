@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -54,6 +55,16 @@ bool isIntegerType(int type)
 {
     return type == StructBase::TYPE_BYTE || type == StructBase::TYPE_CHAR || type == StructBase::TYPE_BOOL ||
            type == StructBase::TYPE_WORD || type == StructBase::TYPE_INT || type == StructBase::TYPE_DWORD;
+}
+
+// A wire float as a whole number: NaN is 0 and values beyond the 64-bit
+// range saturate (the plain conversion is undefined for them).
+int64_t floatToInt64(double v)
+{
+    if (v != v) return 0;
+    if (v >= 0x1p63) return INT64_MAX;
+    if (v < -0x1p63) return INT64_MIN;
+    return static_cast<int64_t>(v);
 }
 
 std::string int64Text(const uint8_t* p, int mode)
@@ -169,8 +180,8 @@ int64_t StructBase::GetInt(std::string_view name) const
     case TYPE_INT: return static_cast<int32_t>(loadLE(p, 4));
     case TYPE_DWORD: return static_cast<uint32_t>(loadLE(p, 4));
     case TYPE_INT64: return static_cast<int64_t>(loadLE(p, 8));
-    case TYPE_FLOAT: return static_cast<int64_t>(std::bit_cast<float>(static_cast<uint32_t>(loadLE(p, 4))));
-    case TYPE_DOUBLE: return static_cast<int64_t>(std::bit_cast<double>(loadLE(p, 8)));
+    case TYPE_FLOAT: return floatToInt64(std::bit_cast<float>(static_cast<uint32_t>(loadLE(p, 4))));
+    case TYPE_DOUBLE: return floatToInt64(std::bit_cast<double>(loadLE(p, 8)));
     default: throw StructError("GetInt(" + std::string(name) + ") 不是数值属性");
     }
 }

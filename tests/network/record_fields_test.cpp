@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "network/Struct.h"
@@ -71,6 +73,34 @@ TEST(RecordFields, FloatsAndDoublesRoundTripInIeeeLittleEndian)
     EXPECT_DOUBLE_EQ(d.GetValue("f").toDouble(), -0.1);
     EXPECT_EQ(d.size(), 8);
     EXPECT_EQ(d.GetData()[7], 0xBF);
+}
+
+TEST(RecordFields, WireFloatsReadAsWholeNumbersTruncateAndSaturate)
+{
+    // Float fields come from the server: NaN, infinities and values beyond the
+    // 64-bit range must give a defined whole number.
+    struct Case {
+        double value;
+        int64_t expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int type : {StructBase::TYPE_FLOAT, StructBase::TYPE_DOUBLE}) {
+        for (const Case& c : {Case{2.7, 2}, Case{-2.7, -2}, Case{nan, 0}, Case{1e30, INT64_MAX}, Case{-1e30, INT64_MIN},
+                              Case{inf, INT64_MAX}, Case{-inf, INT64_MIN}}) {
+            SCOPED_TRACE(std::to_string(type) + ": " + std::to_string(c.value));
+            OneField r(type, 0);
+            Bytes wire(static_cast<size_t>(r.size()));
+            if (type == StructBase::TYPE_FLOAT) {
+                const float f = static_cast<float>(c.value);
+                std::memcpy(wire.data(), &f, 4);
+            } else {
+                std::memcpy(wire.data(), &c.value, 8);
+            }
+            r.read(wire);
+            EXPECT_EQ(r.GetInt("f"), c.expected);
+        }
+    }
 }
 
 TEST(RecordFields, Int64IsRawBytesWithTwoTextForms)
