@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,6 +186,10 @@ TEST_F(PacketCut, BodyThatInflatesToTheWrongLengthIsDroppedAndTheNextDelivered)
     };
     Bytes garbage = compressedPacket(body(0x0501, Bytes(50, 1)));
     garbage[12] ^= 0xFF; // corrupt the deflate data
+    // Spare buffers in the pool for both packets, so a dropped packet that
+    // kept its buffer shows as one buffer fewer.
+    sock->putBuff(std::make_unique<Bytes>());
+    sock->putBuff(std::make_unique<Bytes>());
     for (const Case& c : {Case{compressedPacket(b99, 100), "shorter than declared"},
                           Case{compressedPacket(b99, 98), "longer than declared"},
                           Case{compressedPacket(b99, 0), "declared empty"}, Case{garbage, "corrupt"}}) {
@@ -196,7 +201,7 @@ TEST_F(PacketCut, BodyThatInflatesToTheWrongLengthIsDroppedAndTheNextDelivered)
         EXPECT_EQ(Struct::ReadPackCmd(msgs[0]), 0x0502);
         EXPECT_EQ(closed, 0);
         // The dropped packet's buffer went back to the pool.
-        EXPECT_GE(sock->pooledBuffers(), pooledBefore);
+        EXPECT_EQ(sock->pooledBuffers(), pooledBefore);
     }
 }
 
