@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -33,6 +34,10 @@ bool validKey(std::string_view key) {
 }
 
 void redact(nlohmann::json& j, const std::string& prefix) {
+    if (j.is_array()) { // a list of records: each element answers to the list's own key
+        for (auto& v : j) redact(v, prefix);
+        return;
+    }
     if (!j.is_object()) return;
     for (auto& [k, v] : j.items()) {
         std::string path = prefix.empty() ? k : prefix + "." + k;
@@ -87,8 +92,12 @@ bool Settings::applyOverride(std::string_view assignment, std::string* error) {
     std::string_view text = assignment.substr(eq + 1);
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
     if (value.is_discarded()) value = std::string(text);
-    set(key, value);
-    logInfo(kTag, "set " + std::string(key) + " = " + (isSecretKey(key) ? std::string(kHidden) : value.dump()));
+    // A record or list given whole may hold secrets under its own keys.
+    nlohmann::json shown = value;
+    if (isSecretKey(key)) shown = kHidden;
+    else redact(shown, std::string(key));
+    set(key, std::move(value));
+    logInfo(kTag, "set " + std::string(key) + " = " + shown.dump());
     return true;
 }
 
@@ -206,6 +215,11 @@ std::string Settings::getString(std::string_view dottedKey, std::string_view def
 int64_t Settings::getInt(std::string_view dottedKey, int64_t def) const {
     const nlohmann::json* j = find(dottedKey);
     if (!j || j->is_null()) return def;
+    // A whole number above the signed range would wrap to a negative one.
+    if (j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        wrongType(dottedKey, "a whole number in range");
+        return def;
+    }
     if (j->is_number_integer()) return j->get<int64_t>();
     if (j->is_number_float()) {
         double d = j->get<double>();

@@ -117,6 +117,26 @@ TEST_F(SettingsTest, SecretValuesNeverReachTheLog) {
     for (const auto& line : logs.lines()) EXPECT_EQ(line.message.find("K-666"), std::string::npos);
 }
 
+TEST_F(SettingsTest, SecretsInsideARecordOrListAreHiddenToo) {
+    iotest::LogCapture logs;
+    Settings s;
+    ASSERT_TRUE(parse(s, {"--set", R"(sdk={"signKey":"K-1","channel":"c"})", "--set",
+                          R"(servers=[{"host":"h1","password":"K-2"},{"host":"h2","token":"K-3"}])"}));
+    EXPECT_EQ(s.getString("sdk.signKey"), "K-1"); // the value itself is kept
+    EXPECT_EQ(s.get("servers")[0]["password"], "K-2");
+    for (const auto& line : logs.lines()) EXPECT_EQ(line.message.find("K-"), std::string::npos) << line.message;
+    EXPECT_TRUE(logs.mentions("\"channel\":\"c\""));
+    std::string dump = s.redactedDump();
+    EXPECT_EQ(dump.find("K-"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"host\":\"h2\""), std::string::npos) << dump;
+}
+
+TEST_F(SettingsTest, AWholeNumberBeyondTheSignedRangeGivesTheDefault) {
+    Settings s(nlohmann::json{{"big", 18446744073709551615ull}, {"max", 9223372036854775807ull}});
+    EXPECT_EQ(s.getInt("big", 7), 7); // not wrapped to -1
+    EXPECT_EQ(s.getInt("max", 7), INT64_MAX);
+}
+
 TEST_F(SettingsTest, SetReplacesAPlainValueOnTheWayAndRemoveForgets) {
     Settings s(nlohmann::json{{"a", 1}});
     s.set("a.b", "x");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Files.h"
@@ -11,11 +12,17 @@ namespace client::platform {
 
 namespace {
 
+// Coordinates and durations of a script line: finite and of a size the
+// replay can hold (a drag makes one move per frame of its duration).
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxWaitMs = 86'400'000; // a day
+constexpr double kMaxDragMs = 60'000;
+
 bool number(const std::string& word, double& out) {
     const char* b = word.data();
     const char* e = b + word.size();
     auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e;
+    return ec == std::errc() && p == e && std::isfinite(out);
 }
 
 std::string trim(const std::string& s) {
@@ -72,7 +79,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
             return true;
         };
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
-            if (!numbers(2)) return fail(verb + " needs x and y");
+            if (!numbers(2) || std::fabs(nums[0]) > kMaxCoordinate || std::fabs(nums[1]) > kMaxCoordinate)
+                return fail(verb + " needs x and y");
             float x = float(nums[0]), y = float(nums[1]);
             if (verb == "tap") {
                 script.events_.push_back({t, Event::Kind::Down, x, y, {}});
@@ -83,7 +91,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
                 script.events_.push_back({t, kind, x, y, {}});
             }
         } else if (verb == "drag") {
-            if (!numbers(5) || nums[4] < 0) return fail("drag needs x1 y1 x2 y2 and a duration in ms");
+            if (!numbers(5) || nums[4] < 0 || nums[4] > kMaxDragMs ||
+                std::any_of(nums.begin(), nums.begin() + 4, [](double v) { return std::fabs(v) > kMaxCoordinate; }))
+                return fail("drag needs x1 y1 x2 y2 and a duration in ms (at most 60000)");
             float x1 = float(nums[0]), y1 = float(nums[1]), x2 = float(nums[2]), y2 = float(nums[3]);
             int64_t ms = int64_t(nums[4]);
             script.events_.push_back({t, Event::Kind::Down, x1, y1, {}});
@@ -98,7 +108,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
             if (words.size() != 1) return fail("key needs one key name");
             script.events_.push_back({t, Event::Kind::Key, 0, 0, words[0]});
         } else if (verb == "wait") {
-            if (!numbers(1) || nums[0] < 0) return fail("wait needs a duration in ms");
+            if (!numbers(1) || nums[0] < 0 || nums[0] > kMaxWaitMs) return fail("wait needs a duration in ms (at most a day)");
             t += int64_t(nums[0]);
         } else {
             return fail("unknown command '" + verb + "'");
