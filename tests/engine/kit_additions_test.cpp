@@ -57,6 +57,26 @@ TEST(KitXml, ObjectTreeByTagsAndAttributes) {
     EXPECT_EQ(broken.children("map")[0].attr("id"), "1");
 }
 
+TEST(KitXml, DeeplyNestedMarkupIsCutNotACrash) {
+    // A damaged or hostile layout file may nest elements far deeper than any
+    // real document; the tree stops at a sane depth instead of running the
+    // stack out.
+    constexpr int kLevels = 200000;
+    std::string xml;
+    xml.reserve(kLevels * 7 + 64);
+    xml += "<maps><map id=\"7\"/>";
+    for (int i = 0; i < kLevels; ++i) xml += "<a>";
+    for (int i = 0; i < kLevels; ++i) xml += "</a>";
+    xml += "</maps>";
+    const XmlObject maps = XmltoObject(xml);
+    ASSERT_EQ(maps.children("map").size(), 1u);
+    EXPECT_EQ(maps.children("map")[0].attr("id"), "7");
+    int depth = 0;
+    for (const XmlObject* o = maps.child("a"); o; o = o->child("a")) ++depth;
+    EXPECT_GT(depth, 32) << "ordinary nesting is kept";
+    EXPECT_LT(depth, kLevels) << "the nesting is cut";
+}
+
 class KitDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
