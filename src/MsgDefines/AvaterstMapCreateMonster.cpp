@@ -1,7 +1,5 @@
 #include "MsgDefines/AvaterstMapCreateMonster.h"
 
-#include "network/WireReader.h"
-
 namespace client {
 
 AvaterstMapCreateMonster::AvaterstMapCreateMonster(ReadData data)
@@ -22,9 +20,7 @@ int AvaterstMapCreateMonster::read(ReadData data)
 {
     const int n = Struct::read(data);
     if (!data) return n;
-    WireReader r(*data, static_cast<size_t>(n));
-    return static_cast<int>(NewCreatureFeature::readDataValue(
-        feature, r, static_cast<int>(GetInt("nCount")), static_cast<uint32_t>(GetInt("mask"))));
+    return NewCreatureFeature::readMessageTail(feature, *this, *data, n);
 }
 
 void AvaterstMapCreateMonster::Clear()

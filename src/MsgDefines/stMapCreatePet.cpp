@@ -1,7 +1,5 @@
 #include "MsgDefines/stMapCreatePet.h"
 
-#include "network/WireReader.h"
-
 namespace client {
 
 stMapCreatePet::stMapCreatePet(ReadData data)
@@ -23,9 +21,7 @@ int stMapCreatePet::read(ReadData data)
 {
     const int n = Struct::read(data);
     if (!data) return n;
-    WireReader r(*data, static_cast<size_t>(n));
-    return static_cast<int>(NewCreatureFeature::readDataValue(
-        feature, r, static_cast<int>(GetInt("nCount")), static_cast<uint32_t>(GetInt("mask"))));
+    return NewCreatureFeature::readMessageTail(feature, *this, *data, n);
 }
 
 void stMapCreatePet::Clear()

@@ -39,6 +39,14 @@ NewCreatureFeature::NewCreatureFeature()
     AddProperty("lifestate", TYPE_BYTE);
 }
 
+int NewCreatureFeature::readMessageTail(NewCreatureFeature& feature, const StructBase& message, ByteSpan data,
+                                        int fixedEnd)
+{
+    WireReader r(data, static_cast<size_t>(fixedEnd));
+    return static_cast<int>(readDataValue(feature, r, static_cast<int>(message.GetInt("nCount")),
+                                          static_cast<uint32_t>(message.GetInt("mask"))));
+}
+
 size_t NewCreatureFeature::readDataValue(NewCreatureFeature& feature, WireReader& data, int /*count*/, uint32_t mask)
 {
     for (int bit = 0; bit < FIELD_COUNT; ++bit) {

@@ -29,6 +29,10 @@ public:
     // follows. Throws StructError when the bytes end before a selected field.
     // Returns the position after the last value read.
     static size_t readDataValue(NewCreatureFeature& feature, WireReader& data, int count, uint32_t mask);
+    // The masked tail of a creature message: the values after the message's
+    // fixed part (which ends at `fixedEnd`), selected by its "mask" field and
+    // counted by its "nCount" field. Returns the position after them.
+    static int readMessageTail(NewCreatureFeature& feature, const StructBase& message, ByteSpan data, int fixedEnd);
 
     // Refills `cretType` from the `CretType` bytes (zero when bit 22 never came).
     void onReadFinish();
