@@ -661,28 +661,34 @@ BdfRow mydb_gamecfg::mydb_imgAlertdata_get(int64_t taskId, int64_t status) {
 
 // --- records built on first lookup ---
 
-std::shared_ptr<stItemBase> mydb_gamecfg::mydb_item_base_map_get(int64_t id) {
-    if (auto* cached = mydb_item_base_map.find(HashKey(id))) return *cached;
-    const long pos = itemPositions().find(mydb_item_base_Array, "id", id);
+namespace {
+// Builds the record of the row whose `column` is `id` on its first lookup and
+// caches it under the built record's own id. The row leaves the raw array:
+// its slot becomes null, which every scan skips, so taking it out costs
+// nothing however long the table is.
+template <class Record, class Build, class Key>
+std::shared_ptr<Record> takeRecord(HashMap<std::shared_ptr<Record>>& cache, std::vector<BdfRow>& rows,
+                                   RowPositions& positions, const char* column, int64_t id, Build build, Key key) {
+    if (auto* cached = cache.find(HashKey(id))) return *cached;
+    const long pos = positions.find(rows, column, id);
     if (pos < 0) return nullptr;
-    // The row leaves the raw array: its slot becomes null, which every scan
-    // skips, so taking it out costs nothing however long the table is.
-    const BdfRow row = std::move(mydb_item_base_Array[pos]);
-    mydb_item_base_Array[pos] = BdfRow();
-    auto record = buildItemBase(row);
-    mydb_item_base_map.put(HashKey(record->id), record);
+    const BdfRow row = std::move(rows[pos]);
+    rows[pos] = BdfRow();
+    std::shared_ptr<Record> record = build(row);
+    cache.put(HashKey(key(*record)), record);
     return record;
+}
+} // namespace
+
+std::shared_ptr<stItemBase> mydb_gamecfg::mydb_item_base_map_get(int64_t id) {
+    return takeRecord(mydb_item_base_map, mydb_item_base_Array, itemPositions(), "id", id,
+                      [](const BdfRow& r) { return buildItemBase(r); }, [](const stItemBase& b) { return b.id; });
 }
 
 std::shared_ptr<stItemEffect> mydb_gamecfg::mydb_effect_base_map_get(int64_t id) {
-    if (auto* cached = mydb_effect_base_map.find(HashKey(id))) return *cached;
-    const long pos = effectPositions().find(mydb_effect_base_Array, "effectid", id);
-    if (pos < 0) return nullptr;
-    const BdfRow row = std::move(mydb_effect_base_Array[pos]);
-    mydb_effect_base_Array[pos] = BdfRow();
-    auto record = buildItemEffect(row);
-    mydb_effect_base_map.put(HashKey(record->effectid), record);
-    return record;
+    return takeRecord(mydb_effect_base_map, mydb_effect_base_Array, effectPositions(), "effectid", id,
+                      [](const BdfRow& r) { return buildItemEffect(r); },
+                      [](const stItemEffect& e) { return e.effectid; });
 }
 
 std::shared_ptr<stMagicBase> mydb_gamecfg::mydb_magic_map_get(std::string_view key) {
