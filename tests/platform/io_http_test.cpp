@@ -152,18 +152,6 @@ protected:
 iotest::TempDir* HttpTest::dir_ = nullptr;
 HttpPeer* HttpTest::peer_ = nullptr;
 
-uint16_t closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 TEST_F(HttpTest, TextAndBinaryAnswersArriveWhole) {
     HttpClient http;
     HttpResponse text = fetch(http, peer_->url("/hello.txt"));
@@ -205,11 +193,12 @@ TEST_F(HttpTest, FailuresGiveOkFalseAClearErrorAndALogLine) {
         long status;
         std::string errorHas;
     };
+    const iotest::ClosedPort closed;
     const std::vector<Case> cases = {
         {"missing file", peer_->url("/nothing-here.bin"), 5000, 404, "HTTP 404"},
         {"server error", peer_->url("/broken.php"), 5000, 500, "HTTP 500"},
         {"timeout", peer_->url("/slow.php"), 200, 0, "timed out"},
-        {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/x", 5000, 0, "onnect"},
+        {"refused", "http://127.0.0.1:" + std::to_string(closed.port()) + "/x", 5000, 0, "onnect"},
         {"not the web", "file:///etc/passwd", 5000, 0, ""},
     };
     HttpClient http;

@@ -108,11 +108,6 @@ struct Events {
     }
 };
 
-// A port with nothing listening on it.
-uint16_t closedPort() {
-    Listener l;
-    return l.port();
-}
 
 TEST(TcpSocket, ConnectsExchangesDataInOrderAndPeerCloseRaisesClosedAfterTheData) {
     Listener server;
@@ -193,7 +188,8 @@ TEST(TcpSocket, ConnectWhileOpenClosesTheOldConnectionSilently) {
 
 TEST(TcpSocket, RefusedConnectRaisesAnIoErrorWithAClearTextAndALogLine) {
     iotest::LogCapture logs;
-    uint16_t port = closedPort();
+    const iotest::ClosedPort closed;
+    uint16_t port = closed.port();
     TcpSocket sock;
     Events ev;
     ev.attach(sock);
@@ -300,7 +296,8 @@ TEST(TcpSocket, DestroyingTheSocketInsideItsOwnHandlersIsSafe) {
     // Inside onIoError.
     auto c = std::make_unique<TcpSocket>();
     c->onIoError = [&](const std::string&) { c.reset(); };
-    c->connect("127.0.0.1", closedPort(), 2000);
+    const iotest::ClosedPort closed;
+    c->connect("127.0.0.1", closed.port(), 2000);
     ASSERT_TRUE(pollUntil([&] { return c == nullptr; }));
 
     EXPECT_EQ(PollRegistry::size(), registered);
