@@ -27,6 +27,7 @@
 #include "network/Struct.h"
 #include "network/TcpSock.h"
 #include "platform/Http.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Uncaught.h"
@@ -206,7 +207,7 @@ std::optional<int> Brov_Main::doorFrameFor(double p) {
 
 std::optional<std::string> Brov_Main::cdnFromUpdateAnswer(const std::string& text) {
     if (text == "nochange") return std::nullopt;
-    json j = json::parse(text, nullptr, false);
+    json j = platform::parseJson(text);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     auto it = j.find("content");
     if (it == j.end() || !it->is_string()) return std::nullopt;
@@ -670,7 +671,7 @@ void Brov_Main::tryStartGate() {
 
 void Brov_Main::loadFontModule() {
     // 9. The text-font module is a font file; the runtime registers it as "msyh".
-    const std::string rel = settings_.getString("fonts.module", "assets/fonts/msyh.ttf");
+    const std::string rel = settings_.getPath("fonts.module", "assets/fonts/msyh.ttf");
     const fs::path file = SystemUtil::getme().applicationDirectory() / rel;
     auto* engine = dynamic_cast<platform::TtfFontEngine*>(&platform::fontEngine());
     if (!platform::fileExists(file)) {
@@ -713,7 +714,7 @@ void Brov_Main::loadAssets() {
 
     SystemUtil& util = SystemUtil::getme();
     AssetManager& assets = AssetManager::getme();
-    const std::string font = settings_.getString("fonts.bitmap", "num_white");
+    const std::string font = settings_.getPath("fonts.bitmap", "num_white");
     std::string fontFolder = "assets/fonts/";
     if (boCanLargeTexture) {
         // The large copy is used where there is one; an installation without
