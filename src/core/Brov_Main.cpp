@@ -30,6 +30,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Uncaught.h"
 #include "platform/Sound.h"
 #include "platform/display/Image.h"
 #include "platform/display/KeyboardEvent.h"
@@ -318,6 +319,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
 
 Brov_Main::~Brov_Main() {
     *alive_ = false;
+    if (uncaughtHandlerSet_) platform::setUncaughtHandler(nullptr);
     if (published() == this) published() = nullptr;
     for (auto id : timers_) runtime_.timers().cancel(id);
     if (platformLoginTimer_) runtime_.timers().cancel(platformLoginTimer_);
@@ -356,15 +358,7 @@ platform::Timers::Id Brov_Main::after(int64_t ms, std::function<void()> fn) {
     return *id;
 }
 
-void Brov_Main::guarded(const char* where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        reportUncaught(typeid(e).name(), std::string(where) + ": " + e.what());
-    } catch (...) {
-        reportUncaught("unknown", std::string(where) + ": an exception of unknown kind");
-    }
-}
+void Brov_Main::guarded(const char* where, const std::function<void()>& fn) { platform::guardCall(where, fn); }
 
 void Brov_Main::reportUncaught(const std::string& title, const std::string& text) {
     platform::logError(kTag, "uncaught error " + title + ": " + text);
@@ -391,8 +385,16 @@ fs::path Brov_Main::platformTextures(bool perInstallation) const {
 // ---------------------------------------------------------------- start-up
 
 void Brov_Main::start() {
-    // 1. Construction: the error handler wraps every handler of this object
-    // (guarded); then network-type changes; then the content-server address.
+    // 1. Construction: the error handler first; it takes every error that
+    // escapes a call of the runtime into the client (timers, sockets, HTTP,
+    // workers, input, listeners, the frame handler); then network-type
+    // changes; then the content-server address.
+    std::weak_ptr<bool> alive = alive_;
+    platform::setUncaughtHandler([this, alive](const std::string& title, const std::string& text) {
+        if (alive.expired()) platform::logError(kTag, "uncaught error " + title + ": " + text);
+        else reportUncaught(title, text);
+    });
+    uncaughtHandlerSet_ = true;
     auto id = runtime_.addEventListener(platform::EventType::NetworkChange, [this](platform::Event& e) {
         const std::string* type = e.dataAs<std::string>();
         guarded("networkChange", [&] { onNetworkChange(type ? *type : std::string()); });
@@ -968,11 +970,7 @@ void Brov_Main::enterGame() {
     loadmap::getme().stoploading();
     stageReadyTimer() = runtimeTimers().after(STAGE_READY_DELAY_MS, [] {
         stageReadyTimer() = 0;
-        try {
-            onStageReady();
-        } catch (const std::exception& e) {
-            platform::logError(kTag, std::string("stage ready: ") + e.what());
-        }
+        onStageReady();
     });
     MallAllDatas::onGetAllMall();
 }
