@@ -79,8 +79,13 @@ void gamemap::updateCreatures(uint32_t now) {
 
 namespace client {
 
-void gamemap::blockWalkCell(int, int) {}
+void gamemap::blockWalkCell(int x, int y) {
+    if (stARoadPoint* cell = getmapcellinfo(x, y)) cell->chflag &= ~1;
+}
 
-bool gamemap::cellShaded(int, int) const { return false; }
+bool gamemap::cellShaded(int x, int y) const {
+    const stARoadPoint* cell = getmapcellinfo(x, y);
+    return cell && (cell->chflag & 16) != 0;
+}
 
 } // namespace client
