@@ -57,6 +57,14 @@ void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
     }
 }
 
+bool gamemap::findAPath(int nSrcMap, int nDstMap, int nTargetX, int nTargetY) {
+    StandInCalls::note("gamemap.findAPath(" + std::to_string(nSrcMap) + "," + std::to_string(nDstMap) + "," +
+                       std::to_string(nTargetX) + "," + std::to_string(nTargetY) + ")");
+    return findAPathResult;
+}
+
+void gamemap::findmapgateA(std::vector<std::vector<int>>& road, int, int) { road.clear(); }
+
 void gamemap::refindPath() { StandInCalls::note("gamemap.refindPath"); }
 
 void gamemap::testNpcPoint() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 
@@ -15,6 +16,24 @@ public:
     static std::shared_ptr<gamemap> ins;
     static gamemap& getme();
     static void reset() { ins.reset(); }
+
+    // The limit of other players' figures shown on the map (a script command sets it).
+    static inline int m_nAllpeopleNum = 100;
+    // True while a map change is under way.
+    static inline bool boIsChangeMap = false;
+
+    // Whether the current map refuses the feature dialogs (it tells the player so).
+    bool checkShield() { return false; }
+
+    // Plans a route from the main player's cell (within the map, or through the
+    // map gates to another); true when one was set up.
+    bool findAPath(int nSrcMap, int nDstMap, int nTargetX, int nTargetY);
+    // Fills `road` with the gate chains from the source map (chains that do
+    // not reach the destination stay, emptied).
+    void findmapgateA(std::vector<std::vector<int>>& road, int nSrcMapid, int nDestMapid);
+
+    // What the route search answers until the map data is in (tests set it).
+    bool findAPathResult = false;
 
     bool m_boNeedToDraw = false;
     bool m_boRedrawAll = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "creatures/enumCreature.h"
 #include "platform/display/Rectangle.h"
@@ -17,6 +18,13 @@ public:
     int m_nDress = 0;
     int m_nMapX = 0;
     int m_nMapY = 0;
+    // The cell being entered (the current cell while standing), the facing
+    // direction (0 up, clockwise) and the motion state.
+    int m_nNewMapX = 0;
+    int m_nNewMapY = 0;
+    int m_nDir = 0;
+    int m_nState = enumCreature::STATE_STAND;
+    std::string m_szTmpID;
     bool m_boTouchEnabled = true;
     // The body picture's bounds relative to the creature's anchor; none: no picture.
     std::optional<platform::Rectangle> bodyBounds;

@@ -8,6 +8,10 @@ void MainPlayer::ClearnData() { StandInCalls::note("MainPlayer.ClearnData"); }
 
 void MainPlayer::onTouch(float, float, bool) { StandInCalls::note("MainPlayer.onTouch"); }
 
+void MainPlayer::walkto(int x, int y, bool) {
+    StandInCalls::note("MainPlayer.walkto(" + std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
 void MainPlayer::ClickSTOP() { StandInCalls::note("MainPlayer.ClickSTOP"); }
 
 void MainPlayer::SetAutoAttack(int) {

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "creatures/BaseCreature.h"
+#include "network/Struct.h"
 
 namespace client {
 
@@ -18,7 +22,7 @@ public:
     bool isDead = false;
     int m_nJob = enumCreature::JOB_WARRIOR;
     bool m_boAutoAttack = false;
-    std::vector<int> m_sFindMonster;
+    std::vector<std::string> m_sFindMonster;
     bool m_boAutoQuest = false;
     bool m_boAutoRoad = false;
     bool m_boAutoBattle = false;
@@ -29,6 +33,22 @@ public:
     int m_dwBindMoney = 0;
     // The buffs on the player: buff id -> remaining amount.
     std::map<int, int> m_BuffMap;
+
+    // Requests that wait until the player stands, holds or is beaten (teleport calls).
+    std::deque<std::unique_ptr<Struct>> m_nextAction;
+    // When hang-up last asked for or was refused monsters (ms).
+    int64_t m_nGuajiTime = 0;
+    // The guild id of the castle-owning guild; the player's own guild (0: none).
+    int m_nGuildOwner = 0;
+    int m_nGuildID = 0;
+    // The NPC to visit when near it, and a script destination kept to plan again.
+    int m_nFindNpc = 0;
+    int m_nDestMap = 0;
+    int m_nDestX = 0;
+    int m_nDestY = 0;
+
+    // One walk or run request toward a cell.
+    void walkto(int x, int y, bool bomousedown = false);
 
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.

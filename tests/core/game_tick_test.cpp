@@ -91,7 +91,7 @@ TEST_F(GameRoot, IdleModeInBusyFramesAfter5000MsWithoutInput) {
     EXPECT_FALSE(engine.noOperationMode);
 
     // With the low frame-rate setting the tick never switches it off again.
-    stUserSettingsEndecoder::settinginfo.boFps = true;
+    stUserSettingsEndecoder::settinginfo.boFps(true);
     Game::mlastOperateTime = now - 6000;
     game->mAutoFramerateTime = 0;
     busyTick();
@@ -101,7 +101,7 @@ TEST_F(GameRoot, IdleModeInBusyFramesAfter5000MsWithoutInput) {
     EXPECT_TRUE(engine.noOperationMode);
 
     // A stamp of 0 (no input yet) never counts as idle.
-    stUserSettingsEndecoder::settinginfo.boFps = false;
+    stUserSettingsEndecoder::settinginfo.boFps(false);
     Game::mlastIdleTime = 0;
     Game::mlastOperateTime = now - 9000;
     busyTick();
@@ -159,7 +159,7 @@ TEST_F(GameRoot, SecondBeginWithin500MsIsIgnoredUntilASingleTouchEnds) {
 }
 
 TEST_F(GameRoot, SummonedCreatureWithBlockSettingStopsAutomaticModesOnly) {
-    stUserSettingsEndecoder::settinginfo.boBlockSummon = true;
+    stUserSettingsEndecoder::settinginfo.boBlockSummon(true);
     Game::mainPlayer().m_boAutoAttack = true;
     auto summon = creature(enumCreature::TYPE_MONSTER, 500, 330, Game::SUMMON_DRESS);
     tap(1, TouchPhase::Began, 500, 300);
