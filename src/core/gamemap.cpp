@@ -17,6 +17,7 @@ gamemap& gamemap::getme() {
     if (!ins) {
         ins = std::make_shared<gamemap>();
         ins->setName("gamemap");
+        ins->readRuleLists();
     }
     return *ins;
 }

@@ -1,11 +1,16 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/mydb_gamecfg.h"
+#include "map/stMapData.h"
 #include "platform/display/Sprite.h"
 
 namespace client {
 
+class BaseCreature;
 class InitGameStageDecoder;
 
 // The map view. Until the map subsystem is built it is an empty container at
@@ -22,9 +27,6 @@ public:
     // True while a map change is under way.
     static inline bool boIsChangeMap = false;
 
-    // Whether the current map refuses the feature dialogs (it tells the player so).
-    bool checkShield() { return false; }
-
     // Plans a route from the main player's cell (within the map, or through the
     // map gates to another); true when one was set up.
     bool findAPath(int nSrcMap, int nDstMap, int nTargetX, int nTargetY);
@@ -34,6 +36,13 @@ public:
 
     // What the route search answers until the map data is in (tests set it).
     bool findAPathResult = false;
+
+    // A cell is 56 by 40 map pixels; the view draws a map pixel at 1.4 stage units.
+    static constexpr int CELL_WITDH = 56;
+    static constexpr int CELL_HEIGHT = 40;
+    static constexpr float MAP_SCALE = 1.4f;
+
+    using Point = mydb_gamecfg::Point;
 
     bool m_boNeedToDraw = false;
     bool m_boRedrawAll = false;
@@ -55,12 +64,53 @@ public:
     // The map of the last entry, -1 after Exit and before any.
     int mapId() const { return mapId_; }
 
+    // ---- the grid of the current map and the cell tests. Where a grid may be
+    // passed, null means the current map's grid.
+    stMapData* mapData() const { return m_mapData.get(); }
+    // Takes a grid as the current map's (null drops it).
+    void setMapData(std::unique_ptr<stMapData> data);
+    // Builds the grid from a map data file as stored. A file that is refused
+    // leaves no grid, a log line naming the file and why, and an alert.
+    bool loadMapData(ByteSpan compressed, const std::string& fileName);
+    // The cell's flag word; 1 without a grid or outside it.
+    int getmapcell(int x, int y, const stMapData* grid = nullptr) const;
+    stARoadPoint* getmapcellinfo(int x, int y, stMapData* grid = nullptr) const;
+    // The walk bit of an existing cell; a cell outside the grid is not walkable.
+    bool checkcanwalkxy(int x, int y, const stMapData* grid = nullptr) const;
+    // Inside the current grid and passable for the route search.
+    bool selectmapdatapoint(int x, int y) const;
+    // Whether the cell counts as safe zone; creature: the one standing there.
+    bool checksafezonexy(int x, int y, const stMapData* grid = nullptr, const BaseCreature* creature = nullptr) const;
+    // Even-odd test with a ray towards growing x (left and top borders are
+    // outside, right and bottom inside).
+    static bool isBlockpoint(const std::vector<Point>& polygon, Point p);
+    // The same from coordinates: a missing or negative one gives false.
+    static bool isBlockpoint(const std::vector<Point>& polygon, std::optional<int> x, std::optional<int> y);
+    // The cell under a stage point: the map pixel under it, divided into
+    // cells (floor), so a tap lands in the cell drawn under it. Not clamped.
+    Point GetPosMouseToTile(float screenX, float screenY) const;
+    // A cell's centre on the stage.
+    platform::Point cellToStage(int x, int y) const;
+    // The current map is on the "shield" list: the tip is shown and true returned.
+    bool checkShield() const;
+    // The map has a reincarnation boss and it is this monster.
+    bool isZSMap(int mapId, int monsterId) const;
+    // The map reports the PK state on entry ("pkmodel").
+    bool isPkModelMap(int mapId) const;
+    // Reads the three rule lists from the global strings (done when the view is made).
+    void readRuleLists();
+    void setMapIdForTest(int id) { mapId_ = id; }
+
     // The map's tiles cover the whole view: a touch that nothing above takes
     // lands on the map.
     platform::DisplayObject* hitTest(platform::Point local) override;
 
 private:
     int mapId_ = -1;
+    std::unique_ptr<stMapData> m_mapData;
+    std::vector<int> shieldMaps_;
+    std::vector<int> pkModelMaps_;
+    std::vector<std::pair<int, int>> reincarnation_; // map id, boss monster id
 };
 
 } // namespace client

@@ -26,6 +26,8 @@ public:
     int m_nState = enumCreature::STATE_STAND;
     std::string m_szTmpID;
     bool m_boTouchEnabled = true;
+    // A summoned creature (its type id is on the role-model list).
+    bool isSummon = false;
     // The body picture's bounds relative to the creature's anchor; none: no picture.
     std::optional<platform::Rectangle> bodyBounds;
 
