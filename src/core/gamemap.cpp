@@ -30,7 +30,6 @@ platform::DisplayObject* gamemap::hitTest(platform::Point local) {
     return this;
 }
 
-void gamemap::ClearMapRoadPoint() { StandInCalls::note("gamemap.ClearMapRoadPoint"); }
 
 void gamemap::Exit() {
     StandInCalls::note("gamemap.Exit");
@@ -58,15 +57,6 @@ void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
     }
 }
 
-bool gamemap::findAPath(int nSrcMap, int nDstMap, int nTargetX, int nTargetY) {
-    StandInCalls::note("gamemap.findAPath(" + std::to_string(nSrcMap) + "," + std::to_string(nDstMap) + "," +
-                       std::to_string(nTargetX) + "," + std::to_string(nTargetY) + ")");
-    return findAPathResult;
-}
-
-void gamemap::findmapgateA(std::vector<std::vector<int>>& road, int, int) { road.clear(); }
-
-void gamemap::refindPath() { StandInCalls::note("gamemap.refindPath"); }
 
 void gamemap::testNpcPoint() {
     if (!AvaterStageReadyEncoder::boisready) return;

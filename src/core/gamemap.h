@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/mydb_gamecfg.h"
+#include "map/ARoad.h"
 #include "map/stMapData.h"
+#include "map/stMapGateRoad.h"
 #include "platform/display/Sprite.h"
 
 namespace client {
@@ -27,16 +29,6 @@ public:
     // True while a map change is under way.
     static inline bool boIsChangeMap = false;
 
-    // Plans a route from the main player's cell (within the map, or through the
-    // map gates to another); true when one was set up.
-    bool findAPath(int nSrcMap, int nDstMap, int nTargetX, int nTargetY);
-    // Fills `road` with the gate chains from the source map (chains that do
-    // not reach the destination stay, emptied).
-    void findmapgateA(std::vector<std::vector<int>>& road, int nSrcMapid, int nDestMapid);
-
-    // What the route search answers until the map data is in (tests set it).
-    bool findAPathResult = false;
-
     // A cell is 56 by 40 map pixels; the view draws a map pixel at 1.4 stage units.
     static constexpr int CELL_WITDH = 56;
     static constexpr int CELL_HEIGHT = 40;
@@ -48,6 +40,23 @@ public:
     bool m_boRedrawAll = false;
 
     void update();
+    // ---- the route (see gamemap_route.cpp)
+    // The current route: the main player's cell at the time of the search
+    // first, the target last; empty when there is none.
+    std::vector<stARoadPoint*> m_APathList;
+    int m_nPathDestMap = -1;
+    int m_nPathDestX = -1;
+    int m_nPathDestY = -1;
+    std::shared_ptr<stMapGateRoad> m_MapGameRoad;
+
+    // A route from the main player's cell to (x, y) of the destination map,
+    // across maps through a gate chain. False when there is no grid, a cell
+    // lies outside it, no chain leads to the map or no route was found.
+    bool findAPath(int srcMapId, int dstMapId, int x, int y, bool cycle = false);
+    void findMapGates(int srcMapId, int dstMapId);
+    void findmapgateA(stMapGateRoad::List& chains, int srcMapId, int dstMapId) const;
+    // The route search used by findAPath (tests set its clock).
+    ARoad& routeSearch() { return aroad_; }
     void ClearMapRoadPoint();
     // Leaves the current map; the main player is dropped (made again on its next read).
     void Exit();
@@ -108,6 +117,8 @@ public:
 private:
     int mapId_ = -1;
     std::unique_ptr<stMapData> m_mapData;
+    ARoad aroad_;
+    std::vector<stARoadPoint*> found_; // the search's result, end first
     std::vector<int> shieldMaps_;
     std::vector<int> pkModelMaps_;
     std::vector<std::pair<int, int>> reincarnation_; // map id, boss monster id

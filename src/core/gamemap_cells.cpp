@@ -49,6 +49,7 @@ std::vector<int> mapIdList(std::string_view text) {
 } // namespace
 
 void gamemap::setMapData(std::unique_ptr<stMapData> data) {
+    m_APathList.clear(); // its nodes belong to the grid
     if (m_mapData) m_mapData->Clear();
     m_mapData = std::move(data);
 }

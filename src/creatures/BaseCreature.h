@@ -25,6 +25,8 @@ public:
     int m_nDir = 0;
     int m_nState = enumCreature::STATE_STAND;
     std::string m_szTmpID;
+    // An NPC's id in the NPC table (0 for other creatures).
+    int npcId = 0;
     bool m_boTouchEnabled = true;
     // A summoned creature (its type id is on the role-model list).
     bool isSummon = false;

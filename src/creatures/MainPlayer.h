@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <memory>
 #include <vector>
@@ -11,12 +13,78 @@
 
 namespace client {
 
-// The local player. Until the main-player subsystem is built it keeps the
-// fields the game root reads and writes, and its operations only note that
-// they were asked (StandInCalls) besides the flag changes they stand for.
+// The local player and its request gate: every stand, walk, run, hit, cast
+// and die asked by input or automatic play passes SetMotionState, which
+// tests the stage, the action lock and the spacing rules, sends the move
+// (542) or attack (562) request and starts the motion at once. Walking:
+// walkto with its side-steps, touch to walk, and the idle step that follows
+// the map view's route and visits NPCs. Hunting, pick-up and potions come
+// with automatic play; their operations here still only note that they were
+// asked (StandInCalls).
 class MainPlayer : public BaseCreature {
 public:
     MainPlayer() { m_nType = enumCreature::TYPE_PLAYER; }
+
+    static constexpr int HIT_SPACING_MS = 950;
+    static constexpr int CAST_SPACING_MS = 800;
+    static constexpr int WIZARD_WALK_AFTER_CAST_MS = 700;
+
+    // ---- the request gate
+    bool SetMotionState(int nState, int nSkillId = 0, std::shared_ptr<BaseCreature> target = nullptr,
+                        bool boForceChangeMap = false);
+    void sendwalk(int nSetp = 1, bool boForceChangeMap = false);
+    bool CheckWalk_RunDelayTime() const;
+    bool CheckHitDelayTime() const;
+    bool CheckMagicDelayTime() const;
+    bool TargetIsInRange(const BaseCreature* target, int range = 1) const;
+    bool MagicTargetIsInRange(const BaseCreature* target, int range = 1) const;
+    static bool isonline(int x1, int y1, int x2, int y2, int rate = 2);
+    int GetHalfmoonTargetsCount(int nRange = 2) const;
+    std::optional<std::pair<int, int>> GetFrontTitle(int nDir, int nStep) const;
+    std::optional<std::pair<int, int>> GetFireTitle(int nDir, int rate = 1) const { return GetFrontTitle(nDir, rate); }
+    // The hit effect of the next hit: 1005, 1001, 1004, 1003 or 1000.
+    int chooseHitEffect() const;
+    // Enters a motion; entering stand or hold clears the lock.
+    void SetMotionFrame(int nState, bool boCreate = false);
+    // The main player never takes actions from the delayed message queue.
+    bool processMsg() { return false; }
+
+    bool m_boLock = false;
+    bool m_boIsUpLevel = false;
+    int64_t m_nStartMoveTime = -100000;
+    int64_t m_nStartHitTime = -100000;
+    int64_t m_nStartMagicTime = -100000;
+    int m_nWalkTime = 600;
+    int64_t m_nWarModeTime = 0;
+    int m_nNowHitEffectID = 1000;
+    int m_nNextHitEffectID = 1000;
+
+    // The move request's check value: CRC-32 of the request's cell, direction,
+    // step, move type and counter, mixed with the key agreed with the server
+    // (setting "game.moveCheckKey"; no key built in).
+    static inline uint32_t moveCheckKey = 0;
+    static uint32_t moveCheckValue(int dir, int step, int x, int y, int movetype, uint32_t counter);
+
+    // ---- walking
+    void update(int64_t nTime);
+    void UpdateOperate();
+    void AutoTargetting();
+    int findrunpath(int bDir, int nStep) const;
+    void ClickSTART(int x, int y);
+    void sendclicknpc(uint32_t dwid, int x, int y);
+    // Left and right volume of a sound at a draw position.
+    std::pair<float, float> getdistance(float nDrawX, float nDrawY) const;
+    // The route point being walked to.
+    std::optional<std::pair<int, int>> m_pNextPt;
+    // The touch marker's cell (none: hidden) and its frame.
+    std::optional<std::pair<int, int>> m_ClickCell;
+    int nClickindex = 1;
+    int64_t nClicktime = 0;
+    // The HUD joystick's direction (-1 released) and step, as the HUD reads it.
+    int joystickDirection = -1;
+    int joystickStep = 0;
+    // Calls of onTouch so far (the game root's touch tests count them).
+    static inline int touchesSeen = 0;
 
     int m_nLevel = 1;
     bool isDead = false;

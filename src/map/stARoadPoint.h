@@ -21,6 +21,7 @@ struct stARoadPoint {
     uint32_t searchId = 0;
     uint8_t searchState = 0;
     int32_t heapSlot = -1;
+    uint32_t openSeq = 0; // when it joined the open set: the scan order among equal F
 
     // "3_7" for cell (3, 7): the key the route search and the ground items use.
     std::string getKey() const { return std::to_string(px) + "_" + std::to_string(py); }

@@ -56,6 +56,9 @@ public:
     // Sets a cell's flag word and its passability as the reader would.
     void setCell(int x, int y, int flag);
 
+    // The route search's serial number of the last search on this grid.
+    uint32_t searchSerial = 0;
+
 private:
     bool build(ByteSpan inflated, std::string* error);
 

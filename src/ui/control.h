@@ -60,6 +60,9 @@ public:
     void StartautoRoad(int kind, const std::string& road = "") {
         StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
     }
+    void StopautoRoad() { StandInCalls::note("control.StopautoRoad"); }
+    // The skill of normal attacks (1000 until the skill wheel sets another).
+    int nowSkillID = 1000;
     void bindingPkModel(int mode) { StandInCalls::note("control.bindingPkModel(" + std::to_string(mode) + ")"); }
     void unBindingPkModel() { StandInCalls::note("control.unBindingPkModel"); }
 

@@ -7,6 +7,7 @@
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
 #include "core/MsgProc_Mission.h"
+#include "engine/BaseFunctions.h"
 #include "ui/lua/stQuestClientDataEncoder.h"
 
 namespace kit {
@@ -180,7 +181,7 @@ TEST_F(ScriptChannel, VerbTable) {
     EXPECT_GE(StandInCalls::indexOf("control.bindingPkModel(3)"), 0);
 
     EXPECT_TRUE(LuaScript::script("walkto`12,30"));
-    EXPECT_GE(StandInCalls::indexOf("MainPlayer.walkto(12,30)"), 0);
+    EXPECT_EQ(Game::mainPlayer().m_nDir, BaseFunctions::CalcTitleDir(0, 0, 12, 30)) << "faces the cell";
 
     Game::mainPlayer().m_nGuajiTime = 0;
     clock->advance(5);

@@ -56,7 +56,7 @@ int LuaScript::getOptimalNpc(int mapid, const std::vector<std::string>& npcs)
     for (size_t i = 0; i < npcs.size(); ++i) {
         auto p = placement(num(npcs[i]));
         if (!p) continue;
-        std::vector<std::vector<int>> road;
+        stMapGateRoad::List road;
         gamemap::getme().findmapgateA(road, mapid, p->mapid);
         const size_t measure = road.size();
         if (best == 0) best = measure;
