@@ -15,8 +15,10 @@
 #include "MsgDefines/AvatorMagicEncoder.h"
 #include "MsgDefines/AvaterMoveEncoder.h"
 #include "platform/Runtime.h"
-#include "questMsg/VisitNPCEncoder.h"
+#include "MsgDefines/VisitNPCEncoder.h"
 #include "ui/control.h"
+#include "ui/minimap/minimapDialog.h"
+#include "ui/randomStar/randomStarDialog.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
@@ -25,7 +27,7 @@ namespace client {
 
 namespace {
 
-int64_t now() { return platform::Runtime::get().nowMs(); }
+uint32_t nowMs() { return BaseCreature::now(); }
 
 // Cell steps of the eight directions (0 up, clockwise).
 constexpr std::array<int, 8> kDx{0, 1, 1, 1, 0, -1, -1, -1};
@@ -61,14 +63,21 @@ uint32_t MainPlayer::moveCheckValue(int dir, int step, int x, int y, int movetyp
 
 bool MainPlayer::CheckWalk_RunDelayTime() const
 {
-    const int64_t t = now();
-    if (m_nJob == enumCreature::JOB_WIZZARD && t - m_nStartMagicTime < WIZARD_WALK_AFTER_CAST_MS) return false;
-    return t - m_nStartMoveTime >= m_nWalkTime;
+    const uint32_t t = nowMs();
+    if (m_nJob == enumCreature::JOB_WIZZARD && m_nStartMagicTime != 0 && int64_t(t - m_nStartMagicTime) < WIZARD_WALK_AFTER_CAST_MS)
+        return false;
+    return m_nStartMoveTime == 0 || int64_t(t - m_nStartMoveTime) >= m_nWalkTime;
 }
 
-bool MainPlayer::CheckHitDelayTime() const { return now() - m_nStartHitTime >= HIT_SPACING_MS; }
+bool MainPlayer::CheckHitDelayTime() const
+{
+    return m_nStartHitTime == 0 || int64_t(nowMs() - m_nStartHitTime) >= HIT_SPACING_MS;
+}
 
-bool MainPlayer::CheckMagicDelayTime() const { return now() - m_nStartMagicTime >= CAST_SPACING_MS; }
+bool MainPlayer::CheckMagicDelayTime() const
+{
+    return m_nStartMagicTime == 0 || int64_t(nowMs() - m_nStartMagicTime) >= CAST_SPACING_MS;
+}
 
 bool MainPlayer::TargetIsInRange(const BaseCreature* t, int range) const
 {
@@ -88,10 +97,10 @@ bool MainPlayer::isonline(int x1, int y1, int x2, int y2, int rate)
     return (dx == 0 && dy == rate) || (dx == rate && dy == rate) || (dx == rate && dy == 0);
 }
 
-std::optional<std::pair<int, int>> MainPlayer::GetFrontTitle(int nDir, int nStep) const
+std::pair<int, int> MainPlayer::GetFrontTitle(int dir, int steps) const
 {
-    if (nDir < 0 || nDir > 7) return std::nullopt;
-    return std::pair{m_nMapX + kDx[size_t(nDir)] * nStep, m_nMapY + kDy[size_t(nDir)] * nStep};
+    const int d = std::clamp(dir, 0, 7);
+    return {m_nMapX + kDx[size_t(d)] * steps, m_nMapY + kDy[size_t(d)] * steps};
 }
 
 int MainPlayer::GetHalfmoonTargetsCount(int nRange) const
@@ -123,16 +132,10 @@ int MainPlayer::chooseHitEffect() const
     return 1000;
 }
 
-void MainPlayer::SetMotionFrame(int nState, bool)
+void MainPlayer::SetMotionFrame(int nState, bool boCreate)
 {
-    const int64_t t = now();
-    if (nState == enumCreature::STATE_STAND && m_nState != enumCreature::STATE_STAND) Game::mlastIdleTime = int32_t(t);
-    if (nState == enumCreature::STATE_WALK || nState == enumCreature::STATE_RUN) m_nStartMoveTime = t;
-    const bool holdTime = nState == enumCreature::STATE_FIGHT || nState == enumCreature::STATE_RUSH ||
-                          (nState == enumCreature::STATE_MAGIC && !m_boIsUpLevel);
-    if (holdTime) m_nWarModeTime = t + 700 + std::rand() % 200;
-    if (nState == enumCreature::STATE_MAGIC) m_boIsUpLevel = false;
-    m_nState = nState;
+    if (nState == enumCreature::STATE_STAND && m_nState != enumCreature::STATE_STAND) Game::mlastIdleTime = int32_t(nowMs());
+    Player::SetMotionFrame(nState, boCreate);
     if (nState == enumCreature::STATE_STAND || nState == enumCreature::STATE_HOLD) m_boLock = false;
 }
 
@@ -154,38 +157,6 @@ void MainPlayer::sendwalk(int nSetp, bool)
     msg->send();
     StructBase::putMsg(std::move(msg));
 }
-
-namespace {
-// The attack request (562): the hit or cast id, its hit effect, the target and its cell.
-void sendfight(const MainPlayer& me, int id, const BaseCreature* target, bool boSkill, int hitId)
-{
-    if (id == 1 || id == 10000) return;
-    auto msg = StructBase::getMsg<AvatorMagicEncoder>();
-    msg->SetValue("dwTempId", static_cast<int32_t>(std::atoll(me.m_szTmpID.c_str())));
-    if (!boSkill && id >= 1000 && id != 1002) {
-        msg->SetValue("nMagicId", 1000);
-        msg->SetValue("nHitMagicId", hitId == 1000 ? 0 : hitId);
-    } else {
-        msg->SetValue("nMagicId", id);
-        msg->SetValue("nHitMagicId", 0);
-    }
-    int x = 0, y = 0;
-    if (target) {
-        msg->SetValue("dwTargetId", static_cast<int32_t>(std::atoll(target->m_szTmpID.c_str())));
-        x = target->m_nNewMapX, y = target->m_nNewMapY;
-    } else {
-        msg->SetValue("dwTargetId", 0);
-        std::optional<std::pair<int, int>> cell;
-        if (id == 3004 || id == 3005 || id == 2008) cell = me.GetFireTitle(me.m_nDir, 1);
-        else if (id == 1002) cell = me.GetFireTitle(me.m_nDir, 3);
-        if (cell) x = cell->first, y = cell->second;
-    }
-    msg->SetValue("nX", x);
-    msg->SetValue("nY", y);
-    msg->send();
-    StructBase::putMsg(std::move(msg));
-}
-} // namespace
 
 bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCreature> target, bool boForceChangeMap)
 {
@@ -209,10 +180,11 @@ bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCr
     case enumCreature::STATE_FIGHT: {
         if (hunting && control::instance) control::instance->StartautoRoad(1);
         if (!CheckHitDelayTime() || m_boLock) return true;
-        m_nStartHitTime = now();
+        m_nStartHitTime = nowMs();
         m_nNowHitEffectID = chooseHitEffect();
         if (target) m_nDir = BaseFunctions::CalcTitleDir(m_nMapX, m_nMapY, target->m_nNewMapX, target->m_nNewMapY);
-        sendfight(*this, m_nNowHitEffectID, target.get(), false, m_nNowHitEffectID);
+        sendfight(m_nNowHitEffectID, target.get(), false, m_nNowHitEffectID);
+        LoadMagicEffect(m_nNowHitEffectID);
         m_boLock = true;
         SetMotionFrame(enumCreature::STATE_FIGHT);
         m_nNowHitEffectID = 1000;
@@ -222,10 +194,11 @@ bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCr
         if (!CheckMagicDelayTime()) return false;
         if (m_boLock && !warriorRush) return false;
         if (hunting && control::instance) control::instance->StartautoRoad(1);
-        m_nStartMagicTime = now();
-        sendfight(*this, nSkillId, target.get(), true, 0);
+        m_nStartMagicTime = nowMs();
+        sendfight(nSkillId, target.get(), true, 0);
         if (nSkillId != 1004 && nSkillId != 1005) {
             m_boLock = true;
+            LoadMagicEffect(nSkillId);
             SetMotionFrame(enumCreature::STATE_MAGIC);
         }
         return true;
@@ -252,7 +225,7 @@ int MainPlayer::findrunpath(int bDir, int nStep) const
 
 void MainPlayer::walkto(int nTargetX, int nTargetY, bool bomousedown)
 {
-    if (m_boLock || isDead || dying(*this)) return;
+    if (m_boLock || isDead()) return;
     if (m_nMapX == nTargetX && m_nMapY == nTargetY) return;
     const int dx = nTargetX - m_nMapX, dy = nTargetY - m_nMapY;
     m_nDir = BaseFunctions::CalcTitleDir(m_nMapX, m_nMapY, nTargetX, nTargetY);
@@ -295,19 +268,21 @@ void MainPlayer::ClickSTART(int x, int y)
 
 void MainPlayer::ClickSTOP() { m_ClickCell.reset(); }
 
-void MainPlayer::sendclicknpc(uint32_t dwid, int x, int y)
+void MainPlayer::sendclicknpc(int32_t dwid, int x, int y, int)
 {
-    VisitNPCEncoder msg;
-    msg.SetValue("dwtmpid", dwid);
-    msg.SetValue("xDes", x);
-    msg.SetValue("yDes", y);
-    msg.send();
-    msg.Clear();
+    VisitNPCEncoder request;
+    request.SetValue("dwtmpid", int64_t(dwid));
+    request.SetValue("xDes", int64_t(x));
+    request.SetValue("yDes", int64_t(y));
+    if (sendRequest)
+        sendRequest(request);
+    else
+        request.send();
 }
 
 std::pair<float, float> MainPlayer::getdistance(float nDrawX, float nDrawY) const
 {
-    const float px = x(), py = y();
+    const float px = m_nDrawX, py = m_nDrawY;
     auto vol = [&](float ear) {
         const float d = std::hypot(ear - nDrawX, py - nDrawY);
         return std::clamp(1.0f - d / 560.0f, 0.0f, 1.0f);
@@ -343,10 +318,13 @@ void MainPlayer::onTouch(float nmouseX, float nmouseY, bool boStart)
     map.findAPath(map.mapId(), map.mapId(), cell.x, cell.y);
 }
 
-void MainPlayer::update(int64_t)
+void MainPlayer::update(uint32_t t)
 {
-    if (m_boTouchDown) {
-        // The held touch walks on toward the pointer (the game root feeds its position).
+    if (disposed()) return;
+    Player::update(t);
+    if (disposed()) return;
+    if (m_nOffsetX != 0 || m_nOffsetY != 0) {
+        if (gamemap::ins) gamemap::ins->m_boNeedToDraw = true;
     }
     if (joystickDirection >= 0 && joystickStep > 0) {
         m_sFindMonster.clear();
@@ -358,9 +336,9 @@ void MainPlayer::update(int64_t)
         walkto(m_nMapX + kDx[size_t(d)] * joystickStep, m_nMapY + kDy[size_t(d)] * joystickStep, false);
     }
     UpdateOperate();
-    if (isDead || dying(*this)) ClickSTOP();
-    if (m_ClickCell && now() - nClicktime > 200) {
-        nClicktime = now();
+    if (isDead()) ClickSTOP();
+    if (m_ClickCell && nowMs() - nClicktime > 200u) {
+        nClicktime = nowMs();
         nClickindex = nClickindex % 6 + 1;
     }
 }
@@ -374,7 +352,7 @@ void MainPlayer::UpdateOperate()
 
 void MainPlayer::AutoTargetting()
 {
-    if (Brov_Main::isReconnect || isDead || dying(*this) || m_boLock || now() < m_nWarModeTime) return;
+    if (Brov_Main::isReconnect || isDead() || m_boLock || nowMs() < m_nWarModeTime) return;
     if (!m_nextAction.empty()) {
         std::unique_ptr<Struct> msg = std::move(m_nextAction.front());
         m_nextAction.pop_front();
@@ -419,12 +397,10 @@ void MainPlayer::AutoTargetting()
         m_nDestMap = m_nDestX = m_nDestY = 0;
     // Visit the NPC asked for once near it.
     if (m_nFindNpc > 0) {
-        std::shared_ptr<BaseCreature> npc;
-        for (const auto& c : CreatureManager::values())
-            if (c && c->isNPC() && c->npcId == m_nFindNpc) npc = c;
+        const auto npc = CreatureManager::GetNpcByID(m_nFindNpc);
         if (npc && std::abs(npc->m_nMapX - m_nNewMapX) <= 3 && std::abs(npc->m_nMapY - m_nNewMapY) <= 3) {
             m_nFindNpc = 0;
-            sendclicknpc(static_cast<uint32_t>(std::atoll(npc->m_szTmpID.c_str())), npc->m_nMapX, npc->m_nMapY);
+            sendclicknpc(int32_t(npc->tmpId()), npc->m_nMapX, npc->m_nMapY, 0);
             map.ClearMapRoadPoint();
             m_pNextPt.reset();
             return;
@@ -458,6 +434,18 @@ void MainPlayer::stopSutoAttack() {
     StandInCalls::note("MainPlayer.stopSutoAttack");
     m_boAutoAttack = false;
     m_pHitTarget.reset();
+}
+
+void MainPlayer::stopAllAutomaticAction() {
+    m_sFindMonster.clear();
+    m_boAutoAttack = false;
+    m_boAutoQuest = false;
+    minimapDialog::m_bGotofly = false;
+    stopSutoAttack();
+    m_boAutoRoad = false;
+    ClickSTOP();
+    randomStarDialog::m_boAutoTarget = false;
+    if (gamemap::ins) gamemap::ins->ClearMapRoadPoint();
 }
 
 } // namespace client

@@ -3,27 +3,26 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <utility>
-#include <string>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "creatures/BaseCreature.h"
-#include "network/Struct.h"
+#include "creatures/Player.h"
 
 namespace client {
 
-// The local player and its request gate: every stand, walk, run, hit, cast
-// and die asked by input or automatic play passes SetMotionState, which
-// tests the stage, the action lock and the spacing rules, sends the move
-// (542) or attack (562) request and starts the motion at once. Walking:
-// walkto with its side-steps, touch to walk, and the idle step that follows
-// the map view's route and visits NPCs. Hunting, pick-up and potions come
-// with automatic play; their operations here still only note that they were
+// The local player: a Player with the request gate through which every
+// stand, walk, run, hit, cast and die of input and automatic play passes
+// (SetMotionState tests the stage, the action lock and the spacing rules,
+// sends the move (542) or attack (562) request and starts the motion at
+// once), walking with its side-steps, touch to walk, and the idle step that
+// follows the map view's route and visits NPCs. Hunting, pick-up and potions
+// come with automatic play: their operations still only note that they were
 // asked (StandInCalls).
-class MainPlayer : public BaseCreature {
+class MainPlayer : public Player {
 public:
-    MainPlayer() { m_nType = enumCreature::TYPE_PLAYER; }
+    MainPlayer() { m_nJob = enumCreature::JOB_WARRIOR; }
 
     static constexpr int HIT_SPACING_MS = 950;
     static constexpr int CAST_SPACING_MS = 800;
@@ -40,83 +39,72 @@ public:
     bool MagicTargetIsInRange(const BaseCreature* target, int range = 1) const;
     static bool isonline(int x1, int y1, int x2, int y2, int rate = 2);
     int GetHalfmoonTargetsCount(int nRange = 2) const;
-    std::optional<std::pair<int, int>> GetFrontTitle(int nDir, int nStep) const;
-    std::optional<std::pair<int, int>> GetFireTitle(int nDir, int rate = 1) const { return GetFrontTitle(nDir, rate); }
     // The hit effect of the next hit: 1005, 1001, 1004, 1003 or 1000.
     int chooseHitEffect() const;
-    // Enters a motion; entering stand or hold clears the lock.
-    void SetMotionFrame(int nState, bool boCreate = false);
-    // The main player never takes actions from the delayed message queue.
-    bool processMsg() { return false; }
+    // Entering stand from another state marks the idle time; stand and hold clear the lock.
+    void SetMotionFrame(int nState, bool boCreate = false) override;
 
-    bool m_boLock = false;
-    bool m_boIsUpLevel = false;
-    int64_t m_nStartMoveTime = -100000;
-    int64_t m_nStartHitTime = -100000;
-    int64_t m_nStartMagicTime = -100000;
-    int m_nWalkTime = 600;
-    int64_t m_nWarModeTime = 0;
-    int m_nNowHitEffectID = 1000;
-    int m_nNextHitEffectID = 1000;
-
-    // The move request's check value: CRC-32 of the request's cell, direction,
-    // step, move type and counter, mixed with the key agreed with the server
-    // (setting "game.moveCheckKey"; no key built in).
+    // The move request's check value: CRC-32 of the request's direction,
+    // step, cell, move type and a running counter, mixed with the key agreed
+    // with the server (setting "game.moveCheckKey"; no key built in).
     static inline uint32_t moveCheckKey = 0;
     static uint32_t moveCheckValue(int dir, int step, int x, int y, int movetype, uint32_t counter);
 
     // ---- walking
-    void update(int64_t nTime);
-    void UpdateOperate();
+    void update(uint32_t now) override;
+    void UpdateOperate() override;
     void AutoTargetting();
+    // One walk or run request toward a cell, with a side-step when blocked.
+    void walkto(int x, int y, bool bomousedown = false);
+    // The side-step direction, or 255 when there is none.
     int findrunpath(int bDir, int nStep) const;
     void ClickSTART(int x, int y);
-    void sendclicknpc(uint32_t dwid, int x, int y);
-    // Left and right volume of a sound at a draw position.
-    std::pair<float, float> getdistance(float nDrawX, float nDrawY) const;
     // The route point being walked to.
     std::optional<std::pair<int, int>> m_pNextPt;
     // The touch marker's cell (none: hidden) and its frame.
     std::optional<std::pair<int, int>> m_ClickCell;
     int nClickindex = 1;
-    int64_t nClicktime = 0;
+    uint32_t nClicktime = 0;
     // The HUD joystick's direction (-1 released) and step, as the HUD reads it.
     int joystickDirection = -1;
     int joystickStep = 0;
     // Calls of onTouch so far (the game root's touch tests count them).
     static inline int touchesSeen = 0;
 
-    int m_nLevel = 1;
-    bool isDead = false;
-    int m_nJob = enumCreature::JOB_WARRIOR;
-    bool m_boAutoAttack = false;
-    std::vector<std::string> m_sFindMonster;
-    bool m_boAutoQuest = false;
-    bool m_boAutoRoad = false;
-    bool m_boAutoBattle = false;
-    bool m_boTouchDown = false;
-    std::weak_ptr<BaseCreature> m_pHitTarget;
-    // Premium currency and bound premium currency, as the server last told.
-    int m_dwMoney = 0;
-    int m_dwBindMoney = 0;
-    // The buffs on the player: buff id -> remaining amount.
-    std::map<int, int> m_BuffMap;
-
     // Requests that wait until the player stands, holds or is beaten (teleport calls).
     std::deque<std::unique_ptr<Struct>> m_nextAction;
     // When hang-up last asked for or was refused monsters (ms).
     int64_t m_nGuajiTime = 0;
-    // The guild id of the castle-owning guild; the player's own guild (0: none).
-    int m_nGuildOwner = 0;
-    int m_nGuildID = 0;
     // The NPC to visit when near it, and a script destination kept to plan again.
     int m_nFindNpc = 0;
     int m_nDestMap = 0;
     int m_nDestX = 0;
     int m_nDestY = 0;
 
-    // One walk or run request toward a cell.
-    void walkto(int x, int y, bool bomousedown = false);
+    bool isMainPlayer() const override { return true; }
+
+    bool m_boAutoAttack = false;
+    std::vector<std::string> m_sFindMonster;
+    bool m_boAutoQuest = false;
+    bool m_boAutoRoad = false;
+    bool m_boAutoBattle = false;
+    bool m_boAutoHoot = false;
+    bool m_boTouchDown = false;
+    // The action lock: released by the creature base when a motion ends or a move is refused.
+    bool m_boLock = false;
+    // Set by the level-up message just before the level-up cast.
+    bool m_boIsUpLevel = false;
+    bool m_boIsMinging = false;
+    std::weak_ptr<BaseCreature> m_pHitTarget;
+    // The attack target's temp id; a creature with it coming into sight is the target again.
+    std::string m_szTargetTmpID;
+    int m_nPKModel = enumCreature::PKMODEL_PEACEMODE;
+    int m_nGuildOwner = 0;
+    // Premium currency and bound premium currency, as the server last told.
+    int m_dwMoney = 0;
+    int m_dwBindMoney = 0;
+    // The buffs on the player: buff id -> remaining amount.
+    std::map<int, int> m_BuffMap;
 
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.
@@ -125,6 +113,16 @@ public:
     // Toggles automatic hunting.
     void SetAutoAttack(int range);
     void stopSutoAttack();
+    // Everything automatic stops (the player died).
+    void stopAllAutomaticAction();
+    // Left and right volume (0..1 each) of a sound at a draw position: the
+    // ears sit one cell width to either side; a sound fades over ten cells.
+    std::pair<float, float> getdistance(float drawX, float drawY) const;
+    // The cell that many steps from the current cell in a direction.
+    std::pair<int, int> GetFrontTitle(int dir, int steps) const;
+    std::pair<int, int> GetFireTitle(int dir, int steps = 1) const { return GetFrontTitle(dir, steps); }
+    // The visit request (1064) for an NPC; sayId is not sent.
+    void sendclicknpc(int32_t dwid, int x, int y, int sayId);
 };
 
 } // namespace client

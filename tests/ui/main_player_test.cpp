@@ -27,13 +27,15 @@ protected:
         ChannelTest::TearDown();
     }
     MainPlayer& me() { return Game::mainPlayer(); }
-    std::shared_ptr<BaseCreature> put(int type, int x, int y, int state = enumCreature::STATE_STAND) {
+    int nextId = 55;
+    std::shared_ptr<BaseCreature> put(int type, int x, int y, int state = enumCreature::STATE_STAND, int typeId = 0) {
         auto c = std::make_shared<BaseCreature>();
         c->m_nType = type;
+        c->m_dwCretTypeId = typeId;
         c->m_nMapX = c->m_nNewMapX = x;
         c->m_nMapY = c->m_nNewMapY = y;
         c->m_nState = state;
-        c->m_szTmpID = "55";
+        c->m_szTmpID = std::to_string(nextId++);
         CreatureManager::insert(c);
         return c;
     }
@@ -170,9 +172,7 @@ TEST_F(MainPlayerGate, SideStepsInOrderAndDeadCreaturesBlockOnlySideCells) {
 }
 
 TEST_F(MainPlayerGate, IdleStepFollowsTheRouteAndVisitsTheNpcNearIt) {
-    auto npc = put(enumCreature::TYPE_NPC, 10, 4);
-    npc->npcId = 88;
-    npc->m_szTmpID = "900";
+    auto npc = put(enumCreature::TYPE_NPC, 10, 4, enumCreature::STATE_STAND, 88);
     gamemap& m = gamemap::getme();
     ASSERT_TRUE(m.findAPath(1000, 1000, 10, 5));
     me().m_nFindNpc = 88;
@@ -186,7 +186,7 @@ TEST_F(MainPlayerGate, IdleStepFollowsTheRouteAndVisitsTheNpcNearIt) {
     me().m_nMapY = me().m_nNewMapY = 7;
     me().AutoTargetting();
     ASSERT_EQ(sentOf(1064).size(), 1u);
-    EXPECT_EQ(sentOf(1064)[0].u32(8), 900u);
+    EXPECT_EQ(sentOf(1064)[0].u32(8), 55u);
     EXPECT_EQ(sentOf(1064)[0].i16(12), 10);
     EXPECT_EQ(sentOf(1064)[0].i16(14), 4);
     EXPECT_TRUE(m.m_APathList.empty());

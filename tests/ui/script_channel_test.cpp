@@ -180,8 +180,9 @@ TEST_F(ScriptChannel, VerbTable) {
     EXPECT_GE(StandInCalls::indexOf("control.unBindingPkModel"), 0);
     EXPECT_GE(StandInCalls::indexOf("control.bindingPkModel(3)"), 0);
 
+    MainPlayer& me = Game::mainPlayer();
     EXPECT_TRUE(LuaScript::script("walkto`12,30"));
-    EXPECT_EQ(Game::mainPlayer().m_nDir, BaseFunctions::CalcTitleDir(0, 0, 12, 30)) << "faces the cell";
+    EXPECT_EQ(me.m_nDir, BaseFunctions::CalcTitleDir(me.m_nMapX, me.m_nMapY, 12, 30)) << "faces the cell";
 
     Game::mainPlayer().m_nGuajiTime = 0;
     clock->advance(5);

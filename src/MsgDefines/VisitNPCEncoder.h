@@ -3,7 +3,7 @@
 
 namespace client {
 
-// The visit-NPC request: dwtmpid (the NPC's temp id), xDes, yDes (its cell).
+// Asks the server to visit an NPC: its temp id and the cell it stands on.
 class VisitNPCEncoder : public Struct {
 public:
     static constexpr int value = 1064;
