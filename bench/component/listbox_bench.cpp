@@ -4,10 +4,12 @@
 // rows grow.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "component/VzListBox.h"
 #include "component/VzPanel.h"
@@ -63,7 +65,15 @@ struct World {
     int dir = -1;
 };
 
-std::map<int, double> g_frameNs;
+// Every repetition's cost per frame, by rows; the summary prints the median.
+std::map<int, std::vector<double>> g_frameNs;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
 
 void BM_ListBoxScrollFrame(benchmark::State& state) {
     const int rows = int(state.range(0));
@@ -79,7 +89,7 @@ void BM_ListBoxScrollFrame(benchmark::State& state) {
         ++frames;
     }
     const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
-    g_frameNs[rows] = frames ? ns / double(frames) : 0;
+    if (frames) g_frameNs[rows].push_back(ns / double(frames));
     state.counters["relayouts"] = double(w.list->relayoutCount());
     state.counters["attached"] = double(w.list->getContents()->numChildren() - 1);
 }
@@ -101,9 +111,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nscrolling frame cost by rows (one relayout per burst):\n");
-    for (const auto& [rows, ns] : g_frameNs) std::printf("  %6d rows: %8.2f us per frame\n", rows, ns / 1000.0);
-    if (g_frameNs.count(100) && g_frameNs.count(10000) && g_frameNs[100] > 0)
-        std::printf("  10000 / 100 rows: %.2fx\n", g_frameNs[10000] / g_frameNs[100]);
+    std::printf("\nscrolling frame cost by rows (one relayout per burst; median of the repetitions):\n");
+    std::map<int, double> med;
+    for (const auto& [rows, all] : g_frameNs) {
+        med[rows] = median(all);
+        std::printf("  %6d rows: %8.2f us per frame (%zu runs)\n", rows, med[rows] / 1000.0, all.size());
+    }
+    if (med.count(100) && med.count(10000) && med[100] > 0)
+        std::printf("  10000 / 100 rows: %.2fx\n", med[10000] / med[100]);
     return 0;
 }

@@ -2,11 +2,16 @@
 // building every index of the configuration database, measured against a
 // plain sequential read of the same bytes in the same run. Two sets: the
 // sample config set, and the sample with a generated item table of 100,000
-// rows. Counters: ratio (load and index time over raw read time, aim <= 5),
+// rows. Counters: ratio (load and index time over the raw read, a single read
+// of each file into a buffer sized once; target 3x or less for the 100,000
+// rows),
 // ns_per_row (load and index time per table row read).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <filesystem>
 #include <numeric>
 
@@ -62,11 +67,23 @@ fs::path largeItems() {
 
 std::vector<fs::path> sampleFiles() { return {kSample / "string.bdf", kSample / "tables.bdf"}; }
 
+// The baseline's read: one read into a buffer sized once from the file's size.
+std::optional<platform::Bytes> singleSizedRead(const fs::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::error_code ec;
+    platform::Bytes out(fs::file_size(path, ec));
+    const size_t n = std::fread(out.data(), 1, out.size(), f);
+    std::fclose(f);
+    if (ec || n != out.size()) return std::nullopt;
+    return out;
+}
+
 // The raw read: the files' bytes into memory, every byte touched once.
 uint64_t rawRead(const std::vector<fs::path>& files) {
     uint64_t sum = 0;
     for (const auto& f : files) {
-        auto b = platform::readFile(f);
+        auto b = singleSizedRead(f);
         if (!b) continue;
         const uint8_t* p = b->data();
         size_t n = b->size(), i = 0;

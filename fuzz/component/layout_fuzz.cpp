@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] % 2 == 0) {
         auto layout = VzUIManager::layoutFromXml(text, "fuzz.Xml");
         if (!layout) return 0;
-        json = layout->dump();
+        json = layout->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } else {
         json = std::string(text);
     }

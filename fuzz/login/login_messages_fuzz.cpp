@@ -37,12 +37,12 @@ using namespace client;
 
 namespace {
 
-platform::ManualClock& clock() {
+platform::ManualClock& manualClock() {
     static platform::ManualClock c;
     return c;
 }
 platform::Timers& timers() {
-    static platform::Timers t(clock());
+    static platform::Timers t(manualClock());
     return t;
 }
 
@@ -60,13 +60,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Settings settings;
     settings.set("login.host", "127.0.0.1");
     settings.set("login.port", 1);
-    MsgProc_Login::Init(host, TcpSock::getMe(), timers(), clock(), settings);
+    MsgProc_Login::Init(host, TcpSock::getMe(), timers(), manualClock(), settings);
     // regdata.json is written where the road keeps it: a scratch folder.
     const auto folder = std::filesystem::temp_directory_path() / "login_messages_fuzz";
     std::filesystem::create_directories(folder);
     MsgProc_Login::setStorageFolder(folder);
     MsgProc_Login::unixTime = [] { return int64_t(1700000000); };
-    clock().set(1000);
+    manualClock().set(1000);
     return 0;
 }
 
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else MsgProc_Login::handleWorld(number, buffer);
     } catch (const StructError&) {
     }
-    clock().advance(600);
+    manualClock().advance(600);
     timers().fireDue();
     return 0;
 }

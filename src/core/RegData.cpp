@@ -36,7 +36,7 @@ bool RegData::recordFirstLogin(const std::filesystem::path& folder, const std::s
     if (!root.contains("userIds") || !root["userIds"].is_object()) root["userIds"] = nlohmann::json::object();
     if (root["userIds"].contains(account)) return false;
     root["userIds"][account] = 1;
-    const std::optional<std::string> gb = platform::utf8ToGb2312(root.dump());
+    const std::optional<std::string> gb = platform::utf8ToGb2312(root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!gb) {
         platform::logWarn(kTag, "account has no GB2312 form; " + path.string() + " left as it was");
         return true;

@@ -60,7 +60,9 @@ void jwsdkLoader::init() {
 void jwsdkLoader::setJwsdk(jwSdk* facade) {
     jwsdk_ = facade;
     if (jwsdk_ && result_) {
-        const auto [code, msg] = *result_;
+        // Named copies, not a structured binding: clang cannot capture those.
+        const auto code = result_->first;
+        const auto msg = result_->second;
         forward("onInit", [&] { jwsdk_->onInit(code, msg); });
     }
 }

@@ -67,12 +67,22 @@ std::optional<Bytes> readFile(const fs::path& path, std::string* error) {
         setError(error, "cannot open " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
+    // One read into a buffer sized from the file's length; a file that grows
+    // meanwhile (or a length the system cannot tell) is read on to its end.
     Bytes out;
-    uint8_t buf[65536];
-    for (;;) {
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        out.insert(out.end(), buf, buf + n);
-        if (n < sizeof buf) break;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > 0) {
+        out.resize(static_cast<size_t>(size));
+        out.resize(std::fread(out.data(), 1, out.size(), f));
+    }
+    if (!std::ferror(f) && (ec || out.size() == static_cast<size_t>(size))) {
+        uint8_t buf[65536];
+        for (;;) {
+            const size_t n = std::fread(buf, 1, sizeof buf, f);
+            out.insert(out.end(), buf, buf + n);
+            if (n < sizeof buf) break;
+        }
     }
     bool failed = std::ferror(f) != 0;
     int err = errno;

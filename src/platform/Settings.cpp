@@ -106,7 +106,7 @@ bool Settings::applyOverride(std::string_view assignment, std::string* error) {
     if (isSecretKey(key)) shown = kHidden;
     else redact(shown, std::string(key));
     set(key, std::move(value));
-    logInfo(kTag, "set " + std::string(key) + " = " + shown.dump());
+    logInfo(kTag, "set " + std::string(key) + " = " + shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return true;
 }
 
@@ -280,7 +280,7 @@ bool Settings::getBool(std::string_view dottedKey, bool def) const {
 std::string Settings::redactedDump() const {
     nlohmann::json copy = root_;
     redact(copy, "");
-    return copy.dump();
+    return copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); // a text given by --set need not be UTF-8
 }
 
 std::filesystem::path Settings::defaultFile() {

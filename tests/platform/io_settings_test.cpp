@@ -171,6 +171,13 @@ TEST_F(SettingsTest, ValuesOfTheWrongTypeOrOutOfRangeWarnAndGiveTheDefault) {
     EXPECT_EQ(s.getPath("folders.documents"), "/tmp/d");
 }
 
+TEST_F(SettingsTest, AFlagValueThatIsNotUtf8IsKeptAndLoggedWithoutAThrow) {
+    Settings s;
+    ASSERT_TRUE(s.applyOverride("name=\xA2\xB3"));
+    EXPECT_EQ(s.getString("name"), "\xA2\xB3");
+    EXPECT_FALSE(s.redactedDump().empty());
+}
+
 TEST_F(SettingsTest, SetReplacesAPlainValueOnTheWayAndRemoveForgets) {
     Settings s(nlohmann::json{{"a", 1}});
     s.set("a.b", "x");
