@@ -543,7 +543,10 @@ void Brov_Main::startServices() {
     SystemUtil& util = SystemUtil::getme();
     LoadWorker& worker = LoadWorker::getMe();
     worker.setFolders(util.applicationDirectory(), util.userStorageDirectory());
-    if (auto name = LoadWorkerModuleCheck::workerName(util.userStorageDirectory(), util.applicationDirectory())) {
+    // On iOS a downloaded copy of the module is never used: only the application's.
+    const bool ios = runtime_.edition() == platform::Edition::Ios;
+    if (auto name = LoadWorkerModuleCheck::workerName(ios ? std::filesystem::path() : util.userStorageDirectory(),
+                                                      util.applicationDirectory())) {
         worker.setModuleName(*name);
         worker.init();
     }

@@ -420,6 +420,30 @@ TEST_F(ShellFixture, ThrowsFromTimersSocketsAndTouchesAreReportedOnceAndTheFrame
     ::close(listener);
 }
 
+TEST_F(ShellFixture, TheWorldMapLayoutIsReleasedOnceItsRecordsAreBuilt) {
+    startToLogin();
+    EXPECT_NE(mydb_gamecfg::m_WorldMapIDHash_get(1000), nullptr);
+    EXPECT_EQ(AssetManager::getme().getXml("worldmap"), nullptr);
+}
+
+// On iOS a downloaded copy of the load-worker module is never used; elsewhere
+// it wins over the application's (and is refused when it names no built-in
+// worker).
+TEST_F(ShellFixture, OnIosTheDownloadedLoadWorkerModuleIsNeverUsed) {
+    for (const char* edition : {"ios", "android"}) {
+        SCOPED_TRACE(edition);
+        shelltest::resetShellSingletons();
+        LogCapture log;
+        auto& brov = make(edition);
+        platform::writeFile(userStorage() / LoadWorkerModuleCheck::kModulePath, std::string("someotherworker"));
+        brov.start();
+        ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+        const bool refused = log.has("names no built-in worker");
+        EXPECT_EQ(refused, std::string(edition) != "ios");
+        if (std::string(edition) == "ios") EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
+    }
+}
+
 TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {
     auto& brov = make();
     brov.start();
