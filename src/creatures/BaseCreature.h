@@ -17,6 +17,9 @@ public:
     int m_nDress = 0;
     int m_nMapX = 0;
     int m_nMapY = 0;
+    // Pixel offset from the current cell toward the next while a move is drawn.
+    float m_nOffsetX = 0;
+    float m_nOffsetY = 0;
     bool m_boTouchEnabled = true;
     // A summoned creature (its type id is on the role-model list).
     bool isSummon = false;
