@@ -5,6 +5,8 @@
 #include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
 #include "platform/Runtime.h"
+#include "core/CreatureManager.h"
+#include "engine/StageEngine.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
@@ -26,7 +28,12 @@ gamemap& gamemap::getme() {
 
 void gamemap::update() {
     const int64_t t = platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0;
-    UpdateMap(t);
+    StageEngine* engine = StageEngine::current();
+    // Creatures move only when the frame has time to spare or few are in sight.
+    if (!engine || engine->boFreeDraw || CreatureManager::size() < 20) {
+        updateCreatures(uint32_t(t));
+        UpdateMap(t);
+    }
     if (frameUsed() <= frameBudget()) draw();
 }
 

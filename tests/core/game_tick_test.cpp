@@ -21,7 +21,9 @@ struct CountingCreature : BaseCreature {
 // A creature whose anchor lies at stage point (x, y): the map view sits at
 // the origin and draws map pixels at its scale.
 std::shared_ptr<CountingCreature> creature(int type, float x, float y, int dress = 0) {
+    static int nextId = 100;
     auto c = std::make_shared<CountingCreature>();
+    c->m_szTmpID = std::to_string(++nextId); // the registry keys creatures by temp id
     c->m_nType = type;
     c->m_nDress = dress;
     c->setPosition(x / gamemap::MAP_SCALE, y / gamemap::MAP_SCALE);
