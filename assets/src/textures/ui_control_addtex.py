@@ -1,4 +1,5 @@
-"""The map-loading screen's runner: eleven frames of a small figure running."""
+"""The map-loading screen's pictures: its bar and the runner, eleven frames of
+a small figure running."""
 
 import math
 import os
@@ -8,6 +9,11 @@ import pngio
 
 
 def draw(out):
+    trough = drawing.rounded_panel(800, 30, 12, (20, 16, 24, 230), (196, 160, 96, 255), 2)
+    pngio.save(trough, os.path.join(out, "load_trough_1.png"))
+    fill = drawing.canvas(792, 22)
+    drawing.gradient(fill, 0, 0, 792, 22, (255, 210, 90, 255), (200, 110, 20, 255))
+    pngio.save(fill, os.path.join(out, "load_fill_1.png"))
     for f in range(1, 12):
         img = drawing.canvas(80, 80)
         phase = (f - 1) / 11.0 * 2 * math.pi

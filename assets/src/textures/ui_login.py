@@ -25,6 +25,7 @@ def hero(sex, job):
     """A standing figure: robe colour by job, a lighter build for sex 2."""
     w, h = 320, 520
     img = drawing.canvas(w, h)
+    # drawn at 320 x 520 and halved
     robe = {1: (170, 40, 36, 255), 2: (40, 110, 190, 255), 3: (70, 150, 60, 255)}[job]
     slim = 12 if sex == 2 else 0
     drawing.fill_rect(img, 40, 470, 240, 22, (0, 0, 0, 90))                    # shadow
@@ -50,6 +51,17 @@ def hero(sex, job):
         for k in range(3):
             drawing.fill_rect(img, 240 - slim + k * 14, 250 - k * 10, 12, 40, (250, 230, 120, 255))
     return img
+
+
+def shrink(img):
+    """Halves a picture (every second pixel): 320 x 520 -> 160 x 260."""
+    out = drawing.canvas(160, 260)
+    for y in range(260):
+        for x in range(160):
+            i = ((y * 2) * img.width + x * 2) * 4
+            j = (y * out.width + x) * 4
+            out.pixels[j:j + 4] = img.pixels[i:i + 4]
+    return out
 
 
 def face(sex, job):
@@ -81,7 +93,6 @@ def draw(out):
 
     field = drawing.rounded_panel(386, 60, 12, (40, 32, 48, 240), (196, 160, 96, 255), 2)
     save(field, out, "server_xzk")
-    save(field, out, "server_xzk_1")
     des = drawing.canvas(40, 40)
     drawing.circle(des, 20, 20, 18, (190, 40, 40, 255))
     drawing.line(des, 12, 12, 28, 28, 4, (255, 255, 255, 255))
@@ -102,8 +113,8 @@ def draw(out):
         save(face(1, job), out, "login_sel_man_%d" % job)
         save(face(2, job), out, "login_sel_woman_%d" % job)
         for sex in (1, 2):
-            save(hero(sex, job), out, "login_hero%d%d" % (sex, job))
-        title = drawing.rounded_panel(300, 70, 20, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD, 3)
+            save(shrink(hero(sex, job)), out, "login_hero%d%d" % (sex, job))
+        title = drawing.rounded_panel(240, 56, 16, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD, 3)
         save(title, out, "login_jobtl%d" % job)
         save(button(120, 120, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD), out, "login_job_%d" % job)
     for sex in (1, 2):
@@ -116,12 +127,3 @@ def draw(out):
             drawing.line(img, 60, 78, 60, 104, 6, symbol)
             save(img, out, "login_sex%d_%d" % (sex, state))
 
-    trough = drawing.rounded_panel(800, 30, 12, (20, 16, 24, 230), (196, 160, 96, 255), 2)
-    save(trough, out, "load_trough_1")
-    fill = drawing.canvas(792, 22)
-    drawing.gradient(fill, 0, 0, 792, 22, (255, 210, 90, 255), (200, 110, 20, 255))
-    save(fill, out, "load_fill_1")
-    ad = drawing.canvas(800, 450, (60, 30, 80, 255))
-    drawing.gradient(ad, 0, 0, 800, 450, (120, 50, 120, 255), (30, 20, 60, 255))
-    drawing.rounded_rect(ad, 40, 40, 720, 370, 30, (0, 0, 0, 0), GOLD, 6)
-    save(ad, out, "ad_brov_1")

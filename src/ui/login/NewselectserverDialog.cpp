@@ -236,7 +236,7 @@ void NewselectserverDialog::initMsg() {
     for (const auto& row : config().internalServers)
         if (row.is_object()) {
             nlohmann::json r = row;
-            r["port"] = INTERNAL_PORT;
+            if (!r.contains("port")) r["port"] = INTERNAL_PORT; // a build's row may name its own port
             mInterSvrList.push_back(r);
         }
     const auto file = saveFile();

@@ -116,6 +116,7 @@ void createhero::setJob(int job) {
     if (auto hero = getComponent(18)) {
         hero->setPosition(selectrole::HEROIMAGEX, selectrole::HEROIMAGEY);
         hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
+        hero->setScale(2); // the sample set's hero pictures are drawn at half size
     }
 }
 

@@ -166,6 +166,7 @@ void selectrole::showHero(int sex, int job) {
     if (auto hero = getComponent(12)) {
         hero->setPosition(HEROIMAGEX, HEROIMAGEY);
         hero->setBgImage(heroPicture(), "", true);
+        hero->setScale(2); // the sample set's hero pictures are drawn at half size
     }
     showHeroEffects(job, sex);
 }

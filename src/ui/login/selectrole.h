@@ -18,8 +18,8 @@ class selectrole : public VzDialog {
 public:
     static constexpr int MIN_ROWS = 4;
     static constexpr int ROW_STEP = 134;
-    static constexpr float HEROIMAGEX = 60;
-    static constexpr float HEROIMAGEY = 40;
+    static constexpr float HEROIMAGEX = 160;
+    static constexpr float HEROIMAGEY = 120;
 
     static inline std::shared_ptr<selectrole> instance;
     static selectrole& getme();
