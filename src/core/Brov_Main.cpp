@@ -293,6 +293,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     jwSdk::configure(settings_);
     PushNotifications::configure(settings_);
     yayasdk::configure(settings_);
+    NewselectserverDialog::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"
@@ -1181,7 +1182,7 @@ void Brov_Main::onKeyUp(platform::KeyboardEvent& e) {
         break;
     case PROG_GAME: escapeInGame(); break;
     case PROG_LOGIN:
-        if (NewselectserverDialog::instance && NewselectserverDialog::instance->serverListPanel.visible)
+        if (NewselectserverDialog::instance && NewselectserverDialog::instance->isServerListOpen())
             NewselectserverDialog::instance->onBackChangeServer();
         else
             jwSdk::getMe().exit();
