@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "StructDefines/stSkillLvl.h"
 #include "creatures/BaseCreature.h"
 
 namespace client {
@@ -29,6 +31,10 @@ public:
     int m_dwBindMoney = 0;
     // The buffs on the player: buff id -> remaining amount.
     std::map<int, int> m_BuffMap;
+    // The local player's creature id as decimal text.
+    std::string m_strTmpID = "0";
+    // The learnt skills with continuous casting on, by skill id.
+    std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.

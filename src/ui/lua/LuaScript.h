@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "core/StandInCalls.h"
 
@@ -11,6 +12,11 @@ public:
     static void xfxupdate() {}
     // Runs the dialog commands held back while the map changed.
     static void Do_delayUIMsg() { StandInCalls::note("LuaScript.Do_delayUIMsg"); }
+    // Carries out one script command (fields joined by backticks) on the client.
+    static bool script(const std::string& command) {
+        StandInCalls::note("LuaScript.script(" + command + ")");
+        return true;
+    }
 };
 
 } // namespace client
