@@ -21,6 +21,7 @@
 #include "engine/AssetManager.h"
 #include "engine/SystemUtil.h"
 #include "engine/VzXmlParse.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -287,11 +288,13 @@ std::shared_ptr<VzDialog> VzUIManager::createdialog(const std::string& name, std
     if (am)
         if (auto cached = am->getObject(name)) layout = *cached;
     if (!layout && isluaXml) {
-        try {
-            layout = json::parse(*isluaXml);
-        } catch (const json::exception& e) {
-            platform::logInfo(kTag, std::string("Could not parse JSON: ") + e.what());
-            platform::logInfo(kTag, std::string("[VzUIManager]") + e.what());
+        std::string why;
+        json parsed = platform::parseJson(*isluaXml, &why);
+        if (parsed.is_discarded()) {
+            platform::logInfo(kTag, "Could not parse JSON: " + why);
+            platform::logInfo(kTag, "[VzUIManager]" + why);
+        } else {
+            layout = std::move(parsed);
         }
     }
     if (!layout && !isluaXml && am)

@@ -250,6 +250,7 @@ private:
     platform::Timers::Id after(int64_t ms, std::function<void()> fn);
     void guarded(const char* where, const std::function<void()>& fn);
     void reportUncaught(const std::string& title, const std::string& text);
+    bool uncaughtHandlerSet_ = false;
     void fitStartupPictures(float screenW, float screenH);
     std::filesystem::path platformTextures(bool perInstallation) const;
     void playSound(const std::string& name, bool music);

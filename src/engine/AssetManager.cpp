@@ -7,6 +7,7 @@
 
 #include "engine/SystemUtil.h"
 #include "platform/Gb2312.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Poll.h"
 #include "platform/gfx/ImageLoader.h"
@@ -354,9 +355,10 @@ void AssetManager::addFile(const std::string& fileName, const Bytes& bytes, cons
         }
         xmls_[stem] = doc;
     } else if (ext == ".json") {
-        auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        std::string why;
+        auto json = platform::parseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
         if (json.is_discarded()) {
-            platform::logWarn(kTag, "JSON refused: " + source);
+            platform::logWarn(kTag, "JSON refused (" + why + "): " + source);
             return;
         }
         objects_[stem] = std::make_shared<nlohmann::json>(std::move(json));
@@ -570,9 +572,11 @@ bool AssetManager::loadFileVersion() {
     // The launcher writes it compressed; an older one may be plain.
     Bytes bytes = inflateAll(*raw).value_or(*raw);
     const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    auto json = platform::parseJson(text, &why);
     if (json.is_discarded() || !json.is_object()) {
-        platform::logWarn(kTag, "file manifest refused: " + path.string());
+        platform::logWarn(kTag, "file manifest refused (" + (why.empty() ? std::string("not a JSON object") : why) +
+                                    "): " + path.string());
         return false;
     }
     fileversion = std::move(json);

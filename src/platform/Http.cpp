@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "platform/Log.h"
+#include "platform/Uncaught.h"
 #include "platform/Poll.h"
 
 namespace client::platform {
@@ -219,7 +220,7 @@ void HttpClient::poll() {
     while (*alive && !impl_->ready.empty()) {
         Impl::Finished f = std::move(impl_->ready.front());
         impl_->ready.pop_front();
-        if (f.done) f.done(f.response);
+        if (f.done) guardCall("http", [&] { f.done(f.response); });
     }
 }
 
