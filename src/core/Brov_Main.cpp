@@ -280,6 +280,13 @@ void Brov_Main::reset() {
 Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     : runtime_(runtime), settings_(std::move(settings)) {
     http_ = std::make_unique<platform::HttpClient>();
+    using Kind = platform::HttpRequest::Kind;
+    http_->setBodyLimit(Kind::Service, size_t(settings_.getInt("http.maxServiceAnswerBytes",
+                                                               int64_t(platform::HttpClient::kDefaultServiceBodyLimit), 1,
+                                                               int64_t(1) << 30)));
+    http_->setBodyLimit(Kind::Content, size_t(settings_.getInt("http.maxContentBytes",
+                                                               int64_t(platform::HttpClient::kDefaultContentBodyLimit), 1,
+                                                               int64_t(4) << 30)));
     RequestController::setHttpClient(http_.get());
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
@@ -298,7 +305,10 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
         auto services = AssetManager::Services::fromSystem(SystemUtil::getme(), runtime_.clock());
         platform::HttpClient* http = http_.get();
         services.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-            http->get(url, [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+            platform::HttpRequest req;
+        req.url = url;
+        req.kind = platform::HttpRequest::Kind::Content;
+        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
         };
         services.sound = runtime_.service<platform::Sound>();
         fileWorker_ = std::make_unique<LoadWorkerFileWorker>();
@@ -510,7 +520,10 @@ void Brov_Main::checkLoadWorker() {
     in.cdn = AssetManager::szRemoteCDNUrl;
     platform::HttpClient* http = http_.get();
     in.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-        http->get(url, [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+        platform::HttpRequest req;
+        req.url = url;
+        req.kind = platform::HttpRequest::Kind::Content;
+        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
     };
     std::weak_ptr<bool> alive = alive_;
     LoadWorkerModuleCheck::run(in, [this, alive](LoadWorkerModuleCheck::Outcome o) {

@@ -7,6 +7,7 @@
 
 #include "engine/SystemUtil.h"
 #include "platform/Gb2312.h"
+#include "platform/Inflate.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Poll.h"
@@ -39,26 +40,6 @@ void namesWithPrefix(const Map& map, const std::string& prefix, std::vector<std:
     for (const auto& [name, value] : map)
         if (name.compare(0, prefix.size(), prefix) == 0) out.push_back(name);
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
-}
-
-// zlib data of unknown inflated size; nullopt when it is not zlib data.
-std::optional<Bytes> inflateAll(const Bytes& in) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return std::nullopt;
-    zs.next_in = const_cast<Bytef*>(in.data());
-    zs.avail_in = static_cast<uInt>(in.size());
-    Bytes out;
-    uint8_t chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
 }
 
 } // namespace
@@ -570,7 +551,12 @@ bool AssetManager::loadFileVersion() {
         return false;
     }
     // The launcher writes it compressed; an older one may be plain.
-    Bytes bytes = inflateAll(*raw).value_or(*raw);
+    platform::Inflated inflated = platform::inflateBounded(*raw, kManifestMaxBytes);
+    if (inflated.status == platform::Inflated::Status::TooLarge) {
+        platform::logWarn(kTag, "file manifest refused (" + inflated.error + "): " + path.string());
+        return false;
+    }
+    const Bytes& bytes = inflated.ok() ? inflated.bytes : *raw;
     const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::string why;
     auto json = platform::parseJson(text, &why);

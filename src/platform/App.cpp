@@ -13,6 +13,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/SdlSound.h"
 #include "platform/backend/TreeDump.h"
+#include "platform/gfx/ImageLoader.h"
 #include "platform/gfx/TtfFontEngine.h"
 
 namespace client::platform {
@@ -73,6 +74,10 @@ bool App::start(int argc, const char* const* argv) {
     const int width = options_.width > 0 ? options_.width : int(settings_.getInt("window.width", Stage::DesignWidth, 1, 16384));
     const int height = options_.height > 0 ? options_.height : int(settings_.getInt("window.height", Stage::DesignHeight, 1, 16384));
     if (width <= 0 || height <= 0) return fail("the window size must be positive");
+
+    // Pictures above this size are refused from their header.
+    setImageLimits({int(settings_.getInt("pictures.maxWidth", 4096, 1, 16384)),
+                    int(settings_.getInt("pictures.maxHeight", 4096, 1, 16384))});
 
     auto app = applicationFolder(settings_);
     Folders folders = Folders::defaults(app, name_);
