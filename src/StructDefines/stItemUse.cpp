@@ -20,7 +20,7 @@ namespace {
 
 void sendUse(const stItem& item)
 {
-    const int32_t tmpId = static_cast<int32_t>(std::strtoll(Game::mainPlayer().m_strTmpID.c_str(), nullptr, 10));
+    const int32_t tmpId = static_cast<int32_t>(std::strtoll(Game::mainPlayer().szTmpID().c_str(), nullptr, 10));
     AvatarUseItemEncoder msg;
     msg.SetValue("i64id", item.i64ItemID);
     msg.SetValue("dwCretOwnerTempId", tmpId);

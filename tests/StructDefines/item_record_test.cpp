@@ -249,7 +249,7 @@ TEST_F(ItemRecord, BaseCooldownNeverShortens)
 
 TEST_F(ItemRecord, UseSendsOnceWithinTheCooldown)
 {
-    Game::mainPlayer().m_strTmpID = "4660";
+    Game::mainPlayer().m_szTmpID = "4660";
     stItem a(block(11, POTION, 5)), b(block(12, POTION, 5));
     EXPECT_TRUE(a.useItem());
     EXPECT_FALSE(a.useItem());
