@@ -54,6 +54,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
+#include "ui/item/MsgProc_Item.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/guildManager.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -561,6 +562,7 @@ void Brov_Main::startServices() {
     // The login road, the reconnection and the keep-alive traffic; the
     // keep-alive side takes the ping reply off the queue as it arrives.
     ShellLoginHost::install(runtime_, settings_);
+    MsgProc_Item::Init();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {
