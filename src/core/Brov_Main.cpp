@@ -54,6 +54,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
+#include "ui/item/MsgProc_Item.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/guildManager.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -293,6 +294,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     jwSdk::configure(settings_);
     PushNotifications::configure(settings_);
     yayasdk::configure(settings_);
+    NewselectserverDialog::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"
@@ -545,7 +547,10 @@ void Brov_Main::startServices() {
     SystemUtil& util = SystemUtil::getme();
     LoadWorker& worker = LoadWorker::getMe();
     worker.setFolders(util.applicationDirectory(), util.userStorageDirectory());
-    if (auto name = LoadWorkerModuleCheck::workerName(util.userStorageDirectory(), util.applicationDirectory())) {
+    // On iOS a downloaded copy of the module is never used: only the application's.
+    const bool ios = runtime_.edition() == platform::Edition::Ios;
+    if (auto name = LoadWorkerModuleCheck::workerName(ios ? std::filesystem::path() : util.userStorageDirectory(),
+                                                      util.applicationDirectory())) {
         worker.setModuleName(*name);
         worker.init();
     }
@@ -557,6 +562,7 @@ void Brov_Main::startServices() {
     // The login road, the reconnection and the keep-alive traffic; the
     // keep-alive side takes the ping reply off the queue as it arrives.
     ShellLoginHost::install(runtime_, settings_);
+    MsgProc_Item::Init();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {
@@ -1178,7 +1184,7 @@ void Brov_Main::onKeyUp(platform::KeyboardEvent& e) {
         break;
     case PROG_GAME: escapeInGame(); break;
     case PROG_LOGIN:
-        if (NewselectserverDialog::instance && NewselectserverDialog::instance->serverListPanel.visible)
+        if (NewselectserverDialog::instance && NewselectserverDialog::instance->isServerListOpen())
             NewselectserverDialog::instance->onBackChangeServer();
         else
             jwSdk::getMe().exit();

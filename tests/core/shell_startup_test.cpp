@@ -63,6 +63,7 @@ struct LogCapture {
 
 TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScreen) {
     auto& brov = startToLogin();
+    Brov_Main::szAccount = "abc";
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     EXPECT_FALSE(brov.isLoadingAssets());
     EXPECT_TRUE(brov.startGatePassed());
@@ -95,7 +96,8 @@ TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScree
     EXPECT_EQ(enumCreature::FIREWARNING, 16711680u);
 
     // 150 ms after the start the start-up pictures leave; then the platform login starts.
-    ASSERT_TRUE(runUntil([&] { return StandInCalls::count("NewselectserverDialog.setOpenDoor") == 1; }, 60));
+    // (On the desktop the login button shows the saved account's page.)
+    ASSERT_TRUE(runUntil([&] { return NewselectserverDialog::instance && NewselectserverDialog::instance->isLogined(); }, 60));
     for (const auto& c : brov.overlay()->children()) EXPECT_EQ(dynamic_cast<platform::Image*>(c.get()), nullptr);
     EXPECT_EQ(brov.doorPictureCount(), 0u);
     EXPECT_EQ(*brov.loadWorkerCheck(), "no manifest entry");
@@ -106,10 +108,11 @@ TEST_F(ShellFixture, ManualLoginEditionWaitsForThePlayer) {
     settings.set("app.id", "unused");
     auto& brov = make();
     brov.settings().set("login.manualLoginAppId", "com.ostrel.test");
+    Brov_Main::szAccount = "abc";
     brov.start();
     ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
     rt().runFrames(30, 16);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.setOpenDoor"), 0u);
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
 }
 
 TEST_F(ShellFixture, MissingPicturesAreLoggedAndStartupGoesOn) {
@@ -463,6 +466,30 @@ TEST_F(ShellFixture, ThrowsFromTimersSocketsAndTouchesAreReportedOnceAndTheFrame
     StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(&owner));
     sock.close();
     ::close(listener);
+}
+
+TEST_F(ShellFixture, TheWorldMapLayoutIsReleasedOnceItsRecordsAreBuilt) {
+    startToLogin();
+    EXPECT_NE(mydb_gamecfg::m_WorldMapIDHash_get(1000), nullptr);
+    EXPECT_EQ(AssetManager::getme().getXml("worldmap"), nullptr);
+}
+
+// On iOS a downloaded copy of the load-worker module is never used; elsewhere
+// it wins over the application's (and is refused when it names no built-in
+// worker).
+TEST_F(ShellFixture, OnIosTheDownloadedLoadWorkerModuleIsNeverUsed) {
+    for (const char* edition : {"ios", "android"}) {
+        SCOPED_TRACE(edition);
+        shelltest::resetShellSingletons();
+        LogCapture log;
+        auto& brov = make(edition);
+        platform::writeFile(userStorage() / LoadWorkerModuleCheck::kModulePath, std::string("someotherworker"));
+        brov.start();
+        ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+        const bool refused = log.has("names no built-in worker");
+        EXPECT_EQ(refused, std::string(edition) != "ios");
+        if (std::string(edition) == "ios") EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
+    }
 }
 
 TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {
