@@ -1,6 +1,7 @@
 #include "component/VzComponent.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "component/DataTJStaticFun.h"
@@ -30,7 +31,14 @@ namespace {
 constexpr const char* kTag = "kit";
 constexpr const char* kBaseAtlas = "ui_base";
 
-int cut(float v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
+// Whole units toward zero; values beyond the int range (a layout may say
+// anything) stop at its ends instead of an undefined conversion.
+int cut(float v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483520.0f) return 2147483520; // the largest float below 2^31
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(std::trunc(v));
+}
 // Nearest whole number, halves going up (-10.5 gives -10).
 float nearest(float v) { return std::floor(v + 0.5f); }
 

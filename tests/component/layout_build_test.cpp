@@ -235,6 +235,18 @@ TEST_F(LayoutTest, RepeatedIdsAndLoopingParentsAreLeftOutAndNothingLeaks) {
     }
 }
 
+TEST_F(LayoutTest, PositionsAndSizesBeyondTheIntRangeStopAtItsEnds) {
+    writeLayout("huge", R"(<dialog rect="0,0,100,100" closebtnx="-10" closebtny="1999999999999999999990">
+        <control type="panel" id="1" rect="-99999999999,0,99999999999,10"/>
+    </dialog>)");
+    auto d = VzUIManager::createdialog("huge");
+    ASSERT_TRUE(d);
+    auto p = d->getPanel(1);
+    ASSERT_TRUE(p);
+    EXPECT_GT(p->width(), 0.f);
+    EXPECT_LT(p->x(), 0.f);
+}
+
 TEST_F(LayoutTest, MarkupThatIsNotClosedBuildsWhatWasRead) {
     writeLayout("unclosed", R"(<dialog atlas="ui_t" rect="0,0,300,200">
         <control type="label" id="1" title="first"/>
