@@ -24,6 +24,7 @@ struct HttpRequest {
     std::map<std::string, std::string> headers; // e.g. Content-Type
     int timeoutMs = 15000;
     bool verifyTls = true;                     // a setting may turn it off for a test peer, never by default
+    std::string caFile;                        // extra trusted certificates (PEM); empty: the system's
 };
 
 struct HttpResponse {
