@@ -65,7 +65,7 @@ protected:
         stMotionInfo::setDocumentSource(nullptr);
         BaseCreature::random = nullptr;
         BaseCreature::sendRequest = nullptr;
-        stUserSettingsEndecoder::settinginfo = {};
+        stUserSettingsEndecoder::resetForNewCharacter();
         MagicManager::m_MagicStartInfoXml.clear();
         MagicManager::m_MagicLastInfoXml.clear();
         MagicManager::reset();

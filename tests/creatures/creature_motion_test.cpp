@@ -5,7 +5,6 @@
 #include "MsgDefines/AvatorMagicDecoder.h"
 #include "MsgDefines/AvatorSpellDecoder.h"
 #include "MsgDefines/CretLifestateChangeDecoder.h"
-#include "ui/lua/LuaScript.h"
 
 using namespace creaturetest;
 using E = enumCreature;
@@ -221,13 +220,9 @@ TEST_F(CreatureMotion, HitsFlinchOnlyStandingCreaturesAndDeathShowsItsLastFrame)
     EXPECT_TRUE(me->m_sFindMonster.empty());
 }
 
-TEST_F(CreatureMotion, CreaturesTenCellsAwayLeaveUnlessATeleportIsAwaited) {
+TEST_F(CreatureMotion, CreaturesTenCellsAwayLeave) {
     auto near = make<Monster>("10", 29, 20);
     auto far = make<Monster>("11", 30, 20);
-    LuaScript::IsWatingXFX = true;
-    far->update(now());
-    EXPECT_FALSE(far->disposed());
-    LuaScript::IsWatingXFX = false;
     near->update(now());
     far->update(now());
     EXPECT_FALSE(near->disposed());

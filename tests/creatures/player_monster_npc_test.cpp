@@ -36,7 +36,7 @@ TEST_F(Looks, FemaleDressAndMirroredDirectionNames) {
 
     // With the default-body setting every player wears 0 or 100, the real id kept.
     p->set_m_nDress(31005);
-    stUserSettingsEndecoder::settinginfo.boCloseDress = true;
+    stUserSettingsEndecoder::settinginfo.boCloseDress(true);
     EXPECT_EQ(p->drawnLooks().first, 100);
     EXPECT_EQ(p->m_nDress, 31005);
 }
