@@ -14,8 +14,9 @@ import tempfile
 
 import vmpk
 
-# The base atlas (start-up) and the alert box's atlas (any prompt).
-PACKS = ("ui_base", "ui_alert")
+# The base atlas (start-up), the alert box's atlas (any prompt) and the small
+# shared pictures (the default dialog atlas: the drop-down bubble).
+PACKS = ("ui_base", "ui_alert", "ui_miniui")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
