@@ -172,7 +172,7 @@ int App::writeOutputs() {
         if (!ok) code = 1;
     }
     if (!options_.dumpTree.empty() && !writeTreeDump(rt.stage(), options_.dumpTree)) code = 1;
-    return code;
+    return code != 0 ? code : rt.exitCode();
 }
 
 } // namespace client::platform

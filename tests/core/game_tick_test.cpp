@@ -18,13 +18,15 @@ struct CountingCreature : BaseCreature {
     void onTouched() override { ++touched; }
 };
 
+// A creature whose anchor lies at stage point (x, y): the map view sits at
+// the origin and draws map pixels at its scale.
 std::shared_ptr<CountingCreature> creature(int type, float x, float y, int dress = 0) {
     static int nextId = 100;
     auto c = std::make_shared<CountingCreature>();
     c->m_szTmpID = std::to_string(++nextId); // the registry keys creatures by temp id
     c->m_nType = type;
     c->m_nDress = dress;
-    c->setPosition(x, y);
+    c->setPosition(x / gamemap::MAP_SCALE, y / gamemap::MAP_SCALE);
     c->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
     CreatureManager::insert(c);
     return c;
@@ -196,7 +198,7 @@ TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
 TEST_F(GameRoot, TaoistOnTheTappedSpotTargetsHimself) {
     auto me = Game::mainPlayerPtr();
     me->m_nJob = enumCreature::JOB_TAOIST;
-    me->setPosition(400, 330);
+    me->setPosition(400 / gamemap::MAP_SCALE, 330 / gamemap::MAP_SCALE);
     me->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
     tap(1, TouchPhase::Began, 400, 300);
     EXPECT_EQ(hitTarget(), me);
