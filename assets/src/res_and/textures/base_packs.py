@@ -15,9 +15,8 @@ import tempfile
 import vmpk
 
 # The base atlas (start-up), the alert box's atlas (any prompt), the login
-# screens' atlas, the map-loading runner and the small shared pictures (the
-# default dialog atlas: the drop-down bubble).
-PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "ui_miniui")
+# screens' atlas and the map-loading runner.
+PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
