@@ -271,3 +271,22 @@ TEST_F(ShellFixture, BackgroundFromAFileOfTheApplicationFolder) {
     ASSERT_NE(game->backgroundImage()->texture(), nullptr);
     EXPECT_EQ(game->backgroundImage()->texture(), AssetManager::getme().getTexture("login_dlbg"));
 }
+
+// A GPU device made again, then its textures restored: the parallel load count
+// of each state.
+TEST_F(GameRoot, ARecreatedGpuContextAndRestoredTexturesSetTheParallelLoads) {
+    struct Case {
+        int state;
+        const char* event;
+        int connections;
+    } cases[] = {
+        {Brov_Main::PROG_GAME, platform::EventType::ContextCreated, 20},
+        {Brov_Main::PROG_LOGIN, platform::EventType::ContextCreated, 3},
+    };
+    for (const auto& c : cases) {
+        Brov_Main::g_gameProc = c.state;
+        AssetManager::getme().numConnections = 0;
+        rt().dispatchEventWith(c.event);
+        EXPECT_EQ(AssetManager::getme().numConnections, c.connections) << c.state;
+    }
+}
