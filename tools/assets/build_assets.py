@@ -9,7 +9,9 @@
   glyph pictures come from <face>.py the same way.
 - src/config/ -> out/config/ by tools/config/build_config.py (its build()).
 - any other folder src/<f>/: each script's draw(folder) makes files that go to
-  out/<f>/, and the other files are copied as they stand.
+  out/<f>/, and the other files are copied as they stand; src/application/
+  goes to the application folder itself (the parent of out: the launcher's
+  splash folders and module files).
 
 Files are written only when their content changes, so a second run writes
 nothing. With --check nothing is written and the exit status is 1 when some
@@ -125,7 +127,11 @@ class Builder:
             rel = os.path.relpath(dirpath, self.src)
             if rel == "." or rel.split(os.sep)[0] in SPECIAL:
                 continue
-            target = os.path.join(self.out, rel)
+            parts = rel.split(os.sep)
+            if parts[0] == "application":
+                target = os.path.join(os.path.dirname(os.path.abspath(self.out)), *parts[1:])
+            else:
+                target = os.path.join(self.out, rel)
             for name in sorted(filenames):
                 path = os.path.join(dirpath, name)
                 if name.endswith(".py"):
