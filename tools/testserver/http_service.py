@@ -100,6 +100,8 @@ class HttpService:
         self.routes = {path: Route(path, spec) for path, spec in (routes or {}).items()}
         self.static_root = os.path.realpath(static_root) if static_root else None
         self.update = update
+        if update is not None:
+            update.fallback_root = self.static_root
 
     def start(self):
         self.thread.start()

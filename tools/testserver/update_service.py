@@ -21,8 +21,10 @@ or on the command line: server.py --update DIR [--update-ver V].
   else {"Ver": ver, "content": "http://<host>/update/"}.
 - <content_base>filesversion.json: the remote manifest of the folder, made
   when asked: {"ver": ver, "files": {path: {"crc": crc32, "size": n}}}.
-- <content_base><path>: the file (the query, the client's CRC, is not read).
-Paths that climb out of the folder get 404.
+- <content_base><path>: the file (the query, the client's CRC, is not read);
+  a file the update folder does not hold comes from the scenario's static
+  folder (the content server's other files: maps, the load-worker module).
+Paths that climb out of the folders get 404.
 """
 
 import json
@@ -70,6 +72,7 @@ class UpdateService:
             self.stall_path, self.stall_at = stall["path"], float(stall.get("at", 0.5))
         self.answer = spec.get("answer")
         self.lock = threading.Lock()
+        self.fallback_root = None  # the static folder, set by the HTTP service
 
     def handles(self, path, has_route):
         return (path == "/getUpdate.php" and not has_route) or path.startswith(self.base)
@@ -87,11 +90,15 @@ class UpdateService:
         return json.dumps({"ver": self.ver, "files": files}, ensure_ascii=False).encode("gb2312")
 
     def _file(self, relative):
-        full = os.path.realpath(os.path.join(self.folder, relative))
-        if os.path.commonpath([full, self.folder]) != self.folder or not os.path.isfile(full):
-            return None
-        with open(full, "rb") as f:
-            return f.read()
+        for root in (self.folder, self.fallback_root):
+            if root is None:
+                continue
+            full = os.path.realpath(os.path.join(root, relative))
+            if os.path.commonpath([full, root]) != root or not os.path.isfile(full):
+                continue
+            with open(full, "rb") as f:
+                return f.read()
+        return None
 
     def serve(self, handler, url, record):
         """Answers one request; returns the status for the record."""
