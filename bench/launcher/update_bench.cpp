@@ -107,8 +107,12 @@ double loopbackSeconds(const Server& s) {
     bool done = false;
     size_t got = 0;
     const auto t0 = Clock::now();
-    http.request({client::platform::HttpRequest::Method::Get, s.base() + "assets/ui/all.bin", {}, {}, 600000, true, {}},
-                 [&](const client::platform::HttpResponse& r) {
+    client::platform::HttpRequest req;
+    req.url = s.base() + "assets/ui/all.bin";
+    req.kind = client::platform::HttpRequest::Kind::Content;
+    req.maxBodyBytes = size_t(corpus().total) + 1;
+    req.timeoutMs = 600000;
+    http.request(std::move(req), [&](const client::platform::HttpResponse& r) {
                      done = true;
                      got = r.body.size();
                  });

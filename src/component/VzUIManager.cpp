@@ -21,6 +21,7 @@
 #include "engine/AssetManager.h"
 #include "engine/SystemUtil.h"
 #include "engine/VzXmlParse.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -31,6 +32,9 @@ using platform::DisplayObjectContainer;
 
 namespace {
 constexpr const char* kTag = "VzUIManager";
+// Controls nest in real dialogs a handful of levels; a layout from outside
+// may not nest deeper than this (each level is one call of buildComponent).
+constexpr int kMaxControlDepth = 128;
 
 struct State {
     std::shared_ptr<DisplayObjectContainer> uiRoot, topRoot, overRoot;
@@ -287,11 +291,13 @@ std::shared_ptr<VzDialog> VzUIManager::createdialog(const std::string& name, std
     if (am)
         if (auto cached = am->getObject(name)) layout = *cached;
     if (!layout && isluaXml) {
-        try {
-            layout = json::parse(*isluaXml);
-        } catch (const json::exception& e) {
-            platform::logInfo(kTag, std::string("Could not parse JSON: ") + e.what());
-            platform::logInfo(kTag, std::string("[VzUIManager]") + e.what());
+        std::string why;
+        json parsed = platform::parseJson(*isluaXml, &why);
+        if (parsed.is_discarded()) {
+            platform::logInfo(kTag, "Could not parse JSON: " + why);
+            platform::logInfo(kTag, "[VzUIManager]" + why);
+        } else {
+            layout = std::move(parsed);
         }
     }
     if (!layout && !isluaXml && am)
@@ -328,7 +334,20 @@ std::shared_ptr<VzDialog> VzUIManager::createdialog(const std::string& name, std
         dialog->setTitleNameImage(textAttr(d, "titlenameimage"), float(intAttr(d, "titlenameimagey")));
 
     // The flat list becomes a tree; a parent may come after its children.
-    std::map<int, std::shared_ptr<LayoutNode>> nodes;
+    // Layouts come from files and from the server, so the tree is checked
+    // before anything is built: a repeated id (the first control keeps it), a
+    // parent chain that loops back on itself and a chain deeper than
+    // kMaxControlDepth are logged and left out, and the rest is built. The
+    // nodes then form a true tree, so building ends and nothing is kept alive
+    // by a ring of nodes.
+    struct Entry {
+        int id = 0, pid = 0;
+        const json* item = nullptr;
+        int depth = 0; // -1: left out (in a loop, too deep or under such a control)
+        std::shared_ptr<LayoutNode> node;
+    };
+    std::vector<Entry> entries;
+    std::map<int, size_t> byId;
     std::vector<std::shared_ptr<LayoutNode>> top;
     const json* controls = attr(d, "controls");
     if (controls && controls->is_array()) {
@@ -338,26 +357,75 @@ std::shared_ptr<VzDialog> VzUIManager::createdialog(const std::string& name, std
                 continue;
             }
             const int id = intAttr(item, "id");
-            auto& node = nodes[id];
-            if (!node) node = std::make_shared<LayoutNode>();
-            if (node->hasItem) platform::logInfo(kTag, name + ": control id " + std::to_string(id) + " given twice");
-            node->item = item;
-            node->hasItem = true;
-            const int pid = intAttr(item, "parentid");
-            if (pid > 0) {
-                auto& parentNode = nodes[pid];
-                if (!parentNode) parentNode = std::make_shared<LayoutNode>();
-                parentNode->childs.push_back(node);
-            } else {
-                top.push_back(node);
+            if (byId.count(id)) {
+                platform::logWarn(kTag, name + ": control id " + std::to_string(id) + " given twice; the later control is left out");
+                continue;
             }
+            byId[id] = entries.size();
+            entries.push_back(Entry{id, intAttr(item, "parentid"), &item, 0, nullptr});
         }
     } else if (controls) {
         platform::logWarn(kTag, name + ": \"controls\" is not a list; no controls built");
     }
-    for (const auto& [id, node] : nodes)
-        if (!node->hasItem)
-            platform::logWarn(kTag, name + ": parent id " + std::to_string(id) + " names no control; its children are not built");
+    // Depth of each control below the content panel, found by walking up its
+    // parent chain once; 0 means not yet known.
+    std::vector<int> known(entries.size(), 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::vector<size_t> path;
+        size_t at = i;
+        int base = 0; // depth of the first control above the path whose depth is known
+        bool bad = false;
+        std::set<size_t> onPath;
+        for (;;) {
+            if (known[at] != 0) {
+                base = known[at];
+                bad = base < 0;
+                break;
+            }
+            if (!onPath.insert(at).second) {
+                platform::logWarn(kTag, name + ": the parent chain of control " + std::to_string(entries[at].id) +
+                                            " loops back on itself; those controls are left out");
+                bad = true;
+                break;
+            }
+            path.push_back(at);
+            const int pid = entries[at].pid;
+            auto parent = pid > 0 ? byId.find(pid) : byId.end();
+            if (parent == byId.end()) break; // a top-level control or one whose parent is missing
+            at = parent->second;
+        }
+        for (size_t k = path.size(); k-- > 0;) {
+            const size_t e = path[k];
+            if (!bad) {
+                base += 1;
+                if (base > kMaxControlDepth) {
+                    platform::logWarn(kTag, name + ": control " + std::to_string(entries[e].id) + " lies deeper than " +
+                                                std::to_string(kMaxControlDepth) + " levels; it is left out");
+                    bad = true;
+                }
+            }
+            known[e] = bad ? -1 : base;
+        }
+    }
+    for (auto& e : entries) {
+        e.node = std::make_shared<LayoutNode>();
+        e.node->item = *e.item;
+        e.node->hasItem = true;
+    }
+    std::set<int> missingParents;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (known[i] < 0) continue;
+        if (e.pid <= 0) {
+            top.push_back(e.node);
+        } else if (auto parent = byId.find(e.pid); parent != byId.end()) {
+            entries[parent->second].node->childs.push_back(e.node);
+        } else {
+            missingParents.insert(e.pid);
+        }
+    }
+    for (int id : missingParents)
+        platform::logWarn(kTag, name + ": parent id " + std::to_string(id) + " names no control; its children are not built");
 
     for (const auto& node : top) createComponent(*dialog, nullptr, *node, createTab, forceFont);
     dialog->LoadokInit();

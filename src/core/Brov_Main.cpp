@@ -27,8 +27,10 @@
 #include "network/Struct.h"
 #include "network/TcpSock.h"
 #include "platform/Http.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Uncaught.h"
 #include "platform/Sound.h"
 #include "platform/display/Image.h"
 #include "platform/display/KeyboardEvent.h"
@@ -205,7 +207,7 @@ std::optional<int> Brov_Main::doorFrameFor(double p) {
 
 std::optional<std::string> Brov_Main::cdnFromUpdateAnswer(const std::string& text) {
     if (text == "nochange") return std::nullopt;
-    json j = json::parse(text, nullptr, false);
+    json j = platform::parseJson(text);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     auto it = j.find("content");
     if (it == j.end() || !it->is_string()) return std::nullopt;
@@ -277,6 +279,13 @@ void Brov_Main::reset() {
 Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     : runtime_(runtime), settings_(std::move(settings)) {
     http_ = std::make_unique<platform::HttpClient>();
+    using Kind = platform::HttpRequest::Kind;
+    http_->setBodyLimit(Kind::Service, size_t(settings_.getInt("http.maxServiceAnswerBytes",
+                                                               int64_t(platform::HttpClient::kDefaultServiceBodyLimit), 1,
+                                                               int64_t(1) << 30)));
+    http_->setBodyLimit(Kind::Content, size_t(settings_.getInt("http.maxContentBytes",
+                                                               int64_t(platform::HttpClient::kDefaultContentBodyLimit), 1,
+                                                               int64_t(4) << 30)));
     RequestController::setHttpClient(http_.get());
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
@@ -295,7 +304,10 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
         auto services = AssetManager::Services::fromSystem(SystemUtil::getme(), runtime_.clock());
         platform::HttpClient* http = http_.get();
         services.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-            http->get(url, [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+            platform::HttpRequest req;
+        req.url = url;
+        req.kind = platform::HttpRequest::Kind::Content;
+        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
         };
         services.sound = runtime_.service<platform::Sound>();
         fileWorker_ = std::make_unique<LoadWorkerFileWorker>();
@@ -307,6 +319,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
 
 Brov_Main::~Brov_Main() {
     *alive_ = false;
+    if (uncaughtHandlerSet_) platform::setUncaughtHandler(nullptr);
     if (published() == this) published() = nullptr;
     for (auto id : timers_) runtime_.timers().cancel(id);
     if (platformLoginTimer_) runtime_.timers().cancel(platformLoginTimer_);
@@ -345,15 +358,7 @@ platform::Timers::Id Brov_Main::after(int64_t ms, std::function<void()> fn) {
     return *id;
 }
 
-void Brov_Main::guarded(const char* where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        reportUncaught(typeid(e).name(), std::string(where) + ": " + e.what());
-    } catch (...) {
-        reportUncaught("unknown", std::string(where) + ": an exception of unknown kind");
-    }
-}
+void Brov_Main::guarded(const char* where, const std::function<void()>& fn) { platform::guardCall(where, fn); }
 
 void Brov_Main::reportUncaught(const std::string& title, const std::string& text) {
     platform::logError(kTag, "uncaught error " + title + ": " + text);
@@ -380,8 +385,16 @@ fs::path Brov_Main::platformTextures(bool perInstallation) const {
 // ---------------------------------------------------------------- start-up
 
 void Brov_Main::start() {
-    // 1. Construction: the error handler wraps every handler of this object
-    // (guarded); then network-type changes; then the content-server address.
+    // 1. Construction: the error handler first; it takes every error that
+    // escapes a call of the runtime into the client (timers, sockets, HTTP,
+    // workers, input, listeners, the frame handler); then network-type
+    // changes; then the content-server address.
+    std::weak_ptr<bool> alive = alive_;
+    platform::setUncaughtHandler([this, alive](const std::string& title, const std::string& text) {
+        if (alive.expired()) platform::logError(kTag, "uncaught error " + title + ": " + text);
+        else reportUncaught(title, text);
+    });
+    uncaughtHandlerSet_ = true;
     auto id = runtime_.addEventListener(platform::EventType::NetworkChange, [this](platform::Event& e) {
         const std::string* type = e.dataAs<std::string>();
         guarded("networkChange", [&] { onNetworkChange(type ? *type : std::string()); });
@@ -506,7 +519,10 @@ void Brov_Main::checkLoadWorker() {
     in.cdn = AssetManager::szRemoteCDNUrl;
     platform::HttpClient* http = http_.get();
     in.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-        http->get(url, [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+        platform::HttpRequest req;
+        req.url = url;
+        req.kind = platform::HttpRequest::Kind::Content;
+        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
     };
     std::weak_ptr<bool> alive = alive_;
     LoadWorkerModuleCheck::run(in, [this, alive](LoadWorkerModuleCheck::Outcome o) {
@@ -668,7 +684,7 @@ void Brov_Main::tryStartGate() {
 
 void Brov_Main::loadFontModule() {
     // 9. The text-font module is a font file; the runtime registers it as "msyh".
-    const std::string rel = settings_.getString("fonts.module", "assets/fonts/msyh.ttf");
+    const std::string rel = settings_.getPath("fonts.module", "assets/fonts/msyh.ttf");
     const fs::path file = SystemUtil::getme().applicationDirectory() / rel;
     auto* engine = dynamic_cast<platform::TtfFontEngine*>(&platform::fontEngine());
     if (!platform::fileExists(file)) {
@@ -711,7 +727,7 @@ void Brov_Main::loadAssets() {
 
     SystemUtil& util = SystemUtil::getme();
     AssetManager& assets = AssetManager::getme();
-    const std::string font = settings_.getString("fonts.bitmap", "num_white");
+    const std::string font = settings_.getPath("fonts.bitmap", "num_white");
     std::string fontFolder = "assets/fonts/";
     if (boCanLargeTexture) {
         // The large copy is used where there is one; an installation without
@@ -954,11 +970,7 @@ void Brov_Main::enterGame() {
     loadmap::getme().stoploading();
     stageReadyTimer() = runtimeTimers().after(STAGE_READY_DELAY_MS, [] {
         stageReadyTimer() = 0;
-        try {
-            onStageReady();
-        } catch (const std::exception& e) {
-            platform::logError(kTag, std::string("stage ready: ") + e.what());
-        }
+        onStageReady();
     });
     MallAllDatas::onGetAllMall();
 }

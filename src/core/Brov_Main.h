@@ -50,6 +50,8 @@ class StageEngine;
 //   "fonts.module"          the text-font module (a font file), relative to the application folder
 //   "fonts.bitmap"          the bitmap font's name under "assets/fonts/"
 //   "login.*"               the login road's settings (MsgProc_Login), given to it at start-up
+//   "http.maxServiceAnswerBytes", "http.maxContentBytes"  the largest answer taken from a
+//                           service (1 MiB) and from the content server (64 MiB)
 class Brov_Main {
 public:
     // ---- progress states
@@ -250,6 +252,7 @@ private:
     platform::Timers::Id after(int64_t ms, std::function<void()> fn);
     void guarded(const char* where, const std::function<void()>& fn);
     void reportUncaught(const std::string& title, const std::string& text);
+    bool uncaughtHandlerSet_ = false;
     void fitStartupPictures(float screenW, float screenH);
     std::filesystem::path platformTextures(bool perInstallation) const;
     void playSound(const std::string& name, bool music);

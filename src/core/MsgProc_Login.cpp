@@ -507,7 +507,8 @@ void MsgProc_Login::Init(LoginHost& host, TcpSock& sock, platform::Timers& timer
     s.clock = &clock;
     RoadSettings& rs = s.settings;
     rs.hasCheckCode = settings.has("login.checkCode");
-    rs.checkCode = static_cast<int32_t>(settings.getInt("login.checkCode", 0));
+    // 32 bits on the wire, given signed or unsigned; a wider value is refused, not wrapped.
+    rs.checkCode = static_cast<int32_t>(static_cast<uint32_t>(settings.getInt("login.checkCode", 0, INT32_MIN, UINT32_MAX)));
     rs.signKey = settings.getString("login.signKey");
     rs.clientKind = settings.getString("login.clientKind");
     rs.invkey = settings.getString("login.Jxinvkey");
@@ -515,7 +516,7 @@ void MsgProc_Login::Init(LoginHost& host, TcpSock& sock, platform::Timers& timer
     rs.openid = settings.getString("login.Jxiopenid");
     rs.storeChannelMarker = settings.getString("login.storeChannelMarker");
     rs.loginHost = settings.getString("login.host");
-    rs.loginPort = static_cast<int>(settings.getInt("login.port", 0));
+    rs.loginPort = static_cast<int>(settings.getInt("login.port", 0, 1, 65535));
     stTradeInfoexCmd::appId = [] { return H().appId(); };
     stTradeInfoexCmd::appVersion = [] { return H().appVersion(); };
 

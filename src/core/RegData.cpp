@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Gb2312.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace client {
@@ -22,9 +23,10 @@ bool RegData::recordFirstLogin(const std::filesystem::path& folder, const std::s
             bytes ? platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
                   : std::string();
         if (!text.empty()) {
-            root = nlohmann::json::parse(text, nullptr, false);
+            std::string why;
+            root = platform::parseJson(text, &why);
             if (root.is_discarded()) {
-                platform::logWarn(kTag, path.string() + " is not JSON; deleted and written anew");
+                platform::logWarn(kTag, path.string() + " refused (" + why + "); deleted and written anew");
                 platform::removePath(path);
                 root = nlohmann::json();
             }

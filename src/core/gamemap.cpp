@@ -17,6 +17,7 @@ gamemap& gamemap::getme() {
     if (!ins) {
         ins = std::make_shared<gamemap>();
         ins->setName("gamemap");
+        ins->readRuleLists();
     }
     return *ins;
 }
@@ -29,7 +30,6 @@ platform::DisplayObject* gamemap::hitTest(platform::Point local) {
     return this;
 }
 
-void gamemap::ClearMapRoadPoint() { StandInCalls::note("gamemap.ClearMapRoadPoint"); }
 
 void gamemap::Exit() {
     StandInCalls::note("gamemap.Exit");
@@ -57,7 +57,6 @@ void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
     }
 }
 
-void gamemap::refindPath() { StandInCalls::note("gamemap.refindPath"); }
 
 void gamemap::testNpcPoint() {
     if (!AvaterStageReadyEncoder::boisready) return;

@@ -1,10 +1,18 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "core/mydb_gamecfg.h"
+#include "map/ARoad.h"
+#include "map/stMapData.h"
+#include "map/stMapGateRoad.h"
 #include "platform/display/Sprite.h"
 
 namespace client {
 
+class BaseCreature;
 class InitGameStageDecoder;
 
 // The map view. Until the map subsystem is built it is an empty container at
@@ -16,10 +24,34 @@ public:
     static gamemap& getme();
     static void reset() { ins.reset(); }
 
+    // A cell is 56 by 40 map pixels; the view draws a map pixel at 1.4 stage units.
+    static constexpr int CELL_WITDH = 56;
+    static constexpr int CELL_HEIGHT = 40;
+    static constexpr float MAP_SCALE = 1.4f;
+
+    using Point = mydb_gamecfg::Point;
+
     bool m_boNeedToDraw = false;
     bool m_boRedrawAll = false;
 
     void update();
+    // ---- the route (see gamemap_route.cpp)
+    // The current route: the main player's cell at the time of the search
+    // first, the target last; empty when there is none.
+    std::vector<stARoadPoint*> m_APathList;
+    int m_nPathDestMap = -1;
+    int m_nPathDestX = -1;
+    int m_nPathDestY = -1;
+    std::shared_ptr<stMapGateRoad> m_MapGameRoad;
+
+    // A route from the main player's cell to (x, y) of the destination map,
+    // across maps through a gate chain. False when there is no grid, a cell
+    // lies outside it, no chain leads to the map or no route was found.
+    bool findAPath(int srcMapId, int dstMapId, int x, int y, bool cycle = false);
+    void findMapGates(int srcMapId, int dstMapId);
+    void findmapgateA(stMapGateRoad::List& chains, int srcMapId, int dstMapId) const;
+    // The route search used by findAPath (tests set its clock).
+    ARoad& routeSearch() { return aroad_; }
     void ClearMapRoadPoint();
     // Leaves the current map; the main player is dropped (made again on its next read).
     void Exit();
@@ -36,12 +68,55 @@ public:
     // The map of the last entry, -1 after Exit and before any.
     int mapId() const { return mapId_; }
 
+    // ---- the grid of the current map and the cell tests. Where a grid may be
+    // passed, null means the current map's grid.
+    stMapData* mapData() const { return m_mapData.get(); }
+    // Takes a grid as the current map's (null drops it).
+    void setMapData(std::unique_ptr<stMapData> data);
+    // Builds the grid from a map data file as stored. A file that is refused
+    // leaves no grid, a log line naming the file and why, and an alert.
+    bool loadMapData(ByteSpan compressed, const std::string& fileName);
+    // The cell's flag word; 1 without a grid or outside it.
+    int getmapcell(int x, int y, const stMapData* grid = nullptr) const;
+    stARoadPoint* getmapcellinfo(int x, int y, stMapData* grid = nullptr) const;
+    // The walk bit of an existing cell; a cell outside the grid is not walkable.
+    bool checkcanwalkxy(int x, int y, const stMapData* grid = nullptr) const;
+    // Inside the current grid and passable for the route search.
+    bool selectmapdatapoint(int x, int y) const;
+    // Whether the cell counts as safe zone; creature: the one standing there.
+    bool checksafezonexy(int x, int y, const stMapData* grid = nullptr, const BaseCreature* creature = nullptr) const;
+    // Even-odd test with a ray towards growing x (left and top borders are
+    // outside, right and bottom inside).
+    static bool isBlockpoint(const std::vector<Point>& polygon, Point p);
+    // The same from coordinates: a missing or negative one gives false.
+    static bool isBlockpoint(const std::vector<Point>& polygon, std::optional<int> x, std::optional<int> y);
+    // The cell under a stage point: the map pixel under it, divided into
+    // cells (floor), so a tap lands in the cell drawn under it. Not clamped.
+    Point GetPosMouseToTile(float screenX, float screenY) const;
+    // A cell's centre on the stage.
+    platform::Point cellToStage(int x, int y) const;
+    // The current map is on the "shield" list: the tip is shown and true returned.
+    bool checkShield() const;
+    // The map has a reincarnation boss and it is this monster.
+    bool isZSMap(int mapId, int monsterId) const;
+    // The map reports the PK state on entry ("pkmodel").
+    bool isPkModelMap(int mapId) const;
+    // Reads the three rule lists from the global strings (done when the view is made).
+    void readRuleLists();
+    void setMapIdForTest(int id) { mapId_ = id; }
+
     // The map's tiles cover the whole view: a touch that nothing above takes
     // lands on the map.
     platform::DisplayObject* hitTest(platform::Point local) override;
 
 private:
     int mapId_ = -1;
+    std::unique_ptr<stMapData> m_mapData;
+    ARoad aroad_;
+    std::vector<stARoadPoint*> found_; // the search's result, end first
+    std::vector<int> shieldMaps_;
+    std::vector<int> pkModelMaps_;
+    std::vector<std::pair<int, int>> reincarnation_; // map id, boss monster id
 };
 
 } // namespace client

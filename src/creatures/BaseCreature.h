@@ -18,6 +18,8 @@ public:
     int m_nMapX = 0;
     int m_nMapY = 0;
     bool m_boTouchEnabled = true;
+    // A summoned creature (its type id is on the role-model list).
+    bool isSummon = false;
     // The body picture's bounds relative to the creature's anchor; none: no picture.
     std::optional<platform::Rectangle> bodyBounds;
 

@@ -7,6 +7,8 @@
 
 #include "engine/SystemUtil.h"
 #include "platform/Gb2312.h"
+#include "platform/Inflate.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Poll.h"
 #include "platform/gfx/ImageLoader.h"
@@ -38,26 +40,6 @@ void namesWithPrefix(const Map& map, const std::string& prefix, std::vector<std:
     for (const auto& [name, value] : map)
         if (name.compare(0, prefix.size(), prefix) == 0) out.push_back(name);
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
-}
-
-// zlib data of unknown inflated size; nullopt when it is not zlib data.
-std::optional<Bytes> inflateAll(const Bytes& in) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return std::nullopt;
-    zs.next_in = const_cast<Bytef*>(in.data());
-    zs.avail_in = static_cast<uInt>(in.size());
-    Bytes out;
-    uint8_t chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
 }
 
 } // namespace
@@ -354,9 +336,10 @@ void AssetManager::addFile(const std::string& fileName, const Bytes& bytes, cons
         }
         xmls_[stem] = doc;
     } else if (ext == ".json") {
-        auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        std::string why;
+        auto json = platform::parseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
         if (json.is_discarded()) {
-            platform::logWarn(kTag, "JSON refused: " + source);
+            platform::logWarn(kTag, "JSON refused (" + why + "): " + source);
             return;
         }
         objects_[stem] = std::make_shared<nlohmann::json>(std::move(json));
@@ -568,11 +551,18 @@ bool AssetManager::loadFileVersion() {
         return false;
     }
     // The launcher writes it compressed; an older one may be plain.
-    Bytes bytes = inflateAll(*raw).value_or(*raw);
+    platform::Inflated inflated = platform::inflateBounded(*raw, kManifestMaxBytes);
+    if (inflated.status == platform::Inflated::Status::TooLarge) {
+        platform::logWarn(kTag, "file manifest refused (" + inflated.error + "): " + path.string());
+        return false;
+    }
+    const Bytes& bytes = inflated.ok() ? inflated.bytes : *raw;
     const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    auto json = platform::parseJson(text, &why);
     if (json.is_discarded() || !json.is_object()) {
-        platform::logWarn(kTag, "file manifest refused: " + path.string());
+        platform::logWarn(kTag, "file manifest refused (" + (why.empty() ? std::string("not a JSON object") : why) +
+                                    "): " + path.string());
         return false;
     }
     fileversion = std::move(json);

@@ -158,6 +158,9 @@ public:
     // Reads "lastversion.json" of the per-installation folder (zlib-compressed
     // or plain, GB2312). False (and a log line) when it is missing or broken.
     bool loadFileVersion();
+    // The most a manifest may inflate to: one line per file of the game is
+    // far below this.
+    static constexpr size_t kManifestMaxBytes = size_t(32) << 20;
     nlohmann::json fileversion = nlohmann::json::object();
     // The manifest's CRC-32 of a relative path, when it has one.
     std::optional<uint32_t> manifestCrc(const std::string& relativePath) const;

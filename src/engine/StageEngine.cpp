@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Uncaught.h"
+
 namespace client {
 
 namespace {
@@ -185,7 +187,7 @@ void StageEngine::runStageTimers() {
             // Moved out for the call (no allocation): the callback may replace
             // or remove its own registration, or grow the list.
             FrameCallback fn = std::move(r.onFrame);
-            if (fn) fn();
+            if (fn) platform::guardCall("stage frame listener", fn);
             Registration& after = regs_[i];
             if (after.generation == generation) after.onFrame = std::move(fn);
             continue;
@@ -196,7 +198,7 @@ void StageEngine::runStageTimers() {
         const StageTimerData data{r.count, r.delay, r.repeatCount};
         const bool last = r.repeatCount > 0 && r.count >= r.repeatCount;
         TimerCallback fn = std::move(r.onTimer);
-        if (fn) fn(data);
+        if (fn) platform::guardCall("stage timer", [&] { fn(data); });
         Registration& after = regs_[i];
         if (after.generation != generation) continue; // replaced or removed during its call
         if (last) {

@@ -65,6 +65,7 @@ void LoadRequestController::send(const std::string& method, const std::string& a
     platform::HttpRequest r;
     r.method = get ? platform::HttpRequest::Method::Get : platform::HttpRequest::Method::Post;
     r.url = url;
+    r.kind = kind;
     if (!get) r.body = data;
     for (const auto& [name, value] : Utils::requestHeaders()) r.headers[name] = value;
     if (!contentType_.empty()) r.headers["Content-Type"] = contentType_;

@@ -31,6 +31,9 @@ public:
     LoadRequestController(const LoadRequestController&) = delete;
     LoadRequestController& operator=(const LoadRequestController&) = delete;
 
+    // The answer's kind, for its size limit (a service's answer unless set).
+    platform::HttpRequest::Kind kind = platform::HttpRequest::Kind::Service;
+
     Handler onComplete;
     Handler onIoError;
     Handler onSecurityError;

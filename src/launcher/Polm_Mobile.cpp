@@ -462,6 +462,7 @@ void Polm_Mobile::fileUpdate() {
     worker.init(json{{"parallel", std::clamp<int64_t>(settings_.getInt("launcher.parallelDownloads", 4), 1, 32)},
                      {"plainHttpHosts", Utils::plainHttpHosts()}});
     manifestRequest_ = std::make_unique<LoadRequestController>("");
+    manifestRequest_->kind = platform::HttpRequest::Kind::Content;
     manifestRequest_->onComplete = [this](LoadRequestController& r) { onManifest(r, true); };
     manifestRequest_->onIoError = [this](LoadRequestController& r) { onManifest(r, false); };
     manifestRequest_->onSecurityError = [this](LoadRequestController& r) { onManifest(r, false); };

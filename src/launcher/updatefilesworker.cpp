@@ -249,6 +249,7 @@ private:
             }
             platform::HttpRequest r;
             r.url = url;
+            r.kind = platform::HttpRequest::Kind::Content;
             r.timeoutMs = timeoutMs_;
             r.verifyTls = true;
             auto key = std::make_shared<platform::HttpClient::Id>(0);

@@ -89,7 +89,7 @@ void TcpSock::ConnectServer(const std::string& host, int port)
 void TcpSock::applySettings(const platform::Settings& settings)
 {
     constexpr int64_t kMin = 64 * 1024;
-    const int64_t n = settings.getInt("network.maxPacketBytes", static_cast<int64_t>(maxPacket_));
+    const int64_t n = settings.getInt("network.maxPacketBytes", static_cast<int64_t>(maxPacket_), 0, int64_t(1) << 30);
     if (n < kMin) {
         platform::logWarn(kTag, "network.maxPacketBytes " + std::to_string(n) + " is below " + std::to_string(kMin) +
                                     ", keeping " + std::to_string(maxPacket_));

@@ -13,6 +13,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/SdlSound.h"
 #include "platform/backend/TreeDump.h"
+#include "platform/gfx/ImageLoader.h"
 #include "platform/gfx/TtfFontEngine.h"
 
 namespace client::platform {
@@ -23,7 +24,7 @@ namespace {
 constexpr int64_t kWorkerSettleMs = 2000;
 
 std::filesystem::path applicationFolder(const Settings& settings) {
-    std::string configured = settings.getString("folders.application");
+    std::string configured = settings.getPath("folders.application");
     if (!configured.empty()) return configured;
     auto exe = executablePath();
     if (!exe.empty() && isDirectory(exe.parent_path() / "assets")) return exe.parent_path();
@@ -70,9 +71,13 @@ bool App::start(int argc, const char* const* argv) {
     if (SDL_Init(0) != 0) return fail(std::string("SDL does not start: ") + SDL_GetError());
     sdlStarted_ = true;
 
-    const int width = options_.width > 0 ? options_.width : int(settings_.getInt("window.width", Stage::DesignWidth));
-    const int height = options_.height > 0 ? options_.height : int(settings_.getInt("window.height", Stage::DesignHeight));
+    const int width = options_.width > 0 ? options_.width : int(settings_.getInt("window.width", Stage::DesignWidth, 1, 16384));
+    const int height = options_.height > 0 ? options_.height : int(settings_.getInt("window.height", Stage::DesignHeight, 1, 16384));
     if (width <= 0 || height <= 0) return fail("the window size must be positive");
+
+    // Pictures above this size are refused from their header.
+    setImageLimits({int(settings_.getInt("pictures.maxWidth", 4096, 1, 16384)),
+                    int(settings_.getInt("pictures.maxHeight", 4096, 1, 16384))});
 
     auto app = applicationFolder(settings_);
     Folders folders = Folders::defaults(app, name_);
@@ -84,7 +89,7 @@ bool App::start(int argc, const char* const* argv) {
     Runtime& rt = Runtime::get();
 
     // One TrueType engine measures and draws, in the window and headless alike.
-    std::string fontFile = settings_.getString("font.default", TtfFontEngine::kDefaultFontFile);
+    std::string fontFile = settings_.getPath("font.default", TtfFontEngine::kDefaultFontFile);
     fonts_ = std::make_shared<TtfFontEngine>(fontFile);
     fonts_->registerFont("msyh", fontFile);
     auto files = settings_.get("font.files");
@@ -103,7 +108,7 @@ bool App::start(int argc, const char* const* argv) {
             headless_->setInput(std::move(*script));
         }
     } else {
-        std::string soundFolder = settings_.getString("sound.folder", (app / "assets" / "sound").string());
+        std::string soundFolder = settings_.getPath("sound.folder", (app / "assets" / "sound").string());
         auto sound = std::make_shared<SdlSound>(SdlSound::folderResolver(soundFolder));
         window_ = std::make_unique<SdlBackend>(rt, width, height, name_, fonts_, sound);
         if (!window_->ok()) return fail("the window cannot be opened");

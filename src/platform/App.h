@@ -23,7 +23,8 @@ class TtfFontEngine;
 //
 // Settings it reads: "window.width", "window.height" (1366 x 768 when
 // absent; --width/--height win), "edition" ("desktop", "android", "ios"),
-// "folders.application" (where assets/ lies), "font.default" (the TrueType
+// "pictures.maxWidth", "pictures.maxHeight" (4096: larger pictures are
+// refused), "folders.application" (where assets/ lies), "font.default" (the TrueType
 // file of "msyh" and every unregistered font name) and "font.files" (an
 // object of font name -> file), "sound.folder".
 class App {

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "platform/Log.h"
+#include "platform/Uncaught.h"
 #include "platform/Poll.h"
 
 namespace client::platform {
@@ -26,13 +27,6 @@ std::string withoutQuery(const std::string& url) {
     return q == std::string::npos ? url : url.substr(0, q) + "?...";
 }
 
-size_t onBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<Bytes*>(user);
-    size_t n = size * count;
-    body->insert(body->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
-    return n;
-}
-
 } // namespace
 
 struct HttpClient::Impl {
@@ -44,7 +38,24 @@ struct HttpClient::Impl {
         Callback done;
         char errorText[CURL_ERROR_SIZE] = {};
         size_t reported = 0; // body bytes last given to onProgress
+        size_t limit = 0;
+        bool tooLarge = false;
     };
+    size_t serviceLimit = kDefaultServiceBodyLimit;
+    size_t contentLimit = kDefaultContentBodyLimit;
+
+    // Counts the decoded bytes, so a small compressed answer cannot grow past the limit either.
+    static size_t onBody(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        Bytes& body = t->response.body;
+        if (n > t->limit - body.size()) {
+            t->tooLarge = true;
+            return 0; // ends the transfer with a write error
+        }
+        body.insert(body.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+        return n;
+    }
     struct Finished {
         Id id;
         HttpResponse response;
@@ -81,6 +92,8 @@ struct HttpClient::Impl {
                               code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
             r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
             if (code == CURLE_OPERATION_TIMEDOUT) r.error = "timed out: " + r.error;
+            if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+                r.error = "answer refused: larger than " + std::to_string(t.limit) + " bytes";
             r.body.clear();
         } else if (status < 200 || status >= 300) {
             r.ok = false;
@@ -141,8 +154,11 @@ HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->response.body);
+    t->limit = r.maxBodyBytes > 0 ? r.maxBodyBytes : bodyLimit(r.kind);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    // A declared length above the limit is refused before the body comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 0));
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
@@ -202,6 +218,15 @@ void HttpClient::cancel(Id id) {
     }
 }
 
+void HttpClient::setBodyLimit(HttpRequest::Kind kind, size_t bytes) {
+    if (bytes == 0) return;
+    (kind == HttpRequest::Kind::Content ? impl_->contentLimit : impl_->serviceLimit) = bytes;
+}
+
+size_t HttpClient::bodyLimit(HttpRequest::Kind kind) const {
+    return kind == HttpRequest::Kind::Content ? impl_->contentLimit : impl_->serviceLimit;
+}
+
 size_t HttpClient::pending() const { return impl_->active.size() + impl_->ready.size(); }
 
 void HttpClient::poll() {
@@ -247,7 +272,7 @@ void HttpClient::poll() {
     while (*alive && !impl_->ready.empty()) {
         Impl::Finished f = std::move(impl_->ready.front());
         impl_->ready.pop_front();
-        if (f.done) f.done(f.response);
+        if (f.done) guardCall("http", [&] { f.done(f.response); });
     }
 }
 

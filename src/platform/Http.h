@@ -11,7 +11,14 @@ namespace client::platform {
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    // What the answer is, for its size limit: a service's answer (update
+    // check, server list, notice, orders) or a file of the content server.
+    enum class Kind { Service, Content };
     Method method = Method::Get;
+    Kind kind = Kind::Service;
+    // The most bytes of body (after any content decoding) taken; a larger
+    // answer is refused with a clear error. 0: the client's limit for the kind.
+    size_t maxBodyBytes = 0;
     std::string url;
     std::string body;                          // POST body
     std::map<std::string, std::string> headers; // e.g. Content-Type
@@ -54,6 +61,13 @@ public:
     // The callback is not called after cancel.
     void cancel(Id id);
     size_t pending() const;
+
+    // Body limits by kind of request (defaults: 1 MiB for services, 64 MiB
+    // for content); the shell takes them from settings.
+    static constexpr size_t kDefaultServiceBodyLimit = size_t(1) << 20;
+    static constexpr size_t kDefaultContentBodyLimit = size_t(64) << 20;
+    void setBodyLimit(HttpRequest::Kind kind, size_t bytes);
+    size_t bodyLimit(HttpRequest::Kind kind) const;
 
     // Drives transfers and calls the callbacks of finished ones.
     void poll();

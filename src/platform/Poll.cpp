@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Uncaught.h"
+
 namespace client::platform {
 
 namespace {
@@ -43,7 +45,7 @@ void PollRegistry::pollAll() {
         auto it = r.entries.find(id);
         if (it == r.entries.end()) continue;
         std::shared_ptr<std::function<void()>> fn = it->second;
-        (*fn)();
+        guardCall("poll", *fn);
     }
 }
 

@@ -2,12 +2,17 @@
 
 #include "platform/Log.h"
 #include "platform/Poll.h"
+#include "platform/Uncaught.h"
+#include "platform/Worker.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/FontEngine.h"
 
 namespace client::platform {
 
 namespace {
+// The longest a manual-clock frame waits for a busy background worker.
+constexpr int64_t kWorkerSettleMs = 10000;
+
 std::unique_ptr<Runtime>& current() {
     static std::unique_ptr<Runtime> runtime;
     return runtime;
@@ -65,12 +70,19 @@ void Runtime::runFrame() {
     PollRegistry::pollAll();
     if (nativeFrameHandler) {
         auto handler = nativeFrameHandler; // it may replace itself
-        handler();
+        guardCall("frame", handler);
     }
     timers_.fireDue();
     auto stage = stage_; // kept alive through the pass
     stage->advanceTime(lastInterval_);
-    if (auto r = renderer_; r && (!drawGate || drawGate())) r->render(*stage);
+    if (auto r = renderer_) {
+        bool draw = true;
+        if (drawGate) {
+            draw = false;
+            guardCall("drawGate", [&] { draw = drawGate(); });
+        }
+        if (draw) r->render(*stage);
+    }
 
     lastWork_ = clock_->nowMs() - begin;
     inFrame_ = false;
@@ -83,6 +95,9 @@ void Runtime::runFrames(int n, int64_t msPerFrame) {
     }
     for (int i = 0; i < n; ++i) {
         manual_->advance(msPerFrame);
+        // As in a headless run: what the last frame asked of the background
+        // workers is answered before this one, however slow their threads.
+        Worker::waitSettled(kWorkerSettleMs);
         runFrame();
     }
 }

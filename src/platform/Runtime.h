@@ -70,8 +70,9 @@ public:
     std::function<bool()> drawGate;
     const std::shared_ptr<Renderer>& renderer() const { return renderer_; }
     void runFrame();
-    // Headless: n times, move the manual clock on by msPerFrame, then run a
-    // frame. Does nothing (and logs) on a real clock.
+    // Headless: n times, move the manual clock on by msPerFrame, wait (real
+    // time, bounded) until the background workers have answered what was
+    // posted to them, then run a frame. Does nothing (and logs) on a real clock.
     void runFrames(int n, int64_t msPerFrame = 16);
     // Clock time at which the current (or last) frame began.
     int64_t frameBeginMs() const { return frameBegin_; }

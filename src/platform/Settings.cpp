@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace client::platform {
@@ -67,9 +69,10 @@ bool Settings::loadFile(const std::filesystem::path& path, std::string* error) {
         if (error) *error = e;
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string why;
+    nlohmann::json j = parseJson(*text, &why);
     if (j.is_discarded() || !j.is_object()) {
-        std::string e = "settings file " + path.string() + " is not a JSON object";
+        std::string e = "settings file " + path.string() + (j.is_discarded() ? " refused: " + why : " is not a JSON object");
         logError(kTag, e);
         if (error) *error = e;
         return false;
@@ -90,7 +93,13 @@ bool Settings::applyOverride(std::string_view assignment, std::string* error) {
         return false;
     }
     std::string_view text = assignment.substr(eq + 1);
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (!jsonDepthWithin(text)) {
+        std::string e = "--set " + std::string(key) + ": value nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+        logError(kTag, e);
+        if (error) *error = e;
+        return false;
+    }
+    nlohmann::json value = parseJson(text);
     if (value.is_discarded()) value = std::string(text);
     // A record or list given whole may hold secrets under its own keys.
     nlohmann::json shown = value;
@@ -227,6 +236,28 @@ int64_t Settings::getInt(std::string_view dottedKey, int64_t def) const {
     }
     wrongType(dottedKey, "a whole number");
     return def;
+}
+
+int64_t Settings::getInt(std::string_view dottedKey, int64_t def, int64_t min, int64_t max) const {
+    if (!has(dottedKey) || find(dottedKey)->is_null()) return def;
+    // The one-argument reader warns about a wrong type itself; a default that
+    // comes back from it is taken as it is.
+    const int64_t v = getInt(dottedKey, def);
+    if (v == def) return def;
+    if (v < min || v > max) {
+        logWarn(kTag, std::string(dottedKey) + " = " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
+                          std::to_string(max) + "; using the default");
+        return def;
+    }
+    return v;
+}
+
+std::string Settings::getPath(std::string_view dottedKey, std::string_view def) const {
+    const nlohmann::json* j = find(dottedKey);
+    if (!j || j->is_null()) return std::string(def);
+    if (j->is_string()) return j->get<std::string>();
+    wrongType(dottedKey, "a text (a folder or file name)");
+    return std::string(def);
 }
 
 double Settings::getDouble(std::string_view dottedKey, double def) const {

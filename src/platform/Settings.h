@@ -44,6 +44,12 @@ public:
     nlohmann::json get(std::string_view dottedKey) const;
     std::string getString(std::string_view dottedKey, std::string_view def = {}) const;
     int64_t getInt(std::string_view dottedKey, int64_t def = 0) const;
+    // A whole number that must lie in [min, max]: one outside gives a warning
+    // naming the range and the default (a port of 99999 is not cut to 16 bits).
+    int64_t getInt(std::string_view dottedKey, int64_t def, int64_t min, int64_t max) const;
+    // A folder or file name: only a JSON text is taken. A number, flag, list or
+    // record gives a warning and the default (42 is no folder called "42").
+    std::string getPath(std::string_view dottedKey, std::string_view def = {}) const;
     double getDouble(std::string_view dottedKey, double def = 0.0) const;
     bool getBool(std::string_view dottedKey, bool def = false) const;
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/Uncaught.h"
 #include "platform/Poll.h"
 
 namespace client::platform {
@@ -243,7 +244,7 @@ void TcpSocket::poll() {
         logWarn(kTag, d.where() + ": " + error);
         d.reset();
         auto cb = onIoError;
-        if (cb) cb(error);
+        if (cb) guardCall("socket ioError", [&] { cb(error); });
     };
 
     if (d.state == Impl::State::Resolving) {
@@ -280,7 +281,7 @@ void TcpSocket::poll() {
                 d.resolution.reset();
                 logInfo(kTag, "connected to " + d.where());
                 auto cb = onConnected;
-                if (cb) cb();
+                if (cb) guardCall("socket connect", cb);
                 if (!*alive || d.state != Impl::State::Connected) return;
             } else {
                 d.lastConnectError = std::strerror(err);
@@ -326,7 +327,7 @@ void TcpSocket::poll() {
     if (peerClosed || !readError.empty()) d.closeFd();
     if (d.in.size() > before) {
         auto cb = onData;
-        if (cb) cb();
+        if (cb) guardCall("socket data", cb);
         if (!*alive) return;
     }
     if (peerClosed) {
@@ -335,7 +336,7 @@ void TcpSocket::poll() {
         logInfo(kTag, "closed by peer: " + d.where());
         d.reset();
         auto cb = onClosed;
-        if (cb) cb();
+        if (cb) guardCall("socket close", cb);
     } else if (!readError.empty()) {
         if (d.fd >= 0 || d.state != Impl::State::Connected) return;
         fail(readError);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/Uncaught.h"
+
 namespace client::platform {
 
 Timers::Id Timers::every(int64_t intervalMs, std::function<void()> fn, int repeatCount) {
@@ -44,7 +46,7 @@ void Timers::fireDue() {
         } else {
             fn = e.fn; // a copy: the callback may cancel its own timer
         }
-        if (fn) fn();
+        if (fn) guardCall("timer", fn);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/Uncaught.h"
 #include "platform/Poll.h"
 
 namespace client::platform {
@@ -193,7 +194,7 @@ void Worker::poll() {
         WorkerMessage m = std::move(batch.front());
         batch.pop_front();
         auto cb = onMessage; // the handler may destroy this worker
-        if (cb) cb(m);
+        if (cb) guardCall("worker message", [&] { cb(m); });
         if (!*alive) return;
     }
 }

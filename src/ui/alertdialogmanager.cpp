@@ -7,11 +7,30 @@
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "engine/VzFilter.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Uncaught.h"
+
+#include <deque>
 
 namespace client {
 
+struct alertdialogmanager::Request {
+    std::string title, oneBtnName;
+    Callback oneBtnFun;
+    std::string twoBtnName;
+    Callback twoBtnFun;
+    float bottomAlpha = 1;
+    int time = 0;
+    std::string timeTip;
+    bool outIsOk = true;
+};
+
 namespace {
+std::deque<alertdialogmanager::Request>& queue() {
+    static std::deque<alertdialogmanager::Request> q;
+    return q;
+}
 struct Countdown {
     int64_t start = 0;
     int length = 0;
@@ -60,12 +79,40 @@ std::string alertdialogmanager::formatRemaining(int t) {
     return out;
 }
 
-void alertdialogmanager::setAlertDialog(VzDialog* /*owner*/, const std::string& titleIn, const std::string& oneBtnNameIn,
+void alertdialogmanager::setAlertDialog(VzDialog* /*owner*/, const std::string& title, const std::string& oneBtnName,
                                         Callback oneBtnFun, const std::string& twoBtnName, Callback twoBtnFun,
                                         float bottomAlpha, int time, const std::string& timeTip, bool outIsOk) {
-    if (dialog) return;
-    const std::string title = titleIn.empty() ? globalString(29) : titleIn;
-    const std::string oneBtnName = oneBtnNameIn.empty() ? globalString(8) : oneBtnNameIn;
+    Request r{title, oneBtnName, std::move(oneBtnFun), twoBtnName, std::move(twoBtnFun), bottomAlpha, time, timeTip, outIsOk};
+    // While a box is open or a press is running its callback, the request
+    // waits its turn; nothing the player must read is lost behind another box.
+    if (dialog || g_pressing || !queue().empty()) {
+        if (queue().size() >= kMaxWaiting) {
+            platform::logWarn("alert", "too many alerts waiting; the oldest is dropped: " + queue().front().title);
+            queue().pop_front();
+        }
+        queue().push_back(std::move(r));
+        return;
+    }
+    open(std::move(r));
+}
+
+size_t alertdialogmanager::waiting() { return queue().size(); }
+
+void alertdialogmanager::showNext() {
+    if (dialog || g_pressing || queue().empty()) return;
+    Request r = std::move(queue().front());
+    queue().pop_front();
+    open(std::move(r));
+}
+
+void alertdialogmanager::open(Request r) {
+    const std::string title = r.title.empty() ? globalString(29) : r.title;
+    const std::string oneBtnName = r.oneBtnName.empty() ? globalString(8) : r.oneBtnName;
+    const std::string& twoBtnName = r.twoBtnName;
+    const float bottomAlpha = r.bottomAlpha;
+    const int time = r.time;
+    const std::string& timeTip = r.timeTip;
+    const bool outIsOk = r.outIsOk;
     platform::Stage& stage = platform::Runtime::get().stage();
     const float sw = stage.stageWidth(), sh = stage.stageHeight();
 
@@ -107,8 +154,8 @@ void alertdialogmanager::setAlertDialog(VzDialog* /*owner*/, const std::string& 
     frame->addChild(label);
     label->setHtmlText(title);
 
-    okfun = std::move(oneBtnFun);
-    outfun = std::move(twoBtnFun);
+    okfun = std::move(r.oneBtnFun);
+    outfun = std::move(r.twoBtnFun);
 
     auto first = makeButton(oneBtnName, 70, 324);
     first->addActionListener([](platform::Event&) { press(true); });
@@ -148,9 +195,9 @@ void alertdialogmanager::press(bool first) {
     if (!dialog || g_pressing) return;
     g_pressing = true;
     auto d = dialog;
-    // The callback runs while the box is still open: an alert asked for from
-    // inside it is dropped.
-    if (auto fn = first ? okfun : outfun) fn();
+    Callback fn = first ? okfun : outfun;
+    // The box is gone before its callback runs, so the callback may ask for
+    // the next alert (it waits behind those already waiting).
     d->setVisible(false);
     d->Close();
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(&kCountdownOwner));
@@ -162,7 +209,13 @@ void alertdialogmanager::press(bool first) {
     g_pieces = Pieces{};
     okfun = outfun = nullptr;
     dialog.reset();
-    g_pressing = false;
+    struct Done {
+        ~Done() {
+            g_pressing = false;
+            platform::guardCall("alert", [] { showNext(); });
+        }
+    } done; // also when the callback throws
+    if (fn) fn();
 }
 
 void alertdialogmanager::cancel() {
@@ -184,6 +237,7 @@ void alertdialogmanager::reset() {
     g_pieces = Pieces{};
     g_pressing = false;
     m_bOutIsOk = true;
+    queue().clear();
 }
 
 } // namespace client

@@ -197,6 +197,44 @@ TEST_F(LayoutTest, UnknownTypesAttributesAndMissingPicturesAreLoggedAndBuilt) {
     EXPECT_EQ(nowhere->parent(), nullptr) << "and attached nowhere";
 }
 
+TEST_F(LayoutTest, RepeatedIdsAndLoopingParentsAreLeftOutAndNothingLeaks) {
+    struct Case {
+        const char* name;
+        std::string controls;
+        std::map<int, int> tree; // what is built: id -> parent id
+        const char* logs;
+    };
+    std::string chain;
+    for (int i = 1; i <= 300; ++i)
+        chain += "<c type=\"panel\" id=\"" + std::to_string(i) + "\" parentid=\"" + std::to_string(i - 1) + "\"/>";
+    std::map<int, int> chainTree;
+    for (int i = 1; i <= 128; ++i) chainTree[i] = i - 1;
+    const std::vector<Case> cases = {
+        {"selfparent", R"(<c type="panel" id="1"/><c type="panel" id="1" parentid="1"/><c type="label" id="2" parentid="1"/>)",
+         {{1, 0}, {2, 1}}, "control id 1 given twice"},
+        {"ring", R"(<c type="panel" id="1" parentid="2"/><c type="panel" id="2" parentid="1"/><c type="label" id="3" parentid="1"/><c type="label" id="4"/>)",
+         {{4, 0}}, "loops back on itself"},
+        {"ownchild", R"(<c type="panel" id="5" parentid="5"/><c type="label" id="6"/>)", {{6, 0}}, "loops back on itself"},
+        {"deep", chain, chainTree, "deeper than 128 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        writeLayout(c.name, std::string(R"(<dialog rect="0,0,10,10"><controls>)") + c.controls + "</controls></dialog>");
+        std::weak_ptr<VzDialog> gone;
+        {
+            auto d = VzUIManager::createdialog(c.name);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(treeOf(*d), c.tree);
+            EXPECT_TRUE(logged(c.logs));
+            gone = d;
+            VzUIManager::removegetmeDialog(c.name);
+            d->Close();
+        }
+        EXPECT_TRUE(gone.expired()) << "the dialog and its layout nodes are freed";
+    }
+}
+
 TEST_F(LayoutTest, MarkupThatIsNotClosedBuildsWhatWasRead) {
     writeLayout("unclosed", R"(<dialog atlas="ui_t" rect="0,0,300,200">
         <control type="label" id="1" title="first"/>

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 #include "core/LoadingSpinner.h"
 #include "core/MsgProc_KeepAlive.h"
+#include "core/MsgProc_Reconnect.h"
+#include "component/VzButton.h"
 #include "network/Struct.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
@@ -184,6 +186,23 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onLoginPlat"), 1u);
     Brov_Main::toLogin(true);
     EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onLoginPlat"), 1u);
+}
+
+// The lost-connection alert waits behind a box the player has open and
+// still reaches them; its button is the way back to login.
+TEST_F(ProgressStates, TheLostConnectionAlertBehindAnOpenNoticeReachesThePlayer) {
+    Brov_Main::SetGameProgress(Brov_Main::PROG_SELCHAR);
+    alertdialogmanager::setAlertDialog(nullptr, "a notice");
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    MsgProc_Reconnect::onClosedByServer();
+    ASSERT_NE(alertdialogmanager::message(), nullptr);
+    EXPECT_EQ(alertdialogmanager::message()->text(), "a notice");
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(alertdialogmanager::isOpen()) << "the lost connection is shown next";
+    EXPECT_EQ(alertdialogmanager::message()->text(), MsgProc_Reconnect::LOST_TEXT);
+    alertdialogmanager::firstButton()->onClick();
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
 }
 
 // ---- network-type reports

@@ -10,7 +10,15 @@
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/TcpSocket.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -314,6 +322,76 @@ TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     EXPECT_NE(log->find("icon slot broke"), std::string::npos);
     EXPECT_NE(log->find("begin loadassets"), std::string::npos);
     EXPECT_NE(log->find("startGame"), std::string::npos);
+}
+
+// Every place where the runtime calls into the client is guarded the same way:
+// a throw is logged and reported once, and the frames and the other
+// callbacks go on.
+TEST_F(ShellFixture, ThrowsFromTimersSocketsAndTouchesAreReportedOnceAndTheFramesGoOn) {
+    startToLogin();
+    LogCapture capture;
+    const auto reports = [&](const std::string& what) {
+        return std::count_if(capture.lines.begin(), capture.lines.end(), [&](const std::string& l) {
+            return l.find("uncaught error") != std::string::npos && l.find(what) != std::string::npos;
+        });
+    };
+
+    int stageTicks = 0, runtimeTicks = 0, touches = 0;
+    const int owner = 0;
+    StageEngine::getme().addStageEnterFrameListener(
+        StageListenerKey(&owner), [&](const StageTimerData&) {
+            if (++stageTicks == 1) throw std::runtime_error("stage timer broke");
+        },
+        50);
+    auto runtimeTimer = rt().timers().every(50, [&] {
+        if (++runtimeTicks == 1) throw std::runtime_error("runtime timer broke");
+    });
+
+    // A loopback listener: the connection opens without an accept.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    platform::TcpSocket sock;
+    int connects = 0;
+    sock.onConnected = [&] {
+        ++connects;
+        throw std::runtime_error("socket handler broke");
+    };
+    sock.connect("127.0.0.1", ntohs(a.sin_port));
+
+    auto spot = platform::Quad::create(40, 40, 0xFFFF0000);
+    spot->setPosition(5, 5);
+    rt().stage().addChild(spot);
+    spot->addEventListener(platform::EventType::Touch, [&](platform::Event&) {
+        ++touches;
+        throw std::runtime_error("touch handler broke");
+    });
+    rt().stage().injectTouch(1, platform::TouchPhase::Began, 20, 20);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (connects == 0 && std::chrono::steady_clock::now() < deadline) rt().runFrames(1, 16);
+    const uint64_t frames = rt().frameCount();
+    rt().runFrames(30, 16);
+    EXPECT_EQ(rt().frameCount(), frames + 30);
+    EXPECT_EQ(connects, 1);
+    EXPECT_GE(touches, 1);
+    EXPECT_GT(stageTicks, 2); // the timers go on after their throw
+    EXPECT_GT(runtimeTicks, 2);
+    for (const char* what : {"stage timer broke", "runtime timer broke", "socket handler broke", "touch handler broke"})
+        EXPECT_EQ(reports(what), 1) << what;
+    auto log = platform::readTextFile(SystemUtil::getme().logFilePath());
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("socket handler broke"), std::string::npos);
+    EXPECT_NE(log->find("stage timer broke"), std::string::npos);
+    rt().timers().cancel(runtimeTimer);
+    StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(&owner));
+    sock.close();
+    ::close(listener);
 }
 
 TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {

@@ -368,6 +368,30 @@ TEST_F(AssetsTest, ManifestIsReadCompressedOrPlain) {
     EXPECT_EQ(m.manifestCrc("worker.bin"), 3735928559u) << "a broken manifest keeps the one read before";
 }
 
+TEST_F(AssetsTest, AManifestThatInflatesToGigabytesIsRefused) {
+    // 3 MB of zlib data asking for about 3 GB: flushed blocks of a megabyte
+    // of zeros, each the same bytes, repeated.
+    z_stream zs{};
+    ASSERT_EQ(deflateInit(&zs, 9), Z_OK);
+    std::vector<uint8_t> zeros(1 << 20, 0), out(1 << 16);
+    auto block = [&] {
+        zs.next_in = zeros.data();
+        zs.avail_in = uInt(zeros.size());
+        zs.next_out = out.data();
+        zs.avail_out = uInt(out.size());
+        EXPECT_EQ(deflate(&zs, Z_FULL_FLUSH), Z_OK);
+        return Bytes(out.begin(), out.begin() + (out.size() - zs.avail_out));
+    };
+    Bytes bomb = block();
+    const Bytes again = block();
+    deflateEnd(&zs);
+    while (bomb.size() < 3'000'000) bomb.insert(bomb.end(), again.begin(), again.end());
+    writeAll(user / "lastversion.json", bomb);
+    AssetManager& m = make();
+    EXPECT_FALSE(m.loadFileVersion());
+    EXPECT_TRUE(logged("inflates to more than")) << "stops at the limit, not at the end of the data";
+}
+
 TEST_F(AssetsTest, StoredFilesFillTheCallersBuffer) {
     writeAll(storage / "res_and/map/1001/tile_0.jpg", std::string("abc"));
     make();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include "GfxFixture.h"
 #include "platform/Log.h"
 #include "platform/gfx/ImageLoader.h"
@@ -138,6 +140,62 @@ TEST(GfxTexturePack, BadPacksAreRefusedWithErrorNamingTheFile) {
         EXPECT_NE(error.find(c.expect), std::string::npos) << c.name << ": " << error;
         EXPECT_FALSE(log.lines.empty()) << c.name << " was not logged";
     }
+}
+
+// Pictures as a hostile content server would send them: each is refused from
+// its first bytes, before a decoder allocates what the picture claims.
+TEST(GfxTexturePack, HostilePicturesAreRefusedBeforeDecoding) {
+    auto put32 = [](Bytes& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+    };
+    auto fixCrc = [&](Bytes& png, size_t chunk) { // chunk: offset of its length field
+        const uint32_t len = uint32_t(png[chunk]) << 24 | uint32_t(png[chunk + 1]) << 16 | uint32_t(png[chunk + 2]) << 8 | png[chunk + 3];
+        put32(png, chunk + 8 + len, uint32_t(crc32(0, png.data() + chunk + 4, uInt(len + 4))));
+    };
+    const std::string svgText = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="1" height="1"/></svg>)";
+    const Bytes svg(svgText.begin(), svgText.end());
+    Bytes huge = gfxfixture::solidPng(1, 1, 0xFFFFFFFF); // the header says 20000 x 20000, its CRC agrees
+    put32(huge, 16, 20000);
+    put32(huge, 20, 20000);
+    fixCrc(huge, 8);
+    Bytes bomb = gfxfixture::solidPng(2, 2, 0xFF00FF00); // the first chunk after IHDR claims 0x260001a3 bytes
+    put32(bomb, 33, 0x260001a3);
+    const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'};
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        std::string expect;
+    };
+    const std::vector<Case> cases = {
+        {"svg", svg, "not a PNG or JPEG"},
+        {"gif", gif, "not a PNG or JPEG"},
+        {"huge header", huge, "20000 x 20000 is outside"},
+        {"chunk beyond the data", bomb, "claims 637534627 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorLog log;
+        std::string error;
+        EXPECT_FALSE(TexturePack::parse(PackWriter().page("p", c.bytes).bytes(), "hostile.vmpk", &error));
+        EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+        EXPECT_FALSE(decodeImage(c.bytes, "p", "p.png"));
+    }
+    // The limit is a setting: a smaller one refuses a picture the default takes.
+    const Bytes sixteen = gfxfixture::solidPng(16, 16, 0xFF0000FF);
+    EXPECT_TRUE(decodeImage(sixteen, "s", "s.png"));
+    setImageLimits({8, 8});
+    std::string error;
+    EXPECT_FALSE(decodeImage(sixteen, "s", "s.png", &error));
+    EXPECT_NE(error.find("outside 1 x 1 .. 8 x 8"), std::string::npos) << error;
+    setImageLimits({});
+    // The JPEG pictures of the sample set still decode.
+    auto jpeg = gfxfixture::readAll(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/background.jpg");
+    auto header = readImageHeader(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(header);
+    auto picture = decodeImage(jpeg, "bg", "background.jpg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), header->width);
+    EXPECT_EQ(picture->height(), header->height);
 }
 
 TEST(GfxTexturePack, EveryTruncationIsRefused) {

@@ -166,6 +166,29 @@ TEST_F(HttpTest, TextAndBinaryAnswersArriveWhole) {
     EXPECT_EQ(http.pending(), 0u);
 }
 
+TEST_F(HttpTest, AnswersAboveTheirKindsLimitAreRefusedClearly) {
+    HttpClient http;
+    const size_t size = HttpPeer::blob().size();
+    ASSERT_GT(size, 100u);
+    http.setBodyLimit(HttpRequest::Kind::Service, size - 1);
+    HttpRequest service;
+    service.url = peer_->url("/blob.bin");
+    HttpResponse refused = fetch(http, service);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("larger than " + std::to_string(size - 1) + " bytes"), std::string::npos) << refused.error;
+    EXPECT_TRUE(refused.body.empty());
+
+    HttpRequest content = service; // the content limit is the default 64 MiB
+    content.kind = HttpRequest::Kind::Content;
+    HttpResponse taken = fetch(http, content);
+    EXPECT_TRUE(taken.ok) << taken.error;
+    EXPECT_EQ(taken.body.size(), size);
+
+    HttpRequest own = content; // a request's own limit wins
+    own.maxBodyBytes = 10;
+    EXPECT_FALSE(fetch(http, own).ok);
+}
+
 TEST_F(HttpTest, PostSendsBodyAndHeaders) {
     HttpClient http;
     std::optional<HttpResponse> got;

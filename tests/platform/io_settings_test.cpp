@@ -84,7 +84,7 @@ TEST_F(SettingsTest, BrokenInputIsReportedNotFatal) {
     auto broken = write("broken.json", "{not json");
     auto array = write("array.json", "[1,2]");
     const std::vector<Case> cases = {
-        {{"--settings", broken.string()}, "not a JSON object"},
+        {{"--settings", broken.string()}, "not JSON"},
         {{"--settings", array.string()}, "not a JSON object"},
         {{"--set", "novalue"}, "malformed"},
         {{"--set", "a..b=1"}, "malformed"},
@@ -135,6 +135,40 @@ TEST_F(SettingsTest, AWholeNumberBeyondTheSignedRangeGivesTheDefault) {
     Settings s(nlohmann::json{{"big", 18446744073709551615ull}, {"max", 9223372036854775807ull}});
     EXPECT_EQ(s.getInt("big", 7), 7); // not wrapped to -1
     EXPECT_EQ(s.getInt("max", 7), INT64_MAX);
+}
+
+TEST_F(SettingsTest, NestingBeyondTheLimitIsAClearErrorNotAStackOverflow) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    auto file = write("deep.json", "{\"x\":" + deep + "}");
+    Settings s;
+    std::string error;
+    EXPECT_FALSE(parse(s, {"--settings", file.string()}, {}, nullptr, &error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+
+    Settings t;
+    EXPECT_FALSE(parse(t, {"--set", "x=" + deep}, {}, nullptr, &error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    EXPECT_FALSE(t.has("x"));
+
+    // Brackets inside texts are no nesting; a depth within the limit is read.
+    Settings u;
+    const std::string fine = std::string(200, '[') + "\"[[[{\"" + std::string(200, ']');
+    EXPECT_TRUE(parse(u, {"--set", "y=" + fine}, {}, nullptr, &error)) << error;
+    EXPECT_TRUE(u.get("y").is_array());
+}
+
+TEST_F(SettingsTest, ValuesOfTheWrongTypeOrOutOfRangeWarnAndGiveTheDefault) {
+    iotest::LogCapture logs;
+    Settings s;
+    ASSERT_TRUE(parse(s, {"--set", "login.port=99999", "--set", "wide=4294975297", "--set", "ok=8001", "--set",
+                          "folders.application=42", "--set", "folders.documents=\"/tmp/d\""}));
+    EXPECT_EQ(s.getInt("login.port", 0, 1, 65535), 0);
+    EXPECT_TRUE(logs.hasProblem({"login.port", "99999", "1..65535"}));
+    EXPECT_EQ(s.getInt("wide", 0, 1, 65535), 0); // 2^32 + 8001 is not port 8001
+    EXPECT_EQ(s.getInt("ok", 0, 1, 65535), 8001);
+    EXPECT_EQ(s.getPath("folders.application", "/app"), "/app");
+    EXPECT_TRUE(logs.hasProblem({"folders.application"}));
+    EXPECT_EQ(s.getPath("folders.documents"), "/tmp/d");
 }
 
 TEST_F(SettingsTest, SetReplacesAPlainValueOnTheWayAndRemoveForgets) {

@@ -7,6 +7,9 @@
 #include <atomic>
 #include <chrono>
 
+#include <thread>
+
+#include "platform/Runtime.h"
 #include "platform/Worker.h"
 
 using client::platform::Worker;
@@ -23,6 +26,7 @@ void settleWorker(WorkerContext& ctx) {
     while (ctx.receive(m)) {
         const std::string cmd = m.header.value("cmd", "");
         if (cmd == "quit") return;
+        if (cmd == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(150));
         if (cmd == "hold")
             while (!g_release) {
             }
@@ -77,6 +81,25 @@ TEST_F(WorkerSettle, AStoppedWorkerCountsAsSettled) {
     EXPECT_FALSE(w->running());
     w.reset();
     EXPECT_TRUE(Worker::waitSettled(0)); // none left
+}
+
+// A manual-clock frame takes microseconds; the frames of a headless test must
+// not run away from a thread that answers slowly (a loaded machine).
+TEST_F(WorkerSettle, ManualClockFramesWaitForTheWorkersReplies) {
+    client::platform::Runtime::reset();
+    auto& rt = client::platform::Runtime::get();
+    auto w = Worker::start("settle");
+    ASSERT_TRUE(w);
+    int got = 0;
+    w->onMessage = [&](WorkerMessage& m) {
+        ++got;
+        if (got < 3) w->post({m.header, {}}); // each reply asks again
+    };
+    w->post({{{"cmd", "slow"}}, {}});
+    rt.runFrames(3, 16);
+    EXPECT_EQ(got, 3);
+    w.reset();
+    client::platform::Runtime::reset();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The alert box: one at a time, button placement, callbacks, the countdown
+// The alert box: one at a time with the others waiting in order, button placement, callbacks, the countdown
 // with either outcome and its time text, cancel, the wait for the atlas.
 #include "PromptFixture.h"
 
@@ -14,16 +14,27 @@ using A = alertdialogmanager;
 
 class AlertTest : public PromptTest {};
 
-TEST_F(AlertTest, OnlyTheFirstOfTwoRequestsIsShown) {
+TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     loadAlertAtlas();
-    A::setAlertDialog(nullptr, "first");
+    std::vector<std::string> pressed;
+    A::setAlertDialog(nullptr, "first", "", [&] { pressed.push_back("first"); });
     auto box = A::dialog;
-    A::setAlertDialog(nullptr, "second");
+    A::setAlertDialog(nullptr, "second", "", [&] { pressed.push_back("second"); });
+    A::setAlertDialog(nullptr, "third");
     EXPECT_EQ(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "first");
+    EXPECT_EQ(A::waiting(), 2u);
     A::firstButton()->onClick(); // the caption's tap handler is the same path
+    ASSERT_TRUE(A::isOpen()) << "the next one follows";
+    EXPECT_NE(A::dialog, box);
+    EXPECT_EQ(A::message()->text(), "second");
+    EXPECT_EQ(uiRoot->numChildren(), 1) << "one box at a time";
+    A::firstButton()->onClick();
+    EXPECT_EQ(A::message()->text(), "third");
+    A::firstButton()->onClick();
     EXPECT_FALSE(A::isOpen());
-    EXPECT_EQ(uiRoot->numChildren(), 0) << "no box follows";
+    EXPECT_EQ(uiRoot->numChildren(), 0);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(AlertTest, AMessageAloneGivesOneCentredDefaultButton) {
@@ -98,9 +109,21 @@ TEST_F(AlertTest, RemainingTimeText) {
     EXPECT_EQ(A::formatRemaining(0), "");
 }
 
-TEST_F(AlertTest, AnAlertAskedForInsideACallbackIsDropped) {
+TEST_F(AlertTest, ACallbackFindsItsBoxClosedAndMayAskForTheNextAlert) {
     loadAlertAtlas();
-    A::setAlertDialog(nullptr, "outer", "", [] { A::setAlertDialog(nullptr, "inner"); });
+    bool openDuringCallback = true;
+    A::setAlertDialog(nullptr, "outer", "", [&] {
+        openDuringCallback = A::isOpen();
+        A::setAlertDialog(nullptr, "inner");
+    });
+    A::setAlertDialog(nullptr, "waiting");
+    A::firstButton()->onClick();
+    EXPECT_FALSE(openDuringCallback);
+    ASSERT_TRUE(A::isOpen());
+    EXPECT_EQ(A::message()->text(), "waiting") << "asked for earlier, shown first";
+    A::firstButton()->onClick();
+    ASSERT_TRUE(A::isOpen());
+    EXPECT_EQ(A::message()->text(), "inner");
     A::firstButton()->onClick();
     EXPECT_FALSE(A::isOpen());
 }
@@ -111,13 +134,15 @@ TEST_F(AlertTest, WaitsForItsAtlasAndCountsDownMeanwhile) {
     int first = 0;
     A::setAlertDialog(nullptr, "net", "", [&] { ++first; }, "", nullptr, 1, 2);
     EXPECT_FALSE(A::dialog->visible());
-    A::setAlertDialog(nullptr, "dropped while waiting");
+    A::setAlertDialog(nullptr, "behind it");
     EXPECT_EQ(A::message()->text(), "net");
     for (int i = 0; i < 50 && !A::dialog->visible(); ++i) frame();
     EXPECT_TRUE(A::dialog->visible());
     EXPECT_EQ(A::firstButton()->width(), 170) << "dressed on arrival";
     runFor(2100, 100);
     EXPECT_EQ(first, 1);
+    ASSERT_TRUE(A::isOpen());
+    EXPECT_EQ(A::message()->text(), "behind it");
 }
 
 } // namespace

@@ -10,10 +10,12 @@ Sources (assets/src/config/ by default):
                       with one cell per column. An empty line is an empty row.
                       Text cells may use the escapes \\t, \\n and \\\\.
                       An empty int or real cell is stored as empty.
-  worldmap.xml        the world map layout, copied unchanged.
+  *.xml               XML documents (worldmap.xml the world map layout,
+                      actormotion.xml the creatures' motion timing), copied
+                      unchanged.
 
 Output (assets/config/ by default): string.bdf (the global strings),
-tables.bdf (every table) and worldmap.xml. The container format is described
+tables.bdf (every table) and the XML documents. The container format is described
 in docs/formats.md ("Config container"); texts are stored as GB2312.
 
   build_config.py [--src DIR] [--out DIR]       build
@@ -279,10 +281,10 @@ def build(src, out_dir):
     names = sorted(f for f in os.listdir(table_dir) if f.endswith(".tsv"))
     tables = [read_table(os.path.join(table_dir, f)) for f in names]
     outputs["tables.bdf"] = write_container(tables=tables, source=table_dir)
-    worldmap = os.path.join(src, "worldmap.xml")
-    if os.path.exists(worldmap):
-        with open(worldmap, "rb") as f:
-            outputs["worldmap.xml"] = f.read()
+    # XML documents (the world map layout, the motion timing) go as they stand.
+    for name in sorted(f for f in os.listdir(src) if f.endswith(".xml")):
+        with open(os.path.join(src, name), "rb") as f:
+            outputs[name] = f.read()
     return outputs
 
 

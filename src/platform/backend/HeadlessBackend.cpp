@@ -8,6 +8,7 @@
 #include "platform/ProgrammaticTextEntryFactory.h"
 #include "platform/RecordingSound.h"
 #include "platform/Runtime.h"
+#include "platform/Uncaught.h"
 #include "platform/backend/KeyNames.h"
 #include "platform/backend/SdlRenderer.h"
 #include "platform/backend/StageRenderer.h"
@@ -82,41 +83,45 @@ void HeadlessBackend::feedInput() {
     if (inputStart_ < 0) inputStart_ = runtime_.nowMs();
     const auto& events = script_->events();
     const int64_t now = runtime_.nowMs() - inputStart_;
-    Stage& stage = runtime_.stage();
     while (next_ < events.size() && events[next_].atMs <= now) {
         const auto& e = events[next_++];
-        switch (e.kind) {
-        case InputScript::Event::Kind::Down:
-            if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
-            stage.injectTouch(0, TouchPhase::Began, e.x, e.y);
-            pressed_ = true;
-            break;
-        case InputScript::Event::Kind::Move:
-            stage.injectTouch(0, pressed_ ? TouchPhase::Moved : TouchPhase::Hover, e.x, e.y);
-            break;
-        case InputScript::Event::Kind::Up:
-            if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
-            else logWarn("input", "up without a press before it; ignored");
-            pressed_ = false;
-            break;
-        case InputScript::Event::Kind::Key: {
-            auto code = keyCodeByName(e.text);
-            if (!code) {
-                logWarn("input", "unknown key name '" + e.text + "'; ignored");
-                break;
-            }
-            bool inEntry = entries_->focusedEntry() != nullptr;
-            if (inEntry && *code == Key::Enter) entries_->focusedEntry()->pressEnter();
-            else if (inEntry && *code == Key::Backspace) entries_->focusedEntry()->backspace();
-            stage.injectKey(true, *code, 0, false, false, false, inEntry);
-            stage.injectKey(false, *code, 0, false, false, false, inEntry);
-            break;
-        }
-        case InputScript::Event::Kind::Text:
-            if (auto* entry = entries_->focusedEntry()) entry->type(e.text);
-            else logWarn("input", "text typed while no text entry has the focus; ignored");
+        guardCall("input", [&] { feedEvent(e); });
+    }
+}
+
+void HeadlessBackend::feedEvent(const InputScript::Event& e) {
+    Stage& stage = runtime_.stage();
+    switch (e.kind) {
+    case InputScript::Event::Kind::Down:
+        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
+        stage.injectTouch(0, TouchPhase::Began, e.x, e.y);
+        pressed_ = true;
+        break;
+    case InputScript::Event::Kind::Move:
+        stage.injectTouch(0, pressed_ ? TouchPhase::Moved : TouchPhase::Hover, e.x, e.y);
+        break;
+    case InputScript::Event::Kind::Up:
+        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
+        else logWarn("input", "up without a press before it; ignored");
+        pressed_ = false;
+        break;
+    case InputScript::Event::Kind::Key: {
+        auto code = keyCodeByName(e.text);
+        if (!code) {
+            logWarn("input", "unknown key name '" + e.text + "'; ignored");
             break;
         }
+        bool inEntry = entries_->focusedEntry() != nullptr;
+        if (inEntry && *code == Key::Enter) entries_->focusedEntry()->pressEnter();
+        else if (inEntry && *code == Key::Backspace) entries_->focusedEntry()->backspace();
+        stage.injectKey(true, *code, 0, false, false, false, inEntry);
+        stage.injectKey(false, *code, 0, false, false, false, inEntry);
+        break;
+    }
+    case InputScript::Event::Kind::Text:
+        if (auto* entry = entries_->focusedEntry()) entry->type(e.text);
+        else logWarn("input", "text typed while no text entry has the focus; ignored");
+        break;
     }
 }
 

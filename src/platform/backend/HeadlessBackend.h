@@ -54,6 +54,8 @@ public:
     ProgrammaticTextEntryFactory& textEntries() { return *entries_; }
 
 private:
+    void feedEvent(const InputScript::Event& e);
+
     Runtime& runtime_;
     int width_, height_;
     std::shared_ptr<TtfFontEngine> fonts_;

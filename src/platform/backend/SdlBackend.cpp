@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Uncaught.h"
 #include "platform/Sound.h"
 #include "platform/backend/KeyNames.h"
 #include "platform/backend/SdlRenderer.h"
@@ -72,7 +73,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::pumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
+    while (SDL_PollEvent(&e)) guardCall("input", [&] { handleEvent(e); });
 }
 
 int SdlBackend::touchId(int64_t finger) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Uncaught.h"
+
 namespace client::platform {
 
 namespace {
@@ -64,7 +66,7 @@ void EventDispatcher::invokeListeners(Event& event) {
     event.currentTarget_ = this;
     for (auto& entry : snapshot) {
         if (entry->removed) continue;
-        entry->fn(event);
+        guardCall(event.type().c_str(), [&] { entry->fn(event); });
         if (event.stopsImmediatePropagation_) break;
     }
 }

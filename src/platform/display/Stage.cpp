@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Log.h"
+#include "platform/Uncaught.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/TouchEvent.h"
@@ -259,7 +260,7 @@ void Stage::advanceTime(int64_t passedMs) {
     EnterFrameEvent event(passedMs);
     for (auto& o : due) {
         if (o->disposed() || o->stage() != this) continue;
-        if (o->animating()) o->advanceTime(passedMs);
+        if (o->animating()) guardCall("animation", [&] { o->advanceTime(passedMs); });
         if (o->disposed() || o->stage() != this) continue;
         if (o->hasEventListener(EventType::EnterFrame)) o->dispatchEvent(event);
     }

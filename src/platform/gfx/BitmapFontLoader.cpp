@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/gfx/TexturePack.h"
@@ -34,8 +36,10 @@ std::shared_ptr<BitmapFontData> loadBitmapFontData(const std::filesystem::path& 
     std::string readError;
     auto text = readTextFile(fntJson, &readError);
     if (!text) return refuse(fntJson, "cannot read: " + readError, error);
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return refuse(fntJson, "not a JSON object", error);
+    std::string jsonError;
+    nlohmann::json doc = parseJson(*text, &jsonError);
+    if (doc.is_discarded()) return refuse(fntJson, "not a JSON object (" + jsonError + ")", error);
+    if (!doc.is_object()) return refuse(fntJson, "not a JSON object", error);
 
     auto font = std::make_shared<BitmapFontData>();
     if (auto f = doc.find("face"); f != doc.end() && f->is_string()) font->face = f->get<std::string>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Files.h"
@@ -8,9 +9,29 @@
 
 namespace client::platform {
 
-// Decodes a PNG or JPG into a Texture. A missing, unreadable or corrupt
-// picture gives nullptr, a log line and (when asked) an error text that names
-// the source; never an exception.
+// The largest picture decoded (a setting; 4096 x 4096 by default). Pictures
+// come from the content server and the game's files: a header that claims
+// more is refused before anything is decoded.
+struct ImageLimits {
+    int maxWidth = 4096;
+    int maxHeight = 4096;
+};
+void setImageLimits(ImageLimits limits);
+ImageLimits imageLimits();
+
+// What a picture's header says, read without decoding it. Only the formats
+// the assets use are known: PNG and JPEG. For a PNG the chunk list is walked
+// too, so a chunk that claims more bytes than the data holds is refused here.
+struct ImageHeader {
+    enum class Format { Png, Jpeg };
+    Format format = Format::Png;
+    int width = 0, height = 0;
+};
+std::optional<ImageHeader> readImageHeader(const uint8_t* data, size_t size, std::string* error = nullptr);
+
+// Decodes a PNG or JPG into a Texture. A missing, unreadable, corrupt or
+// oversized picture, or one of another format, gives nullptr, a log line and
+// (when asked) an error text that names the source; never an exception.
 // `source` names the picture in messages (a file path, or "pack.vmpk:page").
 std::shared_ptr<Texture> decodeImage(const uint8_t* data, size_t size, const std::string& name,
                                      const std::string& source, std::string* error = nullptr);
