@@ -227,11 +227,12 @@ TEST_F(LauncherStartup, SizeAlertThenBarThenRecordThenMain) {
     tapOn(l.alertBox()->confirmButton());
     ASSERT_NE(l.progressBar(), nullptr);
     EXPECT_FLOAT_EQ(l.progressBar()->y(), 768 * 4 / 5.0f);
+    // The caption as the last file's report leaves it (the launcher hears it first).
     std::string lastCaption;
-    ASSERT_TRUE(pumpUntil([&] {
-        if (l.progressBar()) lastCaption = l.progressBar()->text();
-        return starts > 0;
-    }));
+    UpdateWorker::getMe().addListener([&](const std::string& e, int64_t a, int64_t b) {
+        if (e == "next" && a > b && l.progressBar()) lastCaption = l.progressBar()->text();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return starts > 0; }));
     EXPECT_EQ(lastCaption, "(2/2)0.29MB/0.29MB");
     EXPECT_EQ(l.progressBar(), nullptr); // disposed when the main module starts
     EXPECT_EQ(read(perInstall() / "assets/ui/a.bin"), a);
