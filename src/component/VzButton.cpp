@@ -290,7 +290,7 @@ void VzButton::onTouch(platform::TouchEvent& e) {
         }
         break;
     case TouchPhase::Moved:
-        if (mState == ButtonState_DOWN && moveCancelsPress(*touch)) setState(ButtonState_UP);
+        if (mState == ButtonState_DOWN && moveCancelsPress(*touch, true)) setState(ButtonState_UP);
         break;
     case TouchPhase::Ended:
         if (mState == ButtonState_DOWN) {

@@ -91,7 +91,7 @@ void VzCheckBox::onTouch(platform::TouchEvent& e) {
         }
         break;
     case TouchPhase::Moved:
-        if (mState == "down" && moveCancelsPress(*touch)) mState = "up";
+        if (mState == "down" && moveCancelsPress(*touch, true)) mState = "up";
         break;
     case TouchPhase::Ended:
         if (mState == "down") {

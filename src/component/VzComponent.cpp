@@ -89,12 +89,12 @@ void VzComponent::subscribeTouch(bool on) {
     }
 }
 
-bool VzComponent::moveCancelsPress(const Touch& touch) const {
+bool VzComponent::moveCancelsPress(const Touch& touch, bool byDistance) const {
     if (!parent()) return true;
     if (_AllowTouchWhenScroll) return false;
     if (isInTouchSheet()) {
         // On the desktop a touch sheet scrolls only by dragging: any move is a scroll.
-        if (platform::Runtime::get().edition() == platform::Edition::Desktop) return true;
+        if (!byDistance && platform::Runtime::get().edition() == platform::Edition::Desktop) return true;
         // The distance from where the press began, in any direction: a sheet
         // scrolled up or left by the finger cancels the press as surely as one
         // scrolled down or right.
@@ -539,8 +539,14 @@ void VzComponent::startDrag() {
     platform::Stage* st = stage();
     if (!st) return;
     stopDrag();
-    const Point mouse{0, 0};
-    lastDragPos = Point{x(), y()} - mouse;
+    // The offset of the pointer from the component, in the parent's space:
+    // the first move keeps the component where it is relative to the pointer.
+    if (auto p = st->pointerPosition()) {
+        const Point mouse = parent() ? parent()->globalToLocal(*p) : *p;
+        lastDragPos = mouse - Point{x(), y()};
+    } else {
+        lastDragPos.reset(); // set by the first touch
+    }
     dragStage_ = st->sharedFromThis();
     dragListener_ = st->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
         auto* te = dynamic_cast<TouchEvent*>(&e);

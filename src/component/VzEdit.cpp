@@ -204,6 +204,9 @@ void VzEdit::setWidth(float w) {
     VzComponent::setWidth(w);
     mImage->setTempSize(w, mImage->naturalHeight() > 0 ? mImage->naturalHeight() : height());
     mNativeStageText->setRect(entryRect(false));
+    // A layout sets the text before the size: the picture of the text is
+    // taken again at the new size.
+    if (!editing()) takeSnapshot();
 }
 
 void VzEdit::setHeight(float h) {
@@ -212,6 +215,7 @@ void VzEdit::setHeight(float h) {
     VzComponent::setHeight(h);
     mImage->setTempSize(mImage->naturalWidth() > 0 ? mImage->naturalWidth() : width(), h);
     mNativeStageText->setRect(entryRect(false));
+    if (!editing()) takeSnapshot();
 }
 
 // ---------------------------------------------------------------- snapshot

@@ -86,7 +86,9 @@ void VzLabel::setHtmlText(const std::string& markupIn) {
     f.setWordWrap(m_wordwrap);
     f.setMutiLine(true);
     f.setText(markup);
-    f.setWidth(f.textBounds().width);
+    // The field keeps its own bounds, so a centred markup text stays centred
+    // in the label; only a field without a width takes the text's.
+    if (!(f.width() > 0)) f.setWidth(f.textBounds().width);
 }
 
 void VzLabel::setFontName(const std::string& n) {

@@ -114,20 +114,42 @@ TEST_F(ButtonTest, PressSurvivesWanderingAndSelectedFreezes) {
     EXPECT_EQ(reported, 2) << "a tap by code still reports";
 }
 
-TEST_F(ButtonTest, InATouchSheetAScrollInAnyDirectionCancels) {
-    rt->setEdition(platform::Edition::Android);
-    auto sheet = std::make_shared<FakeSheet>();
-    sheet->setSize(800, 600);
-    uiRoot->addChild(sheet);
-    auto b = button("all", sheet.get());
-    int reported = 0;
-    b->addActionListener([&](platform::Event&) { ++reported; });
-    drag(150, 120, {{120, 120}});
-    EXPECT_EQ(reported, 0) << "30 to the left scrolls the sheet, no tap";
-    drag(150, 120, {{150, 131}});
-    EXPECT_EQ(reported, 0);
-    drag(150, 120, {{146, 117}, {150, 120}});
-    EXPECT_EQ(reported, 1);
+// Buttons and check boxes in a touch sheet follow the distance rule on every
+// device: a scroll of more than 10 in any direction cancels, a wobble of the
+// mouse or finger does not.
+TEST_F(ButtonTest, InATouchSheetAScrollInAnyDirectionCancelsAndAWobbleDoesNot) {
+    for (auto edition : {platform::Edition::Android, platform::Edition::Desktop}) {
+        rt->setEdition(edition);
+        auto sheet = std::make_shared<FakeSheet>();
+        sheet->setSize(800, 600);
+        uiRoot->addChild(sheet);
+        auto b = button("all", sheet.get());
+        int reported = 0;
+        b->addActionListener([&](platform::Event&) { ++reported; });
+        drag(150, 120, {{120, 120}});
+        EXPECT_EQ(reported, 0) << "30 to the left scrolls the sheet, no tap";
+        drag(150, 120, {{150, 131}});
+        EXPECT_EQ(reported, 0);
+        drag(150, 120, {{146, 117}, {150, 120}});
+        EXPECT_EQ(reported, 1);
+        drag(150, 120, {{151, 121}, {152, 120}});
+        EXPECT_EQ(reported, 2) << "a 1 or 2 px wobble keeps the click";
+
+        auto c = std::make_shared<VzCheckBox>();
+        sheet->addChild(c);
+        c->setAtlas("ui_b");
+        c->setBgImage("cb", "1,11");
+        c->setPosition(300, 300);
+        c->setSize(120, 30);
+        int toggled = 0;
+        c->addEventListener(VzEvent::Triggered, [&](platform::Event&) { ++toggled; });
+        drag(320, 310, {{322, 311}});
+        EXPECT_TRUE(c->selected()) << "a wobble toggles";
+        drag(320, 310, {{340, 310}});
+        EXPECT_TRUE(c->selected()) << "a scroll does not";
+        EXPECT_GE(toggled, 1);
+        sheet->removeFromParent(true);
+    }
 }
 
 TEST_F(ButtonTest, LastListenerGoneMeansNoTouches) {

@@ -151,6 +151,19 @@ TEST_F(EditTest, SnapshotTakesTheEntrysPixelsAtStageSize) {
     EXPECT_FALSE(a->nativeEntry().visible());
 }
 
+// A layout sets the text before the size: the size setters take the picture again.
+TEST_F(EditTest, TextSetBeforeTheSizeIsShownAtTheNewSize) {
+    auto f = std::make_shared<VzEdit>();
+    uiRoot->addChild(f);
+    f->setText("from the layout");
+    f->setWidth(120);
+    f->setHeight(30);
+    const auto& img = f->snapshotImage();
+    ASSERT_TRUE(img->texture()) << "a field of positive size shows its text";
+    EXPECT_EQ(img->texture()->width(), 120);
+    EXPECT_EQ(img->texture()->height(), 33);
+}
+
 TEST_F(EditTest, SizesAboveZeroOnlyAndDisposeLeavesNoLiveEntry) {
     a->setWidth(0);
     a->setHeight(-5);

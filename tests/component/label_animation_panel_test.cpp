@@ -53,6 +53,20 @@ TEST_F(TextTest, PlainTextDefaultsAndEmptyTextDetaches) {
     EXPECT_EQ(l->width(), l->m_TextField().width()) << "the label follows its field";
 }
 
+// A markup label keeps its own bounds: centred markup (the alert's message)
+// sits in the middle of the label, not at its left.
+TEST_F(TextTest, CentredMarkupStaysInTheMiddleOfTheLabel) {
+    auto l = std::make_shared<VzLabel>();
+    l->setSize(522, 225);
+    l->setWordWrap(true);
+    l->setHtmlText("<font size='24'>short</font>");
+    EXPECT_FLOAT_EQ(l->m_TextField().width(), 522);
+    const auto b = l->m_TextField().textBounds();
+    ASSERT_GT(b.width, 0);
+    EXPECT_NEAR(b.x + b.width / 2, 261, 2);
+    EXPECT_FLOAT_EQ(l->width(), 522);
+}
+
 class AnimationTest : public KitTest {
 protected:
     void SetUp() override {

@@ -149,6 +149,29 @@ TEST_F(TapTest, OnTheDesktopEveryMoveInATouchSheetCancels) {
     EXPECT_EQ(*taps, 1);
 }
 
+// A drag starts from where the pointer is: the component follows the
+// pointer's moves and never jumps on the first one.
+TEST_F(TapTest, DragFollowsThePointerFromWhereItWas) {
+    auto c = std::make_shared<VzPanel>();
+    c->setSize(100, 60);
+    c->setPosition(300, 200);
+    uiRoot->addChild(c);
+    int drags = 0;
+    c->addEventListener(VzEvent::OnDrag, [&](platform::Event&) { ++drags; });
+    touch(TouchPhase::Hover, 320, 210);
+    c->startDrag();
+    touch(TouchPhase::Hover, 325, 215);
+    EXPECT_FLOAT_EQ(c->x(), 305);
+    EXPECT_FLOAT_EQ(c->y(), 205);
+    touch(TouchPhase::Hover, 300, 260);
+    EXPECT_FLOAT_EQ(c->x(), 280);
+    EXPECT_FLOAT_EQ(c->y(), 250);
+    EXPECT_EQ(drags, 2);
+    c->stopDrag();
+    touch(TouchPhase::Hover, 400, 400);
+    EXPECT_FLOAT_EQ(c->x(), 280) << "no move after stopDrag";
+}
+
 TEST_F(TapTest, ClickStatisticsOnlyForARecordId) {
     auto c = makeTarget(*uiRoot);
     std::vector<int> hooked;

@@ -227,6 +227,31 @@ TEST_F(BackendHeadless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     EXPECT_EQ(entry->text(), "你好");
 }
 
+// Headless text entries draw their text with the window's fonts: into the
+// snapshot of a field nobody edits, and over the frame while one edits.
+TEST_F(BackendHeadless, TextEntriesDrawTheirTextInSnapshotsAndWhileEditing) {
+    auto entry = rt().service<TextEntryFactory>()->create();
+    entry->setRect({10, 10, 180, 40});
+    entry->setFontSize(24);
+    entry->setColor(0xFFFFFF);
+    entry->setText("Hello");
+    TextEntry::Bitmap bmp = entry->snapshot();
+    ASSERT_EQ(bmp.width, 180);
+    int inked = 0;
+    for (uint32_t p : bmp.argb)
+        if (p >> 24) ++inked;
+    EXPECT_GT(inked, 50) << "the snapshot shows the text";
+
+    entry->setVisible(true);
+    entry->focus();
+    backend->draw();
+    int bright = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 190; ++x)
+            if (((backend->pixel(x, y) >> 8) & 0xFF) > 200) ++bright;
+    EXPECT_GT(bright, 30) << "the edited entry is drawn over the frame";
+}
+
 TEST(BackendInputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "GfxFixture.h"
@@ -137,4 +139,41 @@ TEST_F(BackendRenderer, CopiesOfReleasedTexturesAreFreed) {
     }
     renderer->purge();
     EXPECT_EQ(renderer->cachedTextures(), 0u);
+}
+
+// The window's renderer batches its draws; the scaling mode of a texture is
+// read when the batch runs. A frame piece drawn unsmoothed keeps hard joints
+// even when the same atlas is drawn smoothed later in the same batch.
+TEST(BackendRendererBatched, UnsmoothedPiecesStayUnsmoothedWhateverIsQueuedAfterThem) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("batch", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    {
+        gfxfixture::PackWriter w;
+        w.page("p", gfxfixture::pngBytes(8, 4, [](int x, int) { return x < 4 ? 0xFFFF0000u : 0xFF0000FFu; }));
+        w.region({.name = "whole", .w = 8, .h = 4});
+        auto pack = TexturePack::parse(w.bytes(), "p.vmpk");
+        ASSERT_TRUE(pack);
+        SdlRenderer renderer(sdl);
+        renderer.clear(0xFF000000);
+        renderer.setSmooth(false);
+        renderer.drawTexture(*pack->texture("whole"), Affine::translate(0, 0), 64, 16);
+        renderer.setSmooth(true);
+        renderer.drawTexture(*pack->texture("whole"), Affine::translate(0, 32), 64, 16);
+        SDL_RenderFlush(sdl);
+        std::vector<uint32_t> px(64 * 64);
+        SDL_Rect all{0, 0, 64, 64};
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4), 0) << SDL_GetError();
+        for (int x = 24; x < 40; ++x)
+            EXPECT_EQ(px[8 * 64 + x] & 0xFFFFFF, x < 32 ? kRed : kBlue) << "unsmoothed, x " << x;
+        const uint32_t mid = px[40 * 64 + 31] & 0xFFFFFF;
+        EXPECT_TRUE(mid != kRed && mid != kBlue) << "the smoothed copy blends across the joint";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -11,6 +11,8 @@
 #include "platform/Uncaught.h"
 #include "platform/backend/KeyNames.h"
 #include "platform/backend/SdlRenderer.h"
+#include "platform/backend/SdlTextEntry.h"
+#include "platform/backend/SdlTextEntryFactory.h"
 #include "platform/backend/StageRenderer.h"
 #include "platform/display/KeyCode.h"
 
@@ -29,7 +31,13 @@ HeadlessBackend::HeadlessBackend(Runtime& runtime, int width, int height, std::s
         stageRenderer_->enabled = false;
         runtime_.setRenderer(stageRenderer_);
     }
-    entries_ = std::make_shared<ProgrammaticTextEntryFactory>();
+    if (fonts_) {
+        drawnEntries_ = std::make_shared<SdlTextEntryFactory>(*fonts_, false);
+        entries_ = drawnEntries_;
+    } else {
+        plainEntries_ = std::make_shared<ProgrammaticTextEntryFactory>();
+        entries_ = plainEntries_;
+    }
     runtime_.setService<TextEntryFactory>(entries_);
     if (!runtime_.service<Sound>()) runtime_.setService<Sound>(std::make_shared<RecordingSound>());
     runtime_.stage().resizeWindow(width_, height_);
@@ -47,6 +55,8 @@ HeadlessBackend::~HeadlessBackend() {
 void HeadlessBackend::draw() {
     if (!stageRenderer_) return;
     stageRenderer_->draw(runtime_.stage());
+    // The entry being edited lies over the stage, as in the window.
+    if (drawnEntries_) drawnEntries_->draw(*renderer_, runtime_.nowMs());
     SDL_RenderFlush(sdl_);
 }
 
@@ -89,6 +99,14 @@ void HeadlessBackend::feedInput() {
     }
 }
 
+ProgrammaticTextEntry* HeadlessBackend::focusedEntry() const {
+    if (drawnEntries_) {
+        SdlTextEntry* e = drawnEntries_->focusedEntry();
+        return e ? &e->rules() : nullptr;
+    }
+    return plainEntries_ ? plainEntries_->focusedEntry() : nullptr;
+}
+
 void HeadlessBackend::feedEvent(const InputScript::Event& e) {
     Stage& stage = runtime_.stage();
     switch (e.kind) {
@@ -111,15 +129,16 @@ void HeadlessBackend::feedEvent(const InputScript::Event& e) {
             logWarn("input", "unknown key name '" + e.text + "'; ignored");
             break;
         }
-        bool inEntry = entries_->focusedEntry() != nullptr;
-        if (inEntry && *code == Key::Enter) entries_->focusedEntry()->pressEnter();
-        else if (inEntry && *code == Key::Backspace) entries_->focusedEntry()->backspace();
+        ProgrammaticTextEntry* entry = focusedEntry();
+        const bool inEntry = entry != nullptr;
+        if (inEntry && *code == Key::Enter) entry->pressEnter();
+        else if (inEntry && *code == Key::Backspace) entry->backspace();
         stage.injectKey(true, *code, 0, false, false, false, inEntry);
         stage.injectKey(false, *code, 0, false, false, false, inEntry);
         break;
     }
     case InputScript::Event::Kind::Text:
-        if (auto* entry = entries_->focusedEntry()) entry->type(e.text);
+        if (auto* entry = focusedEntry()) entry->type(e.text);
         else logWarn("input", "text typed while no text entry has the focus; ignored");
         break;
     }

@@ -15,13 +15,18 @@ class Runtime;
 class SdlRenderer;
 class StageRenderer;
 class TtfFontEngine;
+class ProgrammaticTextEntry;
 class ProgrammaticTextEntryFactory;
+class SdlTextEntryFactory;
+class TextEntryFactory;
 
 // The backend without a window: the stage is drawn by SDL's software
 // renderer into a surface of w x h pixels (no video subsystem, no display),
 // but only when someone looks (a screenshot), so headless frames cost no
-// drawing. Input comes from an input script replayed on the runtime clock,
-// and text entries are the programmatic ones.
+// drawing. Input comes from an input script replayed on the runtime clock.
+// With a font engine the text entries draw their text as the window's do
+// (snapshots and the entry being edited, over the frame); without one they
+// are the programmatic entries, which draw nothing.
 class HeadlessBackend {
 public:
     // Attaches itself to the runtime: renderer, window size, text entries and
@@ -51,10 +56,10 @@ public:
     // When the script (including its final waits) is over, on the runtime clock.
     int64_t inputEndMs() const { return script_ && inputStart_ >= 0 ? inputStart_ + script_->lengthMs() : 0; }
 
-    ProgrammaticTextEntryFactory& textEntries() { return *entries_; }
-
 private:
     void feedEvent(const InputScript::Event& e);
+    // The entry that has the focus (its typing rules), or nullptr.
+    ProgrammaticTextEntry* focusedEntry() const;
 
     Runtime& runtime_;
     int width_, height_;
@@ -63,7 +68,9 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::shared_ptr<StageRenderer> stageRenderer_;
-    std::shared_ptr<ProgrammaticTextEntryFactory> entries_;
+    std::shared_ptr<ProgrammaticTextEntryFactory> plainEntries_;
+    std::shared_ptr<SdlTextEntryFactory> drawnEntries_;
+    std::shared_ptr<TextEntryFactory> entries_; // one of the two
     std::optional<InputScript> script_;
     size_t next_ = 0;
     int64_t inputStart_ = 0;

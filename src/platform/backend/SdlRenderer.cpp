@@ -67,9 +67,9 @@ void SdlRenderer::purge() {
     }
 }
 
-SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter) {
+SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth) {
     if (!data || !data->surface) return nullptr;
-    Key key{data->id, filter ? filterKey(*filter) : 0};
+    Key key{data->id, filter ? filterKey(*filter) : 0, smooth};
     auto it = cache_.find(key);
     if (it != cache_.end() && it->second.version == data->version && !it->second.owner.expired()) return it->second.texture;
     if (it != cache_.end()) {
@@ -98,6 +98,7 @@ SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     cache_[key] = Entry{data, data->version, tex};
     return tex;
 }
@@ -112,10 +113,9 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     if (clippedAway() || alpha <= 0.f) return;
     const auto& region = t.region();
     if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0) return;
-    SDL_Texture* tex = upload(t.data(), filter);
+    SDL_Texture* tex = upload(t.data(), filter, smooth_);
     if (!tex) return;
     SDL_SetTextureBlendMode(tex, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
     // The stored region inside the untrimmed picture, scaled to the asked size.
     const float sx = w / t.width(), sy = h / t.height();

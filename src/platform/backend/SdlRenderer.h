@@ -72,20 +72,27 @@ private:
         uint32_t version = 0;
         SDL_Texture* texture = nullptr;
     };
+    // The scaling mode is a property of the device texture that SDL reads
+    // when its queued draws run, not when they are queued: a picture drawn
+    // both smoothed and unsmoothed gets one device texture for each, so that
+    // the last setting cannot win for every queued draw of a shared atlas.
     struct Key {
         uint64_t id;
         uint64_t filter; // 0: unfiltered
-        bool operator==(const Key& o) const { return id == o.id && filter == o.filter; }
+        bool smooth;
+        bool operator==(const Key& o) const { return id == o.id && filter == o.filter && smooth == o.smooth; }
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.id * 1000003u ^ k.filter); }
+        size_t operator()(const Key& k) const {
+            return std::hash<uint64_t>()((k.id * 1000003u ^ k.filter) * 2 + (k.smooth ? 1 : 0));
+        }
     };
     struct Clip {
         int x, y, w, h;
         bool empty;
     };
 
-    SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter);
+    SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth);
     void applyClip();
 
     SDL_Renderer* renderer_;

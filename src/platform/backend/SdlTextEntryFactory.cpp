@@ -9,8 +9,8 @@
 
 namespace client::platform {
 
-SdlTextEntryFactory::SdlTextEntryFactory(TtfFontEngine& fonts)
-    : fonts_(fonts), self_(std::make_shared<SdlTextEntryFactory*>(this)) {}
+SdlTextEntryFactory::SdlTextEntryFactory(TtfFontEngine& fonts, bool windowInput)
+    : fonts_(fonts), self_(std::make_shared<SdlTextEntryFactory*>(this)), windowInput_(windowInput) {}
 
 SdlTextEntryFactory::~SdlTextEntryFactory() {
     if (textInputOn_) SDL_StopTextInput();
@@ -28,6 +28,7 @@ SdlTextEntry* SdlTextEntryFactory::focusedEntry() const {
 }
 
 void SdlTextEntryFactory::updateTextInput() {
+    if (!windowInput_) return;
     SdlTextEntry* f = focusedEntry();
     if (f && !textInputOn_) {
         SDL_StartTextInput();

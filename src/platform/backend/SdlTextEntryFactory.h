@@ -20,7 +20,9 @@ class TtfFontEngine;
 // and Enter go to the focused entry. Entries may outlive the factory.
 class SdlTextEntryFactory final : public TextEntryFactory {
 public:
-    explicit SdlTextEntryFactory(TtfFontEngine& fonts);
+    // windowInput false: no window's text input to switch on (headless runs,
+    // where typing comes from the input script).
+    explicit SdlTextEntryFactory(TtfFontEngine& fonts, bool windowInput = true);
     ~SdlTextEntryFactory() override;
 
     std::unique_ptr<TextEntry> create() override;
@@ -41,6 +43,7 @@ private:
     // Entries know their factory through this; it is emptied when the factory goes.
     std::shared_ptr<SdlTextEntryFactory*> self_;
     std::vector<SdlTextEntry*> entries_;
+    bool windowInput_ = true;
     bool textInputOn_ = false;
 };
 

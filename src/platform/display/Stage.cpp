@@ -110,6 +110,7 @@ void Stage::process(const std::vector<TouchInput>& changed) {
             continue;
         }
         Point p = windowToStage({in.windowX, in.windowY});
+        pointer_ = p;
         auto it = touches_.find(in.id);
         bool down = it != touches_.end() && it->second.phase != TouchPhase::Hover;
         switch (in.phase) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -73,6 +74,9 @@ public:
                    bool alt = false, bool inTextEntry = false);
     // Touches currently down (and the hovering mouse).
     size_t activeTouches() const { return touches_.size(); }
+    // Where the pointer (the last touch that changed) is, in stage
+    // coordinates; none before the first touch.
+    std::optional<Point> pointerPosition() const { return pointer_; }
     // Ends every touch (the window lost the focus).
     void cancelTouches();
     // Clock of the touch timestamps and tap counting; the runtime sets it
@@ -105,6 +109,7 @@ private:
     uint32_t color_ = 0x000000;
     std::map<int, Touch> touches_;
     std::weak_ptr<DisplayObject> hoverTarget_;
+    std::optional<Point> pointer_;
     struct LastTap {
         int64_t at = -1;
         float x = 0, y = 0;
