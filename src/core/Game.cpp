@@ -386,7 +386,7 @@ void Game::onTouch(platform::TouchEvent& e) {
 
     if (began.size() == 1 && t - int64_t(mLastTouchBegin) > TOUCH_DEBOUNCE_MS) {
         MainPlayer& me = mainPlayer();
-        if (me.isDead || reviveDialog::instance) return;
+        if (me.isDead() || reviveDialog::instance) return;
         mLastTouchBegin = uint32_t(t);
         const platform::Touch& touch = began.front();
         const int sx = int(touch.globalX), sy = int(touch.globalY);

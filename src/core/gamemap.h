@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace client {
 
 class BaseCreature;
 class InitGameStageDecoder;
+class BaseCreature;
 
 // The map view. Until the map subsystem is built it is an empty container at
 // the bottom of the game root with the flags and operations the shell uses.
@@ -108,6 +110,35 @@ public:
     // The map's tiles cover the whole view: a touch that nothing above takes
     // lands on the map.
     platform::DisplayObject* hitTest(platform::Point local) override;
+
+    // ---- creatures on the map: the layers under and over them, and their draw
+    // rows (the dead under the living, each row by its cell row).
+    std::shared_ptr<platform::Sprite> BaseCreatureShadow;
+    std::shared_ptr<platform::Sprite> m_DeadCreatureLayer;
+    std::shared_ptr<platform::Sprite> m_CreatureLayer;
+    std::shared_ptr<platform::Sprite> BaseCreatureName;
+    std::shared_ptr<platform::Sprite> BaseCreatureBlood;
+    // Name-plate switches of the current map mode (set by the HUD).
+    bool HidePlayerName = false;
+    bool hidePlayerGuild = false;
+    bool hidePlayerExploit = false;
+    bool hidePlayerHeadTop = false;
+    // The companion-hero rule of the map: 0 show all, 1 only the main
+    // player's own, 2 none.
+    int ishideheroMap = 0;
+    // A sight message marked the cell as blocked: its walk bit is cleared.
+    void blockWalkCell(int x, int y);
+    // The cell has the shade bit: creatures on it are drawn half transparent.
+    bool cellShaded(int x, int y) const;
+    // Creates the creature layers when missing.
+    void ensureCreatureLayers();
+    void AddDrawCreature(BaseCreature* creature);
+    void RemoveDrawCreature(BaseCreature* creature);
+    // Whether the creature is in a draw row.
+    bool inDrawRow(const BaseCreature* creature) const;
+    // One pass over the creatures in sight: the main player first, then the
+    // others, each updated and then drawn.
+    void updateCreatures(uint32_t now);
 
 private:
     int mapId_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace client {
 
@@ -10,6 +11,15 @@ public:
     static void reset();
     // Presses the complete button on a running automatic quest.
     void autoTaskUpdate();
+
+    // The main quest as the quest panel last set it: its end NPC's type id,
+    // its status and the NPC type ids its target text names (joined by ",").
+    static inline int m_nMainEndNpcID = 0;
+    static inline int m_nMainQueststatus = 0;
+    static inline std::string m_nMainNpcStr;
+    static constexpr int _QUESTNEW_ = 0;
+    static constexpr int _QUESTDOING_ = 1;
+    static constexpr int _QUESTCOMPLETED_ = 2;
 };
 
 } // namespace client

@@ -11,6 +11,8 @@ class DisplayObject;
 
 namespace client {
 
+class BaseCreature;
+
 // The HUD. Until the HUD subsystem is built this stand-in keeps the state the
 // shell and the game root read (visibility, target frame, quest panel, ping
 // display) and notes the calls it gets.
@@ -31,6 +33,8 @@ public:
     };
 
     StandInControl m_cTargetPanel;
+    // The creature selected as target, or none.
+    static inline std::weak_ptr<BaseCreature> Target;
     QuestPanel m_cQuestPanel;
     std::optional<Quest> lastClickQuest;
     StandInControl pingPanel = shown();

@@ -19,7 +19,9 @@ struct CountingCreature : BaseCreature {
 };
 
 std::shared_ptr<CountingCreature> creature(int type, float x, float y, int dress = 0) {
+    static int nextId = 100;
     auto c = std::make_shared<CountingCreature>();
+    c->m_szTmpID = std::to_string(++nextId); // the registry keys creatures by temp id
     c->m_nType = type;
     c->m_nDress = dress;
     c->setPosition(x, y);
