@@ -88,6 +88,27 @@ public:
         }
         return out;
     }
+    // The requests once at least n are in the record (the server writes it
+    // from its own loop, a little after it answered); at most 10 s of real time.
+    std::vector<json> requestsOnce(size_t n) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto r = requests();
+        while (r.size() < n && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            r = requests();
+        }
+        return r;
+    }
+    // How many requests of the path, once the record holds at least `atLeast` of them.
+    int countOnce(const std::string& path, int atLeast) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int n = count(path);
+        while (n < atLeast && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            n = count(path);
+        }
+        return n;
+    }
     int count(const std::string& path) const {
         int n = 0;
         for (auto& r : requests()) n += r.value("path", "") == path;

@@ -82,7 +82,7 @@ TEST_F(LauncherStartup, NochangeSendsTheQueryAndStartsWithTheRecordedCdn) {
     ASSERT_TRUE(started());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(startedCdn, "https://c.test/");
-    auto requests = server->requests();
+    auto requests = server->requestsOnce(1);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["path"], "/getUpdate.php");
     EXPECT_EQ(requests[0]["query"], "ver=5&plat=android&appid=com.ostrel.test&spCom=&appver=1.0.0");
@@ -102,7 +102,7 @@ TEST_F(LauncherStartup, QueryValuesArePercentEncodedAndTheTestMarkerSendsTheTest
     serve({{"/getUpdate.php", {{"text", "nochange"}}}});
     launch("ios");
     ASSERT_TRUE(started());
-    auto requests = server->requests();
+    auto requests = server->requestsOnce(1);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["query"], "ver=5%26plat%3Dios&plat=ios&appid=com.ostrel.test&spCom=test%20id&appver=1.0.0");
 }
@@ -128,7 +128,8 @@ TEST_F(LauncherStartup, NewVersionFetchesTheManifestOnceWhicheverComesFirst) {
         ASSERT_TRUE(started());
         const std::string cdn = server->base() + "/slow/";
         EXPECT_EQ(startedCdn, cdn);
-        EXPECT_EQ(server->count("/slow/filesversion.json"), 1);
+        EXPECT_EQ(server->countOnce("/slow/filesversion.json", 1), 1);
+        EXPECT_EQ(server->requestsOnce(2).size(), 2u);
         EXPECT_EQ(l.alertBox(), nullptr); // equal manifest versions: nothing to confirm
         auto info = UpdateInfo::read(perInstall() / "update.info");
         ASSERT_TRUE(info);
@@ -154,7 +155,8 @@ TEST_F(LauncherStartup, BadAnswersStartTheInstalledModuleWithoutRequestOrWrite) 
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(startedCdn, "");
         EXPECT_EQ(l.updateVersion(), "");
-        EXPECT_EQ(server->requests().size(), 1u); // no manifest request
+        // No manifest request (it would have gone before the main module started).
+        EXPECT_EQ(server->requestsOnce(1).size(), 1u);
         EXPECT_FALSE(fs::exists(perInstall() / "update.info"));
         EXPECT_FALSE(fs::exists(perInstall() / "filesversion.json"));
     }
@@ -203,7 +205,7 @@ TEST_F(LauncherStartup, StoreAlertOpensTheStoreOrQuitsAndStartsNoWorker) {
     frames(60);
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(UpdateWorker::getMe().isWorking());
-    EXPECT_EQ(server->requests().size(), 1u);
+    EXPECT_EQ(server->requestsOnce(1).size(), 1u);
     EXPECT_TRUE(l.indicator()->running());
     l.alertBox()->fadein();
     frames(30);

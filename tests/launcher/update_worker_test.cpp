@@ -167,12 +167,12 @@ TEST_F(LauncherWorker, CrcBadAndFailedFilesKeepTheOldVersion) {
     EXPECT_EQ(installed->ver, "1"); // the next start fetches what is missing
     EXPECT_NE(installed->find("assets/ui/good.xml"), nullptr);
     EXPECT_EQ(installed->find("assets/ui/bad.xml"), nullptr);
-    for (auto& r : server->requests()) EXPECT_EQ(r.value("path", "").find(".."), std::string::npos);
+    for (auto& r : server->requestsOnce(3)) EXPECT_EQ(r.value("path", "").find(".."), std::string::npos);
 
     // The server now holds what the manifest promised: only that file comes again.
     offer("assets/ui/bad.xml", "what the manifest promised");
     offer("assets/ui/gone.xml", "not on the server");
-    const int goodBefore = server->count("/update/assets/ui/good.xml");
+    const int goodBefore = server->countOnce("/update/assets/ui/good.xml", 1);
     runWorker();
     EXPECT_TRUE(has("complete"));
     EXPECT_EQ(server->count("/update/assets/ui/good.xml"), goodBefore);
@@ -200,7 +200,7 @@ TEST_F(LauncherWorker, ADownloadCutOffHalfwayLeavesNoHalfFileAndIsFetchedAgain) 
     runWorker();
     EXPECT_TRUE(has("complete"));
     EXPECT_EQ(read(perInstall() / "assets/ui/big.bin"), big);
-    EXPECT_EQ(server->count("/update/assets/ui/big.bin"), 2);
+    EXPECT_EQ(server->countOnce("/update/assets/ui/big.bin", 2), 2);
 }
 
 TEST_F(LauncherWorker, MissingPackagedManifestOrAModuleNamingNoWorkerIsAnError) {
