@@ -8,7 +8,9 @@
 #include "launcher/Polm_Mobile.h"
 #include "launcher/updatefilesworker.h"
 #include "platform/App.h"
+#include "platform/Log.h"
 #include "platform/NativeExtensions.h"
+#include "platform/ScriptedExtension.h"
 #include "platform/Runtime.h"
 #include "worker/LoadWorkerModule.h"
 
@@ -26,6 +28,18 @@ int main(int argc, char** argv) {
     auto& runtime = app.runtime();
     if (!runtime.service<client::platform::NativeExtensions>())
         runtime.setService(std::make_shared<client::platform::NativeExtensions>());
+    // Scripted extensions from the settings ("extensions": {name: script}) let
+    // the phone editions' branches run on a desktop.
+    auto& registry = *runtime.service<client::platform::NativeExtensions>();
+    const auto scripts = app.settings().get("extensions");
+    if (scripts.is_object()) {
+        for (const auto& [name, script] : scripts.items()) {
+            std::string error;
+            auto ext = client::platform::ScriptedExtension::fromJson(script, &error);
+            if (ext) registry.install(name, ext);
+            else client::platform::logWarn("client", "the scripted extension " + name + " is not used: " + error);
+        }
+    }
     client::LoadWorkerModule::registerBuiltin();
     client::launcher::updatefilesworker::registerBuiltin();
     const client::platform::Settings settings = app.settings();

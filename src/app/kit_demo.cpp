@@ -11,6 +11,11 @@
 #include "component/VzCheckBox.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "component/VzTab.h"
+#include "component/VzTreeBox.h"
 #include "component/VzUIManager.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
@@ -76,6 +81,11 @@ int main(int argc, char** argv) {
     fitStage(stage);
     stage.addEventListener("resize", [&stage](platform::Event&) { fitStage(stage); });
 
+    // The shared small pictures (the drop-down's bubble), as the client's
+    // default dialog atlas.
+    AssetManager::getme().enqueue({"assets/textures/ui_miniui.vmpk"});
+    AssetManager::getme().loadQueue();
+
     auto demo = VzUIManager::createdialog("kitdemo");
     if (!demo) return 1;
     if (auto box = demo->getCheckbox(5)) box->setSelected(true);
@@ -84,6 +94,37 @@ int main(int argc, char** argv) {
     if (auto ok = demo->getButton(10))
         ok->addActionListener([](platform::Event&) { setServerGlobalStringMsg("已确定", 6); }, 500);
     if (auto cancel = demo->getButton(11)) cancel->addActionListener([demo](platform::Event&) { demo->setVisible(false); });
+    // Rows to scroll and pick, and a tree to open, so every widget can be tried.
+    if (auto list = demo->getListBox(25)) {
+        for (int i = 1; i <= 12; ++i) {
+            auto row = std::make_shared<VzPanel>();
+            row->setSize(400, 36);
+            row->setBgImage("kd_bar", "1,2,3");
+            auto label = std::make_shared<VzLabel>();
+            label->setSize(380, 36);
+            label->setPosition(12, 0);
+            label->setFontsize(18);
+            label->setTextColor(0xFFFFFF);
+            label->setHAlign("left");
+            label->setText("列表行 " + std::to_string(i));
+            row->addChild(label);
+            list->Addcom2(row);
+        }
+    }
+    // The tree's page is built when it is first opened.
+    const auto fillTree = [dialog = demo.get()] {
+        auto tree = dialog->getTyped<VzTreeBox>(28);
+        if (!tree || tree->getContentNumChild() > 0) return;
+        const char* groups[] = {"装备", "道具", "任务"};
+        const char* items[] = {"第一项", "第二项", "第三项"};
+        for (const char* g : groups) {
+            auto node = tree->appendNode(nullptr, g);
+            for (const char* it : items) tree->appendNode(node, std::string(g) + " · " + it);
+        }
+    };
+    if (auto tab = demo->getTab(20))
+        tab->addEventListener(VzTab::TabComponentCreated, [fillTree](platform::Event&) { fillTree(); });
+    if (auto bar = demo->getTyped<VzProgressBar>(35)) bar->setValue(65);
     demo->setVisible(true);
 
     if (withAlert)

@@ -4,6 +4,7 @@
 
 #include "engine/VzFilter.h"
 #include "platform/Runtime.h"
+#include "platform/display/Stage.h"
 
 namespace client {
 
@@ -278,6 +279,10 @@ void VzButton::onTouch(platform::TouchEvent& e) {
         setState(ButtonState_UP);
         return;
     }
+    // The hand while the pointer works with this button (the stage starts
+    // every touch event with the arrow).
+    if (mUseHandCursor)
+        if (platform::Stage* st = stage()) st->setCursor(platform::Stage::Cursor::Button);
     switch (touch->phase) {
     case TouchPhase::Hover:
         setState(ButtonState_OVER);

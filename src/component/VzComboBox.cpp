@@ -52,7 +52,10 @@ void VzComboBox::setView(const std::vector<std::string>& items) {
         row->m_TextField().setTouchable(true);
         row->addEventListener(VzEvent::Triggered, [this](platform::Event& e) { onRowTap(e); });
     }
-    m_listbox->setHeight(std::min(kItemPitch * float(m_items.size()), kMaxListHeight));
+    // Rows are as tall as the template label (font size + 6): the list is
+    // made tall enough for them, so the last one is not cut.
+    const float pitch = std::max(kItemPitch, float(m_label->fontsize()) + 6);
+    m_listbox->setHeight(std::min(pitch * float(m_items.size()), kMaxListHeight));
     close();
 }
 
@@ -152,6 +155,8 @@ void VzComboBox::open() {
     }
     m_listbox->setPosition(0, 0);
     m_listbox->setWidth(width());
+    // The bubble's atlas may have arrived after the list was built.
+    if (!m_listbox->bgImages()[9] || !m_listbox->bgImages()[9]->texture()) m_listbox->setBgImage("paopao", "9");
     const float labelH = m_label->height();
     const float listH = m_listbox->height();
     const float stageTop = localToGlobal({0, 0}).y;

@@ -110,6 +110,7 @@ bool VzComponent::moveCancelsPress(const Touch& touch, bool byDistance) const {
 void VzComponent::onTouch(TouchEvent& e) {
     auto touch = e.getTouch(this);
     if (!touch) return;
+    if (platform::Stage* st = stage()) st->setCursor(platform::Stage::Cursor::Button);
     switch (touch->phase) {
     case TouchPhase::Began:
         _SavedPreviousX = cut(touch->previousGlobalX);

@@ -41,6 +41,8 @@
 #include "sdk/PushNotifications.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
+#include "sdk/yaya/yayasdk.h"
+#include "launcher/jwsdkLoader.h"
 #include "StructDefines/stMapItem.h"
 #include "worker/LoadWorker.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
@@ -287,6 +289,9 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
                                                                int64_t(platform::HttpClient::kDefaultContentBodyLimit), 1,
                                                                int64_t(4) << 30)));
     RequestController::setHttpClient(http_.get());
+    jwSdk::configure(settings_);
+    PushNotifications::configure(settings_);
+    yayasdk::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"
@@ -706,10 +711,17 @@ void Brov_Main::loadFontModule() {
     sdkListener_ = jwSdk::getMe().addEventListener(jwSdk::SDK_INITED, [this, go](platform::Event&) {
         guarded("sdk", [&] { go(true); });
     });
-    sdkFailListener_ = jwSdk::getMe().addEventListener(jwSdk::SDK_INIT_FAILED, [this, go](platform::Event&) {
-        guarded("sdk", [&] { go(false); });
+    // A failed initialisation tells the player and offers another try;
+    // start-up waits for the channel SDK.
+    sdkFailListener_ = jwSdk::getMe().addEventListener(jwSdk::SDK_INIT_FAILED, [this, alive](platform::Event&) {
+        if (alive.expired() || sdkDone_) return;
+        guarded("sdk", [&] {
+            alertdialogmanager::setAlertDialog(nullptr, SDK_INIT_FAILED_TEXT, SDK_RETRY_BUTTON, [alive] {
+                if (!alive.expired()) jwSdk::getMe().init();
+            });
+        });
     });
-    jwSdk::init();
+    jwSdk::getMe().init();
 }
 
 void Brov_Main::afterFont() {
@@ -985,6 +997,12 @@ void Brov_Main::onStageReady() {
 }
 
 void Brov_Main::toSelectServer() {
+    // The "leave" report carries the last role's values: it goes out before
+    // leaving the map empties the channel role object.
+    jwSdk& sdk = jwSdk::getMe();
+    sdk.jwObj["_id"] = "leave";
+    sdk.setExtRoleData();
+    sdk.setBoEnterServer(false);
     kf_zqhdialog::clear();
     TcpSock::getMe().close();
     Game::mainPlayer().ClearnData();
@@ -997,9 +1015,6 @@ void Brov_Main::toSelectServer() {
     SetGameProgress(PROG_LOGIN);
     if (!szAccount.empty() && jwSdk::getMe().getUser()) NewselectserverDialog::getme().loginISP(szAccount);
     if (chatDialog::instance) chatDialog::instance->clearAllRecords();
-    jwSdk& sdk = jwSdk::getMe();
-    sdk.jwObj["_id"] = "leave";
-    sdk.setExtRoleData();
     deviceInfo::roleData["_id"] = "leaveServer";
     for (const char* k : {"zoneId", "zoneName", "roleName", "roleId"}) deviceInfo::roleData.erase(k);
     deviceInfo::setExtRoleData();
@@ -1009,6 +1024,8 @@ void Brov_Main::toSelectServer() {
         am->loadQueue();
     }
 }
+
+void Brov_Main::setJwsdkLoader(jwsdkLoader& loader) { loader.setJwsdk(&jwSdk::getMe()); }
 
 void Brov_Main::toLogin(bool noLogin) {
     toSelectServer();

@@ -30,6 +30,7 @@ class LoadingSpinner;
 class TcpSock;
 class LoadWorkerFileWorker;
 class PushNotifications;
+class jwsdkLoader;
 class StageEngine;
 
 // The entry object of the main game module: the session values of the
@@ -66,6 +67,9 @@ public:
     static constexpr uint32_t KEY_BACK = 16777238;
     static constexpr uint32_t KEY_ESCAPE = 27;
     static constexpr int STAGE_READY_DELAY_MS = 500;
+    // A channel SDK that did not initialise: the alert and its retry button.
+    static constexpr const char* SDK_INIT_FAILED_TEXT = "渠道初始化失败,请重试";
+    static constexpr const char* SDK_RETRY_BUTTON = "重 试";
 
     // ---- session values
     static inline int StageWidth = 1366;
@@ -155,6 +159,9 @@ public:
     static void SetGameProgress(int nProgress, bool boRelogin = false);
     static void toSelectServer();
     static void toLogin(bool noLogin = false);
+    // The launcher hands over its channel-SDK starter: from then on it
+    // passes its result and every callback to this module's facade.
+    static void setJwsdkLoader(jwsdkLoader& loader);
     void setFps(int value);
     int getFps() const;
 

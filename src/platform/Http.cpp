@@ -167,6 +167,7 @@ HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, r.verifyTls ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, r.verifyTls ? 2L : 0L);
+    if (!r.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, r.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (r.method == HttpRequest::Method::Post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);

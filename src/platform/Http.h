@@ -24,6 +24,7 @@ struct HttpRequest {
     std::map<std::string, std::string> headers; // e.g. Content-Type
     int timeoutMs = 15000;
     bool verifyTls = true;                     // a setting may turn it off for a test peer, never by default
+    std::string caFile;                        // extra trusted certificates (PEM); empty: the system's
     // Called from poll() while the body arrives: bytes so far and the length
     // the server announced (0 when it announced none).
     std::function<void(uint64_t received, uint64_t announced)> onProgress;

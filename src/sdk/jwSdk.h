@@ -1,45 +1,90 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "com/qk/QkUser.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace client {
 
-// The facade of the channel SDK (the native extension named "jwsdk"). Its
-// events are dispatched on jwSdk::getMe(). The desktop edition has no channel
-// SDK: init() reports success at once there. On a device, an installed
-// extension answers init with a status report ("initSuccess" or anything
-// else for a failure); without the extension the initialisation fails at once.
+namespace platform {
+class Settings;
+}
+
+// The channel SDK as the rest of the client sees it: initialisation, login,
+// logout, payment, exit, the channel label, the device-id report after each
+// login and the channel role data reports. It reaches the extension through
+// GameProxy; the desktop edition has no channel SDK and answers locally.
+// Events are dispatched on getMe().
 class jwSdk : public platform::EventDispatcher {
 public:
-    static constexpr const char* kExtension = "jwsdk";
-    static constexpr const char* SDK_INITED = "SDK_INITED";
-    // Not in the channel SDK's own vocabulary: raised so that start-up can go
-    // on without a channel SDK instead of waiting for good.
-    static constexpr const char* SDK_INIT_FAILED = "SDK_INIT_FAILED";
+    static constexpr const char* SDK_INITED = "sdkinited";
+    // Raised when the initialisation failed, so that start-up can tell the
+    // player and offer another try instead of waiting without a word.
+    static constexpr const char* SDK_INIT_FAILED = "sdkinitfailed";
+    static constexpr const char* PAY_CANCELLED = "pay failure by cancel";
+
+    // The build's channel settings (read once at start-up):
+    //   sdk.suffixLabel       an Android label that may carry a numeric suffix;
+    //                         "<label><digits>" reads as "<label>"
+    //   sdk.aliasFrom, sdk.aliasTo   a label read as a shorter alias
+    //   sdk.testLabel         the label under which no channel report is sent ("test")
+    //   services.login        the login web service (base address) of "/idfa.php"
+    //   sdk.activeSkipMarker  application ids containing it report no "createRole"
+    static void configure(const platform::Settings& settings);
 
     static bool isInited;
+    static bool isSDKLogined;
     static jwSdk& getMe();
-    static void init();
     static void reset();
 
-    // The user of the current channel login, none when logged out.
-    std::optional<nlohmann::json> getUser() const { return user_; }
-    void setUser(std::optional<nlohmann::json> user) { user_ = std::move(user); }
-    void exit();
+    void init();
+    void login();
     void logout();
-    void setExtRoleData();
+    void pay(int total, int count, const std::string& callBackInfo, const std::string& callBackUrl);
+    void charge(int unitPrice, int defaultCount, const std::string& callBackInfo, const std::string& callBackUrl);
+    void exit();
+    // Asked afresh on every call; "pc" without a channel SDK.
+    std::string getChannelLabel();
+    const std::optional<QkUser>& getUser() const { return user_; }
+    // The channel label, "_" and the channel user id.
+    std::string getAccountId();
 
+    // The callbacks GameProxy (or the launcher's starter) calls.
+    void onInit(int code, const std::string& msg);
+    void onLogin(int code, const std::string& msg, const std::optional<QkUser>& user);
+    void onLogout(int code, const std::string& msg);
+    void onPay(int code, const std::string& msg);
+    void onChannelExit(const std::string& msg);
+    void onGameExit(const std::string& msg);
+
+    // Channel role data: the object, the stay flag (false empties the
+    // object), the report, the enter check and the pay role check.
     nlohmann::json jwObj = nlohmann::json::object();
+    bool boEnterServer() const { return boEnterServer_; }
+    void setBoEnterServer(bool v);
+    void setExtRoleData();
+    void checkExtendData();
+    void checkRoleData();
+    bool setRoleDataSuc = false;
+
+    // Asks the server's scripts for the online time and login count
+    // ("getonlineinfo" with the reason); the script channel installs it.
+    static inline std::function<void(const std::string& reason)> requestOnlineInfo;
+
+    // The parameter text of the device-id report, every value percent-encoded.
+    static std::string idfaQuery(const std::string& adId, const std::string& deviceId, const std::string& account);
 
 private:
-    std::optional<nlohmann::json> user_;
-    int statusListener_ = 0;
-    bool initStarted_ = false;
+    std::optional<QkUser> user_;
+    bool boEnterServer_ = false;
+    bool locationStarted_ = false;
+    uint64_t enterTimer_ = 0;
+    void sendDeviceReport();
 };
 
 } // namespace client

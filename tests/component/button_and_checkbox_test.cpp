@@ -152,6 +152,29 @@ TEST_F(ButtonTest, InATouchSheetAScrollInAnyDirectionCancelsAndAWobbleDoesNot) {
     }
 }
 
+TEST_F(ButtonTest, ThePointerShowsTheHandOverAnEnabledButton) {
+    auto b = button("all");
+    b->addActionListener([](platform::Event&) {});
+    using Cursor = platform::Stage::Cursor;
+    touch(TouchPhase::Hover, 150, 120);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Button);
+    touch(TouchPhase::Hover, 600, 500);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto) << "off the button: the arrow";
+    b->setUseHandCursor(false);
+    touch(TouchPhase::Hover, 150, 120);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto);
+    b->setUseHandCursor(true);
+    b->setEnabled(false);
+    touch(TouchPhase::Hover, 151, 120);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto) << "a disabled button keeps the arrow";
+    b->setEnabled(true);
+    touch(TouchPhase::Hover, 150, 121);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Button);
+    b->removeFromParent(true);
+    touch(TouchPhase::Hover, 150, 120);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto) << "a button gone leaves no hand behind";
+}
+
 TEST_F(ButtonTest, LastListenerGoneMeansNoTouches) {
     auto b = button("all");
     touch(TouchPhase::Began, 150, 120);

@@ -39,6 +39,10 @@ TEST_F(ComboBoxTest, ListHeightFollowsTheItemCountUpToItsLimit) {
         EXPECT_EQ(combo->listBox()->comCount(), c.n);
         EXPECT_FALSE(combo->isOpen()) << "setting the items closes the list";
     }
+    // Rows of a larger font (font size + 6 high) all fit: none is cut.
+    combo->setFontsize(20);
+    combo->setView(items(3));
+    EXPECT_EQ(combo->listBox()->height(), 78);
 }
 
 TEST_F(ComboBoxTest, EmptyItemListIsLoggedAndHarmless) {

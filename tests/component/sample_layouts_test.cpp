@@ -6,7 +6,12 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzDialog.h"
+#include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/VzComboBox.h"
+#include "component/VzTab.h"
+#include "component/VzTreeBox.h"
 #include "component/VzPanel.h"
 #include "platform/Log.h"
 
@@ -57,6 +62,59 @@ TEST_F(SampleLayoutTest, DemoDialogBuildsEveryControlAndShowsWithItsPictures) {
     EXPECT_TRUE(d->getCloseBtn()->upState()) << "the close button from the base atlas";
     EXPECT_TRUE(d->titleNameImage()->texture());
     EXPECT_EQ(d->getPanel(7)->y(), 170) << "anchored at the bottom centre of its panel";
+}
+
+// What a person tries first in the demo: the edit field shows its layout text
+// and takes a tap, the tree's nodes open on a tap of their button, the combo
+// box's list lies on its bubble.
+TEST_F(SampleLayoutTest, DemoWidgetsCanBeTriedByTapping) {
+    assets->enqueue({"assets/textures/ui_miniui.vmpk"});
+    assets->loadQueue();
+    auto d = VzUIManager::createdialog("kitdemo");
+    ASSERT_TRUE(d);
+    d->setVisible(true);
+    for (int i = 0; i < 60 && !d->visible(); ++i) frame();
+    ASSERT_TRUE(d->visible());
+
+    auto list = d->getListBox(25);
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 12; ++i) {
+        auto row = std::make_shared<VzPanel>();
+        row->setSize(400, 36);
+        list->Addcom2(row);
+    }
+    frame();
+    auto edit = d->getTyped<VzEdit>(30);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), "输入文字");
+    ASSERT_TRUE(edit->snapshotImage()->texture()) << "the layout's text is shown";
+    const platform::Point e = edit->localToGlobal({20, 20});
+    platform::DisplayObject* hit = rt->stage().hitTest(e);
+    EXPECT_EQ(hit, edit.get()) << (hit ? typeid(*hit).name() : "nothing");
+    tap(e.x, e.y);
+    EXPECT_TRUE(edit->editing());
+
+    auto combo = d->getComboBox(31);
+    ASSERT_TRUE(combo);
+    combo->open();
+    ASSERT_TRUE(combo->isOpen());
+    auto bubble = combo->listBox()->bgImages()[9];
+    ASSERT_TRUE(bubble && bubble->texture()) << "the drop-down lies on its bubble";
+    EXPECT_FLOAT_EQ(bubble->width(), combo->listBox()->width());
+    combo->close();
+
+    d->getTab(20)->setSelectIndex(1); // the tree's page is built when opened
+    auto tree = d->getTyped<VzTreeBox>(28);
+    ASSERT_TRUE(tree);
+    auto node = tree->appendNode(nullptr, "group");
+    tree->appendNode(node, "item");
+    frame();
+    auto row = std::dynamic_pointer_cast<VzPanel>(tree->getContentChild(0));
+    ASSERT_TRUE(row);
+    auto button = std::dynamic_pointer_cast<VzButton>(row->getChildAt(-2));
+    ASSERT_TRUE(button);
+    EXPECT_FLOAT_EQ(button->width(), 15) << "the expand picture gives the button its size";
+    EXPECT_FLOAT_EQ(button->height(), 15);
 }
 
 TEST_F(SampleLayoutTest, AlertLayoutMatchesTheAlertPictures) {

@@ -24,11 +24,19 @@
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
 #include "network/TcpSock.h"
+#include "platform/NativeExtensions.h"
 #include "platform/RecordingSound.h"
+#include "platform/ScriptedExtension.h"
+#include "com/qk/GameProxy.h"
+#include "launcher/jwsdkLoader.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/topup/ChongZhiDialog.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
@@ -64,7 +72,12 @@ inline void resetShellSingletons() {
     AssetManager::szRemoteCDNUrl.clear();
     SystemUtil::reset();
     jwSdk::reset();
+    jwsdkLoader::reset();
     deviceInfo::reset();
+    yayasdk::reset();
+    chatDialog::isPlayingAudio = false;
+    ChongZhiDialog::locked = false;
+    Brov_Main::m_pushNotifi.reset();
     StandInCalls::clear();
     CreatureManager::clear();
     control::instance.reset();
@@ -114,6 +127,13 @@ protected:
         auto& rt = platform::Runtime::install(
             std::make_unique<platform::Runtime>(std::make_unique<platform::ManualClock>(), folders, ed));
         sound = &rt.setService<platform::Sound>(std::make_shared<platform::RecordingSound>());
+        // A phone edition has its channel SDK: a scripted one that initialises.
+        extensions = &rt.setService(std::make_shared<platform::NativeExtensions>());
+        if (ed != platform::Edition::Desktop) {
+            channelSdk = std::make_shared<platform::ScriptedExtension>();
+            channelSdk->emitAfter("init", "init_success", "");
+            extensions->install(GameProxy::kExtension, channelSdk);
+        }
         rt.stage().resizeWindow(windowW, windowH);
         auto config = SystemUtil::Config::forEdition(edition);
         config.applicationId = "com.ostrel.test";
@@ -152,6 +172,8 @@ protected:
     fs::path application;
     client::platform::Settings settings;
     client::platform::Sound* sound = nullptr;
+    client::platform::NativeExtensions* extensions = nullptr;
+    std::shared_ptr<client::platform::ScriptedExtension> channelSdk;
 };
 
 } // namespace shelltest

@@ -177,7 +177,8 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_EQ(StandInCalls::indexOf("kf_zqhdialog.clear"), 0);
     EXPECT_TRUE(control::getme().m_cQuestPanel.taskShowLst.empty());
     EXPECT_EQ(StandInCalls::count("chatDialog.clearAllRecords"), 1u);
-    EXPECT_EQ(jwSdk::getMe().jwObj["_id"], "leave");
+    // The "leave" report went out before the stay ended and emptied the object.
+    EXPECT_TRUE(jwSdk::getMe().jwObj.empty());
     EXPECT_EQ(deviceInfo::roleData, nlohmann::json({{"_id", "leaveServer"}}));
     EXPECT_FALSE(Brov_Main::stageReadyTimerPending());
 
@@ -335,10 +336,12 @@ TEST_F(ProgressStates, EscapeAtServerSelectionLeavesTheListOrExits) {
     key(platform::Key::Escape);
     EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onBackChangeServer"), 1u);
     key(platform::Key::Escape);
-    EXPECT_EQ(StandInCalls::count("jwSdk.exit"), 1u);
+    // The desktop's exit question.
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    alertdialogmanager::reset();
     // Not from inside a text field.
     key(platform::Key::Escape, true);
-    EXPECT_EQ(StandInCalls::count("jwSdk.exit"), 1u);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
 }
 
 TEST_F(ProgressStates, EscapeAtRoleSelectionRunsTheRoleScreensBack) {
@@ -369,9 +372,9 @@ TEST_F(ProgressStatesAndroid, BackKeyWhileLoadingAMapDoesNothingButSuppress) {
     // Escape is no back key on a phone.
     Brov_Main::g_gameProc = Brov_Main::PROG_LOGIN;
     EXPECT_FALSE(key(platform::Key::Escape));
-    EXPECT_EQ(StandInCalls::count("jwSdk.exit"), 0u);
+    EXPECT_EQ(channelSdk->callCount("exit"), 0u);
     EXPECT_TRUE(key(platform::Key::Back));
-    EXPECT_EQ(StandInCalls::count("jwSdk.exit"), 1u);
+    EXPECT_EQ(channelSdk->callCount("exit"), 1u);
 }
 
 TEST_F(ProgressStates, EnterOpensAndSendsChatInGame) {

@@ -162,14 +162,40 @@ TEST_F(ShellFixture, OutdatedModuleWhoseDownloadFailsIsNotWrittenAndStartupGoesO
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
 }
 
-TEST_F(ShellFixture, PhoneEditionWithoutChannelSdkStillLoads) {
+TEST_F(ShellFixture, PhoneEditionLoadsOnceItsChannelSdkInitialises) {
     auto& brov = startToLogin("android", 2340, 1080);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
-    EXPECT_FALSE(jwSdk::isInited);
+    EXPECT_TRUE(jwSdk::isInited);
+    EXPECT_EQ(channelSdk->callCount("init"), 1u);
     // The widened stage of a 19.5:9 screen.
     EXPECT_EQ(Brov_Main::StageWidth, 1664);
     EXPECT_EQ(Brov_Main::StageHeight, 768);
     (void)brov;
+}
+
+// A channel SDK that fails to initialise (here: once) stops start-up at an
+// alert whose button tries again, instead of waiting without a word.
+TEST_F(ShellFixture, ChannelSdkThatFailsToInitialiseAlertsAndOffersARetry) {
+    auto& brov = make("android");
+    int inits = 0;
+    auto sdk = std::make_shared<platform::ScriptedExtension>();
+    platform::ScriptedExtension* raw = sdk.get();
+    sdk->on("init", [&inits, raw](const nlohmann::json&) {
+        raw->emit(++inits == 1 ? "init_failure" : "init_success", "no network");
+        return nlohmann::json();
+    });
+    extensions->install(GameProxy::kExtension, sdk);
+    brov.start();
+    ASSERT_TRUE(runUntil([] { return alertdialogmanager::isOpen(); }));
+    rt().runFrames(30, 16);
+    EXPECT_FALSE(brov.gameStarted());
+    EXPECT_FALSE(jwSdk::isInited);
+    ASSERT_NE(alertdialogmanager::message(), nullptr);
+    EXPECT_NE(alertdialogmanager::message()->text().find(Brov_Main::SDK_INIT_FAILED_TEXT), std::string::npos);
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    EXPECT_EQ(inits, 2);
+    EXPECT_TRUE(jwSdk::isInited);
 }
 
 // ---- pure rules

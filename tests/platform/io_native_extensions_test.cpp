@@ -76,3 +76,29 @@ TEST(NativeExtensions, ListenersMayRemoveThemselvesAndEmittersOutliveTheRegistry
 }
 
 } // namespace
+
+TEST(ScriptedExtensionScript, AnswersFailuresAndReportsAfterACall) {
+    std::string error;
+    auto sdk = ScriptedExtension::fromJson(nlohmann::json::parse(R"({
+        "answers": {"get_channel_label": "abc"},
+        "fail": ["exit"],
+        "after": {"login": [["login_success", "{\"userID\":\"1\"}"], ["x", "y"]]}})"),
+                                           &error);
+    ASSERT_NE(sdk, nullptr) << error;
+    NativeExtensions ext;
+    ext.install("sdk", sdk);
+    std::vector<std::string> got;
+    ext.addStatusListener([&](const ExtensionStatus& s) { got.push_back(s.code + " " + s.level); });
+    EXPECT_EQ(ext.call("sdk", "get_channel_label"), "abc");
+    EXPECT_TRUE(ext.call("sdk", "exit").is_null());
+    ext.call("sdk", "login", nlohmann::json::array());
+    PollRegistry::pollAll();
+    EXPECT_EQ(got, (std::vector<std::string>{R"(login_success {"userID":"1"})", "x y"}));
+    EXPECT_EQ(sdk->callCount("exit"), 1u);
+
+    for (const char* bad : {"[]", R"({"answers": 3})", R"({"fail": [1]})", R"({"after": {"login": [["only"]]}})"}) {
+        error.clear();
+        EXPECT_EQ(ScriptedExtension::fromJson(nlohmann::json::parse(bad), &error), nullptr) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}

@@ -94,3 +94,11 @@ def draw(out):
         drawing.line(img, 12, 12, 24, 24, 3.5, (250, 240, 220, 255))
         drawing.line(img, 24, 12, 12, 24, 3.5, (250, 240, 220, 255))
         save(img, out, name)
+
+    # Tree box node buttons (15 x 15): "+" to open a node, "-" to close it.
+    for name, plus in (("expand_1", True), ("collapse_1", False)):
+        img = drawing.rounded_panel(15, 15, 3, (40, 34, 52, 255), GOLD, 1)
+        drawing.line(img, 4, 7.5, 11, 7.5, 2, GOLD)
+        if plus:
+            drawing.line(img, 7.5, 4, 7.5, 11, 2, GOLD)
+        save(img, out, name)

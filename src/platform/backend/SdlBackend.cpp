@@ -67,6 +67,8 @@ SdlBackend::~SdlBackend() {
     entries_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -74,6 +76,19 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) guardCall("input", [&] { handleEvent(e); });
+    showCursor();
+}
+
+void SdlBackend::showCursor() {
+    if (!window_) return;
+    const Stage::Cursor want = runtime_.stage().cursor();
+    if (int(want) == shownCursor_) return;
+    SDL_Cursor*& cursor = want == Stage::Cursor::Button ? hand_ : arrow_;
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(want == Stage::Cursor::Button ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    // A driver without system cursors keeps whatever it shows.
+    if (cursor) SDL_SetCursor(cursor);
+    shownCursor_ = int(want);
 }
 
 int SdlBackend::touchId(int64_t finger) {

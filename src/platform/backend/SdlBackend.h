@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -46,6 +47,8 @@ public:
 
 private:
     int touchId(int64_t finger);
+    // Shows the stage's pointer shape (the hand over buttons) when it changed.
+    void showCursor();
 
     Runtime& runtime_;
     std::shared_ptr<TtfFontEngine> fonts_;
@@ -57,6 +60,9 @@ private:
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_; // SDL finger id -> touch id
     bool videoStarted_ = false;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    int shownCursor_ = -1; // the Stage::Cursor shown, -1 none yet
 };
 
 } // namespace client::platform

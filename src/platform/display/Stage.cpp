@@ -196,6 +196,7 @@ void Stage::process(const std::vector<TouchInput>& changed) {
     for (auto& w : extraTargets) targets.push_back(w);
 
     TouchEvent event(std::move(all), t);
+    cursor_ = Cursor::Auto;
     // One event for all changed touches: every object on the way up from
     // their targets hears it once, in the order of the changed touches.
     std::set<EventDispatcher*> visited;

@@ -74,6 +74,12 @@ public:
                    bool alt = false, bool inTextEntry = false);
     // Touches currently down (and the hovering mouse).
     size_t activeTouches() const { return touches_.size(); }
+    // The desktop pointer's shape. Every touch event starts it as the normal
+    // arrow; a listener that the event concerns may ask for the hand (buttons
+    // do). The window backend shows it; elsewhere it is only recorded.
+    enum class Cursor { Auto, Button };
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c) { cursor_ = c; }
     // Where the pointer (the last touch that changed) is, in stage
     // coordinates; none before the first touch.
     std::optional<Point> pointerPosition() const { return pointer_; }
@@ -110,6 +116,7 @@ private:
     std::map<int, Touch> touches_;
     std::weak_ptr<DisplayObject> hoverTarget_;
     std::optional<Point> pointer_;
+    Cursor cursor_ = Cursor::Auto;
     struct LastTap {
         int64_t at = -1;
         float x = 0, y = 0;

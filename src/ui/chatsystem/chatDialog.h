@@ -26,6 +26,14 @@ public:
 
     void SendChat(const std::string& text);
     void stopAudio() { StandInCalls::note("chatDialog.stopAudio"); }
+    // A voice message is playing (automatic playback waits while it is set).
+    static inline bool isPlayingAudio = false;
+    // A line in the histories; type 3 is a system line.
+    static void AddChat(int type, const std::string& sender, const std::string& text, const std::string& target) {
+        (void)sender;
+        (void)target;
+        StandInCalls::note("chatDialog.AddChat(" + std::to_string(type) + "," + text + ")");
+    }
     void clearAllRecords() { StandInCalls::note("chatDialog.clearAllRecords"); }
 
     // The lines sent so far.

@@ -2,6 +2,7 @@
 
 #include "core/Brov_Main.h"
 #include "core/MsgProc_Login.h"
+#include "engine/SystemUtil.h"
 #include "network/TcpSock.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -34,6 +35,10 @@ void NewselectserverDialog::onEnter() {
         Brov_Main::isISP = true;
     }
     connectChosen();
+}
+
+std::string NewselectserverDialog::lastServerName() {
+    return SystemUtil::getme().applicationName() + Brov_Main::nTrueZoneid;
 }
 
 void NewselectserverDialog::reSendLogin() {

@@ -50,6 +50,14 @@ public:
     }
     void onLoginPlat() { StandInCalls::note("NewselectserverDialog.onLoginPlat"); }
     void loginISP(const std::string&) { StandInCalls::note("NewselectserverDialog.loginISP"); }
+    // The channel login failed: the login button comes back.
+    void loginFailed() {
+        StandInCalls::note("NewselectserverDialog.loginFailed");
+        loginButton.enabled = true;
+    }
+    // The chosen server's name for the role reports: its name, else the
+    // application's name and the true zone id.
+    static std::string lastServerName();
     void logout() {
         StandInCalls::note("NewselectserverDialog.logout");
         accountPanel.visible = false;

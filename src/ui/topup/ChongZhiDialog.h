@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/StandInCalls.h"
+
+namespace client {
+
+// The top-up dialog (the real one comes with the top-up subsystem): the
+// channel pay answer releases its busy lock.
+class ChongZhiDialog {
+public:
+    static inline bool locked = false;
+    static void lockCell(bool on) {
+        locked = on;
+        StandInCalls::note(on ? "ChongZhiDialog.lockCell(true)" : "ChongZhiDialog.lockCell(false)");
+    }
+};
+
+} // namespace client

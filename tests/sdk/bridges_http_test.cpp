@@ -1,0 +1,107 @@
+// What the bridges send to the operator's services, seen by the test
+// server's HTTP service: the device-id report and the push token report.
+#include "../core/ShellFixture.h"
+#include "../e2e/TestServerRun.h"
+
+#include "engine/Base64.h"
+#include "platform/Log.h"
+#include "sdk/PushNotifications.h"
+
+using namespace client;
+using shelltest::ShellFixture;
+
+namespace {
+
+nlohmann::json scenarioFor(const std::string& name, const std::string& path, int status) {
+    return {{"name", name},
+            {"timeout_ms", 20000},
+            {"steps", nlohmann::json::array({{{"on", {{"http", path}}}}})},
+            {"http", {{"routes", {{path, {{"status", status}, {"text", status == 200 ? "ok" : "busy"}}}}}}}};
+}
+
+std::optional<nlohmann::json> requestTo(const e2e::TestServerRun& server, const std::string& path) {
+    for (const auto& line : server.record())
+        if (line.value("path", "") == path) return line;
+    return std::nullopt;
+}
+
+class BridgesHttp : public ShellFixture {
+protected:
+    bool runUntilLogged(const std::string& part) {
+        bool seen = false;
+        int sink = platform::addLogSink([&](platform::LogLevel, std::string_view, std::string_view m) {
+            if (m.find(part) != std::string_view::npos) seen = true;
+        });
+        // Real sockets: wait by polling with a generous real-time deadline.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!seen && std::chrono::steady_clock::now() < deadline) {
+            rt().runFrames(1, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        platform::removeLogSink(sink);
+        return seen;
+    }
+};
+
+TEST_F(BridgesHttp, DeviceIdReportCarriesEncodedValues) {
+    e2e::TestServerRun server("bridges_idfa", scenarioFor("bridges_idfa", "/idfa.php", 200));
+    ASSERT_TRUE(server.started());
+    settings.set("services.login", "http://127.0.0.1:" + std::to_string(server.httpPort()));
+    startToLogin("android");
+    auto device = std::make_shared<platform::ScriptedExtension>();
+    device->on("getADIdentifier", nlohmann::json("ad id&x=1"));
+    device->on("getDeviceID", nlohmann::json("dev/1"));
+    extensions->install(deviceInfo::kExtension, device);
+    channelSdk->on("get_channel_label", nlohmann::json("a b"));
+    channelSdk->emit("login_success", R"({"userID":"u1","channelUserID":"c9","token":"t"})");
+    Brov_Main::szAccount = "a b_c9";
+    ASSERT_TRUE(runUntilLogged("device-id report answered"));
+    EXPECT_EQ(server.finish(), 0);
+    auto got = requestTo(server, "/idfa.php");
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ((*got)["query"], "&idfa=ad%20id%26x%3D1&mac=&deviceid=dev%2F1&account=a%20b_c9");
+}
+
+TEST_F(BridgesHttp, PushTokenStaysUntilTheServiceAcceptsIt) {
+    startToLogin("android");
+    Brov_Main::szAccount = "abc_c9";
+    Brov_Main::selectrolename = "阿明";
+    Brov_Main::setDwUserOnlyId(platform::Bytes{0x05, 0, 0, 0, 0x01, 0, 0, 0});
+    PushNotifications push;
+    push.sendTokenToGame(); // no token yet: nothing is posted
+    auto notify = std::make_shared<platform::ScriptedExtension>();
+    extensions->install(PushNotifications::kExtension, notify);
+    notify->emit("token", "tok-1");
+    rt().runFrames(1, 16);
+    ASSERT_EQ(push.sToken, std::optional<std::string>("tok-1"));
+    for (int status : {500, 200}) {
+        const std::string name = "bridges_push_" + std::to_string(status);
+        e2e::TestServerRun server(name, scenarioFor(name, "/addtoken.php", status));
+        ASSERT_TRUE(server.started());
+        platform::Settings s;
+        s.set("services.push", "http://127.0.0.1:" + std::to_string(server.httpPort()));
+        PushNotifications::configure(s);
+        push.sendTokenToGame();
+        ASSERT_TRUE(runUntilLogged(status == 200 ? "took the token" : "did not take the token"));
+        EXPECT_EQ(server.finish(), 0);
+        auto got = requestTo(server, "/addtoken.php");
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ((*got)["http"], "POST");
+        EXPECT_EQ(Base64::decode((*got)["body"].get<std::string>()),
+                  PushNotifications::report("abc_c9", Brov_Main::dwUserOnlyId2(), "阿明", "tok-1"));
+        EXPECT_EQ(push.sToken, std::optional<std::string>(status == 200 ? "" : "tok-1"));
+    }
+    EXPECT_EQ(PushNotifications::report("a", "1_2", "n", "t"), R"({"account":"a","onlyid":"1_2","name":"n","token":"t"})");
+}
+
+TEST(PushEndpoint, BareHostTakesHttpsOnItsPort) {
+    platform::Settings s;
+    s.set("services.push", "push.example");
+    PushNotifications::configure(s);
+    EXPECT_EQ(PushNotifications::endpoint(), "https://push.example:2195/addtoken.php");
+    s.set("services.push", "");
+    PushNotifications::configure(s);
+    EXPECT_EQ(PushNotifications::endpoint(), "");
+}
+
+} // namespace

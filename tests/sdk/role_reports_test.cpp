@@ -1,0 +1,155 @@
+// The role data reports to the channel SDK and to analytics.
+#include "../core/ShellFixture.h"
+
+#include "com/ostrel/RoleReport.h"
+#include "com/qk/GameProxy.h"
+
+using namespace client;
+using shelltest::ShellFixture;
+
+namespace {
+
+class RoleReports : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        startToLogin("android");
+        device = std::make_shared<platform::ScriptedExtension>();
+        extensions->install(deviceInfo::kExtension, device);
+        channelSdk->on("get_channel_label", nlohmann::json("abc"));
+        channelSdk->emit("login_success", R"({"userID":"u1","channelUserID":"c9","token":"t"})");
+        rt().runFrames(1, 16);
+        ASSERT_TRUE(jwSdk::isSDKLogined);
+    }
+    // The channel reports sent so far, parsed.
+    std::vector<nlohmann::json> channelReports() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& [m, args] : channelSdk->calls())
+            if (m == "set_role_data") out.push_back(nlohmann::json::parse(args[0].get<std::string>()));
+        return out;
+    }
+    std::vector<nlohmann::json> analyticsReports() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& [m, args] : device->calls())
+            if (m == "dataStatitics" && args[0] == "roleData") out.push_back(nlohmann::json::parse(args[1].get<std::string>()));
+        return out;
+    }
+    std::shared_ptr<platform::ScriptedExtension> device;
+};
+
+TEST_F(RoleReports, AbsentKeysGoOutWithTheirDefaultsAndTheServerTagIsDropped) {
+    jwSdk& sdk = jwSdk::getMe();
+    sdk.jwObj = {{"roleId", "5"}, {"roleName", "[S1]阿明"}, {"zoneId", "3"}, {"roleLevel", 35}, {"_id", ""}};
+    sdk.setExtRoleData();
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    const nlohmann::json& r = sent[0];
+    EXPECT_EQ(r.size(), 22u);
+    EXPECT_EQ(r["roleName"], "阿明");
+    EXPECT_EQ(r["roleLevel"], 35); // a filled value keeps its number
+    EXPECT_EQ(r["power"], "0");
+    EXPECT_EQ(r["friendlist"], "无");
+    EXPECT_EQ(r["partyName"], "无帮派");
+    EXPECT_EQ(r["rolepos"], "-1");
+    EXPECT_TRUE(sdk.setRoleDataSuc);
+
+    deviceInfo::roleData = {{"roleName", "[S1]阿明"}};
+    deviceInfo::setExtRoleData();
+    auto analytics = analyticsReports();
+    ASSERT_EQ(analytics.size(), 1u);
+    EXPECT_EQ(analytics[0].size(), 11u); // twelve keys, "_id" absent stays absent
+    EXPECT_EQ(analytics[0]["roleName"], "阿明");
+    EXPECT_EQ(analytics[0]["userId"], "");
+}
+
+TEST(RoleReportRules, ServerTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[S1]阿明", "阿明"}, {"abc]", "abc]"}, {"abc", "abc"}, {"[a]b]c", "b"}, {"]x", "x"}, {"", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(RoleReport::withoutServerTag(in), out) << in;
+}
+
+TEST_F(RoleReports, AReportWithoutARoleIdIsRefusedUnlessItIsTheActiveOne) {
+    jwSdk& sdk = jwSdk::getMe();
+    sdk.jwObj = {{"roleName", "x"}, {"zoneId", "3"}, {"_id", "levelUp"}};
+    sdk.setRoleDataSuc = true;
+    sdk.setExtRoleData();
+    EXPECT_TRUE(channelReports().empty());
+    EXPECT_FALSE(sdk.setRoleDataSuc); // the pay role check is armed again
+    sdk.jwObj["_id"] = "active";
+    sdk.setExtRoleData();
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["roleId"], "0");
+
+    // Under the test label nothing goes out.
+    channelSdk->on("get_channel_label", nlohmann::json("test"));
+    sdk.jwObj = {{"roleId", "5"}, {"roleName", "x"}, {"zoneId", "3"}, {"_id", ""}};
+    sdk.setExtRoleData();
+    EXPECT_EQ(channelReports().size(), 1u);
+}
+
+TEST_F(RoleReports, FirstCompleteSetEntersTheServerThenLaterChecksReportEmptyKinds) {
+    jwSdk& sdk = jwSdk::getMe();
+    std::vector<std::string> asked;
+    jwSdk::requestOnlineInfo = [&](const std::string& why) { asked.push_back(why); };
+    sdk.jwObj = {{"roleId", "5"}, {"roleName", "x"}, {"roleLevel", 3}, {"zoneId", "3"}};
+    sdk.checkExtendData();
+    EXPECT_EQ(asked, std::vector<std::string>{"enterServer"});
+    EXPECT_TRUE(channelReports().empty()); // the channel waits 1500 ms for the online info
+    rt().runFrames(1, 1499);
+    EXPECT_TRUE(channelReports().empty());
+    sdk.jwObj["onLineDuration"] = 77;
+    rt().runFrames(1, 2);
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["_id"], "enterServer");
+    EXPECT_EQ(sent[0]["onLineDuration"], 77);
+    sdk.checkExtendData();
+    ASSERT_EQ(channelReports().size(), 2u);
+    EXPECT_EQ(channelReports()[1]["_id"], "");
+
+    deviceInfo::roleData = {{"roleId", "5"}, {"roleName", "x"}, {"roleLevel", 3}, {"zoneId", "3"}};
+    deviceInfo::checkExtendData();
+    ASSERT_EQ(analyticsReports().size(), 1u);
+    EXPECT_EQ(analyticsReports()[0]["_id"], "enterServer"); // analytics at once
+    jwSdk::requestOnlineInfo = nullptr;
+}
+
+// The "leave" report goes out with the last role's values; then the stay ends.
+TEST_F(RoleReports, LeavingReportsTheRoleBeforeEmptyingIt) {
+    jwSdk& sdk = jwSdk::getMe();
+    sdk.jwObj = {{"roleId", "5"}, {"roleName", "x"}, {"roleLevel", 3}, {"zoneId", "3"}};
+    sdk.setBoEnterServer(true);
+    deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
+    Brov_Main::toSelectServer();
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["_id"], "leave");
+    EXPECT_EQ(sent[0]["roleName"], "x");
+    EXPECT_TRUE(sdk.jwObj.empty());
+    EXPECT_FALSE(sdk.boEnterServer());
+    auto analytics = analyticsReports();
+    ASSERT_EQ(analytics.size(), 1u);
+    EXPECT_EQ(analytics[0]["_id"], "leaveServer");
+    EXPECT_EQ(analytics[0]["roleName"], "noname");
+}
+
+TEST_F(RoleReports, PayRoleCheckReportsOnceUntilARefusal) {
+    jwSdk& sdk = jwSdk::getMe();
+    Brov_Main::nSvrZoneid = "12";
+    Brov_Main::nTrueZoneid = "7";
+    Brov_Main::selectrolename = "阿明";
+    Brov_Main::setDwUserOnlyId(platform::Bytes{0x05, 0, 0, 0, 0x01, 0, 0, 0});
+    sdk.pay(600, 1, "{}", "u");
+    sdk.pay(600, 1, "{}", "u");
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["_id"], "payCheckRole");
+    EXPECT_EQ(sent[0]["roleId"], "5");
+    EXPECT_EQ(sent[0]["zoneId"], "7");
+    EXPECT_EQ(sent[0]["serverId"], "12");
+    ASSERT_EQ(analyticsReports().size(), 1u);
+    EXPECT_EQ(analyticsReports()[0]["_id"], "payCheckRole");
+}
+
+} // namespace
