@@ -17,8 +17,13 @@
 namespace {
 
 // The main module as the launcher starts it: the entry object on the
-// runtime, with the launch parameter "cdn" in place of the setting.
-class MainRoot final : public client::launcher::MainModuleRoot {};
+// runtime, with the launch parameter "cdn" in place of the setting; it takes
+// the launcher's channel-SDK starter.
+class MainRoot final : public client::launcher::MainModuleRoot {
+public:
+    bool hasJwsdkLoader() const override { return true; }
+    void setJwsdkLoader(client::jwsdkLoader& starter) override { client::Brov_Main::setJwsdkLoader(starter); }
+};
 
 } // namespace
 

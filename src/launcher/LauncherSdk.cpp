@@ -1,12 +1,14 @@
 #include "launcher/LauncherSdk.h"
 
-#include "sdk/jwSdk.h"
+#include "launcher/jwsdkLoader.h"
+#include "platform/Runtime.h"
 
 namespace client::launcher {
 
 namespace {
 struct Listening {
-    uint64_t ok = 0, failed = 0;
+    uint64_t ok = 0;
+    uint64_t timer = 0;
     std::function<void(bool)> done;
 };
 Listening& listening() {
@@ -20,22 +22,27 @@ void finish(bool ok) {
 }
 } // namespace
 
+jwsdkLoader& LauncherSdk::starter() { return jwsdkLoader::getMe(); }
+
 void LauncherSdk::init(std::function<void(bool)> done) {
     cancel();
     Listening& l = listening();
     l.done = std::move(done);
-    l.ok = jwSdk::getMe().addEventListener(jwSdk::SDK_INITED, [](platform::Event&) { finish(true); });
-    l.failed = jwSdk::getMe().addEventListener(jwSdk::SDK_INIT_FAILED, [](platform::Event&) { finish(false); });
-    jwSdk::init();
+    jwsdkLoader& loader = jwsdkLoader::getMe();
+    l.ok = loader.addEventListener(jwsdkLoader::SDK_INITED, [](platform::Event&) { finish(true); });
+    // A failed start is recorded without an event: look for it.
+    if (platform::Runtime::installed())
+        l.timer = platform::Runtime::get().timers().every(100, [] {
+            if (jwsdkLoader::getMe().hasResult() && !jwsdkLoader::isInited) finish(false);
+        });
+    loader.init();
 }
 
 void LauncherSdk::cancel() {
     Listening& l = listening();
-    if (l.ok) jwSdk::getMe().removeEventListener(jwSdk::SDK_INITED, l.ok);
-    if (l.failed) jwSdk::getMe().removeEventListener(jwSdk::SDK_INIT_FAILED, l.failed);
+    if (l.ok) jwsdkLoader::getMe().removeEventListener(jwsdkLoader::SDK_INITED, l.ok);
+    if (l.timer && platform::Runtime::installed()) platform::Runtime::get().timers().cancel(l.timer);
     l = Listening{};
 }
-
-std::shared_ptr<void> LauncherSdk::starter() { return nullptr; }
 
 } // namespace client::launcher

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace client {
+class jwsdkLoader;
+}
+
 namespace client::launcher {
 
 // What the launcher gives the main module when it starts it.
@@ -18,7 +22,7 @@ class MainModuleRoot {
 public:
     virtual ~MainModuleRoot() = default;
     virtual bool hasJwsdkLoader() const { return false; }
-    virtual void setJwsdkLoader(std::shared_ptr<void> starter) { (void)starter; }
+    virtual void setJwsdkLoader(jwsdkLoader& starter) { (void)starter; }
 };
 
 // The main modules built into the application, by name. The main module

@@ -27,6 +27,7 @@
 #include "launcher/Polm_Mobile.h"
 #include "launcher/UpdateWorker.h"
 #include "launcher/Utils.h"
+#include "launcher/jwsdkLoader.h"
 #include "launcher/updatefilesworker.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
@@ -152,6 +153,7 @@ protected:
         launcher::Utils::reset();
         deviceInfo::reset();
         jwSdk::reset();
+        jwsdkLoader::reset();
         SystemUtil::reset();
         platform::Runtime::reset();
     }
