@@ -1006,6 +1006,10 @@ void Brov_Main::toSelectServer() {
     kf_zqhdialog::clear();
     TcpSock::getMe().close();
     Game::mainPlayer().ClearnData();
+    // The next character's settings come with its own record; until then
+    // nothing of this one's may be sent as that one's.
+    stUserSettingsEndecoder::resetForNewCharacter();
+    LuaScript::UIMsg_delayLst.clear();
     if (auto* am = AssetManager::current()) am->removeAllSound();
     if (control::instance) {
         control::instance->m_cQuestPanel.taskShowLst.clear();
@@ -1088,7 +1092,7 @@ void Brov_Main::onActivate() {
     if (isLoadingAssets_) return;
     logFile("", {"onActivate begin"});
     runtime_.setKeepAwake(true);
-    if (stUserSettingsEndecoder::settinginfo.boBGMusic && g_gameProc == PROG_GAME && gamemap::ins) gamemap::ins->playBgSound();
+    if (stUserSettingsEndecoder::settinginfo.boBGMusic() && g_gameProc == PROG_GAME && gamemap::ins) gamemap::ins->playBgSound();
     if (!deviceInfo::isWindows()) StageEngine::getme().start();
     else onResize();
     deviceInfo::onResume();

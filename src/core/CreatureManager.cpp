@@ -464,7 +464,7 @@ bool passesTargetFilter(const BaseCreature& c, const Origin& o) {
     if (c.isDead()) return false;
     if (c.m_szName == o.name) return false;
     if (c.isMonsterPlayer() && dynamic_cast<const Player*>(&c) && c.m_nMasterTmpID != "0") return false;
-    if (c.m_nDress == 10006 && stUserSettingsEndecoder::settinginfo.boBlockSummon) return false;
+    if (c.m_nDress == 10006 && stUserSettingsEndecoder::settinginfo.boBlockSummon()) return false;
     return true;
 }
 

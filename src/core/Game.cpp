@@ -223,7 +223,7 @@ void Game::onNativeEnterFrame() {
                 mAutoFramerateTime = t;
                 engine->noOperationMode = true;
             }
-        } else if (!stUserSettingsEndecoder::settinginfo.boFps) {
+        } else if (!stUserSettingsEndecoder::settinginfo.boFps()) {
             engine->noOperationMode = false;
         }
     }
@@ -415,7 +415,7 @@ void Game::onTouch(platform::TouchEvent& e) {
                 if ((c->isMonster() || c->isPet()) && c->m_nDress == SUMMON_DRESS) summonHit = true;
             }
             mTouchLockCreature = locked;
-            if (summonHit && stUserSettingsEndecoder::settinginfo.boBlockSummon) return;
+            if (summonHit && stUserSettingsEndecoder::settinginfo.boBlockSummon()) return;
             if (!locked) {
                 mTouchLockCreature = self;
                 me.onTouch(touch.globalX, touch.globalY, true);

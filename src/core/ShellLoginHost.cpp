@@ -5,6 +5,8 @@
 #include "core/MsgProc.h"
 #include "core/MsgProc_KeepAlive.h"
 #include "core/MsgProc_Login.h"
+#include "core/MsgProc_Mission.h"
+#include "ui/lua/LuaScript.h"
 #include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
@@ -52,6 +54,9 @@ void ShellLoginHost::install(platform::Runtime& runtime, const platform::Setting
     TcpSock& sock = TcpSock::getMe();
     MsgProc_Login::Init(*in.host, sock, runtime.timers(), runtime.clock(), settings);
     MsgProc_KeepAlive::Init(sock, runtime.clock());
+    MsgProc_Mission::Init();
+    MsgProc_MainPlayer::Init();
+    LuaScript::applySettings(settings);
     in.ioListener = MsgProc::addConnectionEvents({nullptr, nullptr, [](const std::string& e) { onConnectFailed(e); }});
 }
 
@@ -60,6 +65,8 @@ void ShellLoginHost::uninstall() {
     if (!in.host) return;
     MsgProc::removeConnectionEvents(in.ioListener);
     MsgProc_KeepAlive::reset();
+    MsgProc_Mission::reset();
+    MsgProc_MainPlayer::reset();
     MsgProc_Login::reset();
     in.host.reset();
     in.ioListener = 0;

@@ -26,6 +26,11 @@ public:
     static gamemap& getme();
     static void reset() { ins.reset(); }
 
+    // The limit of other players' figures shown on the map (a script command sets it).
+    static inline int m_nAllpeopleNum = 100;
+    // True while a map change is under way.
+    static inline bool boIsChangeMap = false;
+
     // A cell is 56 by 40 map pixels; the view draws a map pixel at 1.4 stage units.
     static constexpr int CELL_WITDH = 56;
     static constexpr int CELL_HEIGHT = 40;

@@ -338,7 +338,7 @@ bool BaseCreature::isBusyUpdate() const {
 void BaseCreature::update(uint32_t t) {
     if (disposed()) return;
     // 2. a creature 10 cells away from the main player leaves by itself
-    if (!isMainPlayer() && !LuaScript::IsWatingXFX) {
+    if (!isMainPlayer() && !LuaScript::IsWatingXFX()) {
         if (auto cell = mainPlayerCell()) {
             if (std::abs(m_nNewMapX - cell->first) >= 10 || std::abs(m_nNewMapY - cell->second) >= 10) {
                 auto leave = StructBase::getMsg<AvaterInSightDecreationDecoder>();
@@ -1001,7 +1001,7 @@ bool BaseCreature::inTouch(float x, float y) const {
 }
 
 void BaseCreature::playSound(const std::string& name, bool flag) {
-    if (!stUserSettingsEndecoder::settinginfo.boEfMusic) return;
+    if (!stUserSettingsEndecoder::settinginfo.boEfMusic()) return;
     auto* assets = AssetManager::current();
     if (!assets) return;
     std::optional<std::pair<float, float>> volumes;

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,13 +12,74 @@
 
 namespace client {
 
-// The local player: a Player with input, request locks and automatic play.
-// Until the main-player subsystem is built it keeps the fields the game root
-// and the creatures read and write, and its operations only note that they
-// were asked (StandInCalls) besides the flag changes they stand for.
+// The local player: a Player with the request gate through which every
+// stand, walk, run, hit, cast and die of input and automatic play passes
+// (SetMotionState tests the stage, the action lock and the spacing rules,
+// sends the move (542) or attack (562) request and starts the motion at
+// once), walking with its side-steps, touch to walk, and the idle step that
+// follows the map view's route and visits NPCs. Hunting, pick-up and potions
+// come with automatic play: their operations still only note that they were
+// asked (StandInCalls).
 class MainPlayer : public Player {
 public:
     MainPlayer() { m_nJob = enumCreature::JOB_WARRIOR; }
+
+    static constexpr int HIT_SPACING_MS = 950;
+    static constexpr int CAST_SPACING_MS = 800;
+    static constexpr int WIZARD_WALK_AFTER_CAST_MS = 700;
+
+    // ---- the request gate
+    bool SetMotionState(int nState, int nSkillId = 0, std::shared_ptr<BaseCreature> target = nullptr,
+                        bool boForceChangeMap = false);
+    void sendwalk(int nSetp = 1, bool boForceChangeMap = false);
+    bool CheckWalk_RunDelayTime() const;
+    bool CheckHitDelayTime() const;
+    bool CheckMagicDelayTime() const;
+    bool TargetIsInRange(const BaseCreature* target, int range = 1) const;
+    bool MagicTargetIsInRange(const BaseCreature* target, int range = 1) const;
+    static bool isonline(int x1, int y1, int x2, int y2, int rate = 2);
+    int GetHalfmoonTargetsCount(int nRange = 2) const;
+    // The hit effect of the next hit: 1005, 1001, 1004, 1003 or 1000.
+    int chooseHitEffect() const;
+    // Entering stand from another state marks the idle time; stand and hold clear the lock.
+    void SetMotionFrame(int nState, bool boCreate = false) override;
+
+    // The move request's check value: CRC-32 of the request's direction,
+    // step, cell, move type and a running counter, mixed with the key agreed
+    // with the server (setting "game.moveCheckKey"; no key built in).
+    static inline uint32_t moveCheckKey = 0;
+    static uint32_t moveCheckValue(int dir, int step, int x, int y, int movetype, uint32_t counter);
+
+    // ---- walking
+    void update(uint32_t now) override;
+    void UpdateOperate() override;
+    void AutoTargetting();
+    // One walk or run request toward a cell, with a side-step when blocked.
+    void walkto(int x, int y, bool bomousedown = false);
+    // The side-step direction, or 255 when there is none.
+    int findrunpath(int bDir, int nStep) const;
+    void ClickSTART(int x, int y);
+    // The route point being walked to.
+    std::optional<std::pair<int, int>> m_pNextPt;
+    // The touch marker's cell (none: hidden) and its frame.
+    std::optional<std::pair<int, int>> m_ClickCell;
+    int nClickindex = 1;
+    uint32_t nClicktime = 0;
+    // The HUD joystick's direction (-1 released) and step, as the HUD reads it.
+    int joystickDirection = -1;
+    int joystickStep = 0;
+    // Calls of onTouch so far (the game root's touch tests count them).
+    static inline int touchesSeen = 0;
+
+    // Requests that wait until the player stands, holds or is beaten (teleport calls).
+    std::deque<std::unique_ptr<Struct>> m_nextAction;
+    // When hang-up last asked for or was refused monsters (ms).
+    int64_t m_nGuajiTime = 0;
+    // The NPC to visit when near it, and a script destination kept to plan again.
+    int m_nFindNpc = 0;
+    int m_nDestMap = 0;
+    int m_nDestX = 0;
+    int m_nDestY = 0;
 
     bool isMainPlayer() const override { return true; }
 
@@ -51,8 +115,8 @@ public:
     void stopSutoAttack();
     // Everything automatic stops (the player died).
     void stopAllAutomaticAction();
-    // Left and right volume (0..1 each) of a sound at a draw position: full
-    // within one cell to either side, nothing at ten cells.
+    // Left and right volume (0..1 each) of a sound at a draw position: the
+    // ears sit one cell width to either side; a sound fades over ten cells.
     std::pair<float, float> getdistance(float drawX, float drawY) const;
     // The cell that many steps from the current cell in a direction.
     std::pair<int, int> GetFrontTitle(int dir, int steps) const;

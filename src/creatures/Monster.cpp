@@ -134,7 +134,7 @@ void Monster::setHpMpImage() {
 
 void Monster::setImageLayer() {
     const auto& s = stUserSettingsEndecoder::settinginfo;
-    if ((m_nDress == 10006 || isPet()) && s.boBlockSummon) {
+    if ((m_nDress == 10006 || isPet()) && s.boBlockSummon()) {
         removeChildren();
         sp_noTouch = true;
     } else {
@@ -157,7 +157,7 @@ void Monster::update(uint32_t t) {
 }
 
 bool Monster::blockedFigure() const {
-    if (!stUserSettingsEndecoder::settinginfo.boBlockMonster) return false;
+    if (!stUserSettingsEndecoder::settinginfo.boBlockMonster()) return false;
     if (mydb_gamecfg::mydb_isBoss_get(m_dwCretTypeId)) return false;
     BdfRow row = mydb_gamecfg::mydb_monster_data_get(m_dwCretTypeId);
     return !(row && row.get("isboss").equalsNumber(4));

@@ -143,7 +143,7 @@ double Player::magicAutoRota(int dir) {
 
 std::pair<int, int> Player::drawnLooks() const {
     int weapon = m_nWeaponID, dress = m_nDress;
-    if (stUserSettingsEndecoder::settinginfo.boCloseDress) dress = m_nSex == 1 ? 0 : 100;
+    if (stUserSettingsEndecoder::settinginfo.boCloseDress()) dress = m_nSex == 1 ? 0 : 100;
     if (!isMainPlayer() && mClothesTypes.size() + mWeaponTypes.size() > 1500 && Game::hasMainPlayer()) {
         const int mine = Game::mainPlayer().m_nLevel;
         std::optional<int> key;
@@ -331,7 +331,7 @@ void Player::nameLocation() {
             place(*m_GuildNameTF, dx - m_GuildNameTF->width() / 2, dy - 160);
     }
     if (m_ExploitNameTF) {
-        m_ExploitNameTF->setVisible(!stUserSettingsEndecoder::settinginfo.boBlockplayerTitle && nameShown &&
+        m_ExploitNameTF->setVisible(!stUserSettingsEndecoder::settinginfo.boBlockplayerTitle() && nameShown &&
                                     !isHideExploit);
         if (m_ExploitNameTF->parent() && !m_szExploitName.empty())
             place(*m_ExploitNameTF, dx - m_ExploitNameTF->width() / 2, m_szGuildName.empty() ? dy - 160 : dy - 175);
@@ -344,7 +344,7 @@ void Player::addName() {
     if (!gamemap::ins) return;
     auto& layer = gamemap::ins->BaseCreatureName;
     if (m_GuildNameTF && m_GuildNameTF->parent() != layer.get()) layer->addChild(m_GuildNameTF);
-    if (!stUserSettingsEndecoder::settinginfo.boBlockplayerTitle && !m_szExploitName.empty()) {
+    if (!stUserSettingsEndecoder::settinginfo.boBlockplayerTitle() && !m_szExploitName.empty()) {
         if (!m_ExploitNameTF) {
             m_ExploitNameTF = plateLabel(160, kWhite);
             m_ExploitNameTF->setText(m_szExploitName);
@@ -515,14 +515,14 @@ void Player::setImageLayer() {
     if (isMainPlayer()) {
         show = true;
     } else if (isPlayer()) {
-        show = !s.boBlockOtherplayer;
-        if (show && s.boBlockguildplayer && m_nGuildID != 0 && Game::hasMainPlayer() &&
+        show = !s.boBlockOtherplayer();
+        if (show && s.boBlockguildplayer() && m_nGuildID != 0 && Game::hasMainPlayer() &&
             m_nGuildID == Game::mainPlayer().m_nGuildID)
             show = false;
     } else if (isSummon) {
-        show = !s.boBlockSummon;
+        show = !s.boBlockSummon();
     } else if (isMonsterPlayer()) {
-        show = !s.boBlockMonster;
+        show = !s.boBlockMonster();
     }
     isShow = show;
     if (show) {
@@ -588,7 +588,7 @@ void Player::draw() {
                          mirrored, -5.f)))
             m_WeaponImage->setTexture(nullptr);
         const bool wingAllowed = isShow && m_nWingID != 0 && !(gamemap::ins && gamemap::ins->mapId() == 2502) &&
-                                 !stUserSettingsEndecoder::settinginfo.boCloseWing;
+                                 !stUserSettingsEndecoder::settinginfo.boCloseWing();
         if (!(wingAllowed && placeFrame(*m_WingImage, packPath("wing", m_nWingID),
                                         atlasKey("wing", m_nWingID, action, digit), frame, mirrored,
                                         m_nSex == 2 ? -23.f : -18.f)))

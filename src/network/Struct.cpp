@@ -40,6 +40,7 @@ const Bytes& Struct::buildPacket()
 
 bool Struct::send()
 {
+    if (sendObserver) sendObserver(*this);
     TcpSock& sock = TcpSock::getMe();
     // Nothing to build when the packet would be dropped anyway.
     bool sent = false;

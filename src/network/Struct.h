@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "network/StructBase.h"
 
@@ -49,6 +50,9 @@ public:
     // the connection. Returns false when it was dropped because the connection
     // is not open. The message is not cleared.
     bool send();
+    // Sees every message given to send(), sent or dropped (tests watch the
+    // requests a feature makes without a server).
+    static inline std::function<void(const Struct&)> sendObserver;
     // The packet send() would write, in this message's reusable packet buffer.
     const Bytes& buildPacket();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/StandInDialog.h"
@@ -46,6 +47,28 @@ public:
     // The server's scripts have greeted this HUD; cleared when a silent
     // reconnect starts.
     static inline bool isluaReady = false;
+
+    // The function unlock list: the ids of the features the server opened.
+    std::vector<std::string> openBtnindexLst;
+    bool isFunctionOpen(const std::string& id) const {
+        for (const auto& s : openBtnindexLst)
+            if (s == id) return true;
+        return false;
+    }
+    // A teleport answer arrived (the world handler checks the NPC cell after the next move).
+    bool fly_xfy = false;
+    // The fly button was tapped (a fly command clears it).
+    bool isclickflyshose = false;
+    // Hang-up asked the server for monsters: a walk command it sends shows the banner.
+    static inline bool luaAutoRoadfly = false;
+    void StartautoRoad(int kind, const std::string& road = "") {
+        StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
+    }
+    void StopautoRoad() { StandInCalls::note("control.StopautoRoad"); }
+    // The skill of normal attacks (1000 until the skill wheel sets another).
+    int nowSkillID = 1000;
+    void bindingPkModel(int mode) { StandInCalls::note("control.bindingPkModel(" + std::to_string(mode) + ")"); }
+    void unBindingPkModel() { StandInCalls::note("control.unBindingPkModel"); }
 
     void setBGpanelVisible(bool visible, float alpha = 1.0f);
     bool bgPanelVisible() const { return bgPanel_; }

@@ -88,7 +88,8 @@ inline void resetShellSingletons() {
     loadmap::instance.reset();
     reviveDialog::instance.reset();
     characterDialog::instance.reset();
-    stUserSettingsEndecoder::settinginfo = {true, false, false};
+    stUserSettingsEndecoder::resetForNewCharacter();
+    stUserSettingsEndecoder::settinginfo.boBGMusic(true);
     platform::Runtime::reset();
 }
 

@@ -41,6 +41,7 @@ protected:
         rt().runFrames(1, 6000);
         rt().runFrames(2, 16);
         StandInCalls::clear();
+        MainPlayer::touchesSeen = 0;
         game = Game::getme();
     }
     void tap(int id, TouchPhase phase, float x, float y) { rt().stage().injectTouch(id, phase, x, y); }
@@ -93,7 +94,7 @@ TEST_F(GameRoot, IdleModeInBusyFramesAfter5000MsWithoutInput) {
     EXPECT_FALSE(engine.noOperationMode);
 
     // With the low frame-rate setting the tick never switches it off again.
-    stUserSettingsEndecoder::settinginfo.boFps = true;
+    stUserSettingsEndecoder::settinginfo.boFps(true);
     Game::mlastOperateTime = now - 6000;
     game->mAutoFramerateTime = 0;
     busyTick();
@@ -103,7 +104,7 @@ TEST_F(GameRoot, IdleModeInBusyFramesAfter5000MsWithoutInput) {
     EXPECT_TRUE(engine.noOperationMode);
 
     // A stamp of 0 (no input yet) never counts as idle.
-    stUserSettingsEndecoder::settinginfo.boFps = false;
+    stUserSettingsEndecoder::settinginfo.boFps(false);
     Game::mlastIdleTime = 0;
     Game::mlastOperateTime = now - 9000;
     busyTick();
@@ -135,7 +136,7 @@ TEST_F(GameRoot, TouchLocksThePlayerOverMonstersAndTheLastMonsterAmongMonsters) 
     tap(1, TouchPhase::Began, 500, 300);
     EXPECT_EQ(hitTarget(), player);
     EXPECT_TRUE(Game::mainPlayer().m_boAutoBattle);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
     tap(1, TouchPhase::Ended, 500, 300);
     EXPECT_EQ(hitTarget(), player);
 
@@ -149,25 +150,25 @@ TEST_F(GameRoot, TouchLocksThePlayerOverMonstersAndTheLastMonsterAmongMonsters) 
 
 TEST_F(GameRoot, SecondBeginWithin500MsIsIgnoredUntilASingleTouchEnds) {
     tap(1, TouchPhase::Began, 300, 300);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
     rt().runFrames(10, 16);
     tap(2, TouchPhase::Began, 320, 300); // finger 1 still down
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
     tap(2, TouchPhase::Ended, 320, 300);
     tap(3, TouchPhase::Began, 340, 300); // accepted at once after the end
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 2u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 2u);
     tap(3, TouchPhase::Ended, 340, 300);
     tap(1, TouchPhase::Ended, 300, 300);
 }
 
 TEST_F(GameRoot, SummonedCreatureWithBlockSettingStopsAutomaticModesOnly) {
-    stUserSettingsEndecoder::settinginfo.boBlockSummon = true;
+    stUserSettingsEndecoder::settinginfo.boBlockSummon(true);
     Game::mainPlayer().m_boAutoAttack = true;
     auto summon = creature(enumCreature::TYPE_MONSTER, 500, 330, Game::SUMMON_DRESS);
     tap(1, TouchPhase::Began, 500, 300);
     EXPECT_FALSE(Game::mainPlayer().m_boAutoAttack);
     EXPECT_FALSE(Game::mainPlayer().m_boAutoBattle);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     // The creature stays locked, so the end of the touch still reaches it.
     tap(1, TouchPhase::Ended, 500, 300);
     EXPECT_EQ(summon->touched, 1);
@@ -182,13 +183,13 @@ TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
     npc->m_nMapX = 10;
     npc->m_nMapY = 10;
     tap(1, TouchPhase::Began, 500, 300);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     tap(1, TouchPhase::Ended, 500, 300);
     EXPECT_EQ(npc->touched, 1);
     // Farther than 5 cells: the player walks to it.
     npc->m_nMapY = 2;
     tap(2, TouchPhase::Began, 500, 300);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 1u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
     tap(2, TouchPhase::Ended, 500, 300);
 }
 
@@ -210,14 +211,14 @@ TEST_F(GameRoot, TouchesOnDialogsAndOutsideTheGameStateLeaveTheMapAlone) {
     game->UIRoot()->addChild(panel);
     tap(1, TouchPhase::Began, 150, 150);
     EXPECT_EQ(StandInCalls::count("control.onUiRootTouch"), 1u);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     tap(1, TouchPhase::Ended, 150, 150);
 
     Brov_Main::g_gameProc = Brov_Main::PROG_LOADMAP;
     rt().runFrames(40, 16);
     const int64_t before = rt().nowMs();
     tap(2, TouchPhase::Began, 600, 600);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     EXPECT_EQ(Game::mlastOperateTime, int32_t(before)); // input is still noted
     tap(2, TouchPhase::Ended, 600, 600);
 }
@@ -232,7 +233,7 @@ TEST_F(GameRoot, GuideLayerKeepsItsButtonOnTopAndBlocksMapTouches) {
     game->showGuildLayer();
     EXPECT_TRUE(layer.visible());
     tap(1, TouchPhase::Began, 700, 400);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.onTouch"), 0u);
+    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     tap(1, TouchPhase::Ended, 700, 400);
     game->cleanGuildLayer();
     EXPECT_EQ(layer.numChildren(), 1);

@@ -11,6 +11,7 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "platform/display/KeyCode.h"
+#include "ui/lua/LuaScript.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 
 using namespace client;
@@ -116,6 +117,7 @@ TEST_F(ProgressStates, MapLoadingClosesEveryOtherDialog) {
 TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     tongtianinfoDailog::getme().setVisible(true);
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
+    LuaScript::script("opendialog`nosuchdialog`1"); // held until the stage is ready
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     EXPECT_TRUE(control::getme().visible());
     EXPECT_EQ(StandInCalls::count("MallAllDatas.onGetAllMall"), 1u);
@@ -127,25 +129,27 @@ TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     EXPECT_FALSE(Brov_Main::ClientMapchangeComplete);
     rt().runFrames(1, 30);
     EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
-    EXPECT_EQ(StandInCalls::count("LuaScript.Do_delayUIMsg"), 1u);
+    EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty()); // replayed
     tongtianinfoDailog::instance.reset();
 }
 
 TEST_F(ProgressStates, StageReadyTimerIsCancelledWhenTheStateChangesFirst) {
+    LuaScript::reset();
+    LuaScript::script("opendialog`nosuchdialog`1");
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     rt().runFrames(1, 300);
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP); // a new map before the timer fired
     EXPECT_FALSE(Brov_Main::stageReadyTimerPending());
     rt().runFrames(3, 300);
     EXPECT_FALSE(Brov_Main::ClientMapchangeComplete);
-    EXPECT_EQ(StandInCalls::count("LuaScript.Do_delayUIMsg"), 0u);
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.size(), 1u);
 
     // Entering the game state again starts one timer, which fires once.
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     rt().runFrames(1, 200);
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     rt().runFrames(3, 300);
-    EXPECT_EQ(StandInCalls::count("LuaScript.Do_delayUIMsg"), 1u);
+    EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty());
 }
 
 TEST_F(ProgressStates, SilentReconnectPassesTheStatesWithoutTheirScreens) {

@@ -118,7 +118,7 @@ TEST(Files, XdgFoldersAndTheirFallbacks) {
 }
 
 TEST(Files, ExecutablePathIsThisTest) {
-    EXPECT_EQ(executablePath().filename(), "platform_io_files_test");
+    EXPECT_EQ(executablePath().filename(), "platform_tests");
 }
 
 } // namespace

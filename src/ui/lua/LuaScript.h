@@ -1,19 +1,121 @@
 #pragma once
-
-#include "core/StandInCalls.h"
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace client {
 
-// The script channel (the real one comes with the script subsystem).
+class Struct;
+class VzDialog;
+namespace platform {
+class Settings;
+}
+
+// The text channel to the server's scripts. Out: script calls, a function
+// name and one argument text (message 2330). In: script commands, one line
+// of backtick-separated fields whose first field is the verb (message 2329);
+// the client's own buttons, links and icon lines run their actions through
+// the same commands. "opendialog" hands a payload to a dialog's OnScriptMsg.
+//
+// Static only; main thread only.
 class LuaScript {
 public:
-    // The per-frame check of a pending teleport request.
-    static void xfxupdate() {}
-    // Runs the dialog commands held back while the map changed.
-    static void Do_delayUIMsg() { StandInCalls::note("LuaScript.Do_delayUIMsg"); }
-    // True while a teleport the server answered is still under way: creatures
-    // do not leave for distance meanwhile.
-    static inline bool IsWatingXFX = false;
+    // ---- calls to the server's scripts
+
+    // Sends "name(args)" (just "name" with noArgs) as a script call of client
+    // type nType. "xfxmove" (the teleport request) gets the teleport check
+    // value in front of its argument text and waits in the main player's
+    // next-action queue while the player is busy.
+    static void sendLuaPack(const std::string& strFunName, const std::string& strMsg = "", int nType = 1,
+                            bool boAllSend = false, bool usestone = false);
+    // A raw reply text (client type 0), sent at once as it stands.
+    static void sendReturnStr(const std::string& text);
+
+    // The key the teleport check value is computed with (0 until the world
+    // handler sets it from the base abilities).
+    static inline uint32_t m_xfxmd5 = 0;
+    // The teleport check value of an argument text: the first four bytes
+    // (big-endian) of MD5(secret + key in decimal + "," + text), where the
+    // secret is the setting "script.teleportSecret" agreed with the server.
+    static uint32_t xfxCheckValue(std::string_view argText);
+
+    // Argument values that are put into a call text. A value that would close
+    // the call early or break its quoting (quotes, backslashes, parentheses)
+    // is refused: the result is false and a line is logged.
+    static bool isSafeCallValue(std::string_view value);
+
+    // ---- commands from the server's scripts
+
+    // Carries out one command; false for an unknown verb or a dialog message
+    // that was held back or had no dialog. An error inside a command ends
+    // only that command: it is logged and reported (759).
+    static bool script(const std::string& scriptstr);
+    // Replays the dialog messages held during the map change, oldest first.
+    static void Do_delayUIMsg();
+    // Dialog messages that arrived while the map change was not complete.
+    static inline std::deque<std::string> UIMsg_delayLst;
+
+    // The fields of a command: the text cut at every backtick (empty fields kept).
+    static std::vector<std::string> splitFields(std::string_view text);
+    // Cuts into a reused list (no allocation once the list and its texts have grown).
+    static void splitFields(std::string_view text, std::vector<std::string>& out);
+
+    // ---- walk-to and teleport
+
+    // Walks to one of the NPCs of field 1; false when it started hang-up instead.
+    static bool findnpc(const std::vector<std::string>& fields);
+    // Walks to the cell (fields 2, 3) of one of the maps of field 1.
+    static void findpoint(const std::vector<std::string>& fields);
+    // The fly action: walks to an NPC within reach, else asks for a teleport.
+    static void excuteScript(const std::string& str, bool isstone = false);
+    // The server's answer to a teleport request: runs its walk command.
+    static void xfxreturn(const std::string& text);
+    // Asks the server to move the player to (map, x, y) and run the walk
+    // command there ("xfxmove"); a command that would break the call's
+    // quoting is refused.
+    static void sendTeleport(const std::string& map, const std::string& x, const std::string& y,
+                             const std::string& command, bool stone);
+    static int getOptimalNpc(int mapid, const std::vector<std::string>& npcs);
+    static int getOptimalNpcXFX(int mapid, const std::vector<std::string>& npcs);
+    static int getOptimalpoint(int mapid, const std::vector<std::string>& maps);
+    // The per-frame check of a teleport wait.
+    static void xfxupdate();
+    static bool IsWatingXFX() { return isWaitingXfx_; }
+    // The walk command of the last teleport answer; the last fly command.
+    static inline std::string xfxStr;
+    static inline std::string flynpc;
+
+    // ---- what other subsystems plug in
+
+    // Makes (or finds) and returns the dialog of a name, through its class's
+    // own accessor. Dialogs of subsystems that are not built yet have none:
+    // opening them logs that they are missing.
+    using DialogMaker = std::function<std::shared_ptr<VzDialog>()>;
+    static void registerDialog(const std::string& name, DialogMaker maker);
+    // The same for "luaopendialog_plus": qualified class names ("ui.mall.malldialog").
+    static void registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker);
+    // Opens a web page in the system's browser (the window backend sets it).
+    static inline std::function<void(const std::string&)> openUrlHandler;
+
+    // Reads "script.teleportSecret".
+    static void applySettings(const platform::Settings& settings);
+    // Empties the held messages, the registrations and the state (tests, new session).
+    static void reset();
+
+    static constexpr const char* kTag = "LuaScript";
+
+private:
+    static bool openDialogCommand(const std::string& text, const std::vector<std::string>& fields);
+    static bool runVerb(const std::string& text, const std::vector<std::string>& fields);
+    static void runAS3(const std::vector<std::string>& fields);
+    static void addcomtodialog(const std::vector<std::string>& fields, bool& ok);
+    static inline bool isWaitingXfx_ = false;
+    static inline bool replaying_ = false;
 };
 
 } // namespace client

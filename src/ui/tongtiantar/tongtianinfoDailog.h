@@ -11,7 +11,8 @@ public:
     tongtianinfoDailog() : StandInDialog("tongtianinfoDailog") {}
     static inline std::shared_ptr<tongtianinfoDailog> instance;
     static tongtianinfoDailog& getme() { return getmeOf(instance); }
-
+    // The tower's own answer to a death in it.
+    void onClickcanceltt() { StandInCalls::note("tongtianinfoDailog.onClickcanceltt"); }
 };
 
 } // namespace client
