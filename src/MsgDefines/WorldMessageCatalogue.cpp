@@ -4,11 +4,14 @@
 #include <iterator>
 #include <concepts>
 
+#include "MsgDefines/AvatarAllSkillsDecoder.h"
 #include "MsgDefines/AvatarBaseAbilityDecoder.h"
 #include "MsgDefines/AvatarDelSkillShortCutsEnDeCoder.h"
+#include "MsgDefines/AvatarMagicCold.h"
 #include "MsgDefines/AvatarMapMoveDecoder.h"
 #include "MsgDefines/AvatarPickItemEndecoder.h"
 #include "MsgDefines/AvatarSetSkillShortCutsEnDeCoder.h"
+#include "MsgDefines/AvatarSkillAddDecoder.h"
 #include "MsgDefines/AvatarSpellChangeDecoder.h"
 #include "MsgDefines/AvatarUseItemDecoder.h"
 #include "MsgDefines/AvatarUseItemEncoder.h"
@@ -104,13 +107,16 @@ constexpr WorldMessageCatalogue::Entry kEntries[] = {
     {662, "AvatorSpellDecoder", &make<AvatorSpellDecoder>},
     {663, "AvaterBeatenDecoder", &make<AvaterBeatenDecoder>},
     {664, "AvatorNextHitEffectDecoder", &make<AvatorNextHitEffectDecoder>},
+    {665, "AvatarSkillAddDecoder", &make<AvatarSkillAddDecoder>},
     {666, "AvatarSetSkillShortCutsEnDeCoder", &make<AvatarSetSkillShortCutsEnDeCoder>},
     {667, "AvatarDelSkillShortCutsEnDeCoder", &make<AvatarDelSkillShortCutsEnDeCoder>},
     {669, "MapItemEventDel", &make<MapItemEventDel>},
     {670, "MapMagicEventAdd", &make<MapMagicEventAdd>},
     {671, "MapMagicEventDel", &make<MapMagicEventDel>},
     {672, "AvatarPickItemEndecoder", &make<AvatarPickItemEndecoder>},
+    {675, "AvatarAllSkillsDecoder", &make<AvatarAllSkillsDecoder>},
     {676, "AvatarSpellChangeDecoder", &make<AvatarSpellChangeDecoder>},
+    {678, "AvatarMagicCold", &make<AvatarMagicCold>},
     {679, "stCretPkModelEnDecoder", &make<stCretPkModelEnDecoder>},
     {681, "stSkillSetCmd", &make<stSkillSetCmd>},
     {683, "stCretSafeZoneTypeDecoder", &make<stCretSafeZoneTypeDecoder>},

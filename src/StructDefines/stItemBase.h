@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace client {
 
@@ -67,6 +68,24 @@ struct stItemBase {
     int needdc = 0;
     int needmc = 0;
     int needys = 0;
+
+    // The use cooldown, shared by every item of this base id (the row is one
+    // object per id): milliseconds since start.
+    int64_t m_nStartTime = 0;
+    int64_t m_nColdTime = 0;
+
+    // The default effect row id (0: none).
+    int effectid() const { return effectid1; }
+    // The name before the first "_" (the whole name without one).
+    std::string showname() const
+    {
+        const size_t cut = name.find('_');
+        return cut == std::string::npos ? name : name.substr(0, cut);
+    }
+    // Starts the cooldown for the larger of ms and `coldtime`, unless the
+    // running one has at least that long left: a cooldown is never shortened.
+    void SetColdTime(int64_t ms);
+    bool isColdIng() const;
 };
 
 } // namespace client

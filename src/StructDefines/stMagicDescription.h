@@ -11,9 +11,9 @@ struct stMagicDescription {
     std::string name;
     int magictype = 0;
     int needjob = 0;
-    int train[5] = {};     // train1..train5
-    int trainexp[5] = {};  // trainexp1..trainexp5
-    int trainitem[5] = {}; // trainitem1..trainitem5
+    int trains[5] = {};     // train1..train5
+    int trainexps[5] = {};  // trainexp1..trainexp5
+    int trainitems[5] = {}; // trainitem1..trainitem5
     std::string des;
     bool notarget = false;
     bool nolock = false;
@@ -30,10 +30,25 @@ struct stMagicDescription {
           nonlock(r.get("nonlock").equalsNumber(1)), tipstype(int(r.getInt("tipstype"))), active(int(r.getInt("active"))) {
         for (int i = 0; i < 5; ++i) {
             const std::string n = std::to_string(i + 1);
-            train[i] = int(r.getInt("train" + n));
-            trainexp[i] = int(r.getInt("trainexp" + n));
-            trainitem[i] = int(r.getInt("trainitem" + n));
+            trains[i] = int(r.getInt("train" + n));
+            trainexps[i] = int(r.getInt("trainexp" + n));
+            trainitems[i] = int(r.getInt("trainitem" + n));
         }
+    }
+
+    // Training level, training points and training item of skill level n
+    // (1 to 5; 0 outside).
+    int trainlvl(int n) const { return n >= 1 && n <= 5 ? trains[n - 1] : 0; }
+    int train(int n) const { return n >= 1 && n <= 5 ? trainexps[n - 1] : 0; }
+    // The training points of the level after n (0 for 5 and outside 1 to 4).
+    int nowtrain(int n) const { return n >= 1 && n <= 4 ? trainexps[n] : 0; }
+    int trainitem(int n) const { return n >= 1 && n <= 5 ? trainitems[n - 1] : 0; }
+    // The display name of the training item of level n ("" when none).
+    std::string trainitemname(int n) const;
+    std::string getshowname() const
+    {
+        const size_t cut = name.find('_');
+        return cut == std::string::npos ? name : name.substr(0, cut);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "StructDefines/stSkillLvl.h"
 #include "creatures/Player.h"
 
 namespace client {
@@ -105,6 +106,8 @@ public:
     int m_dwBindMoney = 0;
     // The buffs on the player: buff id -> remaining amount.
     std::map<int, int> m_BuffMap;
+    // The learnt skills with continuous casting on, by skill id.
+    std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.

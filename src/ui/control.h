@@ -82,6 +82,28 @@ public:
     // Whether the object is the quest panel or inside it.
     bool onQuestPanel(const platform::DisplayObject*) const { return false; }
 
+    // --- what the character model and the item code call on the HUD ---
+    // The pending equipment-skill id (0: none).
+    static inline int EQtmpMagicis = 0;
+    // Refills the skill wheel from the shortcut map.
+    void initMagicBtn() { StandInCalls::note("control.initMagicBtn"); }
+    // Puts the content of shortcut row `row` (or none) into that wheel button.
+    void setMagicBtn(int row) { StandInCalls::note("control.setMagicBtn(" + std::to_string(row) + ")"); }
+    // The popup of a newly learnt skill.
+    void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
+    // The HUD's fight-score number.
+    void setFightImage(int n) {
+        fightImage = n;
+        StandInCalls::note("control.setFightImage(" + std::to_string(n) + ")");
+    }
+    int fightImage = 0;
+    // Starts the cooldown display on every wheel button.
+    void coldMagicContainer() { StandInCalls::note("control.coldMagicContainer"); }
+    void freshQuickItem() { StandInCalls::note("control.freshQuickItem"); }
+    void initEqMagicContainer(int skillId) {
+        StandInCalls::note("control.initEqMagicContainer(" + std::to_string(skillId) + ")");
+    }
+
 private:
     bool bgPanel_ = false;
 };

@@ -330,7 +330,7 @@ class Server:
                                         "rate_bytes_per_s": args.update_rate}, os.getcwd())
             elif "update" in self.scenario.http:
                 update = UpdateService(self.scenario.http["update"], self.scenario.base_dir)
-            http.configure(self.scenario.http.get("routes", {}), static, update)
+            http.configure(self.scenario.http.get("routes", {}), static, variables, update)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2

@@ -1,17 +1,96 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
+#include <variant>
 
+#include "StructDefines/stARpgAbility.h"
+#include "StructDefines/stItem.h"
+#include "StructDefines/stSkillLvl.h"
+#include "engine/HashMap.h"
 #include "ui/StandInDialog.h"
+#include "ui/character/AbilityStruct.h"
+#include "ui/strengthensystem/strengthenproperty.h"
+#include "ui/strengthensystem/strengthstruct.h"
 
 namespace client {
 
-// The character window (the real one comes with the character subsystem).
+class AvatarAllSkillsDecoder;
+class AvatarSetSkillShortCutsEnDeCoder;
+class AvatarDelSkillShortCutsEnDeCoder;
+
+// The character window. Its model lives in static members and exists whether
+// or not the window was ever opened: the worn items, the learnt skills, the
+// eight shortcut rows of the skill wheel, the strengthening levels and
+// bonuses, the attribute rows and the HP and MP values of its bars. The
+// message handlers fill it; the HUD, the tooltip and the item dialogs read it.
+// (The window itself is a stand-in until it is built on the UI kit.)
 class characterDialog : public StandInDialog {
 public:
     characterDialog() : StandInDialog("characterDialog") {}
     static inline std::shared_ptr<characterDialog> instance;
     static characterDialog& getme() { return getmeOf(instance); }
 
+    // A shortcut row holds a learnt skill record (shared with m_cMagicArr) or
+    // an item base row.
+    using ShortCut = std::variant<std::shared_ptr<stSkillLvl>, std::shared_ptr<stItemBase>>;
+
+    static inline HashMap<std::shared_ptr<stSkillLvl>> m_cMagicArr;
+    static inline std::map<int, ShortCut> m_cShortMagicArr;
+    static inline HashMap<std::shared_ptr<strengthstruct>> m_cStrengthLvHm;
+    static inline HashMap<std::shared_ptr<strengthenproperty>> m_cNowStrengHashmap;
+    static inline HashMap<std::shared_ptr<AbilityStruct>> m_cProperHashmap;
+    static inline int32_t showhpValue = 0;
+    static inline int32_t showMaxhpValue = 0;
+    static inline int32_t showMpValue = 0;
+    static inline int32_t showMaxMpValue = 0;
+
+    // Skills that never take a row or a record here.
+    static bool isEquipSkill(int skillId) { return skillId == 1020 || skillId == 2020 || skillId == 3020; }
+
+    // Stores the seventeen attribute values (only while the window is shown)
+    // and sends the job's maximum attack to the HUD's fight score.
+    static void SetAbility(const stARpgAbility* base, const stARpgAbility& ability);
+    // Stores a copy of a learnt skill (of a full skill list). Shortcut rows
+    // that held the old record of that skill now hold the new one, so the
+    // wheel and the cooldowns meet on one record.
+    static void addMagic(const stSkillLvl& skill, bool addAll = false);
+    // A new or changed skill: a known one is updated in place; a new one is
+    // stored, shown in the new-skill popup and put on the first free row.
+    static void alterMagic(const stSkillLvl& skill);
+    static std::shared_ptr<stSkillLvl> getMagic(int skillId);
+
+    // --- what the world handler applies to the model ---
+    // 675: empties the learnt skills and adds every record in order.
+    static void onAllSkills(const AvatarAllSkillsDecoder& msg);
+    // 678: the skill's own tick and the public tick of every other learnt
+    // skill; a skill that is not learnt changes nothing.
+    static void onMagicCold(uint32_t magicId, uint32_t publicTick, uint32_t selfTick);
+    // 666 and 667 replies with ErrorCode 0 (others change nothing).
+    static void onShortcutSet(AvatarSetSkillShortCutsEnDeCoder& reply);
+    static void onShortcutDel(AvatarDelSkillShortCutsEnDeCoder& reply);
+
+    // --- worn items ---
+    static std::shared_ptr<stItem> addItem(const stItem& item);
+    static void delItem(const stItem& item, int location = -1);
+    static std::shared_ptr<stItem> getstItem(const std::string& id);
+    static std::shared_ptr<stItem> getIndexstItem(int slot);
+    static std::shared_ptr<stItem> getEquipSuptype(int kind);
+    static HashMap<std::shared_ptr<stItem>>& getEquipArr() { return m_cEquipArr; }
+
+    static HashMap<std::shared_ptr<strengthstruct>>& getStrengthHashmap() { return m_cStrengthLvHm; }
+    static void setStrengthLevel(int part, int level);
+
+    // What the main player's ClearnData empties.
+    static void ClearnData();
+    // Everything back to the start (tests).
+    static void resetModel();
+
+    // The window's own refresh of its attribute list (when it is built).
+    void initProterties() { StandInCalls::note("characterDialog.initProterties"); }
+
+private:
+    static inline HashMap<std::shared_ptr<stItem>> m_cEquipArr;
 };
 
 } // namespace client

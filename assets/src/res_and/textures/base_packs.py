@@ -14,8 +14,9 @@ import tempfile
 
 import vmpk
 
-# The base atlas (start-up) and the alert box's atlas (any prompt).
-PACKS = ("ui_base", "ui_alert")
+# The base atlas (start-up), the alert box's atlas (any prompt), the login
+# screens' atlas and the map-loading runner.
+PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
