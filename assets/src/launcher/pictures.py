@@ -32,16 +32,8 @@ def alert_background():
 
 def button(top, bottom, border):
     img = drawing.canvas(BUTTON_W, BUTTON_H)
-    drawing.rounded_rect(img, 0, 0, BUTTON_W, BUTTON_H, 12, (0, 0, 0, 0), border, 3)
-    inner = drawing.canvas(BUTTON_W - 6, BUTTON_H - 6)
-    drawing.gradient(inner, 0, 0, BUTTON_W - 6, BUTTON_H - 6, top, bottom)
-    for y in range(BUTTON_H - 6):
-        for x in range(BUTTON_W - 6):
-            d = drawing._rounded_distance(x + 0.5, y + 0.5, 0, 0, BUTTON_W - 6, BUTTON_H - 6, 9)
-            cover = min(1.0, max(0.0, 0.5 - d))
-            if cover > 0:
-                i = (y * inner.width + x) * 4
-                drawing.blend(img, x + 3, y + 3, tuple(inner.pixels[i:i + 4]), cover)
+    drawing.rounded_rect(img, 0, 0, BUTTON_W, BUTTON_H, 12, bottom, border, 3)
+    drawing.rounded_rect(img, 8, 6, BUTTON_W - 16, BUTTON_H // 2 - 6, 8, top)
     return img
 
 
