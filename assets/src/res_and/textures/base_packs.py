@@ -15,8 +15,8 @@ import tempfile
 import vmpk
 
 # The base atlas (start-up), the alert box's atlas (any prompt), the login
-# screens' atlas and the map-loading runner.
-PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex")
+# screens' atlas, the map-loading runner and the always-loaded creature atlas.
+PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
