@@ -14,8 +14,9 @@ import tempfile
 
 import vmpk
 
-# The base atlas (start-up) and the alert box's atlas (any prompt).
-PACKS = ("ui_base", "ui_alert")
+# The base atlas (start-up), the alert box's atlas (any prompt), and the
+# bag's and item slots' atlases.
+PACKS = ("ui_base", "ui_alert", "ui_bag", "itemicons")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
