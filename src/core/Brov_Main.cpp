@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -293,6 +294,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     jwSdk::configure(settings_);
     PushNotifications::configure(settings_);
     yayasdk::configure(settings_);
+    NewselectserverDialog::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"
@@ -339,6 +341,7 @@ Brov_Main::~Brov_Main() {
     runtime_.nativeFrameHandler = nullptr;
     runtime_.drawGate = nullptr;
     if (overlay_) overlay_->removeFromParent(true);
+    if (stopLayer_) stopLayer_->removeFromParent(true);
     spinner_.reset();
     if (auto* sock = tcpSockIfMade()) {
         ShellLoginHost::uninstall();
@@ -544,7 +547,10 @@ void Brov_Main::startServices() {
     SystemUtil& util = SystemUtil::getme();
     LoadWorker& worker = LoadWorker::getMe();
     worker.setFolders(util.applicationDirectory(), util.userStorageDirectory());
-    if (auto name = LoadWorkerModuleCheck::workerName(util.userStorageDirectory(), util.applicationDirectory())) {
+    // On iOS a downloaded copy of the module is never used: only the application's.
+    const bool ios = runtime_.edition() == platform::Edition::Ios;
+    if (auto name = LoadWorkerModuleCheck::workerName(ios ? std::filesystem::path() : util.userStorageDirectory(),
+                                                      util.applicationDirectory())) {
         worker.setModuleName(*name);
         worker.init();
     }
@@ -782,18 +788,25 @@ void Brov_Main::onAssetProgress(double p) {
         }
     }
     if (p >= 1.0) {
-        // The config folder's containers, then the global strings.
+        // The config folder's containers, then the global strings. Without
+        // them the game has no texts and no tables: start-up stops at a
+        // message naming the file instead of going on into an empty game.
         AssetManager& assets = AssetManager::getme();
-        std::vector<std::string> names;
-        assets.getByteArrayNames("", names);
-        for (const auto& name : names) {
-            if (name != "string" && name != "tables") continue;
+        std::vector<std::string> problems;
+        for (const char* name : {"string", "tables"}) {
+            const std::string file = "assets/config/" + std::string(name) + ".bdf";
             auto bytes = assets.getByteArray(name);
             std::string error;
-            if (bytes && !BdfManager::loadContainer(name, *bytes, &error))
-                platform::logError(kTag, "config container " + name + " refused: " + error);
+            if (!bytes) problems.push_back(file + " is missing or cannot be read");
+            else if (!BdfManager::loadContainer(name, *bytes, &error))
+                problems.push_back(file + " is damaged (" + error + ")");
         }
-        if (!BdfManager::setGlobalString("string")) platform::logError(kTag, "no global strings; texts stay empty");
+        if (problems.empty() && !BdfManager::setGlobalString("string"))
+            problems.push_back("assets/config/string.bdf holds no global strings");
+        if (!problems.empty()) {
+            stopStartup(problems);
+            return;
+        }
         uint32_t* states[] = {&enumCreature::NORMALSTATE, &enumCreature::POSIONSTATE, &enumCreature::PETRIFACTIONSTATE,
                               &enumCreature::FIREWARNING};
         for (int i = 0; i < 4; ++i) {
@@ -802,6 +815,29 @@ void Brov_Main::onAssetProgress(double p) {
         }
         startGame();
     }
+}
+
+void Brov_Main::stopStartup(const std::vector<std::string>& problems) {
+    isLoadingAssets_ = false;
+    startupStopped_ = true;
+    std::string all, shown;
+    for (const auto& p : problems) {
+        all += (all.empty() ? "" : "; ") + p;
+        shown += "<br>" + p.substr(0, p.find(" ("));
+    }
+    platform::logError(kTag, "start-up stopped: " + all);
+    logFile("error", {"startup stopped", all});
+    std::cerr << "client: cannot start: " + all << std::endl;
+    runtime_.setExitCode(3);
+    // The message box needs the UI roots, which the game would make.
+    if (!VzUIManager::UIRoot()) {
+        stopLayer_ = platform::Sprite::create();
+        runtime_.stage().addChild(stopLayer_);
+        VzUIManager::InitUI(stopLayer_, StageWidth, StageHeight, stopLayer_, stopLayer_);
+    }
+    platform::Runtime* rt = &runtime_;
+    alertdialogmanager::setAlertDialog(nullptr, "游戏文件缺失或损坏，无法启动，请重新安装：" + shown, "退 出",
+                                       [rt] { rt->requestQuit(); });
 }
 
 void Brov_Main::startGame() {
@@ -1148,7 +1184,7 @@ void Brov_Main::onKeyUp(platform::KeyboardEvent& e) {
         break;
     case PROG_GAME: escapeInGame(); break;
     case PROG_LOGIN:
-        if (NewselectserverDialog::instance && NewselectserverDialog::instance->serverListPanel.visible)
+        if (NewselectserverDialog::instance && NewselectserverDialog::instance->isServerListOpen())
             NewselectserverDialog::instance->onBackChangeServer();
         else
             jwSdk::getMe().exit();

@@ -202,6 +202,8 @@ public:
     // The outcome of the load-worker module check, once known.
     const std::optional<std::string>& loadWorkerCheck() const { return loadWorkerOutcome_; }
     bool gameStarted() const { return gameStarted_; }
+    // Start-up stopped at its message because the configuration could not be read.
+    bool startupStopped() const { return startupStopped_; }
     // The 500 ms stage-ready timer of the game state is running.
     static bool stageReadyTimerPending();
     platform::Settings& settings() { return settings_; }
@@ -235,6 +237,7 @@ private:
     void tryStartGate();
     void loadFontModule();
     void afterFont();
+    void stopStartup(const std::vector<std::string>& problems);
     void loadAssets();
     void onAssetProgress(double p);
     void startGame();
@@ -287,6 +290,8 @@ private:
     bool doorSoundPlayed_ = false;
     bool frameHandlerOn_ = false;
     bool gameStarted_ = false;
+    bool startupStopped_ = false;
+    std::shared_ptr<platform::Sprite> stopLayer_; // holds the stop message when the game never made its layers
     bool usesLoadingJpg_ = false;
     std::string lastNetType_;
     int fps_ = FRAMERATEMAX;

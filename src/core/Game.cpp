@@ -73,6 +73,8 @@ Game::~Game() {
     if (restoredListener_) {
         if (auto* assets = AssetManager::current()) assets->removeEventListener(restoredListener_);
     }
+    if (contextListener_ && platform::Runtime::installed())
+        platform::Runtime::get().removeEventListener(platform::EventType::ContextCreated, contextListener_);
 }
 
 Game* Game::getme() { return instanceSlot(); }
@@ -156,6 +158,8 @@ bool Game::start(StageEngine& engine) {
         platform::logError(kTag, "the configuration tables are not complete: " + error);
         tablesOk = false;
     }
+    // The world map records are built: the layout is not needed any more.
+    AssetManager::getme().removeXml("worldmap");
     strengthenItemStruct::init();
     MagicManager::InitMagicInfo();
 
@@ -180,8 +184,11 @@ bool Game::start(StageEngine& engine) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
 
     // 7. After a lost GPU context every texture is uploaded again: redraw the
-    // whole map and load one file at a time while in game. (The runtime has
-    // no separate context-created event; this one covers both.)
+    // whole map and load one file at a time while in game.
+    // 8. A GPU device made again after a loss: loads run wide in the game.
+    contextListener_ = platform::Runtime::get().addEventListener(platform::EventType::ContextCreated, [](platform::Event&) {
+        AssetManager::getme().numConnections = Brov_Main::g_gameProc == Brov_Main::PROG_GAME ? 20 : 3;
+    });
     restoredListener_ = AssetManager::getme().addEventListener(AssetManager::kTexturesRestored, [](const std::string&) {
         if (Brov_Main::g_gameProc == Brov_Main::PROG_GAME) {
             if (gamemap::ins) {

@@ -122,6 +122,7 @@ private:
     std::string bgName_;
     int cloudindex_ = 1;
     int restoredListener_ = 0;
+    uint64_t contextListener_ = 0;
 };
 
 } // namespace client

@@ -116,7 +116,7 @@ bool ShellLoginHost::isWindows() const { return deviceInfo::isWindows(); }
 
 // ---- login screens
 
-void ShellLoginHost::enableEnterButton() { NewselectserverDialog::getme().enterButton.enabled = true; }
+void ShellLoginHost::enableEnterButton() { NewselectserverDialog::getme().enableEnterButton(); }
 void ShellLoginHost::loginSuccess(bool withRoles) { NewselectserverDialog::getme().loginSuccess(withRoles); }
 void ShellLoginHost::reSendLogin() { NewselectserverDialog::getme().reSendLogin(); }
 void ShellLoginHost::showServerSelection() { NewselectserverDialog::getme().setVisible(true); }

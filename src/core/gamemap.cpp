@@ -4,6 +4,9 @@
 #include "core/Game.h"
 #include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
+#include "platform/Runtime.h"
+#include "core/CreatureManager.h"
+#include "engine/StageEngine.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
@@ -17,12 +20,22 @@ gamemap& gamemap::getme() {
     if (!ins) {
         ins = std::make_shared<gamemap>();
         ins->setName("gamemap");
+        ins->initLayers();
         ins->readRuleLists();
     }
     return *ins;
 }
 
-void gamemap::update() {}
+void gamemap::update() {
+    const int64_t t = platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0;
+    StageEngine* engine = StageEngine::current();
+    // Creatures move only when the frame has time to spare or few are in sight.
+    if (!engine || engine->boFreeDraw || CreatureManager::size() < 20) {
+        updateCreatures(uint32_t(t));
+        UpdateMap(t);
+    }
+    if (frameUsed() <= frameBudget()) draw();
+}
 
 platform::DisplayObject* gamemap::hitTest(platform::Point local) {
     if (!visible() || !touchable()) return nullptr;

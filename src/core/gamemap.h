@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -9,13 +11,15 @@
 #include "map/ARoad.h"
 #include "map/stMapData.h"
 #include "map/stMapGateRoad.h"
+#include "core/mapAnimatStruct.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
 namespace client {
 
 class BaseCreature;
 class InitGameStageDecoder;
-class BaseCreature;
+class gamemapimage;
 
 // The map view. Until the map subsystem is built it is an empty container at
 // the bottom of the game root with the flags and operations the shell uses.
@@ -112,6 +116,42 @@ public:
     void readRuleLists();
     void setMapIdForTest(int id) { mapId_ = id; }
 
+    // ---- the tile window (see gamemap_tiles.cpp)
+    static constexpr int TITLE_WIDTH = 256;
+    static constexpr int TITLE_HEIGHT = 256;
+    struct TileWindow {
+        int firstCol = 0, lastCol = -1, firstRow = 0, lastRow = -1;
+        friend bool operator==(const TileWindow&, const TileWindow&) = default;
+    };
+    // "map_7_nyx_12_03": tile column 3, row 12 of map file 7.
+    static std::string tileName(int fileId, int row, int col);
+    // The map the tiles come from: its file id, its size in map pixels (the
+    // map information row) and the folder its package was unpacked into.
+    void setMapFile(int fileId, int pwidth, int pheight, const std::string& folder);
+    // The preview picture under the tiles, stretched to the whole map (none: no backdrop).
+    void setPreview(std::shared_ptr<platform::Texture> texture);
+    // Scroll to the main player and choose the tile window.
+    void UpdateMap(int64_t t);
+    // The tile pass; force loads every missing tile of the window at once.
+    void draw(bool force = false);
+    void invalided() { m_boNeedToDraw = true; }
+    // The map change: tiles, pending loads and gate animations are dropped
+    // and the view waits for its next map.
+    void resetTiles();
+    bool m_boReadyToDraw = false;
+    const TileWindow& tileWindow() const { return window_; }
+    int tilesAcross() const { return across_; }
+    int tilesDown() const { return down_; }
+    int mapStageWidth() const { return mapStageW_; }
+    int mapStageHeight() const { return mapStageH_; }
+    size_t pendingTileLoads() const { return pending_.size(); }
+    // Tile files read so far (the benchmark's and the tests' count).
+    int64_t tileLoads() const { return tileLoads_; }
+    // The gates shown on this map (set by the map change).
+    std::vector<std::unique_ptr<mapAnimatStruct>> m_MapAnimats;
+    platform::Sprite& tileLayer() { return *tileLayer_; }
+    platform::Sprite& gateLayer() { return *gateLayer_; }
+
     // The map's tiles cover the whole view: a touch that nothing above takes
     // lands on the map.
     platform::DisplayObject* hitTest(platform::Point local) override;
@@ -146,6 +186,34 @@ public:
     void updateCreatures(uint32_t now);
 
 private:
+    struct PendingTile {
+        std::string path;
+        int mapX = 0, mapY = 0;
+    };
+    void initLayers();
+    bool loadTile(gamemapimage& tile);
+    void checkGateAnimations();
+    // Time left in this frame's budget: the engine's average frame time less
+    // what the frame has used (unlimited without an engine).
+    int64_t frameUsed() const;
+    int frameBudget() const;
+
+    std::shared_ptr<platform::Image> preview_;
+    std::shared_ptr<platform::Sprite> tileLayer_;
+    std::shared_ptr<platform::Sprite> gateLayer_;
+    int mapFileId_ = 0;
+    std::string tileFolder_; // relative to the application storage folder
+    int mapPixelW_ = 0, mapPixelH_ = 0;
+    int mapStageW_ = 15000, mapStageH_ = 9400;
+    int lastTileCol_ = 90, lastTileRow_ = 128;
+    int across_ = 5, down_ = 3;
+    TileWindow window_;
+    int lastOriginCol_ = INT32_MIN, lastOriginRow_ = INT32_MIN;
+    std::unordered_map<std::string, std::shared_ptr<gamemapimage>> tiles_;
+    std::vector<std::shared_ptr<gamemapimage>> active_;
+    std::vector<PendingTile> pending_;
+    int64_t tileLoads_ = 0;
+
     int mapId_ = -1;
     std::unique_ptr<stMapData> m_mapData;
     ARoad aroad_;

@@ -550,23 +550,32 @@ bool AssetManager::loadFileVersion() {
         platform::logInfo(kTag, "no file manifest: " + path.string());
         return false;
     }
-    // The launcher writes it compressed; an older one may be plain.
-    platform::Inflated inflated = platform::inflateBounded(*raw, kManifestMaxBytes);
-    if (inflated.status == platform::Inflated::Status::TooLarge) {
-        platform::logWarn(kTag, "file manifest refused (" + inflated.error + "): " + path.string());
+    std::string why;
+    auto json = parseFileVersion(*raw, &why);
+    if (!json) {
+        platform::logWarn(kTag, "file manifest refused (" + why + "): " + path.string());
         return false;
     }
-    const Bytes& bytes = inflated.ok() ? inflated.bytes : *raw;
+    fileversion = std::move(*json);
+    return true;
+}
+
+std::optional<nlohmann::json> AssetManager::parseFileVersion(const Bytes& raw, std::string* error) {
+    // The launcher writes it compressed; an older one may be plain.
+    platform::Inflated inflated = platform::inflateBounded(raw, kManifestMaxBytes);
+    if (inflated.status == platform::Inflated::Status::TooLarge) {
+        if (error) *error = inflated.error;
+        return std::nullopt;
+    }
+    const Bytes& bytes = inflated.ok() ? inflated.bytes : raw;
     const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::string why;
     auto json = platform::parseJson(text, &why);
     if (json.is_discarded() || !json.is_object()) {
-        platform::logWarn(kTag, "file manifest refused (" + (why.empty() ? std::string("not a JSON object") : why) +
-                                    "): " + path.string());
-        return false;
+        if (error) *error = why.empty() ? std::string("not a JSON object") : why;
+        return std::nullopt;
     }
-    fileversion = std::move(json);
-    return true;
+    return json;
 }
 
 std::optional<uint32_t> AssetManager::manifestCrc(const std::string& relativePath) const {

@@ -161,6 +161,8 @@ public:
     // The most a manifest may inflate to: one line per file of the game is
     // far below this.
     static constexpr size_t kManifestMaxBytes = size_t(32) << 20;
+    // The manifest object from the file's bytes, or nullopt and why.
+    static std::optional<nlohmann::json> parseFileVersion(const platform::Bytes& raw, std::string* error = nullptr);
     nlohmann::json fileversion = nlohmann::json::object();
     // The manifest's CRC-32 of a relative path, when it has one.
     std::optional<uint32_t> manifestCrc(const std::string& relativePath) const;

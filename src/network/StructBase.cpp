@@ -288,8 +288,20 @@ void StructBase::SetValue(std::string_view name, std::string_view text)
         platform::logWarn(kTag, "SetValue(" + std::string(name) + "): text has no GB2312 form, field left empty");
     } else if (gb->size() < static_cast<size_t>(f->nLen)) {
         std::memcpy(p, gb->data(), gb->size());
+    } else {
+        platform::logWarn(kTag, "SetValue(" + std::string(name) + "): a text of " + std::to_string(gb->size()) +
+                                    " bytes does not fit the field of " + std::to_string(f->nLen) +
+                                    " bytes with its end byte; field left empty");
     }
     copyToContainers();
+}
+
+bool StructBase::textFits(std::string_view name, std::string_view text)
+{
+    stStructInfo* f = findField(name);
+    if (!f || f->nType != TYPE_STRING) return false;
+    std::optional<std::string> gb = platform::utf8ToGb2312(text);
+    return gb && gb->size() < static_cast<size_t>(f->nLen);
 }
 
 void StructBase::SetValue(std::string_view name, ByteSpan bytes)

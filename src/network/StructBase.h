@@ -117,6 +117,10 @@ public:
     }
     void SetValue(std::string_view name, bool v);
     void SetValue(std::string_view name, std::string_view text);
+    // Whether the text goes into the text field whole: it has a GB2312 form
+    // shorter than the field (one byte stays for the end). False for a field
+    // that is not text or does not exist.
+    bool textFits(std::string_view name, std::string_view text);
     void SetValue(std::string_view name, const char* text) { SetValue(name, std::string_view(text)); }
     void SetValue(std::string_view name, const std::string& text) { SetValue(name, std::string_view(text)); }
     void SetValue(std::string_view name, ByteSpan bytes);

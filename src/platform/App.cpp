@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Worker.h"
@@ -141,6 +142,7 @@ int App::runHeadless() {
         // The replies to what the last frame asked of the background workers
         // arrive in this frame, as they would within a frame's real time.
         Worker::waitSettled(kWorkerSettleMs);
+        HttpClient::waitSettled(kWorkerSettleMs);
         rt.runFrame();
     }
     return writeOutputs();
@@ -170,7 +172,7 @@ int App::writeOutputs() {
         if (!ok) code = 1;
     }
     if (!options_.dumpTree.empty() && !writeTreeDump(rt.stage(), options_.dumpTree)) code = 1;
-    return code;
+    return code != 0 ? code : rt.exitCode();
 }
 
 } // namespace client::platform

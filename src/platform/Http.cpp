@@ -1,7 +1,10 @@
 #include "platform/Http.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <curl/curl.h>
@@ -106,14 +109,39 @@ struct HttpClient::Impl {
     }
 };
 
+namespace {
+// The clients alive, for waitSettled (main thread only, like the clients).
+std::set<CURLM*>& liveMultis() {
+    static std::set<CURLM*> s;
+    return s;
+}
+} // namespace
+
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     globalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
+    else liveMultis().insert(impl_->multi);
     impl_->pollId = PollRegistry::add([this] { poll(); });
 }
 
+bool HttpClient::waitSettled(int64_t maxMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));
+    for (;;) {
+        bool busy = false;
+        for (CURLM* m : liveMultis()) {
+            int running = 0;
+            curl_multi_perform(m, &running); // finished transfers wait in the queue for poll()
+            busy = busy || running > 0;
+        }
+        if (!busy) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        for (CURLM* m : liveMultis()) curl_multi_poll(m, nullptr, 0, 5, nullptr);
+    }
+}
+
 HttpClient::~HttpClient() {
+    if (impl_->multi) liveMultis().erase(impl_->multi);
     PollRegistry::remove(impl_->pollId);
     *impl_->alive = false;
     for (auto& [id, t] : impl_->active) impl_->release(*t);

@@ -52,6 +52,13 @@ public:
     Id post(const std::string& url, const std::string& body, const std::string& contentType, Callback done, int timeoutMs = 15000);
     // The callback is not called after cancel.
     void cancel(Id id);
+    // Waits (real time, at most maxMs) until no transfer of any client is
+    // still running, so that the answers are there for the next poll.
+    // Headless runs call it between frames, as they wait for the workers: a
+    // manual-clock frame takes microseconds, and without the wait the frames
+    // would run away from a server that answers in real time. True when none
+    // is left running.
+    static bool waitSettled(int64_t maxMs);
     size_t pending() const;
 
     // Body limits by kind of request (defaults: 1 MiB for services, 64 MiB

@@ -95,6 +95,9 @@ public:
     // The application asks to end (the window loop ends after the frame).
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // What the process ends with (0 unless a part of the system failed for good).
+    void setExitCode(int code) { exitCode_ = code; }
+    int exitCode() const { return exitCode_; }
 
     // --- services that other parts of the runtime attach (sound, text
     // entries, native extensions, settings ...), one object per type ---
@@ -121,6 +124,7 @@ private:
     bool started_ = false, inFrame_ = false;
     uint64_t frames_ = 0;
     bool active_ = true, keepAwake_ = false, quit_ = false;
+    int exitCode_ = 0;
     std::string networkType_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
 };

@@ -30,10 +30,12 @@ WorkerTable& table() {
     return t;
 }
 
-// The workers alive now; made and dropped on the main thread only.
+// The workers alive now; made and dropped on the main thread only. Never
+// destroyed: a worker held by a static (the load worker) ends during static
+// destruction, after this file's statics would be gone.
 std::vector<Worker*>& liveWorkers() {
-    static std::vector<Worker*> all;
-    return all;
+    static auto* all = new std::vector<Worker*>;
+    return *all;
 }
 
 } // namespace

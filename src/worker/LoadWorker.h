@@ -36,6 +36,7 @@ public:
     void setFolders(std::filesystem::path application, std::filesystem::path storage);
     // Which registered worker init() starts (default kModuleName).
     void setModuleName(std::string name) { moduleName_ = std::move(name); }
+    const std::string& moduleName() const { return moduleName_; }
 
     // Starts the worker. When it runs already, `fun` is called at once and
     // nothing else happens; when it cannot start (no such worker), it stays

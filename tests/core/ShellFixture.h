@@ -45,6 +45,7 @@
 #include "ui/login/createhero.h"
 #include "ui/login/loadmap.h"
 #include "ui/login/selectrole.h"
+#include "ui/notice/noticedialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "worker/LoadWorker.h"
@@ -83,6 +84,16 @@ inline void resetShellSingletons() {
     control::instance.reset();
     chatDialog::instance.reset();
     NewselectserverDialog::instance.reset();
+    NewselectserverDialog::lastServer = nullptr;
+    NewselectserverDialog::serverList = nullptr;
+    NewselectserverDialog::serverListVersion.clear();
+    NewselectserverDialog::noticeVersion.clear();
+    NewselectserverDialog::SvrConfig.clear();
+    NewselectserverDialog::Internal = 1;
+    NewselectserverDialog::mInterSvrList.clear();
+    noticedialog::instance.reset();
+    noticedialog::haveshowed = false;
+    AdvertisementDialog::instance.reset();
     selectrole::instance.reset();
     createhero::instance.reset();
     loadmap::instance.reset();
@@ -144,6 +155,9 @@ protected:
         SystemUtil::create(config);
         LoadWorkerModule::registerBuiltin();
         settings.set("login.manualLoginAppId", "");
+        // Saved passwords stay in the test's own folder.
+        settings.set("credentials.folder", (scratch / "credentials").string());
+        settings.set("credentials.secretService", false);
         return Brov_Main::create(rt, settings);
     }
 

@@ -18,13 +18,15 @@ struct CountingCreature : BaseCreature {
     void onTouched() override { ++touched; }
 };
 
+// A creature whose anchor lies at stage point (x, y): the map view sits at
+// the origin and draws map pixels at its scale.
 std::shared_ptr<CountingCreature> creature(int type, float x, float y, int dress = 0) {
     static int nextId = 100;
     auto c = std::make_shared<CountingCreature>();
     c->m_szTmpID = std::to_string(++nextId); // the registry keys creatures by temp id
     c->m_nType = type;
     c->m_nDress = dress;
-    c->setPosition(x, y);
+    c->setPosition(x / gamemap::MAP_SCALE, y / gamemap::MAP_SCALE);
     c->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
     CreatureManager::insert(c);
     return c;
@@ -196,7 +198,7 @@ TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
 TEST_F(GameRoot, TaoistOnTheTappedSpotTargetsHimself) {
     auto me = Game::mainPlayerPtr();
     me->m_nJob = enumCreature::JOB_TAOIST;
-    me->setPosition(400, 330);
+    me->setPosition(400 / gamemap::MAP_SCALE, 330 / gamemap::MAP_SCALE);
     me->bodyBounds = platform::Rectangle{-20, -60, 40, 60};
     tap(1, TouchPhase::Began, 400, 300);
     EXPECT_EQ(hitTarget(), me);
@@ -268,4 +270,23 @@ TEST_F(ShellFixture, BackgroundFromAFileOfTheApplicationFolder) {
     ASSERT_TRUE(runUntil([&] { return game->backgroundName() == "login_dlbg"; }, 100));
     ASSERT_NE(game->backgroundImage()->texture(), nullptr);
     EXPECT_EQ(game->backgroundImage()->texture(), AssetManager::getme().getTexture("login_dlbg"));
+}
+
+// A GPU device made again, then its textures restored: the parallel load count
+// of each state.
+TEST_F(GameRoot, ARecreatedGpuContextAndRestoredTexturesSetTheParallelLoads) {
+    struct Case {
+        int state;
+        const char* event;
+        int connections;
+    } cases[] = {
+        {Brov_Main::PROG_GAME, platform::EventType::ContextCreated, 20},
+        {Brov_Main::PROG_LOGIN, platform::EventType::ContextCreated, 3},
+    };
+    for (const auto& c : cases) {
+        Brov_Main::g_gameProc = c.state;
+        AssetManager::getme().numConnections = 0;
+        rt().dispatchEventWith(c.event);
+        EXPECT_EQ(AssetManager::getme().numConnections, c.connections) << c.state;
+    }
 }

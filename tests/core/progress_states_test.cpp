@@ -61,7 +61,9 @@ TEST_F(ProgressStates, LoginEmptiesTheDialogLayerClosingAllButTheSparedOnes) {
 
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
 
-    EXPECT_EQ(VzUIManager::UIRoot()->numChildren(), 0);
+    // Only the login screen stays on the layer.
+    for (const auto& c : VzUIManager::UIRoot()->children())
+        EXPECT_NE(dynamic_cast<NewselectserverDialog*>(c.get()), nullptr) << c->name();
     EXPECT_TRUE(a->isDisposed());
     EXPECT_TRUE(b->isDisposed());
     EXPECT_FALSE(hud->isDisposed());
@@ -122,7 +124,7 @@ TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     EXPECT_TRUE(control::getme().visible());
     EXPECT_EQ(StandInCalls::count("MallAllDatas.onGetAllMall"), 1u);
     EXPECT_EQ(StandInCalls::count("tongtianinfoDailog.show"), 2u);
-    EXPECT_GE(StandInCalls::indexOf("loadmap.stoploading"), 0);
+    EXPECT_FALSE(loadmap::getme().visible());
     EXPECT_EQ(Game::getme()->backgroundName(), ""); // cleared by the loading screen
     EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
     rt().runFrames(1, 480);
@@ -160,10 +162,15 @@ TEST_F(ProgressStates, SilentReconnectPassesTheStatesWithoutTheirScreens) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
     EXPECT_EQ(StandInCalls::count("MainPlayer.ClearnData"), 1u);
     EXPECT_TRUE(recorder().events().empty()); // no login music
+    // Role selection enters at once with the role chosen before.
+    selectrole::getme().m_strSelectName = "甲";
+    Brov_Main::selectroleid = 2;
+    Brov_Main::selectrolename = "乙";
     Brov_Main::SetGameProgress(Brov_Main::PROG_SELCHAR);
-    EXPECT_EQ(StandInCalls::count("selectrole.EnterGame"), 1u);
+    EXPECT_EQ(selectrole::getme().m_nSelectID, 2);
+    EXPECT_EQ(selectrole::getme().m_strSelectName, "乙");
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
-    EXPECT_EQ(StandInCalls::count("loadmap.show"), 0u);
+    EXPECT_FALSE(loadmap::instance && loadmap::instance->visible());
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     EXPECT_FALSE(Brov_Main::isReconnect);
     EXPECT_EQ(stopped, 1);
@@ -186,11 +193,12 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_EQ(deviceInfo::roleData, nlohmann::json({{"_id", "leaveServer"}}));
     EXPECT_FALSE(Brov_Main::stageReadyTimerPending());
 
+    // The desktop's login button shows the saved account's logged-in page again.
+    Brov_Main::szAccount = "abc";
     Brov_Main::toLogin(false);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.logout"), 1u);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onLoginPlat"), 1u);
+    EXPECT_TRUE(NewselectserverDialog::getme().isLogined());
     Brov_Main::toLogin(true);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onLoginPlat"), 1u);
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
 }
 
 // The lost-connection alert waits behind a box the player has open and
@@ -336,9 +344,10 @@ TEST_F(ProgressStates, EscapeHidesAVisibleCharacterWindowAndPressesTheChatClose)
 }
 
 TEST_F(ProgressStates, EscapeAtServerSelectionLeavesTheListOrExits) {
-    NewselectserverDialog::getme().serverListPanel.visible = true;
+    NewselectserverDialog::getme().openServerList();
+    ASSERT_TRUE(NewselectserverDialog::getme().isServerListOpen());
     key(platform::Key::Escape);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.onBackChangeServer"), 1u);
+    EXPECT_FALSE(NewselectserverDialog::getme().isServerListOpen());
     key(platform::Key::Escape);
     // The desktop's exit question.
     ASSERT_TRUE(alertdialogmanager::isOpen());
@@ -353,11 +362,13 @@ TEST_F(ProgressStates, EscapeAtRoleSelectionRunsTheRoleScreensBack) {
     createhero::getme().setVisible(true);
     selectrole::getme().setVisible(true);
     key(platform::Key::Escape);
-    EXPECT_EQ(StandInCalls::count("createhero.onBack"), 1u);
-    EXPECT_EQ(StandInCalls::count("selectrole.onBack"), 0u);
+    // Role creation's back without roles returns to the login screen.
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    Brov_Main::g_gameProc = Brov_Main::PROG_SELCHAR;
     createhero::getme().setVisible(false);
+    selectrole::getme().setVisible(true);
     key(platform::Key::Escape);
-    EXPECT_EQ(StandInCalls::count("selectrole.onBack"), 1u);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
 }
 
 TEST_F(ProgressStates, BackKeyOnADesktopOnlyLosesItsDefault) {

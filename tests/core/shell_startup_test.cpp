@@ -6,6 +6,10 @@
 #include "ShellFixture.h"
 #include "core/LoadWorkerModuleCheck.h"
 #include "core/LoadingSpinner.h"
+#include "component/VzButton.h"
+#include "component/VzDialog.h"
+#include "component/VzLabel.h"
+#include "ui/alertdialogmanager.h"
 #include "creatures/enumCreature.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
@@ -59,6 +63,7 @@ struct LogCapture {
 
 TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScreen) {
     auto& brov = startToLogin();
+    Brov_Main::szAccount = "abc";
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     EXPECT_FALSE(brov.isLoadingAssets());
     EXPECT_TRUE(brov.startGatePassed());
@@ -91,7 +96,8 @@ TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScree
     EXPECT_EQ(enumCreature::FIREWARNING, 16711680u);
 
     // 150 ms after the start the start-up pictures leave; then the platform login starts.
-    ASSERT_TRUE(runUntil([&] { return StandInCalls::count("NewselectserverDialog.setOpenDoor") == 1; }, 60));
+    // (On the desktop the login button shows the saved account's page.)
+    ASSERT_TRUE(runUntil([&] { return NewselectserverDialog::instance && NewselectserverDialog::instance->isLogined(); }, 60));
     for (const auto& c : brov.overlay()->children()) EXPECT_EQ(dynamic_cast<platform::Image*>(c.get()), nullptr);
     EXPECT_EQ(brov.doorPictureCount(), 0u);
     EXPECT_EQ(*brov.loadWorkerCheck(), "no manifest entry");
@@ -102,10 +108,11 @@ TEST_F(ShellFixture, ManualLoginEditionWaitsForThePlayer) {
     settings.set("app.id", "unused");
     auto& brov = make();
     brov.settings().set("login.manualLoginAppId", "com.ostrel.test");
+    Brov_Main::szAccount = "abc";
     brov.start();
     ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
     rt().runFrames(30, 16);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.setOpenDoor"), 0u);
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
 }
 
 TEST_F(ShellFixture, MissingPicturesAreLoggedAndStartupGoesOn) {
@@ -125,6 +132,47 @@ TEST_F(ShellFixture, MissingPicturesAreLoggedAndStartupGoesOn) {
     EXPECT_TRUE(log.has("door picture does not decode"));
     EXPECT_TRUE(log.has("background picture login_dlbg is missing"));
     EXPECT_EQ(Game::getme()->backgroundName(), "");
+}
+
+TEST_F(ShellFixture, AMissingOrDamagedConfigurationStopsAtAMessageNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& config)> damage;
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {"half-length tables",
+         [](const fs::path& config) {
+             auto bytes = platform::readFile(config / "tables.bdf");
+             bytes->resize(bytes->size() / 2);
+             platform::writeFile(config / "tables.bdf", *bytes);
+         },
+         "assets/config/tables.bdf is damaged"},
+        {"no global strings", [](const fs::path& config) { fs::remove(config / "string.bdf"); },
+         "assets/config/string.bdf is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::resetShellSingletons();
+        fs::remove_all(scratch / "app");
+        useApplicationCopy();
+        c.damage(application / "assets/config");
+        LogCapture log;
+        auto& brov = make();
+        brov.start();
+        ASSERT_TRUE(runUntil([&] { return brov.startupStopped(); }));
+        rt().runFrames(30, 16);
+        EXPECT_FALSE(brov.gameStarted()) << "no empty game behind the message";
+        EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOADING);
+        EXPECT_TRUE(log.has(c.file));
+        EXPECT_EQ(rt().exitCode(), 3);
+        ASSERT_TRUE(alertdialogmanager::isOpen());
+        ASSERT_TRUE(alertdialogmanager::dialog->stage()) << "the message is on the screen";
+        const std::string file = std::string(c.file).substr(0, std::string(c.file).find(" is"));
+        EXPECT_NE(alertdialogmanager::message()->text().find(file), std::string::npos) << alertdialogmanager::message()->text();
+        alertdialogmanager::firstButton()->onClick();
+        EXPECT_TRUE(rt().quitRequested()) << "its button ends the program";
+    }
 }
 
 TEST_F(ShellFixture, LoadingJpgIsTheOnlyDoorFrame) {
@@ -418,6 +466,30 @@ TEST_F(ShellFixture, ThrowsFromTimersSocketsAndTouchesAreReportedOnceAndTheFrame
     StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(&owner));
     sock.close();
     ::close(listener);
+}
+
+TEST_F(ShellFixture, TheWorldMapLayoutIsReleasedOnceItsRecordsAreBuilt) {
+    startToLogin();
+    EXPECT_NE(mydb_gamecfg::m_WorldMapIDHash_get(1000), nullptr);
+    EXPECT_EQ(AssetManager::getme().getXml("worldmap"), nullptr);
+}
+
+// On iOS a downloaded copy of the load-worker module is never used; elsewhere
+// it wins over the application's (and is refused when it names no built-in
+// worker).
+TEST_F(ShellFixture, OnIosTheDownloadedLoadWorkerModuleIsNeverUsed) {
+    for (const char* edition : {"ios", "android"}) {
+        SCOPED_TRACE(edition);
+        shelltest::resetShellSingletons();
+        LogCapture log;
+        auto& brov = make(edition);
+        platform::writeFile(userStorage() / LoadWorkerModuleCheck::kModulePath, std::string("someotherworker"));
+        brov.start();
+        ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+        const bool refused = log.has("names no built-in worker");
+        EXPECT_EQ(refused, std::string(edition) != "ios");
+        if (std::string(edition) == "ios") EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
+    }
 }
 
 TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {

@@ -104,6 +104,16 @@ protected:
     std::vector<std::string> logLines;
 };
 
+// The staff's internal panel: a typed account and password on a row by address.
+void accountLogin(NewselectserverDialog& d, uint16_t port, const std::string& account, const std::string& password,
+                  const std::string& zone = "12") {
+    d.control(4)->setVisible(true);
+    d.setAccountFields(account, password);
+    d.selectServer({{"name", "本地"}, {"ip", "127.0.0.1"}, {"port", std::to_string(port)}, {"zoneid", zone},
+                    {"trueid", zone}, {"tradeid", "1"}});
+    d.onLoginPlat();
+}
+
 } // namespace
 
 TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSilently)
@@ -127,19 +137,15 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
 
     // The player types an account on the chosen server and enters.
     NewselectserverDialog& server_ = NewselectserverDialog::getme();
-    server_.accountPanel.visible = true;
-    server_.accountText = "abc";
-    server_.passwordText = "secret";
-    server_.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(server.gamePort()), 1, "12", "12", 101};
-    server_.onEnter();
-    EXPECT_FALSE(server_.enterButton.enabled);
+    accountLogin(server_, server.gamePort(), "abc", "secret");
     EXPECT_EQ(Brov_Main::szLastLoginIP, "127.0.0.1");
     ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    EXPECT_FALSE(server_.visible());
+    rt().runFrames(60, 16); // the login screen slides off to the left
+    EXPECT_FLOAT_EQ(server_.x(), -float(Brov_Main::StageWidth));
     EXPECT_TRUE(selectrole::getme().visible());
-    EXPECT_EQ(selectrole::getme().roles[0], "甲");
-    EXPECT_EQ(selectrole::getme().roles[1], "乙");
-    EXPECT_EQ(selectrole::getme().selected, 0); // the latest login time
+    EXPECT_EQ(selectrole::getme().Players.at(0).name, "甲");
+    EXPECT_EQ(selectrole::getme().Players.at(1).name, "乙");
+    EXPECT_EQ(selectrole::getme().m_nSelectID, 0); // the latest login time
     EXPECT_EQ(Brov_Main::tokencheck, 1);
 
     // The player taps the second role and enters.
@@ -151,9 +157,8 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_EQ(Brov_Main::dwUserOnlyId(), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
     // 264 entered the map-loading state, 262 started the loading screen, the
     // map entry brought the game state and the HUD and stopped the loading.
-    EXPECT_GE(StandInCalls::indexOf("loadmap.startloading"), 0);
-    EXPECT_LT(StandInCalls::indexOf("loadmap.startloading"), StandInCalls::indexOf("gamemap.ChangeMap"));
-    EXPECT_LT(StandInCalls::indexOf("gamemap.ChangeMap"), StandInCalls::indexOf("loadmap.stoploading"));
+    EXPECT_GE(StandInCalls::indexOf("gamemap.ChangeMap"), 0);
+    EXPECT_EQ(loadmap::getme().value(), 0); // stopped and hidden: the bar starts anew next time
     EXPECT_FALSE(loadmap::getme().visible());
     EXPECT_TRUE(control::getme().visible());
     EXPECT_EQ(gamemap::getme().mapId(), 3);
@@ -204,7 +209,6 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_EQ(notes("loadmap.startloading"), 0u);
     EXPECT_EQ(notes("loadmap.show"), 0u);
     EXPECT_EQ(notes("NewselectserverDialog.show"), 0u);
-    EXPECT_EQ(notes("selectrole.EnterGame"), 1u);
     EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
     EXPECT_FALSE(alertdialogmanager::isOpen());
     advance(500); // the second 521
@@ -237,14 +241,9 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
     }
     startToLogin();
     NewselectserverDialog& dialog = NewselectserverDialog::getme();
-    dialog.accountPanel.visible = true;
-    dialog.accountText = "abc";
-    dialog.passwordText = "secret";
-    dialog.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(port), 1, "12", "12", 101};
-    dialog.onEnter();
-    EXPECT_FALSE(dialog.enterButton.enabled);
+    accountLogin(dialog, port, "abc", "secret");
     ASSERT_TRUE(until([] { return alertdialogmanager::message() != nullptr; }));
-    EXPECT_TRUE(dialog.enterButton.enabled);
+    EXPECT_TRUE(dialog.enterEnabled());
     EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
 }
@@ -263,11 +262,7 @@ TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
 
     startToLogin();
     NewselectserverDialog& dialog = NewselectserverDialog::getme();
-    dialog.accountPanel.visible = true;
-    dialog.accountText = "demo";
-    dialog.passwordText = "demo";
-    dialog.chosenServer = NewselectserverDialog::ServerChoice{"127.0.0.1:" + std::to_string(server.gamePort()), 1, "1", "1", 101};
-    dialog.onEnter();
+    accountLogin(dialog, server.gamePort(), "demo", "demo", "1");
     ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
     selectrole::getme().EnterGame();
     ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));

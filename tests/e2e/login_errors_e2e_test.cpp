@@ -183,3 +183,26 @@ TEST(LoginErrorsE2E, CodesTextsBadInputAndLosses)
 }
 
 } // namespace
+
+// Texts too long for their wire fields are refused on the screen before
+// anything is sent (they used to go out as empty fields).
+TEST(LoginErrorsE2E, ATooLongAccountOrRoleNameIsRefusedOnTheScreenBeforeAnythingIsSent) {
+    LoginClient c;
+    RecordingHost& h = c.host;
+    client::LoginSession& s = c.session();
+    s.szAccount = std::string(60, 'a');
+    s.nSvrZoneid = "12";
+    MsgProc_Login::startLogin("127.0.0.1", 1);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts.back(), "账号过长,请重新输入");
+    EXPECT_FALSE(client::TcpSock::getMe().connecting());
+    EXPECT_FALSE(client::TcpSock::getMe().connected());
+    EXPECT_EQ(s.szIp, "") << "nothing of the road started";
+
+    h.tapAlert();
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "名"; // 60 GB2312 bytes
+    MsgProc_Login::createRole(name, 1, 1);
+    ASSERT_EQ(h.alerts.size(), 2u);
+    EXPECT_EQ(h.alerts.back(), "角色名过长,请重新输入");
+}

@@ -126,4 +126,20 @@ TEST(ClientErrorReport, TextTailCountsItsGb2312BytesAndOneZero)
     EXPECT_FALSE(stClientErrorMsg::sendClientError("t", "x"));
 }
 
+TEST(ClientErrorReport, ALongTitleIsCutAtACharacterBoundaryToFit)
+{
+    std::string chinese;
+    for (int i = 0; i < 30; ++i) chinese += "错"; // 60 GB2312 bytes
+    const struct {
+        std::string title, sent;
+    } cases[] = {
+        {"short", "short"},
+        {std::string(49, 'a'), std::string(49, 'a')},
+        {std::string(60, 'a'), std::string(49, 'a')},
+        {chinese, chinese.substr(0, 24 * 3)}, // 24 characters, 48 bytes
+        {"a" + chinese, "a" + chinese.substr(0, 24 * 3)}, // 49 bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(stClientErrorMsg::fitTitle(c.title), c.sent) << c.title;
+}
+
 } // namespace

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "network/Struct.h"
 #include "network/StructBase.h"
 #include "platform/Gb2312.h"
+#include "platform/Log.h"
 
 using namespace client;
 
@@ -136,8 +138,21 @@ TEST_P(RecordTextFields, StoreOnlyTextsThatLeaveOneZeroByte)
     const TextCase& c = GetParam();
     OneField r(StructBase::TYPE_STRING, c.fieldLen);
     r.SetValue("f", "previous");
+    std::vector<std::string> warnings;
+    const int sink = platform::addLogSink([&](platform::LogLevel l, std::string_view, std::string_view m) {
+        if (l >= platform::LogLevel::Warn) warnings.emplace_back(m);
+    });
+    EXPECT_EQ(r.textFits("f", c.text), c.stored);
     r.SetValue("f", c.text);
+    platform::removeLogSink(sink);
     EXPECT_EQ(r.GetString("f"), c.stored ? c.text : std::string());
+    // A blanked text is never silent: the log names its field.
+    if (!c.stored) {
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("SetValue(f)"), std::string::npos) << warnings[0];
+    } else {
+        EXPECT_TRUE(warnings.empty());
+    }
     if (c.stored) {
         auto gb = platform::utf8ToGb2312(c.text);
         ASSERT_TRUE(gb);

@@ -53,7 +53,7 @@ TEST_F(ChannelSdk, LoginSuccessMakesTheChannelAccountAndTheCheckParameters) {
     EXPECT_EQ(Brov_Main::szISPCheckParams,
               R"({"pf":"abc","productCode":"p1","channel":"ch","userId":"u1","token":"t-secret"})");
     EXPECT_EQ(deviceInfo::roleData["userId"], "abc_c9");
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.loginISP"), 1u);
+    EXPECT_TRUE(NewselectserverDialog::getme().isLogined());
     EXPECT_NE(Brov_Main::m_pushNotifi, nullptr);
     // The logout report drops the user and goes back to server selection.
     report("logout", "");
@@ -70,7 +70,7 @@ TEST_F(ChannelSdk, UnreadableNotificationsAreIgnoredWithALogLine) {
     };
     for (const auto& [code, level] : bad) report(code, level);
     EXPECT_FALSE(jwSdk::isSDKLogined);
-    EXPECT_EQ(StandInCalls::count("NewselectserverDialog.loginISP"), 0u);
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
     EXPECT_TRUE(logs.has("without a readable user"));
     EXPECT_TRUE(logs.has("without a channel user id"));
     EXPECT_TRUE(logs.has("unknown status \"no_such_status\""));
@@ -78,9 +78,10 @@ TEST_F(ChannelSdk, UnreadableNotificationsAreIgnoredWithALogLine) {
 }
 
 TEST_F(ChannelSdk, LoginFailureGivesTheLoginButtonBack) {
-    NewselectserverDialog::getme().loginButton.enabled = false;
+    NewselectserverDialog::getme().onLoginPlat(); // the login button waits for the SDK
+    EXPECT_FALSE(NewselectserverDialog::getme().loginButtonEnabled());
     report("login_failure", "cancelled");
-    EXPECT_TRUE(NewselectserverDialog::getme().loginButton.enabled);
+    EXPECT_TRUE(NewselectserverDialog::getme().loginButtonEnabled());
     EXPECT_FALSE(jwSdk::isSDKLogined);
 }
 

@@ -22,6 +22,8 @@ import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+import login_routes
+
 MAX_RECORDED_BODY = 4096
 
 
@@ -29,12 +31,14 @@ class Route:
     def __init__(self, path, spec):
         if not isinstance(spec, dict):
             raise ValueError("http route %s: an answer is an object" % path)
-        known = {"json", "text", "status", "delay_ms", "content_type"}
+        known = {"json", "text", "status", "delay_ms", "content_type", "versioned"}
         unknown = set(spec) - known
         if unknown:
             raise ValueError("http route %s: unknown keys %s" % (path, ", ".join(sorted(unknown))))
         if "json" in spec and "text" in spec:
             raise ValueError("http route %s: give json or text, not both" % path)
+        self.versioned = bool(spec.get("versioned", False))
+        self.answer_json = spec.get("json")
         if "json" in spec:
             self.body = json.dumps(spec["json"], ensure_ascii=False).encode("utf-8")
             self.content_type = "application/json; charset=utf-8"
@@ -93,9 +97,10 @@ class HttpService:
         self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
-    def configure(self, routes, static_root):
+    def configure(self, routes, static_root, variables=None):
         """Checks and takes the scenario's answers; raises ValueError on a bad one."""
-        self.routes = {path: Route(path, spec) for path, spec in (routes or {}).items()}
+        self.routes = {path: Route(path, login_routes.expand(spec, variables or {}) if isinstance(spec, dict) else spec)
+                       for path, spec in (routes or {}).items()}
         self.static_root = os.path.realpath(static_root) if static_root else None
 
     def start(self):
@@ -113,6 +118,8 @@ class HttpService:
             if route.delay_ms:
                 time.sleep(route.delay_ms / 1000.0)
             status, ctype, body = route.status, route.content_type, route.body
+            if route.versioned and login_routes.unchanged(route.answer_json, url.query):
+                body = b"nochange"
         else:
             status, ctype, body = self._static(path)
         record = {"http": handler.command, "path": path, "query": url.query, "status": status}

@@ -322,7 +322,7 @@ class Server:
                 static = args.content
             elif static:
                 static = os.path.join(self.scenario.base_dir, static)
-            http.configure(self.scenario.http.get("routes", {}), static)
+            http.configure(self.scenario.http.get("routes", {}), static, variables)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2

@@ -129,6 +129,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         // The copies on the device are gone; they are made again from the
         // textures' own pixels as they are drawn.
         if (renderer_) renderer_->dropCache();
+        if (e.type == SDL_RENDER_DEVICE_RESET) runtime_.dispatchEventWith(EventType::ContextCreated);
         runtime_.dispatchEventWith("texturesRestored");
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -24,6 +24,9 @@ inline constexpr const char* TextRedrawn = "textredrawed";          // a TextFie
 inline constexpr const char* Activate = "activate";                 // on the Runtime
 inline constexpr const char* Deactivate = "deactivate";             // on the Runtime
 inline constexpr const char* NetworkChange = "networkChange";       // on the Runtime, data: std::string
+// On the Runtime: the GPU device was made again after a loss (its textures
+// follow with "texturesRestored").
+inline constexpr const char* ContextCreated = "contextCreated";
 } // namespace EventType
 
 // An event of the display tree or of the runtime; its type is a text. A

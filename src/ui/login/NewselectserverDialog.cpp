@@ -1,15 +1,30 @@
 #include "ui/login/NewselectserverDialog.h"
 
+#include <cmath>
+
+#include "com/ostrel/deviceInfo.h"
+#include "component/VzButton.h"
+#include "component/VzEdit.h"
+#include "component/VzLabel.h"
+#include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/MsgProc_Login.h"
+#include "engine/BdfManager.h"
+#include "engine/RequestController.h"
 #include "engine/SystemUtil.h"
+#include "engine/moveto.h"
 #include "network/TcpSock.h"
+#include "platform/CredentialStore.h"
+#include "platform/Files.h"
+#include "platform/Gb2312.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "sdk/deviceInfo.h"
+#include "platform/Settings.h"
 #include "sdk/jwSdk.h"
 #include "ui/login/createhero.h"
 #include "ui/login/selectrole.h"
+#include "ui/notice/noticedialog.h"
 
 namespace client {
 
@@ -17,92 +32,899 @@ namespace {
 
 constexpr const char* kTag = "serverselect";
 
+struct Config {
+    std::string loginService;
+    std::string noticeLabel = "pc";
+    std::string listLabel = "pc";
+    bool internalPanel = false;
+    nlohmann::json internalServers = nlohmann::json::array();
+    std::string twoButtonAppId;
+    std::string credentialFolder;
+    bool secretService = true;
+};
+
+Config& config() {
+    static Config c;
+    return c;
+}
+
+std::string sys(int index) {
+    const std::string* s = BdfManager::getGlobalString("system", index);
+    return s ? *s : std::string();
+}
+
+platform::CredentialStore credentials() {
+    platform::CredentialStore::Options o;
+    o.service = SystemUtil::getme().applicationId();
+    if (!config().credentialFolder.empty()) o.folder = config().credentialFolder;
+    o.trySecretService = config().secretService;
+    return platform::CredentialStore(o);
+}
+
+bool twoButtonEdition() {
+    return !config().twoButtonAppId.empty() && deviceInfo::getAppID() == config().twoButtonAppId;
+}
+
+std::shared_ptr<VzComponent> childWithId(VzComponent& parent, int id) {
+    for (const auto& c : parent.children()) {
+        auto* k = dynamic_cast<VzComponent*>(c.get());
+        if (!k) continue;
+        if (k->ID() == id) return std::static_pointer_cast<VzComponent>(c);
+        if (auto deeper = childWithId(*k, id)) return deeper;
+    }
+    return nullptr;
+}
+
+void setLabel(const std::shared_ptr<VzComponent>& c, const std::string& markup) {
+    if (auto* l = dynamic_cast<VzLabel*>(c.get())) l->setHtmlText(markup);
+}
+
+// The request object is released in every case.
+void getText(const std::string& url, const std::string& query, std::function<void(const std::string&, bool)> done) {
+    auto req = std::make_shared<RequestController>("text/plain");
+    auto keep = std::make_shared<std::shared_ptr<RequestController>>(req);
+    auto finish = [keep, done](RequestController& r, bool ok) {
+        const std::string text = ok ? r.text() : std::string();
+        if (!ok) platform::logInfo(kTag, "request failed: " + r.error());
+        r.dispose();
+        auto hold = *keep;
+        keep->reset();
+        done(text, ok);
+    };
+    req->onComplete = [finish](RequestController& r) { finish(r, true); };
+    req->onIoError = [finish](RequestController& r) { finish(r, false); };
+    req->onSecurityError = req->onIoError;
+    req->requestdata("GET", url, query);
+}
+
 } // namespace
 
-void NewselectserverDialog::onEnter() {
-    StandInCalls::note("NewselectserverDialog.onEnter");
-    if (!enterButton.enabled) return;
-    if (accountPanel.visible) {
-        Brov_Main::isISP = false;
-        Brov_Main::szAccount = accountText;
-        Brov_Main::setSzPassword(passwordText);
-    } else {
-        // The channel SDK's login answer has set the account and its data.
-        if (deviceInfo::isWindows() || !jwSdk::getMe().getUser() || Brov_Main::szAccount.empty()) {
-            platform::logInfo(kTag, "no channel account to log in with; the account panel is needed");
-            return;
-        }
-        Brov_Main::isISP = true;
+void NewselectserverDialog::configure(const platform::Settings& s) {
+    Config& c = config();
+    c.loginService = s.getString("services.login");
+    while (!c.loginService.empty() && c.loginService.back() == '/') c.loginService.pop_back();
+    c.noticeLabel = s.getString("login.desktopNoticeLabel", "pc");
+    c.listLabel = s.getString("login.desktopListLabel", "pc");
+    c.internalPanel = s.getBool("login.internalPanel", false);
+    c.internalServers = s.get("login.internalServers");
+    if (!c.internalServers.is_array()) c.internalServers = nlohmann::json::array();
+    c.twoButtonAppId = s.getString("login.twoButtonAppId");
+    c.credentialFolder = s.getString("credentials.folder");
+    c.secretService = s.getBool("credentials.secretService", true);
+}
+
+NewselectserverDialog& NewselectserverDialog::getme() {
+    if (!instance) {
+        instance = std::make_shared<NewselectserverDialog>();
+        instance->setDialogName("NewselectserverDialog");
+        instance->bindInstance([] { instance.reset(); });
+        VzUIManager::createdialog("server", instance);
+        if (!instance->built_) instance->LoadokInit();
     }
-    connectChosen();
+    return *instance;
+}
+
+NewselectserverDialog::~NewselectserverDialog() {
+    if (platform::Runtime::installed()) {
+        if (loginTimer_) platform::Runtime::get().timers().cancel(loginTimer_);
+        if (enterTimer_) platform::Runtime::get().timers().cancel(enterTimer_);
+    }
+}
+
+std::shared_ptr<VzComponent> NewselectserverDialog::control(int id) { return getComponent(id); }
+
+// ---------------------------------------------------------------- rules
+
+std::string NewselectserverDialog::textOf(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    if (v.is_number()) return v.dump();
+    return {};
+}
+
+int NewselectserverDialog::statusOf(const nlohmann::json& e) {
+    if (!e.is_object()) return 0;
+    auto it = e.find("server_status");
+    if (it == e.end()) return 0;
+    if (it->is_number_integer()) return int(it->get<int64_t>());
+    try {
+        return it->is_string() ? std::stoi(it->get<std::string>()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string NewselectserverDialog::servertStatus(int code) {
+    auto font = [](const std::string& colour, const std::string& text) {
+        return "<font color='" + colour + "'>" + text + "</font>";
+    };
+    switch (code) {
+    case 101: return font("#00ff00", sys(161));
+    case 102: return font("#00ff00", sys(162));
+    case 103: return font("#ffff00", sys(163));
+    case 104: return font("#ff0000", sys(164));
+    case 105: return font("#9933FF", "未开");
+    case 111: return sys(165);
+    case 112: return sys(166);
+    case 113: return sys(167);
+    case 201: return sys(168);
+    case 202: return sys(169);
+    default: return {};
+    }
+}
+
+std::string NewselectserverDialog::entryText(const nlohmann::json& e) {
+    return textOf(e.value("server_name", nlohmann::json())) + "(" + servertStatus(statusOf(e)) + ")";
+}
+
+std::vector<std::pair<int, int>> NewselectserverDialog::ranges(int n) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i * SVRANGE < n; ++i) out.insert(out.begin(), {i * SVRANGE, std::min((i + 1) * SVRANGE, n)});
+    return out;
+}
+
+std::optional<std::pair<std::string, int>> NewselectserverDialog::splitAddress(const std::string& address) {
+    const size_t colon = address.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::string port = address.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int p = std::stoi(port);
+    if (p <= 0 || p > 65535) return std::nullopt;
+    return std::make_pair(address.substr(0, colon), p);
+}
+
+std::optional<std::string> NewselectserverDialog::svrConfigRow(const std::vector<std::string>& fields) {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].find_first_of("@#") != std::string::npos) return std::nullopt;
+        out += (i ? "@" : "") + fields[i];
+    }
+    return out + "#";
+}
+
+std::vector<nlohmann::json> NewselectserverDialog::parseSvrConfig(const std::string& text) {
+    std::vector<nlohmann::json> rows;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('#', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) continue;
+        std::vector<std::string> f;
+        size_t a = 0;
+        while (true) {
+            size_t b = piece.find('@', a);
+            f.push_back(piece.substr(a, b == std::string::npos ? std::string::npos : b - a));
+            if (b == std::string::npos) break;
+            a = b + 1;
+        }
+        f.resize(std::max<size_t>(f.size(), 5));
+        // The typed trade id is kept (it used to be dropped for 4).
+        rows.push_back({{"name", f[0]}, {"ip", f[1]}, {"zoneid", f[2]}, {"trueid", f[3]}, {"port", INTERNAL_PORT},
+                        {"tradeid", f[4].empty() ? std::string("4") : f[4]}});
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------- saved data
+
+std::filesystem::path NewselectserverDialog::saveFile() { return SystemUtil::getme().storageDirectory() / SAVE_FILE; }
+
+void NewselectserverDialog::initMsg() {
+    mInterSvrList.clear();
+    for (const auto& row : config().internalServers)
+        if (row.is_object()) {
+            nlohmann::json r = row;
+            if (!r.contains("port")) r["port"] = INTERNAL_PORT; // a build's row may name its own port
+            mInterSvrList.push_back(r);
+        }
+    const auto file = saveFile();
+    if (platform::fileExists(file)) {
+        bool good = false;
+        std::string why;
+        if (auto bytes = platform::readTextFile(file)) {
+            const std::string text = platform::gb2312ToUtf8(*bytes);
+            if (text.find("\xEF\xBF\xBD") != std::string::npos) {
+                why = "it is not GB2312 text";
+            } else {
+                auto j = nlohmann::json::parse(text, nullptr, false);
+                try {
+                    if (!j.is_object()) throw std::runtime_error("it is not a JSON object");
+                    auto str = [&](const char* k) {
+                        auto it = j.find(k);
+                        if (it == j.end() || it->is_null()) return std::string();
+                        if (!it->is_string()) throw std::runtime_error(std::string("\"") + k + "\" is not a text");
+                        return it->get<std::string>();
+                    };
+                    Brov_Main::szAccount = str("username");
+                    const std::string oldPassword = str("password");
+                    if (!oldPassword.empty()) Brov_Main::setSzPassword(oldPassword);
+                    else if (!Brov_Main::szAccount.empty())
+                        if (auto p = credentials().lookup(Brov_Main::szAccount)) Brov_Main::setSzPassword(*p);
+                    if (auto it = j.find("inter"); it != j.end()) {
+                        if (!it->is_number_integer()) throw std::runtime_error("\"inter\" is not a number");
+                        Internal = int(it->get<int64_t>());
+                    }
+                    SvrConfig = str("svrconfig");
+                    for (auto& r : parseSvrConfig(SvrConfig)) mInterSvrList.push_back(r);
+                    noticeVersion = str("noticeVersion");
+                    serverListVersion = str("serverListVersion");
+                    serverList = j.value("serverList", nlohmann::json());
+                    if (!serverList.is_null() && !serverList.is_array()) throw std::runtime_error("\"serverList\" is not a list");
+                    lastServer = j.value("lastserver", nlohmann::json());
+                    if (!lastServer.is_null() && !lastServer.is_object()) throw std::runtime_error("\"lastserver\" is not an object");
+                    good = true;
+                } catch (const std::exception& e) {
+                    why = e.what();
+                }
+            }
+        } else {
+            why = "it cannot be read";
+        }
+        if (!good) {
+            platform::logWarn(kTag, "the saved login data is unusable (" + why + "); starting without it");
+            platform::removePath(file);
+            noticeVersion.clear();
+            serverListVersion.clear();
+            serverList = nullptr;
+        }
+    }
+    sendNoticeRequest();
+}
+
+void NewselectserverDialog::saveMsg() {
+    nlohmann::ordered_json j;
+    j["username"] = Brov_Main::szAccount;
+    j["password"] = "";
+    j["inter"] = Internal;
+    j["svrconfig"] = SvrConfig;
+    j["noticeVersion"] = noticeVersion;
+    j["serverListVersion"] = serverListVersion;
+    j["serverList"] = serverList;
+    j["lastserver"] = lastServer;
+    auto gb = platform::utf8ToGb2312(j.dump());
+    if (!gb) {
+        platform::logWarn(kTag, "the login data holds text without a GB2312 form; not saved");
+    } else if (!platform::writeFile(saveFile(), *gb).ok) {
+        platform::logInfo(kTag, "the login data could not be saved");
+    }
+    if (!Brov_Main::szAccount.empty() && !Brov_Main::szPassword().empty())
+        credentials().store(Brov_Main::szAccount, Brov_Main::szPassword());
 }
 
 std::string NewselectserverDialog::lastServerName() {
+    if (lastServer.is_object()) {
+        const std::string n = textOf(lastServer.value("server_name", nlohmann::json()));
+        if (!n.empty()) return n;
+        const std::string m = textOf(lastServer.value("name", nlohmann::json()));
+        if (!m.empty()) return m;
+    }
     return SystemUtil::getme().applicationName() + Brov_Main::nTrueZoneid;
 }
 
-void NewselectserverDialog::reSendLogin() {
-    StandInCalls::note("NewselectserverDialog.reSendLogin");
-    // An account login cannot be repeated without the player: the dialog stays
-    // on screen for a new try.
-    if (accountPanel.visible) return;
-    setVisible(false);
-    TcpSock::getMe().close();
+// ---------------------------------------------------------------- requests
+
+namespace {
+std::string channelLabel(const std::string& desktopLabel) {
+    return deviceInfo::isWindows() ? desktopLabel : jwSdk::getMe().getChannelLabel();
+}
+std::string bundle(const char* key) { return deviceInfo::getBundleInfo(key).value_or(""); }
+} // namespace
+
+std::string NewselectserverDialog::noticeQuery() {
+    using platform::urlEncode;
+    return "ver=" + urlEncode(noticeVersion) + "&appid=" + urlEncode(deviceInfo::getAppID()) +
+           "&channel=" + urlEncode(channelLabel(config().noticeLabel)) +
+           "&appVer=" + urlEncode(SystemUtil::getme().applicationVersion());
+}
+
+std::string NewselectserverDialog::serverListQuery() {
+    using platform::urlEncode;
+    const std::string adtrack = deviceInfo::isAndroid()
+                                    ? bundle("GAME_ID") + "/" + bundle("QX_CHANNEL_ID") + "/" + bundle("QX_GAME_CHANNEL_ID")
+                                    : bundle("VUKE_ADTRACKING");
+    return "channel=" + urlEncode(channelLabel(config().listLabel)) + "&ver=" + urlEncode(serverListVersion) +
+           "&account=" + urlEncode(Brov_Main::szAccount) + "&appid=" + urlEncode(deviceInfo::getAppID()) +
+           "&gamever=" + urlEncode(SystemUtil::getme().applicationVersion()) + "&adtrack=" + urlEncode(adtrack);
+}
+
+void NewselectserverDialog::sendNoticeRequest() {
+    if (config().loginService.empty()) return;
+    getText(config().loginService + "/getNotice.php", noticeQuery(),
+            [](const std::string& text, bool ok) { if (ok) onNoticeAnswer(text); });
+}
+
+void NewselectserverDialog::onNoticeAnswer(const std::string& text) {
+    if (text == "nochange") return;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        platform::logInfo(kTag, "an unreadable notice answer; ignored");
+        return;
+    }
+    noticeVersion = textOf(j.value("Ver", nlohmann::json()));
+    if (auto p = j.find("payurl"); p != j.end() && p->is_string()) PAYURLSTATIC = p->get<std::string>();
+    saveMsg();
+    if (auto c = j.find("content"); c != j.end() && c->is_string()) noticedialog::getme().setNotice(c->get<std::string>());
+    if (j.value("ad", nlohmann::json()) == "1") AdvertisementDialog::getme().Adshow();
+}
+
+void NewselectserverDialog::requestServerList() {
+    if (config().loginService.empty()) {
+        platform::logInfo(kTag, "no login web service is set; the cached server list stays");
+        return;
+    }
+    std::weak_ptr<NewselectserverDialog> self = instance;
+    getText(config().loginService + "/getServerList.php", serverListQuery(), [self](const std::string& text, bool ok) {
+        if (auto me = self.lock()) me->onServerListAnswer(text, ok);
+    });
+}
+
+void NewselectserverDialog::onServerListAnswer(const std::string& text, bool ok) {
+    auto removeRows = [this] {
+        for (auto& r : rows_) r->removeFromParent(true);
+        rows_.clear();
+        rowEntries_.clear();
+    };
+    if (!ok) return removeRows();
+    if (text == "nochange") return;
+    if (text == "nodata") {
+        serverList = nullptr;
+        removeRows();
+        setLabel(childWithId(*control(52), 53), sys(160));
+        return;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object() || !j.contains("server_list") || !j["server_list"].is_array()) {
+        platform::logInfo(kTag, "an unreadable server list; the cached one stays");
+        return removeRows();
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& e : j["server_list"])
+        if (e.is_object()) list.push_back(e);
+    if (lastServer.is_object() && lastServer.contains("server_id")) {
+        for (const auto& e : list)
+            if (e.value("server_id", nlohmann::json()) == lastServer["server_id"]) {
+                lastServer = e;
+                break;
+            }
+    }
+    serverListVersion = textOf(j.value("Ver", nlohmann::json()));
+    serverList = list;
+    AssignServerList();
+    saveMsg();
+}
+
+// ---------------------------------------------------------------- the screen
+
+std::shared_ptr<VzComponent> NewselectserverDialog::cloneOf(int templateId) {
+    auto tmpl = control(templateId);
+    if (!tmpl) return nullptr;
+    auto copy = tmpl->newInstance();
+    copy->clone(*tmpl);
+    copy->setVisible(true);
+    return copy;
+}
+
+void NewselectserverDialog::LoadokInit() {
+    if (built_) return;
+    built_ = true;
+    VzDialog::LoadokInit();
+    auto show = [this](int id, bool v) {
+        if (auto c = control(id)) c->setVisible(v);
+    };
+    show(5, false);
+    show(13, false);
+    show(6, false);
+    show(52, false);
+    show(28, false);
+    show(68, false);
+    show(69, false);
+    show(4, config().internalPanel && deviceInfo::isWindows());
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(2))) b->addActionListener([this](platform::Event&) { onLoginPlat(); }, 0);
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(8))) b->addActionListener([this](platform::Event&) { onEnter(); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(12))) b->addActionListener([this](platform::Event&) { onLogOut(); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(26))) b->addActionListener([this](platform::Event&) { onBackChangeServer(); });
+    if (auto p = control(9)) p->addEventListener(VzEvent::Triggered, [this](platform::Event&) { openServerList(); });
+    if (auto p = control(1))
+        p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
+            onLogo(platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0);
+        });
+    if (auto p = control(15))
+        p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
+            if (auto l = control(13)) l->setVisible(!l->visible());
+        });
+    if (auto p = control(28))
+        p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
+            if (lastServer.is_object()) chooseServer(lastServer);
+        });
+
+    // Version text bottom right, the logout button above it, the record text at the bottom.
+    const float sw = float(Brov_Main::StageWidth), sh = float(Brov_Main::StageHeight);
+    std::string ver;
+    if (auto text = platform::readTextFile(SystemUtil::getme().userStorageDirectory() / "update.info")) {
+        auto j = nlohmann::json::parse(platform::gb2312ToUtf8(*text), nullptr, false);
+        if (j.is_object()) ver = textOf(j.value("ver", nlohmann::json()));
+    }
+    if (auto l = std::dynamic_pointer_cast<VzLabel>(control(7))) {
+        l->setAutoSize(platform::TextAutoSize::Both);
+        l->setText(sys(159) + SystemUtil::getme().applicationVersion() + (ver.empty() ? "" : sys(158) + ver));
+        l->setPosition(sw - 24 - l->width(), sh - 5 - l->height());
+        if (auto out = control(12)) out->setPosition(sw - 24 - out->width(), l->y() - 10 - out->height());
+    }
+    if (auto l = std::dynamic_pointer_cast<VzLabel>(control(56))) {
+        const std::string* rec = BdfManager::getGlobalString("record_" + deviceInfo::getAppID(), 0);
+        if (rec && !rec->empty()) {
+            l->setAutoSize(platform::TextAutoSize::Both);
+            l->setText(*rec);
+            l->setPosition((sw - l->width()) / 2, sh - 5 - l->height());
+        } else {
+            l->setVisible(false);
+        }
+    }
+    if (auto logo = control(1)) logo->setX((sw - logo->width()) / 2 - x());
+
+    initMsg();
+    setAccountFields(Brov_Main::szAccount, Brov_Main::szPassword());
+    initInternalSvrlist();
+    if (serverList.is_null() || serverListVersion.empty()) {
+        serverList = nullptr;
+        serverListVersion.clear();
+    }
+    AssignServerList();
+}
+
+void NewselectserverDialog::AssignServerList() {
+    for (auto& r : rows_) r->removeFromParent(true);
+    rows_.clear();
+    rowEntries_.clear();
+    if (lastServer.is_null() && serverList.is_array()) {
+        for (const auto& e : serverList)
+            if (e.is_object() && statusOf(e) == STATUS_DEFAULT) {
+                lastServer = e;
+                break;
+            }
+    }
+    if (auto last = control(28)) {
+        last->setVisible(lastServer.is_object());
+        if (lastServer.is_object()) setLabel(childWithId(*last, 30), entryText(lastServer));
+    }
+    for (auto& t : tabs_) t->removeFromParent(true);
+    tabs_.clear();
+    const int n = serverList.is_array() ? int(serverList.size()) : 0;
+    auto tmpl = control(28);
+    auto list = control(27);
+    if (n > 0 && tmpl && list) {
+        float y = 0;
+        for (const auto& [s, e] : ranges(n)) {
+            auto tab = cloneOf(28);
+            if (!tab) break;
+            tab->setPosition(0, y);
+            y += tmpl->height() + 8;
+            setLabel(childWithId(*tab, 30), std::to_string(s + 1) + "-" + std::to_string(e));
+            const int ss = s, ee = e;
+            tab->addEventListener(VzEvent::Triggered, [this, ss, ee](platform::Event&) { showServerRangeLst(ss, ee); });
+            list->addChild(tab);
+            tabs_.push_back(tab);
+        }
+        showServerRangeLst(ranges(n).front().first, ranges(n).front().second);
+    } else {
+        serverList = nullptr;
+        serverListVersion.clear();
+    }
+    auto field = control(9);
+    if (field) {
+        const bool show = lastServer.is_object() && !internalPanelShown() && lastServer.contains("server_name");
+        field->setExtendData(show ? std::any(lastServer) : std::any());
+        setLabel(childWithId(*field, 10), show ? entryText(lastServer) : std::string(NO_SERVER_TEXT));
+    }
+}
+
+void NewselectserverDialog::showServerRangeLst(int s, int e) {
+    for (auto& r : rows_) r->removeFromParent(true);
+    rows_.clear();
+    rowEntries_.clear();
+    auto box = control(32);
+    if (!box || !serverList.is_array()) return;
+    int k = 0;
+    for (int i = e - 1; i >= s && i < int(serverList.size()); --i, ++k) {
+        const nlohmann::json entry = serverList[size_t(i)];
+        auto row = cloneOf(52);
+        if (!row) return;
+        auto label = childWithId(*row, 54);
+        if (auto* l = dynamic_cast<VzLabel*>(label.get())) l->setAutoSize(platform::TextAutoSize::Both);
+        setLabel(label, entryText(entry));
+        if (auto empty = childWithId(*row, 53)) empty->setVisible(false);
+        row->setPosition(float(k % 3) * 270, float(k / 3) * 60);
+        const size_t index = rows_.size();
+        row->addEventListener(VzEvent::Triggered, [this, index](platform::Event&) { tapRow(index); });
+        box->addChild(row);
+        rows_.push_back(row);
+        rowEntries_.push_back(entry);
+    }
+}
+
+void NewselectserverDialog::tapRow(size_t index) {
+    if (index >= rowEntries_.size()) return;
+    if (!canEnter(statusOf(rowEntries_[index]))) return; // closed servers take no tap
+    chooseServer(rowEntries_[index]);
+}
+
+void NewselectserverDialog::chooseServer(const nlohmann::json& entry) {
+    lastServer = entry;
+    if (auto field = control(9)) {
+        field->setExtendData(std::any(entry));
+        setLabel(childWithId(*field, 10), entryText(entry));
+    }
+    onBackChangeServer();
+    saveMsg();
+}
+
+std::vector<std::string> NewselectserverDialog::rangeTexts() const {
+    std::vector<std::string> out;
+    for (const auto& t : tabs_)
+        if (auto l = childWithId(*t, 30)) out.push_back(dynamic_cast<VzLabel&>(*l).text());
+    return out;
+}
+
+std::vector<NewselectserverDialog::ShownRow> NewselectserverDialog::shownRows() const {
+    std::vector<ShownRow> out;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        std::string text;
+        if (auto l = childWithId(*rows_[i], 54)) text = dynamic_cast<VzLabel&>(*l).text();
+        out.push_back({text, rows_[i]->x(), rows_[i]->y(), statusOf(rowEntries_[i])});
+    }
+    return out;
+}
+
+std::string NewselectserverDialog::currentServerText() const {
+    auto field = const_cast<NewselectserverDialog*>(this)->control(9);
+    if (!field) return {};
+    auto l = childWithId(*field, 10);
+    return l ? dynamic_cast<VzLabel&>(*l).text() : std::string();
+}
+
+void NewselectserverDialog::openServerList() {
+    requestServerList();
+    if (auto p = control(5)) p->setVisible(true);
+    if (auto p = control(6)) {
+        loggedInVisibleBeforeList_ = p->visible();
+        p->setVisible(false);
+    }
+    if (auto p = control(1)) p->setVisible(false);
+    showLoginButtons(false);
+}
+
+void NewselectserverDialog::onBackChangeServer() {
+    if (auto p = control(5)) p->setVisible(false);
+    if (auto p = control(6)) p->setVisible(loggedInVisibleBeforeList_);
+    showLoginButtons(!loggedInVisibleBeforeList_);
+    if (auto p = control(1)) p->setVisible(true);
+}
+
+bool NewselectserverDialog::isServerListOpen() const {
+    auto p = const_cast<NewselectserverDialog*>(this)->control(5);
+    return p && p->visible();
+}
+
+bool NewselectserverDialog::isLogined() const {
+    auto p = const_cast<NewselectserverDialog*>(this)->control(6);
+    return p && p->visible();
+}
+
+bool NewselectserverDialog::internalPanelShown() const {
+    auto p = const_cast<NewselectserverDialog*>(this)->control(4);
+    return p && p->visible();
+}
+
+// ---------------------------------------------------------------- logging in
+
+void NewselectserverDialog::showLoginButtons(bool show) {
+    const bool two = twoButtonEdition();
+    if (auto b = control(2)) b->setVisible(show && !two);
+    if (auto b = control(68)) b->setVisible(show && two);
+    if (auto b = control(69)) b->setVisible(show && two);
+}
+
+void NewselectserverDialog::enableLoginButtons(bool on) {
+    for (int id : {2, 68, 69})
+        if (auto b = std::dynamic_pointer_cast<VzButton>(control(id))) b->setEnabled(on);
+}
+
+bool NewselectserverDialog::loginButtonEnabled() const {
+    auto b = std::dynamic_pointer_cast<VzButton>(const_cast<NewselectserverDialog*>(this)->control(2));
+    return b && b->enabled();
+}
+
+void NewselectserverDialog::cancelLoginTimer() {
+    if (loginTimer_ && platform::Runtime::installed()) platform::Runtime::get().timers().cancel(loginTimer_);
+    loginTimer_ = 0;
+}
+
+void NewselectserverDialog::setOpenDoor() {
+    auto b = control(2);
+    if (internalPanelShown() || !b || !b->visible() || twoButtonEdition()) return;
+    onLoginPlat();
+}
+
+void NewselectserverDialog::onLoginPlat() {
+    if (internalPanelShown()) return accountLogin();
+    if (!deviceInfo::isWindows()) {
+        jwSdk::getMe().login();
+        enableLoginButtons(false);
+        cancelLoginTimer();
+        if (platform::Runtime::installed()) {
+            std::weak_ptr<NewselectserverDialog> self = instance;
+            loginTimer_ = platform::Runtime::get().timers().after(LOGIN_LOCK_MS, [self] {
+                if (auto me = self.lock()) {
+                    me->loginTimer_ = 0;
+                    me->enableLoginButtons(true);
+                }
+            });
+        }
+        return;
+    }
+    if (Brov_Main::szAccount.empty()) return;
+    loginISP(Brov_Main::szAccount);
+}
+
+void NewselectserverDialog::loginISP(const std::string& account) {
+    cancelLoginTimer();
+    if (auto l = std::dynamic_pointer_cast<VzLabel>(control(36))) {
+        // The account goes into markup: its own markup characters are escaped.
+        std::string safe;
+        for (char c : account) safe += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+        l->setHtmlText("<u><font color='#00ff00' size='25'><u>" + safe + "</u></font></u>");
+    }
+    showLoginButtons(false);
+    enableLoginButtons(true);
+    if (auto p = control(6)) p->setVisible(true);
+    loggedInVisibleBeforeList_ = true;
+    Brov_Main::szAccount = account;
+    requestServerList();
+    saveMsg();
+    if (!lastServer.is_object() || !lastServer.contains("server_name")) {
+        lastServer = nullptr;
+        AssignServerList();
+    }
+}
+
+void NewselectserverDialog::loginFailed() {
+    cancelLoginTimer();
+    enableLoginButtons(true);
+}
+
+void NewselectserverDialog::logout() {
+    loggedInVisibleBeforeList_ = false;
+    if (auto p = control(6)) p->setVisible(false);
+    showLoginButtons(true);
+    enableLoginButtons(true);
+}
+
+void NewselectserverDialog::onLogOut() {
+    if (deviceInfo::isWindows()) logout();
+    else jwSdk::getMe().logout();
+}
+
+void NewselectserverDialog::enableEnterButton() {
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(8))) b->setEnabled(true);
+}
+
+bool NewselectserverDialog::enterEnabled() const {
+    auto b = std::dynamic_pointer_cast<VzButton>(const_cast<NewselectserverDialog*>(this)->control(8));
+    return b && b->enabled();
+}
+
+void NewselectserverDialog::onEnter() {
+    if (internalPanelShown()) return;
     Brov_Main::isISP = true;
-    connectChosen();
+    if (!lastServer.is_object() || !lastServer.contains("server_address")) return;
+    if (!canEnter(statusOf(lastServer))) return;
+    auto address = splitAddress(textOf(lastServer["server_address"]));
+    if (!address) {
+        platform::logWarn(kTag, "the chosen server's address has no port; nothing is entered");
+        return;
+    }
+    Brov_Main::szIp = address->first;
+    Brov_Main::nPort = std::to_string(address->second);
+    try {
+        Brov_Main::nPlatformID = std::stoi(textOf(lastServer.value("tradeid", nlohmann::json("1"))));
+    } catch (const std::exception&) {
+        Brov_Main::nPlatformID = 1;
+    }
+    Brov_Main::nSvrZoneid = textOf(lastServer.value("server_id", nlohmann::json()));
+    Brov_Main::nTrueZoneid = textOf(lastServer.value("tid", nlohmann::json()));
+    Brov_Main::selectroleid = -1;
+    Brov_Main::selectrolename.clear();
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(8))) b->setEnabled(false);
+    if (platform::Runtime::installed()) {
+        std::weak_ptr<NewselectserverDialog> self = instance;
+        if (enterTimer_) platform::Runtime::get().timers().cancel(enterTimer_);
+        enterTimer_ = platform::Runtime::get().timers().after(ENTER_LOCK_MS, [self] {
+            if (auto me = self.lock()) {
+                me->enterTimer_ = 0;
+                me->enableEnterButton();
+            }
+        });
+    }
+    MsgProc_Login::startLogin(address->first, address->second);
+    Brov_Main::szLastLoginIP = Brov_Main::szIp;
+    Brov_Main::nLastLoginPort = Brov_Main::nPort;
 }
 
 void NewselectserverDialog::reset() {
-    StandInCalls::note("NewselectserverDialog.reset");
     TcpSock::getMe().close();
-    enterButton.enabled = true;
+    enableEnterButton();
+}
+
+void NewselectserverDialog::reSendLogin() {
+    setVisible(false);
+    TcpSock::getMe().close();
+    onEnter();
 }
 
 void NewselectserverDialog::loginSuccess(bool withRoles) {
-    StandInCalls::note(withRoles ? "NewselectserverDialog.loginSuccess" : "NewselectserverDialog.loginSuccess(false)");
-    setVisible(false);
+    const float sw = float(Brov_Main::StageWidth);
+    moveto(*this, -sw, y());
     if (withRoles) {
-        if (!Brov_Main::isReconnect) selectrole::getme().setVisible(true);
+        selectrole& role = selectrole::getme();
+        role.setX(sw);
+        if (!Brov_Main::isReconnect) role.setVisible(true);
+        moveto(role, (sw - role.width()) / 2, role.y());
     } else {
-        createhero::getme().setVisible(true);
+        createhero& hero = createhero::getme();
+        hero.initSelect();
+        hero.setX(sw);
+        hero.setVisible(true);
+        if (selectrole::instance) moveto(*selectrole::instance, -sw, selectrole::instance->y());
+        moveto(hero, (sw - hero.width()) / 2, hero.y());
     }
 }
 
-void NewselectserverDialog::connectChosen() {
-    std::string host;
-    int port = 0;
-    if (chosenServer) {
-        const ServerChoice& s = *chosenServer;
-        if (s.status == STATUS_MAINTENANCE || s.status == STATUS_CLOSED) {
-            platform::logInfo(kTag, "the chosen server takes no logins now (status " + std::to_string(s.status) + ")");
-            return;
-        }
-        const size_t colon = s.address.rfind(':');
-        if (colon == std::string::npos) {
-            platform::logWarn(kTag, "the chosen server's address \"" + s.address + "\" has no port");
-            return;
-        }
-        host = s.address.substr(0, colon);
-        try {
-            port = std::stoi(s.address.substr(colon + 1));
-        } catch (const std::exception&) {
-            port = 0;
-        }
-        Brov_Main::nPlatformID = s.tradeId;
-        Brov_Main::nSvrZoneid = s.zoneId;
-        Brov_Main::nTrueZoneid = s.trueZoneId;
+// ---------------------------------------------------------------- internal panel
+
+void NewselectserverDialog::setAccountFields(const std::string& account, const std::string& password) {
+    if (auto e = std::dynamic_pointer_cast<VzEdit>(control(34))) e->setText(account);
+    if (auto e = std::dynamic_pointer_cast<VzEdit>(control(35))) {
+        e->setPassword(true);
+        e->setText(password);
     }
+}
+
+void NewselectserverDialog::onLogo(int64_t now) {
+    // A staff tool: without the setting the gesture does nothing.
+    if (!config().internalPanel) return;
+    if (lastLogoTap_ == 0) lastLogoTap_ = now;
+    if (now - lastLogoTap_ < 800) ++logoTaps_;
+    else logoTaps_ = 0;
+    lastLogoTap_ = now;
+    if (logoTaps_ >= 4) {
+        if (!isLogined())
+            if (auto p = control(4)) p->setVisible(!p->visible());
+        logoTaps_ = 0;
+    }
+}
+
+void NewselectserverDialog::initInternalSvrlist() {
+    auto list = control(13);
+    if (list) {
+        for (auto& c : std::vector<platform::DisplayObjectContainer::Ptr>(list->children())) {
+            auto* k = dynamic_cast<VzComponent*>(c.get());
+            if (k && k->ID() != 37) c->removeFromParent(true);
+        }
+    }
+    if (lastServer.is_null() && !mInterSvrList.empty() && internalPanelShown()) lastServer = mInterSvrList.front();
+    std::optional<size_t> chosen;
+    for (size_t i = 0; i < mInterSvrList.size(); ++i) {
+        const auto& row = mInterSvrList[i];
+        if (list) {
+            auto line = std::make_shared<VzLabel>();
+            line->setSize(365, 43);
+            line->setPosition(9, 9 + float(i) * 62);
+            line->setFontsize(30);
+            line->setTextColor(0xFF9CF0);
+            line->setText(textOf(row.value("name", nlohmann::json())));
+            line->addEventListener(VzEvent::Triggered, [this, i](platform::Event&) {
+                if (auto l = control(13)) l->setVisible(false);
+                if (i < mInterSvrList.size()) selectServer(mInterSvrList[i]);
+            });
+            list->addChild(line);
+        }
+        if (lastServer.is_object())
+            for (const char* k : {"ip", "tradeid", "zoneid", "name"})
+                if (row.value(k, nlohmann::json()) != lastServer.value(k, nlohmann::json())) goto next;
+        chosen = i;
+    next:;
+    }
+    if (chosen && internalPanelShown()) selectServer(mInterSvrList[*chosen]);
+}
+
+void NewselectserverDialog::selectServer(const nlohmann::json& row) {
+    for (size_t i = 0; i < mInterSvrList.size(); ++i)
+        if (mInterSvrList[i] == row) Internal = int(i);
+    lastServer = row;
+    Brov_Main::nSvrZoneid = textOf(row.value("zoneid", nlohmann::json()));
+    Brov_Main::nTrueZoneid = textOf(row.value("trueid", nlohmann::json()));
+    Brov_Main::nPort = textOf(row.value("port", nlohmann::json(INTERNAL_PORT)));
+    Brov_Main::szIp = textOf(row.value("ip", nlohmann::json()));
+    const std::string trade = textOf(row.value("tradeid", nlohmann::json()));
+    try {
+        Brov_Main::nPlatformID = trade.empty() ? 4 : std::stoi(trade);
+    } catch (const std::exception&) {
+        Brov_Main::nPlatformID = 4;
+    }
+    setLabel(control(16), textOf(row.value("name", nlohmann::json())));
+    saveMsg();
+}
+
+bool NewselectserverDialog::addServerRow(const std::vector<std::string>& fields) {
+    std::vector<std::string> f = fields;
+    f.resize(5);
+    auto piece = svrConfigRow(f);
+    if (!piece) {
+        platform::logInfo(kTag, "a server row with \"@\" or \"#\" in a field is refused");
+        return false;
+    }
+    SvrConfig += *piece;
+    mInterSvrList.push_back(parseSvrConfig(*piece).front());
+    saveMsg();
+    initInternalSvrlist();
+    return true;
+}
+
+void NewselectserverDialog::deleteServerRow(size_t index) {
+    const size_t builtIn = config().internalServers.size();
+    if (index < builtIn || index >= mInterSvrList.size()) return;
+    mInterSvrList.erase(mInterSvrList.begin() + long(index));
+    SvrConfig.clear();
+    for (size_t i = builtIn; i < mInterSvrList.size(); ++i) {
+        const auto& r = mInterSvrList[i];
+        SvrConfig += svrConfigRow({textOf(r["name"]), textOf(r["ip"]), textOf(r["zoneid"]), textOf(r["trueid"]),
+                                   textOf(r["tradeid"])})
+                         .value_or("");
+    }
+    saveMsg();
+    initInternalSvrlist();
+}
+
+void NewselectserverDialog::accountLogin() {
+    Brov_Main::isISP = false;
+    auto account = std::dynamic_pointer_cast<VzEdit>(control(34));
+    auto password = std::dynamic_pointer_cast<VzEdit>(control(35));
+    Brov_Main::szAccount = account ? account->text() : std::string();
+    Brov_Main::setSzPassword(password ? password->text() : std::string());
+    int port = 0;
+    try {
+        port = std::stoi(Brov_Main::nPort);
+    } catch (const std::exception&) {
+        port = 0;
+    }
+    MsgProc_Login::startLogin(Brov_Main::szIp, port);
+    Brov_Main::szLastLoginIP = Brov_Main::szIp;
+    Brov_Main::nLastLoginPort = Brov_Main::nPort;
     Brov_Main::selectroleid = -1;
     Brov_Main::selectrolename.clear();
-    enterButton.enabled = false;
-    if (platform::Runtime::installed()) {
-        std::weak_ptr<NewselectserverDialog> self = instance;
-        platform::Runtime::get().timers().after(ENTER_LOCK_MS, [self] {
-            if (auto me = self.lock()) me->enterButton.enabled = true;
-        });
-    }
-    // An empty host takes the login server of the settings.
-    MsgProc_Login::startLogin(host, port);
+    saveMsg();
 }
 
 } // namespace client

@@ -1,93 +1,165 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "ui/StandInDialog.h"
+#include <nlohmann/json.hpp>
+
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The server-selection dialog (the real one comes with the login screens). Its
-// server list panel is panel 5, its account panel panel 4, its login button 2
-// and its enter button 8.
-class NewselectserverDialog : public StandInDialog {
+namespace platform {
+class Settings;
+}
+class VzButton;
+class VzEdit;
+class VzLabel;
+
+// The first screen of the login state (layout "server"): the logo and the
+// login button, the logged-in page with the account, the chosen server and
+// the enter button, and the server-list page with its ranges of 21 servers.
+// It keeps the saved login data (savedata.cfg; the password goes to the
+// platform's protected store), asks the login web service for the notice and
+// the server list, and shows every server's state. The internal login panel
+// (typed account and password, server rows by address) is a staff tool: it
+// exists only when the setting "login.internalPanel" is on.
+class NewselectserverDialog : public VzDialog {
 public:
-    // The enter button stays disabled this long after a login starts.
+    static constexpr int SVRANGE = 21;
     static constexpr int ENTER_LOCK_MS = 5000;
-    // Server states of the list in which no login is started.
+    static constexpr int LOGIN_LOCK_MS = 5000;
+    static constexpr int STATUS_DEFAULT = 101;
     static constexpr int STATUS_MAINTENANCE = 111;
     static constexpr int STATUS_CLOSED = 112;
+    static constexpr const char* NO_SERVER_TEXT = "请选择服务器";
+    static constexpr const char* SAVE_FILE = "savedata.cfg";
+    static constexpr const char* INTERNAL_PORT = "8001";
 
-    // One server of the server list.
-    struct ServerChoice {
-        std::string address; // "host:port"
-        int tradeId = 1;
-        std::string zoneId;
-        std::string trueZoneId;
-        int status = 0;
-    };
+    // The settings of the screen (read at start-up):
+    //   services.login            the login web service's base address
+    //   login.desktopNoticeLabel  the channel label of the notice request on the desktop
+    //   login.desktopListLabel    the channel label of the server-list request on the desktop
+    //   login.internalPanel       the staff's internal login panel (off by default)
+    //   login.internalServers     its built-in rows: a list of {name, ip, zoneid, trueid, tradeid}
+    //   login.twoButtonAppId      the application id of the two-button edition
+    //   credentials.folder        the saved-password file's folder (default: the XDG data folder)
+    //   credentials.secretService false keeps the Secret Service out (tests)
+    static void configure(const platform::Settings& settings);
 
-    NewselectserverDialog() : StandInDialog("NewselectserverDialog") {}
     static inline std::shared_ptr<NewselectserverDialog> instance;
-    static NewselectserverDialog& getme() { return getmeOf(instance); }
-    StandInControl serverListPanel;   // panel 5
-    StandInControl accountPanel;      // panel 4
-    StandInControl loginButton = shown(); // button 2
-    StandInControl enterButton = shown(); // button 8
-    StandInControl* getPanel(int id) { return id == 5 ? &serverListPanel : id == 4 ? &accountPanel : nullptr; }
-    StandInControl* getButton(int id) { return id == 8 ? &enterButton : id == 2 ? &loginButton : nullptr; }
+    static NewselectserverDialog& getme();
 
-    // What the server list and the account panel's two edit fields hold. With
-    // no server chosen the login server of the settings is used.
-    std::optional<ServerChoice> chosenServer;
-    std::string accountText;
-    std::string passwordText;
+    // ---- state kept for the whole run
+    static inline nlohmann::json lastServer;  // a server entry, an internal row, or null
+    static inline nlohmann::json serverList;  // an array of server entries, or null
+    static inline std::string serverListVersion;
+    static inline std::string noticeVersion;
+    static inline std::string SvrConfig;
+    static inline int Internal = 1;
+    static inline std::vector<nlohmann::json> mInterSvrList;
+    static inline int qfwPlatForm = -1;
+    // The pay address the notice answer names ("0" until one came).
+    static inline std::string PAYURLSTATIC = "0";
 
-    void setOpenDoor() {
-        StandInCalls::note("NewselectserverDialog.setOpenDoor");
-        if (accountPanel.visible || !loginButton.visible) return;
-        onLoginPlat();
-    }
-    void onLoginPlat() { StandInCalls::note("NewselectserverDialog.onLoginPlat"); }
-    void loginISP(const std::string&) { StandInCalls::note("NewselectserverDialog.loginISP"); }
-    // The channel login failed: the login button comes back.
-    void loginFailed() {
-        StandInCalls::note("NewselectserverDialog.loginFailed");
-        loginButton.enabled = true;
-    }
-    // The chosen server's name for the role reports: its name, else the
-    // application's name and the true zone id.
+    // ---- rules
+    static std::string servertStatus(int code);
+    static bool canEnter(int code) { return code != STATUS_MAINTENANCE && code != STATUS_CLOSED; }
+    // The ranges [s, e) of n servers, the highest first.
+    static std::vector<std::pair<int, int>> ranges(int n);
+    static int statusOf(const nlohmann::json& entry);
+    static std::string textOf(const nlohmann::json& v);
+    // The name and state text of an entry: "name(state)".
+    static std::string entryText(const nlohmann::json& entry);
+    // The user row text of an internal server row; none when a field holds
+    // "@" or "#" (they would split the stored rows).
+    static std::optional<std::string> svrConfigRow(const std::vector<std::string>& fields);
+    static std::vector<nlohmann::json> parseSvrConfig(const std::string& text);
+    // "host:port" split; none without a port.
+    static std::optional<std::pair<std::string, int>> splitAddress(const std::string& address);
+
+    // ---- saved data
+    static std::filesystem::path saveFile();
+    static void initMsg();
+    static void saveMsg();
+    // The chosen server's name for the role reports.
     static std::string lastServerName();
-    void logout() {
-        StandInCalls::note("NewselectserverDialog.logout");
-        accountPanel.visible = false;
-        loginButton.visible = true;
-        loginButton.enabled = true;
-    }
-    void onBackChangeServer() {
-        StandInCalls::note("NewselectserverDialog.onBackChangeServer");
-        serverListPanel.visible = false;
-    }
 
-    // The enter action. With the account panel shown: an account login with
-    // the typed account and password; otherwise a channel login for the
-    // account the channel SDK gave (none on the desktop edition). Either
-    // connects to the chosen login server and records it as the last one.
-    void onEnter();
-    // After a refused game-server login: the dialog hides, the connection
-    // closes and the channel login runs again on the chosen server.
-    void reSendLogin();
-    // After a failed connection attempt: the connection closes and the enter
-    // button is enabled again.
-    void reset();
-    // The login answer came: the dialog slides out and the role list (with
-    // roles) or the role creation (without) comes in; the role list stays
-    // hidden during a silent reconnect.
+    // ---- requests
+    static std::string noticeQuery();
+    static std::string serverListQuery();
+    static void sendNoticeRequest();
+    static void onNoticeAnswer(const std::string& text);
+    void requestServerList();
+    void onServerListAnswer(const std::string& text, bool ok);
+
+    // ---- the screen
+    void LoadokInit() override;
+    void AssignServerList();
+    void showServerRangeLst(int s, int e);
+    void chooseServer(const nlohmann::json& entry);
+    void openServerList();
+    void onBackChangeServer();
+    bool isServerListOpen() const;
+    bool isLogined() const;
+    bool internalPanelShown() const;
+    // The range tabs' texts, top first, and the shown rows' texts and places.
+    std::vector<std::string> rangeTexts() const;
+    struct ShownRow {
+        std::string text;
+        float x, y;
+        int status;
+    };
+    std::vector<ShownRow> shownRows() const;
+    void tapRow(size_t index);
+    std::string currentServerText() const;
+
+    // ---- logging in (the login road of the screen)
+    void setOpenDoor();
+    void onLoginPlat();
+    void loginISP(const std::string& account);
+    void loginFailed();
+    void logout();
+    void onLogOut();
     void loginSuccess(bool withRoles = true);
+    void reset();
+    void reSendLogin();
+    void onEnter();
+    void enableEnterButton();
+    bool enterEnabled() const;
+    bool loginButtonEnabled() const;
+
+    // ---- internal panel
+    void onLogo(int64_t nowMs);
+    void selectServer(const nlohmann::json& row);
+    void initInternalSvrlist();
+    // Adds a user row from the form's five fields; false when refused.
+    bool addServerRow(const std::vector<std::string>& fields);
+    void deleteServerRow(size_t index);
+    void setAccountFields(const std::string& account, const std::string& password);
+
+    std::shared_ptr<VzComponent> control(int id);
+    ~NewselectserverDialog() override;
 
 private:
-    // Takes the chosen server into the session and connects to it.
-    void connectChosen();
+    void showLoginButtons(bool show);
+    void enableLoginButtons(bool on);
+    void cancelLoginTimer();
+    void accountLogin();
+    std::shared_ptr<VzComponent> cloneOf(int templateId);
+
+    std::vector<std::shared_ptr<VzComponent>> rows_;
+    std::vector<std::shared_ptr<VzComponent>> tabs_;
+    std::vector<nlohmann::json> rowEntries_;
+    uint64_t loginTimer_ = 0;
+    uint64_t enterTimer_ = 0;
+    int64_t lastLogoTap_ = 0;
+    int logoTaps_ = 0;
+    bool loggedInVisibleBeforeList_ = false;
+    bool built_ = false;
 };
 
 } // namespace client

@@ -1,17 +1,54 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The role-creation dialog (the real one comes with the login screens).
-class createhero : public StandInDialog {
+// Role creation (layout "createhero"): one of three jobs and two sexes, the
+// hero picture, a random name from the name tables or a typed one, the name
+// checks (glyphs of the role-name font, forbidden characters, seven
+// characters) and the create request (message 300).
+class createhero : public VzDialog {
 public:
-    createhero() : StandInDialog("createhero") {}
+    static constexpr int MAX_CHAR = 7;
+    static constexpr const char* MISSING_GLYPHS_TEXT = "存在不允许使用的字符:";
+
     static inline std::shared_ptr<createhero> instance;
-    static createhero& getme() { return getmeOf(instance); }
-    void onBack() { StandInCalls::note("createhero.onBack"); }
+    static createhero& getme();
+
+    int m_nJob = -1;
+    int m_nSex = -1;
+    std::string m_strSelectName;
+    bool m_bLockname = false;
+    std::vector<std::string> m_cSurname, m_cManname, m_cWomanname;
+
+    // The random draws (uniform in [0, 1)); tests replace it.
+    static inline std::function<double()> random;
+    // Whether the role-name font can draw a character (none: every one passes).
+    static inline std::function<bool(char32_t)> hasGlyph;
+
+    void LoadokInit() override;
+    void initSelect();
+    void setJob(int job);
+    void setSex(int sex);
+    void randomName();
+    std::string drawName(int sex);
+    // The name without the characters the font lacks, after an alert naming them.
+    static std::string testNameValid(const std::string& name);
+    // The create button; false when nothing was sent.
+    bool onCreate();
+    void onBack();
+    void loadweaponMagic();
+    std::string nameFieldText() const;
+    void typeName(const std::string& text);
+    void dispose() override;
+
+private:
+    bool built_ = false;
 };
 
 } // namespace client

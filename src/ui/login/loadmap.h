@@ -1,19 +1,50 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The map-loading screen (the real one comes with the login screens).
-class loadmap : public StandInDialog {
+// The map-loading screen (layout "loginmap", on the top layer): the bar, the
+// percentage text, one tip for the whole run, and the runner along the bar's
+// end. It lives for the whole run.
+class loadmap : public VzDialog {
 public:
-    loadmap() : StandInDialog("loadmap") {}
+    static constexpr int FRAME_MAX = 11;
+    static constexpr int RUNNER_MS = 30;
+    static constexpr const char* RUNNER_ATLAS = "ui_control_addtex";
+
     static inline std::shared_ptr<loadmap> instance;
-    static loadmap& getme() { return getmeOf(instance); }
-    void startloading() { StandInCalls::note("loadmap.startloading"); setVisible(true); }
-    // Fills the bar, hides the screen and clears the background pictures.
+    static loadmap& getme();
+    // The tip chosen for the run (-1 until the first build).
+    static inline int tipIndex = -1;
+
+    void LoadokInit() override;
+    void startloading();
     void stoploading();
+    void setText(const std::string& text) { _headstr = text; }
+    void setMaxValue(double n);
+    void setValue(double n, const std::string& text = "");
+    void setVisible(bool v) override;
+
+    int value() const { return _value; }
+    double maxValue() const { return _maxValue; }
+    std::string progressText() const;
+    std::string tipText() const;
+    int runnerFrame() const { return frame_; }
+    float runnerX() const;
+    ~loadmap() override;
+
+private:
+    void startRunner();
+    void stopRunner();
+    double _maxValue = 100;
+    int _value = 0;
+    std::string _headstr;
+    int frame_ = 1;
+    uint64_t timer_ = 0;
+    bool built_ = false;
 };
 
 } // namespace client

@@ -1,50 +1,223 @@
 #include "ui/login/selectrole.h"
 
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/MsgProc_Login.h"
+#include "com/ostrel/deviceInfo.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/moveto.h"
+#include "network/TcpSock.h"
 #include "platform/Log.h"
+#include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/stSelectPlayerInfo.h"
 #include "ui/login/createhero.h"
 
 namespace client {
 
-void selectrole::clearUser() {
-    StandInCalls::note("selectrole.clearUser");
-    roles.assign(MIN_ROWS, std::string());
-    selected = -1;
+namespace {
+
+std::shared_ptr<VzComponent> childWithId(VzComponent& parent, int id) {
+    for (const auto& c : parent.children()) {
+        auto* k = dynamic_cast<VzComponent*>(c.get());
+        if (!k) continue;
+        if (k->ID() == id) return std::static_pointer_cast<VzComponent>(c);
+        if (auto deeper = childWithId(*k, id)) return deeper;
+    }
+    return nullptr;
 }
 
-void selectrole::pushUser(const stSelectPlayerInfo& role, int index) {
-    if (index < 0) {
-        platform::logWarn("selectrole", "role record for slot " + std::to_string(index) + " dropped");
+uint32_t jobColour(int job) { return job == 1 ? 0xFF0000 : job == 2 ? 0x00CCFF : 0x66CC00; }
+
+} // namespace
+
+selectrole& selectrole::getme() {
+    if (!instance) {
+        instance = std::make_shared<selectrole>();
+        instance->setDialogName("selectrole");
+        instance->bindInstance([] { instance.reset(); });
+        VzUIManager::createdialog("selectrole", instance);
+        if (!instance->built_) instance->LoadokInit();
+    }
+    return *instance;
+}
+
+void selectrole::LoadokInit() {
+    if (built_) return;
+    built_ = true;
+    VzDialog::LoadokInit();
+    for (int id : {2, 4})
+        if (auto t = getComponent(id)) t->setVisible(false);
+    if (auto hero = getComponent(12)) hero->setTouchable(false);
+    if (auto b = std::dynamic_pointer_cast<VzButton>(getComponent(1))) b->addActionListener([this](platform::Event&) { EnterGame(); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(getComponent(10))) b->addActionListener([this](platform::Event&) { onBack(); });
+    for (int id : {13, 14})
+        if (auto a = getComponent(id)) a->setTouchable(false);
+    rebuild();
+}
+
+void selectrole::clearUser() {
+    Players.clear();
+    m_nJob = 0;
+    m_nSex = 0;
+    if (auto hero = getComponent(12)) hero->setBgImage("");
+    rebuild();
+}
+
+void selectrole::pushUser(const stSelectPlayerInfo& info, int nIdx) {
+    if (nIdx < 0) {
+        platform::logWarn("selectrole", "a role for slot " + std::to_string(nIdx) + " is dropped");
         return;
     }
-    if (roles.size() <= size_t(index)) roles.resize(size_t(index) + 1);
-    roles[size_t(index)] = role.GetString("szName");
+    Role r;
+    r.name = info.GetString("szName");
+    r.level = int(info.GetInt("nlevel"));
+    r.job = int(info.feature.GetInt("job"));
+    r.sex = int(info.feature.GetInt("sex"));
+    Players[nIdx] = r;
+    rebuild();
 }
 
-void selectrole::setSelect(int index) {
-    StandInCalls::note("selectrole.setSelect");
-    selected = index;
+void selectrole::rebuild() {
+    for (auto& r : rows_) r.panel->removeFromParent(true);
+    rows_.clear();
+    auto roleTmpl = getComponent(4);
+    auto emptyTmpl = getComponent(2);
+    if (!roleTmpl || !emptyTmpl) return;
+    const float y0 = roleTmpl->y();
+    int i = 0;
+    auto place = [&](const std::shared_ptr<VzComponent>& tmpl, int index) {
+        auto row = tmpl->newInstance();
+        row->clone(*tmpl);
+        row->setPosition(tmpl->x(), y0 + float(ROW_STEP * i));
+        tmpl->parent()->addChild(row);
+        rows_.push_back({row, index});
+        ++i;
+        return row;
+    };
+    for (const auto& [slot, role] : Players) {
+        auto row = place(roleTmpl, slot);
+        if (auto face = childWithId(*row, 11)) {
+            face->setBgImage("login_sel_" + std::string(role.sex == 1 ? "man_" : "woman_") + std::to_string(role.job));
+            face->setPosition(11, 12);
+            row->addChild(face); // above the row's other children
+        }
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 7))) l->setText(role.name);
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 8))) l->setText("LV." + std::to_string(role.level));
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 9))) {
+            const std::string* job = BdfManager::getGlobalString("system", role.job + 1);
+            l->setText(job ? *job : std::string());
+            l->setTextColor(jobColour(role.job));
+        }
+        const int s = slot;
+        row->addEventListener(VzEvent::Triggered, [this, s](platform::Event&) { tapRow(s); });
+        if (m_nJob == 0) select(slot, false);
+    }
+    while (i < MIN_ROWS) {
+        auto row = place(emptyTmpl, -1);
+        row->addEventListener(VzEvent::Triggered, [this](platform::Event&) { openCreation(); });
+    }
+}
+
+void selectrole::select(int index, bool tapped) {
+    auto it = Players.find(index);
+    if (it == Players.end()) return;
+    for (auto& r : rows_) {
+        if (r.index < 0) continue;
+        const bool on = r.index == index;
+        if (auto p5 = childWithId(*r.panel, 5)) p5->setBgImage(on ? "login_sel_face2" : "login_sel_face");
+        if (auto p6 = childWithId(*r.panel, 6)) p6->setBgImage(on ? "login_sel_name" : "login_sel_name1");
+        r.panel->setAlpha(1);
+    }
+    if (tapped) Brov_Main::selectrolename = it->second.name;
     Brov_Main::selectroleid = index;
+    jwSdk::getMe().jwObj["rolepos"] = index;
+    deviceInfo::roleData["rolepos"] = index;
+    m_strSelectName = it->second.name;
+    m_nSelectID = index;
+    showHero(it->second.sex, it->second.job);
 }
 
-void selectrole::tapRow(int index) {
-    setSelect(index);
-    Brov_Main::selectrolename = index >= 0 && size_t(index) < roles.size() ? roles[size_t(index)] : std::string();
+void selectrole::setSelect(int index) { select(index, false); }
+void selectrole::tapRow(int index) { select(index, true); }
+
+std::vector<selectrole::ShownRow> selectrole::shownRows() const {
+    std::vector<ShownRow> out;
+    for (const auto& r : rows_) {
+        std::string name;
+        if (r.index >= 0)
+            if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*r.panel, 7))) name = l->text();
+        out.push_back({name, r.panel->x(), r.panel->y(), r.index >= 0 && r.index == m_nSelectID});
+    }
+    return out;
+}
+
+std::string selectrole::heroPicture() const {
+    return m_nJob == 0 ? std::string() : "login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob);
+}
+
+void selectrole::showHero(int sex, int job) {
+    if (sex == m_nSex && job == m_nJob) return;
+    m_nSex = sex;
+    m_nJob = job;
+    if (auto hero = getComponent(12)) {
+        hero->setPosition(HEROIMAGEX, HEROIMAGEY);
+        hero->setBgImage(heroPicture(), "", true);
+        hero->setScale(2); // the sample set's hero pictures are drawn at half size
+    }
+    showHeroEffects(job, sex);
+}
+
+void selectrole::showHeroEffects(int job, int sex) {
+    m_job = job;
+    m_sex = sex;
+    m_bIsLoaded = false;
+    auto a1 = std::dynamic_pointer_cast<VzAnimation>(getComponent(13));
+    auto a2 = std::dynamic_pointer_cast<VzAnimation>(getComponent(14));
+    for (auto& a : {a1, a2})
+        if (a) a->setVisible(false);
+    // The hero-effect table and its atlas are data the sample set leaves out:
+    // the hero picture shows alone.
+    if (!AssetManager::current() || !AssetManager::current()->getTextureAtlas("heroMagic")) return;
+    m_bIsLoaded = true;
+}
+
+void selectrole::openCreation() {
+    const float sw = float(Brov_Main::StageWidth);
+    createhero& hero = createhero::getme();
+    hero.initSelect();
+    hero.setX(sw);
+    hero.setVisible(true);
+    moveto(*this, -sw, y());
+    moveto(hero, (sw - hero.width()) / 2, hero.y());
 }
 
 void selectrole::EnterGame() {
-    StandInCalls::note("selectrole.EnterGame");
-    int index = selected;
-    if (Brov_Main::selectroleid >= 0) index = Brov_Main::selectroleid;
-    std::string name = index >= 0 && size_t(index) < roles.size() ? roles[size_t(index)] : std::string();
-    if (!Brov_Main::selectrolename.empty()) name = Brov_Main::selectrolename;
-    if (name.empty()) {
-        createhero::getme().setVisible(true);
-        return;
+    if (m_strSelectName.empty()) return openCreation();
+    for (auto& r : rows_) r.panel->removeFromParent(true);
+    rows_.clear();
+    if (Brov_Main::selectroleid != -1 && !Brov_Main::selectrolename.empty()) {
+        m_nSelectID = Brov_Main::selectroleid;
+        m_strSelectName = Brov_Main::selectrolename;
     }
-    MsgProc_Login::selectRole(index, name);
+    MsgProc_Login::selectRole(m_nSelectID, m_strSelectName);
+}
+
+void selectrole::onBack() {
+    auto self = instance; // entering the login state may close this dialog
+    TcpSock::getMe().close();
+    Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
+    moveto(*this, float(Brov_Main::StageWidth), y());
+}
+
+void selectrole::dispose() {
+    Players.clear();
+    for (auto& r : rows_) r.panel->removeFromParent(true);
+    rows_.clear();
+    VzDialog::dispose();
 }
 
 } // namespace client

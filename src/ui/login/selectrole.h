@@ -1,40 +1,75 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
 class stSelectPlayerInfo;
 
-// The role-selection dialog (the real one comes with the login screens). It
-// keeps the role list by slot and the selected row.
-class selectrole : public StandInDialog {
+// Role selection (layout "selectrole"): a row per role of the account with
+// empty rows up to four, the hero picture and its effect animations for the
+// selected role, enter (message 263) and back. An empty row, or enter
+// without a role, opens role creation.
+class selectrole : public VzDialog {
 public:
     static constexpr int MIN_ROWS = 4;
+    static constexpr int ROW_STEP = 134;
+    static constexpr float HEROIMAGEX = 160;
+    static constexpr float HEROIMAGEY = 120;
 
-    selectrole() : StandInDialog("selectrole") {}
     static inline std::shared_ptr<selectrole> instance;
-    static selectrole& getme() { return getmeOf(instance); }
+    static selectrole& getme();
 
-    // The role names by slot; a slot without a role is empty.
-    std::vector<std::string> roles;
-    int selected = -1;
+    struct Role {
+        std::string name;
+        int level = 0;
+        int job = 0;
+        int sex = 0;
+    };
+    // The roles by slot.
+    std::map<int, Role> Players;
+    int m_nSelectID = -1;
+    std::string m_strSelectName;
+    int m_nSex = 0, m_nJob = 0;
+    int m_sex = -1, m_job = -1;
+    bool m_bIsLoaded = false;
 
-    // Empties the list; the rows stand empty.
+    void LoadokInit() override;
     void clearUser();
-    // Keeps the role at its slot.
-    void pushUser(const stSelectPlayerInfo& role, int index);
-    // Selects a row; the session's chosen index follows.
+    void pushUser(const stSelectPlayerInfo& info, int nIdx);
     void setSelect(int index);
-    // A tap on a row: selects it and chooses the role by index and name.
+    // A tap on a role row (also takes the name into the session).
     void tapRow(int index);
-    // Enters the game with the selected role (263); with none the role
-    // creation comes in instead. The index and name chosen before win.
+    bool isEmpty() const { return Players.empty(); }
     void EnterGame();
-    void onBack() { StandInCalls::note("selectrole.onBack"); }
+    void onBack();
+    // Opens role creation with a random job, sex and name.
+    void openCreation();
+    void showHero(int sex, int job);
+    void showHeroEffects(int job, int sex);
+    // The rows shown: name texts ("" for an empty row) and their places.
+    struct ShownRow {
+        std::string name;
+        float x, y;
+        bool selected;
+    };
+    std::vector<ShownRow> shownRows() const;
+    std::string heroPicture() const;
+    void dispose() override;
+
+private:
+    void rebuild();
+    void select(int index, bool tapped);
+    struct Row {
+        std::shared_ptr<VzComponent> panel;
+        int index = -1; // -1: an empty row
+    };
+    std::vector<Row> rows_;
+    bool built_ = false;
 };
 
 } // namespace client

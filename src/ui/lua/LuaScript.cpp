@@ -316,18 +316,31 @@ void LuaScript::sendReturnStr(const std::string& text)
 
 void LuaScript::splitFields(std::string_view text, std::vector<std::string>& out)
 {
+    // Texts dropped from the end of the list keep their buffers here, so a
+    // list that shrinks and grows again allocates nothing once warm.
+    thread_local std::vector<std::string> spare;
     size_t n = 0;
     size_t start = 0;
     while (true) {
         const size_t tick = text.find('`', start);
         const std::string_view part = text.substr(start, tick == std::string_view::npos ? std::string_view::npos : tick - start);
-        if (n < out.size()) out[n].assign(part);
-        else out.emplace_back(part);
+        if (n == out.size()) {
+            if (spare.empty()) {
+                out.emplace_back();
+            } else {
+                out.push_back(std::move(spare.back()));
+                spare.pop_back();
+            }
+        }
+        out[n].assign(part);
         ++n;
         if (tick == std::string_view::npos) break;
         start = tick + 1;
     }
-    out.resize(n);
+    while (out.size() > n) {
+        spare.push_back(std::move(out.back()));
+        out.pop_back();
+    }
 }
 
 std::vector<std::string> LuaScript::splitFields(std::string_view text)

@@ -4,7 +4,7 @@
   and the nine frames of the opening door (PNG data; the picture decoder
   reads the format from the bytes, not from the name);
 - loading1.png .. loading4.png: the busy spinner's pictures;
-- ui_login.vmpk, login_dlbg.vmpk, login_dlbgc.vmpk, ui_bgimg.vmpk: one atlas
+- login_dlbg.vmpk, login_dlbgc.vmpk, ui_bgimg.vmpk: one atlas
   each, named like the pack, holding one picture of that name;
 - ui_cloud_1.vmpk .. ui_cloud_10.vmpk: the frames of the login clouds.
 """
@@ -57,7 +57,6 @@ def draw(out):
             drawing.circle(img, 24 + (12 if k == 1 else -12 if k == 3 else 0),
                            24 + (12 if k == 2 else -12 if k == 0 else 0), 5, colour)
         write(out, "loading%d.png" % i, pngio.encode(img))
-    write(out, "ui_login.vmpk", pack("ui_login", drawing.rounded_panel(64, 32, 6, (60, 90, 160, 255))))
     write(out, "login_dlbg.vmpk", pack("login_dlbg", gradient((14, 18, 48, 255), (92, 52, 96, 255))))
     write(out, "login_dlbgc.vmpk", pack("login_dlbgc", gradient((30, 40, 30, 255), (90, 110, 60, 255))))
     write(out, "ui_bgimg.vmpk", pack("ui_bgimg", gradient((10, 10, 10, 255), (60, 60, 60, 255))))

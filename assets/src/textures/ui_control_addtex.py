@@ -1,0 +1,27 @@
+"""The map-loading screen's pictures: its bar and the runner, eleven frames of
+a small figure running."""
+
+import math
+import os
+
+import drawing
+import pngio
+
+
+def draw(out):
+    trough = drawing.rounded_panel(800, 30, 12, (20, 16, 24, 230), (196, 160, 96, 255), 2)
+    pngio.save(trough, os.path.join(out, "load_trough_1.png"))
+    fill = drawing.canvas(792, 22)
+    drawing.gradient(fill, 0, 0, 792, 22, (255, 210, 90, 255), (200, 110, 20, 255))
+    pngio.save(fill, os.path.join(out, "load_fill_1.png"))
+    for f in range(1, 12):
+        img = drawing.canvas(80, 80)
+        phase = (f - 1) / 11.0 * 2 * math.pi
+        drawing.circle(img, 44, 16, 9, (255, 226, 170, 255))
+        drawing.line(img, 42, 26, 38, 50, 7, (200, 60, 40, 255))
+        swing = 12 * math.sin(phase)
+        drawing.line(img, 38, 50, 38 + swing, 72, 5, (90, 60, 40, 255))
+        drawing.line(img, 38, 50, 38 - swing, 72, 5, (90, 60, 40, 255))
+        drawing.line(img, 41, 32, 41 - swing, 46, 4, (200, 60, 40, 255))
+        drawing.line(img, 41, 32, 41 + swing, 46, 4, (200, 60, 40, 255))
+        pngio.save(img, os.path.join(out, "char_loding_%d_1.png" % f))

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "component/VzDialog.h"
+
+namespace client {
+
+class VzLabel;
+
+// The login notice (layout "notice", on the top layer): the operator's text
+// as markup of the kit's subset, at most once per run. Buttons 1 and 2 close it.
+class noticedialog : public VzDialog {
+public:
+    static inline std::shared_ptr<noticedialog> instance;
+    static noticedialog& getme();
+    static inline bool haveshowed = false;
+
+    void LoadokInit() override;
+    void setNotice(const std::string& text);
+    std::shared_ptr<VzLabel> textField() const { return text_; }
+
+private:
+    std::shared_ptr<VzLabel> text_;
+    bool built_ = false;
+};
+
+// The advertisement after the notice (layout "addialog"): one picture; a tap
+// opens its page (when it has one) and closes the dialog.
+class AdvertisementDialog : public VzDialog {
+public:
+    static inline std::shared_ptr<AdvertisementDialog> instance;
+    static AdvertisementDialog& getme();
+    static inline std::string updataUrl;
+    // Opens a page in the player's browser (the shell installs it; none in tests).
+    static inline std::function<void(const std::string&)> openPage;
+
+    void LoadokInit() override;
+    void Adshow(const std::string& url = "");
+    void onTap();
+    void dispose() override;
+
+private:
+    bool built_ = false;
+};
+
+} // namespace client

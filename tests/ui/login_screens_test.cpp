@@ -1,0 +1,326 @@
+// The login screens: the server list with its ranges and states, the saved
+// login data and the protected password, the internal panel's rows and
+// gesture, role selection and creation, the loading screen and the notice.
+#include "../core/ShellFixture.h"
+
+#include "component/VzEdit.h"
+#include "component/VzLabel.h"
+#include "platform/CredentialStore.h"
+#include "platform/Files.h"
+#include "platform/Gb2312.h"
+#include "platform/Log.h"
+#include "ui/login/MsgDef/stSelectPlayerInfo.h"
+#include "ui/notice/noticedialog.h"
+
+using namespace client;
+using shelltest::ShellFixture;
+
+namespace {
+
+std::string serverList(int n, int status = 101) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= n; ++i)
+        list.push_back({{"server_id", i}, {"tid", i}, {"server_name", "S" + std::to_string(i)},
+                        {"server_address", "127.0.0.1:" + std::to_string(7000 + i)}, {"server_status", status},
+                        {"tradeid", 1}});
+    return nlohmann::json({{"Ver", "7"}, {"server_list", list}}).dump();
+}
+
+class LoginScreens : public ShellFixture {
+protected:
+    void start(bool internalPanel = false) {
+        settings.set("login.internalPanel", internalPanel);
+        startToLogin();
+        logSink = platform::addLogSink([this](platform::LogLevel, std::string_view, std::string_view m) {
+            logs += std::string(m) + "\n";
+        });
+    }
+    void TearDown() override {
+        if (logSink) platform::removeLogSink(logSink);
+        ShellFixture::TearDown();
+    }
+    NewselectserverDialog& dialog() { return NewselectserverDialog::getme(); }
+    int logSink = 0;
+    std::string logs;
+};
+
+TEST_F(LoginScreens, FiftyServersMakeThreeRangesTheNewestFirst) {
+    start();
+    dialog().onServerListAnswer(serverList(50), true);
+    EXPECT_EQ(dialog().rangeTexts(), (std::vector<std::string>{"43-50", "22-42", "1-21"}));
+    auto rows = dialog().shownRows();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.front().text, "S50(" + NewselectserverDialog::servertStatus(101) + ")");
+    EXPECT_FLOAT_EQ(rows.front().x, 0);
+    EXPECT_FLOAT_EQ(rows.front().y, 0);
+    EXPECT_FLOAT_EQ(rows[1].x, 270);
+    EXPECT_FLOAT_EQ(rows[3].x, 0);
+    EXPECT_FLOAT_EQ(rows[3].y, 60);
+    EXPECT_EQ(rows.back().text.substr(0, 4), "S43(");
+    EXPECT_EQ(NewselectserverDialog::serverListVersion, "7");
+    // The default choice: the first server at state 101 in list order.
+    EXPECT_EQ(NewselectserverDialog::lastServer["server_id"], 1);
+
+    dialog().onServerListAnswer(serverList(22), true);
+    EXPECT_EQ(dialog().rangeTexts(), (std::vector<std::string>{"22-22", "1-21"}));
+    dialog().onServerListAnswer(serverList(21), true);
+    EXPECT_EQ(dialog().rangeTexts(), std::vector<std::string>{"1-21"});
+}
+
+TEST_F(LoginScreens, StatesColoursAndClosedServers) {
+    start();
+    const std::pair<int, const char*> cases[] = {
+        {101, "<font color='#00ff00'>流畅</font>"}, {103, "<font color='#ffff00'>繁忙</font>"},
+        {104, "<font color='#ff0000'>爆满</font>"}, {105, "<font color='#9933FF'>未开</font>"},
+        {111, "维护"}, {112, "关闭"}, {201, "推荐"}, {999, ""}};
+    for (const auto& [code, text] : cases) EXPECT_EQ(NewselectserverDialog::servertStatus(code), text) << code;
+
+    // No server at state 101: nothing is chosen and the field asks for one.
+    dialog().onServerListAnswer(serverList(3, 111), true);
+    EXPECT_TRUE(NewselectserverDialog::lastServer.is_null());
+    EXPECT_EQ(dialog().currentServerText(), NewselectserverDialog::NO_SERVER_TEXT);
+    dialog().openServerList();
+    dialog().tapRow(0); // closed: nothing happens
+    EXPECT_TRUE(dialog().isServerListOpen());
+    EXPECT_TRUE(NewselectserverDialog::lastServer.is_null());
+}
+
+TEST_F(LoginScreens, BadListsKeepTheCacheAndBadAddressesEnterNothing) {
+    start();
+    dialog().onServerListAnswer(serverList(5), true);
+    for (const char* bad : {"<html>busy</html>", "{\"Ver\":\"8\"}", "[]", "nochange"}) {
+        dialog().onServerListAnswer(bad, true);
+        EXPECT_EQ(NewselectserverDialog::serverList.size(), 5u) << bad;
+        EXPECT_EQ(NewselectserverDialog::serverListVersion, "7") << bad;
+    }
+    dialog().onServerListAnswer("nodata", true);
+    EXPECT_TRUE(NewselectserverDialog::serverList.is_null());
+
+    // An address without a port, or with a bad one: enter connects nowhere.
+    for (const char* address : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:99999", ":80"}) {
+        NewselectserverDialog::lastServer = {{"server_id", 1}, {"server_name", "x"}, {"server_address", address}, {"server_status", 101}};
+        dialog().onEnter();
+        EXPECT_TRUE(dialog().enterEnabled()) << address;
+    }
+    EXPECT_EQ(NewselectserverDialog::splitAddress("10.0.0.1:8001"), std::make_pair(std::string("10.0.0.1"), 8001));
+}
+
+TEST_F(LoginScreens, QueriesAreEncodedAndCarryEmptyVersionsAtFirst) {
+    start();
+    EXPECT_EQ(NewselectserverDialog::noticeQuery(), "ver=&appid=com.ostrel.test&channel=pc&appVer=1.0.0");
+    Brov_Main::szAccount = "a b&c=d";
+    EXPECT_EQ(NewselectserverDialog::serverListQuery(),
+              "channel=pc&ver=&account=a%20b%26c%3Dd&appid=com.ostrel.test&gamever=1.0.0&adtrack=");
+}
+
+TEST_F(LoginScreens, SavedDataKeepsEightKeysAndThePasswordGoesToTheStore) {
+    start(true);
+    ASSERT_FALSE(platform::fileExists(NewselectserverDialog::saveFile()));
+    dialog().setAccountFields("玩家一", "s3cret-pw");
+    dialog().selectServer({{"name", "本地"}, {"ip", "127.0.0.1"}, {"port", "9"}, {"zoneid", "1"}, {"trueid", "1"}, {"tradeid", "1"}});
+    dialog().onLoginPlat(); // the account login: connects (nothing listens) and saves
+    auto bytes = platform::readTextFile(NewselectserverDialog::saveFile());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->find("s3cret-pw"), std::string::npos);
+    auto j = nlohmann::json::parse(platform::gb2312ToUtf8(*bytes));
+    EXPECT_EQ(j.size(), 8u);
+    for (const char* k : {"username", "password", "inter", "svrconfig", "noticeVersion", "serverListVersion", "serverList", "lastserver"})
+        EXPECT_TRUE(j.contains(k)) << k;
+    EXPECT_EQ(j["username"], "玩家一");
+    EXPECT_EQ(j["password"], "");
+    EXPECT_EQ(logs.find("s3cret-pw"), std::string::npos);
+
+    // The next start fills the account and takes the password back from the store.
+    Brov_Main::szAccount.clear();
+    Brov_Main::setSzPassword("");
+    NewselectserverDialog::initMsg();
+    EXPECT_EQ(Brov_Main::szAccount, "玩家一");
+    EXPECT_EQ(Brov_Main::szPassword(), "s3cret-pw");
+    const auto store = scratch / "credentials" / "credentials.json";
+    ASSERT_TRUE(platform::fileExists(store));
+    EXPECT_EQ(std::filesystem::status(store).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(LoginScreens, AnOlderFileWithItsPasswordMovesItIntoTheStore) {
+    start();
+    nlohmann::json old = {{"username", "abc"}, {"password", "old-pw"}, {"inter", 1}};
+    platform::writeFile(NewselectserverDialog::saveFile(), *platform::utf8ToGb2312(old.dump()));
+    NewselectserverDialog::initMsg();
+    EXPECT_EQ(Brov_Main::szPassword(), "old-pw");
+    NewselectserverDialog::saveMsg();
+    auto j = nlohmann::json::parse(platform::gb2312ToUtf8(*platform::readTextFile(NewselectserverDialog::saveFile())));
+    EXPECT_EQ(j["password"], "");
+    platform::CredentialStore::Options o;
+    o.folder = scratch / "credentials";
+    o.trySecretService = false;
+    EXPECT_EQ(platform::CredentialStore(o).lookup("abc"), std::optional<std::string>("old-pw"));
+}
+
+TEST_F(LoginScreens, ACorruptSaveFileStartsAsIfAbsent) {
+    start();
+    const std::string cases[] = {"{not json", std::string("{\"username\":\"\xFF\xFF\"}"), R"({"username": 5})",
+                                 R"({"serverList": "x"})", R"([1,2])"};
+    for (const auto& bad : cases) {
+        platform::writeFile(NewselectserverDialog::saveFile(), bad);
+        NewselectserverDialog::serverListVersion = "5";
+        logs.clear();
+        NewselectserverDialog::initMsg();
+        EXPECT_FALSE(platform::fileExists(NewselectserverDialog::saveFile())) << bad;
+        EXPECT_EQ(NewselectserverDialog::serverListVersion, "") << bad;
+        EXPECT_NE(logs.find("saved login data is unusable"), std::string::npos) << bad;
+    }
+}
+
+TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
+    start(true);
+    EXPECT_FALSE(dialog().addServerRow({"a@b", "1.2.3.4", "1", "1", "9"}));
+    EXPECT_FALSE(dialog().addServerRow({"a", "1.2.3.4#", "1", "1", "9"}));
+    EXPECT_TRUE(NewselectserverDialog::SvrConfig.empty());
+    ASSERT_TRUE(dialog().addServerRow({"mine", "1.2.3.4", "5", "6", "9"}));
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
+    const auto& row = NewselectserverDialog::mInterSvrList.back();
+    EXPECT_EQ(row["tradeid"], "9");
+    dialog().selectServer(row);
+    EXPECT_EQ(Brov_Main::nPlatformID, 9);
+    EXPECT_EQ(Brov_Main::nPort, NewselectserverDialog::INTERNAL_PORT);
+    ASSERT_TRUE(dialog().addServerRow({"two", "5.6.7.8", "1", "1", "3"}));
+    dialog().deleteServerRow(NewselectserverDialog::mInterSvrList.size() - 2);
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@3#");
+}
+
+TEST_F(LoginScreens, TheLogoGestureNeedsTheStaffSetting) {
+    start(false);
+    for (int64_t t : {1000, 1100, 1200, 1300, 1400, 1500}) dialog().onLogo(t);
+    EXPECT_FALSE(dialog().internalPanelShown());
+}
+
+TEST_F(LoginScreens, TheLogoGestureSwitchesThePanelWhenAllowed) {
+    start(true);
+    const bool before = dialog().internalPanelShown();
+    for (int64_t t : {1000, 1100, 1200, 1300}) dialog().onLogo(t);
+    EXPECT_NE(dialog().internalPanelShown(), before);
+    dialog().onLogo(5000); // a pause starts the count anew
+    for (int64_t t : {5100, 5200, 5300}) dialog().onLogo(t);
+    EXPECT_NE(dialog().internalPanelShown(), before);
+    dialog().onLogo(5400);
+    EXPECT_EQ(dialog().internalPanelShown(), before);
+}
+
+void fill(stSelectPlayerInfo& r, const std::string& name, int level, int job, int sex) {
+    r.SetValue("szName", name);
+    r.SetValue("nlevel", level);
+    r.feature.SetValue("job", job);
+    r.feature.SetValue("sex", sex);
+}
+
+void push(selectrole& s, const std::string& name, int level, int job, int sex, int slot) {
+    stSelectPlayerInfo r;
+    fill(r, name, level, job, sex);
+    s.pushUser(r, slot);
+}
+
+TEST_F(LoginScreens, OneRoleGivesOneRowAndThreeEmptyOnes) {
+    start();
+    selectrole& s = selectrole::getme();
+    s.clearUser();
+    push(s, "甲", 12, 2, 1, 0);
+    auto rows = s.shownRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, "甲");
+    EXPECT_TRUE(rows[0].selected);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(rows[size_t(i)].name, "");
+        EXPECT_FLOAT_EQ(rows[size_t(i)].y - rows[0].y, float(134 * i));
+    }
+    EXPECT_EQ(s.heroPicture(), "login_hero12");
+    EXPECT_EQ(Brov_Main::selectrolename, ""); // selected by the rebuild, not tapped
+    s.tapRow(0);
+    EXPECT_EQ(Brov_Main::selectrolename, "甲");
+
+    // More roles than rows: a row for each, no empty one.
+    for (int i = 1; i < 5; ++i) push(s, "R" + std::to_string(i), 1, 1, 2, i);
+    rows = s.shownRows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& r : rows) EXPECT_FALSE(r.name.empty());
+}
+
+TEST_F(LoginScreens, RoleCreationDrawsEveryJobAndEveryName) {
+    start();
+    createhero& c = createhero::getme();
+    c.m_cSurname = {"赵", "钱", "孙"};
+    c.m_cManname = {"一", "二", "三"};
+    c.m_cWomanname = {"甲", "乙", "丙"};
+    createhero::random = [] { return 0.99; };
+    c.initSelect();
+    EXPECT_EQ(c.m_nJob, 3);
+    EXPECT_EQ(c.m_nSex, 1);
+    EXPECT_EQ(c.nameFieldText(), "孙三"); // the last entries too
+    createhero::random = [] { return 0.0; };
+    c.randomName();
+    EXPECT_EQ(c.nameFieldText(), "赵一");
+    // A typed name is kept over a sex change.
+    c.typeName("自取");
+    c.setSex(2);
+    EXPECT_EQ(c.nameFieldText(), "自取");
+    createhero::random = nullptr;
+}
+
+TEST_F(LoginScreens, NamesWithMissingGlyphsOrForbiddenCharactersAreNotSent) {
+    start();
+    createhero& c = createhero::getme();
+    createhero::hasGlyph = [](char32_t ch) { return ch != U'龘'; };
+    c.typeName("好龘名");
+    EXPECT_FALSE(c.onCreate());
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_EQ(alertdialogmanager::message()->text(), "存在不允许使用的字符:龘");
+    EXPECT_EQ(c.nameFieldText(), "好龘名"); // the field keeps what was typed
+    alertdialogmanager::reset();
+    c.typeName("好@名");
+    EXPECT_FALSE(c.onCreate());
+    c.typeName("一二三四五六七");
+    Brov_Main::selectroleid = 3;
+    EXPECT_TRUE(c.onCreate()); // seven characters pass
+    EXPECT_EQ(Brov_Main::selectroleid, -1);
+    EXPECT_EQ(createhero::testNameValid("好名"), "好名");
+    createhero::hasGlyph = nullptr;
+}
+
+TEST_F(LoginScreens, LoadingBarShowsItsPercentage) {
+    start();
+    loadmap& l = loadmap::getme();
+    l.startloading();
+    l.setMaxValue(200);
+    l.setValue(50);
+    EXPECT_EQ(l.progressText(), "25%");
+    l.setMaxValue(100);
+    l.setText("加载地图资源:");
+    l.setValue(50);
+    EXPECT_EQ(l.progressText(), "加载地图资源:50%");
+    l.setValue(150);
+    EXPECT_EQ(l.progressText(), "加载地图资源:100%");
+    l.setValue(10, "下载地图资源:");
+    EXPECT_EQ(l.progressText(), "下载地图资源:10%");
+    l.stoploading();
+    EXPECT_FALSE(l.visible());
+    l.startloading();
+    EXPECT_EQ(l.progressText(), "0%");
+    // The runner: frames 1..11 at 30 ms, then again from 1.
+    const int first = l.runnerFrame();
+    rt().runFrames(1, 30);
+    EXPECT_EQ(l.runnerFrame(), first + 1);
+    EXPECT_FALSE(l.tipText().empty());
+}
+
+TEST_F(LoginScreens, TheNoticeShowsOncePerRun) {
+    start();
+    noticedialog::haveshowed = false;
+    noticedialog::getme().setNotice("<font size='20'>第一</font>");
+    ASSERT_NE(noticedialog::getme().textField(), nullptr);
+    EXPECT_TRUE(noticedialog::getme().visible());
+    noticedialog::getme().Close();
+    noticedialog::getme().setNotice("第二");
+    EXPECT_EQ(noticedialog::getme().textField(), nullptr);
+}
+
+} // namespace
