@@ -2,6 +2,7 @@
 // its side-steps, and the idle step along a route to an NPC.
 #include "ChannelFixture.h"
 #include "core/CreatureManager.h"
+#include "MsgDefines/AvaterMoveDecoder.h"
 #include "map/stMapData.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 
@@ -191,6 +192,33 @@ TEST_F(MainPlayerGate, IdleStepFollowsTheRouteAndVisitsTheNpcNearIt) {
     EXPECT_EQ(sentOf(1064)[0].i16(14), 4);
     EXPECT_TRUE(m.m_APathList.empty());
     EXPECT_EQ(me().m_nFindNpc, 0);
+}
+
+TEST_F(MainPlayerGate, RushesAndKnockBacksFromTheServerAreApplied) {
+    struct Case {
+        int moveType;
+        int state;
+    } cases[] = {{1, enumCreature::STATE_RUSH}, {2, enumCreature::STATE_BACK}};
+    for (const Case& c : cases) {
+        endMotion();
+        auto move = std::make_unique<AvaterMoveDecoder>();
+        move->cmd(AvaterMoveDecoder::value); // as a received message's head says
+        move->location.SetValue("ncurx", 13);
+        move->location.SetValue("ncury", 10);
+        move->SetValue("dir", 2);
+        move->SetValue("btMoveType", c.moveType);
+        me().m_nState = enumCreature::STATE_WALK; // busy: the answer waits in the queue
+        me().pushDelayMsg(std::move(move));
+        EXPECT_EQ(me().m_MsgList.size(), 1u);
+        for (int i = 0; i < 5 && me().m_nState != c.state; ++i) {
+            clock->advance(500);
+            me().update(BaseCreature::now());
+        }
+        EXPECT_EQ(me().m_nState, c.state) << c.moveType;
+        EXPECT_EQ(me().m_nNewMapX, 13);
+        EXPECT_TRUE(me().m_MsgList.empty()) << "taken from the queue";
+        me().m_nMapX = me().m_nNewMapX = 10;
+    }
 }
 
 } // namespace kit
