@@ -35,7 +35,9 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int W = 1000, H = 1000, QUERIES = 1000;
+constexpr int W = 1000, H = 1000;
+// The query count; ROUTE_BENCH_QUERIES overrides it (a sanitizer build is too slow for 1000).
+int QUERIES = 1000;
 
 // Walls every 40 columns and every 60 rows with a gap now and then, a maze in
 // the middle (corridors one cell wide), and scattered rocks.
@@ -99,7 +101,7 @@ struct Fixture {
                 if (!walk[size_t(x) * H + size_t(y)]) grid->setCell(x, y, 0);
         std::mt19937 rng(777);
         std::uniform_int_distribution<int> rx(0, W - 1), ry(0, H - 1);
-        while (queries.size() < QUERIES) {
+        while (queries.size() < size_t(QUERIES)) {
             Query q{rx(rng), ry(rng), rx(rng), ry(rng)};
             if (walk[size_t(q.sx) * H + size_t(q.sy)] && walk[size_t(q.ex) * H + size_t(q.ey)]) queries.push_back(q);
         }
@@ -237,6 +239,7 @@ double seconds(const std::function<void()>& fn) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const char* q = std::getenv("ROUTE_BENCH_QUERIES")) QUERIES = std::max(1, std::atoi(q));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -271,7 +274,7 @@ int main(int argc, char** argv) {
         road.searchRoad(f.grid->node(q.sx, q.sy), f.grid->node(q.ex, q.ey), *f.grid, out);
     const long allocs = g_allocs.load() - before;
 
-    const int rounds = 5;
+    const int rounds = 3;
     std::vector<double> ratios;
     for (int r = 0; r < rounds; ++r) {
         const double c1 = seconds([&] {

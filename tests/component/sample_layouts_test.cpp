@@ -10,6 +10,7 @@
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
 #include "component/VzComboBox.h"
+#include "component/VzProgressBar.h"
 #include "component/VzTab.h"
 #include "component/VzTreeBox.h"
 #include "component/VzPanel.h"
@@ -115,6 +116,10 @@ TEST_F(SampleLayoutTest, DemoWidgetsCanBeTriedByTapping) {
     ASSERT_TRUE(button);
     EXPECT_FLOAT_EQ(button->width(), 15) << "the expand picture gives the button its size";
     EXPECT_FLOAT_EQ(button->height(), 15);
+
+    auto bar = d->getTyped<VzProgressBar>(35);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->textColor() & 0xFFFFFF, 0xFFFFFFu) << "the value reads light on the dark bar";
 }
 
 TEST_F(SampleLayoutTest, AlertLayoutMatchesTheAlertPictures) {
