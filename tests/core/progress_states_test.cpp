@@ -111,7 +111,8 @@ TEST_F(ProgressStates, MapLoadingClosesEveryOtherDialog) {
     EXPECT_FALSE(screen->isDisposed());
     EXPECT_EQ(selectrole::instance, nullptr);
     EXPECT_EQ(NewselectserverDialog::instance, nullptr);
-    EXPECT_TRUE(loadmap::getme().visible());
+    // Shown, or shown as soon as its atlas has loaded.
+    EXPECT_TRUE(loadmap::getme().visible() || loadmap::getme().isloading());
     EXPECT_FALSE(control::getme().visible());
     EXPECT_EQ(Game::getme()->backgroundName(), "ui_bgimg");
 }

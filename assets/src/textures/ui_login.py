@@ -116,7 +116,7 @@ def draw(out):
             save(shrink(hero(sex, job)), out, "login_hero%d%d" % (sex, job))
         title = drawing.rounded_panel(240, 56, 16, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD, 3)
         save(title, out, "login_jobtl%d" % job)
-        save(button(120, 120, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD), out, "login_job_%d" % job)
+        save(button(120, 120, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD), out, "login_job%d_1" % job)
     for sex in (1, 2):
         symbol = (90, 160, 255, 255) if sex == 1 else (255, 120, 170, 255)
         for state in (1, 2):
