@@ -40,6 +40,7 @@ struct HttpClient::Impl {
         HttpResponse response;
         Callback done;
         char errorText[CURL_ERROR_SIZE] = {};
+        size_t reported = 0; // body bytes last given to onProgress
         size_t limit = 0;
         bool tooLarge = false;
     };
@@ -89,6 +90,9 @@ struct HttpClient::Impl {
         const char* method = t.request.method == HttpRequest::Method::Post ? "POST " : "GET ";
         if (code != CURLE_OK) {
             r.ok = false;
+            r.securityError = code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR ||
+                              code == CURLE_SSL_CERTPROBLEM || code == CURLE_SSL_CACERT_BADFILE ||
+                              code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
             r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
             if (code == CURLE_OPERATION_TIMEDOUT) r.error = "timed out: " + r.error;
             if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
@@ -125,6 +129,13 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     impl_->pollId = PollRegistry::add([this] { poll(); });
 }
 
+// Not in liveMultis(): only its own thread may touch its transfers.
+HttpClient::HttpClient(OwnerPolled) : impl_(std::make_unique<Impl>()) {
+    globalInit();
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
+}
+
 bool HttpClient::waitSettled(int64_t maxMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));
     for (;;) {
@@ -141,8 +152,10 @@ bool HttpClient::waitSettled(int64_t maxMs) {
 }
 
 HttpClient::~HttpClient() {
-    if (impl_->multi) liveMultis().erase(impl_->multi);
-    PollRegistry::remove(impl_->pollId);
+    if (impl_->pollId) {
+        if (impl_->multi) liveMultis().erase(impl_->multi);
+        PollRegistry::remove(impl_->pollId);
+    }
     *impl_->alive = false;
     for (auto& [id, t] : impl_->active) impl_->release(*t);
     impl_->active.clear();
@@ -266,6 +279,24 @@ void HttpClient::poll() {
             d.active.erase(it);
             d.finish(id, *t, code);
         }
+        // Progress of the transfers still running, after the finished ones
+        // left: a handler may start or cancel transfers.
+        std::vector<std::pair<Id, std::pair<uint64_t, uint64_t>>> progress;
+        for (auto& [id, t] : d.active) {
+            if (!t->request.onProgress || t->response.body.size() == t->reported) continue;
+            t->reported = t->response.body.size();
+            curl_off_t announced = -1;
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            progress.push_back({id, {t->reported, announced > 0 ? uint64_t(announced) : 0}});
+        }
+        std::shared_ptr<bool> alive = d.alive;
+        for (auto& [id, p] : progress) {
+            auto it = d.active.find(id);
+            if (it == d.active.end()) continue;
+            auto fn = it->second->request.onProgress;
+            fn(p.first, p.second);
+            if (!*alive) return;
+        }
     }
     // Callbacks run last, one at a time off the queue: one may cancel a
     // later answer, start requests, or destroy this client.
@@ -275,6 +306,13 @@ void HttpClient::poll() {
         impl_->ready.pop_front();
         if (f.done) guardCall("http", [&] { f.done(f.response); });
     }
+}
+
+void HttpClient::wait(int maxMs) {
+    Impl& d = *impl_;
+    if (!d.multi || d.active.empty() || !d.ready.empty()) return;
+    int fds = 0;
+    curl_multi_poll(d.multi, nullptr, 0, maxMs > 0 ? maxMs : 0, &fds);
 }
 
 std::string urlEncode(const std::string& s) {

@@ -25,12 +25,16 @@ struct HttpRequest {
     int timeoutMs = 15000;
     bool verifyTls = true;                     // a setting may turn it off for a test peer, never by default
     std::string caFile;                        // extra trusted certificates (PEM); empty: the system's
+    // Called from poll() while the body arrives: bytes so far and the length
+    // the server announced (0 when it announced none).
+    std::function<void(uint64_t received, uint64_t announced)> onProgress;
 };
 
 struct HttpResponse {
     bool ok = false;        // transport succeeded and status is 2xx
     long status = 0;        // 0 when no answer arrived
     std::string error;      // transport error or "HTTP <status>"; empty when ok
+    bool securityError = false; // the peer's certificate or the TLS handshake was refused
     Bytes body;
     std::string text() const { return std::string(body.begin(), body.end()); }
 };
@@ -42,7 +46,12 @@ public:
     using Id = uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
+    // A client polled by the frame loop (the main thread's).
     HttpClient();
+    // A client for a background worker's own thread: not in the frame loop;
+    // its owner calls poll() and wait() on that thread.
+    struct OwnerPolled {};
+    explicit HttpClient(OwnerPolled);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -70,6 +79,8 @@ public:
 
     // Drives transfers and calls the callbacks of finished ones.
     void poll();
+    // Blocks at most maxMs (real time) until a transfer has something to do.
+    void wait(int maxMs);
 
 private:
     struct Impl;

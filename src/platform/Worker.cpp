@@ -61,7 +61,7 @@ struct Worker::Impl final : WorkerContext {
     std::thread thread;
     std::atomic<bool> finished{false};
 
-    std::mutex commandMutex;
+    mutable std::mutex commandMutex;
     std::condition_variable commandReady;
     std::deque<WorkerMessage> commands;
     bool stopping = false;
@@ -87,6 +87,27 @@ struct Worker::Impl final : WorkerContext {
         out = std::move(commands.front());
         commands.pop_front();
         return true;
+    }
+
+    bool tryReceive(WorkerMessage& out) override {
+        std::lock_guard lock(commandMutex);
+        if (stopping || commands.empty()) return false;
+        out = std::move(commands.front());
+        commands.pop_front();
+        return true;
+    }
+
+    bool stopRequested() const override {
+        std::lock_guard lock(commandMutex);
+        return stopping;
+    }
+
+    void setWaitingOutside(bool w) override {
+        {
+            std::lock_guard lock(commandMutex);
+            waiting = w;
+        }
+        if (w) settled.notify_all();
     }
 
     void send(WorkerMessage msg) override {

@@ -23,6 +23,14 @@ public:
     virtual ~WorkerContext() = default;
     // Blocks until a message arrives; false when the worker is being stopped.
     virtual bool receive(WorkerMessage& out) = 0;
+    // Takes a message when one is queued, without waiting; false when none is
+    // (or the worker is being stopped).
+    virtual bool tryReceive(WorkerMessage& out) = 0;
+    // The main thread asked the worker to end: work in progress should stop.
+    virtual bool stopRequested() const = 0;
+    // Marks the worker as waiting on something outside (a network transfer)
+    // rather than working: a headless frame does not wait for it then.
+    virtual void setWaitingOutside(bool waiting) = 0;
     virtual void send(WorkerMessage msg) = 0;
     // Shared properties set by the main thread before start.
     virtual const nlohmann::json& properties() const = 0;

@@ -9,7 +9,10 @@
   glyph pictures come from <face>.py the same way.
 - src/config/ -> out/config/ by tools/config/build_config.py (its build()).
 - any other folder src/<f>/: each script's draw(folder) makes files that go to
-  out/<f>/, and the other files are copied as they stand.
+  out/<f>/, and the other files are copied as they stand; src/application/
+  goes to the application folder itself (--app; the source tree when out is
+  the source tree's assets/, else nowhere): the launcher's splash folder and
+  module files.
 
 Files are written only when their content changes, so a second run writes
 nothing. With --check nothing is written and the exit status is 1 when some
@@ -51,9 +54,10 @@ def run_script(path, out_dir):
 
 
 class Builder:
-    def __init__(self, src, out, check):
+    def __init__(self, src, out, check, app=None):
         self.src = src
         self.out = out
+        self.app = app
         self.check = check
         self.changed = []
 
@@ -125,7 +129,13 @@ class Builder:
             rel = os.path.relpath(dirpath, self.src)
             if rel == "." or rel.split(os.sep)[0] in SPECIAL:
                 continue
-            target = os.path.join(self.out, rel)
+            parts = rel.split(os.sep)
+            if parts[0] == "application":
+                if self.app is None:
+                    continue
+                target = os.path.join(self.app, *parts[1:])
+            else:
+                target = os.path.join(self.out, rel)
             for name in sorted(filenames):
                 path = os.path.join(dirpath, name)
                 if name.endswith(".py"):
@@ -154,11 +164,15 @@ def main(argv=None):
     p.add_argument("--src", default=os.path.join(ROOT, "assets", "src"))
     p.add_argument("--out", default=os.path.join(ROOT, "assets"))
     p.add_argument("--check", action="store_true", help="only tell whether the outputs are current")
+    p.add_argument("--app", help="the application folder (default: the source tree, when --out is its assets/)")
     p.add_argument("--quiet", action="store_true")
     args = p.parse_args(argv)
     sys.dont_write_bytecode = True
     try:
-        changed = Builder(args.src, args.out, args.check).run()
+        app = args.app
+        if app is None and os.path.abspath(args.out) == os.path.join(ROOT, "assets"):
+            app = ROOT
+        changed = Builder(args.src, args.out, args.check, app).run()
     except (OSError, vmpk.PackError, pngio.PngError, ValueError) as e:
         print("build_assets: %s" % e, file=sys.stderr)
         return 1

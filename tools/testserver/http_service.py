@@ -10,7 +10,8 @@ Routes come from the scenario:
       }
     }
 A route answers whatever the query; "delay_ms" holds the answer back (timeout
-tests). Unknown paths, and files outside the static folder, get 404.
+tests). Unknown paths, and files outside the static folder, get 404. The
+launcher's update service and content server are update_service.py ("update").
 """
 
 import json
@@ -72,6 +73,7 @@ class HttpService:
     def __init__(self, host, port, on_request):
         self.routes = {}
         self.static_root = None
+        self.update = None
         self.on_request = on_request
         service = self
 
@@ -97,11 +99,14 @@ class HttpService:
         self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
-    def configure(self, routes, static_root, variables=None):
+    def configure(self, routes, static_root, variables=None, update=None):
         """Checks and takes the scenario's answers; raises ValueError on a bad one."""
         self.routes = {path: Route(path, login_routes.expand(spec, variables or {}) if isinstance(spec, dict) else spec)
                        for path, spec in (routes or {}).items()}
         self.static_root = os.path.realpath(static_root) if static_root else None
+        self.update = update
+        if update is not None:
+            update.fallback_root = self.static_root
 
     def start(self):
         self.thread.start()
@@ -114,6 +119,14 @@ class HttpService:
         url = urllib.parse.urlsplit(handler.path)
         path = url.path
         route = self.routes.get(path)
+        if self.update is not None and self.update.handles(path, route is not None):
+            record = {"http": handler.command, "path": path, "query": url.query}
+
+            def put(status):
+                record["status"] = status
+                self.on_request(dict(record))
+            self.update.serve(handler, url, put)
+            return
         if route is not None:
             if route.delay_ms:
                 time.sleep(route.delay_ms / 1000.0)

@@ -112,7 +112,7 @@ class Scenario:
         if not isinstance(self.timeout_ms, (int, float)) or self.timeout_ms <= 0:
             raise ScenarioError("timeout_ms must be a positive number")
         self.http = spec.get("http", {})
-        self._known(self.http, {"static", "routes"}, "http")
+        self._known(self.http, {"static", "routes", "update"}, "http")
         self.replies = [self._reply(i, r) for i, r in enumerate(spec.get("replies", []))]
         steps = spec.get("steps", [])
         if not isinstance(steps, list):

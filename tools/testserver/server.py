@@ -3,6 +3,7 @@
 
     server.py --scenario demo.json [--game-port 0] [--http-port 0]
               [--record received.jsonl] [--content DIR] [--keep-running]
+              [--update DIR [--update-ver V] [--update-rate BYTES_PER_S]]
 
 Prints one JSON line {"game": port, "http": port} on stdout once it listens,
 then plays the scenario (scenario.py). Exit status: 0 when every step came to
@@ -26,6 +27,7 @@ import packets  # noqa: E402
 import tables  # noqa: E402
 from fields import FieldError  # noqa: E402
 from http_service import HttpService  # noqa: E402
+from update_service import UpdateService  # noqa: E402
 from scenario import Scenario, ScenarioError, field_mismatches  # noqa: E402
 
 
@@ -322,7 +324,13 @@ class Server:
                 static = args.content
             elif static:
                 static = os.path.join(self.scenario.base_dir, static)
-            http.configure(self.scenario.http.get("routes", {}), static, variables)
+            update = None
+            if args.update:
+                update = UpdateService({"folder": os.path.abspath(args.update), "ver": args.update_ver,
+                                        "rate_bytes_per_s": args.update_rate}, os.getcwd())
+            elif "update" in self.scenario.http:
+                update = UpdateService(self.scenario.http["update"], self.scenario.base_dir)
+            http.configure(self.scenario.http.get("routes", {}), static, variables, update)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2
@@ -365,6 +373,9 @@ def parse_args(argv):
     p.add_argument("--http-port", type=int, default=0, help="0 picks a free port")
     p.add_argument("--record", help="write every event as a JSON line to this file")
     p.add_argument("--content", help="folder served as static files (overrides the scenario)")
+    p.add_argument("--update", help="folder of an update the launcher fetches (overrides the scenario)")
+    p.add_argument("--update-ver", default="1", help="the version of that update")
+    p.add_argument("--update-rate", type=int, default=0, help="bytes per second of its files (0: at once)")
     p.add_argument("--keep-running", action="store_true", help="serve on after the last step")
     return p.parse_args(argv)
 

@@ -1,8 +1,9 @@
 """The start-up and login pictures of the platform's textures folder.
 
-- background.jpg and kaimentx_1.jpg .. kaimentx_9.jpg: the start-up picture
-  and the nine frames of the opening door (PNG data; the picture decoder
-  reads the format from the bytes, not from the name);
+- background.jpg (at the design stage size: the launcher scales its alert
+  and bar by the background's own scale) and kaimentx_1.jpg .. kaimentx_9.jpg,
+  the nine frames of the opening door (PNG data; the picture decoder reads
+  the format from the bytes, not from the name);
 - loading1.png .. loading4.png: the busy spinner's pictures;
 - login_dlbg.vmpk, login_dlbgc.vmpk, ui_bgimg.vmpk: one atlas
   each, named like the pack, holding one picture of that name;
@@ -47,7 +48,7 @@ def write(out, name, data):
 
 
 def draw(out):
-    write(out, "background.jpg", pngio.encode(gradient((20, 24, 60, 255), (70, 40, 80, 255))))
+    write(out, "background.jpg", pngio.encode(gradient((20, 24, 60, 255), (70, 40, 80, 255), 1366, 768)))
     for i in range(1, 10):
         write(out, "kaimentx_%d.jpg" % i, pngio.encode(door(i - 1)))
     for i in range(1, 5):

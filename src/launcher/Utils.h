@@ -1,0 +1,73 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace client::platform {
+class Runtime;
+class Settings;
+} // namespace client::platform
+
+namespace client::launcher {
+
+// The launcher's platform layer: which device it runs as, the platform's
+// asset folder, the per-installation folder and the application version.
+// Static only. The device comes from the "edition" setting (desktop runs as
+// Windows, android as a Linux system, ios as an iPhone), never from the
+// operating system the program really runs on, so every branch can be run
+// here. The main module's system utilities follow the same rules: both read
+// and write the same per-installation folder.
+class Utils {
+public:
+    Utils() = delete; // "Utils can not be new"
+
+    struct Config {
+        std::string edition = "desktop"; // "desktop", "android" or "ios"
+        std::string applicationVersion = "1.0.0";
+        platform::Folders folders;
+        // Hosts that may be reached over plain http (the local test server);
+        // every other address must be https.
+        std::vector<std::string> plainHttpHosts;
+    };
+    // Takes the values and forgets every computed one.
+    static void configure(Config config);
+    // From the runtime's folders and edition and the settings "app.version"
+    // and "launcher.plainHttpHosts" (a list of host names).
+    static void configure(const platform::Runtime& runtime, const platform::Settings& settings);
+    static void reset();
+
+    // The operating-system name the edition reports ("Windows", "Linux", "iPhone OS").
+    static const std::string& osName();
+    // The runtime's platform code ("WIN", "AND", "IOS").
+    static const std::string& platformCode();
+    static bool isIOS();
+    static bool isAndroid();
+    static bool isWindows();
+    static bool isDesktop();
+    // "res_ios", "res_and" or empty.
+    static const std::string& platDir();
+    // "Ostrel/" + application id + "_" + version, every "." turned into "_".
+    static const std::string& userStoragePath();
+    // The documents folder, or the private storage folder when the probe file
+    // "sd0test.txt" cannot be written under userStoragePath (decided once).
+    static const std::filesystem::path& documentsDirectory();
+    // documentsDirectory() / userStoragePath(): the per-installation folder.
+    static std::filesystem::path perInstallFolder();
+    static const std::filesystem::path& applicationDirectory();
+    // The platform's own documents folder (the test marker is always looked for there).
+    static const std::filesystem::path& platformDocuments();
+    static const std::string& applicationVersion();
+
+    // The headers of every launcher request, in order.
+    static const std::vector<std::pair<std::string, std::string>>& requestHeaders();
+    // https addresses always; http ones only to the hosts the settings name.
+    static bool addressAllowed(const std::string& url);
+    static const std::vector<std::string>& plainHttpHosts();
+    // The same test for any list of plain-http hosts (the update worker's).
+    static bool addressAllowed(const std::string& url, const std::vector<std::string>& plainHttpHosts);
+};
+
+} // namespace client::launcher

@@ -1,0 +1,299 @@
+// The launcher's road from its entry to the main module, headless on the
+// manual clock, with the test server as update service and content server:
+// the update query, "nochange", a new version, bad answers, the bounded
+// watchdog, the store and size alerts, a missing main module and the splash.
+#include <zlib.h>
+
+#include "LauncherFixture.h"
+#include "launcher/FileManifest.h"
+#include "launcher/LauncherWidgets.h"
+#include "platform/Browser.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+
+using namespace client;
+using namespace client::launcher;
+using launchertest::json;
+using launchertest::LauncherServer;
+using launchertest::LauncherTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LauncherStartup : public LauncherTest {
+protected:
+    std::optional<std::string> startedCdn;
+    int starts = 0;
+    std::unique_ptr<LauncherServer> server;
+    std::shared_ptr<Polm_Android_loader> loader;
+
+    void SetUp() override {
+        LauncherTest::SetUp();
+        starts = 0;
+        startedCdn.reset();
+        MainModules::registerBuiltin(MainModules::kName, [this](const LaunchParameters& p) {
+            ++starts;
+            startedCdn = p.cdn;
+            return std::make_shared<MainModuleRoot>();
+        });
+        fs::create_directories(dir / "content");
+    }
+    void TearDown() override {
+        if (loader) loader->removeFromParent(true);
+        loader.reset();
+        Polm_Mobile::reset();
+        server.reset();
+        platform::setBrowserOpener(nullptr);
+        LauncherTest::TearDown();
+    }
+
+    void serve(json routes, json update = nullptr) {
+        json http{{"routes", std::move(routes)}};
+        if (!update.is_null()) http["update"] = update;
+        server = std::make_unique<LauncherServer>(dir / "server", launchertest::updateScenario(http));
+        ASSERT_NE(server->port(), 0);
+    }
+
+    Polm_Mobile& launch(const std::string& edition = "android") {
+        auto& rt = configure(edition);
+        if (server) settings.set("services.url", server->base());
+        Polm_Mobile::setup(rt, settings);
+        loader = Polm_Android_loader::create();
+        rt.stage().addChild(loader);
+        return Polm_Mobile::getme();
+    }
+
+    bool started() { return pumpUntil([&] { return starts > 0 || Polm_Mobile::getme().step() == Polm_Mobile::Step::NoMainModule; }); }
+
+    static void tapOn(platform::DisplayObject& target) {
+        const auto b = target.getBounds(nullptr);
+        auto& stage = platform::Runtime::get().stage();
+        const auto w = stage.stageToWindow({b.x + b.width / 2, b.y + b.height / 2});
+        stage.injectTouch(1, platform::TouchPhase::Began, w.x, w.y);
+        stage.injectTouch(1, platform::TouchPhase::Ended, w.x, w.y);
+    }
+};
+
+TEST_F(LauncherStartup, NochangeSendsTheQueryAndStartsWithTheRecordedCdn) {
+    write(perInstall() / "update.info", R"({"ver":"5","cdn":"https://c.test/"})");
+    serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+    Polm_Mobile& l = launch("android");
+    ASSERT_TRUE(started());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(startedCdn, "https://c.test/");
+    auto requests = server->requestsOnce(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["path"], "/getUpdate.php");
+    EXPECT_EQ(requests[0]["query"], "ver=5&plat=android&appid=com.ostrel.test&spCom=&appver=1.0.0");
+    EXPECT_EQ(read(perInstall() / "update.info"), R"({"ver":"5","cdn":"https://c.test/"})");
+    EXPECT_FALSE(l.initAtStart);
+    // The launcher leaves 2 s after the hand-over, with its background.
+    frames(130);
+    EXPECT_EQ(l.step(), Polm_Mobile::Step::HandedOver);
+    EXPECT_EQ(l.parent(), nullptr);
+    EXPECT_EQ(l.background(), nullptr);
+}
+
+TEST_F(LauncherStartup, QueryValuesArePercentEncodedAndTheTestMarkerSendsTheTestId) {
+    write(perInstall() / "update.info", R"({"ver":"5&plat=ios","cdn":"https://c.test/"})");
+    write(docs / "Ostrel/com_ostrel_test_1_0_0" / Polm_Mobile::kTestMarker, "");
+    settings.set("launcher.testAppId", "test id");
+    serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+    launch("ios");
+    ASSERT_TRUE(started());
+    auto requests = server->requestsOnce(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["query"], "ver=5%26plat%3Dios&plat=ios&appid=com.ostrel.test&spCom=test%20id&appver=1.0.0");
+}
+
+TEST_F(LauncherStartup, NewVersionFetchesTheManifestOnceWhicheverComesFirst) {
+    // The worker named here reports ready only after the manifest is in.
+    platform::registerWorker("slowupdater", [](platform::WorkerContext& ctx) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        updatefilesworker::run(ctx);
+    });
+    for (bool workerLate : {false, true}) {
+        SCOPED_TRACE(workerLate ? "worker ready last" : "manifest last");
+        TearDown();
+        SetUp();
+        write(app / "workerswfs/updatefilesworker.module", workerLate ? "slowupdater" : "updatefilesworker");
+        write(app / "filesversion.json", R"({"ver":"4","files":{}})");
+        json slowManifest{{"json", {{"ver", "4"}, {"files", json::object()}}}};
+        if (!workerLate) slowManifest["delay_ms"] = 600;
+        // The answer names the server itself (from the scenario's variables), without the closing "/".
+        serve({{"/slow/filesversion.json", slowManifest},
+               {"/getUpdate.php", {{"json", {{"Ver", "3"}, {"content", "http://$host:${http_port}/slow"}}}}}});
+        Polm_Mobile& l = launch("android");
+        ASSERT_TRUE(started());
+        const std::string cdn = server->base() + "/slow/";
+        EXPECT_EQ(startedCdn, cdn);
+        EXPECT_EQ(server->countOnce("/slow/filesversion.json", 1), 1);
+        EXPECT_EQ(server->requestsOnce(2).size(), 2u);
+        EXPECT_EQ(l.alertBox(), nullptr); // equal manifest versions: nothing to confirm
+        auto info = UpdateInfo::read(perInstall() / "update.info");
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->ver, "3");
+        EXPECT_EQ(info->cdn, cdn);
+        auto saved = FileManifest::read(perInstall() / "filesversion.json");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->ver, "4");
+    }
+}
+
+TEST_F(LauncherStartup, BadAnswersStartTheInstalledModuleWithoutRequestOrWrite) {
+    for (const json& answer : {json{{"json", {{"Ver", "3"}, {"content", "http://c.test/"}}}},
+                               json{{"json", {{"Ver", "3"}, {"content", "ftp://c.test/"}}}},
+                               json{{"text", "{broken"}}, json{{"status", 500}, {"text", ""}},
+                               json{{"json", json::array({1, 2})}}}) {
+        SCOPED_TRACE(answer.dump());
+        TearDown();
+        SetUp();
+        serve({{"/getUpdate.php", answer}});
+        Polm_Mobile& l = launch("android");
+        ASSERT_TRUE(started());
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(startedCdn, "");
+        EXPECT_EQ(l.updateVersion(), "");
+        // No manifest request (it would have gone before the main module started).
+        EXPECT_EQ(server->requestsOnce(1).size(), 1u);
+        EXPECT_FALSE(fs::exists(perInstall() / "update.info"));
+        EXPECT_FALSE(fs::exists(perInstall() / "filesversion.json"));
+    }
+}
+
+TEST_F(LauncherStartup, SilentServiceIsAskedABoundedNumberOfTimesAndNothingIsDeleted) {
+    write(perInstall() / "update.info", R"({"ver":"5","cdn":"https://c.test/"})");
+    write(perInstall() / "lastversion.json", R"({"ver":"5","files":{}})");
+    write(perInstall() / "filesversion.json", R"({"ver":"5","files":{}})");
+    serve({{"/getUpdate.php", {{"text", "nochange"}, {"delay_ms", 600000}}}});
+    settings.set("launcher.checkRetries", 2);
+    Polm_Mobile& l = launch("android");
+    ASSERT_TRUE(pumpUntil([&] { return l.checksSent() == 1; }));
+    frames(9, 1000);
+    EXPECT_EQ(l.checksSent(), 1);
+    frames(2, 1000);
+    EXPECT_EQ(l.checksSent(), 2);
+    // The retry asks with the installed version: nothing was deleted.
+    EXPECT_NE(l.lastCheckAddress().find("?ver=5&"), std::string::npos) << l.lastCheckAddress();
+    EXPECT_TRUE(fs::exists(perInstall() / "lastversion.json"));
+    EXPECT_TRUE(fs::exists(perInstall() / "filesversion.json"));
+    EXPECT_TRUE(fs::exists(perInstall() / "update.info"));
+    frames(12, 1000);
+    EXPECT_EQ(l.checksSent(), 3);
+    EXPECT_EQ(starts, 0);
+    frames(12, 1000);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(startedCdn, "https://c.test/");
+}
+
+TEST_F(LauncherStartup, StoreAlertOpensTheStoreOrQuitsAndStartsNoWorker) {
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    serve({{"/getUpdate.php", {{"json", {{"appstoreurl", "https://store.test/app"}, {"Ver", "9"}, {"content", "https://c.test/"}}}}}});
+    Polm_Mobile& l = launch("android");
+    ASSERT_TRUE(pumpUntil([&] { return l.step() == Polm_Mobile::Step::StoreAlert; }));
+    frames(30);
+    ASSERT_NE(l.alertBox(), nullptr);
+    EXPECT_TRUE(l.alertBox()->visible());
+    EXPECT_EQ(l.alertBox()->message(), "有新版本需要更新,前往更新,若更新请确认,取消将退出游戏.");
+    tapOn(l.alertBox()->confirmButton());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/app"});
+    frames(60);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(UpdateWorker::getMe().isWorking());
+    EXPECT_EQ(server->requestsOnce(1).size(), 1u);
+    EXPECT_TRUE(l.indicator()->running());
+    l.alertBox()->fadein();
+    frames(30);
+    tapOn(l.alertBox()->cancelButton());
+    EXPECT_TRUE(platform::Runtime::get().quitRequested());
+}
+
+TEST_F(LauncherStartup, SizeAlertThenBarThenRecordThenMain) {
+    const std::string a(200000, 'a'), b(100000, 'b');
+    write(app / "filesversion.json", R"({"ver":"1","files":{}})");
+    write(dir / "content/assets/ui/a.bin", a);
+    write(dir / "content/assets/ui/b.bin", b);
+    serve({}, {{"folder", (dir / "content").string()}, {"ver", "2"}});
+    Polm_Mobile& l = launch("android");
+    ASSERT_TRUE(pumpUntil([&] { return l.step() == Polm_Mobile::Step::Confirming; }));
+    frames(30);
+    ASSERT_NE(l.alertBox(), nullptr);
+    EXPECT_EQ(l.alertBox()->message(), "有必要的资源文件需要更新,更新的数据为0.29MB,若更新请确认,取消将退出游戏.");
+    EXPECT_FALSE(l.indicator()->running());
+    EXPECT_EQ(l.progressBar(), nullptr);
+    tapOn(l.alertBox()->confirmButton());
+    ASSERT_NE(l.progressBar(), nullptr);
+    EXPECT_FLOAT_EQ(l.progressBar()->y(), 768 * 4 / 5.0f);
+    // The caption as the last file's report leaves it (the launcher hears it first).
+    std::string lastCaption;
+    UpdateWorker::getMe().addListener([&](const std::string& e, int64_t a, int64_t b) {
+        if (e == "next" && a > b && l.progressBar()) lastCaption = l.progressBar()->text();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return starts > 0; }));
+    EXPECT_EQ(lastCaption, "(2/2)0.29MB/0.29MB");
+    EXPECT_EQ(l.progressBar(), nullptr); // disposed when the main module starts
+    EXPECT_EQ(read(perInstall() / "assets/ui/a.bin"), a);
+    auto info = UpdateInfo::read(perInstall() / "update.info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->ver, "2");
+    EXPECT_EQ(info->cdn, server->base() + "/update/");
+    EXPECT_EQ(startedCdn, server->base() + "/update/");
+}
+
+TEST_F(LauncherStartup, MissingOrForeignMainModuleIsAlertedAndLogged) {
+    for (const char* module : {"", "../../bin/sh"}) {
+        SCOPED_TRACE(module);
+        TearDown();
+        SetUp();
+        if (*module) write(app / "Brov_Main.module", module);
+        else fs::remove(app / "Brov_Main.module");
+        serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+        Polm_Mobile& l = launch("desktop");
+        ASSERT_TRUE(started());
+        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(l.step(), Polm_Mobile::Step::NoMainModule);
+        frames(30);
+        ASSERT_NE(l.alertBox(), nullptr);
+        EXPECT_TRUE(l.alertBox()->visible());
+        EXPECT_NE(l.alertBox()->message().find("游戏主程序"), std::string::npos);
+    }
+}
+
+TEST_F(LauncherStartup, AndroidPrefersThePerInstallMainModuleFile) {
+    write(app / "Brov_Main.module", "NotThere");
+    write(perInstall() / "Brov_Main.module", "Brov_Main");
+    serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+    launch("android");
+    ASSERT_TRUE(started());
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(LauncherStartup, SplashShowsChameleonThenFlashInNumberOrderWithFades) {
+    const std::string png = read(fs::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/loading1.png");
+    write(app / "chameleon/5.png", png);
+    write(app / "chameleon/notes.txt", "not a picture");
+    write(app / "flash/10.png", png);
+    write(app / "flash/2.png", png);
+    serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+    Polm_Mobile& l = launch("android");
+    EXPECT_EQ(l.splashFiles(), (std::vector<std::string>{(app / "chameleon/5.png").string(), (app / "flash/2.png").string(),
+                                                           (app / "flash/10.png").string()}));
+    frames(18); // 288 ms: the splash has not begun
+    EXPECT_EQ(l.splashHolder(), nullptr);
+    frames(1);
+    ASSERT_NE(l.splashHolder(), nullptr);
+    EXPECT_NEAR(l.splashHolder()->alpha(), 0.05, 1e-6);
+    EXPECT_EQ(l.splashHolder()->parent(), &platform::Runtime::get().stage());
+    EXPECT_EQ(platform::Runtime::get().stage().getChildIndex(l.splashHolder()), 0);
+    frames(5);
+    EXPECT_NEAR(l.splashHolder()->alpha(), 0.30, 1e-5);
+    ASSERT_TRUE(started());
+    EXPECT_EQ(l.splashShown(), l.splashFiles());
+}
+
+} // namespace
