@@ -144,6 +144,7 @@ void simplealertbox::build() {
     text_->setMutiLine(true);
     text_->setWordWrap(true);
     text_->setIsHtmlText(true);
+    text_->setVAlign(platform::VAlign::Top);
     text_->setPosition(34, 115);
     addChild(text_);
     confirm_->AddActionFunction([this](platform::Event& e) { tapped(e, onConfirm_); });

@@ -68,6 +68,7 @@ public:
             while (downloading_ && ctx_.tryReceive(m)) handle(m.header);
             if (ctx_.stopRequested()) return;
             if (!downloading_) continue;
+            const uint64_t before = activity_;
             http_->poll();
             flushManifest();
             startTransfers();
@@ -75,7 +76,9 @@ public:
                 finishWork();
                 continue;
             }
-            ctx_.setWaitingOutside(true);
+            // While bytes arrive the worker counts as working (a headless
+            // frame waits for it); a round without any, as waiting outside.
+            ctx_.setWaitingOutside(activity_ == before);
             http_->wait(20);
             ctx_.setWaitingOutside(false);
         }
@@ -254,6 +257,7 @@ private:
             r.verifyTls = true;
             auto key = std::make_shared<platform::HttpClient::Id>(0);
             r.onProgress = [this, key](uint64_t received, uint64_t) {
+                ++activity_;
                 auto it = inflight_.find(*key);
                 if (it == inflight_.end()) return;
                 it->second.received = received;
@@ -269,6 +273,7 @@ private:
     }
 
     void arrived(platform::HttpClient::Id id, const platform::HttpResponse& resp) {
+        ++activity_;
         auto it = inflight_.find(id);
         if (it == inflight_.end()) return;
         InFlight f = std::move(it->second);
@@ -326,6 +331,7 @@ private:
 
     platform::WorkerContext& ctx_;
     size_t peak_ = 0;
+    uint64_t activity_ = 0; // progress notices and arrivals so far
     int parallel_ = 4;
     std::vector<std::string> plainHosts_;
     int timeoutMs_ = 60000;
