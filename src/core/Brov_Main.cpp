@@ -757,6 +757,7 @@ void Brov_Main::loadAssets() {
             fontFolder = "assets/fonts/4096/";
     }
     assets.enqueue({util.platPath("textures/ui_login.vmpk"), util.platPath("textures/ui_base.vmpk"),
+                    util.platPath("textures/creature_atlas.vmpk"),
                     fontFolder + font + ".vmpk", fontFolder + font + ".fnt.json", "assets/config/"});
     stageNotice("", false);
     std::weak_ptr<bool> alive = alive_;

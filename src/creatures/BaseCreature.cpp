@@ -696,15 +696,18 @@ void BaseCreature::HealthShowChange(int value, const std::string& attackerId, in
     }
     if (!ours) return;
     m_lastHealthChangeTime = now();
+    auto pictures = [](const std::string& text, bool critical) {
+        return numberPictures ? numberPictures(text, critical) : getNumberTextures(text, critical);
+    };
     std::shared_ptr<platform::Sprite> picture;
     if (damageType == 6)
-        picture = getNumberTextures("withstand");
+        picture = pictures("withstand", false);
     else if (damageType == 5)
         picture = nullptr;
     else if (value < 0)
-        picture = getNumberTextures(std::to_string(value), damageType == 1);
+        picture = pictures(std::to_string(value), damageType == 1);
     else
-        picture = getNumberTextures("miss");
+        picture = pictures("miss", false);
     if (picture && picture->numChildren() == 0) picture.reset();
     auto number = std::make_unique<stHealthChange>();
     number->HealthChangeTime = now();

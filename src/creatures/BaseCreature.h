@@ -280,6 +280,9 @@ public:
     static uint32_t now();
     // Random numbers in [0, 1) (tests make them fixed).
     static inline std::function<double()> random;
+    // The digit pictures of a floating number (getNumberTextures by default).
+    static inline std::function<std::shared_ptr<platform::Sprite>(const std::string& text, bool critical)>
+        numberPictures;
     // Where requests go (the connection by default; tests capture them).
     static inline std::function<void(Struct&)> sendRequest;
     // The cells of the main player's target, or none without a main player.

@@ -1,0 +1,7 @@
+"""The sample human sprite packs (drawn by tools/assets/creature_figures.py)."""
+
+import creature_figures
+
+
+def draw(out):
+    creature_figures.draw_human(out)

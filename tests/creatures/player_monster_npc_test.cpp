@@ -1,0 +1,166 @@
+// Player looks (pack, atlas and frame names, mirroring, stock looks, the sex
+// rule), name colours, feature records; monster names, bars and chatter; NPC
+// visits.
+#include "CreatureFixture.h"
+#include "StructDefines/NewCreatureFeature.h"
+#include "creatures/monstertalkpanel.h"
+
+using namespace creaturetest;
+using E = enumCreature;
+
+namespace {
+class Looks : public CreatureFixture {};
+} // namespace
+
+TEST_F(Looks, FemaleDressAndMirroredDirectionNames) {
+    auto p = make<Player>("10", 21, 20);
+    p->m_nSex = E::SEX_FEMALE;
+    p->set_m_nDress(0);
+    EXPECT_EQ(p->m_nDress, 100);
+    EXPECT_EQ(Player::packPath("hum", p->m_nDress), "human/hum_100.vmpk");
+    // Direction 6 draws the frames of direction 2, mirrored.
+    EXPECT_EQ(Player::directionDigit(6), 2);
+    EXPECT_TRUE(Player::directionMirrored(6));
+    EXPECT_FALSE(Player::directionMirrored(2));
+    EXPECT_EQ(Player::atlasKey("hum", 100, "walk", 2), "hum_100_walk_2");
+    EXPECT_EQ(Player::frameName("walk", 3, 5), "walk_30005");
+    EXPECT_EQ(Player::packPath("weapon", 21004), "weapon/weapon_21004.vmpk");
+    EXPECT_EQ(Player::packPath("wing", 3), "wing/wing_3.vmpk");
+    // A run cycle spans two steps.
+    EXPECT_EQ(Player::frameNumber(E::STATE_RUN, 5, true), 3);
+    EXPECT_EQ(Player::frameNumber(E::STATE_RUN, 5, false), 6);
+    EXPECT_EQ(Player::actionName(E::STATE_RUSH), "run");
+    EXPECT_EQ(Monster::atlasKey(1001, "stand_", 3), "mon_1001_stand_3");
+    EXPECT_EQ(Monster::frameName("stand_", 3, 1), "stand_30001");
+    EXPECT_EQ(NPC::atlasKey(3001, "stand_", 4), "npc_3001_stand_4");
+
+    // With the default-body setting every player wears 0 or 100, the real id kept.
+    p->set_m_nDress(31005);
+    stUserSettingsEndecoder::settinginfo.boCloseDress(true);
+    EXPECT_EQ(p->drawnLooks().first, 100);
+    EXPECT_EQ(p->m_nDress, 31005);
+}
+
+TEST_F(Looks, StockLooksWhenTheMapIsCrowded) {
+    auto p = make<Player>("10", 21, 20);
+    p->m_nSex = 1;
+    p->m_nJob = 1;
+    p->m_nLevel = 70;
+    p->m_nDress = 40001;
+    p->m_nWeaponID = 40002;
+    for (int i = 0; i < 1501; ++i) Player::mClothesTypes[i] = i;
+    me->m_nLevel = 40;
+    EXPECT_EQ(p->drawnLooks(), std::make_pair(31000, 21006));
+    me->m_nLevel = 65;
+    EXPECT_EQ(p->drawnLooks(), std::make_pair(40001, 40002));
+    p->m_nLevel = 50;
+    EXPECT_EQ(p->drawnLooks(), std::make_pair(31004, 21008));
+    Player::mClothesTypes.clear();
+    EXPECT_EQ(p->drawnLooks(), std::make_pair(40001, 40002));
+}
+
+TEST_F(Looks, NameColoursByGuildTeamAndWarCamp) {
+    auto p = make<Player>("10", 21, 20);
+    me->m_nGuildID = 5;
+    me->m_nGuildWarID = 2;
+    struct Case {
+        int pk, guild, camp;
+        uint32_t color;
+    } cases[] = {
+        {E::PKMODEL_GUILDMODE, 5, 0, 0x00CCFF},    {E::PKMODEL_GUILDMODE, 6, 0, 0xFF5B24},
+        {E::PKMODEL_GUILDWARMODE, 5, 2, 0x00CCFF}, {E::PKMODEL_GUILDWARMODE, 5, 3, 0xFF5B24},
+        {E::PKMODEL_GUILDWARMODE, 5, 0, 0xFFFFFF}, {E::PKMODEL_PEACEMODE, 6, 3, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        me->m_nPKModel = c.pk;
+        p->m_nGuildID = c.guild;
+        p->m_nGuildWarID = c.camp;
+        p->setNameColor();
+        EXPECT_EQ(p->m_uNameColor, c.color) << c.pk << " " << c.guild << " " << c.camp;
+    }
+    p->m_nType = E::TYPE_MONSTERPLAYER;
+    me->m_nPKModel = E::PKMODEL_GUILDMODE;
+    p->setNameColor();
+    EXPECT_EQ(p->m_uNameColor, 0xFFFFFFu);
+}
+
+TEST_F(Looks, MaskedRecordsOrderSexBeforeDressAndJobBeforeTitle) {
+    auto p = make<Player>("10", 21, 20);
+    NewCreatureFeature f;
+    f.SetValue("sex", int64_t(2));
+    f.values = {"sex"};
+    p->newFeatureChanged(f);
+    EXPECT_EQ(p->m_nDress, 100);
+    EXPECT_EQ(p->m_nAudioAudioId, 2u);
+    f.SetValue("gongxuntile", int64_t(205));
+    f.SetValue("job", int64_t(2));
+    f.values = {"gongxuntile", "job"};
+    p->newFeatureChanged(f);
+    EXPECT_EQ(p->m_nExploitlevel, 5);
+    // Shield, drunk mark 2 and poison from one status word.
+    f.SetValue("n_bo_AllFeature", int64_t(0x80000000u | 16 | 1));
+    f.values = {"n_bo_AllFeature"};
+    p->newFeatureChanged(f);
+    EXPECT_EQ(p->m_nHeadwineType, 2);
+    EXPECT_TRUE(p->isPosion());
+    // A record of another creature type makes it a monster-player.
+    f.cretType.SetValue("btCretType", int64_t(3));
+    f.values = {"CretType"};
+    p->newFeatureChanged(f);
+    EXPECT_EQ(p->nType(), E::TYPE_MONSTERPLAYER);
+}
+
+TEST_F(Looks, MonsterNamesAndBars) {
+    auto m = make<Monster>("10", 21, 20);
+    me->m_nLevel = 50;
+    EXPECT_EQ(Monster::levelColor(60 - 50), 0xFF0000u);
+    EXPECT_EQ(Monster::levelColor(55 - 50), 0xFF9C00u);
+    EXPECT_EQ(Monster::levelColor(54 - 50), 0xFFFFFFu);
+    m->HealthChange(100, 100, 0, 0);
+    m->setNameImage();
+    EXPECT_FALSE(m->m_NameTF->visible()); // full health, not targeted
+    m->HealthChange(99, 100, 0, 0);
+    EXPECT_TRUE(m->m_NameTF->visible());
+    m->HealthChange(0, 0, 0, 0);
+    EXPECT_TRUE(m->m_NameTF->visible());
+    // A pet shows its level and, on a map hiding names, only its own part.
+    m->extName = "other";
+    m->m_nLevel = 35;
+    m->set_m_szName("X【Y】");
+    EXPECT_EQ(m->nameText(), "Lv35X【Y】");
+    gamemap::getme().HidePlayerName = true;
+    EXPECT_EQ(m->nameText(), "Lv35X");
+    m->extName = "me";
+    EXPECT_EQ(m->nameText(), "Lv35X【Y】");
+}
+
+TEST_F(Looks, ChatterMayPickEveryLine) {
+    const stTalkstruct three(1, 1000, "a#b#c");
+    BaseCreature::random = [] { return 0.99; };
+    EXPECT_EQ(monstertalkpanel::getTalkstr(three), "c");
+    BaseCreature::random = [] { return 0.0; };
+    EXPECT_EQ(monstertalkpanel::getTalkstr(three), "a");
+    EXPECT_EQ(monstertalkpanel::getTalkstr(stTalkstruct(1, 1000, "only")), "only");
+    EXPECT_EQ(monstertalkpanel::getTalkstr(stTalkstruct(1, 1000, "")), "");
+}
+
+TEST_F(Looks, NpcVisitsAreGuardedPerNpc) {
+    auto smith = make<NPC>("300", 24, 22);
+    auto guard = make<NPC>("301", 25, 22);
+    smith->m_dwCretTypeId = 3001;
+    smith->onTouched();
+    advance(500);
+    smith->onTouched();
+    guard->onTouched();
+    ASSERT_EQ(sent.size(), 2u);
+    advance(200);
+    smith->onTouched();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].number, 1064);
+    // dwtmpid, then the NPC's own cell.
+    EXPECT_EQ(sent[0].body, (std::vector<uint8_t>{0x2C, 1, 0, 0, 24, 0, 22, 0}));
+    auto silent = make<NPC>("302", 21, 21);
+    silent->m_dwCretTypeId = 159;
+    silent->onTouched();
+    EXPECT_EQ(sent.size(), 3u);
+}
