@@ -104,6 +104,10 @@ public:
     // Premium currency and bound premium currency, as the server last told.
     int m_dwMoney = 0;
     int m_dwBindMoney = 0;
+    uint32_t m_dwGold = 0;
+    uint32_t m_dwBindGold = 0;
+    // Set while the bag is full: automatic pick-up then treats the bag as full.
+    bool m_boAutoPickError = false;
     // The buffs on the player: buff id -> remaining amount.
     std::map<int, int> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.

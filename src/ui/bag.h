@@ -1,16 +1,78 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "ui/StandInDialog.h"
+#include "StructDefines/stItem.h"
+#include "component/VzDialog.h"
+#include "engine/HashMap.h"
 
 namespace client {
 
-// The backpack window (stand-in until the bag is built on the UI kit).
-class bag : public StandInDialog {
+class itembox;
+class VzLabel;
+class VzTouchSheet;
+
+// The bag map and the backpack window. The map (static) mirrors the server's
+// bag whether or not the window exists: the item handler fills it, and many
+// dialogs count and find items in it. The window shows it as a grid of item
+// slots with the four money amounts and an arrange button.
+//
+// Updates of an item the bag already holds always apply; only a new item
+// beyond the capacity is refused, so the bag never drifts from the server.
+class bag : public VzDialog {
 public:
-    bag() : StandInDialog("bag") {}
+    static inline int COUNT_W = 6;
+    static inline int COUNT_H = 15;
+    static inline int COUNT_MAX = 90;
+    static constexpr int MAX_CELLS = 600; // the largest grid a server number may ask for
+    static inline HashMap<std::shared_ptr<stItem>> m_cAllItemMap;
+
     static inline std::shared_ptr<bag> instance;
-    static bag& getme() { return getmeOf(instance); }
+    static bag& getme();
+
+    // Sets the capacity from the server (HUD code 41): clamped to 1..MAX_CELLS.
+    static void setCapacity(int count);
+
+    static void addItem(const stItem& item);
+    static void delItem(const stItem* item);
+    static std::shared_ptr<stItem> getstItem(const std::string& key);
+    static std::shared_ptr<stItem> getbasestItem(int baseId);
+    static int getItemCount(int baseId, bool withUpgraded = true);
+    static std::vector<std::string> getitemOnlyids(int baseId, bool withUpgraded = true);
+    static bool isBagFull();
+    static void bagItemChange();
+    static bool isWarehouse();
+    // Applies a move the server confirmed.
+    static void setMouseItemToContainer(const std::string& key, const stItemLocationNew& dest,
+                                        const stItemLocationNew& src);
+    // The first cell showing no item, -1 when none (or without the window).
+    static int NowNullIndex();
+    static void resetModel();
+
+    void Refresh(const std::string& id = "");
+    void setGold(uint32_t v);
+    void setBingGold(uint32_t v);
+    void setMoney(uint32_t v);
+    void setBingMoney(uint32_t v);
+    void openWarehouse();
+    void setVisible(bool v) override;
+    // The window's pictures are in: its controls take theirs and the cells are drawn.
+    void addtexture() override;
+    void onClose() override;
+    void Close() override;
+
+    const std::vector<std::shared_ptr<itembox>>& cells() const { return m_cells; }
+
+private:
+    void build();
+    void drawCell(const stItem& item, bool whole);
+
+    std::vector<std::shared_ptr<itembox>> m_cells;
+    std::shared_ptr<VzTouchSheet> m_sheet;
+    std::shared_ptr<VzButton> m_arrange;
+    int m_iconsListener = 0;
+    std::shared_ptr<VzLabel> m_gold, m_bindGold, m_money, m_bindMoney;
 };
 
 } // namespace client

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "network/StructBase.h"
 
 namespace client {
@@ -14,6 +18,11 @@ public:
     static void Init();
     static void reset();
     static int porcessMsg(int number, const Bytes& buffer);
+
+    // The item the player last asked to drop (the only one a refusal may
+    // offer to destroy), set by the tooltip's discard.
+    static void rememberDropped(const std::array<uint8_t, 8>& id);
+    static const std::optional<std::array<uint8_t, 8>>& pendingDestroy();
 };
 
 } // namespace client

@@ -1,0 +1,151 @@
+// The inventory on its own: the bag filled with the sample items through the
+// item handler (as the server's lists fill it), optionally with an item's
+// tooltip or with the warehouse docked beside it.
+//   item_demo                                           a window
+//   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--warehouse]
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "component/VzUIManager.h"
+#include "core/Game.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "StructDefines/stItem.h"
+#include "ui/bag.h"
+#include "ui/bagsystem/BagItemListDecoder.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/warehouseDialog.h"
+
+using namespace client;
+using platform::Sprite;
+
+namespace {
+
+void fitStage(platform::Stage& stage) {
+    stage.setViewport(platform::Stage::fitViewport(stage.stageWidth(), stage.stageHeight(), float(stage.windowWidth()),
+                                                   float(stage.windowHeight())));
+}
+
+bool loadContainer(const std::filesystem::path& file, const char* name) {
+    std::ifstream in(file, std::ios::binary);
+    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!BdfManager::loadContainer(name, std::move(bytes), &error)) {
+        platform::logWarn("item_demo", std::string(name) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+// A list message of one container, as the server sends it.
+platform::Bytes listMessage(int position, const std::vector<std::array<int, 4>>& items) {
+    BagItemListDecoder m;
+    m.SetValue("btType", 0);
+    m.SetValue("btPosition", position);
+    m.SetValue("nCount", static_cast<int>(items.size()));
+    platform::Bytes out = m.GetData();
+    uint64_t id = position * 1000;
+    for (const auto& [base, count, index, qh] : items) {
+        stItem it;
+        it.i64ItemID = {uint8_t(++id & 0xFF), uint8_t(id >> 8), 0, 0, 0, 0, 0, 0};
+        it.dwBaseID = base;
+        it.dwCount = count;
+        it.location = stItemLocationNew(position, 0, index);
+        it.btStrengCount = qh;
+        it.getbase();
+        const platform::Bytes b = it.data();
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::App app("item_demo");
+    if (!app.start(argc, argv)) return 2;
+    platform::Runtime& rt = app.runtime();
+    const auto& rest = app.options().rest;
+    auto has = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
+
+    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
+    engine.start();
+    rt.nativeFrameHandler = [&engine] {
+        engine.beginFrame();
+        engine.runStageTimers();
+    };
+    AssetManager::Services services;
+    services.clock = &rt.clock();
+    services.applicationDir = rt.folders().application;
+    services.userStorageDir = rt.folders().storage / "item_demo";
+    services.storageDir = rt.folders().storage / "item_demo";
+    services.platformFolder = "assets"; // the sample set keeps its packs in assets/textures
+    AssetManager::create(services);
+    const auto config = rt.folders().application / "assets/config";
+    if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
+    loadContainer(config / "tables.bdf", "tables");
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    Game::mainPlayer().m_nJob = 1;
+    Game::mainPlayer().m_nLevel = 12;
+    Game::mainPlayer().m_dwGold = 12800;
+    Game::mainPlayer().m_dwMoney = 66;
+
+    platform::Stage& stage = rt.stage();
+    stage.addChild(platform::Quad::create(stage.stageWidth(), stage.stageHeight(), 0xFF1B2A49));
+    auto uiRoot = Sprite::create(), overRoot = Sprite::create(), topRoot = Sprite::create();
+    stage.addChild(uiRoot);
+    stage.addChild(overRoot);
+    stage.addChild(topRoot);
+    VzUIManager::InitUI(uiRoot, int(stage.stageWidth()), int(stage.stageHeight()), topRoot, overRoot);
+    fitStage(stage);
+
+    // What the server sends after the map entry: the worn set, the bag and the warehouse.
+    const auto worn = listMessage(1, {{10001, 1, 3, 0}, {10101, 1, 2, 0}});
+    MsgProc_Item::porcessMsg(771, worn);
+    const auto inBag = listMessage(3, {{10004, 1, 0, 3}, {10201, 1, 1, 0}, {10102, 1, 2, 0}, {10401, 1, 3, 0},
+                                       {10501, 1, 4, 0}, {10601, 1, 5, 0}, {10701, 1, 6, 0}, {10801, 1, 7, 0},
+                                       {10002, 1, 8, 0}, {30001, 20, 9, 0}, {30002, 15, 10, 0}, {30003, 12000000, 11, 0},
+                                       {30101, 3, 12, 0}, {30201, 2, 13, 0}, {10301, 8, 14, 0}, {10302, 40, 15, 0},
+                                       {40001, 1, 16, 0}, {40002, 1, 17, 0}, {85, 1, 18, 0}});
+    MsgProc_Item::porcessMsg(771, inBag);
+
+    bag& b = bag::getme();
+    if (has("--warehouse")) {
+        MsgProc_Item::porcessMsg(771, listMessage(2, {{10301, 99, 0, 0}, {30001, 50, 1, 0}, {10003, 1, 2, 0}}));
+        warehouseDialog& w = warehouseDialog::getme();
+        w.OnScriptMsg({"0+36+40+4"});
+        b.openWarehouse();
+        w.setVisible(true);
+    } else {
+        b.DisplayObject::setPosition((stage.stageWidth() - b.width()) / 2 - 200, (stage.stageHeight() - b.height()) / 2);
+        b.setVisible(true);
+    }
+    if (has("--tooltip")) {
+        // Once the pictures are in, tap the sword's cell as a player would.
+        auto tapped = std::make_shared<bool>(false);
+        engine.addStageEnterFrameListener(StageListenerKey(tapped.get()), [&b, tapped] {
+            if (*tapped || !AssetManager::getme().getTextureAtlas(itembox::ATLAS) || b.cells().empty()) return;
+            *tapped = true;
+            b.cells()[0]->callclick();
+        });
+    }
+
+    const int code = app.run();
+    if (!AssetManager::getme().getTextureAtlas(itembox::ATLAS)) platform::logWarn("item_demo", "the item pictures never loaded");
+    itemshowpanel::instance.reset();
+    bag::resetModel();
+    warehouseDialog::resetModel();
+    VzUIManager::reset();
+    return code;
+}

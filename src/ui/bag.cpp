@@ -1,0 +1,379 @@
+#include "ui/bag.h"
+
+#include <algorithm>
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzTouchSheet.h"
+#include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "ui/StrongEqManager.h"
+#include "ui/bagsystem/BagItemArrangeEncoder.h"
+#include "ui/bagsystem/BagItemListDecoder.h"
+#include "ui/character/characterDialog.h"
+#include "ui/control.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/warehouseDialog.h"
+
+namespace client {
+
+namespace {
+
+constexpr float kPitchX = 104, kPitchY = 100, kCell = 91;
+constexpr float kWidth = 680, kHeight = 700;
+
+std::string gs(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+void notice(std::string_view section, int index)
+{
+    const std::string t = gs(section, index);
+    if (!t.empty()) setServerGlobalStringMsg(t, 6);
+}
+
+std::string tierBg(const stItem& it)
+{
+    std::string t = it.ItemBase && !it.ItemBase->namecolortype.empty() ? it.ItemBase->namecolortype : "1";
+    if (t == "6") t = "1";
+    return "bag_item_di" + t + "_1";
+}
+
+int strongLevelLimit()
+{
+    const std::string t = gs("eqstrongerlvl", 1);
+    return t.empty() ? 70 : static_cast<int>(std::strtol(t.c_str(), nullptr, 10));
+}
+
+void setAutoPickFlag()
+{
+    Game::mainPlayer().m_boAutoPickError = bag::isBagFull();
+}
+
+} // namespace
+
+bag& bag::getme()
+{
+    if (!instance) {
+        instance = std::make_shared<bag>();
+        instance->bindInstance([] { instance.reset(); });
+        instance->build();
+    }
+    return *instance;
+}
+
+void bag::setCapacity(int count)
+{
+    COUNT_MAX = std::clamp(count, 1, MAX_CELLS);
+    COUNT_H = (COUNT_MAX + COUNT_W - 1) / COUNT_W;
+}
+
+void bag::addItem(const stItem& item)
+{
+    auto copy = std::make_shared<stItem>();
+    copy->cloneitem(item);
+    if (copy->ItemBase) {
+        const std::string key = copy->getItemId();
+        std::shared_ptr<stItem> held = m_cAllItemMap.get(HashKey(key));
+        if (!held && static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX) {
+            notice("system", 31);
+            return;
+        }
+        if (held) {
+            held->cloneitem(*copy);
+        } else {
+            m_cAllItemMap.put(HashKey(key), copy);
+            held = copy;
+        }
+        bagItemChange();
+        if (instance && instance->isVisible()) instance->Refresh(key);
+        if (Game::mainPlayer().m_nLevel < strongLevelLimit() && held->ItemBase->type == stItem::ITEM_TYPE_EQUIP)
+            StrongEqManager::AddNewitem(*held);
+        if (held->dwBaseID == 86 || held->dwBaseID == 298 || held->dwBaseID == 299) held->useItem();
+    }
+    if (isBagFull()) notice("bossTreasure", 0);
+    setAutoPickFlag();
+}
+
+void bag::delItem(const stItem* item)
+{
+    if (item && item->ItemBase) {
+        const std::string key = item->getItemId();
+        std::shared_ptr<stItem> gone = m_cAllItemMap.remove(HashKey(key));
+        bagItemChange();
+        if (!gone) {
+            setAutoPickFlag();
+            return;
+        }
+        if (instance) {
+            const int at = gone->location.btIndex;
+            if (at >= 0 && at < static_cast<int>(instance->m_cells.size())) {
+                auto& cell = instance->m_cells[static_cast<size_t>(at)];
+                cell->ClearImage();
+                cell->bagSetIconBg("bag_item_di1_1");
+            }
+        }
+    }
+    setAutoPickFlag();
+}
+
+std::shared_ptr<stItem> bag::getstItem(const std::string& key) { return m_cAllItemMap.get(HashKey(key)); }
+
+std::shared_ptr<stItem> bag::getbasestItem(int baseId)
+{
+    for (const auto& e : m_cAllItemMap.getContent())
+        if (e.value->dwBaseID == baseId) return e.value;
+    return nullptr;
+}
+
+int bag::getItemCount(int baseId, bool withUpgraded)
+{
+    int n = 0;
+    for (const auto& e : m_cAllItemMap.getContent()) {
+        const stItem& it = *e.value;
+        if (it.dwBaseID != baseId) continue;
+        if (!withUpgraded && (it.btStrengCount > 0 || it.btSoulCount > 0)) continue;
+        n += it.dwCount;
+    }
+    return n;
+}
+
+std::vector<std::string> bag::getitemOnlyids(int baseId, bool withUpgraded)
+{
+    std::vector<std::string> out;
+    for (const auto& e : m_cAllItemMap.getContent()) {
+        const stItem& it = *e.value;
+        if (it.dwBaseID != baseId) continue;
+        if (!withUpgraded && (it.btStrengCount > 0 || it.btSoulCount > 0)) continue;
+        out.push_back(it.getItemId2());
+    }
+    return out;
+}
+
+bool bag::isBagFull() { return static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX; }
+
+void bag::bagItemChange() { StandInCalls::note("bag.bagItemChange"); }
+
+bool bag::isWarehouse()
+{
+    return instance && instance->isVisible() && warehouseDialog::instance && warehouseDialog::instance->isVisible();
+}
+
+void bag::setMouseItemToContainer(const std::string& key, const stItemLocationNew& dest, const stItemLocationNew& src)
+{
+    using C = itemboxContainerPanel;
+    std::shared_ptr<stItem> rec;
+    if (dest.btLocation == C::TYPE_EQUIP || dest.btLocation == C::TYPE_STORE)
+        rec = getstItem(key);
+    else if (dest.btLocation == C::TYPE_BAG && src.btLocation == C::TYPE_EQUIP)
+        rec = characterDialog::getstItem(key);
+    else if (dest.btLocation == C::TYPE_BAG && src.btLocation == C::TYPE_STORE)
+        rec = warehouseDialog::getstItem(key);
+    if (!rec) return;
+    auto held = std::make_shared<stItem>();
+    held->cloneitem(*rec);
+    const bool fromBag = held->location.btLocation == C::TYPE_BAG;
+    if (dest.btLocation == C::TYPE_EQUIP) {
+        if (fromBag) delItem(held.get());
+        held->location = dest;
+        characterDialog::addItem(*held);
+        if (characterDialog::instance) StandInCalls::note("characterDialog.RefEquip");
+        if (fromBag && instance && instance->isVisible()) instance->Refresh();
+    } else if (dest.btLocation == C::TYPE_BAG) {
+        if (src.btLocation == C::TYPE_EQUIP) {
+            characterDialog::delItem(*held);
+            if (characterDialog::instance) StandInCalls::note("characterDialog.RefEquip");
+        } else {
+            warehouseDialog::delItem(held.get());
+        }
+        held->location = dest;
+        addItem(*held);
+    } else if (dest.btLocation == C::TYPE_STORE) {
+        if (fromBag) delItem(held.get());
+        held->location = dest;
+        warehouseDialog::addItem(*held);
+        if (warehouseDialog::instance && warehouseDialog::instance->isVisible()) warehouseDialog::instance->Refresh(key);
+        if (fromBag && instance && instance->isVisible()) instance->Refresh();
+    }
+}
+
+int bag::NowNullIndex()
+{
+    if (!instance) return -1;
+    for (size_t i = 0; i < instance->m_cells.size(); ++i)
+        if (!instance->m_cells[i]->hasItem()) return static_cast<int>(i);
+    return -1;
+}
+
+void bag::resetModel()
+{
+    m_cAllItemMap.clear();
+    COUNT_W = 6;
+    COUNT_H = 15;
+    COUNT_MAX = 90;
+    if (instance) instance->Close();
+    instance.reset();
+}
+
+void bag::build()
+{
+    setDialogName("bag");
+    setName("bag");
+    setAtlas("ui_bag");
+    setSize(kWidth, kHeight);
+    setBgImage("bag_bg_scale9", "#40,40,40,40");
+    needSpaceClose = true;
+    if (AssetManager* am = AssetManager::current()) {
+        if (!am->getTextureAtlas(itembox::ATLAS)) {
+            // The item pictures come after the window's own: draw the cells
+            // again when they are in.
+            m_iconsListener = am->addEventListener(AssetManager::kTextureAdded, [](const std::string& atlas) {
+                if (atlas == itembox::ATLAS && instance) instance->Refresh();
+            });
+            am->enqueue(am->services().platformFolder + "/textures/" + itembox::ATLAS + ".vmpk");
+            am->loadQueue();
+        }
+    }
+    m_sheet = std::make_shared<VzTouchSheet>();
+    m_sheet->DisplayObject::setPosition(24, 70);
+    m_sheet->setSize(kPitchX * COUNT_W + 16, 520);
+    m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
+    addChild(m_sheet);
+    const int cells = std::min(COUNT_W * COUNT_H, MAX_CELLS);
+    for (int i = 0; i < cells; ++i) {
+        auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+        cell->init();
+        cell->DisplayObject::setPosition(static_cast<float>(i % COUNT_W) * kPitchX,
+                                         static_cast<float>(i / COUNT_W) * kPitchY);
+        cell->setSize(kCell, kCell);
+        m_sheet->addChild(cell);
+        m_cells.push_back(cell);
+    }
+    auto money = [&](float x, float y) {
+        auto l = std::make_shared<VzLabel>();
+        l->DisplayObject::setPosition(x, y);
+        l->setSize(150, 28);
+        l->setFontName("msyh");
+        l->setFontsize(22);
+        l->setTextColor(0xFFE9A0);
+        l->setTouchable(false);
+        addChild(l);
+        return l;
+    };
+    m_gold = money(90, 606);
+    m_money = money(90, 642);
+    m_bindGold = money(330, 606);
+    m_bindMoney = money(330, 642);
+    auto arrange = m_arrange = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+    arrange->setBgImage("tip_btn", "1");
+    arrange->setFontSize(24);
+    arrange->setFontColor(0xFFFFCC);
+    arrange->setText("整理");
+    arrange->setID(33);
+    arrange->DisplayObject::setPosition(530, 616);
+    arrange->addActionListener([](platform::Event&) {
+        BagItemArrangeEncoder msg;
+        msg.send();
+        msg.Clear();
+    });
+    addChild(arrange);
+    MainPlayer& me = Game::mainPlayer();
+    setGold(me.m_dwGold);
+    setBingGold(me.m_dwBindGold);
+    setMoney(static_cast<uint32_t>(me.m_dwMoney));
+    setBingMoney(static_cast<uint32_t>(me.m_dwBindMoney));
+    DisplayObject::setVisible(false);
+}
+
+void bag::drawCell(const stItem& it, bool whole)
+{
+    const int at = it.location.btIndex;
+    if (at < 0 || at >= static_cast<int>(m_cells.size())) return; // outside the grid: kept, not drawn
+    auto& cell = m_cells[static_cast<size_t>(at)];
+    if (!whole) cell->bagSetIconBg("bag_item_di1_1");
+    cell->setitem(&it);
+    cell->bagSetIconBg(tierBg(it));
+    if (it.ItemBase && it.ItemBase->type == stItem::ITEM_TYPE_EQUIP) {
+        const int wear = StrongEqManager::testWearingEq(it);
+        cell->setStronger(wear == 0);
+        cell->setableDress(wear == 3 || wear == 4 || StrongEqManager::testWearingLvl(it) == 2);
+    }
+}
+
+void bag::Refresh(const std::string& id)
+{
+    if (id.empty()) {
+        for (auto& cell : m_cells) {
+            cell->ClearImage();
+            cell->bagSetIconBg("bag_item_di1_1");
+        }
+        for (const auto& e : m_cAllItemMap.getContent()) drawCell(*e.value, true);
+        return;
+    }
+    if (auto it = getstItem(id)) {
+        // One cell: its marks are set afresh (a mask that no longer applies
+        // goes too).
+        drawCell(*it, false);
+    }
+}
+
+void bag::addtexture()
+{
+    VzDialog::addtexture();
+    if (m_arrange) m_arrange->setBgImage("tip_btn", "1");
+    Refresh();
+}
+
+void bag::setGold(uint32_t v) { m_gold->setText("金币 " + std::to_string(v)); }
+void bag::setBingGold(uint32_t v) { m_bindGold->setText("绑金 " + std::to_string(v)); }
+void bag::setMoney(uint32_t v) { m_money->setText("元宝 " + std::to_string(v)); }
+void bag::setBingMoney(uint32_t v) { m_bindMoney->setText("绑元 " + std::to_string(v)); }
+
+void bag::openWarehouse()
+{
+    BagItemListDecoder ask;
+    ask.SetValue("btPosition", itemboxContainerPanel::TYPE_STORE);
+    ask.send();
+    ask.Clear();
+    warehouseDialog& w = warehouseDialog::getme();
+    const float total = width() + 2 + w.width();
+    const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
+    DisplayObject::setPosition(left, (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
+    w.DisplayObject::setPosition(left + width() + 2, (static_cast<float>(Brov_Main::StageHeight) - w.height()) / 2);
+    setVisible(true);
+}
+
+void bag::setVisible(bool v)
+{
+    VzDialog::setVisible(v);
+    if (v) Refresh();
+}
+
+void bag::onClose()
+{
+    LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    Close();
+    control::getme().setBGpanelVisible(false);
+}
+
+void bag::Close()
+{
+    if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
+    if (warehouseDialog::instance) warehouseDialog::instance->Close();
+    if (m_iconsListener)
+        if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
+    m_iconsListener = 0;
+    m_cells.clear();
+    VzDialog::Close();
+}
+
+} // namespace client

@@ -1,0 +1,400 @@
+#include "ui/item/itembox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "component/VzLabel.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "ui/StrongEqManager.h"
+#include "ui/bagsystem/stCretProcessingItemEndecoder.h"
+#include "ui/item/itemshowpanel.h"
+
+namespace client {
+
+namespace {
+
+int leadingInt(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '"' || s.front() == '\'')) s.remove_prefix(1);
+    return static_cast<int>(std::strtol(std::string(s.substr(0, 12)).c_str(), nullptr, 10));
+}
+
+// The quality tier drawn for a row: 6 is drawn as 1.
+std::string tierOf(const stItemBase& b)
+{
+    const std::string t = b.namecolortype.empty() ? "1" : b.namecolortype;
+    return t == "6" ? "1" : t;
+}
+
+} // namespace
+
+itembox::itembox(int type) : m_type(type) {}
+
+itembox::~itembox() = default;
+
+void itembox::init()
+{
+    setSize(SIZE, SIZE);
+    m_bg = platform::Image::create();
+    m_bg->setTouchable(false);
+    addChild(m_bg);
+    m_icon = platform::Image::create();
+    m_icon->setTouchable(false);
+    addChild(m_icon);
+    m_countLabel = makeLabel(0xFFFFFF, 60);
+    m_zlLabel = makeLabel(0x0066CC, 60);
+    m_qhLabel = makeLabel(0x00FF00, 0);
+    addEventListener(platform::EventType::Touch, [this](platform::Event& e) { onTouch(e); });
+}
+
+std::shared_ptr<VzLabel> itembox::makeLabel(uint32_t colour, float y)
+{
+    auto l = std::make_shared<VzLabel>();
+    l->setSize(SIZE, 22);
+    l->DisplayObject::setPosition(-3, y);
+    l->setFontsize(18);
+    l->setTextColor(colour);
+    l->setHVAlign("bottomright");
+    l->setBatchable(true);
+    l->setTouchable(false);
+    l->setVisible(false);
+    addChild(l);
+    return l;
+}
+
+std::shared_ptr<platform::Texture> itembox::texture(const std::string& name) const
+{
+    AssetManager* am = AssetManager::current();
+    if (!am) return nullptr;
+    // The cell backgrounds of the bag lie in the bag's atlas.
+    auto t = am->getTextureInAtlas(ATLAS, name);
+    return t ? t : am->getTextureInAtlas("ui_bag", name);
+}
+
+void itembox::setIcon(const std::string& name)
+{
+    std::string use = name;
+    auto tex = texture(use);
+    if (!tex && name != "itemicon_0") {
+        use = "itemicon_0";
+        tex = texture(use);
+    }
+    m_iconName = use;
+    m_icon->setTexture(tex);
+    m_icon->readjustSize();
+    m_icon->setPosition(SIZE / 2 - m_icon->width() / 2, SIZE / 2 - m_icon->height() / 2);
+}
+
+void itembox::setBackground(const std::string& name)
+{
+    m_bgName = name;
+    m_bg->setTexture(name.empty() ? nullptr : texture(name));
+    m_bg->readjustSize();
+}
+
+stItem& itembox::getStitem()
+{
+    if (!m_item) m_item = std::make_unique<stItem>();
+    return *m_item;
+}
+
+void itembox::setitem(const stItem* item)
+{
+    if (!item) {
+        ClearImage();
+        return;
+    }
+    getStitem().cloneitem(*item);
+    setBaseItiemMsg(item->dwBaseID);
+    changeCount(item->dwCount);
+    changeQHCount(item->btStrengCount);
+    changeZLCount(item->btSoulCount);
+}
+
+void itembox::setItemIdandCount(int id, int count, int qh, int zl, uint32_t binding)
+{
+    setBaseItiemMsg(id);
+    changeCount(count);
+    changeQHCount(qh);
+    changeZLCount(zl);
+    getStitem().btBinding = binding;
+}
+
+void itembox::setBaseItiemMsg(int id)
+{
+    if (id > 0) {
+        stItem& it = getStitem();
+        if (it.dwBaseID != id) {
+            it.dwBaseID = id;
+            it.getbase();
+        }
+        if (it.ItemBase) {
+            setBackground("itemiconMc5_" + tierOf(*it.ItemBase));
+            setIcon("itemicon_" + std::to_string(it.ItemBase->icon));
+        } else {
+            setIcon("itemicon_0");
+        }
+    } else {
+        setIcon("itemicon_0");
+    }
+    m_count = 1;
+}
+
+void itembox::setNonpareilByXml(std::string_view xml)
+{
+    auto attr = [&](std::string_view name) {
+        const std::string key = std::string(name) + "=";
+        size_t at = 0;
+        while ((at = xml.find(key, at)) != std::string_view::npos) {
+            if (at == 0 || xml[at - 1] == ' ' || xml[at - 1] == '\t' || xml[at - 1] == '<') break;
+            at += key.size();
+        }
+        return at == std::string_view::npos ? 0 : leadingInt(xml.substr(at + key.size()));
+    };
+    const int id = attr("id");
+    const int co = attr("co");
+    setBaseItiemMsg(id);
+    changeCount(co);
+}
+
+std::pair<int, int> itembox::parseIdx(std::string_view text)
+{
+    std::string s(text);
+    // Drop every "<i idx=" (any case) and every ">".
+    std::string lower = s;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (lower.compare(i, 7, "<i idx=") == 0) {
+            i += 7;
+        } else if (s[i] == '>') {
+            ++i;
+        } else {
+            out += s[i++];
+        }
+    }
+    const size_t co = out.find("co=");
+    const int id = leadingInt(std::string_view(out).substr(0, co));
+    const int count = co == std::string::npos ? 0 : leadingInt(std::string_view(out).substr(co + 3));
+    return {id, count};
+}
+
+void itembox::setNonpareilByIdx(std::string_view text)
+{
+    const auto [id, count] = parseIdx(text);
+    setBaseItiemMsg(id);
+    changeCount(count);
+}
+
+std::string itembox::countText(int n)
+{
+    if (n <= 1) return {};
+    const std::string t = std::to_string(n);
+    if (t.size() < 8) return t;
+    return std::to_string((static_cast<int64_t>(n) + 9999) / 10000) + "万";
+}
+
+void itembox::changeCount(int n)
+{
+    m_count = n;
+    if (n > 1) {
+        m_countLabel->setText(countText(n));
+        m_countLabel->setVisible(true);
+        m_zlLabel->setVisible(false);
+    } else {
+        m_countLabel->setVisible(false);
+    }
+}
+
+void itembox::changeCount2(const std::string& text)
+{
+    m_countLabel->setText(text);
+    m_countLabel->setVisible(true);
+}
+
+void itembox::changeQHCount(int n)
+{
+    m_qhLabel->setText(n > 0 ? "+" + std::to_string(n) : std::string());
+    m_qhLabel->setVisible(n > 0);
+}
+
+void itembox::changeZLCount(int n)
+{
+    if (n > 0) {
+        m_zlLabel->setText("+" + std::to_string(n));
+        m_zlLabel->setVisible(true);
+        m_countLabel->setVisible(false);
+    } else {
+        m_zlLabel->setVisible(false);
+    }
+}
+
+std::string itembox::countLabelText() const { return m_countLabel ? m_countLabel->text() : std::string(); }
+bool itembox::countLabelVisible() const { return m_countLabel && m_countLabel->visible(); }
+std::string itembox::qhLabelText() const { return m_qhLabel ? m_qhLabel->text() : std::string(); }
+std::string itembox::zlLabelText() const { return m_zlLabel ? m_zlLabel->text() : std::string(); }
+bool itembox::zlLabelVisible() const { return m_zlLabel && m_zlLabel->visible(); }
+
+void itembox::ClearImage()
+{
+    if (m_item && m_item->dwBaseID != 0) {
+        m_item->dwBaseID = 0;
+        m_item->Clear();
+        m_item.reset();
+    }
+    changeCount(0);
+    changeQHCount(0);
+    changeZLCount(0);
+    setStronger(false);
+    setableDress(false);
+    m_icon->setTexture(nullptr);
+    m_iconName.clear();
+    setBackground("");
+    m_count = 0;
+    m_countLabel->setText("");
+    m_zlLabel->setText("");
+    m_qhLabel->setText("");
+}
+
+void itembox::setStronger(bool on)
+{
+    m_strongerShown = on;
+    if (on) {
+        if (!m_mark) {
+            m_mark = platform::Image::create();
+            m_mark->setTouchable(false);
+            m_mark->setPosition(60, 53);
+            addChild(m_mark);
+        }
+        m_mark->setTexture(texture("main_up_1"));
+        m_mark->readjustSize();
+    } else if (m_mark) {
+        removeChild(m_mark.get());
+        m_mark.reset();
+    }
+}
+
+void itembox::setableDress(bool on)
+{
+    m_maskShown = on;
+    if (on) {
+        if (!m_mask) {
+            m_mask = platform::Image::create();
+            m_mask->setTouchable(false);
+            m_mask->setPosition(2, 2);
+            addChild(m_mask);
+        }
+        m_mask->setTexture(texture("main_disable_1"));
+        m_mask->readjustSize();
+    } else if (m_mask) {
+        removeChild(m_mask.get());
+        m_mask.reset();
+    }
+}
+
+void itembox::setisSelect(bool on)
+{
+    isSelected = on;
+    if (on) {
+        if (!m_select) {
+            m_select = platform::Image::create();
+            m_select->setTouchable(false);
+            addChild(m_select);
+        }
+        m_select->setTexture(texture("itemicon_select_1"));
+        m_select->readjustSize();
+        m_select->setPosition(SIZE - m_select->width() - 6, SIZE - m_select->height() - 6);
+    } else if (m_select) {
+        removeChild(m_select.get());
+        m_select.reset();
+    }
+}
+
+void itembox::setdefaultbg() { setBackground("itemicon_default_1"); }
+
+void itembox::bagSetIconBg(const std::string& name) { setBackground(name.empty() ? "itemicon_default_1" : name); }
+
+void itembox::onTouch(platform::Event& e)
+{
+    auto* te = dynamic_cast<platform::TouchEvent*>(&e);
+    if (!te) return;
+    const auto touch = te->getTouch(this);
+    if (!touch) {
+        m_pressed = false;
+        return;
+    }
+    switch (touch->phase) {
+    case platform::TouchPhase::Began:
+        m_pressed = true;
+        m_pressX = touch->globalX;
+        m_pressY = touch->globalY;
+        break;
+    case platform::TouchPhase::Moved:
+        if (m_pressed && (std::abs(touch->globalX - m_pressX) > MOVE_TOLERANCE ||
+                          std::abs(touch->globalY - m_pressY) > MOVE_TOLERANCE))
+            m_pressed = false;
+        break;
+    case platform::TouchPhase::Ended:
+        if (m_pressed && std::abs(touch->globalX - m_pressX) <= MOVE_TOLERANCE &&
+            std::abs(touch->globalY - m_pressY) <= MOVE_TOLERANCE) {
+            m_pressed = false;
+            if (isShowTip) callclick(false);
+        }
+        m_pressed = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void itembox::callclick(bool)
+{
+    if (!isShowTip) return;
+    float ax = x(), ay = y();
+    for (auto* p = parent(); p; p = p->parent()) {
+        ax += p->x();
+        ay += p->y();
+    }
+    const bool shown = itemshowpanel::instance && itemshowpanel::instance->visible();
+    if (m_type == itemboxContainerPanel::TYPE_NOTIP || m_type == itemboxContainerPanel::TYPE_STRENGBAG) {
+        if (shown) itemshowpanel::instance->setVisible(false);
+        LianTiBool = -1;
+        return;
+    }
+    if (shown && itemshowpanel::instance->getItem() && itemshowpanel::instance->getItemBox() == this) {
+        itemshowpanel::instance->setVisible(false);
+        return;
+    }
+    itemshowpanel::getme().showitempanel(getStitem(), m_type, this, 0, ax, ay, isShowOpera, guidlsptips, false,
+                                         m_liantinum, LianTiBool);
+}
+
+void itembox::sendMoveItemMsg(int type, int index, int tab)
+{
+    StrongEqManager::isChangeEq = true;
+    stItem& it = getStitem();
+    stCretProcessingItemEndecoder msg;
+    msg.SetValue("i64ItemId", it.i64ItemID);
+    it.location.writeTo(msg.srcLocation);
+    msg.destLocation.SetValue("btLocation", type);
+    msg.destLocation.SetValue("btTableID", tab);
+    msg.destLocation.SetValue("btIndex", index);
+    msg.send();
+    msg.Clear();
+}
+
+void itembox::dispose()
+{
+    m_liantinum = 0;
+    LianTiBool = -1;
+    if (m_icon) ClearImage();
+    m_item.reset();
+    VzPanel::dispose();
+}
+
+} // namespace client

@@ -1,0 +1,106 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "StructDefines/stItem.h"
+#include "component/VzPanel.h"
+#include "ui/item/itemboxContainerPanel.h"
+
+namespace client {
+
+class VzLabel;
+namespace platform {
+class Image;
+class Texture;
+}
+
+// The square slot that shows one item wherever the game shows items. It keeps
+// its own copy of the item, draws the quality background, the icon, the
+// stack, soul and strengthen counts and its marks, and turns a tap into the
+// item tooltip or into a hand-over to the window its container type names.
+//
+// A press is a tap only while the touch stays within 10 units of where it
+// began, whichever way it moves (a slot in a scrolling grid must not open the
+// tooltip when the player scrolls it up or left).
+class itembox : public VzPanel {
+public:
+    static constexpr int ITEM_WIDTH = 83;
+    static constexpr int ITEM_HEIGHT = 83;
+    static constexpr float SIZE = 82;
+    static constexpr float MOVE_TOLERANCE = 10;
+    static constexpr const char* ATLAS = "itemicons";
+
+    explicit itembox(int type = itemboxContainerPanel::TYPE_RAPE);
+    ~itembox() override;
+    // Builds the drawn parts (call once after make_shared).
+    void init();
+
+    void setitem(const stItem* item);
+    void setItemIdandCount(int id, int count, int qh = 0, int zl = 0, uint32_t binding = 0);
+    void setBaseItiemMsg(int id);
+    void setNonpareilByXml(std::string_view xml);
+    void setNonpareilByIdx(std::string_view text);
+    void changeCount(int n);
+    void changeCount2(const std::string& text);
+    void changeQHCount(int n);
+    void changeZLCount(int n);
+    void ClearImage();
+    void setStronger(bool on);
+    void setableDress(bool on);
+    void setisSelect(bool on);
+    void setdefaultbg();
+    void bagSetIconBg(const std::string& texture);
+
+    // The stack-count text: the number, or from 8 digits on its ten-thousands
+    // rounded up followed by "万"; "" for 1 and less.
+    static std::string countText(int n);
+    // The base id and count of an award text "<i idx=1001 co=5>".
+    static std::pair<int, int> parseIdx(std::string_view text);
+
+    stItem& getStitem();
+    bool hasItem() const { return m_item && m_item->dwBaseID != 0; }
+    int getCount() const { return m_count; }
+    int Type() const { return m_type; }
+    bool strongerShown() const { return m_strongerShown; }
+    bool dressMaskShown() const { return m_maskShown; }
+    const std::string& iconName() const { return m_iconName; }
+    const std::string& bgName() const { return m_bgName; }
+    std::string countLabelText() const;
+    bool countLabelVisible() const;
+    std::string qhLabelText() const;
+    std::string zlLabelText() const;
+    bool zlLabelVisible() const;
+
+    // Asks the server to move the item to (type, tab, index); nothing moves here.
+    void sendMoveItemMsg(int type, int index, int tab = 0);
+    // The tap action (also what the guide presses).
+    void callclick(bool isforchild = false) override;
+    void dispose() override;
+
+    bool isShowTip = true;
+    bool isShowOpera = true;
+    int guidlsptips = -1;
+    int m_liantinum = 0;
+    int LianTiBool = -1;
+    bool isSelected = false;
+
+private:
+    void onTouch(platform::Event& e);
+    void setIcon(const std::string& name);
+    void setBackground(const std::string& name);
+    std::shared_ptr<platform::Texture> texture(const std::string& name) const;
+    std::shared_ptr<VzLabel> makeLabel(uint32_t colour, float y);
+
+    int m_type;
+    std::unique_ptr<stItem> m_item;
+    int m_count = 0;
+    std::shared_ptr<platform::Image> m_bg, m_icon, m_mark, m_mask, m_select;
+    std::shared_ptr<VzLabel> m_countLabel, m_zlLabel, m_qhLabel;
+    std::string m_iconName, m_bgName;
+    bool m_strongerShown = false, m_maskShown = false;
+    bool m_pressed = false;
+    float m_pressX = 0, m_pressY = 0;
+};
+
+} // namespace client

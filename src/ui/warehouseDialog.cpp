@@ -1,0 +1,291 @@
+#include "ui/warehouseDialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "MsgDefines/SHItemArrangeEncoder.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "engine/AssetManager.h"
+#include "component/VzTouchSheet.h"
+#include "engine/BdfManager.h"
+#include "engine/Sprintf.h"
+#include "engine/StageEngine.h"
+#include "ui/StrongEqManager.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/lua/LuaScript.h"
+
+namespace client {
+
+namespace {
+
+constexpr float kPitchX = 83 + 16, kPitchY = 83 + 18;
+constexpr int kTickKey = 0;
+
+std::string gs(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+// A whole number of a payload piece, clamped to 0..max; words give 0.
+int count(const std::vector<std::string>& parts, size_t i, int max)
+{
+    if (i >= parts.size()) return 0;
+    char* end = nullptr;
+    const long v = std::strtol(parts[i].c_str(), &end, 10);
+    if (end == parts[i].c_str()) return 0;
+    return static_cast<int>(std::clamp<long>(v, 0, max));
+}
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+warehouseDialog& warehouseDialog::getme()
+{
+    if (!instance) {
+        instance = std::make_shared<warehouseDialog>();
+        instance->bindInstance([] { instance.reset(); });
+        instance->build();
+    }
+    return *instance;
+}
+
+std::shared_ptr<stItem> warehouseDialog::addItem(const stItem& item)
+{
+    auto copy = std::make_shared<stItem>();
+    copy->cloneitem(item);
+    if (copy->ItemBase) m_cWareItemMap.put(HashKey(copy->getItemId()), copy);
+    return copy;
+}
+
+void warehouseDialog::clearAllItem()
+{
+    for (const auto& e : m_cWareItemMap.getContent()) e.value->Clear();
+    m_cWareItemMap.clear();
+}
+
+void warehouseDialog::delItem(const stItem* item)
+{
+    if (!item || !item->ItemBase) return;
+    auto gone = m_cWareItemMap.remove(HashKey(item->getItemId()));
+    if (gone && instance) {
+        const int at = gone->location.btIndex;
+        if (at >= 0 && at < static_cast<int>(instance->m_cells.size())) instance->m_cells[static_cast<size_t>(at)]->ClearImage();
+    }
+}
+
+std::shared_ptr<stItem> warehouseDialog::getstItem(const std::string& key) { return m_cWareItemMap.get(HashKey(key)); }
+
+int warehouseDialog::NowNullIndex()
+{
+    if (!instance) return -1;
+    for (size_t i = 0; i < instance->m_cells.size(); ++i)
+        if (!instance->m_cells[i]->hasItem()) return static_cast<int>(i);
+    return -1;
+}
+
+void warehouseDialog::resetModel()
+{
+    clearAllItem();
+    if (instance) instance->Close();
+    instance.reset();
+}
+
+void warehouseDialog::build()
+{
+    setDialogName("warehouseDialog");
+    setName("warehouseDialog");
+    setAtlas("ui_bag");
+    setSize(440, 700);
+    setBgImage("bag_bg_scale9", "#40,40,40,40");
+    m_capacity = std::make_shared<VzLabel>();
+    m_capacity->DisplayObject::setPosition(24, 24);
+    m_capacity->setSize(390, 30);
+    m_capacity->setFontName("msyh");
+    m_capacity->setFontsize(22);
+    m_capacity->setTextColor(0xFFE9A0);
+    m_capacity->setTouchable(false);
+    addChild(m_capacity);
+    m_sheet = std::make_shared<VzTouchSheet>();
+    m_sheet->DisplayObject::setPosition(24, 70);
+    m_sheet->setSize(kPitchX * COLUMNS, 520);
+    m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
+    addChild(m_sheet);
+    m_arrange = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+    m_arrange->setBgImage("tip_btn", "1");
+    m_arrange->setFontSize(24);
+    m_arrange->setFontColor(0xFFFFCC);
+    m_arrange->setText("整理");
+    m_arrange->setID(10);
+    m_arrange->DisplayObject::setPosition(165, 616);
+    m_arrange->addActionListener([](platform::Event&) {
+        SHItemArrangeEncoder msg;
+        msg.SetValue("btTabId", 0);
+        msg.send();
+        msg.Clear();
+    });
+    addChild(m_arrange);
+    DisplayObject::setVisible(false);
+    if (AssetManager* am = AssetManager::current(); am && am->getTextureAtlas("ui_bag")) addtexture();
+    LuaScript::sendLuaPack("GetStorageCellStatus", "warehouseDialog`0");
+}
+
+void warehouseDialog::addCells(int n)
+{
+    for (int i = 0; i < n && static_cast<int>(m_cells.size()) < MAX_CELLS; ++i) {
+        const int at = static_cast<int>(m_cells.size());
+        auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_STORE);
+        cell->init();
+        cell->setdefaultbg();
+        cell->DisplayObject::setPosition(static_cast<float>(at % COLUMNS) * kPitchX, static_cast<float>(at / COLUMNS) * kPitchY);
+        m_sheet->addChild(cell);
+        m_cells.push_back(cell);
+    }
+}
+
+void warehouseDialog::rebuildLocked()
+{
+    for (auto& p : m_locked) p->removeFromParent(true);
+    m_locked.clear();
+    for (int i = 0; i < m_iLockerCount; ++i) {
+        const int at = static_cast<int>(m_cells.size()) + i;
+        auto p = std::make_shared<VzPanel>();
+        p->setSize(83, 83);
+        p->setBgImage("ui_bag:bag_lock", "1");
+        p->DisplayObject::setPosition(static_cast<float>(at % COLUMNS) * kPitchX, static_cast<float>(at / COLUMNS) * kPitchY);
+        p->addEventListener(VzEvent::Triggered, [](platform::Event&) {
+            LuaScript::sendLuaPack("Getaddstoragecellinfo", "warehouseDialog`1");
+        });
+        m_sheet->addChild(p);
+        m_locked.push_back(p);
+    }
+}
+
+void warehouseDialog::setCapacityLabel()
+{
+    const std::string f = gs("warehouse", 1);
+    m_capacity->setText(f.empty() ? "仓库容量 " + std::to_string(m_iGridCur) + "/" + std::to_string(m_iGridMax)
+                                  : client::sprintf(f, m_iGridMax, m_iGridCur));
+}
+
+void warehouseDialog::OnScriptMsg(const std::vector<std::string>& fields)
+{
+    if (fields.empty()) return;
+    const auto parts = split(fields[0], '+');
+    const int code = count(parts, 0, 1000);
+    if (code == 0 || code == 2) {
+        m_iGridCur = count(parts, 1, MAX_CELLS);
+        m_iGridMax = count(parts, 2, MAX_CELLS);
+        m_iLockerCount = std::min(count(parts, 3, MAX_CELLS), MAX_CELLS - m_iGridCur);
+        addCells(m_iGridCur - static_cast<int>(m_cells.size()));
+        rebuildLocked();
+        if (code == 0) {
+            Refresh();
+            if (m_cTimeCD <= 0) m_arrange->setTouchable(true);
+        } else {
+            auto& contents = *m_sheet->getContents();
+            const float rows = static_cast<float>((m_cells.size() + m_locked.size() + COLUMNS - 1) / COLUMNS);
+            contents.setY(std::min(0.0f, m_sheet->height() - rows * kPitchY + 12));
+        }
+        setCapacityLabel();
+    } else if (code == 1) {
+        const std::string gold = parts.size() > 1 ? parts[1] : "";
+        const std::string n = parts.size() > 2 ? parts[2] : "";
+        const std::string f = gs("warehouse", 0);
+        const std::string text =
+            f.empty() ? "花费" + gold + "金币开启" + n + "个格子？" : client::sprintf(f, gold, n);
+        alertdialogmanager::setAlertDialog(
+            nullptr, text, gs("system", 8), [] { LuaScript::sendLuaPack("AddStorageCell", "warehouseDialog`2"); },
+            gs("system", 9), nullptr);
+    }
+}
+
+void warehouseDialog::Refresh(const std::string& id)
+{
+    if (id.empty()) {
+        for (auto& c : m_cells) {
+            c->ClearImage();
+            c->setdefaultbg();
+        }
+        for (const auto& e : m_cWareItemMap.getContent()) setItem(*e.value);
+        return;
+    }
+    if (auto it = getstItem(id)) setItem(*it);
+}
+
+void warehouseDialog::setItem(const stItem& it)
+{
+    const int at = it.location.btIndex;
+    if (at < 0 || at >= static_cast<int>(m_cells.size())) return;
+    auto& cell = m_cells[static_cast<size_t>(at)];
+    cell->ClearImage();
+    cell->setdefaultbg();
+    cell->setitem(&it);
+    if (it.ItemBase && it.ItemBase->type == stItem::ITEM_TYPE_EQUIP) {
+        const int wear = StrongEqManager::testWearingEq(it);
+        cell->setStronger(wear == 0);
+        cell->setableDress(wear == 3 || wear == 4 || StrongEqManager::testWearingLvl(it) == 2);
+    }
+}
+
+bool warehouseDialog::arrangeBlocked() const { return m_cTimeCD > 0; }
+
+float warehouseDialog::contentsY() const { return m_sheet->getContents()->y(); }
+
+void warehouseDialog::setSortCD(int seconds)
+{
+    if (seconds <= 0) return;
+    m_cTimeCD = seconds;
+    m_arrange->setTouchable(false);
+    if (m_ticking) return;
+    m_ticking = true;
+    StageEngine::getme().addStageEnterFrameListener(StageListenerKey(this, kTickKey), [this](const StageTimerData&) { tick(); }, 1000);
+}
+
+void warehouseDialog::tick()
+{
+    if (--m_cTimeCD > 0) return;
+    m_cTimeCD = 0;
+    m_ticking = false;
+    StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
+    m_arrange->setTouchable(true);
+}
+
+void warehouseDialog::setVisible(bool v)
+{
+    VzDialog::setVisible(v);
+    if (v && m_cTimeCD > 0 && !m_ticking) setSortCD(m_cTimeCD);
+}
+
+void warehouseDialog::addtexture()
+{
+    VzDialog::addtexture();
+    if (m_arrange) m_arrange->setBgImage("tip_btn", "1");
+    for (auto& p : m_locked) p->setBgImage("ui_bag:bag_lock", "1");
+    Refresh();
+}
+
+void warehouseDialog::Close()
+{
+    if (StageEngine::current()) StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
+    m_cells.clear();
+    m_locked.clear();
+    VzDialog::Close();
+}
+
+} // namespace client

@@ -1,0 +1,353 @@
+// The inventory: item slots, the bag and warehouse maps and windows, the item
+// handler applying the messages of group 3, and the tooltip's buttons.
+#include <gtest/gtest.h>
+
+#include "../MsgDefines/WireBuilder.h"
+#include "../engine/BdfTestWriter.h"
+#include "PromptFixture.h"
+#include "component/VzButton.h"
+#include "core/Game.h"
+#include "core/StandInCalls.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "network/Struct.h"
+#include "ui/bag.h"
+#include "ui/bagsystem/BagItemListDecoder.h"
+#include "ui/character/characterDialog.h"
+#include "ui/control.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/warehouseDialog.h"
+
+using namespace client;
+using namespace client::testing;
+using wiretest::Wire;
+
+namespace {
+
+constexpr int SWORD = 101, RING = 102, JEWEL = 103, POTION = 201, STONE = 202, HIGH = 104, NOEFFECT = 105;
+
+struct Sent {
+    int number;
+    Bytes bytes;
+};
+
+class Inventory : public kit::PromptTest {
+protected:
+    void SetUp() override
+    {
+        PromptTest::SetUp();
+        BdfTestWriter w;
+        w.table("mydb_item_base_tbl",
+                {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("sontype"), ICol("effectid1"),
+                 TCol("namecolor"), ICol("job"), ICol("wearlvl"), ICol("batchuse"), ICol("icon")},
+                {
+                    std::vector{N(SWORD), T("木剑"), N(2), N(3), N(2), N(12), T("2"), N(1), N(1), E, N(10001)},
+                    std::vector{N(RING), T("铁戒指"), N(2), N(6), N(2), N(12), T("2"), N(0), N(1), E, N(10501)},
+                    std::vector{N(JEWEL), T("宝珠"), N(2), N(12), N(2), N(12), T("3"), N(0), N(1), E, E},
+                    std::vector{N(HIGH), T("龙鳞甲"), N(2), N(2), N(2), N(12), T("5"), N(0), N(90), E, E},
+                    std::vector{N(NOEFFECT), T("残片"), N(2), N(2), N(2), E, T("1"), N(0), N(1), E, E},
+                    std::vector{N(POTION), T("金创药"), N(3), E, N(3), E, T("1"), N(0), N(1), N(1), N(30001)},
+                    std::vector{N(STONE), T("金刚石"), N(11), E, N(11), E, T("4"), N(0), N(1), E, N(10301)},
+                });
+        w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxdc"), ICol("mindc")},
+                {std::vector{N(12), N(10), N(5)}});
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
+        MsgProc_Item::reset();
+        StandInCalls::clear();
+    }
+    void TearDown() override
+    {
+        Struct::sendObserver = nullptr;
+        itemshowpanel::instance.reset();
+        bag::resetModel();
+        warehouseDialog::resetModel();
+        characterDialog::resetModel();
+        control::instance.reset();
+        MsgProc_Item::reset();
+        Game::reset();
+        mydb_gamecfg::reset();
+        PromptTest::TearDown();
+    }
+
+    static Wire head(int number)
+    {
+        Wire w;
+        w.i32(0).i8(0).i8(0).u8(number >> 8).u8(number & 0xFF);
+        return w;
+    }
+    static wiretest::Bytes block(uint64_t id, int base, int count, int loc = 3, int index = 0, int qh = 0)
+    {
+        Wire w;
+        w.i64(id).i32(base).u8(loc).u8(0).u8(index).zeros(4 * 3 + 1 + 4 * 2);
+        w.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(qh).i32(0).zeros(28).u32(0).i32(0).i8(0);
+        w.zeros(251).i8(0).zeros(240);
+        return w.bytes();
+    }
+    static Wire list(int type, int pos, std::vector<wiretest::Bytes> items, int sortCd = 0)
+    {
+        Wire w = head(771);
+        w.i8(type).u8(pos).i8(0).i32(sortCd).i32(static_cast<int>(items.size()));
+        for (auto& b : items) w.raw(b);
+        return w;
+    }
+    void deliver(const Wire& w) { MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes()); }
+    Wire move(int code, uint64_t id, int srcLoc, int srcIdx, int dstLoc, int dstIdx)
+    {
+        Wire w = head(775);
+        w.i32(code).u32(0).i64(id).u8(srcLoc).u8(0).u8(srcIdx).u8(dstLoc).u8(0).u8(dstIdx);
+        return w;
+    }
+    size_t count(int number) const
+    {
+        size_t n = 0;
+        for (auto& s : sent) n += s.number == number;
+        return n;
+    }
+    std::vector<Sent> sent;
+};
+
+TEST_F(Inventory, SlotCountsIdxTextsAndIcons)
+{
+    const struct {
+        int n;
+        const char* text;
+    } counts[] = {{9999999, "9999999"}, {10000000, "1000万"}, {10000001, "1001万"}, {1, ""}, {0, ""}};
+    for (const auto& c : counts) EXPECT_EQ(itembox::countText(c.n), c.text) << c.n;
+    EXPECT_EQ(itembox::parseIdx("<i idx=1001 co=5>"), (std::pair<int, int>{1001, 5}));
+    EXPECT_EQ(itembox::parseIdx("<I IDX=7 co=1>"), (std::pair<int, int>{7, 1}));
+    EXPECT_EQ(itembox::parseIdx("garbage"), (std::pair<int, int>{0, 0}));
+
+    auto box = std::make_shared<itembox>();
+    box->init();
+    box->setItemIdandCount(0, 1);
+    EXPECT_EQ(box->iconName(), "itemicon_0");
+    box->setNonpareilByIdx("<i idx=201 co=5>");
+    EXPECT_EQ(box->getCount(), 5);
+    EXPECT_TRUE(box->countLabelVisible());
+    EXPECT_EQ(box->countLabelText(), "5");
+    box->changeZLCount(3);
+    EXPECT_FALSE(box->countLabelVisible()) << "the soul count takes its place";
+    box->ClearImage();
+    EXPECT_FALSE(box->hasItem());
+    EXPECT_EQ(box->getStitem().dwBaseID, 0);
+
+    // A slot of type -99 opens no tooltip, and closes an open one.
+    auto shown = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    shown->init();
+    stItem potion(block(1, POTION, 2));
+    shown->setitem(&potion);
+    shown->callclick();
+    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
+    auto none = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
+    none->init();
+    none->setitem(&potion);
+    none->callclick();
+    EXPECT_FALSE(itemshowpanel::instance->visible());
+}
+
+TEST_F(Inventory, BagListsReplaceOrUpdateInPlace)
+{
+    deliver(list(0, 3, {block(1, POTION, 2, 3, 0), block(2, SWORD, 1, 3, 1)}));
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 2u);
+    const auto held = bag::getstItem("1");
+    deliver(list(1, 3, {block(1, POTION, 7, 3, 0)}));
+    EXPECT_EQ(bag::getstItem("1"), held) << "updated in place";
+    EXPECT_EQ(held->dwCount, 7);
+    EXPECT_EQ(bag::getItemCount(POTION), 7);
+    deliver(list(0, 3, {}));
+    EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
+
+    // A list of sold items is read whole and changes nothing.
+    deliver(list(0, 5, {block(3, POTION, 1)}));
+    EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
+}
+
+TEST_F(Inventory, AFullBagStillTakesUpdatesOfItsItems)
+{
+    std::vector<wiretest::Bytes> items;
+    for (int i = 0; i < 90; ++i) items.push_back(block(100 + i, POTION, 1, 3, i));
+    deliver(list(0, 3, items));
+    ASSERT_EQ(bag::m_cAllItemMap.size(), 90u);
+    EXPECT_TRUE(bag::isBagFull());
+    EXPECT_TRUE(Game::mainPlayer().m_boAutoPickError);
+    bag::addItem(stItem(block(999, POTION, 1)));
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 90u) << "a new item beyond the capacity is refused";
+    bag::addItem(stItem(block(100, POTION, 5)));
+    EXPECT_EQ(bag::getstItem("100")->dwCount, 5) << "an item it holds still follows the server";
+}
+
+TEST_F(Inventory, WornListsReplaceTheWornSet)
+{
+    deliver(list(0, 1, {block(1, SWORD, 1, 1, 3), block(2, RING, 1, 1, 6)}));
+    EXPECT_EQ(characterDialog::getEquipArr().size(), 2u);
+    deliver(list(0, 1, {block(3, SWORD, 1, 1, 3)}));
+    EXPECT_EQ(characterDialog::getEquipArr().size(), 1u) << "nothing stale stays worn";
+    deliver(list(1, 1, {block(2, RING, 1, 1, 6)}));
+    EXPECT_EQ(characterDialog::getEquipArr().size(), 2u);
+    Wire del = head(769);
+    del.u8(1).i64(2);
+    deliver(del);
+    EXPECT_FALSE(characterDialog::getstItem("2"));
+    EXPECT_FALSE(characterDialog::getIndexstItem(6)) << "the slot no longer shows it";
+}
+
+TEST_F(Inventory, MoveAnswers)
+{
+    deliver(list(0, 1, {block(1, SWORD, 1, 1, 3)}));
+    deliver(list(0, 3, {block(2, POTION, 3, 3, 0), block(4, SWORD, 1, 3, 1)}));
+    deliver(list(0, 2, {block(3, STONE, 1, 2, 0)}));
+
+    deliver(move(0, 1, 1, 3, 3, 5)); // worn to bag
+    EXPECT_FALSE(characterDialog::getstItem("1"));
+    ASSERT_TRUE(bag::getstItem("1"));
+    EXPECT_EQ(bag::getstItem("1")->location.btIndex, 5);
+
+    deliver(move(0, 2, 3, 0, 3, 9)); // bag to bag: nothing
+    EXPECT_EQ(bag::getstItem("2")->location.btIndex, 0);
+
+    deliver(move(0, 4, 3, 1, 1, 3)); // bag to worn
+    EXPECT_FALSE(bag::getstItem("4"));
+    EXPECT_EQ(characterDialog::getIndexstItem(3)->getItemId(), "4");
+
+    deliver(move(-1, 3, 2, 0, 3, 0)); // refused from the warehouse
+    EXPECT_FALSE(warehouseDialog::getstItem("3"));
+    deliver(move(-1, 2, 3, 0, 2, 0)); // refused from the bag: nothing
+    EXPECT_TRUE(bag::getstItem("2"));
+
+    deliver(move(7, 2, 3, 0, 2, 0));
+    EXPECT_TRUE(bag::getstItem("2"));
+}
+
+TEST_F(Inventory, UseDropAndDestroy)
+{
+    deliver(list(0, 3, {block(2, POTION, 3, 3, 0), block(5, STONE, 1, 3, 1)}));
+    Wire use = head(789);
+    use.i8(1).i64(2);
+    deliver(use);
+    EXPECT_FALSE(bag::getstItem("2")) << "code 1 removes the item";
+
+    // A refusal for an item the player did not drop asks nothing.
+    Wire refusal = head(829);
+    refusal.i8(33).i64(5).i32(0);
+    deliver(refusal);
+    EXPECT_FALSE(alertdialogmanager::dialog);
+
+    MsgProc_Item::rememberDropped({5, 0, 0, 0, 0, 0, 0, 0});
+    deliver(refusal);
+    ASSERT_TRUE(alertdialogmanager::dialog);
+    alertdialogmanager::cancel(); // cancelled
+    EXPECT_EQ(count(781), 0u);
+    deliver(refusal);
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_EQ(count(781), 1u);
+    EXPECT_EQ(sent.back().bytes[12], 5) << "the dropped id";
+}
+
+TEST_F(Inventory, WarehouseCellsAndArrangeCooldown)
+{
+    warehouseDialog& w = warehouseDialog::getme();
+    w.OnScriptMsg({"0+36+40+4"});
+    EXPECT_EQ(w.cells().size(), 36u);
+    EXPECT_EQ(w.lockedCells(), 4u);
+    w.OnScriptMsg({"2+40+40+0"});
+    EXPECT_EQ(w.cells().size(), 40u);
+    EXPECT_EQ(w.lockedCells(), 0u);
+    for (const char* bad : {"0+x+y+z", "0+-5+100000+9999999", "", "2", "+++"}) {
+        w.OnScriptMsg({bad});
+        EXPECT_LE(w.cells().size(), size_t(warehouseDialog::MAX_CELLS)) << bad;
+    }
+
+    deliver(list(0, 2, {block(3, STONE, 1, 2, 0)}));
+    loadAtlas("ui_bag", {{"bag_bg_scale9", 120, 120}});
+    w.setVisible(true);
+    ASSERT_TRUE(w.isVisible());
+    deliver(list(0, 2, {}, 5));
+    EXPECT_TRUE(warehouseDialog::m_cWareItemMap.isEmpty());
+    EXPECT_TRUE(w.arrangeBlocked());
+    for (int i = 0; i < 5 * 60 + 5; ++i) {
+        clock->advance(17);
+        frame();
+    }
+    EXPECT_FALSE(w.arrangeBlocked()) << "5 s later";
+}
+
+TEST_F(Inventory, BagCapacityFromTheServerIsBounded)
+{
+    bag::setCapacity(100);
+    EXPECT_EQ(bag::COUNT_MAX, 100);
+    EXPECT_EQ(bag::COUNT_H, 17);
+    EXPECT_EQ(bag::getme().cells().size(), 102u);
+    bag::resetModel();
+    for (int bad : {-5, 0, 1 << 30}) {
+        bag::setCapacity(bad);
+        EXPECT_GE(bag::COUNT_MAX, 1);
+        EXPECT_LE(bag::COUNT_MAX, bag::MAX_CELLS);
+    }
+}
+
+TEST_F(Inventory, TooltipButtonsByKindAndContainer)
+{
+    using P = itemshowpanel;
+    using V = std::vector<int>;
+    EXPECT_EQ(P::chooseButtons(3, 3, 0, POTION, 1, false), (V{P::BTN_USE, P::BTN_DISCARD}));
+    EXPECT_EQ(P::chooseButtons(3, 3, 0, POTION, 5, false), (V{P::BTN_USE, P::BTN_DISCARD, P::BTN_SPLIT}));
+    EXPECT_EQ(P::chooseButtons(2, 3, 3, SWORD, 1, false), (V{P::BTN_WEAR, P::BTN_DISCARD}));
+    EXPECT_EQ(P::chooseButtons(2, 3, 12, JEWEL, 1, false), (V{P::BTN_WEAR})) << "a jewel is not discarded";
+    EXPECT_EQ(P::chooseButtons(2, 1, 3, SWORD, 1, false), (V{P::BTN_TAKEOFF}));
+    EXPECT_EQ(P::chooseButtons(11, 2, 0, STONE, 1, false), (V{P::BTN_TAKEOUT}));
+    EXPECT_EQ(P::chooseButtons(3, 3, 0, POTION, 1, true), (V{P::BTN_STORE}));
+    EXPECT_EQ(P::chooseButtons(2, -999, 3, SWORD, 1, false), V{});
+    EXPECT_EQ(P::chooseButtons(11, 3, 0, STONE, 1, false), V{}) << "no row for a stone: nothing";
+    EXPECT_EQ(P::chooseButtons(1, 3, 0, 90, 1, false), (V{P::BTN_USE, P::BTN_DISCARD}));
+
+    stItem potion(block(0x0000000200000001ull, POTION, 5));
+    EXPECT_EQ(P::loopUseArgs(potion, 5), "201,5,1_2");
+
+    // The buttons of a show that stops do not stay for the next item.
+    P& tip = P::getme();
+    stItem sword(block(1, SWORD, 1));
+    tip.showitempanel(sword, 3, nullptr, 0, 0, 0);
+    EXPECT_FALSE(tip.shownButtons().empty());
+    stItem broken(block(9, NOEFFECT, 1));
+    tip.showitempanel(broken, 3, nullptr, 0, 0, 0);
+    EXPECT_TRUE(tip.shownButtons().empty());
+    EXPECT_FALSE(tip.buttonsVisible());
+    stItem unknown(block(10, 999, 1));
+    tip.showitempanel(unknown, 3, nullptr, 0, 0, 0);
+    EXPECT_TRUE(tip.shownButtons().empty());
+}
+
+TEST_F(Inventory, RingSidesAndDiscardConfirmation)
+{
+    stItem ring(block(7, RING, 1));
+    EXPECT_EQ(itemshowpanel::isLRPosition(ring), 6) << "left free";
+    characterDialog::addItem(stItem(block(8, RING, 1, 1, 6)));
+    EXPECT_EQ(itemshowpanel::isLRPosition(ring), 7) << "right free";
+    characterDialog::addItem(stItem(block(9, RING, 1, 1, 7)));
+    EXPECT_EQ(itemshowpanel::isLRPosition(ring), 6) << "equal scores replace the left";
+    EXPECT_EQ(ring.nLocationID, 6);
+
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    itemshowpanel& tip = itemshowpanel::getme();
+    stItem low(block(11, SWORD, 1));
+    box->setitem(&low);
+    tip.showitempanel(low, 3, box.get(), 0, 0, 0);
+    tip.press(itemshowpanel::BTN_DISCARD);
+    EXPECT_EQ(count(829), 1u) << "level 1: at once";
+    stItem high(block(12, HIGH, 1));
+    box->setitem(&high);
+    tip.showitempanel(high, 3, box.get(), 0, 0, 0);
+    tip.press(itemshowpanel::BTN_DISCARD);
+    EXPECT_EQ(count(829), 1u) << "level 90 asks first";
+    ASSERT_TRUE(alertdialogmanager::dialog);
+    alertdialogmanager::firstButton()->onClick();
+    EXPECT_EQ(count(829), 2u);
+    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{12, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+} // namespace
