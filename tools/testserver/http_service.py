@@ -29,29 +29,29 @@ MAX_RECORDED_BODY = 4096
 
 
 class Route:
-    def __init__(self, path, spec):
-        if not isinstance(spec, dict):
+    def __init__(self, path, route):
+        if not isinstance(route, dict):
             raise ValueError("http route %s: an answer is an object" % path)
         known = {"json", "text", "status", "delay_ms", "content_type", "versioned"}
-        unknown = set(spec) - known
+        unknown = set(route) - known
         if unknown:
             raise ValueError("http route %s: unknown keys %s" % (path, ", ".join(sorted(unknown))))
-        if "json" in spec and "text" in spec:
+        if "json" in route and "text" in route:
             raise ValueError("http route %s: give json or text, not both" % path)
-        self.versioned = bool(spec.get("versioned", False))
-        self.answer_json = spec.get("json")
-        if "json" in spec:
-            self.body = json.dumps(spec["json"], ensure_ascii=False).encode("utf-8")
+        self.versioned = bool(route.get("versioned", False))
+        self.answer_json = route.get("json")
+        if "json" in route:
+            self.body = json.dumps(route["json"], ensure_ascii=False).encode("utf-8")
             self.content_type = "application/json; charset=utf-8"
         else:
-            text = spec.get("text", "")
+            text = route.get("text", "")
             if not isinstance(text, str):
                 raise ValueError("http route %s: text must be a text" % path)
             self.body = text.encode("utf-8")
             self.content_type = "text/plain; charset=utf-8"
-        self.content_type = spec.get("content_type", self.content_type)
-        self.status = spec.get("status", 200)
-        self.delay_ms = spec.get("delay_ms", 0)
+        self.content_type = route.get("content_type", self.content_type)
+        self.status = route.get("status", 200)
+        self.delay_ms = route.get("delay_ms", 0)
         if not isinstance(self.status, int) or not 100 <= self.status <= 599:
             raise ValueError("http route %s: status %r" % (path, self.status))
         if not isinstance(self.delay_ms, (int, float)) or self.delay_ms < 0:
@@ -101,8 +101,8 @@ class HttpService:
 
     def configure(self, routes, static_root, variables=None, update=None):
         """Checks and takes the scenario's answers; raises ValueError on a bad one."""
-        self.routes = {path: Route(path, login_routes.expand(spec, variables or {}) if isinstance(spec, dict) else spec)
-                       for path, spec in (routes or {}).items()}
+        self.routes = {path: Route(path, login_routes.expand(route, variables or {}) if isinstance(route, dict) else route)
+                       for path, route in (routes or {}).items()}
         self.static_root = os.path.realpath(static_root) if static_root else None
         self.update = update
         if update is not None:
