@@ -5,6 +5,7 @@
 #include <random>
 
 #include "MsgDefines/AvaterBeatenDecoder.h"
+#include "creatures/Player.h"
 #include "MsgDefines/AvaterInSightDecreationDecoder.h"
 #include "MsgDefines/AvaterMoveDecoder.h"
 #include "MsgDefines/AvatorMagicDecoder.h"
@@ -1187,6 +1188,30 @@ void BaseCreature::placeStockFigure(const std::string& name) {
     m_DressImage->setTexture(tex);
     m_DressImage->readjustSize();
     m_DressImage->setPosition(m_DressImage->scaleX() < 0 ? tex->width() / 2 : -tex->width() / 2, -tex->height() / 2);
+}
+
+void BaseCreature::placeStartEffect(const std::shared_ptr<platform::Texture>& tex, bool mirrored) {
+    auto& img = m_boEffectAtLow ? m_EffectImagein : m_EffectImage;
+    img->setTexture(tex);
+    img->readjustSize();
+    if (m_AutoRota) {
+        img->setScaleX(1);
+        img->setPivot(m_AutoRotaPX, m_AutoRotaPY);
+        img->setRotation(float(Player::magicAutoRota(m_nEffectDir)));
+        img->setPosition(0, 0);
+    } else {
+        img->setPivot(0, 0);
+        img->setRotation(0);
+        img->setScaleX(mirrored ? -1.f : 1.f);
+        img->setPosition(mirrored ? tex->width() / 2 : -tex->width() / 2, -tex->height() / 2);
+    }
+}
+
+void BaseCreature::clearStartEffect() {
+    for (auto* img : {&m_EffectImage, &m_EffectImagein}) {
+        (*img)->setTexture(nullptr);
+        (*img)->removeFromParent();
+    }
 }
 
 } // namespace client

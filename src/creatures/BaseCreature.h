@@ -289,6 +289,12 @@ public:
     static std::optional<std::pair<int, int>> mainPlayerCell();
 
 protected:
+    // Shows the start-effect frame `tex` on the low or high effect image
+    // (turned towards the effect's direction when it rotates by itself,
+    // else mirrored with the body); clearStartEffect takes both images away.
+    void placeStartEffect(const std::shared_ptr<platform::Texture>& tex, bool mirrored);
+    void clearStartEffect();
+
     // Leaves and re-enters the map view's draw row (a row change, a life-state change).
     void leaveDrawRow();
     void enterDrawRow();

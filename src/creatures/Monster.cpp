@@ -217,25 +217,9 @@ void Monster::draw() {
                     tex = assets->loadSyncTexture("magic/magic_" + std::to_string(m_nEffectId) + ".vmpk", atlas, name);
         }
         if (tex && m_nEffectId != 0) {
-            auto& img = m_boEffectAtLow ? m_EffectImagein : m_EffectImage;
-            img->setTexture(tex);
-            img->readjustSize();
-            if (m_AutoRota) {
-                img->setScaleX(1);
-                img->setPivot(m_AutoRotaPX, m_AutoRotaPY);
-                img->setRotation(float(Player::magicAutoRota(m_nEffectDir)));
-                img->setPosition(0, 0);
-            } else {
-                img->setPivot(0, 0);
-                img->setRotation(0);
-                img->setScaleX(mirrored ? -1.f : 1.f);
-                img->setPosition(mirrored ? tex->width() / 2 : -tex->width() / 2, -tex->height() / 2);
-            }
+            placeStartEffect(tex, mirrored);
         } else {
-            for (auto* img : {&m_EffectImage, &m_EffectImagein}) {
-                (*img)->setTexture(nullptr);
-                (*img)->removeFromParent();
-            }
+            clearStartEffect();
         }
     }
     for (auto& [id, buff] : m_LastBuffMap) {

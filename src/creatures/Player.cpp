@@ -619,25 +619,9 @@ void Player::draw() {
         if (tex) {
             if (m_EffectImagein->parent() != m_BottomEffectLayer.get()) m_BottomEffectLayer->addChild(m_EffectImagein);
             if (m_EffectImage->parent() != m_TopEffectLayer.get()) m_TopEffectLayer->addChild(m_EffectImage);
-            auto& img = m_boEffectAtLow ? m_EffectImagein : m_EffectImage;
-            img->setTexture(tex);
-            img->readjustSize();
-            if (m_AutoRota) {
-                img->setScaleX(1);
-                img->setPivot(m_AutoRotaPX, m_AutoRotaPY);
-                img->setRotation(float(magicAutoRota(m_nEffectDir)));
-                img->setPosition(0, 0);
-            } else {
-                img->setPivot(0, 0);
-                img->setRotation(0);
-                img->setScaleX(mirrored ? -1.f : 1.f);
-                img->setPosition(mirrored ? tex->width() / 2 : -tex->width() / 2, -tex->height() / 2);
-            }
+            placeStartEffect(tex, mirrored);
         } else {
-            for (auto* img : {&m_EffectImage, &m_EffectImagein}) {
-                (*img)->setTexture(nullptr);
-                (*img)->removeFromParent();
-            }
+            clearStartEffect();
         }
     }
     for (auto& [id, buff] : m_LastBuffMap) {
