@@ -20,20 +20,7 @@
 #include "network/Struct.h"
 #include "network/TcpSock.h"
 
-namespace {
-
-std::atomic<uint64_t> g_allocs{0};
-
-} // namespace
-
-void* operator new(size_t n)
-{
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "../AllocationCounter.h"
 
 namespace {
 

@@ -22,17 +22,7 @@
 
 using namespace client;
 
-namespace {
-std::atomic<long> g_allocs{0};
-} // namespace
-
-void* operator new(size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "../AllocationCounter.h"
 
 namespace {
 
