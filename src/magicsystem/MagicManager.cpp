@@ -74,6 +74,13 @@ void MagicManager::reset() {
 
 int64_t MagicManager::now() { return StageEngine::getme().clock().nowMs(); }
 
+std::shared_ptr<BaseCreature> MagicManager::creature(const std::string& tmpId) {
+    if (tmpId.empty()) return nullptr;
+    if (auto c = CreatureManager::Get(tmpId)) return c;
+    if (Game::hasMainPlayer() && Game::mainPlayer().szTmpID() == tmpId) return Game::mainPlayerPtr();
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- the document
 
 void MagicManager::InitMagicInfo() {
@@ -157,7 +164,7 @@ std::shared_ptr<stMagicInfo> MagicManager::createMagic(int nId, const std::strin
 
     effect->nSourceId = stSourceId;
     effect->nTargetId = stTargetId;
-    if (auto caster = CreatureManager::Get(stSourceId)) {
+    if (auto caster = MagicManager::creature(stSourceId)) {
         effect->nStartX = int(caster->nDrawX());
         effect->nStartY = int(caster->nDrawY() - 60);
     } else {
@@ -206,7 +213,7 @@ void MagicManager::layComb(const Row& bomb, int nId, const std::string& stSource
     }
     int baseX = nTargetX, baseY = nTargetY;
     if (!text(&bomb, "islocalstart").empty()) {
-        if (auto caster = CreatureManager::Get(stSourceId)) {
+        if (auto caster = MagicManager::creature(stSourceId)) {
             baseX = caster->m_nMapX;
             baseY = caster->m_nMapY;
         }
