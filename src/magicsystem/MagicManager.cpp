@@ -338,7 +338,8 @@ void MagicManager::drawQueue(std::deque<std::shared_ptr<stMagicInfo>>& queue) {
 }
 
 void MagicManager::drawMagic() {
-    auto refill = [](std::vector<std::shared_ptr<stMagicInfo>>& list, std::deque<std::shared_ptr<stMagicInfo>>& queue) {
+    auto refill = [this](std::vector<std::shared_ptr<stMagicInfo>>& list,
+                         std::deque<std::shared_ptr<stMagicInfo>>& queue) {
         if (!queue.empty()) return;
         for (size_t i = list.size(); i-- > 0;) {
             if (list[i]->finished()) {
@@ -347,6 +348,7 @@ void MagicManager::drawMagic() {
                 stMagicInfo::disposeMagicinfo(e);
             } else {
                 queue.push_back(list[i]);
+                ++queuedCount;
             }
         }
     };

@@ -99,7 +99,9 @@ public:
     std::deque<std::shared_ptr<stMagicInfo>> mProcessMagicArray;
     std::deque<std::shared_ptr<stMagicInfo>> mProcessGroundMagicArray;
 
-    // Effects drawn by drawMagic since start (for the frame-budget checks).
+    // Effects put into the draw queues and drawn from them since start (what
+    // the frame-budget checks compare).
+    uint64_t queuedCount = 0;
     uint64_t drawnCount = 0;
 
     static int64_t now();
