@@ -5,6 +5,7 @@
 #include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
+#include "magicsystem/MagicManager.h"
 #include "platform/Runtime.h"
 #include "core/CreatureManager.h"
 #include "engine/StageEngine.h"
@@ -41,6 +42,11 @@ void gamemap::update() {
     lastDraw_ = t;
     if (Game::hasMainPlayer()) Game::mainPlayer().draw();
     const int64_t b = frameBudget();
+    // Spell effects advance on every drawing pass and draw while the frame has time.
+    if (m_MagicLayer) {
+        MagicManager::getme().UpdateMagic(t);
+        MagicManager::getme().drawMagic();
+    }
     if (frameUsed() <= b) draw();
     drawQueuedCreatures(b);
 }
@@ -64,6 +70,7 @@ void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
     StandInCalls::note("gamemap.ChangeMap");
     AvaterStageReadyEncoder::boisready = false;
     Brov_Main::ClientMapchangeComplete = false;
+    MagicManager::getme().Clear();
     const int id = int(msg.location.GetInt("mapid"));
     const bool sameMap = Brov_Main::isReconnect && id == mapId_;
     mapId_ = id;
