@@ -14,6 +14,8 @@
 #include "core/Game.h"
 #include "core/MapPackageLoad.h"
 #include "core/gamemap.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/BdfManager.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
 #include "engine/AssetManager.h"
@@ -23,6 +25,15 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "StructDefines/stSkillLvl.h"
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "ui/HudFrames.h"
+#include "ui/SkillWheel.h"
+#include "ui/character/characterDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 using namespace client;
@@ -49,6 +60,79 @@ std::shared_ptr<Monster> monster(const std::string& id, const std::string& name,
     return m;
 }
 
+template <class T>
+std::shared_ptr<T> add(const std::shared_ptr<platform::DisplayObjectContainer>& parent, float x, float y, float w,
+                       float h) {
+    auto c = std::make_shared<T>();
+    c->setPosition(x, y);
+    c->setSize(w, h);
+    parent->addChild(c);
+    return c;
+}
+
+std::shared_ptr<VzLabel> label(const std::shared_ptr<platform::DisplayObjectContainer>& parent, float x, float y,
+                               float w, uint32_t colour, int size) {
+    auto l = add<VzLabel>(parent, x, y, w, float(size + 6));
+    l->setTextColor(colour);
+    l->setFontsize(uint32_t(size));
+    return l;
+}
+
+// The HUD's frames and wheel on their own, laid out as the HUD's layout places
+// them: the target frame at the top, the player's portrait and fight score at
+// the top left, the wheel round the attack button at the bottom right.
+struct DemoHud {
+    std::shared_ptr<platform::Sprite> root = platform::Sprite::create();
+    std::unique_ptr<HudFrames> frames;
+    std::unique_ptr<SkillWheel> wheel;
+    std::shared_ptr<BaseCreature> target;
+
+    DemoHud() {
+        HudFrames::Controls c;
+        c.portrait = add<VzPanel>(root, 10, 10, 96, 96);
+        c.fightHolder = add<VzPanel>(root, 116, 20, 200, 30);
+        c.target = add<VzPanel>(root, 538, 8, 290, 100);
+        c.targetPortrait = add<VzPanel>(c.target, 9, 9, 84, 84);
+        c.badge = add<VzPanel>(c.target, -5, 0, 24, 24);
+        c.targetLevel = label(c.target, 20, 70, 40, 0xFFE9A0, 16);
+        c.targetHp = add<VzProgressBar>(c.target, 108, 38, 155, 11);
+        c.targetName = label(c.target, 108, 7, 170, 0xFFFFFF, 20);
+        c.targetHpText = label(c.target, 107, 33, 152, 0xFFFFFF, 14);
+        c.topIcons = add<VzPanel>(root, 0, 0, 1, 1);
+        c.menu = add<VzPanel>(root, 18, 60, 1, 1);
+        c.menu->setVisible(false);
+        HudFrames::Hooks h;
+        h.target = [this] { return target; };
+        h.namesHidden = [] { return false; };
+        h.onStage = [](const platform::Sprite&) { return true; };
+        frames = std::make_unique<HudFrames>(c, h);
+
+        auto panel = add<VzPanel>(root, 1026, 428, 330, 330);
+        auto attack = add<VzButton>(panel, 173 - 48, 200 - 48, 96, 96);
+        attack->setBgImage("ui_hudframes:main_skillC_1000_1");
+        attack->setScale(1.5f);
+        attack->setPosition(173 - 48, 200 - 48);
+        SkillWheel::Parts p;
+        p.panel = panel;
+        p.hubX = 173.5f;
+        p.hubY = 200;
+        p.makeSlot = [](int) {
+            auto b = std::make_shared<VzButton>();
+            b->setSize(64, 64);
+            return std::make_shared<magiccontainer>(b, std::make_shared<VzAnimation>());
+        };
+        wheel = std::make_unique<SkillWheel>(p);
+        wheel->initMagicContainer(4);
+        const int skills[] = {2001, 2002, 2003, 1000};
+        for (int i = 0; i < 4; ++i) {
+            auto s = std::make_shared<stSkillLvl>();
+            s->skillid = skills[i];
+            characterDialog::m_cMagicArr.put(HashKey(skills[i]), s);
+            wheel->slots()[size_t(i)]->skillLvl(s);
+        }
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,8 +150,18 @@ int main(int argc, char** argv) {
     SystemUtil& util = SystemUtil::getme();
     stUserSettingsEndecoder::settinginfo.boEfMusic(false);
 
+    // The configuration tables (monster rows, which of them are bosses).
+    {
+        const auto file = rt.folders().application / "assets/config/tables.bdf";
+        if (auto bytes = platform::readFile(file)) {
+            std::string error;
+            if (!BdfManager::loadContainer("tables", std::move(*bytes), &error)) platform::logWarn("fight_demo", error);
+        }
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    }
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
+                    util.platPath("textures/ui_hudframes.vmpk"),
                     "assets/fonts/", "assets/config/"});
     assets.loadQueue(nullptr, [&] {
         assetsReady = true;
@@ -93,6 +187,7 @@ int main(int argc, char** argv) {
     std::vector<std::shared_ptr<Monster>> wolves;
     std::shared_ptr<Monster> boss;
     bool placed = false;
+    std::unique_ptr<DemoHud> hud;
     int64_t nextFly = 0, nextBlast = 0, nextWall = 0;
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
@@ -106,6 +201,15 @@ int main(int argc, char** argv) {
             wolves.push_back(monster("102", "灰狼", 2001, kMeX + 3, kMeY + 3, 7));
             boss = monster("103", "牛魔王", 2002, kMeX + 6, kMeY - 3, 5, true);
             me->LoadLastEffect(2004, false);
+            hud = std::make_unique<DemoHud>();
+            rt.stage().addChild(hud->root);
+            hud->target = boss;
+            boss->m_dwCretTypeId = 2001; // a boss row of the sample table
+            boss->m_nHp = 95000;
+            boss->m_nMaxHp = 120000;
+            hud->frames->UpTargetdate();
+            hud->frames->setFace(me->m_nJob, 1);
+            hud->frames->setFightImage(1288);
             nextFly = nextBlast = nextWall = now;
         }
         auto& magic = MagicManager::getme();

@@ -250,8 +250,8 @@ void HudFrames::setUserName(const std::string& strname) {
             }
         }
         bossicons_->setVisible(true);
-        c_.target->setBgImage("main_other_info2", "1");
-        if (c_.targetHp) c_.targetHp->setBgImage("main_otherhp11", "1");
+        c_.target->setBgImage(atlasName + ":main_other_info2", "1");
+        if (c_.targetHp) c_.targetHp->setBgImage(atlasName + ":main_otherhp11", "1");
         sizeBar(155, 11, 108, 38);
         place(c_.targetPortrait, 9, 9);
         if (c_.targetPortrait) c_.targetPortrait->setVisible(true);
@@ -263,8 +263,8 @@ void HudFrames::setUserName(const std::string& strname) {
         id = "boss_" + std::to_string(t->m_nDress);
         portrait = true;
     } else if (!t->isPlayer()) {
-        c_.target->setBgImage("main_other_info1", "1");
-        if (c_.targetHp) c_.targetHp->setBgImage("main_otherhp1", "1");
+        c_.target->setBgImage(atlasName + ":main_other_info1", "1");
+        if (c_.targetHp) c_.targetHp->setBgImage(atlasName + ":main_otherhp1", "1");
         sizeBar(155, 11, 39, 34);
         if (c_.targetPortrait) c_.targetPortrait->setVisible(false);
         if (c_.targetName) c_.targetName->setPosition((230 - c_.targetName->width()) / 2, 2);
@@ -273,8 +273,8 @@ void HudFrames::setUserName(const std::string& strname) {
         place(c_.targetHpText, 38, 30);
         if (c_.targetHpText) c_.targetHpText->setSize(155, 21);
     } else if (!h_.onStage || h_.onStage(*c_.target)) {
-        c_.target->setBgImage("main_other_info", "1");
-        if (c_.targetHp) c_.targetHp->setBgImage("main_otherhp", "1");
+        c_.target->setBgImage(atlasName + ":main_other_info", "1");
+        if (c_.targetHp) c_.targetHp->setBgImage(atlasName + ":main_otherhp", "1");
         sizeBar(136, 25, 31, 33);
         place(c_.targetPortrait, 171, 9);
         if (c_.targetPortrait) c_.targetPortrait->setVisible(true);

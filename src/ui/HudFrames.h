@@ -96,6 +96,9 @@ public:
     void _ontargetOperation(int id);
     std::string m_strTargetName;
 
+    // The atlas of the frames' pictures.
+    static inline std::string atlasName = "ui_hudframes";
+
     // How requests leave (tests capture them); none: sent on the connection.
     static inline std::function<void(Struct&)> sendRequest;
 

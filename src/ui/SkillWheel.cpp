@@ -8,7 +8,11 @@
 #include "component/VzButton.h"
 #include "component/VzPanel.h"
 #include "engine/StageEngine.h"
+#include "StructDefines/stSkillLvl.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
 #include "ui/bag.h"
+#include "ui/character/characterDialog.h"
 
 namespace client {
 
@@ -151,6 +155,69 @@ bool SkillWheel::onTimer() {
         return false;
     }
     return true;
+}
+
+void SkillWheel::initEqMagicContainer(int skillId, int secondsPassed) {
+    if (secondsPassed > 0) EQtmpMagicStart = secondsPassed * 1000;
+    const auto* learnt = characterDialog::m_cMagicArr.find(HashKey(skillId));
+    if (!learnt || !*learnt) {
+        EQtmpMagicis = skillId;
+        return;
+    }
+    if (!eq_) {
+        eq_ = parts_.makeEqSlot ? parts_.makeEqSlot() : nullptr;
+        if (!eq_) return;
+        eq_->isnoOpenflag = true;
+        eq_->setPosotion(-95, 175);
+        eq_->skillLvl(*learnt);
+        if (EQtmpMagicStart != 0) {
+            (*learnt)->SetColdTime(kEqCycleMs - EQtmpMagicStart);
+            eq_->startcolding();
+            EQtmpMagicStart = 0;
+        }
+        if (parts_.panel && eq_->button()) parts_.panel->addChild(eq_->button());
+        if (eq_->button()) eq_->button()->setVisible(false); // until showEQmagic
+    }
+    eq_->skillLvl(*learnt);
+    showEQmagic();
+}
+
+void SkillWheel::destroyEqMagicContainer() {
+    if (!eq_) return;
+    eq_->dispose();
+    eq_.reset();
+}
+
+void SkillWheel::showEQmagic() {
+    if (eq_ && eq_->button() && (!parts_.chatShown || parts_.chatShown())) eq_->button()->setVisible(true);
+}
+
+void SkillWheel::hideEQmagic() {
+    if (eq_ && eq_->button()) eq_->button()->setVisible(false);
+}
+
+bool SkillWheel::onCode56(int skillId, int secondsPassed) {
+    if (secondsPassed >= 180) secondsPassed = 0;
+    if (skillId == 0) {
+        destroyEqMagicContainer();
+        return false;
+    }
+    if (!isEqSkill(skillId)) return false;
+    initEqMagicContainer(skillId, secondsPassed);
+    return true;
+}
+
+void SkillWheel::onCode57(int skillId) {
+    if (skillId == 0) {
+        destroyEqMagicContainer();
+        return;
+    }
+    if (isEqSkill(skillId) && Game::hasMainPlayer()) Game::mainPlayer().SetMotionState(enumCreature::STATE_MAGIC, skillId);
+}
+
+void SkillWheel::coldMagicContainer() {
+    for (auto& s : slots_) s->startcolding();
+    if (eq_) eq_->startcolding();
 }
 
 void SkillWheel::freshQuickItem() {

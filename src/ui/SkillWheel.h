@@ -28,6 +28,10 @@ public:
         std::shared_ptr<VzPanel> arrowLast;         // 322
         float hubX = 0, hubY = 0;                   // centre of panel 424 in panel 7's space
         std::function<std::shared_ptr<magiccontainer>(int index)> makeSlot;
+        // The equipment skill button's slot (a copy of button 12 and animation 138).
+        std::function<std::shared_ptr<magiccontainer>()> makeEqSlot;
+        // The chat block (panel 274) shows: the equipment button may show.
+        std::function<bool()> chatShown;
     };
 
     explicit SkillWheel(Parts parts);
@@ -61,6 +65,26 @@ public:
     // One display frame of the snap; false once it has arrived.
     bool onTimer();
 
+    // ---- the equipment skill button (skills 1020, 2020, 3020): beside the
+    // wheel, not one of its slots; 180 s cooldown cycle.
+    static constexpr int kEqCycleMs = 180000;
+    static bool isEqSkill(int id) { return id == 1020 || id == 2020 || id == 3020; }
+    // Makes and shows the button for a learnt skill; remembers the skill when
+    // it is not learnt yet (EQtmpMagicis) and the time already passed.
+    void initEqMagicContainer(int skillId, int secondsPassed = 0);
+    void destroyEqMagicContainer();
+    void showEQmagic();
+    void hideEQmagic();
+    const std::shared_ptr<magiccontainer>& eqButton() const { return eq_; }
+    // HUD script code 56 (skill id, seconds of the cycle passed): true when the
+    // alert picture is to be shown. Code 57 (skill id): casts or removes.
+    bool onCode56(int skillId, int secondsPassed);
+    void onCode57(int skillId);
+    int EQtmpMagicis = 0;
+    int EQtmpMagicStart = 0;
+    // Cooldown display of every slot and of the equipment button.
+    void coldMagicContainer();
+
     // ---- item slots: the counts, and 667 for an item that is used up
     void freshQuickItem();
     // How a request leaves (tests capture it); none: sent on the connection.
@@ -73,6 +97,7 @@ private:
 
     Parts parts_;
     std::vector<std::shared_ptr<magiccontainer>> slots_;
+    std::shared_ptr<magiccontainer> eq_;
     int m_nMagicRotation = 360;
     double m_nDestRotation = 360;
     int mnTouchState = 0;

@@ -18,7 +18,7 @@ int magiccontainer::skillid() const { return skill_ ? skill_->skillid : 0; }
 void magiccontainer::showPicture(const std::string& name) {
     if (!button_) return;
     if (name.empty()) {
-        button_->setText("");
+        button_->setBgImage("");
         return;
     }
     button_->setBgImage(name);
@@ -29,7 +29,7 @@ void magiccontainer::skillLvl(std::shared_ptr<stSkillLvl> skill) {
     if (skill_) item_.reset();
     setCount(0);
     colding_ = false;
-    showPicture(skill_ ? "main_skillC_" + std::to_string(skill_->skillid) + "_1" : "");
+    showPicture(skill_ ? atlasName + ":main_skillC_" + std::to_string(skill_->skillid) + "_1" : "");
     if (animation_) animation_->setVisible(skill_ && (skill_->boContinuousCasting() || skill_->isopen()));
 }
 

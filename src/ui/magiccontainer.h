@@ -42,6 +42,9 @@ public:
     void startcolding();
     bool colding() const { return colding_; }
 
+    // The atlas of the skill pictures.
+    static inline std::string atlasName = "ui_hudframes";
+
     // The equipment skill button: a tap asks the server to fire the skill.
     bool isnoOpenflag = false;
 

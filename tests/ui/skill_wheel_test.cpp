@@ -7,7 +7,9 @@
 #include "component/VzPanel.h"
 #include "engine/StageEngine.h"
 #include "platform/Clock.h"
+#include "StructDefines/stSkillLvl.h"
 #include "ui/SkillWheel.h"
+#include "ui/character/characterDialog.h"
 
 using namespace client;
 
@@ -160,4 +162,54 @@ TEST_F(Wheel, UsedUpItemsAskForTheirShortcutToGoUntilTheServerAnswers) {
     wheel->slots()[3]->itembase(nullptr); // the server's answer empties the slot
     wheel->freshQuickItem();
     EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(Wheel, EquipmentSkillButtonByCodes56And57) {
+    SkillWheel::Parts p;
+    p.panel = panel;
+    p.hubX = 172;
+    p.hubY = 200;
+    bool chat = true;
+    p.chatShown = [&chat] { return chat; };
+    p.makeEqSlot = [] {
+        auto b = std::make_shared<VzButton>();
+        b->setSize(76, 76);
+        return std::make_shared<magiccontainer>(b, std::make_shared<VzAnimation>());
+    };
+    SkillWheel w(p);
+    EXPECT_TRUE(w.onCode56(2020, 150)) << "the alert shows; the skill is not learnt yet: remembered";
+    EXPECT_FALSE(w.eqButton());
+    EXPECT_EQ(w.EQtmpMagicis, 2020);
+
+    auto skill = std::make_shared<stSkillLvl>();
+    skill->skillid = 2020;
+    characterDialog::m_cMagicArr.put(HashKey(2020), skill);
+    EXPECT_TRUE(w.onCode56(2020, 150));
+    ASSERT_TRUE(w.eqButton());
+    EXPECT_TRUE(w.eqButton()->isnoOpenflag);
+    EXPECT_TRUE(w.eqButton()->button()->visible());
+    EXPECT_FLOAT_EQ(w.eqButton()->x(), -95);
+    EXPECT_EQ(skill->m_nColdTime, 30000) << "150 of 180 s passed";
+    EXPECT_EQ(w.EQtmpMagicStart, 0);
+
+    EXPECT_TRUE(w.onCode56(2020, 60)) << "the button exists: the time is only stored";
+    EXPECT_EQ(w.EQtmpMagicStart, 60000);
+    EXPECT_EQ(skill->m_nColdTime, 30000);
+
+    w.onCode57(1000);
+    EXPECT_TRUE(w.eqButton()) << "57 with another skill does nothing";
+    w.onCode57(0);
+    EXPECT_FALSE(w.eqButton());
+
+    w.EQtmpMagicStart = 0;
+    skill->m_nColdTime = 0;
+    chat = false;
+    EXPECT_TRUE(w.onCode56(2020, 200)) << "200 s reads as 0";
+    ASSERT_TRUE(w.eqButton());
+    EXPECT_EQ(skill->m_nColdTime, 0) << "no cooldown";
+    EXPECT_FALSE(w.eqButton()->button()->visible()) << "hidden while the chat block is";
+    EXPECT_FALSE(w.onCode56(1000, 0)) << "not an equipment skill";
+    EXPECT_FALSE(w.onCode56(0, 0));
+    EXPECT_FALSE(w.eqButton());
+    characterDialog::m_cMagicArr.clear();
 }
