@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "StructDefines/stBuffInfo.h"
 #include "StructDefines/stSkillLvl.h"
 #include "creatures/Player.h"
 
@@ -108,8 +109,8 @@ public:
     uint32_t m_dwBindGold = 0;
     // Set while the bag is full: automatic pick-up then treats the bag as full.
     bool m_boAutoPickError = false;
-    // The buffs on the player: buff id -> remaining amount.
-    std::map<int, int> m_BuffMap;
+    // The buffs on the player, by buff id.
+    std::map<int, stBuffInfo> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.
     std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
