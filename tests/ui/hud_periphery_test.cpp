@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ChannelFixture.h"
+#include "component/VzButton.h"
+#include "component/VzListBox.h"
+#include "component/VzUIManager.h"
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudIcons.h"
 #include "ui/hud/HudModes.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/hud/HudQueues.h"
 #include "ui/hud/HudText.h"
 #include "ui/hud/HudTicker.h"
@@ -370,6 +374,103 @@ TEST(HudModes, BlacklistTakesTheNameWhenAsking) {
     menuName.clear(); // the menu moved on meanwhile
     answer(true);
     EXPECT_EQ(sent, std::vector<std::string>{"坏人"});
+}
+
+// The periphery on a small layout with the HUD's ids.
+class HudPeripheryTest : public kit::ChannelTest {
+protected:
+    void SetUp() override {
+        kit::ChannelTest::SetUp();
+        writeLayout("hudtest", R"(<dialog rect="0,0,1366,768" atlas="ui_hudtest" noclosebtn="1"><controls>
+            <item type="panel" id="155" rect="676,36,690,210"/>
+            <item type="panel" id="280" parentid="155" rect="0,0,690,210"/>
+            <item type="panel" id="368" parentid="155" rect="0,0,690,210"/>
+            <item type="panel" id="195" rect="0,0,20,20" bgimageurl="dot" bgimageidx="1"/>
+            <item type="panel" id="370" rect="0,420,1366,90"/>
+            <item type="panel" id="196" rect="0,420,880,90"/>
+            <item type="panel" id="371" parentid="196" rect="0,0,76,76"/>
+            <item type="panel" id="333" parentid="371" rect="0,0,76,76"/>
+            <item type="panel" id="375" parentid="196" rect="0,0,76,76"/>
+            <item type="panel" id="441" parentid="196" rect="0,0,76,76"/>
+            <item type="panel" id="242" rect="373,120,620,44"/>
+            <item type="label" id="264" parentid="242" rect="0,8,600,30"/>
+            <item type="panel" id="274" rect="360,618,560,140"/>
+            <item type="listbox" id="411" parentid="274" rect="0,0,500,136"/>
+            <item type="panel" id="413" parentid="274" rect="0,0,500,28"/>
+        </controls></dialog>)");
+        writeAtlas("ui_hudtest", {{"icon_1", 80, 80}, {"dot_1", 20, 20}});
+        dialog = std::make_shared<VzDialog>();
+        VzUIManager::createdialog("hudtest", dialog);
+        dialog->setVisible(true);
+        for (int i = 0; i < 50 && !dialog->nComplete; ++i) frame();
+        ASSERT_TRUE(dialog->nComplete);
+        periphery = std::make_unique<HudPeriphery>(*dialog);
+    }
+    void TearDown() override {
+        periphery.reset();
+        dialog.reset();
+        kit::ChannelTest::TearDown();
+    }
+    std::shared_ptr<VzDialog> dialog;
+    std::unique_ptr<HudPeriphery> periphery;
+};
+
+TEST_F(HudPeripheryTest, IconsRedDotsTipsTickerAndMarqueeOnTheLayout) {
+    std::map<std::string, std::string> records;
+    std::vector<std::string> code19 = {"19"};
+    for (int i = 1; i <= 10; ++i) {
+        records[std::to_string(i)] = std::to_string(i) + "=" + std::to_string(i) + "=icon=opendialog*malldialog";
+        code19.push_back(std::to_string(i));
+    }
+    records["11"] = "1=2=3";
+    code19.push_back("11");
+    periphery->setIconData(records);
+    periphery->updateIcons(code19);
+    const std::pair<int, hud::Point> expected[] = {{1, {410, -8}}, {3, {230, -8}}, {4, {630, 100}}, {9, {539, 209}}, {10, {449, 209}}};
+    for (const auto& [id, p] : expected) {
+        auto b = periphery->getIcon(id);
+        ASSERT_NE(b, nullptr) << id;
+        EXPECT_FLOAT_EQ(b->x(), p.x) << id;
+        EXPECT_FLOAT_EQ(b->y(), p.y) << id;
+    }
+    EXPECT_EQ(periphery->getIcon(11), nullptr);
+    // The red dot in the icon's top right corner; a hidden dot answers false.
+    periphery->showBtnRedTip(1, true);
+    periphery->showBtnRedTip(6, false);
+    EXPECT_TRUE(periphery->isBtnShowRedTip(1));
+    EXPECT_FALSE(periphery->isBtnShowRedTip(6));
+    // A tap runs the record's script line.
+    Brov_Main::ClientMapchangeComplete = false;
+    periphery->getIcon(5)->callclick();
+    ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back(), "opendialog`malldialog");
+    // Removed, then listed again: the button comes back from the pool.
+    auto five = periphery->getIcon(5);
+    periphery->deleticon({"5", "99"});
+    EXPECT_EQ(periphery->getIcon(5), nullptr);
+    periphery->updateIcons({"19", "5"});
+    EXPECT_EQ(periphery->getIcon(5), five);
+
+    periphery->setTipShown(371, true); // the friend tip follows its list only
+    EXPECT_FALSE(dialog->getComponent(370)->visible());
+    periphery->addAlerticon(0, {"甲", ""});
+    periphery->setTipShown(375, true);
+    periphery->setTipShown(441, true);
+    EXPECT_FLOAT_EQ(dialog->getComponent(375)->x(), 79);
+    EXPECT_FLOAT_EQ(dialog->getComponent(441)->x(), 158);
+    EXPECT_FLOAT_EQ(dialog->getComponent(196)->width(), 237);
+    EXPECT_TRUE(dialog->getComponent(370)->visible());
+
+    for (int i = 1; i <= 25; ++i) periphery->onsetChatTip("line " + std::to_string(i));
+    auto list = std::dynamic_pointer_cast<VzListBox>(dialog->getComponent(411));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->comCount(), 21);
+
+    periphery->addMarquee("[12区]公告");
+    periphery->addBannerChat("a`b+维护原因");
+    EXPECT_EQ(periphery->marquee().queue().size(), 2u);
+    EXPECT_TRUE(dialog->getComponent(242)->visible());
+    EXPECT_FALSE(control::getme().wh_no_reconnect);
 }
 
 class HudChannel : public kit::ChannelTest {};
