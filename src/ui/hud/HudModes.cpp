@@ -112,4 +112,71 @@ bool askBlacklist(const std::string& name, const std::function<void(std::functio
     return true;
 }
 
+int BannerFrames::tick() {
+    if (++counter_ > frames_) counter_ = 1;
+    return counter_;
+}
+
+std::string BannerFrames::picture(int frame) const {
+    return std::string(frames_ == 14 ? "char_autoroad_" : "char_autoatt_") + std::to_string(frame);
+}
+
+void AutoTaskWatchdog::open(int64_t nowMs, bool hasMainQuest) {
+    enabled_ = true;
+    if (hasMainQuest) start_ = nowMs;
+}
+
+bool AutoTaskWatchdog::step(int64_t nowMs, bool mainQuestRowShown) {
+    if (!enabled_) return false;
+    if (start_ == 0) start_ = nowMs;
+    if (nowMs - start_ < kPeriodMs) return false;
+    start_ = nowMs;
+    if (!mainQuestRowShown) {
+        enabled_ = false;
+        return false;
+    }
+    enabled_ = false; // the quest panel's tap disables it until it is opened again
+    return true;
+}
+
+int mapNameFontSize(std::string_view name) {
+    size_t chars = 0;
+    for (unsigned char c : name) chars += (c & 0xC0) != 0x80;
+    if (chars <= 5) return 25;
+    if (chars >= 9) return 17;
+    return int(25 - 2 * (chars - 5));
+}
+
+int PkModeState::bind(int mode, int current) {
+    forced_ = true;
+    prev_ = current;
+    return mode;
+}
+
+std::optional<int> PkModeState::unbind() {
+    if (!forced_) return std::nullopt;
+    forced_ = false;
+    return prev_;
+}
+
+void GainNumbers::add(int kind, int64_t value) {
+    if (value == 0) return;
+    queue_.push_back(Number{kind, value});
+}
+
+std::optional<GainNumbers::Number> GainNumbers::frame(int64_t nowMs) {
+    if (queue_.empty()) return std::nullopt;
+    Number& first = queue_.front();
+    if (first.start < 0) {
+        first.start = nowMs;
+        first.y = 0;
+        return std::nullopt;
+    }
+    first.y -= 7;
+    if (nowMs - first.start < 500) return std::nullopt;
+    Number done = first;
+    queue_.pop_front();
+    return done;
+}
+
 } // namespace client::hud

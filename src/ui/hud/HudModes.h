@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace client::hud {
@@ -67,5 +69,75 @@ private:
 // back with the player's answer; `send` adds the name to the blacklist.
 bool askBlacklist(const std::string& name, const std::function<void(std::function<void(bool)>)>& ask,
                   const std::function<void(const std::string&)>& send);
+
+// The auto-walk (14 frames) and auto-attack (8 frames) banners share one
+// frame counter, which a new banner does not reset: it wraps past the
+// banner's own frame count.
+class BannerFrames {
+public:
+    void start(int kind) { frames_ = kind == 0 ? 14 : 8; }
+    // The next frame to show (one per 100 ms tick).
+    int tick();
+    // The picture name of a frame.
+    std::string picture(int frame) const;
+    int counter() const { return counter_; }
+
+private:
+    int frames_ = 14, counter_ = 0;
+};
+
+// The auto-task watchdog: after 120 s without a walk step it resumes the
+// main quest once (when its row is shown) or disables itself.
+class AutoTaskWatchdog {
+public:
+    static constexpr int64_t kPeriodMs = 120000;
+    void open(int64_t nowMs, bool hasMainQuest);
+    void reset(int64_t nowMs) { start_ = nowMs; }
+    // True when the main quest is to be resumed now.
+    bool step(int64_t nowMs, bool mainQuestRowShown);
+    bool enabled() const { return enabled_; }
+    void disable() { enabled_ = false; }
+
+private:
+    bool enabled_ = false;
+    int64_t start_ = 2000;
+};
+
+// The map name label's font size by the name's length in characters.
+int mapNameFontSize(std::string_view name);
+
+// The PK-mode button's forced mode: while forced, taps do nothing; the
+// release selects the mode from before.
+class PkModeState {
+public:
+    // The mode to select now.
+    int bind(int mode, int current);
+    // The mode to select, none when nothing was forced.
+    std::optional<int> unbind();
+    bool forced() const { return forced_; }
+
+private:
+    bool forced_ = false;
+    int prev_ = 0;
+};
+
+// The gain numbers: one at a time rises 7 units a frame for 500 ms, then
+// fades while the next one starts.
+class GainNumbers {
+public:
+    struct Number {
+        int kind = 0;
+        int64_t value = 0;
+        int64_t start = -1; // not shown yet
+        float y = 0;
+    };
+    void add(int kind, int64_t value);
+    // One frame: the number that starts fading, if one does.
+    std::optional<Number> frame(int64_t nowMs);
+    const std::deque<Number>& queue() const { return queue_; }
+
+private:
+    std::deque<Number> queue_;
+};
 
 } // namespace client::hud
