@@ -371,14 +371,14 @@ TEST(HudModes, BannersWatchdogMapNamePkForcingAndGainNumbers) {
     EXPECT_EQ(b.picture(1), "char_autoatt_1");
 
     AutoTaskWatchdog w;
-    w.open(0, true);
-    EXPECT_FALSE(w.step(119999, true));
+    w.open(1, true);
+    EXPECT_FALSE(w.step(120000, true));
     w.reset(100000); // a walk step
     EXPECT_FALSE(w.step(219999, true));
     EXPECT_TRUE(w.step(220000, true));
     EXPECT_FALSE(w.step(999999, true)); // once, until opened again
-    w.open(0, true);
-    EXPECT_FALSE(w.step(120000, false));
+    w.open(1000, true);
+    EXPECT_FALSE(w.step(121000, false)); // no main quest row: it disables itself
     EXPECT_FALSE(w.enabled());
 
     const std::pair<const char*, int> names[] = {{"盟重", 25}, {"比奇城外围", 25}, {"一二三四五六", 23},
