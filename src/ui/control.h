@@ -168,6 +168,16 @@ public:
     // The hero-summon dialog's mark of a living hero slot (0: none).
     void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
     void updateGuildJF() { StandInCalls::note("guildDialog.updateGuildJF"); }
+    // The buff list (time in seconds as the server sent it, 0 without end).
+    void addBuff(int id, int seconds, int value) {
+        StandInCalls::note("control.addBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
+    }
+    void refreshBuff(int id, int seconds, int value) {
+        StandInCalls::note("control.refreshBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
+    }
+    void removeBuff(int id) { StandInCalls::note("control.removeBuff(" + std::to_string(id) + ")"); }
+    // A line of the gain log.
+    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
     // A look change: the guild dialog, when shown, asks for its data again.
     void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
     // The server's clock check against sped-up clients (the record as received).
