@@ -1,6 +1,7 @@
 """A small living world for the demo scenario (the scenario's "world" key).
 
-Once the client confirms a map (its stage-ready message 521) the world puts
+Once the client confirms a map (its stage-ready message 521) the world echoes
+the confirmation (521, after which the player may act) and puts
 its monsters and NPCs in sight (572), walks the monsters a cell at a time
 (543), and answers the player:
 
@@ -15,7 +16,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
    "area": [47, 15, 58, 31], "blocked": [[56, 28]],
-   "monsters": [{"type": 1001, "dress": 2001, "x": 51, "y": 19, "hp": 30, "name": "..."}],
+   "monsters": [{"type": 1001, "dress": 2001, "x": 51, "y": 19, "hp": 30, "name": "...",
+                 "wander": true}],
    "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
    "exp": 40, "max_exp": 100, "level": 1}
 Cells come from the area box less the blocked cells; this module knows
@@ -42,9 +44,10 @@ DEFAULT = {
     "max_exp": 100,
     "level": 1,
     "monsters": [
-        {"type": 1001, "dress": 2001, "x": 51, "y": 19, "hp": 30},
-        {"type": 1002, "dress": 2002, "x": 52, "y": 24, "hp": 20},
-        {"type": 1101, "dress": 2001, "x": 50, "y": 27, "hp": 45},
+        # The scarecrow stands still beside the player's arrival cell.
+        {"type": 1001, "dress": 2001, "x": 48, "y": 22, "hp": 30, "wander": False},
+        {"type": 1101, "dress": 2001, "x": 55, "y": 17, "hp": 45},
+        {"type": 1002, "dress": 2002, "x": 53, "y": 27, "hp": 20},
         {"type": 1002, "dress": 2002, "x": 55, "y": 21, "hp": 20},
     ],
     "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
@@ -134,7 +137,8 @@ class World:
 
     def populate(self):
         self.creatures.clear()
-        sends = []
+        # The stage-ready echo first: until it comes the player may not act.
+        sends = [(521, {})]
         for spec in self.cfg["npcs"]:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
@@ -151,7 +155,7 @@ class World:
             await asyncio.sleep(self.cfg["move_ms"] / 1000.0)
             sends = []
             for c in list(self.creatures.values()):
-                if c.kind != 3 or not c.alive or self.rng.random() < 0.35:
+                if c.kind != 3 or not c.alive or not c.spec.get("wander", True) or self.rng.random() < 0.35:
                     continue
                 d = self.rng.randrange(8)
                 nx, ny = c.x + DIRS[d][0], c.y + DIRS[d][1]
