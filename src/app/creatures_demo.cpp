@@ -1,7 +1,9 @@
 // The creatures of the sample set on the demo map on their own: the main
-// player, another player (dress, weapon and wing, guild plate), a wolf that is
+// player, another player (dress, weapon and wing, guild plate, the treasure
+// box she carries with its countdown), a wolf that is
 // the target (its name and bar shown), a boss with its ring, and the two NPCs
-// with their green names, one of them marked by the main quest.
+// with their green names, one of them marked by the main quest; the main
+// player's touch marker lies on a cell below it.
 //   creatures_demo                                        a window
 //   creatures_demo --headless --frames 120 --screenshot out.png
 #include <string>
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
         if (!placed) {
             placed = true;
             map.AddDrawCreature(me.get());
+            me->ClickSTART(kMeX + 1, kMeY + 3); // the touch marker on a cell below the player
 
             auto other = place(std::make_shared<Player>(), "2", enumCreature::TYPE_PLAYER, kMeX - 3, kMeY + 1, 3);
             other->m_nSex = enumCreature::SEX_FEMALE;
@@ -99,6 +102,8 @@ int main(int argc, char** argv) {
             other->set_m_szGuildName("青龙帮");
             other->set_m_nLevel(48);
             show(other);
+            // She carries the treasure box: 2:05 left.
+            map.m_tmpItm = gamemap::CarriedItem{2, 1, 125};
 
             auto wolf = place(std::make_shared<Monster>(), "101", enumCreature::TYPE_MONSTER, kMeX + 3, kMeY + 1, 6);
             wolf->set_m_nDress(2001);
