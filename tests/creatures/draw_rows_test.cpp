@@ -159,8 +159,9 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
 }
 
 TEST_F(DrawRows, TheTouchMarkerLiesInTheMarkerLayerOnlyOnAWalkableCellAndWhileTheTouchHolds) {
-    gamemap::getme().setMapData(stMapData::filled(30, 30, stMapData::FLAG_WALK));
-    gamemap::getme().blockWalkCell(5, 5);
+    auto grid = stMapData::filled(30, 30, stMapData::FLAG_WALK);
+    grid->node(5, 5)->go = 1; // not passable for the route search
+    gamemap::getme().setMapData(std::move(grid));
     auto& layer = *view().m_SafeAniSprite;
     me->ClickSTART(5, 5); // blocked: nothing shown
     EXPECT_EQ(layer.numChildren(), 0);
