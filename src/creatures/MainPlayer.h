@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "StructDefines/stBuffInfo.h"
 #include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
 #include "creatures/Player.h"
@@ -20,9 +21,8 @@ namespace client {
 // (SetMotionState tests the stage, the action lock and the spacing rules,
 // sends the move (542) or attack (562) request and starts the motion at
 // once), walking with its side-steps, touch to walk, and the idle step that
-// follows the map view's route and visits NPCs. Hunting, pick-up and potions
-// come with automatic play: their operations still only note that they were
-// asked (StandInCalls).
+// follows the map view's route and visits NPCs; automatic play (continuous
+// casts, hunting and hang-up, potions and return) is in MainPlayerAuto.cpp.
 class MainPlayer : public Player {
 public:
     MainPlayer() { m_nJob = enumCreature::JOB_WARRIOR; }
@@ -110,8 +110,8 @@ public:
     uint32_t m_dwBindGold = 0;
     // Set while the bag is full: automatic pick-up then treats the bag as full.
     bool m_boAutoPickError = false;
-    // The buffs on the player: buff id -> remaining amount.
-    std::map<int, int> m_BuffMap;
+    // The buffs on the player, by buff id.
+    std::map<int, stBuffInfo> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.
     std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
