@@ -7,6 +7,12 @@ namespace client {
 class stMapItem {
 public:
     static void Process() {}
+    // A map change: the items of the old map and those still queued go.
+    static void onMapChange() {}
+    // The server confirmed the stage: items far from the player are dropped.
+    static void CheckMapItem() {}
+    // The main player jumped to (x, y): items that many cells away or more go.
+    static void disposeFar(int /*x*/, int /*y*/, int /*cells*/) {}
 };
 
 } // namespace client

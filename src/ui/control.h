@@ -71,8 +71,11 @@ public:
     struct QuestPanel {
         std::vector<int> taskShowLst;
         StandInControl m_cChooseList;
+        // The main quest and its status; the tracker's pending link texts.
         int MainquestID = 0;
+        int MainquestStatus = 0;
         std::string strGotoNext;
+        std::string strGotoNext2;
         void cleanTaskpanelLst() { taskShowLst.clear(); }
     };
     struct Quest {
@@ -144,6 +147,7 @@ public:
     bool bgPanelVisible() const { return showBGPanel; }
     const std::shared_ptr<platform::DisplayObject>& cover() const { return cover_; }
     void ClosethisDialog(VzDialog* dialog = nullptr);
+    void ClosethisDialog(const std::shared_ptr<VzDialog>& dialog) { ClosethisDialog(dialog.get()); }
     // The feature id is in the unlock list; otherwise msg is shown as a centre tip.
     bool isCanOpen(const std::string& serkey, const std::string& msg);
     void openBusinessDialog();
@@ -226,9 +230,41 @@ public:
     bool buyDrugShown() const { return buyDrug_; }
     void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
     void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
-    void special_mapUI_Fun() { StandInCalls::note("control.special_mapUI_Fun"); }
+    // The HUD's mode of a map; hasRow: the map has a row of the map UI table.
+    void special_mapUI_Fun(int mapId, bool hasRow) {
+        StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
+    }
     void setMapName(const std::string& name) { StandInCalls::note("control.setMapName(" + name + ")"); }
+    void setMapLocation(const std::string& name, int x, int y) {
+        StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
     void sethidetask() { StandInCalls::note("control.sethidetask"); }
+    void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
+    // The auto-attack banner shows.
+    bool getAutoAtt() const { return autoRoadShown(1); }
+    void setFace(int job, int sex) {
+        StandInCalls::note("control.setFace(" + std::to_string(job) + "," + std::to_string(sex) + ")");
+    }
+    int getNowQuestID() const { return m_cQuestPanel.MainquestID; }
+    void showtaskimgalerte_bymap(int questId, int mapId) {
+        StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
+    }
+    // A HUD button by its layout id.
+    void setButtonVisible(int layoutId, bool visible) {
+        button(layoutId)->setVisible(visible);
+        StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
+    }
+    void testFPs() { StandInCalls::note("control.testFPs"); }
+    void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
+    void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
+    void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
+    void clearMagicBtn() { StandInCalls::note("control.clearMagicBtn"); }
+    void clearBtnAnis() { iconAni_.clear(); }
+    void clearBtnRedTips() { iconRed_.clear(); }
+    // A look change: the guild dialog, when shown, asks for its data again.
+    void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
+    // The server's clock check against sped-up clients (the record as received).
+    void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
     void GoldandExpShowChange(int kind, int64_t value);
     void showMarquee(const std::string& text) { StandInCalls::note("control.marquee(" + text + ")"); }
     void showBossTip(const std::string& text) { StandInCalls::note("control.bossTip(" + text + ")"); }
