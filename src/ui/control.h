@@ -250,10 +250,7 @@ public:
         StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
     }
     // A HUD button by its layout id.
-    void setButtonVisible(int layoutId, bool visible) {
-        button(layoutId)->setVisible(visible);
-        StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
-    }
+    void setButtonVisible(int layoutId, bool visible);
     void testFPs() { StandInCalls::note("control.testFPs"); }
     void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
     void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }

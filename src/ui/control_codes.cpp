@@ -7,6 +7,7 @@
 #include "component/VzButton.h"
 #include "component/VzPanel.h"
 #include "core/Game.h"
+#include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "component/VzUIManager.h"
 #include "creatures/MainPlayer.h"
@@ -418,7 +419,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 40:
         isCopy = false;
-        special_mapUI_Fun();
+        special_mapUI_Fun(gamemap::ins ? gamemap::ins->mapId() : 0, false);
         break;
     case 41: bag::setCapacity(num(f, 1)); break;
     case 43: handOn("control.zsRefresh", f); break;

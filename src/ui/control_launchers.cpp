@@ -432,6 +432,12 @@ void control::HidePanels()
 
 // ---------------------------------------------------------------- hang-up button, banners, tips
 
+void control::setButtonVisible(int layoutId, bool visible)
+{
+    button(layoutId)->setVisible(visible);
+    StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
+}
+
 void control::showHangUp(bool on)
 {
     button(33)->setBgImage("main_guaji", "1");
