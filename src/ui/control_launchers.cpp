@@ -26,6 +26,7 @@
 #include "ui/control.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/setting/auxiliaryDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -257,7 +258,12 @@ void control::onGuild()
 
 void control::onSetting()
 {
-    guardedOpen("auxiliaryDialog", [] { return standIn("auxiliaryDialog"); });
+    guardedOpen("auxiliaryDialog", [this] {
+        auxiliaryDialog& settings = auxiliaryDialog::getme();
+        centre(settings);
+        settings.setVisible(true);
+        return true;
+    });
 }
 
 void control::onTeam()
