@@ -1,7 +1,8 @@
 """The HUD's pictures (atlas "ui_control"): frames, buttons, orbs, bars, the
 joystick, the attack button, skill slots, tip icons, red dots, the signal
 bars of the ping display and the hang-up button. Pictures named "_9" are
-stretched over their control, the others are drawn at their own size."""
+stretched over their control, the others (buttons among them) are drawn at
+their own size."""
 
 import os
 
@@ -59,6 +60,7 @@ def draw(out):
     save(img, out, "control_portrait_9")
     save(round_button(20, (230, 30, 30, 255), (255, 240, 200, 255)), out, "control_reddot_9")
     save(drawing.rounded_panel(64, 64, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_9")
+    save(drawing.rounded_panel(76, 76, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_1")
     save(round_button(76, (60, 46, 70, 235)), out, "control_tip_9")
     img = drawing.canvas(76, 76)
     drawing.circle(img, 38, 38, 37, (255, 230, 120, 90))
@@ -73,16 +75,16 @@ def draw(out):
     img = drawing.canvas(40, 40)
     drawing.circle(img, 20, 20, 8, (255, 255, 255, 120))
     save(img, out, "control_hint_9")
-    save(round_button(76, (110, 40, 30, 240)), out, "control_btn_9")
-    save(drawing.rounded_panel(96, 40, 10, (110, 40, 30, 240), GOLD, 2), out, "control_btn_wide_9")
-    save(round_button(120, (170, 30, 20, 245)), out, "control_attack_9")
+    save(round_button(76, (110, 40, 30, 240)), out, "control_btn_1")
+    save(drawing.rounded_panel(96, 40, 10, (110, 40, 30, 240), GOLD, 2), out, "control_btn_wide_1")
+    save(round_button(120, (170, 30, 20, 245)), out, "control_attack_1")
     img = round_button(30, (120, 30, 30, 255))
     drawing.line(img, 10, 10, 20, 20, 3, (255, 255, 255, 255))
     drawing.line(img, 20, 10, 10, 20, 3, (255, 255, 255, 255))
-    save(img, out, "control_close_9")
-    save(round_button(50, (40, 110, 60, 240)), out, "control_fly_9")
-    save(drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2), out, "control_slide_9")
-    save(round_button(50, (60, 50, 40, 230)), out, "control_toggle_9")
+    save(img, out, "control_close_1")
+    save(round_button(50, (40, 110, 60, 240)), out, "control_fly_1")
+    save(drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2), out, "control_slide_1")
+    save(round_button(50, (60, 50, 40, 230)), out, "control_toggle_1")
     save(round_button(80, (40, 90, 130, 245)), out, "main_guaji_1")
     for level, colour in ((1, (0, 255, 0, 255)), (2, (255, 255, 0, 255)), (3, (255, 0, 0, 255))):
         # The bars that stand: three at a good ping, fewer as it worsens.

@@ -33,7 +33,7 @@ def panel(cid, rect, parent=0, pic=None, idx="9", **a):
     add("panel", cid, rect, parent, **a)
 
 
-def button(cid, rect, parent=0, title="", pic="control_btn", idx="9", size=20, **a):
+def button(cid, rect, parent=0, title="", pic="control_btn", idx="1", size=20, **a):
     if pic:
         a["bgimageurl"] = pic
         a["bgimageidx"] = idx
@@ -262,7 +262,7 @@ def layout():
 
 
 # Shown only when their feature shows them.
-HIDDEN = {3, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
+HIDDEN = {3, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
           371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
 
 
