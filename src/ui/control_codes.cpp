@@ -516,7 +516,7 @@ void control::castEqSkill(int skillId) { StandInCalls::note("control.castEqSkill
 void control::GoldandExpShowChange(int kind, int64_t value)
 {
     if (value == 0) return;
-    StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + "," + std::to_string(value) + ")");
+    StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + ",+" + std::to_string(value) + ")");
 }
 
 } // namespace client
