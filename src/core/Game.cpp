@@ -21,6 +21,7 @@
 #include "platform/display/TouchEvent.h"
 #include "questMsg/npcdialog.h"
 #include "ui/control.h"
+#include "ui/lua/LuaScript.h"
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
 #include "ui/item/itemshowpanel.h"
@@ -210,6 +211,8 @@ void Game::onNativeEnterFrame() {
     StageEngine* engine = StageEngine::current();
     const bool freeDraw = engine ? engine->boFreeDraw : true;
     if (gamemap::ins && (Brov_Main::g_gameProc == Brov_Main::PROG_GAME || Brov_Main::isReconnect)) {
+        // The teleport wait ends near the target, before the map moves anyone.
+        LuaScript::xfxupdate();
         gamemap::ins->update();
         if (freeDraw && engine && engine->isStarted) {
             MsgProc_KeepAlive::pingTick(); // every 3000 ms in the game state
@@ -245,7 +248,7 @@ void Game::onNativeEnterFrame() {
 void Game::finishping(int roundTripMs) {
     if (!control::instance) return;
     control& hud = *control::instance;
-    if (!hud.visible() || !hud.pingPanel.visible) return;
+    if (!hud.visible() || !hud.pingVisible()) return;
     hud.pingCount(std::min(MAX_PING_SHOWN, std::max(0, roundTripMs)));
 }
 
@@ -403,7 +406,7 @@ void Game::onTouch(platform::TouchEvent& e) {
         if (!onUIRoot(target.get())) {
             if (me.m_boAutoAttack) {
                 me.m_sFindMonster.clear();
-                me.m_boAutoAttack = false;
+                me.set_m_boAutoAttack(false);
             }
             me.m_boAutoQuest = false;
             minimapDialog::m_bGotofly = false;
@@ -438,8 +441,8 @@ void Game::onTouch(platform::TouchEvent& e) {
                 me.m_boAutoBattle = true;
                 me.m_pHitTarget = locked;
                 me.ClickSTOP();
-                if (control::instance && !control::instance->m_cTargetPanel.visible)
-                    control::instance->m_cTargetPanel.visible = true;
+                if (control::instance && !control::instance->m_cTargetPanel->visible())
+                    control::instance->m_cTargetPanel->setVisible(true);
                 const bool nearNpc = locked->isNPC() && std::abs(locked->m_nMapX - me.m_nMapX) <= kNpcTalkCells &&
                                      std::abs(locked->m_nMapY - me.m_nMapY) <= kNpcTalkCells;
                 if (!nearNpc) me.onTouch(touch.globalX, touch.globalY, true);

@@ -65,7 +65,7 @@ void mainPlayerBars(MainPlayer& me) {
 }
 
 void refreshTargetFrame(const std::shared_ptr<BaseCreature>& c) {
-    if (!control::instance || !control::instance->m_cTargetPanel.visible) return;
+    if (!control::instance || !control::instance->m_cTargetPanel->visible()) return;
     if (control::Target.lock() == c) control::instance->UpTargetdate();
 }
 

@@ -330,7 +330,7 @@ void gamemap::clearUIvisible() {
     if (Game::hasMainPlayer()) {
         MainPlayer& me = Game::mainPlayer();
         if (!me.m_pHitTarget.expired()) {
-            if (control::instance) control::instance->m_cTargetPanel.visible = false;
+            if (control::instance) control::instance->m_cTargetPanel->setVisible(false);
             me.m_pHitTarget.reset();
         }
     }
@@ -509,7 +509,7 @@ void gamemap::Exit() {
         control::instance->clearMagicBtn();
         control::instance->clearBtnAnis();
         control::instance->clearBtnRedTips();
-        control::instance->nowSkillID = 0;
+        control::setNowSkillID(0);
     }
     releaseCreaturePacks();
     jwSdk::getMe().setBoEnterServer(false);

@@ -140,7 +140,7 @@ void BaseCreature::dispose() {
     }
     if (control::Target.lock().get() == this) {
         control::Target.reset();
-        if (control::instance) control::instance->m_cTargetPanel.visible = false;
+        if (control::instance) control::instance->m_cTargetPanel->setVisible(false);
     }
     // Held alive until the end: the registry may hold the last reference.
     auto self = sharedFromThis();
@@ -653,7 +653,7 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
         HealthShowChange(-int(message.GetInt("npower")), attacker, damageType, int(message.GetInt("wdMagicID")));
     if (m_nState == enumCreature::STATE_STAND || m_nState == enumCreature::STATE_HOLD)
         SetMotionFrame(enumCreature::STATE_BEATEN);
-    if (control::instance && control::instance->m_cTargetPanel.visible && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
         StandInCalls::note("control.UpTargetdate");
 }
 
@@ -671,7 +671,7 @@ void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
             }
             if (isMainPlayer()) me.stopAllAutomaticAction();
         }
-        if (control::instance && control::instance->m_cTargetPanel.visible && control::Target.lock().get() == this)
+        if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
             StandInCalls::note("control.UpTargetdate");
     } else {
         SetMotionFrame(enumCreature::STATE_STAND);
@@ -1093,7 +1093,7 @@ void BaseCreature::featureChanged(const stCretFeature& f) {
     if (vip > 0) applyVipBits(vip);
     else m_nVipLevel = 0;
     applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
-    if (control::instance && control::instance->m_cTargetPanel.visible && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
         StandInCalls::note("control.UpTargetdate");
     if (isNPC()) isQuestNpc();
 }
@@ -1115,7 +1115,7 @@ void BaseCreature::newFeatureChanged(NewCreatureFeature& f) {
         else if (name == "dwMasterTmpID") m_nMasterTmpID = std::to_string(uint32_t(f.GetInt("dwMasterTmpID")));
         else if (name == "n_bo_AllFeature") applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
     }
-    if (control::instance && control::instance->m_cTargetPanel.visible && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
         StandInCalls::note("control.UpTargetdate");
     if (isNPC()) isQuestNpc();
 }

@@ -331,7 +331,7 @@ void MainPlayer::onTouch(float nmouseX, float nmouseY, bool boStart)
             walkto(cell.x, cell.y, boStart);
         } else if (reach && !target->isNPC()) {
             m_nDir = BaseFunctions::CalcTitleDir(m_nMapX, m_nMapY, target->m_nNewMapX, target->m_nNewMapY);
-            const int skill = control::instance ? control::instance->nowSkillID : 1000;
+            const int skill = control::nowSkillID();
             if (caster && skill != 1000) SetMotionState(enumCreature::STATE_MAGIC, skill, target);
             else SetMotionState(enumCreature::STATE_FIGHT, skill, target);
         } else {
@@ -356,10 +356,11 @@ void MainPlayer::update(uint32_t t)
     }
     if (joystickDirection >= 0 && joystickStep > 0) {
         m_sFindMonster.clear();
-        m_boAutoAttack = false;
+        set_m_boAutoAttack(false);
         if (gamemap::ins) gamemap::ins->ClearMapRoadPoint();
         m_pNextPt.reset();
         m_pHitTarget.reset();
+        if (m_boAutoHoot) stopSutoAttack();
         const int d = joystickDirection % 8;
         walkto(m_nMapX + kDx[size_t(d)] * joystickStep, m_nMapY + kDy[size_t(d)] * joystickStep, false);
     }
@@ -376,6 +377,7 @@ void MainPlayer::UpdateOperate()
 {
     const bool idle = m_nState == enumCreature::STATE_STAND || m_nState == enumCreature::STATE_HOLD ||
                       m_nState == enumCreature::STATE_BEATEN;
+    AutoRunBefore();
     if (idle && AvaterStageReadyEncoder::boisready && !gamemap::boIsChangeMap) AutoTargetting();
 }
 
@@ -389,6 +391,7 @@ void MainPlayer::AutoTargetting()
         msg->Clear();
         return;
     }
+    if (continuousCasts()) return;
     gamemap& map = gamemap::getme();
     auto& path = map.m_APathList;
     const int here = map.mapId();
@@ -447,27 +450,21 @@ void MainPlayer::AutoTargetting()
             }
         } else {
             if (LuaScript::IsWatingXFX()) return;
+            if (m_boAutoRoad && control::instance && !control::instance->autoRoadShown(0))
+                control::instance->StartautoRoad(0, control::instance->cur_AutoRoadStr);
             walkto(m_pNextPt->first, m_pNextPt->second);
         }
+        huntWhileWalking(c);
+        return;
     }
+    targetAndAttack();
 }
 
 void MainPlayer::ClearnData() { StandInCalls::note("MainPlayer.ClearnData"); }
 
-void MainPlayer::SetAutoAttack(int) {
-    StandInCalls::note("MainPlayer.SetAutoAttack");
-    m_boAutoAttack = !m_boAutoAttack;
-}
-
-void MainPlayer::stopSutoAttack() {
-    StandInCalls::note("MainPlayer.stopSutoAttack");
-    m_boAutoAttack = false;
-    m_pHitTarget.reset();
-}
-
 void MainPlayer::stopAllAutomaticAction() {
     m_sFindMonster.clear();
-    m_boAutoAttack = false;
+    set_m_boAutoAttack(false);
     m_boAutoQuest = false;
     minimapDialog::m_bGotofly = false;
     stopSutoAttack();

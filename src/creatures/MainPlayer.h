@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "StructDefines/stBuffInfo.h"
+#include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
 #include "creatures/Player.h"
 
@@ -19,9 +21,8 @@ namespace client {
 // (SetMotionState tests the stage, the action lock and the spacing rules,
 // sends the move (542) or attack (562) request and starts the motion at
 // once), walking with its side-steps, touch to walk, and the idle step that
-// follows the map view's route and visits NPCs. Hunting, pick-up and potions
-// come with automatic play: their operations still only note that they were
-// asked (StandInCalls).
+// follows the map view's route and visits NPCs; automatic play (continuous
+// casts, hunting and hang-up, potions and return) is in MainPlayerAuto.cpp.
 class MainPlayer : public Player {
 public:
     MainPlayer() { m_nJob = enumCreature::JOB_WARRIOR; }
@@ -130,15 +131,72 @@ public:
     // The learnt skills with continuous casting on, by skill id.
     std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
+
     void ClearnData();
     // Walks to the touched point, or attacks the hit target.
     void onTouch(float x, float y, bool start);
     void ClickSTOP();
     // Shows the marker's current frame (nClickindex) on the touched cell.
     void showClickFrame();
-    // Toggles automatic hunting.
-    void SetAutoAttack(int range);
-    void stopSutoAttack();
+
+    // ---- hunting and hang-up (MainPlayerAuto.cpp)
+    // The attack target: its temp id is remembered (not for NPCs and
+    // collection objects), a monster sets the fighting flag, and the HUD
+    // target frame shows it.
+    void setHitTarget(const std::shared_ptr<BaseCreature>& target);
+    // Hunting on or off; the auto-attack banner follows.
+    void set_m_boAutoAttack(bool on);
+    // Hang-up on or off: the HUD's hang-up button, and each change reported
+    // once to the server's scripts ("SetGuaJiStatus").
+    void set_m_boAutoHoot(bool on);
+    // The hang-up button: toggles hang-up and, when on, looks for a monster
+    // within `range` (squared cells) or asks the server for one.
+    void SetAutoAttack(int range = 2000);
+    // The hang-up search's target, or none (only in hang-up mode).
+    std::shared_ptr<BaseCreature> getAutoAttactRange(int range = 2000);
+    void stopSutoAttack(bool = true);
+    // Asks the server's scripts to lead the player to monsters, at most once per 5000 ms.
+    void Ineedguaji();
+    static constexpr int GUAJI_REQUEST_SPACING_MS = 5000;
+    // The attack button: without a target, the HUD's or the nearest monster.
+    void AutoAttack();
+    // The HUD's target switch: 1 players, otherwise monsters.
+    void setAutoSelectTarget(int type);
+    // The attack target may be attacked under the PK mode.
+    bool isCantAtt() const;
+    static bool isNoColl(const BaseCreature* c) { return c && !c->isCollection(); }
+    static bool isonline1(int x1, int y1, int x2, int y2, int rate = 2);
+    int GetTargetsOtherCount(const BaseCreature& c, int nRange = 1) const;
+    int GetAroundTargetsCount(int nRange = 1) const;
+    bool GetXYtoRate(int x, int y, int nRange = 5) const;
+    // The collection display on or off.
+    void setCollecting(bool on);
+    bool isguajizhuangtai = false;
+    bool m_bgJBOOLEAN = false;
+    // A collection is under way, and when the last one started (ms).
+    bool m_CollODe = false;
+    int64_t _collTime = 0;
+    bool m_boIsColl = false;
+
+    // ---- potions and return (MainPlayerAuto.cpp)
+    std::vector<std::shared_ptr<stItem>> m_HPDrugs, m_HPDrugs_Pack, m_MPDrugs, m_MPDrugs_Pack;
+    int64_t m_nDrugCD = 0;
+    int64_t m_nRetrunCD = 0;
+    static constexpr int DRUG_SPACING_MS = 1000;
+    static constexpr int RETURN_SPACING_MS = 10000;
+    // The chosen HP and MP potions: the setting, or the list's first entry
+    // when the setting names no potion of the list (an empty slot).
+    static int chosenHpDrug();
+    static int chosenMpDrug();
+    void AddDrug(const std::shared_ptr<stItem>& item);
+    void deleteDrug(const stItem& item);
+    void RefreshDrug();
+    // The potion step (every frame before the idle step).
+    void AutoRunBefore();
+    // The return step (after each hit taken).
+    void AutoReturnCity();
+    // Uses a bag item (tests see the use without a server).
+    static inline std::function<bool(stItem&)> useItemHook;
     // Everything automatic stops (the player died).
     void stopAllAutomaticAction();
     // Left and right volume (0..1 each) of a sound at a draw position: the
@@ -149,6 +207,16 @@ public:
     std::pair<int, int> GetFireTitle(int dir, int steps = 1) const { return GetFrontTitle(dir, steps); }
     // The visit request (1064) for an NPC; sayId is not sent.
     void sendclicknpc(int32_t dwid, int x, int y, int sayId);
+
+private:
+    // Idle-step parts of automatic play.
+    bool continuousCasts();
+    void huntWhileWalking(const std::shared_ptr<BaseCreature>& onNext);
+    void targetAndAttack();
+    void actOnTarget(const std::shared_ptr<BaseCreature>& target);
+    void approach(const BaseCreature& target);
+    std::shared_ptr<BaseCreature> hangUpSearch(int range);
+    bool learntReady(int skillId) const;
 };
 
 } // namespace client

@@ -819,7 +819,7 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     checkisGuildOwner();
     if (kept > 0) m_nHeadtopType = kept;
     if (vip && vipBits > 0) applyVipBits(vipBits);
-    if (control::instance && control::instance->m_cTargetPanel.visible && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
         StandInCalls::note("control.UpTargetdate");
     setImageLayer();
 }

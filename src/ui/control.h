@@ -1,128 +1,247 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "component/VzDialog.h"
+#include "component/VzPanel.h"
+#include "core/StandInCalls.h"
 #include "ui/StandInDialog.h"
-
-namespace client::platform {
-class DisplayObject;
-}
 
 namespace client {
 
 class BaseCreature;
-class VzDialog;
+class VzButton;
+class VzLabel;
+class VzPanel;
+class VzAnimation;
+class VzComponent;
+class IconVO;
 
-// The HUD. Until the HUD subsystem is built this stand-in keeps the state the
-// shell and the game root read (visibility, target frame, quest panel, ping
-// display) and notes the calls it gets.
-class control : public StandInDialog {
+// The in-game screen: the HUD built once from the layout "control" at the
+// full stage size, the hub through which the other subsystems reach it. It
+// holds the shared state they read and write (quest counters, map modes,
+// travel flags, the function unlock list), the modal cover that lies under
+// every open feature dialog, the launch buttons, the ping display and the
+// HUD script codes the server sends to the dialog name "control".
+//
+// Controls are reached by their layout id. A control of the wiring that the
+// layout lacks is logged once and replaced by a detached one, so the HUD
+// still works (only button 423 may be missing without a log).
+class control : public VzDialog {
 public:
-    control() : StandInDialog("control") {}
+    control();
+    ~control() override;
 
     static std::shared_ptr<control> instance;
-    static control& getme() { return getmeOf(instance); }
+    // Builds the HUD on first use.
+    static control& getme();
 
+    // ---- selection and skill
+    // The selected creature of the target frame (read with lock(); write
+    // with setTarget, which redraws the head bars and the frame).
+    static inline std::weak_ptr<BaseCreature> Target;
+    static void setTarget(const std::shared_ptr<BaseCreature>& p);
+    // The skill of normal attacks: the job's default when 0 is stored, 1000
+    // when the stored skill is not learnt.
+    static int nowSkillID();
+    static void setNowSkillID(int id) { storedSkillID_ = id; }
+    // 1000 warrior, 2002 wizard, 3002 taoist, 0 any other job.
+    static int defaultSkillID();
+    static inline int EffectiveID = 1000;
+    static void setEffectiveID(int nowid);
+
+    // ---- class-wide state (survives a rebuild unless the teardown resets it)
+    static inline bool isluaReady = false;
+    static inline bool bfristQuest = true;
+    static inline bool m_boExpbloodpause = false;
+    static inline bool showBGPanel = false;
+    static inline int DailyCopyID = 0;
+    static inline int DailyCopyType = 0;
+    // Hang-up asked the server for monsters: a walk command it sends shows the banner.
+    static inline bool luaAutoRoadfly = false;
+    // The pending equipment-skill id (0: none).
+    static inline int EQtmpMagicis = 0;
+
+    // ---- quest tracking (the quest subsystem's panel is not built: a small holder)
     struct QuestPanel {
         std::vector<int> taskShowLst;
-        // The main quest and its status; the tracker's pending link text.
+        StandInControl m_cChooseList;
+        // The main quest and its status; the tracker's pending link texts.
         int MainquestID = 0;
         int MainquestStatus = 0;
+        std::string strGotoNext;
         std::string strGotoNext2;
-        StandInControl m_cChooseList;
         void cleanTaskpanelLst() { taskShowLst.clear(); }
     };
     struct Quest {
         int _type = 0;
     };
-
-    StandInControl m_cTargetPanel;
-    // The creature selected as target, or none.
-    static inline std::weak_ptr<BaseCreature> Target;
     QuestPanel m_cQuestPanel;
     std::optional<Quest> lastClickQuest;
-    StandInControl pingPanel = shown();
-    // The last round trip shown (at most 999), -1 before any.
-    int shownPing = -1;
-    // A lost connection returns to server selection instead of reconnecting
-    // (a ban, a forced logout, a maintenance notice); a new HUD starts clear.
-    bool wh_no_reconnect = false;
-    // The server's scripts have greeted this HUD; cleared when a silent
-    // reconnect starts.
-    static inline bool isluaReady = false;
+    using TaskInfo = std::map<std::string, std::string>;
+    int cur_HuanTaskStatus = 0, cur_wakuangTaskStatus = 0, cur_guildTaskStatus = 0, cur_YLTaskStatus = 0,
+        cur_WEEKTaskStatus = 0;
+    TaskInfo cur_HuanTaskInfo, cur_wakuangTaskInfo, cur_guildTaskInfo, cur_YLTaskInfo, cur_WEEKTaskInfo;
+    int randomcount_store = 0;
+    int kuang_fb = 0, kuang_fb_t = 0, kuang_tong = 0, kuang_tong_t = 0, kuang_kh = 0, kuang_kh_t = 0, kuang_hs = 0,
+        kuang_hs_t = 0, kuang_hyd = 0;
+    std::map<std::string, int> npcstatusLst;
+    bool AutoTask_npccheck = false;
+    bool AutoTask_Walkcheck = false;
+    int64_t AutoTask_WalkcheckCD = 2000;
 
-    // The function unlock list: the ids of the features the server opened.
-    std::vector<std::string> openBtnindexLst;
-    bool isFunctionOpen(const std::string& id) const {
-        for (const auto& s : openBtnindexLst)
-            if (s == id) return true;
-        return false;
-    }
+    // ---- map, dungeon and event modes
+    int Cur_CopyType = 1;
+    int Cur_CopyType2 = -1;
+    bool isCopy = false;
+    bool isDBQB = false;
+    bool isYZBQ = false, isMZRQ = false, isSGZC = false, isYMY = false;
+    int DuoBao_info = -1;
+    bool IsOpen_zhuan_recEq = false;
+
+    // ---- travel and connection
+    std::string cur_AutoRoadStr;
     // A teleport answer arrived (the world handler checks the NPC cell after the next move).
     bool fly_xfy = false;
     // The fly button was tapped (a fly command clears it).
     bool isclickflyshose = false;
-    // Hang-up asked the server for monsters: a walk command it sends shows the banner.
-    static inline bool luaAutoRoadfly = false;
-    void StartautoRoad(int kind, const std::string& road = "") {
-        StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
-    }
-    void StopautoRoad() { StandInCalls::note("control.StopautoRoad"); }
-    // The skill of normal attacks (1000 until the skill wheel sets another).
-    int nowSkillID = 1000;
+    // A lost connection returns to server selection instead of reconnecting.
+    bool wh_no_reconnect = false;
+
+    // ---- other shared state
+    // The target frame (layout panel 148); never null.
+    std::shared_ptr<VzPanel> m_cTargetPanel;
+    int oldnum = 0;
+    // The function unlock list: the ids of the features the server opened, as texts.
+    std::vector<std::string> openBtnindexLst;
+    bool isFunctionOpen(const std::string& id) const;
+    struct Invitation {
+        std::string name1, name2;
+    };
+    std::vector<Invitation> friendsinfos, guildinfos, teaminviteinfos, teamapplyinfos;
+
+    // ---- lifecycle
+    void setVisible(bool v) override;
+    void LoadokInit() override;
+    void dispose() override;
+    void EventRate(int) override {}
+    void OnScriptMsg(const std::vector<std::string>& fields) override;
+    void Close() override;
+
+    // A control of the layout by id: the layout's, or a detached stand-in
+    // (logged once) when the layout lacks it. Never null.
+    std::shared_ptr<VzPanel> panel(int id);
+    std::shared_ptr<VzButton> button(int id);
+    std::shared_ptr<VzLabel> label(int id);
+    std::shared_ptr<VzAnimation> animation(int id);
+    // The ids the layout lacked when the HUD was built.
+    const std::vector<int>& missingIds() const { return missing_; }
+
+    // ---- modal cover and dialogs
+    void setBGpanelVisible(bool b, float alpha = 1.0f);
+    bool bgPanelVisible() const { return showBGPanel; }
+    const std::shared_ptr<platform::DisplayObject>& cover() const { return cover_; }
+    void ClosethisDialog(VzDialog* dialog = nullptr);
+    void ClosethisDialog(const std::shared_ptr<VzDialog>& dialog) { ClosethisDialog(dialog.get()); }
+    // The feature id is in the unlock list; otherwise msg is shown as a centre tip.
+    bool isCanOpen(const std::string& serkey, const std::string& msg);
+    void openBusinessDialog();
+    void pushStack(std::function<void()> func) { m_backStack.push_back(std::move(func)); }
+    void onBack();
+    // The start of the bottom bar's idle period (ms), set when the cover hides.
+    int64_t m_nCloseTime = 0;
+
+    // ---- launchers (one per launch button)
+    void onCharacter();
+    void onStrengthen();
+    void onSocial();
+    void onBag();
+    void onGodShield();
+    void onGodWing();
+    void onAutoMonster();
+    void onRankshow();
+    void onAchievement();
+    void onGuild();
+    void onSetting();
+    void onTeam();
+    void onCharge();
+    void onVip();
+    void onForging();
+    void onRelation();
+    void onGongxun();
+    void onSystemmail();
+    void onequipsyn();
+    void onExchange();
+    void onHeroSummon();
+    void onXilian();
+    void onConsign();
+    void onLianti();
+    void onAlliance();
+    void onMoshi();
+    void onOpenComingsoon();
+    void onMinimap();
+
+    // ---- ping, level, mail
+    void pingshow();
+    void pingCount(int nCont);
+    bool pingVisible() const;
+    // The last round trip shown (at most 999), -1 before any.
+    int shownPing = -1;
+    void getLevel(int value);
+    void setNewMailCount(int count);
+    void HidePanels();
+    void Back2main() {}
+
+    // ---- the hang-up button's look (the main player switches it)
+    void showHangUp(bool on);
+
+    // ---- HUD script code state
+    std::map<std::string, std::string> Icon_data;
+    int Icon_row1 = 0, Icon_row2 = 0;
+    std::vector<int> Icon_Config{90, -8, 410, 100, 630, 209, 539};
+    std::optional<std::vector<std::string>> cur_tmplstAsynMsg;
+    // The online-gift countdown of code 15: seconds left and the second it started.
+    int64_t onlineGiftLeft = 0, onlineGiftStart = 0;
+    bool onlineGiftRunning() const;
+
+    // ---- what other parts of the HUD provide (their features are not built
+    // yet: these note the call)
+    void StartautoRoad(int kind, const std::string& road = "");
+    void StopautoRoad();
+    // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
+    bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
+    void openAutoTask() { AutoTask_Walkcheck = true; StandInCalls::note("control.openAutoTask"); }
+    void ResetAutotaskCD();
     void bindingPkModel(int mode) { StandInCalls::note("control.bindingPkModel(" + std::to_string(mode) + ")"); }
     void unBindingPkModel() { StandInCalls::note("control.unBindingPkModel"); }
-
-    void setBGpanelVisible(bool visible, float alpha = 1.0f);
-    bool bgPanelVisible() const { return bgPanel_; }
-    void pingCount(int ms);
     void AutoTaskstep() { StandInCalls::note("control.AutoTaskstep"); }
     void UpdateExpChange() { StandInCalls::note("control.UpdateExpChange"); }
     void hideBuffList() { StandInCalls::note("control.hideBuffList"); }
     void onUiRootTouch(platform::DisplayObject*) { StandInCalls::note("control.onUiRootTouch"); }
     void hideTipIcons() { StandInCalls::note("control.hideTipIcons"); }
+    void RefIconNums() { StandInCalls::note("control.RefIconNums"); }
     void stopCheckSpeed() { StandInCalls::note("control.stopCheckSpeed"); }
-    // Whether the object is the quest panel or inside it.
-    bool onQuestPanel(const platform::DisplayObject*) const { return false; }
-
-    // --- what the character model and the item code call on the HUD ---
-    // The pending equipment-skill id (0: none).
-    static inline int EQtmpMagicis = 0;
-    // Refills the skill wheel from the shortcut map.
-    void initMagicBtn() { StandInCalls::note("control.initMagicBtn"); }
-    // Puts the content of shortcut row `row` (or none) into that wheel button.
-    void setMagicBtn(int row) { StandInCalls::note("control.setMagicBtn(" + std::to_string(row) + ")"); }
-    // The popup of a newly learnt skill.
-    void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
-    // The HUD's fight-score number.
-    void setFightImage(int n) {
-        fightImage = n;
-        StandInCalls::note("control.setFightImage(" + std::to_string(n) + ")");
-    }
-    int fightImage = 0;
-    // Starts the cooldown display on every wheel button.
-    void coldMagicContainer() { StandInCalls::note("control.coldMagicContainer"); }
-    void freshQuickItem() { StandInCalls::note("control.freshQuickItem"); }
-    void initEqMagicContainer(int skillId) {
-        StandInCalls::note("control.initEqMagicContainer(" + std::to_string(skillId) + ")");
-    }
-
-    // --- what the map change and the world handler call on the HUD ---
-    // The per-NPC quest states shown over NPCs.
-    std::vector<int> npcstatusLst;
-    void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
-    bool getAutoAtt() const { return false; }
-    void setMapName(const std::string& name) { StandInCalls::note("control.setMapName(" + name + ")"); }
-    void setMapLocation(const std::string& name, int x, int y) {
-        StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
-    }
+    void setBuyDrug(bool show);
+    bool buyDrugShown() const { return buyDrug_; }
+    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
+    void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
     // The HUD's mode of a map; hasRow: the map has a row of the map UI table.
     void special_mapUI_Fun(int mapId, bool hasRow) {
         StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
     }
-    void ClosethisDialog(const std::shared_ptr<VzDialog>& dialog);
+    void setMapName(const std::string& name) { StandInCalls::note("control.setMapName(" + name + ")"); }
+    void setMapLocation(const std::string& name, int x, int y) {
+        StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+    void sethidetask() { StandInCalls::note("control.sethidetask"); }
+    void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
+    // The auto-attack banner shows.
+    bool getAutoAtt() const { return autoRoadShown(1); }
     void setFace(int job, int sex) {
         StandInCalls::note("control.setFace(" + std::to_string(job) + "," + std::to_string(sex) + ")");
     }
@@ -130,18 +249,21 @@ public:
     void showtaskimgalerte_bymap(int questId, int mapId) {
         StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
     }
-    void sethidetask() { StandInCalls::note("control.sethidetask"); }
     // A HUD button by its layout id.
-    void setButtonVisible(int layoutId, bool visible) {
-        StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
-    }
+    void setButtonVisible(int layoutId, bool visible);
     void testFPs() { StandInCalls::note("control.testFPs"); }
     void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
     void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
     void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
     void clearMagicBtn() { StandInCalls::note("control.clearMagicBtn"); }
-    void clearBtnAnis() { StandInCalls::note("control.clearBtnAnis"); }
-    void clearBtnRedTips() { StandInCalls::note("control.clearBtnRedTips"); }
+    void clearBtnAnis() {
+        iconAni_.clear();
+        StandInCalls::note("control.clearBtnAnis");
+    }
+    void clearBtnRedTips() {
+        iconRed_.clear();
+        StandInCalls::note("control.clearBtnRedTips");
+    }
     // The player's state as the world handler reports it.
     void setHpMpValue(int hp, int maxHp, int mp, int maxMp) {
         StandInCalls::note("control.setHpMpValue(" + std::to_string(hp) + "," + std::to_string(maxHp) + "," +
@@ -149,18 +271,11 @@ public:
     }
     void setMyBaseAbility() { StandInCalls::note("control.setMyBaseAbility"); }
     void setPkModel(int mode) { StandInCalls::note("control.setPkModel(" + std::to_string(mode) + ")"); }
-    // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience.
-    void GoldandExpShowChange(int kind, int64_t value) {
-        StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + ",+" + std::to_string(value) + ")");
-    }
     void UpTargetdate() { StandInCalls::note("control.UpTargetdate"); }
     void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
-    void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
     void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
     // The money-changed event of the shops and the mall ("REF#_GOLDEVENT").
     void dispatchGoldEvent() { StandInCalls::note("control.REF#_GOLDEVENT"); }
-    // While set, experience is poured into the bar by the orb animation.
-    bool m_boExpbloodpause = false;
     void getExpValue(double gain) { StandInCalls::note("expaddedialog.getExpValue(" + std::to_string(int64_t(gain)) + ")"); }
     void setUpExp(int64_t now, int64_t max) {
         StandInCalls::note("expaddedialog.setUpExp(" + std::to_string(now) + "," + std::to_string(max) + ")");
@@ -176,15 +291,80 @@ public:
         StandInCalls::note("control.refreshBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
     }
     void removeBuff(int id) { StandInCalls::note("control.removeBuff(" + std::to_string(id) + ")"); }
-    // A line of the gain log.
-    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
     // A look change: the guild dialog, when shown, asks for its data again.
     void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
     // The server's clock check against sped-up clients (the record as received).
     void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
+    // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience, 4 to 6 others.
+    void GoldandExpShowChange(int kind, int64_t value);
+    void showMarquee(const std::string& text) { StandInCalls::note("control.marquee(" + text + ")"); }
+    void showBossTip(const std::string& text) { StandInCalls::note("control.bossTip(" + text + ")"); }
+    void showMedianTip(const std::string& text) { StandInCalls::note("control.centreTip(" + text + ")"); }
+    void showBtnRedTip(int iconId, bool shown);
+    bool isBtnShowRedTip(int iconId) const;
+    void showBtnAni(int iconId, bool shown);
+    bool isBtnShowAni(int iconId) const;
+    void updateIcons(const std::vector<std::string>& ids);
+    void testdelete(const std::vector<std::string>& ids);
+    void deleticon(const std::string& id);
+    // Whether a top icon exists, and whether it shows (icons come with code 192).
+    bool hasIcon(int iconId) const;
+    bool iconShown(int iconId) const;
+    void setIconShown(int iconId, bool shown);
+    // Whether a red dot or tip icon of the layout shows.
+    bool dotShown(int id);
+    // Called with the alliance red dot's count (code 68).
+    void showAllianceRed(int count);
+    // Code 56 and 57: the equipment skill button.
+    void setEqSkill(int skillId, int secondsPassed);
+    void castEqSkill(int skillId);
+    void showCountDown(int seconds) { StandInCalls::note("control.countDown(" + std::to_string(seconds) + ")"); }
+
+    // ---- what the character model and the item code call on the HUD
+    void initMagicBtn() { StandInCalls::note("control.initMagicBtn"); }
+    void setMagicBtn(int row) { StandInCalls::note("control.setMagicBtn(" + std::to_string(row) + ")"); }
+    void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
+    void setFightImage(int n) {
+        fightImage = n;
+        StandInCalls::note("control.setFightImage(" + std::to_string(n) + ")");
+    }
+    int fightImage = 0;
+    void coldMagicContainer() { StandInCalls::note("control.coldMagicContainer"); }
+    void freshQuickItem() { StandInCalls::note("control.freshQuickItem"); }
+    void initEqMagicContainer(int skillId) {
+        StandInCalls::note("control.initEqMagicContainer(" + std::to_string(skillId) + ")");
+    }
+    // Whether the object is the quest panel or inside it.
+    bool onQuestPanel(const platform::DisplayObject*) const { return false; }
+
+    static constexpr const char* kTag = "control";
 
 private:
-    bool bgPanel_ = false;
+    void build();
+    void wire();
+    void loadExtraAtlas();
+    void applyExtraAtlas();
+    void onCoverTouch(platform::TouchEvent& e);
+    // Opens a dialog over the cover: the dialog is made by `open` (false:
+    // it could not be built or shown); guarded opens alert "system" 213 and
+    // take the cover away on failure.
+    bool guardedOpen(const std::string& name, const std::function<bool()>& open, bool guarded = true);
+    void hideMenu(int id);
+    void centre(platform::DisplayObject& d);
+    void onActiveStep();
+    void stopTimers();
+    template <class T> std::shared_ptr<T> need(int id);
+
+    static inline int storedSkillID_ = 0;
+    std::shared_ptr<platform::DisplayObject> cover_;
+    bool coverListening_ = false;
+    std::vector<std::function<void()>> m_backStack;
+    std::map<int, std::shared_ptr<VzComponent>> standIns_;
+    std::vector<int> missing_;
+    std::map<int, bool> iconShown_, iconRed_, iconAni_;
+    bool buyDrug_ = false;
+    int bannerKind_ = -1;
+    int extraAtlasListener_ = 0;
 };
 
 } // namespace client

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace client {
 
@@ -12,6 +13,10 @@ public:
     int count = 0;
     void closeForceGuide();
     void jjflyGuildnext();
+    // The hooks on every dialog's opening and closing (the guide steps are
+    // not built: nothing to attach or end yet).
+    void openDialog(const std::string&) {}
+    void closeDialog(const std::string&) {}
 };
 
 } // namespace client

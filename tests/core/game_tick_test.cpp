@@ -120,15 +120,15 @@ TEST_F(GameRoot, DelayedAutoBattleStartsOnceAfter5000Ms) {
     EXPECT_FALSE(me.m_boAutoAttack);
     rt().runFrames(100, 16);
     EXPECT_TRUE(me.m_boAutoAttack);
+    EXPECT_TRUE(me.m_boAutoHoot); // hang-up started (no monster: the server was asked for one)
     EXPECT_EQ(game->delayautoatt, 0);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.SetAutoAttack"), 1u);
 
     // Already auto-attacking: the request is dropped without a toggle.
     game->delayautoatt = int32_t(rt().nowMs());
     rt().runFrames(350, 16);
     EXPECT_TRUE(me.m_boAutoAttack);
+    EXPECT_TRUE(me.m_boAutoHoot);
     EXPECT_EQ(game->delayautoatt, 0);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.SetAutoAttack"), 1u);
 }
 
 TEST_F(GameRoot, TouchLocksThePlayerOverMonstersAndTheLastMonsterAmongMonsters) {

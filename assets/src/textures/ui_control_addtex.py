@@ -25,3 +25,14 @@ def draw(out):
         drawing.line(img, 41, 32, 41 - swing, 46, 4, (200, 60, 40, 255))
         drawing.line(img, 41, 32, 41 + swing, 46, 4, (200, 60, 40, 255))
         pngio.save(img, os.path.join(out, "char_loding_%d_1.png" % f))
+    # The hang-up animation: ten frames of a turning ring of swords.
+    for f in range(1, 11):
+        img = drawing.canvas(100, 100)
+        for k in range(6):
+            a = (k / 6.0 + f / 10.0 / 6.0) * 2 * math.pi
+            x, y = 50 + 38 * math.cos(a), 50 + 38 * math.sin(a)
+            drawing.line(img, 50 + 24 * math.cos(a), 50 + 24 * math.sin(a), x, y, 4, (255, 210, 90, 220))
+        pngio.save(img, os.path.join(out, "main_autoattack_mc1_%d.png" % f))
+    # The guide's skip button.
+    skip = drawing.rounded_panel(120, 50, 12, (40, 30, 20, 230), (196, 160, 96, 255), 2)
+    pngio.save(skip, os.path.join(out, "main_guide_pass_1.png"))

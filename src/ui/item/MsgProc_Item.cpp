@@ -105,7 +105,7 @@ void onList(BagItemListDecoder& m)
     if (pos == C::TYPE_STORE && warehouseDialog::instance && warehouseDialog::instance->isVisible())
         warehouseDialog::instance->Refresh();
     if ((type == BagItemListDecoder::TYPE_ADD_DRUGS || type == BagItemListDecoder::TYPE_REPLACE_DRUGS) && pos == C::TYPE_BAG)
-        StandInCalls::note("MainPlayer.RefreshDrug");
+        if (Game::hasMainPlayer()) Game::mainPlayer().RefreshDrug();
 }
 
 void onCount(stCretItemCountChanged& m)

@@ -1,4 +1,5 @@
 // The walk-to commands and the teleport request of the script channel.
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -108,7 +109,7 @@ bool LuaScript::findnpc(const std::vector<std::string>& f)
             route(p->mapid, p->mapx, p->mapy);
             return true;
         }
-        if (me.m_nFindNpc > 0) me.m_boAutoAttack = false;
+        if (me.m_nFindNpc > 0) me.set_m_boAutoAttack(false);
     }
     const int job = me.m_nJob;
     const int target = (job >= 1 && job <= 3 && ids.size() >= 3) ? getOptimalNpc(here, ids) : num(ids[0]);
@@ -159,8 +160,10 @@ void LuaScript::findpoint(const std::vector<std::string>& f)
         }
     }
     if (f.size() > 4 && !f[4].empty()) {
-        for (const std::string& name : cut(f[4], ',')) me.m_sFindMonster.push_back(name);
-        me.m_boAutoAttack = true;
+        for (const std::string& name : cut(f[4], ','))
+            if (std::find(me.m_sFindMonster.begin(), me.m_sFindMonster.end(), name) == me.m_sFindMonster.end())
+                me.m_sFindMonster.push_back(name);
+        me.set_m_boAutoAttack(true);
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+#include <string>
 #include <memory>
 
 #include "core/StandInCalls.h"
@@ -10,6 +12,10 @@ namespace client {
 class treasureData {
 public:
     static inline std::shared_ptr<treasureData> _self;
+    // The server-wide draw records and the exchange records (three fields
+    // joined with "+", newest first; at most eleven kept).
+    static inline std::deque<std::string> infolst;
+    static inline std::deque<std::string> infolst2;
     void disposedata() {
         StandInCalls::note("treasureData.disposedata");
         _self.reset();

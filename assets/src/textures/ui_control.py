@@ -1,0 +1,92 @@
+"""The HUD's pictures (atlas "ui_control"): frames, buttons, orbs, bars, the
+joystick, the attack button, skill slots, tip icons, red dots, the signal
+bars of the ping display and the hang-up button. Pictures named "_9" are
+stretched over their control, the others (buttons among them) are drawn at
+their own size."""
+
+import os
+
+import drawing
+import pngio
+
+GOLD = (196, 160, 96, 255)
+DARK = (20, 16, 24, 200)
+
+
+def save(img, out, name):
+    pngio.save(img, os.path.join(out, name + ".png"))
+
+
+def round_button(size, fill, ring=GOLD):
+    img = drawing.canvas(size, size)
+    r = size // 2
+    drawing.circle(img, r, r, r - 1, ring)
+    drawing.circle(img, r, r, r - 4, fill)
+    drawing.circle(img, r - r // 4, r - r // 4, r // 4, (255, 255, 255, 40))
+    return img
+
+
+def signal(level, colour):
+    img = drawing.canvas(26, 26)
+    for i in range(3):
+        h = 8 + i * 7
+        c = colour if i < level else (90, 90, 90, 200)
+        drawing.fill_rect(img, 2 + i * 8, 24 - h, 6, h, c)
+    return img
+
+
+def draw(out):
+    save(drawing.rounded_panel(64, 64, 10, DARK, GOLD, 2), out, "control_frame_9")
+    save(drawing.rounded_panel(64, 64, 10, (10, 10, 16, 140)), out, "control_chatbg_9")
+    save(drawing.rounded_panel(64, 64, 12, (24, 20, 30, 240), GOLD, 3), out, "control_standin_9")
+    for name, c0, c1 in (("control_expfill_9", (255, 220, 90, 255), (200, 140, 20, 255)),
+                         ("control_hpfill_9", (240, 70, 60, 255), (150, 20, 20, 255)),
+                         ("control_mpfill_9", (80, 150, 255, 255), (20, 60, 170, 255))):
+        img = drawing.canvas(32, 16)
+        drawing.gradient(img, 0, 0, 32, 16, c0, c1)
+        save(img, out, name)
+    img = drawing.canvas(64, 64)
+    drawing.circle(img, 32, 32, 31, GOLD)
+    drawing.circle(img, 32, 32, 28, (10, 8, 12, 230))
+    save(img, out, "control_orbframe_9")
+    for name, colour in (("control_orb_hp_1", (200, 30, 30, 255)), ("control_orb_mp_1", (30, 80, 210, 255))):
+        img = drawing.canvas(84, 84)
+        drawing.circle(img, 42, 42, 41, colour)
+        drawing.circle(img, 30, 28, 12, (255, 255, 255, 70))
+        save(img, out, name)
+    img = drawing.rounded_panel(64, 64, 8, (70, 60, 50, 255), GOLD, 3)
+    drawing.circle(img, 32, 24, 12, (230, 200, 160, 255))
+    drawing.rounded_rect(img, 14, 38, 36, 22, 8, (150, 40, 30, 255))
+    save(img, out, "control_portrait_9")
+    save(round_button(20, (230, 30, 30, 255), (255, 240, 200, 255)), out, "control_reddot_9")
+    save(drawing.rounded_panel(64, 64, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_9")
+    save(drawing.rounded_panel(76, 76, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_1")
+    save(round_button(76, (60, 46, 70, 235)), out, "control_tip_9")
+    img = drawing.canvas(76, 76)
+    drawing.circle(img, 38, 38, 37, (255, 230, 120, 90))
+    save(img, out, "control_tipglow_9")
+    save(drawing.rounded_panel(64, 64, 8, (30, 40, 30, 200), GOLD, 2), out, "control_minimap_9")
+    save(drawing.rounded_panel(64, 44, 10, (0, 0, 0, 150)), out, "control_marquee_9")
+    img = drawing.canvas(100, 100)
+    drawing.circle(img, 50, 50, 49, (255, 255, 255, 60))
+    drawing.circle(img, 50, 50, 46, (30, 30, 40, 90))
+    save(img, out, "control_joybase_9")
+    save(round_button(80, (200, 190, 170, 200), (255, 255, 255, 220)), out, "control_joyknob_1")
+    img = drawing.canvas(40, 40)
+    drawing.circle(img, 20, 20, 8, (255, 255, 255, 120))
+    save(img, out, "control_hint_9")
+    save(round_button(76, (110, 40, 30, 240)), out, "control_btn_1")
+    save(drawing.rounded_panel(96, 40, 10, (110, 40, 30, 240), GOLD, 2), out, "control_btn_wide_1")
+    save(round_button(120, (170, 30, 20, 245)), out, "control_attack_1")
+    img = round_button(30, (120, 30, 30, 255))
+    drawing.line(img, 10, 10, 20, 20, 3, (255, 255, 255, 255))
+    drawing.line(img, 20, 10, 10, 20, 3, (255, 255, 255, 255))
+    save(img, out, "control_close_1")
+    save(round_button(50, (40, 110, 60, 240)), out, "control_fly_1")
+    save(drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2), out, "control_slide_1")
+    save(round_button(50, (60, 50, 40, 230)), out, "control_toggle_1")
+    save(round_button(80, (40, 90, 130, 245)), out, "main_guaji_1")
+    for level, colour in ((1, (0, 255, 0, 255)), (2, (255, 255, 0, 255)), (3, (255, 0, 0, 255))):
+        # The bars that stand: three at a good ping, fewer as it worsens.
+        save(signal(4 - level, colour), out, "control_wifi_%d_1" % level)
+        save(signal(4 - level, colour), out, "control_wwan_%d_1" % level)

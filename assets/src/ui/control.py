@@ -1,0 +1,283 @@
+"""The HUD layout "control" for a 1366 x 768 stage: every control the HUD
+wires, by its layout id. Writes control.Xml.
+
+Placement: the player frame top left, the ping and the top icon bar top
+right, the target frame top centre, the quest tabs under the player frame,
+the joystick bottom left, the chat ticker bottom centre, the skill wheel and
+the attack button bottom right, the launch buttons in a column on the right
+with the strengthen and social menus opening beside them, the tip icons in
+the middle, the notices centred above the middle."""
+
+import os
+from xml.sax.saxutils import quoteattr
+
+W, H = 1366, 768
+ATLAS = "ui_control"
+
+_items = []
+
+
+def add(kind, cid, rect, parent=0, **attrs):
+    a = {"type": kind, "id": str(cid), "rect": ",".join(str(int(v)) for v in rect)}
+    if parent:
+        a["parentid"] = str(parent)
+    for k, v in attrs.items():
+        a[k] = str(v)
+    _items.append(a)
+
+
+def panel(cid, rect, parent=0, pic=None, idx="9", **a):
+    if pic:
+        a["bgimageurl"] = pic
+        a["bgimageidx"] = idx
+    add("panel", cid, rect, parent, **a)
+
+
+def button(cid, rect, parent=0, title="", pic="control_btn", idx="1", size=20, **a):
+    if pic:
+        a["bgimageurl"] = pic
+        a["bgimageidx"] = idx
+    if title:
+        a["title"] = title
+        a["titlecolor"] = "0xfff2c0"
+        a["fontsize"] = size
+    add("button", cid, rect, parent, **a)
+
+
+def label(cid, rect, parent=0, title="", color="0xffffff", size=20, loc=2, **a):
+    add("label", cid, rect, parent, title=title, titlecolor=color, fontsize=size, labeltextloc=loc, **a)
+
+
+def bar(cid, rect, parent=0, pic="control_expfill", **a):
+    add("progressbar", cid, rect, parent, bgimageurl=pic, bgimageidx="9", **a)
+
+
+def anim(cid, rect, parent=0, pic=None, frames="1", delay=100, **a):
+    if pic:
+        a["bgimageurl"] = pic
+        a["bgimageidx"] = frames
+    add("animation", cid, rect, parent, delay=delay, **a)
+
+
+def layout():
+    del _items[:]
+    # ---- areas switched by the bare form (HidePanels) and the back button
+    panel(3, (0, 0, W, 60))
+    button(4, (10, 10, 120, 48), 3, "返回", pic="control_btn_wide")
+    panel(6, (0, 0, 1, 1))
+    panel(18, (0, 0, 1, 1))
+
+    # ---- player frame, top left
+    panel(1, (0, 0, 430, 140))
+    panel(5, (0, 0, 430, 140), 1, "control_frame")
+    panel(44, (12, 12, 110, 110), 5, "control_portrait", "9")
+    label(64, (20, 98, 90, 26), 5, "1", "0xffe9a0", 20, 0)
+    panel(367, (136, 14, 200, 34), 5)
+    label(253, (136, 56, 280, 26), 5, "", "0xeadf9d", 18)
+    bar(39, (136, 86, 270, 14), 5, "control_hpfill", hideshowtext="9")
+    bar(40, (136, 106, 270, 14), 5, "control_mpfill", hideshowtext="9")
+    panel(87, (0, 0, 1, 1), 5)
+
+    # ---- HP and MP orbs beside the skill wheel; EXP bar along the bottom
+    panel(382, (W - 470, H - 120, 96, 96), 0, "control_orbframe", "9")
+    anim(380, (6, 6, 84, 84), 382, "control_orb_hp", "1")
+    panel(383, (W - 470, H - 220, 96, 96), 0, "control_orbframe", "9")
+    anim(381, (6, 6, 84, 84), 383, "control_orb_mp", "1")
+    bar(86, (0, H - 8, W, 8), 0, "control_expfill")
+
+    # ---- target frame, top centre, and its menu
+    panel(148, (470, 6, 330, 96), 0, "control_frame")
+    panel(149, (8, 8, 80, 80), 148, "control_portrait", "9")
+    panel(150, (60, 60, 28, 28), 148, "control_reddot", "9")
+    label(151, (10, 64, 40, 24), 148, "", "0xffe9a0", 18)
+    label(153, (96, 10, 220, 28), 148, "", "0xffffff", 22)
+    bar(152, (96, 46, 220, 16), 148, "control_hpfill")
+    label(154, (96, 66, 220, 24), 148, "", "0xffffff", 16)
+    panel(180, (470, 104, 170, 320), 0, "control_frame")
+    for i, (cid, text) in enumerate(((181, "查看"), (182, "组队"), (183, "加好友"), (184, "私聊"),
+                                     (185, "交易"), (293, "行会"), (423, "拉黑"))):
+        button(cid, (10, 8 + i * 44, 150, 40), 180, text, pic="control_btn_wide", size=18)
+
+    # ---- ping display, top right
+    panel(360, (W - 128, 4, 124, 30), 0, "control_frame")
+    panel(361, (4, 2, 26, 26), 360, "control_wifi_1", "1")
+    label(362, (36, 2, 80, 26), 360, "0", "0x00ff00", 20, 2)
+
+    # ---- top icon bar area
+    panel(155, (W - 700, 36, 690, 210))
+    for cid in (280, 281, 368):
+        panel(cid, (0, 0, 690, 210), 155)
+    button(156, (W - 60, 250, 50, 50), 0, "", pic="control_toggle")
+    panel(79, (W - 700, 36, 690, 80))
+    panel(290, (W - 380, 250, 300, 70), 0, "control_frame")
+    label(287, (10, 10, 240, 50), 290, "下一功能", "0xffe9a0", 18)
+    button(288, (262, 6, 30, 30), 290, "", pic="control_close")
+
+    # ---- quest tabs under the player frame; the task panel
+    panel(21, (0, 150, 270, 320))
+    panel(70, (0, 0, 270, 300), 21, "control_frame")
+    add("tab", 71, (0, 0, 260, 290), 70)
+    panel(77, (4, 4, 252, 282), 70)
+    panel(78, (4, 4, 252, 282), 70)
+    panel(108, (0, 0, 252, 60), 78)
+    button(157, (270, 120, 30, 60), 21, "", pic="control_slide")
+    panel(233, (0, 0, 1, 1), 21)
+
+    # ---- joystick, bottom left
+    panel(275, (0, H - 330, 330, 330))
+    add("joystick", 19, (60, 90, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
+        joybtnimage="control_joyknob", joybtnimageidx="1")
+    panel(306, (20, 20, 80, 30), 275, "control_frame")
+
+    # ---- chat area, bottom centre
+    panel(274, (360, H - 150, 560, 140), 0, "control_chatbg")
+    add("listbox", 411, (0, 0, 500, 136), 274)
+    panel(413, (0, 0, 500, 28), 274)
+    button(407, (504, 4, 50, 40), 274, "", pic="control_toggle")
+    for i, cid in enumerate((408, 409, 410)):
+        button(cid, (504 + 0, 48 + i * 30, 50, 28), 274, ("会", "队", "世")[i], pic="control_btn_wide", size=16)
+    panel(415, (W // 2 - 100, H // 2 - 100, 200, 200), 0, "control_frame")
+    anim(418, (50, 30, 100, 100), 415)
+    label(419, (50, 140, 100, 40), 415, "59", "0xffffff", 28, 0)
+    button(51, (360, H - 190, 60, 36), 0, "聊天", pic="control_btn_wide", size=18)
+
+    # ---- bottom bar: two halves and its centre button, the right block
+    panel(145, (930, H - 80, 1, 1))
+    panel(146, (930, H - 80, 1, 1))
+    panel(88, (930, H - 80, 1, 1))
+
+    # ---- skill wheel and attack button, bottom right
+    panel(7, (W - 340, H - 340, 330, 330))
+    button(8, (200, 200, 120, 120), 7, "", pic="control_attack")
+    for cid, (x, y) in ((427, (150, 230)), (428, (230, 150)), (429, (150, 150)), (430, (230, 230))):
+        panel(cid, (x, y, 40, 40), 7, "control_hint", "9")
+    button(12, (0, 0, 76, 76), 7, "", pic="control_skill")
+    anim(138, (0, 0, 76, 76), 7)
+    panel(13, (W - 90, 300, 90, 420))
+
+    # ---- launch buttons: a column on the right
+    col = [(14, "角色"), (17, "背包"), (15, "强化"), (16, "社交"), (129, "设置")]
+    for i, (cid, text) in enumerate(col):
+        button(cid, (4, i * 80, 76, 76), 13, text, size=20)
+    panel(221, (56, 0, 20, 20), 13, "control_reddot", "9")
+    panel(220, (56, 160, 20, 20), 13, "control_reddot", "9")
+    button(33, (W - 440, H - 330, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
+    anim(343, (W - 450, H - 340, 100, 100))
+    row = [(113, "排行"), (119, "成就"), (158, "充值"), (159, "VIP"), (422, "英雄"), (434, "寄售")]
+    for i, (cid, text) in enumerate(row):
+        button(cid, (W - 700 + i * 80, 250, 76, 76), 0, text, size=20)
+    panel(195, (W - 700 + 80 + 56, 250, 20, 20), 0, "control_reddot", "9")
+
+    # ---- strengthen menu (186) and social menu (190), to the left of the column
+    panel(186, (W - 520, 300, 420, 180), 0, "control_frame")
+    for i, (cid, text) in enumerate(((26, "神炉"), (28, "神翼"), (188, "锻造"), (223, "功勋"), (299, "合成"),
+                                     (350, "兑换"), (431, "洗炼"), (435, "炼体"), (437, "联盟"), (439, "魔饰"))):
+        button(cid, (10 + (i % 5) * 80, 10 + (i // 5) * 84, 76, 76), 186, text, size=20)
+    panel(282, (10 + 3 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
+    panel(420, (10 + 4 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
+    panel(438, (10 + 3 * 80 + 56, 94, 20, 20), 186, "control_reddot", "9")
+    panel(190, (W - 440, 380, 340, 100), 0, "control_frame")
+    for i, (cid, text) in enumerate(((120, "行会"), (131, "队伍"), (192, "好友"), (245, "邮件"))):
+        button(cid, (10 + i * 80, 12, 76, 76), 190, text, size=20)
+
+    # ---- tip icons in the middle, with their blink children and taps
+    panel(370, (W // 2 - 440, 420, 880, 90))
+    panel(196, (W // 2 - 440, 420, 880, 90))
+    tips = ((371, 333, 199), (372, 334, 198), (373, 335, 197), (374, 336, 337), (375, 342, 304),
+            (376, 0, 0), (377, 353, 354), (378, 357, 358), (379, 363, 364), (387, 388, 389), (441, 442, 443))
+    names = {371: "友", 372: "会", 373: "队", 374: "药", 375: "信", 376: "酒", 377: "宝", 378: "活", 379: "火",
+             387: "易", 441: "战"}
+    for i, (tip, blink, tap) in enumerate(tips):
+        panel(tip, (i * 79, 0, 76, 76), 196, "control_tip", "9")
+        if blink:
+            panel(blink, (0, 0, 76, 76), tip, "control_tipglow", "9")
+        if tap:
+            button(tap, (4, 4, 68, 68), tip, names[tip], pic="", size=24)
+    for badge, count in ((200, 201), (202, 203), (206, 207)):
+        panel(badge, (0, 0, 22, 22), 0, "control_reddot", "9")
+        label(count, (0, 0, 22, 22), badge, "", "0xffffff", 14, 0)
+    label(352, (0, 50, 76, 24), 376, "", "0xffe9a0", 14, 0)
+    panel(351, (6, 6, 64, 44), 376)
+
+    # ---- PK mode, bottom of the player frame
+    button(163, (140, 104, 80, 32), 1, "和平", pic="control_btn_wide", size=18)
+    panel(162, (140, 140, 100, 230), 1, "control_frame")
+    for i, (cid, text) in enumerate(((164, "和平"), (165, "组队"), (166, "行会"), (167, "善恶"), (168, "全体"))):
+        button(cid, (6, 6 + i * 44, 88, 40), 162, text, pic="control_btn_wide", size=18)
+    panel(169, (0, 6, 8, 40), 162, "control_reddot", "9")
+
+    # ---- popups: better equipment, new skill
+    panel(101, (W - 420, H - 520, 260, 170), 0, "control_frame")
+    panel(104, (10, 10, 70, 70), 101, "control_skill", "9")
+    panel(178, (90, 10, 160, 80), 101)
+    label(179, (10, 90, 240, 30), 101, "", "0xffe9a0", 18)
+    button(106, (70, 124, 120, 40), 101, "装备", pic="control_btn_wide", size=20)
+    panel(170, (W // 2 - 130, H // 2 - 60, 260, 120), 0, "control_frame")
+    panel(171, (0, 0, 260, 120), 170)
+    panel(175, (10, 20, 80, 80), 171, "control_skill", "9")
+    label(174, (100, 40, 150, 40), 171, "", "0xffe9a0", 22)
+
+    # ---- notices: marquee, gain log, centre tip, boss tip
+    panel(242, (W // 2 - 310, 120, 620, 44), 0, "control_marquee")
+    panel(243, (0, 0, 620, 44), 242)
+    label(264, (0, 8, 600, 30), 243, "", "0xffffff", 22)
+    panel(265, (W - 420, H - 260, 300, 120))
+    label(266, (0, 0, 300, 120), 265, "", "0xffe9a0", 18)
+    panel(271, (W // 2 - 300, 200, 600, 80))
+    label(272, (0, 0, 600, 80), 271, "", "0xffff66", 24)
+    panel(273, (0, 470, 360, 50), 0, "control_frame")
+    label(276, (10, 10, 260, 30), 273, "", "0xff6666", 18)
+    button(294, (280, 6, 70, 38), 273, "前往", pic="control_btn_wide", size=18)
+    panel(136, (W // 2 - 200, H // 2 - 200, 400, 200))
+
+    # ---- map HUD: auto-walk banner, coordinates, map name, minimap
+    panel(133, (0, 0, 300, 60))
+    panel(134, (0, 0, 240, 60), 133)
+    button(132, (244, 8, 50, 44), 133, "", pic="control_fly")
+    label(398, (0, 30, 50, 16), 132, "飞", "0xffffff", 14, 0)
+    panel(135, (0, 0, 1, 1), 133)
+    panel(369, (W - 180, 40, 170, 130), 0, "control_minimap")
+    label(328, (W - 300, 6, 160, 26), 0, "", "0xffe9a0", 20, 4)
+    label(60, (W - 300, 34, 160, 24), 0, "", "0xffffff", 18, 4)
+    button(236, (W // 2 - 60, 60, 120, 44), 0, "退出", pic="control_btn_wide", size=20)
+    panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
+
+    # ---- buffs, wine buff, countdown
+    button(390, (436, 100, 40, 40), 0, "", pic="control_toggle")
+    panel(391, (436, 140, 300, 300), 0, "control_frame")
+    add("listbox", 392, (0, 0, 300, 300), 391)
+    panel(393, (0, 0, 300, 73), 391)
+    panel(399, (W // 2 - 100, 170, 200, 40), 0, "control_frame")
+    label(401, (0, 6, 200, 28), 399, "", "0xffff66", 20, 0)
+
+    # ---- drawn above the other panels; hidden and stopped extras
+    panel(161, (0, 0, 1, 1))
+    panel(74, (0, 0, 1, 1))
+    panel(307, (0, 0, 1, 1))
+    anim(257, (0, 0, 1, 1))
+    anim(258, (0, 0, 1, 1))
+    panel(424, (0, 0, 1, 1))
+    panel(341, (0, 0, 1, 1))
+    panel(356, (0, 0, 1, 1))
+
+
+# Shown only when their feature shows them.
+HIDDEN = {3, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
+          371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
+
+
+def draw(out):
+    layout()
+    for a in _items:
+        if int(a["id"]) in HIDDEN:
+            a["visible"] = "1"  # the layout flag hides the control
+
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Written by control.py: the HUD layout for a 1366 x 768 stage. -->",
+             '<dialog rect="0,0,%d,%d" atlas="%s" noclosebtn="1">' % (W, H, ATLAS), "  <controls>"]
+    for a in _items:
+        attrs = " ".join("%s=%s" % (k, quoteattr(v)) for k, v in a.items())
+        lines.append("    <item %s/>" % attrs)
+    lines += ["  </controls>", "</dialog>", ""]
+    with open(os.path.join(out, "control.Xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))

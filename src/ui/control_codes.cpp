@@ -1,0 +1,522 @@
+// The HUD script codes: the dialog script messages the server's scripts send
+// to the dialog name "control". The first "+" field of the payload is the
+// code; the fields after it are the code's.
+#include <algorithm>
+#include <charconv>
+
+#include "component/VzButton.h"
+#include "component/VzPanel.h"
+#include "core/Game.h"
+#include "core/gamemap.h"
+#include "core/mydb_gamecfg.h"
+#include "component/VzUIManager.h"
+#include "creatures/MainPlayer.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "engine/SystemUtil.h"
+#include "platform/Runtime.h"
+#include "ui/bag.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/control.h"
+#include "ui/guild/myguildTemData.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/team/TeammDialog.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/treasure/treasureData.h"
+
+namespace client {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+// The leading decimal digits of a text, or none.
+std::optional<int> leadingNumber(const std::string& s)
+{
+    size_t n = 0;
+    while (n < s.size() && n < 9 && s[n] >= '0' && s[n] <= '9') ++n;
+    if (n == 0) return std::nullopt;
+    int v = 0;
+    std::from_chars(s.data(), s.data() + n, v);
+    return v;
+}
+
+// A number field: absent or not a number reads 0.
+int num(const Fields& f, size_t i)
+{
+    if (i >= f.size()) return 0;
+    const std::string& s = f[i];
+    int v = 0;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    if (b < e && *b == '+') ++b;
+    std::from_chars(b, e, v);
+    return v;
+}
+
+const std::string& text(const Fields& f, size_t i)
+{
+    static const std::string empty;
+    return i < f.size() ? f[i] : empty;
+}
+
+std::vector<std::string> cut(const std::string& s, char sep)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// A pair field "key=value", split at its first "=" (no "=": the whole text is the key).
+std::pair<std::string, std::optional<std::string>> pairOf(const std::string& s)
+{
+    const size_t eq = s.find('=');
+    if (eq == std::string::npos) return {s, std::nullopt};
+    return {s.substr(0, eq), s.substr(eq + 1)};
+}
+
+std::string joinFrom(const Fields& f, size_t from, const char* sep)
+{
+    std::string out;
+    for (size_t i = from; i < f.size(); ++i) out += (i > from ? sep : "") + f[i];
+    return out;
+}
+
+std::string globalText(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+// A dialog of another subsystem that is not built yet takes the whole field list.
+void handOn(const std::string& what, const Fields& f) { StandInCalls::note(what + "(" + joinFrom(f, 0, "+") + ")"); }
+
+int level() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0; }
+
+int64_t nowSeconds() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() / 1000 : 0; }
+
+constexpr int kOnlineGiftSlot = 15;
+
+} // namespace
+
+bool control::onlineGiftRunning() const
+{
+    StageEngine* engine = StageEngine::current();
+    return engine && engine->hasStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
+}
+
+void control::onActiveStep()
+{
+    if (onlineGiftLeft - (nowSeconds() - onlineGiftStart) > 0) return;
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
+    LuaScript::sendLuaPack("zaixian_fasongdaojishi", "control`15");
+    LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
+}
+
+void control::OnScriptMsg(const std::vector<std::string>& fields)
+{
+    if (fields.empty()) return;
+    const Fields f = cut(fields[0], '+');
+    const std::optional<int> code = leadingNumber(f[0]);
+    if (!code) return;
+    MainPlayer* me = Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr;
+    switch (*code) {
+    case 1: StandInCalls::note("control.dungeonEntered(" + joinFrom(f, 1, "+") + ")"); break;
+    case 2: handOn("FBInfoDialog.setOverMsg", f); break;
+    case 3: handOn("FBInfoDialog.setOverMsgLost", f); break;
+    case 4: {
+        const int done = num(f, 1), all = num(f, 2);
+        StandInCalls::note("questpanel.lvlChange(" + std::to_string(level()) + ")");
+        cur_HuanTaskInfo["circle"] = text(f, 1);
+        cur_HuanTaskInfo["totalcircle"] = text(f, 2);
+        randomcount_store = all - done;
+        StandInCalls::note("questpanel.showhuantaskname");
+        const int questId = m_cQuestPanel.MainquestID;
+        if (done <= all && (questId >= 739 || (questId == 0 && level() > 25))) {
+            if (cur_HuanTaskStatus == 0 || cur_HuanTaskStatus == 3) {
+                StandInCalls::note("questpanel.addHuanTriggerTask(" + globalText("tasktouchGuide", 1) + ")");
+                if (done == all) StandInCalls::note("questpanel.cleanHuanPanel");
+            } else if (cur_HuanTaskStatus == 2) {
+                StandInCalls::note("questpanel.addHuanTriggerTask(" + globalText("tasktouchGuide", 3) + ")");
+            }
+        } else {
+            StandInCalls::note("questpanel.cleanHuanPanel");
+        }
+        break;
+    }
+    case 5:
+    case 50: break;
+    case 6: handOn("levelUpDialog.setInfo", f); break;
+    case 7: handOn("treasureData.setLst", f); break;
+    case 8:
+    case 16: {
+        auto& list = *code == 8 ? treasureData::infolst : treasureData::infolst2;
+        if (list.size() > 10) list.pop_back();
+        list.push_front(text(f, 1) + "+" + text(f, 2) + "+" + text(f, 3));
+        break;
+    }
+    case 9:
+        if (me) me->ZSlevel = num(f, 1);
+        StandInCalls::note("control.zslvlupCheckBagEqStrong");
+        break;
+    case 10: {
+        bool any = false;
+        for (size_t i = 1; i < f.size(); ++i)
+            if (auto v = pairOf(f[i]).second; v && num({*v}, 0) > 0) any = true;
+        panel(195)->setVisible(any && button(119)->visible());
+        break;
+    }
+    case 11: {
+        if (SystemUtil* su = SystemUtil::current()) {
+            if (su->isWindows() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
+            else if (su->isIOS()) LuaScript::sendLuaPack("pingtai_sys", "2");
+        }
+        LuaScript::sendLuaPack("baoguo_mianbandakai", "control`41");
+        isluaReady = true;
+        if (!m_cQuestPanel.strGotoNext.empty()) {
+            if (bfristQuest) bfristQuest = false;
+            else StandInCalls::note("questpanel.useRunticText");
+        }
+        LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+        LuaScript::sendLuaPack("zaixian_fasongdaojishi", "control`15");
+        LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
+        if (level() >= 66) LuaScript::sendLuaPack("wakuangnumget", "control`28");
+        if (level() >= 46) LuaScript::sendLuaPack("huanrenwu_huoquhuanshu", "control`4");
+        if (level() >= 73) LuaScript::sendLuaPack("youliquest_huoquhuanshu", "control`30");
+        if (me) {
+            me->m_nGroupType = stUserSettingsEndecoder::settinginfo.boBlockTeaminvited() ? 1 : 2;
+            TeammDialog::sendGroupTypeset(me->m_nGroupType);
+        }
+        StandInCalls::note("newfriendsDialog.sendQuestBlackLstMsg");
+        setcomingsoon(level());
+        if (level() > 55) {
+            panel(302)->setVisible(true);
+            std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+            if (StageEngine* engine = StageEngine::current())
+                engine->addStageEnterFrameListener(
+                    StageListenerKey(this, 302),
+                    [weak](const StageTimerData&) {
+                        if (auto hud = weak.lock()) hud->panel(302)->setVisible(false);
+                    },
+                    7000, 1);
+        }
+        StandInCalls::note("control.enableTaskImgAlerts");
+        wh_no_reconnect = false;
+        break;
+    }
+    case 12: {
+        for (size_t i = 1; i < f.size(); ++i) {
+            switch (num({pairOf(f[i]).first}, 0)) {
+            case 20003: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "characterDialog`5,6"); break;
+            case 20005: LuaScript::sendLuaPack("zhuangbeizhuling", "3,0,forgingDialog`7"); break;
+            case 20008: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "godfurnaceDialog`3,3"); break;
+            case 20009: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "godfurnaceDialog`4,4"); break;
+            case 20010:
+                LuaScript::sendLuaPack("shuxingxitong_minabandakai", "achievementdialog`2,7");
+                LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "achievementdialog`5");
+                break;
+            case 20014: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8"); break;
+            default: break;
+            }
+        }
+        if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+            if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_buy", 0, std::nullopt, false);
+        break;
+    }
+    case 13: {
+        auto has = [&](const char* v) { return std::find(f.begin() + 1, f.end(), v) != f.end(); };
+        panel(221)->setVisible(has("1") || has("2") || has("3") || has("4"));
+        panel(220)->setVisible(panel(221)->visible() || panel(420)->visible());
+        if (has("7")) panel(195)->setVisible(true);
+        panel(282)->setVisible(has("5") || (has("6") && level() >= 80) || (has("11") && level() >= 110));
+        break;
+    }
+    case 14: setMapName("通天塔" + text(f, 1) + "层"); break;
+    case 15: {
+        StageEngine* engine = StageEngine::current();
+        if (num(f, 2) != 0) {
+            onlineGiftLeft = num(f, 2) - num(f, 1);
+            onlineGiftStart = nowSeconds();
+            std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+            if (engine)
+                engine->addStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot), [weak] {
+                    if (auto hud = weak.lock()) hud->onActiveStep();
+                });
+        } else {
+            if (engine) engine->removeStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
+            onlineGiftLeft = onlineGiftStart = 0;
+        }
+        break;
+    }
+    case 17: {
+        myguildTemData::RedPacketEntry e;
+        if (text(f, 1) == "1") e.type = 2, e.Name = text(f, 2), e.count = num(f, 4);
+        else e.type = 1, e.Name = text(f, 2), e.count = num(f, 3);
+        auto& log = myguildTemData::myguildHBGetinfos;
+        if (log.size() >= 60) log.pop_front();
+        log.push_back(e);
+        break;
+    }
+    case 18:
+        sethidetask();
+        handOn("tongtianinfoDailog.setInfo", f);
+        break;
+    case 19: {
+        if (Icon_data.empty()) {
+            cur_tmplstAsynMsg = f;
+            break;
+        }
+        const std::vector<std::string> ids(f.begin() + 1, f.end());
+        updateIcons(ids);
+        testdelete(ids);
+        openBtnindexLst = ids;
+        break;
+    }
+    case 191:
+        for (size_t i = 1; i < f.size(); ++i) deleticon(f[i]);
+        break;
+    case 192: {
+        Icon_data.clear();
+        Icon_row1 = num(f, 2);
+        Icon_row2 = num(f, 3);
+        const auto parts = cut(text(f, 1), '&');
+        if (parts.size() == 7)
+            for (size_t i = 0; i < 7; ++i) Icon_Config[i] = num(parts, i);
+        for (size_t i = 4; i < f.size(); ++i) Icon_data[pairOf(f[i]).first] = f[i];
+        if (cur_tmplstAsynMsg) {
+            const Fields held = std::move(*cur_tmplstAsynMsg);
+            cur_tmplstAsynMsg.reset();
+            OnScriptMsg({joinFrom(held, 0, "+")});
+        }
+        break;
+    }
+    case 20: handOn("active_zhengfenginfo.set", f); break;
+    case 201:
+        if (auto d = VzUIManager::creategetmeDialog("active_duobaoinfo"); d && d->visible()) handOn("active_duobaoinfo.setStyle", f);
+        else DuoBao_info = num(f, 1);
+        break;
+    case 21: {
+        showBtnRedTip(16, false);
+        showBtnAni(16, false);
+        showBtnRedTip(17, false);
+        showBtnRedTip(15, false);
+        showBtnAni(15, false);
+        for (size_t i = 1; i < f.size(); ++i) {
+            const auto [key, value] = pairOf(f[i]);
+            const bool on = value.value_or("") != "0";
+            if (key == "1" || key == "2" || key == "8" || key == "11") {
+                if (on) {
+                    showBtnRedTip(16, true);
+                    showBtnAni(16, true);
+                }
+            } else if (key == "3" || key == "4" || key == "5" || key == "6" || key == "7" || key == "15") {
+                if (!isBtnShowRedTip(17)) showBtnRedTip(17, on);
+            } else if (key == "9") {
+                if (!isBtnShowRedTip(15)) {
+                    showBtnRedTip(15, on);
+                    showBtnAni(15, on);
+                }
+            }
+        }
+        handOn("yunOpenserDialog.refreshRedTip", f);
+        break;
+    }
+    case 22:
+    case 23:
+        handOn(*code == 22 ? "activeDialog.setDailyData" : "activeDialog.updateDailyData", f);
+        LuaScript::sendLuaPack("huishouandhuoyudu", "control`34");
+        break;
+    case 24: {
+        handOn("activeDialog.setTimeStateData", f);
+        LuaScript::sendLuaPack("huishouandhuoyudu", "control`34");
+        if (hasIcon(6) && !iconShown(6)) break;
+        for (size_t i = 1; i < f.size(); ++i)
+            if (!f[i].empty()) StandInCalls::note("control.timedActivity(" + f[i] + ")");
+        RefIconNums();
+        break;
+    }
+    case 25:
+        showBtnRedTip(18, f.size() > 1 && num(f, 1) == 0);
+        handOn("FirstTopUpDialog.SetAwardsData", f);
+        break;
+    case 26: handOn("DailyTopUpDialog.setAwardsData", f); break;
+    case 27: handOn("YunRewardHallDialog.setOutLineExpSerData", f); break;
+    case 28: {
+        cur_wakuangTaskInfo["circle"] = std::to_string(num(f, 3) - num(f, 1));
+        cur_wakuangTaskInfo["totalcircle"] = text(f, 3);
+        if (num(f, 1) > 0 && cur_wakuangTaskStatus != 2 && cur_wakuangTaskStatus != 1)
+            StandInCalls::note("questpanel.addwakuangTask(" + globalText("tasktouchGuide", 4) + ")");
+        else if (num(f, 1) <= 0)
+            StandInCalls::note("questpanel.cleanwakuangTask");
+        StandInCalls::note("questpanel.showwakuangtaskname");
+        break;
+    }
+    case 29: IsOpen_zhuan_recEq = text(f, 1) != "0" || f.size() < 2; break;
+    case 30:
+        cur_YLTaskInfo["circle"] = text(f, 1);
+        cur_YLTaskInfo["totalcircle"] = text(f, 2);
+        if (num(f, 2) > num(f, 1) && cur_YLTaskStatus != 1 && cur_YLTaskStatus != 2 && cur_YLTaskStatus != 3)
+            StandInCalls::note("questpanel.addyouliTask(" + globalText("tasktouchGuide", 7) + ")");
+        break;
+    case 31:
+    case 42:
+    case 45:
+    case 46:
+    case 47: {
+        const int icon = *code == 31 ? 23 : *code == 42 ? 27 : *code == 45 ? 30 : *code == 46 ? 31 : 34;
+        bool any = false;
+        for (size_t i = 1; i < f.size(); ++i)
+            if (pairOf(f[i]).second.value_or("0") != "0") any = true;
+        showBtnRedTip(icon, any);
+        break;
+    }
+    case 32: handOn("activeDialog.setTimeOpenData", f); break;
+    case 33:
+        StandInCalls::note("miningExpDialog.stopColl");
+        break;
+    case 34: {
+        if (!hasIcon(6) || !iconShown(6)) break;
+        bool any = false;
+        for (size_t i = 3; i < f.size(); ++i) {
+            const auto v = pairOf(f[i]).second;
+            if (!v || *v != "0") any = true;
+        }
+        showBtnRedTip(6, any);
+        break;
+    }
+    case 35: {
+        const bool known = f.size() > 3 && bool(mydb_gamecfg::mydb_monster_info_get(text(f, 1), text(f, 2)));
+        panel(377)->setVisible(known);
+        RefIconNums();
+        handOn("BossTreasureDialog.setBossInfo", f);
+        break;
+    }
+    case 36:
+        panel(379)->setVisible(!(me && me->m_nGuildMaster == 3));
+        RefIconNums();
+        break;
+    case 37:
+        kuang_kh = num(f, 1), kuang_kh_t = num(f, 2), kuang_hs = num(f, 3), kuang_hs_t = num(f, 4);
+        kuang_fb = num(f, 5), kuang_fb_t = num(f, 6), kuang_tong = num(f, 7), kuang_tong_t = num(f, 8);
+        kuang_hyd = num(f, 9);
+        StandInCalls::note("questpanel.lvlChange(" + std::to_string(level()) + ")");
+        break;
+    case 38:
+        panel(420)->setVisible(text(f, 1) == "1");
+        panel(220)->setVisible(panel(221)->visible() || text(f, 1) == "1");
+        break;
+    case 39:
+        if (num(f, 2) > num(f, 1) && cur_WEEKTaskStatus != 1 && cur_WEEKTaskStatus != 2 && cur_WEEKTaskStatus != 3)
+            StandInCalls::note("questpanel.addWeekTask(" + globalText("tasktouchGuide", 10) + ")");
+        break;
+    case 40:
+        isCopy = false;
+        special_mapUI_Fun(gamemap::ins ? gamemap::ins->mapId() : 0, false);
+        break;
+    case 41: bag::setCapacity(num(f, 1)); break;
+    case 43: handOn("control.zsRefresh", f); break;
+    case 44: LuaScript::sendLuaPack("guaiwusiwang_huoqu", "control`43,3"); break;
+    case 51: handOn("downloadfullpackage.show", f); break;
+    case 52:
+    case 53:
+    case 54: handOn("CanghaiDialog.msg" + std::to_string(*code), f); break;
+    case 55: handOn("jialanshendianPanel.settime", f); break;
+    case 56: setEqSkill(num(f, 1), num(f, 2)); break;
+    case 57: castEqSkill(num(f, 1)); break;
+    case 58: showCountDown(num(f, 1)); break;
+    case 60:
+    case 61:
+    case 62: handOn("YanmoYu.msg" + std::to_string(*code), f); break;
+    case 63: handOn("kf_zqhdialog.setMatching", f); break;
+    case 64:
+    case 65:
+    case 66:
+    case 67: handOn("KfyzFighting.msg" + std::to_string(*code), f); break;
+    case 68: showAllianceRed(num(f, 1)); break;
+    case 99: {
+        const int kind = num(f, 1);
+        if (kind == 1) {
+            const std::string line = joinFrom(f, 2, "+");
+            showMarquee(line);
+            if (line.find("维护原因") != std::string::npos) wh_no_reconnect = true;
+        } else if (kind == 2) {
+            showBossTip(text(f, 2));
+            chatDialog::AddChat(3, "", text(f, 2), "");
+        } else if (kind == 3) {
+            showMedianTip(text(f, 2));
+            chatDialog::AddChat(3, "", text(f, 2), "");
+        } else if (kind == 4) {
+            const std::string& gain = text(f, 2);
+            if (gain == "20010") GoldandExpShowChange(5, num(f, 3));
+            else if (gain == "20013") GoldandExpShowChange(4, num(f, 3));
+            else if (gain == "20014") GoldandExpShowChange(6, num(f, 3));
+            else setServerGlobalStringMsg(gain, 6);
+        } else if (kind == 5) {
+            chatDialog::AddChat(3, "", joinFrom(f, 2, "+"), "");
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- the top icon bar's model
+
+void control::updateIcons(const std::vector<std::string>& ids)
+{
+    for (const std::string& id : ids)
+        if (auto n = leadingNumber(id); n && Icon_data.count(id)) iconShown_[*n] = true;
+}
+
+void control::testdelete(const std::vector<std::string>& ids)
+{
+    for (const std::string& old : openBtnindexLst)
+        if (std::find(ids.begin(), ids.end(), old) == ids.end()) deleticon(old);
+}
+
+void control::deleticon(const std::string& id)
+{
+    if (auto n = leadingNumber(id)) iconShown_.erase(*n);
+}
+
+bool control::hasIcon(int iconId) const { return iconShown_.count(iconId) != 0; }
+bool control::iconShown(int iconId) const
+{
+    auto it = iconShown_.find(iconId);
+    return it != iconShown_.end() && it->second;
+}
+void control::setIconShown(int iconId, bool shown) { iconShown_[iconId] = shown; }
+void control::showBtnRedTip(int iconId, bool shown) { iconRed_[iconId] = shown; }
+bool control::isBtnShowRedTip(int iconId) const
+{
+    auto it = iconRed_.find(iconId);
+    return it != iconRed_.end() && it->second;
+}
+void control::showBtnAni(int iconId, bool shown) { iconAni_[iconId] = shown; }
+bool control::isBtnShowAni(int iconId) const
+{
+    auto it = iconAni_.find(iconId);
+    return it != iconAni_.end() && it->second;
+}
+bool control::dotShown(int id) { return panel(id)->visible(); }
+void control::showAllianceRed(int count) { panel(438)->setVisible(count > 0); }
+void control::setEqSkill(int skillId, int secondsPassed)
+{
+    StandInCalls::note("control.setEqSkill(" + std::to_string(skillId) + "," + std::to_string(secondsPassed) + ")");
+}
+void control::castEqSkill(int skillId) { StandInCalls::note("control.castEqSkill(" + std::to_string(skillId) + ")"); }
+void control::GoldandExpShowChange(int kind, int64_t value)
+{
+    if (value == 0) return;
+    StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + ",+" + std::to_string(value) + ")");
+}
+
+} // namespace client

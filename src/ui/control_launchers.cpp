@@ -1,0 +1,475 @@
+// The HUD's modal cover, the function unlock list, the launch buttons, the
+// back stack, the ping display, the level label and the new-mail tip.
+#include <algorithm>
+#include <stdexcept>
+
+#include "MsgDefines/stMailQueryEncoder.h"
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzUIManager.h"
+#include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "core/gamemap.h"
+#include "creatures/MainPlayer.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/display/Quad.h"
+#include "ui/FeatureStandIn.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "ui/control.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/setting/auxiliaryDialog.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+
+namespace client {
+
+namespace {
+
+std::string globalText(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
+
+bool mapShielded() { return gamemap::ins && gamemap::ins->checkShield(); }
+
+// Opens a dialog that this client does not have yet: its stand-in.
+bool standIn(const std::string& name) { return FeatureStandIn::open(name) != nullptr; }
+
+} // namespace
+
+// ---------------------------------------------------------------- the cover
+
+void control::setBGpanelVisible(bool b, float alpha)
+{
+    if (!cover_) {
+        cover_ = platform::Quad::create(float(Brov_Main::StageWidth), float(Brov_Main::StageHeight), 0xB3000000);
+        cover_->setName("modalCover");
+    }
+    cover_->setAlpha(alpha);
+    showBGPanel = b;
+    if (b) {
+        if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+            if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_dialog", 0, std::nullopt, false);
+        addChild(cover_);
+        if (!coverListening_) {
+            coverListening_ = true;
+            std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+            cover_->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+                if (auto hud = weak.lock())
+                    if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) hud->onCoverTouch(*t);
+            });
+        }
+        StandInCalls::note("control.watchBottomBar");
+    } else {
+        m_nCloseTime = nowMs();
+        cover_->removeFromParent();
+    }
+}
+
+void control::onCoverTouch(platform::TouchEvent& e)
+{
+    if (!e.getTouch(cover_.get(), platform::TouchPhase::Ended)) return;
+    std::vector<std::string> names;
+    for (const auto& [name, value] : VzDialog::SpaceCloseOpenLst) names.push_back(name);
+    for (const std::string& name : names) {
+        auto dialog = VzUIManager::creategetmeDialog(name);
+        if (!dialog) continue;
+        dialog->onClose();
+        // A close hook that closed its dialog already leaves nothing to close.
+        if (!dialog->disposed()) ClosethisDialog(dialog.get());
+    }
+}
+
+void control::ClosethisDialog(VzDialog* dialog)
+{
+    setBGpanelVisible(false);
+    if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
+    if (dialog) dialog->Close();
+}
+
+bool control::isCanOpen(const std::string& serkey, const std::string& msg)
+{
+    if (isFunctionOpen(serkey)) return true;
+    setServerGlobalStringMsg(msg, 6);
+    return false;
+}
+
+void control::centre(platform::DisplayObject& d)
+{
+    d.setPosition(float(Brov_Main::StageWidth) / 2 - d.width() / 2, float(Brov_Main::StageHeight) / 2 - d.height() / 2);
+}
+
+void control::hideMenu(int id) { panel(id)->setVisible(false); }
+
+bool control::guardedOpen(const std::string& name, const std::function<bool()>& open, bool guarded)
+{
+    setBGpanelVisible(true);
+    bool ok = false;
+    try {
+        ok = open();
+        if (!ok) platform::logWarn(kTag, name + " could not be opened");
+    } catch (const std::exception& e) {
+        platform::logError(kTag, "opening " + name + ": " + e.what());
+        ok = false;
+    }
+    if (!ok && guarded) {
+        alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
+        setBGpanelVisible(false);
+    }
+    return ok;
+}
+
+void control::openBusinessDialog()
+{
+    guardedOpen("businessDialog", [] { return standIn("businessDialog"); });
+    hideMenu(190);
+}
+
+void control::onBack()
+{
+    if (m_backStack.empty()) return;
+    auto fn = std::move(m_backStack.back());
+    m_backStack.pop_back();
+    if (fn) fn();
+    if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
+    if (auto d = VzUIManager::creategetmeDialog("Dailydecision"); d && d->visible()) d->setVisible(false);
+}
+
+// ---------------------------------------------------------------- launchers
+
+void control::onCharacter()
+{
+    guardedOpen("characterDialog", [this] {
+        characterDialog& c = characterDialog::getme();
+        c.setX(float(Brov_Main::StageWidth) / 2 - c.width() / 2);
+        // The ornament view switch shows only with feature 40; the dialog
+        // opens on its character view.
+        StandInCalls::note(isFunctionOpen("40") ? "characterDialog.showOrnamentSwitch" : "characterDialog.hideOrnamentSwitch");
+        c.setVisible(true);
+        return true;
+    });
+}
+
+void control::onStrengthen()
+{
+    if (mapShielded()) return;
+    hideMenu(190);
+    auto menu = panel(186);
+    menu->setVisible(!menu->visible());
+    if (menu->visible())
+        if (auto* p = menu->parent()) p->setChildIndex(menu.get(), p->numChildren() - 1);
+}
+
+void control::onSocial()
+{
+    if (mapShielded()) return;
+    hideMenu(186);
+    auto menu = panel(190);
+    menu->setVisible(!menu->visible());
+}
+
+void control::onBag()
+{
+    guardedOpen("bag", [] {
+        try {
+            bag& b = bag::getme();
+            b.setPosition(float(Brov_Main::StageWidth) / 2 - b.width() / 2,
+                          float(Brov_Main::StageHeight) / 2 - b.height() / 2);
+            b.setVisible(true);
+            LuaScript::sendLuaPack("SuiShengShangDian");
+            return true;
+        } catch (const std::exception& e) {
+            platform::logTrace(kTag, std::string("the bag failed to open: ") + e.what());
+            throw;
+        }
+    });
+    setBuyDrug(false);
+}
+
+void control::onGodShield()
+{
+    if (!isCanOpen("29", globalText("system", 231))) return;
+    guardedOpen("godfurnaceDialog", [] { return standIn("godfurnaceDialog"); });
+    hideMenu(186);
+}
+
+void control::onGodWing() { LuaScript::script("opendialog`shenyidialog_t"); }
+
+void control::onAutoMonster()
+{
+    MainPlayer& me = Game::mainPlayer();
+    if (me.m_boAutoHoot) {
+        openAutoTask();
+    } else {
+        AutoTask_Walkcheck = false;
+        ResetAutotaskCD();
+    }
+    me.SetAutoAttack();
+}
+
+void control::ResetAutotaskCD() { AutoTask_WalkcheckCD = nowMs(); }
+
+void control::onRankshow()
+{
+    if (!isCanOpen("12", globalText("rankCenter", 0))) return;
+    if (mapShielded()) return;
+    guardedOpen("rankCenterDialog", [] { return standIn("rankCenterDialog"); });
+}
+
+void control::onAchievement()
+{
+    if (!isCanOpen("14", globalText("system", 230))) return;
+    if (mapShielded()) return;
+    guardedOpen("achievementdialog", [] { return standIn("achievementdialog"); });
+}
+
+void control::onGuild()
+{
+    if (!isCanOpen("10", globalText("system", 218))) return;
+    const bool hasGuild = Game::mainPlayer().m_nGuildID != 0;
+    const std::string name = hasGuild ? "guildDialog" : "guild2Dialog";
+    // The guild dialogs put the cover up after they are shown.
+    bool ok = false;
+    try {
+        ok = standIn(name);
+    } catch (const std::exception& e) {
+        platform::logError(kTag, "opening " + name + ": " + e.what());
+    }
+    if (ok) {
+        setBGpanelVisible(true);
+    } else {
+        alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
+        setBGpanelVisible(false);
+    }
+    hideMenu(190);
+}
+
+void control::onSetting()
+{
+    guardedOpen("auxiliaryDialog", [this] {
+        auxiliaryDialog& settings = auxiliaryDialog::getme();
+        centre(settings);
+        settings.setVisible(true);
+        return true;
+    });
+}
+
+void control::onTeam()
+{
+    guardedOpen("TeammDialog", [] { return standIn("TeammDialog"); });
+    hideMenu(190);
+}
+
+void control::onCharge()
+{
+    try {
+        LuaScript::script("opendialog`ChongZhiDialog");
+    } catch (const std::exception& e) {
+        platform::logError(kTag, std::string("opening the top-up dialog: ") + e.what());
+        alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
+        setBGpanelVisible(false);
+    }
+}
+
+void control::onVip()
+{
+    if (mapShielded()) return;
+    if (guardedOpen("vipDialog", [] { return standIn("vipDialog"); }))
+        LuaScript::sendLuaPack("vip_dengjijianglilingqu", "vipDialog`1,0");
+}
+
+void control::onForging()
+{
+    guardedOpen("forgingDialog", [] { return standIn("forgingDialog"); }, false);
+    hideMenu(186);
+}
+
+void control::onRelation()
+{
+    guardedOpen("newfriendsDialog", [] { return standIn("newfriendsDialog"); });
+    hideMenu(190);
+}
+
+void control::onGongxun()
+{
+    if (!isCanOpen("25", globalText("exploit", 0))) return;
+    if (guardedOpen("exploitDialog", [] { return standIn("exploitDialog"); }))
+        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "exploitDialog`1,10");
+    hideMenu(186);
+}
+
+void control::onSystemmail()
+{
+    if (guardedOpen("mailDialog", [] { return standIn("mailDialog"); })) {
+        stMailQueryEncoder request;
+        request.send();
+        request.Clear();
+    }
+    hideMenu(190);
+}
+
+void control::onequipsyn()
+{
+    guardedOpen("equipSynDialog", [] { return standIn("equipSynDialog"); });
+    hideMenu(186);
+}
+
+void control::onExchange()
+{
+    // The exchange gates on feature 4 itself and opens by script command.
+    if (!isFunctionOpen("4")) {
+        std::string text = globalText("exchange", 0);
+        if (text.empty()) text = globalText("system", 91);
+        setServerGlobalStringMsg(text, 6);
+        return;
+    }
+    LuaScript::script("opendialog`ui_treasure2");
+    hideMenu(186);
+}
+
+void control::onHeroSummon() { LuaScript::script("opendialog`herosummondialog"); }
+
+void control::onXilian()
+{
+    if (!isCanOpen("36", globalText("system", 256))) return;
+    guardedOpen("XilianDialog", [] { return standIn("XilianDialog"); }, false);
+    hideMenu(186);
+}
+
+void control::onConsign()
+{
+    if (!isCanOpen("35", globalText("system", 255))) return;
+    guardedOpen("ConsignSalesDialog", [] { return standIn("ConsignSalesDialog"); });
+}
+
+void control::onLianti()
+{
+    if (!isCanOpen("37", globalText("system", 262))) return;
+    if (guardedOpen("PracticeBodyDialog", [] { return standIn("PracticeBodyDialog"); }, false))
+        LuaScript::sendLuaPack("LianTiSystem", "PracticeBodyDialog`1,0,0,0");
+    hideMenu(186);
+}
+
+void control::onAlliance()
+{
+    const bool red = panel(438)->visible();
+    guardedOpen("allianceDialog", [red] {
+        StandInCalls::note(std::string("allianceDialog.showRed(") + (red ? "1" : "0") + ")");
+        return standIn("allianceDialog");
+    }, false);
+    panel(438)->setVisible(false);
+    hideMenu(186);
+}
+
+void control::onMoshi()
+{
+    if (!isCanOpen("40", globalText("system", 263))) return;
+    guardedOpen("Moshi", [] { return standIn("Moshi"); }, false);
+    hideMenu(186);
+}
+
+void control::onOpenComingsoon()
+{
+    guardedOpen("comingsoondialog", [] { return standIn("comingsoondialog"); });
+}
+
+void control::onMinimap()
+{
+    guardedOpen("minimapDialog", [] { return standIn("minimapDialog"); });
+}
+
+// ---------------------------------------------------------------- ping, level, mail
+
+void control::pingshow()
+{
+    if (!panel(360)->visible()) panel(360)->setVisible(true);
+}
+
+bool control::pingVisible() const
+{
+    auto* self = const_cast<control*>(this);
+    return self->panel(360)->visible();
+}
+
+void control::pingCount(int nCont)
+{
+    const int ms = std::clamp(nCont, 0, 999);
+    shownPing = ms;
+    const char* suffix = ms <= 100 ? "_1" : ms <= 200 ? "_2" : "_3";
+    const uint32_t colour = ms <= 100 ? 0x00FF00 : ms <= 200 ? 0xFFFF00 : 0xFF0000;
+    panel(361)->setBgImage(Brov_Main::GamesignalStr + suffix, "1");
+    auto text = label(362);
+    text->setTextColor(colour);
+    text->setText(std::to_string(ms));
+}
+
+void control::getLevel(int value)
+{
+    label(64)->setText(std::to_string(value));
+    initMagicBtn();
+}
+
+void control::setNewMailCount(int count)
+{
+    panel(375)->setVisible(count > 0);
+    RefIconNums();
+}
+
+void control::HidePanels()
+{
+    button(4)->setVisible(true);
+    panel(3)->setVisible(true);
+    for (int id : {5, 6, 7, 18, 13, 21}) panel(id)->setVisible(false);
+    if (gamemap::ins) gamemap::ins->removeFromParent();
+    if (m_cTargetPanel->visible()) m_cTargetPanel->setVisible(false);
+}
+
+// ---------------------------------------------------------------- hang-up button, banners, tips
+
+void control::setButtonVisible(int layoutId, bool visible)
+{
+    button(layoutId)->setVisible(visible);
+    StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
+}
+
+void control::showHangUp(bool on)
+{
+    button(33)->setBgImage("main_guaji", "1");
+    animation(343)->setVisible(on);
+}
+
+void control::StartautoRoad(int kind, const std::string& road)
+{
+    bannerKind_ = kind;
+    if (kind == 0) cur_AutoRoadStr = road;
+    StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
+}
+
+void control::StopautoRoad()
+{
+    bannerKind_ = -1;
+    StandInCalls::note("control.StopautoRoad");
+}
+
+void control::setBuyDrug(bool show)
+{
+    if (show == buyDrug_) return;
+    buyDrug_ = show;
+    panel(374)->setVisible(show);
+    StandInCalls::note(std::string("control.setBuyDrug(") + (show ? "true" : "false") + ")");
+    RefIconNums();
+}
+
+} // namespace client

@@ -1,0 +1,61 @@
+#pragma once
+// The script channel world plus the HUD layout of the sample set, so that
+// control::getme() builds the real HUD; the main player, the map and the
+// HUD's static state start clean.
+#include <filesystem>
+
+#include "../engine/AssetFixture.h"
+#include "ChannelFixture.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "core/CreatureManager.h"
+#include "ui/FeatureStandIn.h"
+#include "ui/tipmsg/stagenoticelabel.h"
+
+namespace kit {
+
+class HudTest : public ChannelTest {
+protected:
+    void SetUp() override {
+        ChannelTest::SetUp();
+        const auto layout = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/control.Xml";
+        std::filesystem::create_directories(dir / "app/assets/ui");
+        std::filesystem::copy_file(layout, dir / "app/assets/ui/control.Xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+        resetHudStatics();
+        gamemap::getme().setMapIdForTest(0);
+    }
+    void TearDown() override {
+        if (control::instance) control::instance->Close();
+        CreatureManager::clear();
+        resetHudStatics();
+        ChannelTest::TearDown();
+    }
+    static void resetHudStatics() {
+        control::Target.reset();
+        control::setNowSkillID(0);
+        control::EffectiveID = 1000;
+        control::isluaReady = false;
+        control::bfristQuest = true;
+        control::showBGPanel = false;
+        control::luaAutoRoadfly = false;
+        VzDialog::SpaceCloseOpenLst.clear();
+    }
+    control& hud() { return control::getme(); }
+    // The centre notice's text (empty while none runs).
+    std::string centreTip() {
+        auto& n = stagenoticelabel::getMe();
+        return n.running() && n.label() ? n.label()->text() : std::string();
+    }
+    // A HUD script message as the server sends it.
+    void code(const std::string& payload) { LuaScript::script("opendialog`control`" + payload); }
+    size_t callCount(const std::string& text) const {
+        size_t n = 0;
+        for (const auto& c : calls())
+            if (c == text) ++n;
+        return n;
+    }
+};
+
+} // namespace kit

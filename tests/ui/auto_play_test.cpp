@@ -1,0 +1,349 @@
+// Automatic play of the main player (hang-up, hunting, the per-job attack
+// rules, potions and return) and the walk-to and teleport commands, on the
+// real HUD.
+#include "HudFixture.h"
+#include "StructDefines/stNpcGen.h"
+#include "core/mydb_gamecfg.h"
+#include "map/stMapData.h"
+#include "component/VzAnimation.h"
+#include "ui/bag.h"
+#include "ui/setting/auxiliaryDialog.h"
+#include "ui/character/characterDialog.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+
+namespace kit {
+namespace {
+
+class AutoPlay : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        gamemap& m = gamemap::getme();
+        m.setMapIdForTest(1000);
+        m.setMapData(stMapData::filled(60, 60, stMapData::FLAG_WALK));
+        AvaterStageReadyEncoder::boisready = true;
+        me().m_nMapX = me().m_nNewMapX = 20;
+        me().m_nMapY = me().m_nNewMapY = 20;
+        me().m_szTmpID = "7";
+        me().m_nJob = enumCreature::JOB_WARRIOR;
+        hud();
+        MainPlayer::useItemHook = [this](stItem& item) {
+            used.push_back(item.dwBaseID);
+            return true;
+        };
+    }
+    void TearDown() override {
+        MainPlayer::useItemHook = nullptr;
+        AvaterStageReadyEncoder::boisready = false;
+        mydb_gamecfg::mydb_npcgen_tbl_map_byid.clear();
+        bag::resetModel();
+        HudTest::TearDown();
+    }
+    MainPlayer& me() { return Game::mainPlayer(); }
+    int nextId = 55;
+    std::shared_ptr<BaseCreature> monster(int x, int y) {
+        auto c = std::make_shared<BaseCreature>();
+        c->m_nType = enumCreature::TYPE_MONSTER;
+        c->m_nMapX = c->m_nNewMapX = x;
+        c->m_nMapY = c->m_nNewMapY = y;
+        c->m_nHp = c->m_nMaxHp = 100;
+        c->m_szTmpID = std::to_string(nextId++);
+        c->m_szName = "鹿";
+        CreatureManager::insert(c);
+        return c;
+    }
+    void endMotion() {
+        me().m_boLock = false;
+        me().m_nState = enumCreature::STATE_STAND;
+    }
+    // One idle step after the spacing of every request has passed.
+    void idle(int64_t ms = 1000) {
+        clock->advance(ms);
+        endMotion();
+        me().AutoTargetting();
+    }
+    std::shared_ptr<stItem> potion(int baseId, int hp, int mp = 0) {
+        auto item = std::make_shared<stItem>();
+        item->dwBaseID = baseId;
+        item->ItemEffectBase = std::make_shared<stItemEffect>();
+        item->ItemEffectBase->hpresume = hp;
+        item->ItemEffectBase->mpresume = mp;
+        return item;
+    }
+    std::vector<int> used;
+};
+
+TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
+    me().set_m_boAutoHoot(true);
+    me().set_m_boAutoHoot(true);
+    me().set_m_boAutoHoot(false);
+    EXPECT_EQ(callCount("SetGuaJiStatus(1)"), 1u);
+    EXPECT_EQ(callCount("SetGuaJiStatus(0)"), 1u);
+    EXPECT_FALSE(hud().animation(343)->visible());
+
+    // The button: no monster in range, so the server is asked for one; the
+    // request was sent, so hang-up stays on.
+    hud().button(33)->onClick();
+    EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 1u);
+    EXPECT_TRUE(me().m_boAutoHoot);
+    EXPECT_TRUE(me().m_boAutoAttack);
+    EXPECT_TRUE(control::luaAutoRoadfly);
+    EXPECT_TRUE(hud().animation(343)->visible());
+    EXPECT_TRUE(hud().autoRoadShown(1));
+    // Fruitless searches within 5000 ms send nothing more.
+    for (int i = 0; i < 4; ++i) idle(1000);
+    EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 1u);
+    idle(1100);
+    EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 2u);
+    // A monster near: it becomes the target and is walked to.
+    auto m = monster(24, 20);
+    idle();
+    EXPECT_EQ(me().m_pHitTarget.lock(), m);
+    EXPECT_EQ(control::Target.lock(), m);
+    // Off: the target goes and the banner hides.
+    hud().button(33)->onClick();
+    EXPECT_FALSE(me().m_boAutoHoot);
+    EXPECT_TRUE(me().m_pHitTarget.expired());
+    EXPECT_EQ(callCount("SetGuaJiStatus(1)"), 2u);
+    EXPECT_EQ(callCount("SetGuaJiStatus(0)"), 2u);
+}
+
+TEST_F(AutoPlay, FirstFruitlessSearchBeforeAnyRequestLeavesHangUpOff) {
+    me().m_nGuajiTime = int64_t(BaseCreature::now()); // a request went out just now
+    me().SetAutoAttack();
+    EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 0u);
+    EXPECT_FALSE(me().m_boAutoHoot);
+}
+
+TEST_F(AutoPlay, WarriorHitsFromAfarOnlyWithItsBuffsAndStepsOffTheTargetsCell) {
+    struct Case {
+        const char* what;
+        int buff, dx, dy;
+        bool hits;
+    } cases[] = {{"1005, three up", 1005, 0, -3, true},    {"1005, two right three up", 1005, 2, -3, false},
+                 {"1001, two diagonal", 1001, 2, 2, true}, {"1001, (2, 1)", 1001, 2, 1, false},
+                 {"none, three up", 0, 0, -3, false},      {"none, next to it", 0, 1, 0, true}};
+    for (const Case& c : cases) {
+        CreatureManager::clear();
+        sent.clear();
+        me().m_BuffMap.clear();
+        if (c.buff) me().m_BuffMap[c.buff] = stBuffInfo{};
+        auto m = monster(20 + c.dx, 20 + c.dy);
+        me().setHitTarget(m);
+        idle();
+        EXPECT_EQ(sentOf(562).size(), c.hits ? 1u : 0u) << c.what;
+        EXPECT_EQ(sentOf(542).size(), c.hits ? 0u : 1u) << c.what;
+        me().m_nMapX = me().m_nNewMapX = 20;
+        me().m_nMapY = me().m_nNewMapY = 20;
+    }
+    // On the target's cell: the step toward one left and one down of it.
+    CreatureManager::clear();
+    me().m_BuffMap.clear();
+    sent.clear();
+    auto m = monster(20, 20);
+    me().setHitTarget(m);
+    idle();
+    ASSERT_EQ(sentOf(542).size(), 1u);
+    EXPECT_EQ(sentOf(542)[0].bytes[8], 5); // down-left
+    EXPECT_EQ(sentOf(542)[0].i16(10), 19);
+    EXPECT_EQ(sentOf(542)[0].i16(12), 21);
+}
+
+TEST_F(AutoPlay, CastersChooseTheirSkillsByJobAndSetting) {
+    auto learn = [](std::initializer_list<int> ids) {
+        characterDialog::m_cMagicArr.clear();
+        for (int id : ids) characterDialog::m_cMagicArr.put(id, std::make_shared<stSkillLvl>());
+    };
+    auto castId = [this]() { return sentOf(562).empty() ? -1 : int(sentOf(562).back().u32(12)); };
+    auto& settings = stUserSettingsEndecoder::settinginfo;
+    // A wizard with hell thunder on and two monsters beside the player casts 2007.
+    me().m_nJob = enumCreature::JOB_WIZZARD;
+    learn({2002, 2007});
+    control::setNowSkillID(2002);
+    settings.boAutohellThunder(true);
+    auto t = monster(23, 20);
+    monster(21, 20);
+    monster(19, 20);
+    me().setHitTarget(t);
+    idle();
+    EXPECT_EQ(castId(), 2007);
+    // With one monster beside it: the selected skill, the target being within 6 cells.
+    CreatureManager::clear();
+    t = monster(23, 20);
+    me().setHitTarget(t);
+    idle();
+    EXPECT_EQ(castId(), 2002);
+    // A taoist above level 63 without a living pet summons first; at 63 it does not.
+    settings.boAutohellThunder(false);
+    me().m_nJob = enumCreature::JOB_TAOIST;
+    learn({3002});
+    control::setNowSkillID(3002);
+    settings.boAttID3005(true);
+    me().m_nLevel = 64;
+    idle();
+    EXPECT_EQ(castId(), 3005);
+    me().m_nLevel = 63;
+    idle();
+    EXPECT_EQ(castId(), 3002);
+    settings.boAttID3005(false);
+    characterDialog::m_cMagicArr.clear();
+}
+
+TEST_F(AutoPlay, PotionsWithinTheMaximumThenPacksThenTheBuyTipOnce) {
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    s.boKeepHp(true);
+    s.nHpValue(50);
+    s.HPDrugid(3);
+    me().m_nMaxHp = 1000;
+    struct Case {
+        const char* what;
+        int restore;
+        bool pack;
+        int expectUsed; // base id used, 0 none
+    } cases[] = {{"restores 100", 100, false, 3},
+                 {"restores 150 (within the maximum, drunk)", 150, false, 3},
+                 {"restores 700 (beyond the maximum): the pack", 700, true, 4},
+                 {"restores 700, no pack: nothing drunk", 700, false, 0}};
+    for (const Case& c : cases) {
+        me().m_HPDrugs = {potion(3, c.restore)};
+        me().m_HPDrugs_Pack.clear();
+        if (c.pack) me().m_HPDrugs_Pack = {potion(4, 0)};
+        me().m_nHp = 400;
+        used.clear();
+        clock->advance(1100);
+        me().AutoRunBefore();
+        EXPECT_EQ(used.empty() ? 0 : used.front(), c.expectUsed) << c.what;
+        EXPECT_EQ(hud().buyDrugShown(), c.expectUsed == 0) << c.what;
+    }
+    // Neither potion nor pack: the buy-potions tip, once.
+    hud().setBuyDrug(false);
+    me().m_HPDrugs.clear();
+    me().m_HPDrugs_Pack.clear();
+    StandInCalls::clear();
+    for (int i = 0; i < 3; ++i) {
+        clock->advance(1100);
+        me().AutoRunBefore();
+    }
+    EXPECT_TRUE(hud().buyDrugShown());
+    EXPECT_EQ(StandInCalls::count("control.setBuyDrug(true)"), 1u);
+    EXPECT_TRUE(used.empty());
+    s.boKeepHp(false);
+}
+
+TEST_F(AutoPlay, TheMpPotionFollowsTheHpPotionAfter1000Ms) {
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    s.boKeepHp(true);
+    s.boKeepMp(true);
+    s.nHpValue(50);
+    s.nMpValue(50);
+    s.HPDrugid(3);
+    s.MPDrugid(11);
+    me().m_nMaxHp = me().m_nMaxMp = 1000;
+    me().m_nHp = me().m_nMp = 100;
+    me().m_HPDrugs = {potion(3, 100)};
+    me().m_MPDrugs = {potion(11, 0, 100)};
+    clock->advance(2000);
+    me().AutoRunBefore();
+    EXPECT_EQ(used, (std::vector<int>{3}));
+    clock->advance(1000); // not more than 1000 ms yet
+    me().AutoRunBefore();
+    EXPECT_EQ(used, (std::vector<int>{3}));
+    clock->advance(1);
+    me().AutoRunBefore();
+    EXPECT_EQ(used, (std::vector<int>{3, 3})); // HP still low: HP first again, MP waits
+    me().m_nHp = 1000;
+    clock->advance(999);
+    me().AutoRunBefore();
+    EXPECT_EQ(used.size(), 2u);
+    clock->advance(2);
+    me().AutoRunBefore();
+    EXPECT_EQ(used, (std::vector<int>{3, 3, 11}));
+    s.boKeepHp(false);
+    s.boKeepMp(false);
+}
+
+TEST_F(AutoPlay, AnEmptyPotionSlotFallsBackToTheListsFirstEntry) {
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    for (int empty : {1, 5}) {
+        s.HPDrugid(empty);
+        EXPECT_EQ(MainPlayer::chosenHpDrug(), auxiliaryDialog::m_hparr[0]);
+        me().m_HPDrugs.clear();
+        me().m_HPDrugs_Pack.clear();
+        me().AddDrug(potion(auxiliaryDialog::m_hparr[0], 10));
+        me().AddDrug(potion(auxiliaryDialog::m_hppackarr[0], 0));
+        EXPECT_EQ(me().m_HPDrugs.size(), 1u) << empty;
+        EXPECT_EQ(me().m_HPDrugs_Pack.size(), 1u) << empty;
+    }
+    // A potion above the chosen one is never taken.
+    s.HPDrugid(3);
+    me().m_HPDrugs.clear();
+    me().AddDrug(potion(11, 10));
+    EXPECT_TRUE(me().m_HPDrugs.empty());
+}
+
+TEST_F(AutoPlay, TheReturnItemIsUsedAtMostEvery10sWhenAHitTakesHpBelowTheLine) {
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    s.boKeepReturnHp(true);
+    s.HpReturnValue(30);
+    s.nHpReturnID(41);
+    auto scroll = std::make_shared<stItem>();
+    scroll->dwBaseID = 41;
+    scroll->dwCount = 2;
+    bag::m_cAllItemMap.put(HashKey("9"), scroll);
+    me().m_nMaxHp = 1000;
+    me().m_nHp = 290;
+    clock->advance(20000);
+    me().AutoReturnCity();
+    me().AutoReturnCity();
+    EXPECT_EQ(used, (std::vector<int>{41}));
+    clock->advance(10001);
+    me().AutoReturnCity();
+    EXPECT_EQ(used.size(), 2u);
+    me().m_nHp = 300; // not below 30 %
+    clock->advance(10001);
+    me().AutoReturnCity();
+    EXPECT_EQ(used.size(), 2u);
+    s.boKeepReturnHp(false);
+}
+
+TEST_F(AutoPlay, FlyToAPointAlwaysAsksForATeleportWithTheCommandQuoted) {
+    LuaScript::excuteScript("findpoint`1000`57`35");
+    const std::string arg = "1000~57~35~\"findpoint`1000`57`35\"";
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0], "xfxmove(" + std::to_string(LuaScript::xfxCheckValue(arg)) + "," + arg + ")");
+    EXPECT_EQ(LuaScript::flynpc, "findpoint`1000`57`35");
+    // Without x no route is searched and nothing is asked.
+    sent.clear();
+    LuaScript::script("findpoint`1000");
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(gamemap::getme().m_APathList.empty());
+    EXPECT_EQ(me().m_nDestMap, 0);
+}
+
+TEST_F(AutoPlay, TheTeleportWaitEndsNineCellsFromTheNpcNotTen) {
+    auto npc = std::make_shared<stNpcGen>();
+    npc->npcid = 88;
+    npc->mapid = 1000;
+    npc->mapx = 40;
+    npc->mapy = 20;
+    mydb_gamecfg::mydb_npcgen_tbl_map_byid.put(88, npc);
+    LuaScript::script("xfxreturn`findnpc`88`0`0`");
+    EXPECT_TRUE(LuaScript::IsWatingXFX());
+    EXPECT_TRUE(hud().fly_xfy);
+    EXPECT_EQ(me().m_nFindNpc, 88);
+    EXPECT_FALSE(gamemap::getme().m_APathList.empty()); // walking to it
+    me().m_nNewMapX = 30; // 10 cells
+    LuaScript::xfxupdate();
+    EXPECT_TRUE(LuaScript::IsWatingXFX());
+    me().m_nNewMapX = 31; // 9 cells
+    LuaScript::xfxupdate();
+    EXPECT_FALSE(LuaScript::IsWatingXFX());
+    // On map 1008 the same command starts hang-up instead of walking.
+    gamemap::getme().setMapIdForTest(1008);
+    gamemap::getme().ClearMapRoadPoint();
+    LuaScript::script("findnpc`88`0`0`");
+    EXPECT_TRUE(me().m_boAutoHoot);
+}
+
+} // namespace
+} // namespace kit

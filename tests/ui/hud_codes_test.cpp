@@ -1,0 +1,152 @@
+// The HUD script codes: what the server's scripts send to the dialog name
+// "control", the requests they answer, and payloads that do not fit.
+#include "HudFixture.h"
+#include "ui/bag.h"
+#include "ui/guild/myguildTemData.h"
+#include "ui/treasure/treasureData.h"
+
+namespace kit {
+namespace {
+
+class HudCodes : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        hud();
+        treasureData::infolst.clear();
+        myguildTemData::myguildHBGetinfos.clear();
+    }
+};
+
+TEST_F(HudCodes, PayloadsThatDoNotFitChangeNothing) {
+    control& h = hud();
+    for (const char* bad : {"abc", "", "+", "99+9+x", "99", "13", "192", "4+x+y", "15+a+b", "41+-5", "1234567890123+1"}) {
+        SCOPED_TRACE(bad);
+        code(bad);
+    }
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(h.Icon_Config, (std::vector<int>{90, -8, 410, 100, 630, 209, 539}));
+    EXPECT_GE(bag::COUNT_MAX, 1); // a capacity of -5 is clamped
+    bag::setCapacity(90);
+    // A code field with letters after its digits is still its code.
+    code("41x+60");
+    EXPECT_EQ(bag::COUNT_MAX, 60);
+    bag::setCapacity(90);
+}
+
+TEST_F(HudCodes, FirstTopUpDotCountsAnEmptyFieldAsZeroButNotAnAbsentOne) {
+    control& h = hud();
+    code("25+");
+    EXPECT_TRUE(h.isBtnShowRedTip(18));
+    code("25+1");
+    EXPECT_FALSE(h.isBtnShowRedTip(18));
+    code("25+0");
+    EXPECT_TRUE(h.isBtnShowRedTip(18));
+    code("25");
+    EXPECT_FALSE(h.isBtnShowRedTip(18));
+}
+
+TEST_F(HudCodes, ScriptsReadyAsksForTheStartUpDataByLevelAndClearsTheNoReconnectFlag) {
+    control& h = hud();
+    h.wh_no_reconnect = true;
+    Game::mainPlayer().m_nLevel = 70;
+    code("11");
+    EXPECT_TRUE(control::isluaReady);
+    EXPECT_FALSE(h.wh_no_reconnect);
+    const std::vector<std::string> expected = {
+        "baoguo_mianbandakai(control`41)", "shuxingxitong_huoqukeshengji(control`13)",
+        "zaixian_fasongdaojishi(control`15)", "shifouyoujianglingqu(control`21,1)", "wakuangnumget(control`28)",
+        "huanrenwu_huoquhuanshu(control`4)"};
+    std::vector<std::string> got;
+    for (const auto& c : calls())
+        if (c.rfind("pingtai_sys", 0) != 0) got.push_back(c);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(StandInCalls::count("TeammDialog.sendGroupTypeset(2)"), 1u);
+    // The equipment alert shows for 7000 ms above level 55.
+    EXPECT_TRUE(h.panel(302)->visible());
+    runFor(7100, 100);
+    EXPECT_FALSE(h.panel(302)->visible());
+}
+
+TEST_F(HudCodes, RedDotsOfTheUpgradeCodes) {
+    control& h = hud();
+    code("13+2");
+    EXPECT_TRUE(h.panel(221)->visible());
+    EXPECT_TRUE(h.panel(220)->visible());
+    code("38+0");
+    EXPECT_FALSE(h.panel(420)->visible());
+    EXPECT_TRUE(h.panel(220)->visible());
+    code("13+9");
+    EXPECT_FALSE(h.panel(221)->visible());
+    EXPECT_FALSE(h.panel(220)->visible());
+    code("38+1");
+    EXPECT_TRUE(h.panel(420)->visible());
+    EXPECT_TRUE(h.panel(220)->visible());
+    // Achievement dot: counts above 0 while the achievement button shows.
+    code("10+1=0+2=3");
+    EXPECT_TRUE(h.panel(195)->visible());
+    code("10+1=0");
+    EXPECT_FALSE(h.panel(195)->visible());
+}
+
+TEST_F(HudCodes, AttributeRefreshSendsTheTablesCallsOnly) {
+    code("12+20003=1+77777=1+20010=4");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_minabandakai(characterDialog`5,6)",
+                                                 "shuxingxitong_minabandakai(achievementdialog`2,7)",
+                                                 "shuxingxitong_huoqukeshengji(achievementdialog`5)"}));
+}
+
+TEST_F(HudCodes, RecordListsKeepElevenNewestFirstAndTheRedPacketLogSixty) {
+    for (int i = 0; i < 12; ++i) code("8+a" + std::to_string(i) + "+b+c");
+    ASSERT_EQ(treasureData::infolst.size(), 11u);
+    EXPECT_EQ(treasureData::infolst.front(), "a11+b+c");
+    EXPECT_EQ(treasureData::infolst.back(), "a1+b+c");
+    for (int i = 0; i < 61; ++i) code("17+" + std::string(i % 2 ? "1" : "2") + "+p" + std::to_string(i) + "+5+6");
+    ASSERT_EQ(myguildTemData::myguildHBGetinfos.size(), 60u);
+    EXPECT_EQ(myguildTemData::myguildHBGetinfos.front().Name, "p1");
+    const auto& last = myguildTemData::myguildHBGetinfos.back();
+    EXPECT_EQ(last.type, 1);
+    EXPECT_EQ(last.count, 5);
+}
+
+TEST_F(HudCodes, RingQuestCountersAndTheOnlineGiftCountdown) {
+    control& h = hud();
+    code("4+3+10+0+2");
+    EXPECT_EQ(h.randomcount_store, 7);
+    EXPECT_EQ(h.cur_HuanTaskInfo["circle"], "3");
+    EXPECT_EQ(h.cur_HuanTaskInfo["totalcircle"], "10");
+    // 10 s left of 60: the requests go out when they have passed.
+    code("15+50+60");
+    EXPECT_TRUE(h.onlineGiftRunning());
+    runFor(9000, 100);
+    EXPECT_EQ(callCount("zaixian_fasongdaojishi(control`15)"), 0u);
+    runFor(1200, 100);
+    EXPECT_EQ(callCount("zaixian_fasongdaojishi(control`15)"), 1u);
+    EXPECT_EQ(callCount("shifouyoujianglingqu(control`21,1)"), 1u);
+    EXPECT_FALSE(h.onlineGiftRunning());
+    code("15+5+60");
+    code("15+0+0");
+    EXPECT_FALSE(h.onlineGiftRunning());
+}
+
+TEST_F(HudCodes, NoticesByKind) {
+    control& h = hud();
+    code("99+1+停机+维护原因+见公告");
+    EXPECT_EQ(StandInCalls::count("control.marquee(停机+维护原因+见公告)"), 1u);
+    EXPECT_TRUE(h.wh_no_reconnect);
+    code("99+5+a+b");
+    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(3,a+b)"), 1u);
+    code("99+4+20013+0");
+    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(4,+0)"), 0u);
+    code("99+4+20010+12");
+    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(5,+12)"), 1u);
+    code("99+4+奖励到账+1");
+    EXPECT_NE(centreTip().find("奖励到账"), std::string::npos);
+    code("29");
+    EXPECT_TRUE(h.IsOpen_zhuan_recEq);
+    code("29+0");
+    EXPECT_FALSE(h.IsOpen_zhuan_recEq);
+}
+
+} // namespace
+} // namespace kit

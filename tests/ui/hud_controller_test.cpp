@@ -1,0 +1,238 @@
+// The HUD controller: construction from its layout, the selection and skill
+// properties, the modal cover, the unlock list, the launchers, the ping
+// display, the mail tip and the teardown.
+#include "HudFixture.h"
+#include "creatures/Monster.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+
+namespace kit {
+namespace {
+
+TEST_F(HudTest, BuildsFromItsLayoutWithEveryWiredControlAndTakesItsScriptMessages) {
+    control& h = hud();
+    std::string missing;
+    for (int id : h.missingIds()) missing += std::to_string(id) + " ";
+    EXPECT_TRUE(h.missingIds().empty()) << "the sample layout lacks " << missing;
+    EXPECT_EQ(VzUIManager::creategetmeDialog("control").get(), &h);
+    EXPECT_EQ(h.width(), 1366);
+    EXPECT_EQ(h.height(), 768);
+    EXPECT_FALSE(h.m_cTargetPanel->visible());
+    EXPECT_EQ(h.m_cTargetPanel.get(), h.getPanel(148).get());
+    EXPECT_TRUE(h.pingVisible());
+    EXPECT_EQ(h.label(362)->text(), "0");
+    // The chat area sits on the bottom edge (3 below it).
+    EXPECT_EQ(h.panel(274)->y(), 768 - h.panel(274)->height() + 3);
+    // Script messages reach it by its dialog name, also when it is not built yet.
+    control::instance->Close();
+    code("41+120");
+    ASSERT_TRUE(control::instance);
+    EXPECT_EQ(bag::COUNT_MAX, 120);
+    bag::setCapacity(90);
+}
+
+TEST_F(HudTest, WithoutItsLayoutTheHudStillWorksOnDetachedControls) {
+    std::filesystem::remove(dir / "app/assets/ui/control.Xml");
+    control& h = hud();
+    EXPECT_FALSE(h.missingIds().empty());
+    EXPECT_EQ(VzUIManager::creategetmeDialog("control").get(), &h);
+    h.pingCount(300);
+    h.setNewMailCount(2);
+    h.onStrengthen();
+    code("13+2");
+    EXPECT_TRUE(h.panel(221)->visible());
+}
+
+TEST_F(HudTest, TargetRedrawsOnlyOnChangeAndNoneHidesTheFrame) {
+    control& h = hud();
+    auto m = std::make_shared<Monster>();
+    m->m_szName = "鹿";
+    control::setTarget(m);
+    EXPECT_EQ(StandInCalls::count("control.setUserName(鹿)"), 1u);
+    control::setTarget(m); // the same: its HP only
+    EXPECT_EQ(StandInCalls::count("control.setUserName(鹿)"), 1u);
+    EXPECT_EQ(StandInCalls::count("control.setHPNumber"), 2u);
+    h.m_cTargetPanel->setVisible(true);
+    h.panel(180)->setVisible(true);
+    control::setTarget(nullptr);
+    EXPECT_TRUE(control::Target.expired());
+    EXPECT_FALSE(h.m_cTargetPanel->visible());
+    EXPECT_FALSE(h.panel(180)->visible());
+    // Without a HUD only the stored target changes.
+    h.Close();
+    control::setTarget(m);
+    EXPECT_FALSE(control::instance);
+    EXPECT_EQ(control::Target.lock(), m);
+}
+
+TEST_F(HudTest, NowSkillFallsBackToTheJobsDefaultAndToTheNormalHit) {
+    MainPlayer& me = Game::mainPlayer();
+    struct Case {
+        int job;
+        bool learnt;
+        int expected;
+    } cases[] = {{2, false, 1000}, {2, true, 2002}, {3, true, 3002}, {1, false, 1000}, {0, true, 1000}};
+    for (const Case& c : cases) {
+        characterDialog::m_cMagicArr.clear();
+        if (c.learnt) {
+            for (int id : {2002, 3002, 1000}) characterDialog::m_cMagicArr.put(id, std::make_shared<stSkillLvl>());
+            characterDialog::m_cMagicArr.remove(1000);
+        }
+        me.m_nJob = c.job;
+        control::setNowSkillID(0);
+        EXPECT_EQ(control::nowSkillID(), c.expected) << "job " << c.job;
+    }
+    characterDialog::m_cMagicArr.clear();
+    control::setEffectiveID(2004);
+    EXPECT_EQ(control::EffectiveID, 1000);
+    control::setEffectiveID(2002);
+    EXPECT_EQ(control::EffectiveID, 2002);
+}
+
+TEST_F(HudTest, PingShowsItsNumberAndSignalColourByBand) {
+    control& h = hud();
+    struct Case {
+        int in;
+        std::string text, picture;
+        uint32_t colour;
+    } cases[] = {{100, "100", "control_wifi_1", 0x00FF00}, {101, "101", "control_wifi_2", 0xFFFF00},
+                 {200, "200", "control_wifi_2", 0xFFFF00}, {201, "201", "control_wifi_3", 0xFF0000},
+                 {5000, "999", "control_wifi_3", 0xFF0000}};
+    for (const Case& c : cases) {
+        h.pingCount(c.in);
+        EXPECT_EQ(h.label(362)->text(), c.text) << c.in;
+        EXPECT_EQ(h.label(362)->textColor(), c.colour) << c.in;
+        EXPECT_EQ(h.panel(361)->getImageURL(), c.picture) << c.in;
+    }
+    Brov_Main::GamesignalStr = "control_wwan";
+    h.pingCount(50);
+    EXPECT_EQ(h.panel(361)->getImageURL(), "control_wwan_1");
+    Brov_Main::GamesignalStr = "control_wifi";
+}
+
+TEST_F(HudTest, UnlockListComesWithCode19AfterTheIconBarAndComparesIdsAsTexts) {
+    control& h = hud();
+    EXPECT_FALSE(h.isCanOpen("10", "锁"));
+    code("19+4+10+12");
+    EXPECT_FALSE(h.isFunctionOpen("4")); // held until the icon bar's layout arrives
+    code("192+1&2&3&4&5&6&7+5+4+4=0=icon4=x");
+    for (const char* id : {"4", "10", "12"}) EXPECT_TRUE(h.isCanOpen(id, "锁")) << id;
+    EXPECT_EQ(h.Icon_Config, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(h.isCanOpen("14", "成就未开启"));
+    EXPECT_NE(centreTip().find("成就未开启"), std::string::npos);
+    // A list entry "010" does not unlock "10".
+    code("19+010");
+    EXPECT_FALSE(h.isFunctionOpen("10"));
+    EXPECT_TRUE(h.isFunctionOpen("010"));
+    // A layout field of three parts keeps the seven numbers; the row sizes still change.
+    code("192+9&9&9+6+2");
+    EXPECT_EQ(h.Icon_Config, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(h.Icon_row1, 6);
+    EXPECT_EQ(h.Icon_row2, 2);
+}
+
+TEST_F(HudTest, GatedLauncherRefusesWithItsTextAndOpensOnceUnlocked) {
+    control& h = hud();
+    const std::string* refusal = BdfManager::getGlobalString("system", 230);
+    h.button(119)->onClick();
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("achievementdialog"));
+    EXPECT_FALSE(control::showBGPanel);
+    if (refusal) EXPECT_NE(centreTip().find(*refusal), std::string::npos);
+    h.openBtnindexLst = {"14"};
+    h.button(119)->onClick();
+    auto d = VzUIManager::creategetmeDialog("achievementdialog");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->visible() || d->isloading());
+    EXPECT_TRUE(control::showBGPanel);
+    EXPECT_EQ(h.cover()->parent(), &h);
+}
+
+TEST_F(HudTest, CoverClosesWithOneDialogAndATapClosesTheTapClosableOnes) {
+    control& h = hud();
+    h.setVisible(true);
+    h.button(131)->onClick(); // team
+    h.button(192)->onClick(); // friends: the cover again, still one
+    int covers = 0;
+    for (int i = 0; i < h.numChildren(); ++i) covers += h.getChildAt(i) == h.cover();
+    EXPECT_EQ(covers, 1);
+    auto team = VzUIManager::creategetmeDialog("TeammDialog");
+    auto friends = VzUIManager::creategetmeDialog("newfriendsDialog");
+    ASSERT_TRUE(team && friends);
+    // Closing one takes the cover away although the other stays.
+    h.ClosethisDialog(team.get());
+    EXPECT_FALSE(control::showBGPanel);
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("TeammDialog"));
+    EXPECT_TRUE(friends->visible() || friends->isloading());
+    // A tap on the cover closes the tap-closable dialogs.
+    h.setBGpanelVisible(true);
+    friends->needSpaceClose = true;
+    tap(683, 384);
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("newfriendsDialog"));
+    EXPECT_FALSE(control::showBGPanel);
+    // With none open the tap changes nothing.
+    h.setBGpanelVisible(true);
+    tap(683, 384);
+    EXPECT_TRUE(control::showBGPanel);
+}
+
+TEST_F(HudTest, GuildButtonOpensTheListWithoutAGuildAndTheGuildsDialogWithOne) {
+    control& h = hud();
+    h.openBtnindexLst = {"10"};
+    Game::mainPlayer().m_nGuildID = 0;
+    h.button(120)->onClick();
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("guild2Dialog"));
+    h.ClosethisDialog(VzUIManager::creategetmeDialog("guild2Dialog").get());
+    Game::mainPlayer().m_nGuildID = 7;
+    h.button(120)->onClick();
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("guildDialog"));
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("guild2Dialog"));
+}
+
+TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
+    control& h = hud();
+    h.button(15)->onClick();
+    EXPECT_TRUE(h.panel(186)->visible());
+    h.button(16)->onClick();
+    EXPECT_FALSE(h.panel(186)->visible());
+    EXPECT_TRUE(h.panel(190)->visible());
+    h.button(16)->onClick();
+    EXPECT_FALSE(h.panel(190)->visible());
+    h.setNewMailCount(3);
+    EXPECT_TRUE(h.panel(375)->visible());
+    h.setNewMailCount(0);
+    EXPECT_FALSE(h.panel(375)->visible());
+    // The mail launcher asks for the mail list.
+    h.button(245)->onClick();
+    EXPECT_EQ(sentOf(8 * 256 + 1).size(), 1u);
+    // The bag clears the buy-potions tip.
+    h.setBuyDrug(true);
+    EXPECT_TRUE(h.panel(374)->visible());
+    h.button(17)->onClick();
+    EXPECT_FALSE(h.buyDrugShown());
+    EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
+}
+
+TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {
+    control& h = hud();
+    h.openBtnindexLst = {"4"};
+    h.friendsinfos.push_back({"甲", ""});
+    control::isluaReady = true;
+    control::bfristQuest = false;
+    control::DailyCopyID = 9;
+    h.setBGpanelVisible(true);
+    control::Target = std::make_shared<Monster>();
+    h.Close();
+    EXPECT_FALSE(control::instance);
+    EXPECT_FALSE(control::isluaReady);
+    EXPECT_TRUE(control::bfristQuest);
+    EXPECT_TRUE(control::Target.expired());
+    control& again = hud();
+    EXPECT_TRUE(again.openBtnindexLst.empty());
+    EXPECT_TRUE(again.friendsinfos.empty());
+    EXPECT_TRUE(control::showBGPanel);
+    EXPECT_EQ(control::DailyCopyID, 9);
+    control::DailyCopyID = 0;
+}
+
+} // namespace
+} // namespace kit
