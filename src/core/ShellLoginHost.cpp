@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/MsgProc.h"
 #include "core/MsgProc_KeepAlive.h"
+#include "core/MsgProc_CretGround.h"
 #include "core/MsgProc_Login.h"
 #include "core/MsgProc_Mission.h"
 #include "ui/lua/LuaScript.h"
@@ -186,6 +187,7 @@ void ShellLoginHost::stageReadyConfirmed() {
     if (!gamemap::ins) return;
     gamemap::ins->refindPath();
     gamemap::ins->testNpcPoint();
+    MsgProc_CretGround::onStageReady();
 }
 
 } // namespace client

@@ -65,6 +65,8 @@ public:
         StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
     }
     void StopautoRoad() { StandInCalls::note("control.StopautoRoad"); }
+    // The gain log's line "获得" + text (an empty text adds none).
+    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
     // The skill of normal attacks (1000 until the skill wheel sets another).
     int nowSkillID = 1000;
     void bindingPkModel(int mode) { StandInCalls::note("control.bindingPkModel(" + std::to_string(mode) + ")"); }

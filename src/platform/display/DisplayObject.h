@@ -154,6 +154,8 @@ private:
     std::any data_;
     DisplayObjectContainer* parent_ = nullptr;
     std::optional<Tween> tween_;
+    // A container that goes away clears its children's parent pointer.
+    friend class DisplayObjectContainer;
 };
 
 } // namespace client::platform

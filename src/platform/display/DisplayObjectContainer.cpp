@@ -9,6 +9,11 @@
 
 namespace client::platform {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : children_)
+        if (child && child->parent_ == this) child->parent_ = nullptr;
+}
+
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
     return addChildAt(std::move(child), numChildren());
 }

@@ -15,6 +15,12 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
 
+    DisplayObjectContainer() = default;
+    // A child that outlives its container (someone else holds it) is left
+    // without a parent rather than with a pointer to freed memory. No event
+    // is sent: the container is half gone.
+    ~DisplayObjectContainer() override;
+
     // Returns the child, or nullptr (and a log line) when it cannot be added:
     // null, disposed, this container itself or one of its ancestors. A child
     // of another container is moved here.
