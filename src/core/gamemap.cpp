@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
+#include "magicsystem/MagicManager.h"
 #include "platform/Runtime.h"
 #include "core/CreatureManager.h"
 #include "engine/StageEngine.h"
@@ -34,6 +35,11 @@ void gamemap::update() {
         updateCreatures(uint32_t(t));
         UpdateMap(t);
     }
+    // Spell effects advance on every pass and draw while the frame has time.
+    if (m_MagicLayer) {
+        MagicManager::getme().UpdateMagic(t);
+        MagicManager::getme().drawMagic();
+    }
     if (frameUsed() <= frameBudget()) draw();
 }
 
@@ -56,6 +62,7 @@ void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
     StandInCalls::note("gamemap.ChangeMap");
     AvaterStageReadyEncoder::boisready = false;
     Brov_Main::ClientMapchangeComplete = false;
+    MagicManager::getme().Clear();
     const int id = int(msg.location.GetInt("mapid"));
     const bool sameMap = Brov_Main::isReconnect && id == mapId_;
     mapId_ = id;

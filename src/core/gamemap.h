@@ -164,6 +164,11 @@ public:
     std::shared_ptr<platform::Sprite> m_CreatureLayer;
     std::shared_ptr<platform::Sprite> BaseCreatureName;
     std::shared_ptr<platform::Sprite> BaseCreatureBlood;
+    // The spell effect manager's containers (ground effects, lower halves of
+    // explosions, and the manager itself over the creatures).
+    std::shared_ptr<platform::Sprite> m_GroundMagicLayer;
+    std::shared_ptr<platform::Sprite> m_LayerMagicLayer;
+    std::shared_ptr<platform::Sprite> m_MagicLayer;
     // Name-plate switches of the current map mode (set by the HUD).
     bool HidePlayerName = false;
     bool hidePlayerGuild = false;

@@ -6,6 +6,7 @@
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Player.h"
+#include "magicsystem/MagicManager.h"
 
 namespace client {
 
@@ -16,8 +17,14 @@ void gamemap::ensureCreatureLayers() {
     m_CreatureLayer = platform::Sprite::create();
     BaseCreatureName = platform::Sprite::create();
     BaseCreatureBlood = platform::Sprite::create();
-    for (auto* layer : {&BaseCreatureShadow, &m_DeadCreatureLayer, &m_CreatureLayer, &BaseCreatureName,
-                        &BaseCreatureBlood}) {
+    // Spell effects: ground effects and the lower halves of explosions under
+    // the living creatures, flights and explosions over everything.
+    auto& magic = MagicManager::getme();
+    m_GroundMagicLayer = magic.g_GroundMagicSprite;
+    m_LayerMagicLayer = magic.g_LayerMagicSprite;
+    m_MagicLayer = MagicManager::getmePtr();
+    for (auto* layer : {&BaseCreatureShadow, &m_DeadCreatureLayer, &m_GroundMagicLayer, &m_LayerMagicLayer,
+                        &m_CreatureLayer, &BaseCreatureName, &BaseCreatureBlood, &m_MagicLayer}) {
         (*layer)->setTouchable(layer == &m_CreatureLayer);
         addChild(*layer);
         if (layer == &m_DeadCreatureLayer) { // ground items lie under the living

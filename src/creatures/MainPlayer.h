@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "StructDefines/stBuffInfo.h"
 #include "StructDefines/stSkillLvl.h"
 #include "creatures/Player.h"
 
@@ -121,8 +122,8 @@ public:
     void SortPickItems();
     static constexpr int SORT_PICK_INTERVAL_MS = 1500;
     int64_t m_nLastSortPickTime = -SORT_PICK_INTERVAL_MS - 1;
-    // The buffs on the player: buff id -> remaining amount.
-    std::map<int, int> m_BuffMap;
+    // The buffs on the player, by buff id.
+    std::map<int, stBuffInfo> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.
     std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 

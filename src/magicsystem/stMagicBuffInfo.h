@@ -6,7 +6,8 @@
 
 namespace client {
 
-// A lasting effect held by a creature: its timing and its picture.
+// A lasting effect looping on a creature while a state lasts: its timing and
+// its picture. A creature keeps at most one per effect id.
 struct stMagicBuffInfo {
     int nBuffId = 0;
     bool boBuffDir = false;
@@ -15,11 +16,12 @@ struct stMagicBuffInfo {
     bool boBuffNoBeaten = false;
     bool boBuffOnce = false;
     uint32_t nBuffLastUpdateTime = 0;
-    int nBuffFrame = 1;
+    // Counted from 1 once the creature starts the effect.
+    int nBuffFrame = 0;
     bool boBuffRedraw = false;
     bool botobottom = false;
     std::string blend = "normal";
-    std::shared_ptr<platform::Image> BuffImage;
+    std::shared_ptr<platform::Image> BuffImage = platform::Image::create();
 
     // Clears the picture and takes it off the tree (the record stays).
     void StopBuff() {
@@ -27,6 +29,7 @@ struct stMagicBuffInfo {
         BuffImage->setTexture(nullptr);
         BuffImage->removeFromParent();
     }
+    // Clears, detaches and releases the picture; the record has none after.
     void DisposeBuff() {
         StopBuff();
         if (BuffImage) BuffImage->dispose();

@@ -111,8 +111,8 @@ TEST_F(Records, SkillLevelsStayInTheirArray) {
     EXPECT_EQ(mydb_gamecfg::mydb_magic_map_get("1001_03"), l3) << "the same level, spelled otherwise";
     EXPECT_EQ(mydb_gamecfg::mydb_magic_Array.size(), 3u);
     EXPECT_TRUE(mydb_gamecfg::mydb_magic_Array[1]) << "skill rows stay";
-    EXPECT_EQ(mydb_gamecfg::mydb_magic_map_get("1007_1")->damageType, 1);
-    EXPECT_EQ(l3->damageType, 0);
+    EXPECT_EQ(mydb_gamecfg::mydb_magic_map_get("1007_1")->dctype, 1);
+    EXPECT_EQ(l3->dctype, 0);
     for (const char* bad : {"", "1001", "_", "1001_", "x_1", "1001_1_2"})
         EXPECT_EQ(mydb_gamecfg::mydb_magic_map_get(bad), nullptr) << bad;
 }

@@ -117,13 +117,13 @@ TEST_F(MainPlayerGate, RefusalsAndSpacing) {
 TEST_F(MainPlayerGate, HitEffectChoice) {
     auto target = put(enumCreature::TYPE_MONSTER, 11, 10);
     me().m_pHitTarget = target;
-    me().m_BuffMap = {{1001, 1}, {1004, 1}};
+    me().m_BuffMap = {{1001, {}}, {1004, {}}};
     EXPECT_EQ(me().chooseHitEffect(), 1004) << "adjacent";
     target->m_nMapX = target->m_nNewMapX = 12;
     EXPECT_EQ(me().chooseHitEffect(), 1001) << "two cells away on a line";
-    me().m_BuffMap[1005] = 1;
+    me().m_BuffMap[1005] = {};
     EXPECT_EQ(me().chooseHitEffect(), 1005);
-    me().m_BuffMap = {{1003, 1}};
+    me().m_BuffMap = {{1003, {}}};
     EXPECT_EQ(me().chooseHitEffect(), 1003);
     me().m_BuffMap.clear();
     EXPECT_EQ(me().chooseHitEffect(), 1000);
