@@ -3,8 +3,12 @@
 // gesture, role selection and creation, the loading screen and the notice.
 #include "../core/ShellFixture.h"
 
+#include "com/ostrel/deviceInfo.h"
+#include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzTouchSheet.h"
 #include "platform/CredentialStore.h"
 #include "platform/Files.h"
 #include "platform/Gb2312.h"
@@ -189,6 +193,63 @@ TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
     EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@3#");
 }
 
+TEST_F(LoginScreens, TheTwoButtonEditionShowsItsButtonsAndKeepsThePlatform) {
+    settings.set("login.twoButtonAppId", deviceInfo::getAppID());
+    start();
+    auto button = [this](int id) { return std::dynamic_pointer_cast<VzButton>(dialog().getComponent(id)); };
+    ASSERT_NE(button(68), nullptr);
+    ASSERT_NE(button(69), nullptr);
+    EXPECT_FALSE(button(2)->visible());
+    EXPECT_TRUE(button(68)->visible());
+    EXPECT_TRUE(button(69)->visible());
+    // No automatic login in this edition; each button keeps its platform.
+    NewselectserverDialog::qfwPlatForm = -1;
+    dialog().setOpenDoor();
+    EXPECT_EQ(NewselectserverDialog::qfwPlatForm, -1);
+    button(69)->callclick();
+    EXPECT_EQ(NewselectserverDialog::qfwPlatForm, 1);
+    button(68)->callclick();
+    EXPECT_EQ(NewselectserverDialog::qfwPlatForm, 0);
+}
+
+TEST_F(LoginScreens, TheDropDownListAndTheAddRowForm) {
+    start(true);
+    auto edit = [this](int id) { return std::dynamic_pointer_cast<VzEdit>(dialog().getComponent(id)); };
+    const std::vector<std::string> typed = {"mine", "1.2.3.4", "5", "6", "9"};
+    for (int id = 45; id <= 49; ++id) {
+        ASSERT_NE(edit(id), nullptr) << id;
+        edit(id)->setText(id == 45 ? "bad@name" : typed[size_t(id - 45)]);
+    }
+    dialog().onAddRow(); // refused: nothing added, the typed text stays
+    EXPECT_TRUE(NewselectserverDialog::SvrConfig.empty());
+    EXPECT_EQ(edit(45)->text(), "bad@name");
+    edit(45)->setText("mine");
+    dialog().onAddRow();
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
+    EXPECT_EQ(edit(46)->text(), "");
+
+    // One line per row, 62 apart; a delete button on user rows only; the
+    // add-row entry last; the list's bottom on the chooser's top.
+    auto list = dialog().getComponent(13);
+    auto entry = dialog().getComponent(37);
+    auto chooser = dialog().getComponent(15);
+    ASSERT_TRUE(list && entry && chooser);
+    std::vector<VzPanel*> lines;
+    for (auto& c : list->children())
+        if (auto* p = dynamic_cast<VzPanel*>(c.get()); p && p != entry.get()) lines.push_back(p);
+    const size_t rows = NewselectserverDialog::mInterSvrList.size();
+    ASSERT_EQ(lines.size(), rows);
+    for (size_t i = 0; i < rows; ++i) {
+        EXPECT_FLOAT_EQ(lines[i]->y(), float(i) * 62) << i;
+        bool hasDelete = false;
+        for (auto& c : lines[i]->children()) hasDelete = hasDelete || dynamic_cast<VzButton*>(c.get()) != nullptr;
+        EXPECT_EQ(hasDelete, i == rows - 1) << i;
+    }
+    EXPECT_EQ(list->children().back().get(), entry.get());
+    EXPECT_FLOAT_EQ(entry->y(), float(rows) * 62);
+    EXPECT_FLOAT_EQ(list->y() + list->height(), chooser->y());
+}
+
 TEST_F(LoginScreens, TheLogoGestureNeedsTheStaffSetting) {
     start(false);
     for (int64_t t : {1000, 1100, 1200, 1300, 1400, 1500}) dialog().onLogo(t);
@@ -318,6 +379,12 @@ TEST_F(LoginScreens, TheNoticeShowsOncePerRun) {
     noticedialog::getme().setNotice("<font size='20'>第一</font>");
     ASSERT_NE(noticedialog::getme().textField(), nullptr);
     EXPECT_TRUE(noticedialog::getme().visible());
+    // The text sits in the sheet's live content, under the sheet's own background.
+    auto sheet = std::dynamic_pointer_cast<VzTouchSheet>(noticedialog::getme().getComponent(3));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheet->getContents()->disposed());
+    EXPECT_EQ(noticedialog::getme().textField()->parent(), sheet->getContents().get());
+    EXPECT_EQ(sheet->getContentNumChild(), 1);
     noticedialog::getme().Close();
     noticedialog::getme().setNotice("第二");
     EXPECT_EQ(noticedialog::getme().textField(), nullptr);

@@ -84,10 +84,20 @@ class Step:
 
 
 class Reply:
-    def __init__(self, number, when, sends):
+    def __init__(self, number, when, sends, body_has=None, body_lacks=None):
         self.number = number
         self.when = when
         self.sends = sends
+        # Bytes the message body must hold, or must not hold (for messages
+        # without a field table, such as the two forms of the login request).
+        self.body_has = body_has
+        self.body_lacks = body_lacks
+
+    def body_matches(self, body):
+        body = body or b""
+        if self.body_has is not None and self.body_has not in body:
+            return False
+        return self.body_lacks is None or self.body_lacks not in body
 
 
 class Scenario:
@@ -181,9 +191,16 @@ class Scenario:
         if not isinstance(on, dict) or set(on) != {"message"}:
             raise ScenarioError('%s: on must be {"message": N}' % where)
         when = spec.get("when", {})
-        self._known(when, {"fields"}, where + " when")
+        self._known(when, {"fields", "body_has", "body_lacks"}, where + " when")
+        texts = {}
+        for key in ("body_has", "body_lacks"):
+            if key in when:
+                if not isinstance(when[key], str) or not when[key]:
+                    raise ScenarioError("%s: when %s must be a text" % (where, key))
+                texts[key] = when[key].encode("gb2312")
         return Reply(self._number(on["message"], where), when.get("fields", {}),
-                     self._sends(spec.get("send", []), where))
+                     self._sends(spec.get("send", []), where),
+                     texts.get("body_has"), texts.get("body_lacks"))
 
     def _step(self, i, spec):
         where = "step %d" % (i + 1)

@@ -157,7 +157,7 @@ class Server:
         arrival = Arrival(self.seq, conn, received, fields)
         self.inbox.append(arrival)
         for reply in self.scenario.replies:
-            if reply.number == received.number and (
+            if reply.number == received.number and reply.body_matches(received.body) and (
                     not reply.when or (fields is not None and not field_mismatches(
                         self.registry, self.registry.by_number[reply.number], reply.when, fields))):
                 asyncio.ensure_future(self._reply(conn, reply))

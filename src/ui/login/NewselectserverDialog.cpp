@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "com/ostrel/deviceInfo.h"
+#include "com/qk/GameProxy.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzPanel.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/MsgProc_Login.h"
+#include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/RequestController.h"
 #include "engine/SystemUtil.h"
@@ -31,6 +34,7 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "serverselect";
+constexpr const char* LAYOUT_ATLAS = "ui_login";
 
 struct Config {
     std::string loginService;
@@ -438,10 +442,13 @@ void NewselectserverDialog::LoadokInit() {
     show(6, false);
     show(52, false);
     show(28, false);
-    show(68, false);
-    show(69, false);
+    showLoginButtons(true); // the edition's login button(s)
     show(4, config().internalPanel && deviceInfo::isWindows());
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(2))) b->addActionListener([this](platform::Event&) { onLoginPlat(); }, 0);
+    // The two-button edition: 68 logs in through the chat app (0), 69 through the messenger (1).
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(68))) b->addActionListener([this](platform::Event&) { onPlatformLogin(0); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(69))) b->addActionListener([this](platform::Event&) { onPlatformLogin(1); });
+    if (twoButtonEdition()) loadPlatformButtonPictures();
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(8))) b->addActionListener([this](platform::Event&) { onEnter(); });
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(12))) b->addActionListener([this](platform::Event&) { onLogOut(); });
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(26))) b->addActionListener([this](platform::Event&) { onBackChangeServer(); });
@@ -454,6 +461,10 @@ void NewselectserverDialog::LoadokInit() {
         p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (auto l = control(13)) l->setVisible(!l->visible());
         });
+    if (auto p = control(37)) p->addEventListener(VzEvent::Triggered, [this](platform::Event&) { showAddRowForm(true); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(50))) b->addActionListener([this](platform::Event&) { showAddRowForm(false); });
+    if (auto b = std::dynamic_pointer_cast<VzButton>(control(51))) b->addActionListener([this](platform::Event&) { onAddRow(); });
+    if (auto f = control(14)) f->setPosition(340, -float(Brov_Main::StageHeight));
     if (auto p = control(28))
         p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (lastServer.is_object()) chooseServer(lastServer);
@@ -667,6 +678,37 @@ void NewselectserverDialog::setOpenDoor() {
     onLoginPlat();
 }
 
+// The two pictures are loaded anew each time the dialog is built; a loaded
+// picture replaces the button's caption.
+void NewselectserverDialog::loadPlatformButtonPictures() {
+    AssetManager* am = AssetManager::current();
+    if (!am) return;
+    static constexpr std::pair<int, const char*> kButtons[] = {{69, "qk_login_vv"}, {68, "qk_login_jg"}};
+    for (const auto& [id, name] : kButtons) {
+        am->removeTexture(name);
+        am->enqueue(std::string(name) + ".png");
+    }
+    std::weak_ptr<NewselectserverDialog> self = instance;
+    am->loadQueue(nullptr, [self] {
+        auto me = self.lock();
+        AssetManager* m = AssetManager::current();
+        if (!me || !m || me->disposed()) return;
+        for (const auto& [id, name] : kButtons) {
+            auto t = m->getTexture(name);
+            auto b = std::dynamic_pointer_cast<VzButton>(me->control(id));
+            if (!t || !b) continue;
+            b->setBgImageTextures(t);
+            b->setText("");
+        }
+    });
+}
+
+void NewselectserverDialog::onPlatformLogin(int plat) {
+    if (GameProxy::getInstance().available()) GameProxy::getInstance().setExtRoleData({{"_id", "platform"}, {"plat", plat}});
+    qfwPlatForm = plat;
+    onLoginPlat();
+}
+
 void NewselectserverDialog::onLoginPlat() {
     if (internalPanelShown()) return accountLogin();
     if (!deviceInfo::isWindows()) {
@@ -835,20 +877,45 @@ void NewselectserverDialog::initInternalSvrlist() {
     }
     if (lastServer.is_null() && !mInterSvrList.empty() && internalPanelShown()) lastServer = mInterSvrList.front();
     std::optional<size_t> chosen;
+    const size_t builtIn = config().internalServers.size();
+    float bottom = 0;
     for (size_t i = 0; i < mInterSvrList.size(); ++i) {
         const auto& row = mInterSvrList[i];
         if (list) {
-            auto line = std::make_shared<VzLabel>();
-            line->setSize(365, 43);
-            line->setPosition(9, 9 + float(i) * 62);
-            line->setFontsize(30);
-            line->setTextColor(0xFF9CF0);
-            line->setText(textOf(row.value("name", nlohmann::json())));
+            // A line: its background, the row's name and, for user rows, a delete button.
+            auto line = std::make_shared<VzPanel>();
+            line->setSize(386, 60);
+            line->setBgImage(std::string(LAYOUT_ATLAS) + ":server_xzk");
+            line->setPosition(9, float(i) * 62);
+            auto name = std::make_shared<VzLabel>();
+            name->setSize(365, 43);
+            name->setPosition(9, 9);
+            name->setFontsize(30);
+            name->setTextColor(0xFF9CF0);
+            name->setText(textOf(row.value("name", nlohmann::json())));
+            name->setTouchable(false);
+            line->addChild(name);
             line->addEventListener(VzEvent::Triggered, [this, i](platform::Event&) {
                 if (auto l = control(13)) l->setVisible(false);
                 if (i < mInterSvrList.size()) selectServer(mInterSvrList[i]);
             });
+            if (i >= builtIn) {
+                auto del = std::make_shared<VzButton>();
+                del->setSize(40, 40);
+                del->setPosition(396, 8);
+                del->setBgImage(std::string(LAYOUT_ATLAS) + ":server_des");
+                // After the tap: the rebuild disposes this very button.
+                del->addActionListener([this, i](platform::Event&) {
+                    std::weak_ptr<NewselectserverDialog> self = instance;
+                    if (!platform::Runtime::installed()) return deleteServerRow(i);
+                    platform::Runtime::get().timers().after(0, [self, i] {
+                        if (auto me = self.lock()) me->deleteServerRow(i);
+                    });
+                });
+                line->addChild(del);
+            }
             list->addChild(line);
+            bottom = float(i) * 62 + 62;
         }
         if (lastServer.is_object())
             for (const char* k : {"ip", "tradeid", "zoneid", "name"})
@@ -856,7 +923,42 @@ void NewselectserverDialog::initInternalSvrlist() {
         chosen = i;
     next:;
     }
+    if (list) {
+        // The add-row entry last; the list's bottom edge on the chooser's top edge.
+        if (auto entry = control(37)) {
+            entry->setPosition(9, bottom);
+            list->addChild(entry);
+        }
+        list->setSize(list->width(), bottom + 55);
+        if (auto chooser = control(15)) list->setY(chooser->y() - list->height());
+    }
     if (chosen && internalPanelShown()) selectServer(mInterSvrList[*chosen]);
+}
+
+void NewselectserverDialog::showAddRowForm(bool show) {
+    auto form = control(14);
+    if (!form) return;
+    if (!show) {
+        moveto(*form, 340, -float(Brov_Main::StageHeight));
+        return;
+    }
+    if (auto l = control(13)) l->setVisible(false);
+    float top = 0;
+    if (auto panel = control(4))
+        if (auto chooser = control(15)) top = panel->y() + chooser->y();
+    moveto(*form, 340, top - form->height());
+}
+
+void NewselectserverDialog::onAddRow() {
+    std::vector<std::string> fields;
+    for (int id = 45; id <= 49; ++id) {
+        auto edit = std::dynamic_pointer_cast<VzEdit>(control(id));
+        fields.push_back(edit ? edit->text() : std::string());
+    }
+    if (!addServerRow(fields)) return; // refused: the form stays open with its text
+    for (int id = 45; id <= 49; ++id)
+        if (auto edit = std::dynamic_pointer_cast<VzEdit>(control(id))) edit->setText("");
+    showAddRowForm(false);
 }
 
 void NewselectserverDialog::selectServer(const nlohmann::json& row) {

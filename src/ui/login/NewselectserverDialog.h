@@ -120,6 +120,9 @@ public:
     // ---- logging in (the login road of the screen)
     void setOpenDoor();
     void onLoginPlat();
+    // A login button of the two-button edition: reports the platform (0 chat
+    // app, 1 messenger) to the channel SDK, keeps it, then logs in.
+    void onPlatformLogin(int plat);
     void loginISP(const std::string& account);
     void loginFailed();
     void logout();
@@ -139,6 +142,10 @@ public:
     // Adds a user row from the form's five fields; false when refused.
     bool addServerRow(const std::vector<std::string>& fields);
     void deleteServerRow(size_t index);
+    // The add-row form: slid in above the chooser, or parked out of sight.
+    void showAddRowForm(bool show);
+    // The form's add button: the five fields as a new user row.
+    void onAddRow();
     void setAccountFields(const std::string& account, const std::string& password);
 
     std::shared_ptr<VzComponent> control(int id);
@@ -146,6 +153,7 @@ public:
 
 private:
     void showLoginButtons(bool show);
+    void loadPlatformButtonPictures();
     void enableLoginButtons(bool on);
     void cancelLoginTimer();
     void accountLogin();

@@ -2,6 +2,7 @@
 
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzTouchSheet.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "engine/AssetManager.h"
@@ -33,9 +34,11 @@ void noticedialog::LoadokInit() {
 void noticedialog::setNotice(const std::string& text) {
     if (haveshowed) return;
     haveshowed = true;
-    auto sheet = getComponent(3);
+    auto sheet = std::dynamic_pointer_cast<VzTouchSheet>(getComponent(3));
     if (!sheet) return;
-    for (auto& c : std::vector<platform::DisplayObjectContainer::Ptr>(sheet->children())) c->removeFromParent(true);
+    // Only the sheet's content goes: its own background and content
+    // container stay.
+    sheet->Clear(true);
     text_ = std::make_shared<VzLabel>();
     text_->setWordWrap(true);
     text_->setSize(849, 40);
@@ -69,9 +72,34 @@ void AdvertisementDialog::LoadokInit() {
 
 void AdvertisementDialog::Adshow(const std::string& url) {
     if (!visible()) setVisible(true);
-    if (auto p = getComponent(1)) p->setBgImage("ad_brov_1", "", true);
+    // The picture is a loose file: set at once when loaded, else after loading.
+    AssetManager* am = AssetManager::current();
+    if (auto t = am ? am->getTexture(PICTURE) : nullptr) {
+        setPicture(t);
+    } else if (am) {
+        std::weak_ptr<AdvertisementDialog> self = instance;
+        am->enqueue(std::string("assets/icon/picture/") + PICTURE + ".jpg");
+        am->loadQueue(nullptr, [self] {
+            auto me = self.lock();
+            AssetManager* m = AssetManager::current();
+            if (!me || !m || me->disposed()) return;
+            if (auto t = m->getTexture(PICTURE)) me->setPicture(t);
+        });
+    }
     setPosition(float(Brov_Main::StageWidth) / 2 - width() / 2, float(Brov_Main::StageHeight) / 2 - height() / 2);
     updataUrl = url;
+}
+
+void AdvertisementDialog::setPicture(std::shared_ptr<platform::Texture> texture) {
+    auto panel = getComponent(1);
+    if (!panel) return;
+    if (!picture_) {
+        picture_ = platform::Image::create();
+        picture_->setTouchable(false);
+        panel->addChildAt(picture_, 0);
+    }
+    picture_->setTexture(std::move(texture));
+    picture_->readjustSize();
 }
 
 // A page opens only on the player's tap.
@@ -84,7 +112,7 @@ void AdvertisementDialog::onTap() {
 }
 
 void AdvertisementDialog::dispose() {
-    if (auto* am = AssetManager::current()) am->removeTexture("ad_brov_1");
+    if (auto* am = AssetManager::current()) am->removeTexture(PICTURE);
     VzDialog::dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "component/VzDialog.h"
+#include "platform/display/Image.h"
 
 namespace client {
 
@@ -35,13 +36,17 @@ public:
     static inline std::string updataUrl;
     // Opens a page in the player's browser (the shell installs it; none in tests).
     static inline std::function<void(const std::string&)> openPage;
+    static constexpr const char* PICTURE = "ad_brov_1";
 
     void LoadokInit() override;
     void Adshow(const std::string& url = "");
     void onTap();
     void dispose() override;
+    std::shared_ptr<platform::Image> picture() const { return picture_; }
 
 private:
+    void setPicture(std::shared_ptr<platform::Texture> texture);
+    std::shared_ptr<platform::Image> picture_;
     bool built_ = false;
 };
 
