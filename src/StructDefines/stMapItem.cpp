@@ -246,7 +246,7 @@ void stMapItem::CheckMapItem() {
     }
 }
 
-void stMapItem::DropFarFrom(int x, int y, int cells) {
+void stMapItem::disposeFar(int x, int y, int cells) {
     ItemList* list = store();
     if (!list) return;
     for (auto& [key, cell] : *list) {
@@ -259,7 +259,7 @@ void stMapItem::DropFarFrom(int x, int y, int cells) {
     refreshPlayerLists();
 }
 
-void stMapItem::OnMapChange() {
+void stMapItem::onMapChange() {
     // What the server sent for the old map must not be applied on the new one.
     auto& queue = state().queue;
     while (!queue.empty()) {

@@ -61,11 +61,11 @@ public:
     // The map change: what was queued for the old map is dropped, every stored
     // item goes back to the pool, the auto-pick lists are rebuilt (empty) and
     // the pool is destroyed.
-    static void OnMapChange();
+    static void onMapChange();
     // The main player jumped within the map to (x, y): every item JUMP_DROP_CELLS
     // or more away on either axis goes back to the pool (its cell map is
     // emptied), then the auto-pick lists are rebuilt.
-    static void DropFarFrom(int x, int y, int cells = JUMP_DROP_CELLS);
+    static void disposeFar(int x, int y, int cells = JUMP_DROP_CELLS);
     // Far-item cleanup, at most once every CHECK_INTERVAL_MS: every cell
     // outside the main player's cell +- KEEP_CELLS (clipped at 0) is emptied.
     static void CheckMapItem();

@@ -95,6 +95,4 @@ void MsgProc_CretGround::onPickAnswer(const AvatarPickItemEndecoder& answer) {
     }
 }
 
-void MsgProc_CretGround::onStageReady() { stMapItem::CheckMapItem(); }
-
 } // namespace client

@@ -7,8 +7,7 @@ class AvatarPickItemEndecoder;
 
 // The ground-item messages of command group 2, which the world handler
 // routes here: an item lies down (696) or goes away (669), both queued for
-// the ground items (stMapItem); the answer to a pick-up request (672); and the
-// server's stage ready (521), after which far items are checked.
+// the ground items (stMapItem), and the answer to a pick-up request (672).
 //
 // A message shorter than its fixed part is refused with a log line (the
 // record model would read the missing bytes as zeros: a pick-up success of
@@ -29,8 +28,6 @@ public:
     // Decodes and applies one of them; returns 0.
     static int ProcessMsg(int number, const Bytes& buffer);
     static void onPickAnswer(const AvatarPickItemEndecoder& answer);
-    // The server's 521: the far-item cleanup check.
-    static void onStageReady();
 };
 
 } // namespace client

@@ -565,6 +565,7 @@ void MsgProc_Login::reset()
 }
 
 LoginSession& MsgProc_Login::session() { return S(); }
+const std::string& MsgProc_Login::storeChannelMarker() { return state().settings.storeChannelMarker; }
 LoginHost& MsgProc_Login::host() { return H(); }
 bool MsgProc_Login::initialised() { return state().initialised; }
 

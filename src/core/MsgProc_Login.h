@@ -65,6 +65,9 @@ public:
     // Set when the server confirms a new role; the map view reports the role
     // at the next map entry and clears it.
     static bool boSendCreateRole;
+    // The store channel's marker (login.storeChannelMarker): an application
+    // id containing it sends no role-created report to the channel SDK.
+    static const std::string& storeChannelMarker();
     // Wall time in whole Unix seconds (tests fix it).
     static std::function<int64_t()> unixTime;
     // Where "regdata.json" lives: the application storage folder.

@@ -3,12 +3,13 @@
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/MsgProc.h"
+#include "core/MsgProc_Cret.h"
 #include "core/MsgProc_KeepAlive.h"
-#include "core/MsgProc_CretGround.h"
 #include "core/MsgProc_Login.h"
 #include "core/MsgProc_Mission.h"
 #include "ui/lua/LuaScript.h"
 #include "core/StandInCalls.h"
+#include "StructDefines/stMapItem.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "engine/SystemUtil.h"
@@ -57,6 +58,7 @@ void ShellLoginHost::install(platform::Runtime& runtime, const platform::Setting
     MsgProc_KeepAlive::Init(sock, runtime.clock());
     MsgProc_Mission::Init();
     MsgProc_MainPlayer::Init();
+    MsgProc_Cret::Init();
     LuaScript::applySettings(settings);
     in.ioListener = MsgProc::addConnectionEvents({nullptr, nullptr, [](const std::string& e) { onConnectFailed(e); }});
 }
@@ -68,6 +70,7 @@ void ShellLoginHost::uninstall() {
     MsgProc_KeepAlive::reset();
     MsgProc_Mission::reset();
     MsgProc_MainPlayer::reset();
+    MsgProc_Cret::reset();
     MsgProc_Login::reset();
     in.host.reset();
     in.ioListener = 0;
@@ -187,7 +190,7 @@ void ShellLoginHost::stageReadyConfirmed() {
     if (!gamemap::ins) return;
     gamemap::ins->refindPath();
     gamemap::ins->testNpcPoint();
-    MsgProc_CretGround::onStageReady();
+    stMapItem::CheckMapItem();
 }
 
 } // namespace client

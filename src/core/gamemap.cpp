@@ -23,6 +23,7 @@ gamemap& gamemap::getme() {
         ins->setName("gamemap");
         ins->initLayers();
         ins->readRuleLists();
+        InitMapInfo();
     }
     return *ins;
 }
@@ -49,38 +50,5 @@ platform::DisplayObject* gamemap::hitTest(platform::Point local) {
     return this;
 }
 
-
-void gamemap::Exit() {
-    StandInCalls::note("gamemap.Exit");
-    mapId_ = -1;
-    Game::setMainPlayer(nullptr);
-}
-
-void gamemap::playBgSound() { StandInCalls::note("gamemap.playBgSound"); }
-
-void gamemap::ChangeMap(const InitGameStageDecoder& msg) {
-    StandInCalls::note("gamemap.ChangeMap");
-    AvaterStageReadyEncoder::boisready = false;
-    Brov_Main::ClientMapchangeComplete = false;
-    MagicManager::getme().Clear();
-    const int id = int(msg.location.GetInt("mapid"));
-    const bool sameMap = Brov_Main::isReconnect && id == mapId_;
-    mapId_ = id;
-    if (!sameMap) Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
-    Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
-    if (sameMap) Brov_Main::ClientMapchangeComplete = true;
-    if (MsgProc_Login::boSendCreateRole) {
-        MsgProc_Login::boSendCreateRole = false;
-        StandInCalls::note("gamemap.reportCreatedRole");
-        jwSdk::getMe().setExtRoleData();
-        deviceInfo::setExtRoleData();
-    }
-}
-
-
-void gamemap::testNpcPoint() {
-    if (!AvaterStageReadyEncoder::boisready) return;
-    StandInCalls::note("gamemap.testNpcPoint");
-}
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -12,14 +13,17 @@
 #include "map/ARoad.h"
 #include "map/stMapData.h"
 #include "map/stMapGateRoad.h"
+#include "core/MapPackageLoad.h"
 #include "core/mapAnimatStruct.h"
 #include "platform/display/Image.h"
+#include "platform/Timers.h"
 #include "platform/display/Sprite.h"
 
 namespace client {
 
 class BaseCreature;
 class InitGameStageDecoder;
+class MapPackageLoad;
 class gamemapimage;
 
 // The map view. Until the map subsystem is built it is an empty container at
@@ -29,7 +33,9 @@ public:
     // The existing view, or null until getme() made it.
     static std::shared_ptr<gamemap> ins;
     static gamemap& getme();
-    static void reset() { ins.reset(); }
+    // Drops the view and the state of the map change.
+    static void reset();
+    ~gamemap() override;
 
     // The limit of other players' figures shown on the map (a script command sets it).
     static inline int m_nAllpeopleNum = 100;
@@ -65,20 +71,83 @@ public:
     // The route search used by findAPath (tests set its clock).
     ARoad& routeSearch() { return aroad_; }
     void ClearMapRoadPoint();
-    // Leaves the current map; the main player is dropped (made again on its next read).
+    // Leaves the world: map, grid, tiles, creatures, gates, markers and the
+    // main player go (the shell makes a new player on its next read).
     void Exit();
+    // The current map's music, when it has one and music is on.
     void playBgSound();
+    void setBgSound(bool on, float volume);
 
-    // The map entry (513). It has no map data to load yet, so the map is
-    // ready at once: the game state follows. During a silent reconnect onto
-    // the map shown before, the player is put back without the loading state.
+    // ---- the map change (see gamemap_change.cpp)
+    // What a map entry (513) tells the change.
+    struct MapEntry {
+        int mapId = 0;
+        int x = 0, y = 0;
+        int32_t tmpId = 0;
+        uint32_t fileId = 0;
+        std::string name;
+        std::string mapName;
+        int dir = 0;
+        int lifestate = 0;
+        uint32_t createTime = 0;
+        static MapEntry of(const InitGameStageDecoder& msg);
+    };
+    // A row of the map information asset ("mapinfo"), by map file id.
+    struct MapInfoRow {
+        int id = 0;
+        std::string name;
+        int pwidth = 0, pheight = 0;
+        std::string music;
+    };
+    static inline std::unordered_map<int, MapInfoRow> m_MapInfoHashMap;
+    static inline std::unordered_map<int, std::string> m_MapIdAndNameHash;
+    static const MapInfoRow* m_MapInfoHashMap_get(int fileId);
+    // Reads the rows from the loaded asset "mapinfo" (done when the view is made).
+    static void InitMapInfo();
+    // The same from a document's text; false when it is no "mapinfo" document.
+    static bool InitMapInfo(const std::string& xml);
+    // Entries that arrived while a change ran, oldest first.
+    static inline std::deque<MapEntry> changemapservarArr;
+    // The first change of the run asks for the warehouse list; Exit keeps it asked.
+    static inline bool warehouseRequested = false;
+
+    // Starts the change, or queues it while one runs (the current map again is dropped).
     void ChangeMap(const InitGameStageDecoder& msg);
+    void ChangeMap(MapEntry entry);
+    // Whether a map file can be entered: it has an information row, a package
+    // here, or a content server to fetch it from. An entry for one that
+    // cannot is refused with a log line and the current map stays.
+    static bool mapCanLoad(uint32_t fileId);
+    // The map data is read and the first window drawn: completion in 200 ms,
+    // finishing in 400 ms.
+    void onMapDataReady();
+    // The change's two timed steps (the timers call them).
+    void completeChange();
+    void finishChange();
+    // Closes the dialogs of the old map.
+    void clearUIvisible();
+    bool changeRunning() const { return boIsChangeMap; }
+    bool finishPending() const { return finishTimer_ != 0; }
+    const MapPackageLoad* packageLoad() const { return load_.get(); }
+    static constexpr int COMPLETE_MS = 200;
+    static constexpr int FINISH_MS = 400;
+
     // The server confirmed the stage (521): the route is searched again and
     // the NPC teleport point checked.
     void refindPath();
     void testNpcPoint();
-    // The map of the last entry, -1 after Exit and before any.
-    int mapId() const { return mapId_; }
+    // The current map id, 0 before the first change and after Exit.
+    int mapId() const { return m_nMapID; }
+    int m_nMapID = 0;
+    int m_nMapFileID = 0;
+    std::string m_szMapName;
+    // The chest a player carries (temp id, count, seconds left), shown over that player.
+    struct CarriedItem {
+        uint32_t dwid = 0;
+        uint32_t dwcount = 0;
+        uint32_t time = 0;
+    };
+    std::optional<CarriedItem> m_tmpItm;
 
     // ---- the grid of the current map and the cell tests. Where a grid may be
     // passed, null means the current map's grid.
@@ -115,7 +184,7 @@ public:
     bool isPkModelMap(int mapId) const;
     // Reads the three rule lists from the global strings (done when the view is made).
     void readRuleLists();
-    void setMapIdForTest(int id) { mapId_ = id; }
+    void setMapIdForTest(int id) { m_nMapID = id; }
 
     // ---- the tile window (see gamemap_tiles.cpp)
     static constexpr int TITLE_WIDTH = 256;
@@ -222,7 +291,11 @@ private:
     std::vector<PendingTile> pending_;
     int64_t tileLoads_ = 0;
 
-    int mapId_ = -1;
+    void startChange(MapEntry entry);
+    void cancelTimers();
+    std::unique_ptr<MapPackageLoad> load_;
+    platform::Timers::Id completeTimer_ = 0;
+    platform::Timers::Id finishTimer_ = 0;
     std::unique_ptr<stMapData> m_mapData;
     ARoad aroad_;
     std::vector<stARoadPoint*> found_; // the search's result, end first

@@ -90,12 +90,12 @@ bool gamemap::selectmapdatapoint(int x, int y) const {
 }
 
 bool gamemap::checksafezonexy(int x, int y, const stMapData* grid, const BaseCreature* creature) const {
-    if (auto row = mydb_gamecfg::m_WorldMapIDHash_get(mapId_)) {
+    if (auto row = mydb_gamecfg::m_WorldMapIDHash_get(m_nMapID)) {
         if (row->crosspeople != 1) return true;
         if (creature && (creature->m_nType == enumCreature::TYPE_MONSTER || creature->m_nType == enumCreature::TYPE_PET ||
                          creature->isSummon))
             return true;
-        const auto* polygon = mydb_gamecfg::mydb_blockpoint_map.find(mapId_);
+        const auto* polygon = mydb_gamecfg::mydb_blockpoint_map.find(m_nMapID);
         if (!polygon || !Game::hasMainPlayer()) return false;
         const MainPlayer& me = Game::mainPlayer();
         return isBlockpoint(*polygon, Point{me.m_nMapX, me.m_nMapY});
@@ -155,7 +155,7 @@ void gamemap::readRuleLists() {
 }
 
 bool gamemap::checkShield() const {
-    if (std::find(shieldMaps_.begin(), shieldMaps_.end(), mapId_) == shieldMaps_.end()) return false;
+    if (std::find(shieldMaps_.begin(), shieldMaps_.end(), m_nMapID) == shieldMaps_.end()) return false;
     setServerGlobalStringMsg(globalString("system", 266), 6);
     return true;
 }

@@ -62,17 +62,17 @@ void gamemap::refindPath() {
     while (!gates.empty()) {
         std::shared_ptr<stMapGate> taken = gates.front();
         gates.erase(gates.begin());
-        if (taken->dstmapid != mapId_) {
+        if (taken->dstmapid != m_nMapID) {
             next = taken;
             break;
         }
     }
     if (next) {
-        findAPath(mapId_, mapId_, next->sx, next->sy);
+        findAPath(m_nMapID, m_nMapID, next->sx, next->sy);
         return;
     }
     const int destX = m_MapGameRoad->nDestX, destY = m_MapGameRoad->nDestY;
-    findAPath(mapId_, mapId_, destX, destY);
+    findAPath(m_nMapID, m_nMapID, destX, destY);
     if (m_MapGameRoad) m_MapGameRoad->mapgatelist.clear();
     m_MapGameRoad.reset();
 }

@@ -13,6 +13,7 @@ class DisplayObject;
 namespace client {
 
 class BaseCreature;
+class VzDialog;
 
 // The HUD. Until the HUD subsystem is built this stand-in keeps the state the
 // shell and the game root read (visibility, target frame, quest panel, ping
@@ -26,6 +27,10 @@ public:
 
     struct QuestPanel {
         std::vector<int> taskShowLst;
+        // The main quest and its status; the tracker's pending link text.
+        int MainquestID = 0;
+        int MainquestStatus = 0;
+        std::string strGotoNext2;
         StandInControl m_cChooseList;
         void cleanTaskpanelLst() { taskShowLst.clear(); }
     };
@@ -105,6 +110,44 @@ public:
     void initEqMagicContainer(int skillId) {
         StandInCalls::note("control.initEqMagicContainer(" + std::to_string(skillId) + ")");
     }
+
+    // --- what the map change and the world handler call on the HUD ---
+    // The per-NPC quest states shown over NPCs.
+    std::vector<int> npcstatusLst;
+    void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
+    bool getAutoAtt() const { return false; }
+    void setMapName(const std::string& name) { StandInCalls::note("control.setMapName(" + name + ")"); }
+    void setMapLocation(const std::string& name, int x, int y) {
+        StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+    // The HUD's mode of a map; hasRow: the map has a row of the map UI table.
+    void special_mapUI_Fun(int mapId, bool hasRow) {
+        StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
+    }
+    void ClosethisDialog(const std::shared_ptr<VzDialog>& dialog);
+    void setFace(int job, int sex) {
+        StandInCalls::note("control.setFace(" + std::to_string(job) + "," + std::to_string(sex) + ")");
+    }
+    int getNowQuestID() const { return m_cQuestPanel.MainquestID; }
+    void showtaskimgalerte_bymap(int questId, int mapId) {
+        StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
+    }
+    void sethidetask() { StandInCalls::note("control.sethidetask"); }
+    // A HUD button by its layout id.
+    void setButtonVisible(int layoutId, bool visible) {
+        StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
+    }
+    void testFPs() { StandInCalls::note("control.testFPs"); }
+    void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
+    void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
+    void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
+    void clearMagicBtn() { StandInCalls::note("control.clearMagicBtn"); }
+    void clearBtnAnis() { StandInCalls::note("control.clearBtnAnis"); }
+    void clearBtnRedTips() { StandInCalls::note("control.clearBtnRedTips"); }
+    // A look change: the guild dialog, when shown, asks for its data again.
+    void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
+    // The server's clock check against sped-up clients (the record as received).
+    void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
 
 private:
     bool bgPanel_ = false;

@@ -263,7 +263,7 @@ TEST_F(GroundItems, CleanupKeepsTwelveCellsDropsThirteenAndRunsOncePerMinute) {
     frame(); // the first add ran the check (100000 ms since start), the others found it done
     EXPECT_EQ(storedCount(), 4u);
     clock.advance(60001);
-    MsgProc_CretGround::onStageReady();
+    stMapItem::CheckMapItem(); // as the server's 521 does
     EXPECT_NE(stored(62, 50, 1), nullptr);
     EXPECT_EQ(stored(63, 50, 2), nullptr);
     EXPECT_NE(stored(50, 38, 3), nullptr);
@@ -278,7 +278,7 @@ TEST_F(GroundItems, CleanupKeepsTwelveCellsDropsThirteenAndRunsOncePerMinute) {
     frame();
     EXPECT_NE(stored(80, 80, 5), nullptr);
     clock.advance(1);
-    MsgProc_CretGround::onStageReady();
+    stMapItem::CheckMapItem(); // as the server's 521 does
     EXPECT_EQ(stored(80, 80, 5), nullptr);
 }
 
@@ -289,7 +289,7 @@ TEST_F(GroundItems, AJumpDropsWhatLiesTenCellsAway) {
     add(4, STONE, 50, 40);
     frame();
     ASSERT_EQ(storedCount(), 4u);
-    stMapItem::DropFarFrom(50, 50);
+    stMapItem::disposeFar(50, 50);
     EXPECT_NE(stored(59, 50, 1), nullptr);
     EXPECT_EQ(stored(60, 50, 2), nullptr);
     EXPECT_NE(stored(50, 41, 3), nullptr);
@@ -302,7 +302,7 @@ TEST_F(GroundItems, TheMapChangeDropsTheQueueTheStoreAndThePool) {
     frame();
     Brov_Main::g_gameProc = Brov_Main::PROG_LOADMAP;
     add(2, STONE, 51, 50); // sent for the old map, still queued at the change
-    stMapItem::OnMapChange();
+    stMapItem::onMapChange();
     EXPECT_EQ(storedCount(), 0u);
     EXPECT_TRUE(gamemap::getme().m_ItemList.empty());
     EXPECT_TRUE(me->m_AutoPickMap[2].empty());

@@ -58,6 +58,7 @@ TEST_F(ProgressStates, LoginEmptiesTheDialogLayerClosingAllButTheSparedOnes) {
     reviveDialog::getme().setVisible(true);
     characterDialog::getme();
     NewselectserverDialog::getme().setWidth(400);
+    gamemap::getme().setMapIdForTest(1000);
 
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
 
@@ -76,7 +77,7 @@ TEST_F(ProgressStates, LoginEmptiesTheDialogLayerClosingAllButTheSparedOnes) {
     EXPECT_EQ(recorder().currentMusic(), "bgsound_login");
     EXPECT_EQ(Game::getme()->backgroundName(), "login_dlbg");
     EXPECT_NE(control::instance, nullptr); // a fresh HUD
-    EXPECT_GE(StandInCalls::indexOf("gamemap.Exit"), 0);
+    EXPECT_EQ(gamemap::getme().mapId(), 0) << "the world was left";
 }
 
 TEST_F(ProgressStates, EnteringLoginTwiceKeepsOneCloudAnimation) {

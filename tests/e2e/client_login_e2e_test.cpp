@@ -38,6 +38,7 @@ json road(bool reconnect)
     const int check = reconnect ? 2 : 1;
     json mapEntry = {{"location", {{"mapid", 3}, {"ncurx", 10}, {"ncury", 11}}},
                      {"dwTmpId", 5001},
+                     {"dwMapFileID", 1000},
                      {"szName", "乙"},
                      {"szMapName", "盟重"},
                      {"dwPlayerCreateTime", 1600000000}};
@@ -92,6 +93,15 @@ protected:
     }
     // The clock moved on in 100 ms frames.
     void advance(int64_t ms) { rt().runFrames(int(ms / 100), 100); }
+    // The map change: its package is read in real time on a standing clock,
+    // then the clock moves on to the change's completion 200 ms later.
+    bool untilInGame()
+    {
+        if (!until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME || (gamemap::ins && gamemap::ins->finishPending()); }))
+            return false;
+        if (Brov_Main::g_gameProc != Brov_Main::PROG_GAME) advance(gamemap::COMPLETE_MS);
+        return Brov_Main::g_gameProc == Brov_Main::PROG_GAME;
+    }
     size_t notes(const std::string& call) { return StandInCalls::count(call); }
     bool logged(const std::string& part) const
     {
@@ -152,12 +162,13 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     StandInCalls::clear();
     selectrole::getme().tapRow(1);
     selectrole::getme().EnterGame();
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    ASSERT_TRUE(untilInGame());
     EXPECT_EQ(Brov_Main::szName, "乙");
     EXPECT_EQ(Brov_Main::dwUserOnlyId(), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
     // 264 entered the map-loading state, 262 started the loading screen, the
     // map entry brought the game state and the HUD and stopped the loading.
-    EXPECT_GE(StandInCalls::indexOf("gamemap.ChangeMap"), 0);
+    EXPECT_EQ(gamemap::getme().m_nMapFileID, 1000);
+    EXPECT_TRUE(gamemap::getme().mapData()) << "the map package was read";
     EXPECT_EQ(loadmap::getme().value(), 0); // stopped and hidden: the bar starts anew next time
     EXPECT_FALSE(loadmap::getme().visible());
     EXPECT_TRUE(control::getme().visible());
@@ -167,7 +178,6 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
 
     // 521 goes out 500 ms after the game state is entered.
     EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
-    EXPECT_FALSE(Brov_Main::ClientMapchangeComplete);
     advance(400);
     EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
     advance(100);
@@ -196,7 +206,7 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_FALSE(TcpSock::getMe().connected() || TcpSock::getMe().connecting());
     advance(100);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    ASSERT_TRUE(untilInGame());
     EXPECT_FALSE(Brov_Main::isReconnect);
     EXPECT_FALSE(brov.spinner()->running());
     EXPECT_FALSE(MsgProc_Reconnect::watchdogRunning());
@@ -265,7 +275,7 @@ TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
     accountLogin(dialog, server.gamePort(), "demo", "demo", "1");
     ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
     selectrole::getme().EnterGame();
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_GAME; }));
+    ASSERT_TRUE(untilInGame());
     EXPECT_EQ(Brov_Main::szName, "测试战士");
     advance(500);
     EXPECT_EQ(server.finish(), 0);

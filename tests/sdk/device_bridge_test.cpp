@@ -272,10 +272,13 @@ TEST_F(Voice, BadNotificationsAreIgnored) {
 // The music pauses only for a playback that really starts, and comes back
 // when it ends.
 TEST_F(Voice, PlaybackPausesTheMusicOnlyWhenItPlaysAndResumesAfter) {
-    StandInCalls::clear();
+    // The map being shown has music.
+    ASSERT_TRUE(gamemap::InitMapInfo(R"(<mapinfo><map id="7" music="bg_field"/></mapinfo>)"));
+    gamemap::getme().m_nMapFileID = 7;
+    recorder().clearEvents();
     yayasdk::playAudio("http://v/1.amr");
     EXPECT_EQ(voice->callCount("quenmooryayaplayAudio"), 0u);
-    EXPECT_EQ(StandInCalls::count("gamemap.playBgSound"), 0u);
+    EXPECT_NE(recorder().currentMusic(), "bg_field");
     callback({{"callbackType", "SDKINITED"}, {"code", 0}});
     callback({{"callbackType", "Login"}, {"code", 0}});
     chatDialog::isPlayingAudio = true;
@@ -283,7 +286,7 @@ TEST_F(Voice, PlaybackPausesTheMusicOnlyWhenItPlaysAndResumesAfter) {
     EXPECT_EQ(voice->calls().back().second, nlohmann::json({"http://v/1.amr", "http://v/1.amr"}));
     callback({{"callbackType", "playend"}, {"code", 0}});
     EXPECT_FALSE(chatDialog::isPlayingAudio);
-    EXPECT_EQ(StandInCalls::count("gamemap.playBgSound"), 1u);
+    EXPECT_EQ(recorder().currentMusic(), "bg_field") << "the map's music comes back";
 }
 
 TEST_F(ShellFixture, DesktopHasNoVoice) {

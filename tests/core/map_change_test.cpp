@@ -1,0 +1,129 @@
+// The map change on the shipped demo maps 1000 and 2000: entries queued while
+// a change runs, the reset of the old map, the two timed steps after the map
+// data is read, and entries that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "MsgDefines/AvaterInSightCreationDecoder.h"
+#include "ShellFixture.h"
+#include "creatures/MainPlayer.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+
+using namespace client;
+
+namespace {
+
+class MapChange : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        startToLogin();
+        control::getme();
+        StandInCalls::clear();
+    }
+    static gamemap::MapEntry entry(int mapId, uint32_t fileId, int x = 31, int y = 22) {
+        gamemap::MapEntry e;
+        e.mapId = mapId;
+        e.fileId = fileId;
+        e.x = x;
+        e.y = y;
+        e.tmpId = 5001;
+        e.name = "测试战士";
+        e.mapName = "map" + std::to_string(mapId);
+        return e;
+    }
+    gamemap& map() { return gamemap::getme(); }
+    // Frames on a standing clock until the package is read: its files are
+    // read by real workers, so the wait has a generous real-time deadline.
+    bool untilDataRead() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!map().finishPending() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 0);
+        return map().finishPending();
+    }
+    // The clock moves on in 1 ms frames; true when the game state was entered on the way.
+    bool advanceWatchingGame(int ms) {
+        bool entered = false;
+        for (int i = 0; i < ms; ++i) {
+            rt().runFrames(1, 1);
+            entered = entered || Brov_Main::g_gameProc == Brov_Main::PROG_GAME;
+        }
+        return entered;
+    }
+    size_t notes(const std::string& call) { return StandInCalls::count(call); }
+};
+
+} // namespace
+
+TEST_F(MapChange, TheSecondEntryOfAPassStarts200msAfterTheFirstsDataAndTheFirstNeverReachesTheGame) {
+    map().ChangeMap(entry(1000, 1000));
+    map().ChangeMap(entry(2000, 2000));
+    EXPECT_EQ(map().mapId(), 1000);
+    ASSERT_EQ(gamemap::changemapservarArr.size(), 1u);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOADMAP);
+
+    ASSERT_TRUE(untilDataRead());
+    EXPECT_EQ(map().m_nMapFileID, 1000);
+    EXPECT_FALSE(advanceWatchingGame(gamemap::COMPLETE_MS - 1));
+    EXPECT_EQ(map().m_nMapFileID, 1000) << "the second change waits for the first's completion";
+    EXPECT_FALSE(advanceWatchingGame(1));
+    EXPECT_EQ(map().mapId(), 2000);
+    EXPECT_EQ(map().m_nMapFileID, 2000);
+    EXPECT_TRUE(gamemap::changemapservarArr.empty());
+    EXPECT_FALSE(map().finishPending()) << "the superseded change's finishing step is cancelled";
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOADMAP);
+
+    ASSERT_TRUE(untilDataRead());
+    EXPECT_TRUE(advanceWatchingGame(gamemap::FINISH_MS));
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
+    EXPECT_FALSE(loadmap::getme().visible());
+    EXPECT_EQ(notes("control.special_mapUI_Fun(2000,none)"), 1u);
+    EXPECT_EQ(notes("control.special_mapUI_Fun(1000,none)"), 0u) << "map 1000 was never finished";
+    EXPECT_EQ(map().mapData()->width(), 64);
+    const MainPlayer& me = Game::mainPlayer();
+    EXPECT_EQ(me.m_nMapX, 31);
+    EXPECT_EQ(me.m_nMapY, 22);
+    EXPECT_EQ(me.m_szName, "测试战士");
+    EXPECT_EQ(me.m_szTmpID, "5001");
+}
+
+TEST_F(MapChange, AnEntryForTheMapBeingEnteredIsDroppedAndAnUnloadableMapIsRefused) {
+    map().ChangeMap(entry(1000, 1000));
+    map().ChangeMap(entry(1000, 1000, 5, 5));
+    EXPECT_TRUE(gamemap::changemapservarArr.empty());
+    // Same map id, another file: a different map to the queue.
+    map().ChangeMap(entry(1000, 2000));
+    EXPECT_EQ(gamemap::changemapservarArr.size(), 1u);
+    gamemap::changemapservarArr.clear();
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+
+    // No row, no package, no content server: the player stays where it is.
+    map().ChangeMap(entry(4242, 4242));
+    EXPECT_EQ(map().mapId(), 1000);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    EXPECT_FALSE(map().changeRunning());
+    EXPECT_TRUE(map().mapData());
+}
+
+TEST_F(MapChange, TheOldMapsCreaturesAndSightQueueGoAndADeadArrivalLiesDead) {
+    map().ChangeMap(entry(1000, 1000));
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    auto add = StructBase::getMsg<AvaterInSightCreationDecoder>();
+    add->SetValue("dwTmpId", 77);
+    CreatureManager::onGetAddCreatureMsg(std::move(add));
+    ASSERT_EQ(CreatureManager::queuedCount(), 1u);
+    AvaterStageReadyEncoder::boisready = true;
+
+    gamemap::MapEntry dead = entry(2000, 2000);
+    dead.lifestate = 1;
+    map().ChangeMap(dead);
+    EXPECT_EQ(CreatureManager::queuedCount(), 0u) << "nothing of the old map appears on the new one";
+    EXPECT_EQ(CreatureManager::Get("77"), nullptr);
+    EXPECT_FALSE(AvaterStageReadyEncoder::boisready);
+    EXPECT_EQ(CreatureManager::size(), 1u) << "the main player is put back";
+    EXPECT_TRUE(Game::mainPlayer().isDead());
+}
