@@ -12,6 +12,7 @@
 #include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -42,6 +43,7 @@ void gamemap::update() {
         MagicManager::getme().drawMagic();
     }
     if (frameUsed() <= frameBudget()) draw();
+    if (minimapDialog::isShown() && !m_APathList.empty()) minimapDialog::instance->drawRoute(m_APathList);
 }
 
 platform::DisplayObject* gamemap::hitTest(platform::Point local) {

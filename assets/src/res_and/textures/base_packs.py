@@ -16,8 +16,9 @@ import vmpk
 
 # The base atlas (start-up), the alert box's atlas (any prompt), the login
 # screens' atlas, the map-loading runner, the always-loaded creature atlas,
-# and the bag's and item slots' atlases.
-PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons")
+# the bag's and item slots' atlases, and the map dialog's.
+PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
+         "ui_minimap")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
