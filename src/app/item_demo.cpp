@@ -2,7 +2,9 @@
 // item handler (as the server's lists fill it), optionally with an item's
 // tooltip or with the warehouse docked beside it.
 //   item_demo                                           a window
-//   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--warehouse]
+//   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--tooltip-cell N [--knob DX]]
+//             [--warehouse] [--gain]
+// The better-gear popup offers what beats the worn set as the bag list arrives.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,11 @@
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/warehouseDialog.h"
+#include "ui/StrongEqManager.h"
+#include "ui/StrongEqPopup.h"
+#include "ui/strengthensystem/strengthenItemStruct.h"
+#include "StructDefines/stARpgAbility.h"
+#include <cstdlib>
 
 using namespace client;
 using platform::Sprite;
@@ -128,22 +135,55 @@ int main(int argc, char** argv) {
         b.openWarehouse();
         w.setVisible(true);
     } else {
-        b.DisplayObject::setPosition((stage.stageWidth() - b.width()) / 2 - 200, (stage.stageHeight() - b.height()) / 2);
+        b.DisplayObject::setPosition(10, (stage.stageHeight() - b.height()) / 2);
         b.setVisible(true);
     }
-    if (has("--tooltip")) {
-        // Once the pictures are in, tap the sword's cell as a player would.
+    // The portable shop's goods, as the server's script names them.
+    if (!has("--warehouse")) b.OnScriptMsg({"1+30001,30002,30003,30101,30201"});
+    // What strengthening level 3 adds to a warrior's weapon.
+    strengthenItemStruct::m_cForStruct.put(1, 3, 3).set(1, 2, 4);
+    auto valueAfter = [&](const char* flag, int fallback) {
+        auto it = std::find(rest.begin(), rest.end(), flag);
+        return it != rest.end() && it + 1 != rest.end() ? std::atoi((it + 1)->c_str()) : fallback;
+    };
+    if (has("--tooltip") || has("--tooltip-cell")) {
+        // Once the pictures are in, tap a cell as a player would (the sword's
+        // by default), and move the count selector's knob by --knob units.
+        const int cell = valueAfter("--tooltip-cell", 0);
+        const int knob = valueAfter("--knob", 0);
         auto tapped = std::make_shared<bool>(false);
-        engine.addStageEnterFrameListener(StageListenerKey(tapped.get()), [&b, tapped] {
-            if (*tapped || !AssetManager::getme().getTextureAtlas(itembox::ATLAS) || b.cells().empty()) return;
+        engine.addStageEnterFrameListener(StageListenerKey(tapped.get()), [&b, tapped, cell, knob] {
+            if (*tapped || !AssetManager::getme().getTextureAtlas(itembox::ATLAS) ||
+                static_cast<int>(b.cells().size()) <= cell)
+                return;
             *tapped = true;
-            b.cells()[0]->callclick();
+            b.cells()[static_cast<size_t>(cell)]->callclick();
+            if (knob != 0 && itemshowpanel::instance) {
+                itemshowpanel::instance->beginKnobDrag();
+                itemshowpanel::instance->moveKnob(static_cast<float>(knob));
+                itemshowpanel::instance->endKnobDrag();
+            }
+        });
+    }
+    if (has("--gain")) {
+        // An equipment change was confirmed: the attack gain floats up.
+        auto offered = std::make_shared<bool>(false);
+        engine.addStageEnterFrameListener(StageListenerKey(offered.get()), [offered] {
+            if (*offered || !AssetManager::getme().getTextureAtlas("ui_bag")) return;
+            *offered = true;
+            stARpgAbility next;
+            next.SetValue("nMinDC", 12);
+            next.SetValue("nMaxDC", 45);
+            StrongEqManager::isChangeEq = true;
+            StrongEqManager::showParamsAdd(next);
         });
     }
 
     const int code = app.run();
     if (!AssetManager::getme().getTextureAtlas(itembox::ATLAS)) platform::logWarn("item_demo", "the item pictures never loaded");
     itemshowpanel::instance.reset();
+    StrongEqPopup::instance.reset();
+    StrongEqManager::reset();
     bag::resetModel();
     warehouseDialog::resetModel();
     VzUIManager::reset();

@@ -74,6 +74,13 @@ void MagicManager::reset() {
 
 int64_t MagicManager::now() { return StageEngine::getme().clock().nowMs(); }
 
+std::shared_ptr<BaseCreature> MagicManager::creature(const std::string& tmpId) {
+    if (tmpId.empty()) return nullptr;
+    if (auto c = CreatureManager::Get(tmpId)) return c;
+    if (Game::hasMainPlayer() && Game::mainPlayer().szTmpID() == tmpId) return Game::mainPlayerPtr();
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- the document
 
 void MagicManager::InitMagicInfo() {
@@ -157,7 +164,7 @@ std::shared_ptr<stMagicInfo> MagicManager::createMagic(int nId, const std::strin
 
     effect->nSourceId = stSourceId;
     effect->nTargetId = stTargetId;
-    if (auto caster = CreatureManager::Get(stSourceId)) {
+    if (auto caster = MagicManager::creature(stSourceId)) {
         effect->nStartX = int(caster->nDrawX());
         effect->nStartY = int(caster->nDrawY() - 60);
     } else {
@@ -206,7 +213,7 @@ void MagicManager::layComb(const Row& bomb, int nId, const std::string& stSource
     }
     int baseX = nTargetX, baseY = nTargetY;
     if (!text(&bomb, "islocalstart").empty()) {
-        if (auto caster = CreatureManager::Get(stSourceId)) {
+        if (auto caster = MagicManager::creature(stSourceId)) {
             baseX = caster->m_nMapX;
             baseY = caster->m_nMapY;
         }
@@ -331,7 +338,8 @@ void MagicManager::drawQueue(std::deque<std::shared_ptr<stMagicInfo>>& queue) {
 }
 
 void MagicManager::drawMagic() {
-    auto refill = [](std::vector<std::shared_ptr<stMagicInfo>>& list, std::deque<std::shared_ptr<stMagicInfo>>& queue) {
+    auto refill = [this](std::vector<std::shared_ptr<stMagicInfo>>& list,
+                         std::deque<std::shared_ptr<stMagicInfo>>& queue) {
         if (!queue.empty()) return;
         for (size_t i = list.size(); i-- > 0;) {
             if (list[i]->finished()) {
@@ -340,6 +348,7 @@ void MagicManager::drawMagic() {
                 stMagicInfo::disposeMagicinfo(e);
             } else {
                 queue.push_back(list[i]);
+                ++queuedCount;
             }
         }
     };

@@ -14,6 +14,8 @@
 
 namespace client {
 
+class BaseCreature;
+
 // Owns every spell effect on the map: flights that explode at their target,
 // explosions in place, beams between two creatures, effects lying on map
 // cells, and comb effects that lay one effect on each cell of a pattern.
@@ -97,10 +99,14 @@ public:
     std::deque<std::shared_ptr<stMagicInfo>> mProcessMagicArray;
     std::deque<std::shared_ptr<stMagicInfo>> mProcessGroundMagicArray;
 
-    // Effects drawn by drawMagic since start (for the frame-budget checks).
+    // Effects put into the draw queues and drawn from them since start (what
+    // the frame-budget checks compare).
+    uint64_t queuedCount = 0;
     uint64_t drawnCount = 0;
 
     static int64_t now();
+    // A creature in sight by temp id; the main player counts as in sight.
+    static std::shared_ptr<BaseCreature> creature(const std::string& tmpId);
 
 private:
     std::shared_ptr<stMagicInfo> createMagic(int nId, const std::string& stSourceId, const std::string& stTargetId,

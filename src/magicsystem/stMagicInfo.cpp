@@ -185,7 +185,7 @@ void stMagicInfo::SetToBomb() {
         return;
     }
     if (boDrawFabao && boFabao) {
-        if (auto target = CreatureManager::Get(nTargetId)) {
+        if (auto target = MagicManager::creature(nTargetId)) {
             nTargetPixelX = cut(target->nDrawX());
             nTargetPixelY = cut(target->nDrawY());
         }
@@ -376,8 +376,13 @@ void stMagicInfo::Update(int64_t nNow) {
         case TYPE_FLY:
             if (m_nstartflytime == 0) {
                 m_nstartflytime = nNow;
-                nThisTime = nNow;
-                flyClockSet_ = true;
+                // Restarting a running movement clock here would drop one
+                // step, and a flight after a creature running away would
+                // then see the distance grow and explode short of it.
+                if (!flyClockSet_) {
+                    nThisTime = nNow;
+                    flyClockSet_ = true;
+                }
             }
             if (boNofly) {
                 if (nCurrFrame >= nMaxFrame) SetToBomb();
@@ -412,8 +417,8 @@ void stMagicInfo::Update(int64_t nNow) {
     // Placement by the phase the effect is in now.
     switch (nType) {
     case TYPE_LOCK: {
-        auto caster = CreatureManager::Get(nSourceId);
-        auto target = CreatureManager::Get(nTargetId);
+        auto caster = MagicManager::creature(nSourceId);
+        auto target = MagicManager::creature(nTargetId);
         if (caster && target) {
             nNowX = nDrawX = caster->nDrawX();
             nNowY = nDrawY = caster->nDrawY();
@@ -426,8 +431,8 @@ void stMagicInfo::Update(int64_t nNow) {
     }
     case TYPE_FLY:
         if (boNofly) {
-            auto caster = CreatureManager::Get(nSourceId);
-            auto target = CreatureManager::Get(nTargetId);
+            auto caster = MagicManager::creature(nSourceId);
+            auto target = MagicManager::creature(nTargetId);
             if (caster && target)
                 calcroltation(cut(target->nDrawX()), cut(target->nDrawY()), cut(caster->nDrawX()),
                               cut(caster->nDrawY()));
@@ -438,7 +443,7 @@ void stMagicInfo::Update(int64_t nNow) {
         }
         break;
     case TYPE_BOMB:
-        if (auto target = CreatureManager::Get(nTargetId)) {
+        if (auto target = MagicManager::creature(nTargetId)) {
             nDrawX = target->nDrawX();
             nDrawY = target->nDrawY();
         } else {
@@ -480,7 +485,7 @@ void stMagicInfo::updateFlight(int64_t nNow) {
         }
     }
     double d2 = 0;
-    auto target = CreatureManager::Get(nTargetId);
+    auto target = MagicManager::creature(nTargetId);
     if (target) {
         nTargetPixelX = cut(target->nDrawX());
         nTargetPixelY = cut(target->nDrawY());
@@ -587,8 +592,8 @@ void stMagicInfo::draw() {
         placePicture(*m_ImageBmp, *up, false);
         setVisible(true);
         if (nType == TYPE_LOCK) {
-            auto caster = CreatureManager::Get(nSourceId);
-            auto target = CreatureManager::Get(nTargetId);
+            auto caster = MagicManager::creature(nSourceId);
+            auto target = MagicManager::creature(nTargetId);
             if (caster && target && up->height() > 20) {
                 const double len = std::hypot(double(caster->nDrawX()) - target->nDrawX(),
                                               double(caster->nDrawY()) - target->nDrawY());

@@ -21,13 +21,17 @@
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/warehouseDialog.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+#include "core/mydb_gamecfg.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace client {
 
 namespace {
 
 constexpr float kPitchX = 104, kPitchY = 100, kCell = 91;
-constexpr float kWidth = 680, kHeight = 700;
+constexpr float kWidth = 680, kHeight = 700, kShopW = 330, kShopRowH = 112;
 
 std::string gs(std::string_view section, int index)
 {
@@ -286,6 +290,46 @@ void bag::build()
         msg.Clear();
     });
     addChild(arrange);
+    // The shop button, and the portable shop beside the window.
+    m_shopBtn = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+    m_shopBtn->setBgImage("tip_btn", "1");
+    m_shopBtn->setFontSize(24);
+    m_shopBtn->setFontColor(0xFFFFCC);
+    m_shopBtn->setText("商店");
+    m_shopBtn->setID(13);
+    m_shopBtn->DisplayObject::setPosition(530, 14);
+    m_shopBtn->addActionListener([this](platform::Event&) { onShopButton(); });
+    addChild(m_shopBtn);
+    m_shop = std::make_shared<VzPanel>();
+    m_shop->setID(21);
+    m_shop->setSize(kShopW, kHeight);
+    m_shop->setBgImage("ui_bag:bag_bg_scale9", "#40,40,40,40");
+    m_shop->DisplayObject::setPosition(kWidth + 2, 0);
+    addChild(m_shop);
+    m_shopSheet = std::make_shared<VzTouchSheet>();
+    m_shopSheet->DisplayObject::setPosition(14, 70);
+    m_shopSheet->setSize(kShopW - 28, kHeight - 90);
+    m_shopSheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
+    m_shop->addChild(m_shopSheet);
+    auto title = std::make_shared<VzLabel>();
+    title->setFontName("msyh");
+    title->setFontsize(26);
+    title->setTextColor(0xFFE9A0);
+    title->setSize(200, 34);
+    title->DisplayObject::setPosition(24, 22);
+    title->setText("随身商店");
+    title->setTouchable(false);
+    m_shop->addChild(title);
+    m_shopClose = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+    m_shopClose->setBgImage("tip_btn_small", "1");
+    m_shopClose->setFontSize(26);
+    m_shopClose->setFontColor(0xFFFFCC);
+    m_shopClose->setText("×");
+    m_shopClose->setID(25);
+    m_shopClose->setSize(56, 50);
+    m_shopClose->DisplayObject::setPosition(kShopW - 70, 14);
+    m_shopClose->addActionListener([this](platform::Event&) { onShopClose(); });
+    m_shop->addChild(m_shopClose);
     MainPlayer& me = Game::mainPlayer();
     setGold(me.m_dwGold);
     setBingGold(me.m_dwBindGold);
@@ -317,6 +361,8 @@ void bag::Refresh(const std::string& id)
             cell->bagSetIconBg("bag_item_di1_1");
         }
         for (const auto& e : m_cAllItemMap.getContent()) drawCell(*e.value, true);
+        for (auto& r : m_shopRows)
+            if (r.baseId > 0) r.box->setBaseItiemMsg(r.baseId);
         return;
     }
     if (auto it = getstItem(id)) {
@@ -330,6 +376,12 @@ void bag::addtexture()
 {
     VzDialog::addtexture();
     if (m_arrange) m_arrange->setBgImage("tip_btn", "1");
+    if (m_shopBtn) m_shopBtn->setBgImage("tip_btn", "1");
+    if (m_shopClose) m_shopClose->setBgImage("tip_btn_small", "1");
+    for (auto& r : m_shopRows) {
+        r.buy->setBgImage("tip_btn_small", "1");
+        if (r.baseId > 0) r.box->setBaseItiemMsg(r.baseId);
+    }
     Refresh();
 }
 
@@ -349,7 +401,155 @@ void bag::openWarehouse()
     const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
     DisplayObject::setPosition(left, (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
     w.DisplayObject::setPosition(left + width() + 2, (static_cast<float>(Brov_Main::StageHeight) - w.height()) / 2);
+    if (m_shop) m_shop->setVisible(false);
     setVisible(true);
+}
+
+float bag::getAllwidth() const { return width() + 2 + kShopW; }
+
+bool bag::shopShown() const { return m_shop && m_shop->isVisible(); }
+
+void bag::centreAlone()
+{
+    DisplayObject::setPosition((static_cast<float>(Brov_Main::StageWidth) - width()) / 2,
+                               (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
+}
+
+void bag::onShopButton()
+{
+    if (shopShown()) {
+        onShopClose();
+        return;
+    }
+    if (warehouseDialog::instance && warehouseDialog::instance->isVisible()) warehouseDialog::instance->setVisible(false);
+    m_shop->setVisible(true);
+    LuaScript::sendLuaPack("SuiShengShangDian");
+    DisplayObject::setPosition((static_cast<float>(Brov_Main::StageWidth) - getAllwidth()) / 2,
+                               (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
+}
+
+void bag::onShopClose()
+{
+    m_shop->setVisible(false);
+    if (warehouseDialog::instance) {
+        const float total = width() + 2 + warehouseDialog::instance->width();
+        const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
+        DisplayObject::setPosition(left, y());
+        warehouseDialog::instance->setVisible(true);
+    } else {
+        centreAlone();
+    }
+}
+
+void bag::OnScriptMsg(const std::vector<std::string>& fields)
+{
+    if (fields.empty()) return;
+    std::vector<std::string> f;
+    std::string cur;
+    for (char ch : fields[0]) {
+        if (ch == '+') {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    f.push_back(cur);
+    const int code = static_cast<int>(std::strtol(f[0].c_str(), nullptr, 10));
+    if (code == 2) {
+        notice("system", 32);
+        return;
+    }
+    if (code == 3) {
+        if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+            if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_arrangebag");
+        return;
+    }
+    if (code != 1) return;
+    std::vector<std::string> ids;
+    if (f.size() > 1 && !f[1].empty()) {
+        std::string id;
+        for (char ch : f[1] + ",") {
+            if (ch == ',') {
+                ids.push_back(id);
+                id.clear();
+            } else {
+                id += ch;
+            }
+        }
+    }
+    // More rows than goods: the extra rows go; fewer: new rows join.
+    while (m_shopRows.size() > ids.size()) {
+        m_shopRows.back().panel->removeFromParent();
+        m_shopRows.back().panel->dispose();
+        m_shopRows.pop_back();
+    }
+    while (m_shopRows.size() < ids.size()) {
+        ShopRow r;
+        r.panel = std::make_shared<VzPanel>();
+        r.panel->setSize(kShopW - 28, kShopRowH - 8);
+        r.panel->setBgImage("ui_bag:tip_bg_scale9", "#40,40,40,40");
+        r.panel->DisplayObject::setPosition(0, static_cast<float>(m_shopRows.size()) * kShopRowH);
+        r.box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+        r.box->init();
+        r.box->DisplayObject::setPosition(10, 11);
+        r.panel->addChild(r.box);
+        auto label = [&](float lx, float ly, uint32_t colour) {
+            auto l = std::make_shared<VzLabel>();
+            l->setFontName("msyh");
+            l->setFontsize(22);
+            l->setTextColor(colour);
+            l->setSize(130, 30);
+            l->DisplayObject::setPosition(lx, ly);
+            l->setTouchable(false);
+            r.panel->addChild(l);
+            return l;
+        };
+        r.name = label(102, 14, 0xFFFFFF);
+        r.price = label(102, 56, 0xFFE9A0);
+        r.buy = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+        r.buy->setBgImage("tip_btn_small", "1");
+        r.buy->setFontSize(22);
+        r.buy->setFontColor(0xFFFFCC);
+        r.buy->setText("买");
+        r.buy->setID(30);
+        r.buy->setSize(56, 50);
+        r.buy->DisplayObject::setPosition(kShopW - 28 - 70, 26);
+        const size_t index = m_shopRows.size();
+        r.buy->addActionListener([this, index](platform::Event&) {
+            if (index < m_shopRows.size() && m_shopRows[index].baseId > 0)
+                LuaScript::sendLuaPack("SuiShengShangDian_BuyItem", std::to_string(m_shopRows[index].baseId) + ",1");
+        });
+        r.panel->addChild(r.buy);
+        m_shopSheet->addChild(r.panel);
+        m_shopRows.push_back(std::move(r));
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        char* end = nullptr;
+        const long id = std::strtol(ids[i].c_str(), &end, 10);
+        // A row whose id is 0 or not a number keeps what it showed.
+        if (end != ids[i].c_str() && *end == '\0' && id > 0 && id < 1000000000) setShopItem(m_shopRows[i], static_cast<int>(id));
+    }
+}
+
+void bag::setShopItem(ShopRow& row, int id)
+{
+    row.baseId = id;
+    row.box->setBaseItiemMsg(id);
+    auto base = mydb_gamecfg::mydb_item_base_map_get(id);
+    if (base) {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "%06x", base->namecolor);
+        std::string name = base->showname();
+        std::string safe;
+        for (char ch : name) safe += ch == '<' ? std::string("&lt;") : ch == '&' ? std::string("&amp;") : std::string(1, ch);
+        row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + safe + "</font>");
+        row.price->setText(std::to_string(base->price));
+    } else {
+        row.name->setText("");
+        row.price->setText("");
+    }
+    row.panel->setVisible(true);
 }
 
 void bag::setVisible(bool v)
@@ -373,6 +573,7 @@ void bag::Close()
         if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
     m_iconsListener = 0;
     m_cells.clear();
+    m_shopRows.clear();
     VzDialog::Close();
 }
 

@@ -64,6 +64,24 @@ public:
 
     const std::vector<std::shared_ptr<itembox>>& cells() const { return m_cells; }
 
+    // The bag's dialog script payload: 1 fills the portable shop (field 1:
+    // base ids joined by ","), 2 the arrange notice, 3 the arrange sound.
+    void OnScriptMsg(const std::vector<std::string>& fields) override;
+    // One good of the portable shop.
+    struct ShopRow {
+        std::shared_ptr<VzPanel> panel;
+        std::shared_ptr<itembox> box;
+        std::shared_ptr<VzLabel> name, price;
+        std::shared_ptr<VzButton> buy;
+        int baseId = 0;
+    };
+    const std::vector<ShopRow>& shopRows() const { return m_shopRows; }
+    bool shopShown() const;
+    // The shop button (13) and the shop's close button (25).
+    void onShopButton();
+    void onShopClose();
+    float getAllwidth() const;
+
 private:
     void build();
     void drawCell(const stItem& item, bool whole);
@@ -73,6 +91,12 @@ private:
     std::shared_ptr<VzButton> m_arrange;
     int m_iconsListener = 0;
     std::shared_ptr<VzLabel> m_gold, m_bindGold, m_money, m_bindMoney;
+    void setShopItem(ShopRow& row, int id);
+    void centreAlone();
+    std::shared_ptr<VzPanel> m_shop;
+    std::shared_ptr<VzTouchSheet> m_shopSheet;
+    std::shared_ptr<VzButton> m_shopBtn, m_shopClose;
+    std::vector<ShopRow> m_shopRows;
 };
 
 } // namespace client

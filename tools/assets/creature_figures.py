@@ -253,8 +253,9 @@ def draw_npc(out):
     write(os.path.join(out, "npchead.vmpk"), [("npchead", marks)], 24, 32)
 
 
-def draw_magic(out):
+def draw_magic(out, extra_pages=()):
     # A spell's start effect (2001): a ring of light growing over six frames.
+    # extra_pages: more 96 x 96 pages of the same pack (its other phases).
     fx = []
     for f in range(1, 7):
         img = drawing.canvas(96, 96)
@@ -264,4 +265,4 @@ def draw_magic(out):
             y = 48 + int(r * math.sin(math.radians(a)) * 0.5)
             drawing.circle(img, x, y, 3, (120, 200, 255, 230 - f * 25))
         fx.append(("start_%03d" % f, img))
-    write(os.path.join(out, "magic_2001.vmpk"), [("magic_2001_start_0", fx)], 96, 96)
+    write(os.path.join(out, "magic_2001.vmpk"), [("magic_2001_start_0", fx)] + list(extra_pages), 96, 96)

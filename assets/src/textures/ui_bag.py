@@ -31,3 +31,37 @@ def draw(out):
     btn = drawing.rounded_panel(110, 50, 14, (176, 112, 34, 255), (90, 54, 18, 255), 3)
     drawing.gradient(btn, 5, 4, 100, 20, (255, 255, 255, 110), (255, 255, 255, 0))
     save(btn, out, "tip_btn_1")
+    draw_selector_and_gain(out)
+
+
+def draw_selector_and_gain(out):
+    """The tooltip's count selector (bar, knob, small button) and the HUD's
+    better-gear arrows and attack-gain pictures."""
+    bar = drawing.rounded_panel(300, 14, 6, (50, 40, 30, 255), (150, 120, 70, 255), 2)
+    drawing.gradient(bar, 3, 3, 294, 8, (210, 160, 60, 255), (150, 100, 30, 255))
+    save(bar, out, "tip_bar_1")
+    knob = drawing.canvas(36, 36)
+    drawing.circle(knob, 18, 18, 16, (120, 80, 30, 255))
+    drawing.circle(knob, 18, 18, 13, (240, 200, 110, 255))
+    save(knob, out, "tip_knob_1")
+    small = drawing.rounded_panel(56, 50, 12, (176, 112, 34, 255), (90, 54, 18, 255), 3)
+    save(small, out, "tip_btn_small_1")
+    up = drawing.canvas(20, 22)
+    for row in range(11):
+        drawing.fill_rect(up, 10 - row, row, 2 * row + 1, 1, (90, 230, 70, 255))
+    drawing.fill_rect(up, 6, 11, 9, 11, (90, 230, 70, 255))
+    save(up, out, "main_up_1")
+    down = drawing.canvas(20, 22)
+    for row in range(11):
+        drawing.fill_rect(down, 10 - row, 21 - row, 2 * row + 1, 1, (240, 80, 60, 255))
+    drawing.fill_rect(down, 6, 0, 9, 11, (240, 80, 60, 255))
+    save(down, out, "main_down_1")
+    kinds = {"wlgj": (230, 120, 50), "mfgj": (90, 150, 240), "dsgj": (120, 210, 110)}
+    for kind, c in kinds.items():
+        img = drawing.canvas(200, 44)
+        drawing.rounded_rect(img, 0, 2, 84, 40, 10, c + (235,), (255, 240, 200, 255), 2)
+        drawing.line(img, 20, 32, 62, 10, 5, (255, 250, 230, 255))
+        drawing.line(img, 24, 18, 36, 30, 4, (255, 250, 230, 255))
+        save(img, out, "main_%s_1" % kind)
+    for ch in "0123456789-":
+        save(drawing.glyph(ch, 24, 36, (255, 230, 90, 255), 5), out, "main_hpnumber_add_%s_1" % ch)

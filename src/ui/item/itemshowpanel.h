@@ -32,7 +32,10 @@ public:
     static constexpr int BTN_SPLIT = 101;
     static constexpr int BTN_GUILD_EXCHANGE = 93;
     static constexpr int BTN_GUILD_DONATE = 94;
-    static constexpr float WIDTH = 420;
+    static constexpr float WIDTH = 626;
+    static constexpr float BUTTON_W = 150;
+    // The count selector's bar and knob (in the selector panel).
+    static constexpr float BAR_X = 80, BAR_W = 300, KNOB_W = 36;
 
     static inline std::shared_ptr<itemshowpanel> instance;
     static itemshowpanel& getme();
@@ -48,6 +51,31 @@ public:
     // any other equipment its own slot. Stored in the item's nLocationID.
     static int isLRPosition(stItem& item);
 
+    // Everything the tooltip writes for an item, worked out apart from the
+    // drawing. Lines are markup; block positions follow the fixed offsets of
+    // the tooltip's frame (28 units per line).
+    struct Content {
+        bool equip = false;
+        bool aborted = false; // equipment without an effect row: nothing is shown
+        std::string typeText, jobText, sexText, levelCaption, levelText, bindingText;
+        uint32_t jobColour = 0, sexColour = 0, levelColour = 0;
+        int starsShown = 0, starsLit = 0;
+        std::string strengText; // "+5", "" without strengthening
+        bool starRow = false, soulRow = false;
+        int soulValue = 0, soulMax = 0;
+        std::vector<std::string> baseLines;
+        std::string strengColumn, soulColumn;
+        std::vector<std::string> otherLeft, otherRight, refineLeft, refineRight;
+        std::string recycle1, recycle2;
+        bool recycle1Shown = false, recycle2Shown = false;
+        std::string dis, dis2;
+        // Layout (frame coordinates; 70, 107 and 79 inside the body panel).
+        float bodyY = 160, refineY = 0, otherY = 0, lowerY = 0, rowY = 0, frameH = 0;
+    };
+    static Content describe(const stItem& item, bool showButtons);
+    // "1.5", "1", "0.07": a value in hundredths in its shortest form.
+    static std::string hundredths(int v);
+
     // Fills and shows the tooltip for an item of a slot.
     void showitempanel(const stItem& item, int containerType, itembox* box, int unused, float x, float y,
                        bool showOpera = true, int guildMode = -1, bool besideChat = false, int liantiLevel = 0,
@@ -61,14 +89,50 @@ public:
     void setSelectCount(int n);
     int selectCount() const { return m_selectCount; }
     const std::string& headerText() const { return m_header; }
+    const Content& content() const { return m_content; }
+    float frameX() const;
+    float frameY() const;
+    float frameHeight() const { return m_frameH; }
+
+    // The count selector: minus, plus, and a drag of the knob by dx.
+    void countMinus();
+    void countPlus();
+    bool selectorShown() const { return m_selectorShown; }
+    float knobX() const { return m_knobX; }
+    void beginKnobDrag();
+    void moveKnob(float dx);
+    void endKnobDrag();
+    bool knobDragging() const { return m_knobState == KnobState::Dragging; }
+
+    // The body-training line ("" when hidden) and the server's reply to the
+    // request of the equipment shown.
+    void showLianTiInfo(int level = 0);
+    const std::string& liantiText() const { return m_liantiText; }
+    void OnScriptMsg(const std::vector<std::string>& fields) override;
+    const std::string& rememberedId() const { return m_rememberedId; }
 
     void setVisible(bool v) override;
     void addtexture() override;
     void Close() override;
 
 private:
+    enum class KnobState { Idle, Dragging, Stopped };
     void build();
     void layoutButtons();
+    void drawContent();
+    void syncSelector();
+    void place(float x, float y, bool hasPoint, bool besideChat);
+
+    Content m_content;
+    float m_frameH = 0;
+    bool m_selectorShown = false;
+    float m_knobX = 0;
+    KnobState m_knobState = KnobState::Idle;
+    float m_lastTouchX = 0;
+    std::string m_liantiText;
+    std::string m_liantiPending; // the item whose body-training line was asked for
+    std::string m_rememberedId;
+    int m_guildMode = -1;
 
     stItem m_item;
     bool m_hasItem = false;
@@ -81,6 +145,10 @@ private:
     std::shared_ptr<VzPanel> m_frame, m_row;
     std::shared_ptr<itembox> m_icon;
     std::shared_ptr<VzLabel> m_name, m_info, m_desc, m_countLabel;
+    std::shared_ptr<VzPanel> m_body, m_selector, m_knob;
+    std::shared_ptr<VzLabel> m_base, m_strengCol, m_soulCol, m_otherL, m_otherR, m_refL, m_refR, m_recycle,
+        m_lianti, m_stars;
+    std::shared_ptr<VzButton> m_minus, m_plus, m_guild1, m_guild2;
     std::vector<std::pair<int, std::shared_ptr<VzButton>>> m_buttonObjs;
 };
 

@@ -1,0 +1,213 @@
+#include "ui/StrongEqPopup.h"
+
+#include <cstdio>
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzUIManager.h"
+#include "core/Brov_Main.h"
+#include "engine/AssetManager.h"
+#include "engine/StageEngine.h"
+#include "platform/display/Image.h"
+#include "ui/StrongEqManager.h"
+#include "ui/item/itembox.h"
+#include "ui/porpertyBomb.h"
+
+namespace client {
+
+namespace {
+
+constexpr float kW = 330, kH = 300;
+
+std::shared_ptr<platform::Texture> tex(const std::string& name)
+{
+    AssetManager* am = AssetManager::current();
+    if (!am) return nullptr;
+    auto t = am->getTextureInAtlas("ui_bag", name);
+    return t ? t : am->getTexture(name);
+}
+
+std::string escape(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+StrongEqPopup& StrongEqPopup::getme()
+{
+    if (!instance) {
+        instance = std::make_shared<StrongEqPopup>();
+        instance->bindInstance([] { instance.reset(); });
+        instance->build();
+    }
+    return *instance;
+}
+
+StrongEqPopup::~StrongEqPopup()
+{
+    if (m_iconsListener)
+        if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
+    if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListeners(this);
+}
+
+void StrongEqPopup::build()
+{
+    setDialogName("StrongEqPopup");
+    setName("StrongEqPopup");
+    setAtlas("ui_bag");
+    setNoCloseBtn(true);
+    setSize(kW, kH);
+    setBgImage("tip_bg_scale9", "#40,40,40,40");
+    m_box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
+    m_box->init();
+    m_box->isShowTip = false;
+    m_box->DisplayObject::setPosition(20, 20);
+    addChild(m_box);
+    m_name = std::make_shared<VzLabel>();
+    m_name->setFontName("msyh");
+    m_name->setFontsize(24);
+    m_name->setHVAlign("left");
+    m_name->setSize(200, 34);
+    m_name->DisplayObject::setPosition(116, 44);
+    m_name->setTouchable(false);
+    addChild(m_name);
+    m_wear = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
+    m_wear->setBgImage("tip_btn", "1");
+    m_wear->setFontSize(24);
+    m_wear->setFontColor(0xFFFFCC);
+    m_wear->setText("装备");
+    m_wear->setID(BTN_WEAR);
+    m_wear->DisplayObject::setPosition((kW - 110) / 2, kH - 66);
+    m_wear->addActionListener([this](platform::Event&) { oneqStrongerEq(); });
+    addChild(m_wear);
+    // At the right edge, above the skill wheel.
+    DisplayObject::setPosition(static_cast<float>(Brov_Main::StageWidth) - kW - 10,
+                               static_cast<float>(Brov_Main::StageHeight) - kH - 230);
+    DisplayObject::setVisible(false);
+    if (StageEngine* e = StageEngine::current())
+        e->addStageEnterFrameListener(StageListenerKey(this, 1), [this] { onFrame(); });
+    if (AssetManager* am = AssetManager::current(); am && !am->getTextureAtlas(itembox::ATLAS))
+        m_iconsListener = am->addEventListener(AssetManager::kTextureAdded, [this](const std::string& atlas) {
+            if (atlas == itembox::ATLAS && m_popupShown) m_box->setBaseItiemMsg(m_item.dwBaseID);
+        });
+}
+
+void StrongEqPopup::hasStrongerEqUI(const stItem& record, std::function<void(int)> handle, int slot)
+{
+    m_item.cloneitem(record);
+    m_handle = std::move(handle);
+    m_slot = slot;
+    m_box->setBaseItiemMsg(record.dwBaseID);
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%06x", record.ItemBase ? record.ItemBase->namecolor : 0xFFFFFFu);
+    m_nameText = record.ItemBase ? record.ItemBase->showname() : std::string();
+    m_name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + escape(m_nameText) + "</font>");
+    if (m_lines) m_lines->removeFromParent();
+    m_lines = StrongEqManager::EquipContrast(m_item, slot);
+    if (m_lines) {
+        m_lines->DisplayObject::setPosition(24, 112);
+        addChild(m_lines);
+    }
+    m_popupShown = true;
+    m_timer = true;
+    m_frames = 0;
+    m_shownAt = StageEngine::current() ? StageEngine::current()->clock().nowMs() : 0;
+    setVisible(true);
+}
+
+void StrongEqPopup::onFrame()
+{
+    if (!m_timer) return;
+    if (++m_frames % CHECK_EVERY_FRAMES != 0) return;
+    StageEngine* e = StageEngine::current();
+    if (e && e->clock().nowMs() - m_shownAt >= AUTO_WEAR_MS) oneqStrongerEq();
+}
+
+void StrongEqPopup::oneqStrongerEq()
+{
+    hidePopup();
+    removeAutoOn();
+    auto handle = std::move(m_handle);
+    const int slot = m_slot;
+    m_handle = nullptr;
+    m_slot = -1;
+    if (handle) handle(slot);
+    StrongEqManager::serverDelHandle();
+}
+
+void StrongEqPopup::removeAutoOn() { m_timer = false; }
+
+void StrongEqPopup::hidePopup()
+{
+    m_popupShown = false;
+    if (isVisible()) setVisible(false);
+}
+
+void StrongEqPopup::floatGain(const std::string& kind, const std::string& value)
+{
+    if (!m_floatLayer) {
+        m_floatLayer = platform::Sprite::create();
+        m_floatLayer->setTouchable(false);
+        m_floatLayer->setPosition(static_cast<float>(Brov_Main::StageWidth) / 2 - 100,
+                                  static_cast<float>(Brov_Main::StageHeight) / 2 - 150);
+        if (const auto& root = VzUIManager::TopUIRoot()) root->addChild(m_floatLayer);
+    }
+    if (m_floatGroup) m_floatGroup->removeFromParent();
+    m_floatGroup = platform::Sprite::create();
+    m_floatGroup->setPosition(0, 100);
+    m_floatLayer->addChild(m_floatGroup);
+    auto bomb = porpertyBomb::create(2.3f);
+    auto head = platform::Image::create(tex("main_" + kind + "_1"));
+    head->setName("main_" + kind + "_1");
+    head->setPosition(0, -8);
+    bomb->addChild(head);
+    float x = head->width() - 110;
+    for (char ch : value) {
+        const std::string name = std::string("main_hpnumber_add_") + ch + "_1";
+        auto digit = platform::Image::create(tex(name));
+        digit->setName(name);
+        digit->setPosition(x, 0);
+        x += digit->width();
+        bomb->addChild(digit);
+    }
+    bomb->setPosition(0, 0);
+    m_floatGroup->addChild(bomb);
+    bomb->start();
+}
+
+void StrongEqPopup::addtexture()
+{
+    VzDialog::addtexture();
+    if (m_wear) m_wear->setBgImage("tip_btn", "1");
+    if (m_popupShown) {
+        m_box->setBaseItiemMsg(m_item.dwBaseID);
+        if (m_lines) m_lines->removeFromParent();
+        m_lines = StrongEqManager::EquipContrast(m_item, m_slot);
+        if (m_lines) {
+            m_lines->DisplayObject::setPosition(24, 112);
+            addChild(m_lines);
+        }
+    }
+}
+
+void StrongEqPopup::Close()
+{
+    if (m_iconsListener)
+        if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
+    m_iconsListener = 0;
+    if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListeners(this);
+    if (m_floatLayer) m_floatLayer->removeFromParent();
+    m_floatLayer.reset();
+    m_floatGroup.reset();
+    VzDialog::Close();
+}
+
+} // namespace client

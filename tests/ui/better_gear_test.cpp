@@ -1,0 +1,501 @@
+// Better gear (suggestions, the popup's auto-wear, signed comparison lines,
+// the gain float), the attribute-system track calls, and what the item
+// tooltip writes: attribute columns, stars, refine lines, the count selector,
+// the body-training reply, guild buttons, hand-over and placement.
+#include <gtest/gtest.h>
+
+#include "../engine/BdfTestWriter.h"
+#include "PromptFixture.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "core/StandInCalls.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "network/Struct.h"
+#include "ui/StrongEqManager.h"
+#include "ui/StrongEqPopup.h"
+#include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
+#include "ui/character/characterDialog.h"
+#include "ui/control.h"
+#include "ui/guild/guildDialog.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/forgingDialog.h"
+#include "ui/strengthensystem/strengthenItemStruct.h"
+#include "ui/warehouseDialog.h"
+
+using namespace client;
+using namespace client::testing;
+
+namespace {
+
+// Bases: score = the effect row's HP (AC, MAC and attacks 0) unless noted.
+enum Base {
+    HELM50 = 301, HELM40 = 302, BRACE50 = 303, BRACE40 = 304, BRACE30 = 305, SHOES = 306, SWORD = 307,
+    STAFF = 308, ROBE_F = 309, JEWEL = 310, DEEP = 311, SWORD2 = 312, BLOOD = 313, SHOES30 = 314, POTION = 401, PLAIN = 402
+};
+
+struct Sent {
+    int number;
+    Bytes bytes;
+    std::string callText() const { return std::string(bytes.begin() + 16, bytes.end() - 1); }
+};
+
+class BetterGear : public kit::PromptTest {
+protected:
+    void SetUp() override
+    {
+        PromptTest::SetUp();
+        BdfTestWriter w;
+        w.table("mydb_item_base_tbl",
+                {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("sontype"), ICol("effectid1"),
+                 TCol("namecolor"), ICol("job"), ICol("sex"), ICol("wearlvl"), ICol("revielvl"), ICol("batchuse"),
+                 ICol("strengmaxcount"), ICol("injectsoul")},
+                {
+                    std::vector{N(HELM50), T("铜盔"), N(2), N(0), N(2), N(50), T("2"), N(0), N(0), N(1), E, E, N(12), N(10)},
+                    std::vector{N(HELM40), T("铁盔"), N(2), N(0), N(2), N(40), T("2"), N(0), N(0), N(1), E, E, N(12), N(10)},
+                    std::vector{N(BRACE50), T("金镯"), N(2), N(4), N(2), N(50), T("3"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(BRACE40), T("银镯"), N(2), N(4), N(2), N(40), T("2"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(BRACE30), T("铜镯"), N(2), N(5), N(2), N(30), T("1"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(SHOES), T("布靴"), N(2), N(8), N(2), N(50), T("1"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(SWORD), T("青锋剑"), N(2), N(3), N(2), N(60), T("4"), N(1), N(0), N(1), E, E, N(12), N(10)},
+                    std::vector{N(STAFF), T("法杖"), N(2), N(3), N(2), N(60), T("4"), N(2), N(0), N(1), E, E, E, E},
+                    std::vector{N(ROBE_F), T("霓裳"), N(2), N(2), N(2), N(50), T("3"), N(0), N(2), N(1), E, E, E, E},
+                    std::vector{N(JEWEL), T("宝珠"), N(2), N(12), N(2), N(50), T("3"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(DEEP), T("深渊甲"), N(2), N(2), N(2), N(50), T("5"), N(0), N(0), N(99), N(2), E, E, E},
+                    std::vector{N(SWORD2), T("旧剑"), N(2), N(3), N(2), N(61), T("1"), N(1), N(0), N(1), E, E, N(12), N(10)},
+                    std::vector{N(BLOOD), T("血符"), N(2), N(10), N(2), N(50), T("2"), N(0), N(0), N(0), E, E, E, E},
+                    std::vector{N(SHOES30), T("草鞋"), N(2), N(8), N(2), N(30), T("1"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(POTION), T("金创药"), N(3), E, N(3), E, T("1"), N(0), N(0), N(1), E, N(1), E, E},
+                    std::vector{N(PLAIN), T("回城石"), N(0), E, N(0), E, T("1"), N(0), N(0), N(1), E, E, E, E},
+                });
+        w.table("mydb_effect_base_tbl",
+                {ICol("effectid"), ICol("maxhp"), ICol("maxdc"), ICol("mindc"), ICol("maxmc"), ICol("minmc"),
+                 ICol("crit"), ICol("hit"), ICol("dodge"), ICol("toughness")},
+                {
+                    std::vector{N(50), N(50), E, E, E, E, E, E, E, E},
+                    std::vector{N(40), N(40), E, E, E, E, E, E, E, E},
+                    std::vector{N(30), N(30), E, E, E, E, E, E, E, E},
+                    std::vector{N(60), E, N(20), N(10), N(8), N(4), N(150), N(150), E, E},
+                    std::vector{N(61), E, N(25), N(12), E, E, E, E, N(5), N(100)},
+                });
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
+        MainPlayer& me = Game::mainPlayer();
+        me.m_nJob = 1;
+        me.m_nSex = 1;
+        me.m_nLevel = 30;
+        me.ZSlevel = 0;
+        StandInCalls::clear();
+    }
+    void TearDown() override
+    {
+        Struct::sendObserver = nullptr;
+        StrongEqPopup::instance.reset();
+        StrongEqManager::reset();
+        strengthenItemStruct::reset();
+        itemshowpanel::instance.reset();
+        guildDialog::instance.reset();
+        forgingDialog::instance.reset();
+        bag::resetModel();
+        warehouseDialog::resetModel();
+        characterDialog::resetModel();
+        control::instance.reset();
+        Game::reset();
+        mydb_gamecfg::reset();
+        PromptTest::TearDown();
+    }
+
+    static stItem item(int id, int base, int count = 1, int loc = 3, int index = 0)
+    {
+        stItem it;
+        it.i64ItemID = {static_cast<uint8_t>(id), 0, 0, 0, 0, 0, 0, 0};
+        it.dwBaseID = base;
+        it.dwCount = count;
+        it.location = stItemLocationNew(loc, 0, index);
+        it.getbase();
+        return it;
+    }
+    static void wear(int id, int base, int slot) { characterDialog::addItem(item(id, base, 1, 1, slot)); }
+    std::vector<Sent> of(int number) const
+    {
+        std::vector<Sent> out;
+        for (auto& s : sent)
+            if (s.number == number) out.push_back(s);
+        return out;
+    }
+    std::vector<std::string> calls() const
+    {
+        std::vector<std::string> out;
+        for (auto& s : of(2330)) out.push_back(s.callText());
+        return out;
+    }
+    std::vector<Sent> sent;
+};
+
+TEST_F(BetterGear, SuggestionsBeatBothTheWornPieceAndThePendingOne)
+{
+    StrongEqManager& m = StrongEqManager::Instance();
+    wear(1, HELM50, 0);
+    StrongEqManager::AddNewitem(item(2, HELM50));
+    EXPECT_FALSE(m.suggestion(0)) << "an equal score is not suggested";
+    StrongEqManager::AddNewitem(item(3, HELM40));
+    EXPECT_FALSE(m.suggestion(0));
+
+    // A left bracelet of 50 against worn 40 (left) and 30 (right) replaces the weaker right side.
+    wear(4, BRACE40, 4);
+    wear(5, BRACE30, 5);
+    StrongEqManager::AddNewitem(item(6, BRACE50));
+    EXPECT_FALSE(m.suggestion(4));
+    ASSERT_TRUE(m.suggestion(5));
+    EXPECT_EQ(m.suggestion(5)->getItemId(), "6");
+
+    // Another job's piece, or one above the player's level, is refused at once.
+    StrongEqManager::AddNewitem(item(7, STAFF));
+    StrongEqManager::AddNewitem(item(8, DEEP));
+    EXPECT_FALSE(m.suggestion(3));
+    EXPECT_FALSE(m.suggestion(2));
+}
+
+TEST_F(BetterGear, BothBraceletSidesEmptyTakeTheOwnSide)
+{
+    StrongEqManager::AddNewitem(item(6, BRACE50));
+    EXPECT_TRUE(StrongEqManager::Instance().suggestion(4));
+    EXPECT_FALSE(StrongEqManager::Instance().suggestion(5));
+}
+
+TEST_F(BetterGear, LowestSlotShowsFirstAndAnUntouchedPopupWearsAfterTenSeconds)
+{
+    StrongEqManager& m = StrongEqManager::Instance();
+    StrongEqManager::AddNewitem(item(9, SHOES, 1, 3, 4)); // slot 8, shown at once
+    EXPECT_EQ(m.shownSlot(), 8);
+    StrongEqManager::AddNewitem(item(10, SWORD, 1, 3, 7));
+    EXPECT_EQ(m.shownSlot(), 8) << "a showing popup is not replaced by another slot";
+    // Weaker shoes worn by hand: the popup closes, both suggestions wait, the lowest slot shows.
+    wear(11, SHOES30, 8);
+    EXPECT_TRUE(m.suggestion(8));
+    EXPECT_EQ(m.shownSlot(), 3) << "slot 3 before slot 8";
+    EXPECT_TRUE(StrongEqPopup::getme().popupShown());
+    EXPECT_EQ(StrongEqPopup::getme().shownName(), "青锋剑");
+
+    runFor(9000);
+    EXPECT_TRUE(of(775).empty()) << "not before 10 s";
+    runFor(2000);
+    auto moves = of(775);
+    ASSERT_EQ(moves.size(), 1u);
+    // i64ItemId, then source (bag, 0, 7) and destination (equipment, 0, slot 3).
+    const Bytes& b = moves[0].bytes;
+    const size_t at = b.size() - 6;
+    EXPECT_EQ(b[at - 8], 10);
+    EXPECT_EQ((std::vector<int>{b[at], b[at + 1], b[at + 2], b[at + 3], b[at + 4], b[at + 5]}),
+              (std::vector<int>{3, 0, 7, 1, 0, 3}));
+    EXPECT_FALSE(m.suggestion(3));
+    EXPECT_EQ(m.shownSlot(), 8) << "the next suggestion follows";
+    EXPECT_TRUE(StrongEqManager::isChangeEq);
+}
+
+TEST_F(BetterGear, AWornPieceAsGoodDropsTheSuggestionOfItsSlot)
+{
+    StrongEqManager& m = StrongEqManager::Instance();
+    StrongEqManager::AddNewitem(item(11, HELM40));
+    ASSERT_TRUE(m.suggestion(0));
+    wear(12, HELM50, 0); // worn by hand, scoring more
+    EXPECT_FALSE(m.suggestion(0));
+    EXPECT_FALSE(StrongEqPopup::getme().popupShown());
+    EXPECT_FALSE(StrongEqPopup::getme().timerRunning());
+}
+
+TEST_F(BetterGear, WearTestsForCellMarks)
+{
+    EXPECT_EQ(StrongEqManager::testWearingEq(item(1, STAFF)), 3) << "a weapon of another job";
+    EXPECT_EQ(StrongEqManager::testWearingEq(item(2, ROBE_F)), 4) << "clothes of the other sex";
+    EXPECT_EQ(StrongEqManager::testWearingEq(item(3, JEWEL)), 1) << "a jewel takes no part";
+    EXPECT_EQ(StrongEqManager::testWearingEq(item(4, HELM40)), 0);
+    wear(5, HELM40, 0);
+    EXPECT_EQ(StrongEqManager::testWearingEq(item(4, HELM40)), 1);
+    Game::mainPlayer().ZSlevel = 2;
+    EXPECT_EQ(StrongEqManager::testWearingLvl(item(6, DEEP)), 1) << "revive level 2 met, wear level 99 not looked at";
+    Game::mainPlayer().ZSlevel = 1;
+    EXPECT_EQ(StrongEqManager::testWearingLvl(item(6, DEEP)), 2);
+}
+
+TEST_F(BetterGear, ComparisonLinesAreSignedAgainstTheWornPiece)
+{
+    // No worn piece: the piece's own values, the other jobs' attacks too.
+    auto own = StrongEqManager::contrastLines(item(1, SWORD), 3);
+    ASSERT_GE(own.size(), 2u);
+    EXPECT_EQ(own[0].code, 1);
+    EXPECT_EQ(own[0].valueText(), "+10~+20");
+    EXPECT_EQ(own[1].code, 2) << "the wizard's attack is listed without a worn piece";
+
+    // Against a stronger worn sword the losses show as losses, not as gains.
+    wear(2, SWORD2, 3);
+    auto lines = StrongEqManager::contrastLines(item(1, SWORD), 3);
+    std::map<int, StrongEqManager::Contrast> by;
+    for (auto& l : lines) by[l.code] = l;
+    EXPECT_FALSE(by.count(2)) << "another job's attack is skipped";
+    ASSERT_TRUE(by.count(1));
+    EXPECT_EQ(by[1].valueText(), "-2~-5");
+    EXPECT_FALSE(by[1].gain());
+    EXPECT_EQ(by[10].valueText(), "-5") << "dodge lost";
+    EXPECT_EQ(by[11].valueText(), "+150") << "crit gained";
+    EXPECT_TRUE(by[11].gain());
+}
+
+TEST_F(BetterGear, GainFloatShowsTheRiseOfTheJobsAttack)
+{
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = 2;
+    stARpgAbility now;
+    now.SetValue("nMinMC", 10);
+    now.SetValue("nMaxMC", 20);
+    me.setability(now);
+    stARpgAbility next;
+    next.SetValue("nMinMC", 7);
+    next.SetValue("nMaxMC", 32);
+    StrongEqManager::showParamsAdd(next);
+    EXPECT_EQ(StrongEqManager::lastFloatKind(), "") << "no equipment change asked: nothing floats";
+
+    StrongEqManager::isChangeEq = true;
+    StrongEqManager::showParamsAdd(next);
+    EXPECT_FALSE(StrongEqManager::isChangeEq);
+    EXPECT_EQ(StrongEqManager::lastFloatKind(), "mfgj");
+    EXPECT_EQ(StrongEqManager::lastFloatValue(), "0-12");
+    auto group = StrongEqPopup::getme().floatGroup();
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->numChildren(), 1);
+    auto* bomb = dynamic_cast<platform::DisplayObjectContainer*>(group->getChildAt(0).get());
+    ASSERT_TRUE(bomb);
+    std::vector<std::string> names;
+    for (int i = 0; i < bomb->numChildren(); ++i) names.push_back(bomb->getChildAt(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"main_mfgj_1", "main_hpnumber_add_0_1", "main_hpnumber_add_-_1",
+                                                "main_hpnumber_add_1_1", "main_hpnumber_add_2_1"}));
+    // It pops, settles at 1.1 and is gone after 2.3 s.
+    EXPECT_FLOAT_EQ(bomb->scaleX(), 0.6f);
+    runFor(9 * 16, 16);
+    EXPECT_NEAR(bomb->scaleX(), 1.5f, 1e-4);
+    runFor(4 * 16, 16);
+    EXPECT_NEAR(bomb->scaleX(), 1.1f, 1e-4);
+    runFor(2400);
+    EXPECT_EQ(group->numChildren(), 0);
+}
+
+TEST_F(BetterGear, AttributeTrackCallsListsAndQuickBuy)
+{
+    namespace A = AttributeTrack;
+    A::pageRequest("characterDialog", 3, 5);
+    A::upgradeRequest("shenyiDialog", 2, 9, {1, 0});
+    A::upgradableQuery("control", 13);
+    A::quickBuy(29, *A::payDigit(2));
+    A::quickBuy(30, *A::payDigit(3));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_minabandakai(characterDialog`3,5)",
+                                                 "shuxingxitong_shengji(shenyiDialog`2,9,1,0)",
+                                                 "shuxingxitong_huoqukeshengji(control`13)", "goumai_sys,291()",
+                                                 "goumai_sys,302()"}));
+    EXPECT_FALSE(A::payDigit(1)) << "another cost type buys nothing";
+
+    const struct {
+        std::vector<std::string> list;
+        int level;
+        bool furnace, achievement, character;
+    } cases[] = {
+        {{"13", "6"}, 80, false, false, true},   {{"13", "6"}, 79, false, false, false},
+        {{"13", "11"}, 109, false, false, false}, {{"13", "11"}, 110, false, false, true},
+        {{"13", "5"}, 1, false, false, true},    {{"13", "13", "14"}, 200, false, false, false},
+        {{"13", "2", "7"}, 1, true, true, false}, {{"13", "1"}, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto d = A::hudDots(c.list, c.level);
+        EXPECT_EQ(d.furnace, c.furnace) << c.list.back() << " at " << c.level;
+        EXPECT_EQ(d.achievementOn, c.achievement) << c.list.back();
+        EXPECT_EQ(d.character, c.character) << c.list.back() << " at " << c.level;
+    }
+    EXPECT_FALSE(A::listed({"99", "11"}, 1)) << "\"1\" does not match \"11\"";
+    EXPECT_TRUE(A::listed({"99", "11"}, 11));
+}
+
+TEST_F(BetterGear, TooltipAttributeColumnsStarsAndRequirements)
+{
+    strengthenItemStruct::m_cForStruct.put(1, 3, 3).set(1, 2, 4);
+    stItem sword = item(1, SWORD);
+    sword.btStrengCount = 3;
+    auto c = itemshowpanel::describe(sword, true);
+    ASSERT_EQ(c.baseLines.size(), 2u);
+    EXPECT_NE(c.baseLines[0].find("攻击 12-24"), std::string::npos) << c.baseLines[0];
+    EXPECT_NE(c.strengColumn.find("+(2-4)"), std::string::npos);
+    EXPECT_EQ(c.soulColumn, "") << "soul level 0 adds no column";
+    // crit 150 is a rate, hit 150 a plain number; they alternate left and right.
+    ASSERT_EQ(c.otherLeft.size(), 1u);
+    ASSERT_EQ(c.otherRight.size(), 1u);
+    EXPECT_NE(c.otherLeft[0].find("命中：150"), std::string::npos) << c.otherLeft[0];
+    EXPECT_NE(c.otherRight[0].find("暴击：1.5%"), std::string::npos) << c.otherRight[0];
+
+    // Stars: 12 of the row less 4 closed, 5 lit.
+    sword.btStrengCount = 5;
+    sword.btStrengKongCount0 = 4;
+    c = itemshowpanel::describe(sword, true);
+    EXPECT_EQ(c.starsShown, 8);
+    EXPECT_EQ(c.starsLit, 5);
+    EXPECT_EQ(c.strengText, "+5");
+
+    // Five other-attribute lines: three rows, left 1, 3, 5.
+    stItem many = item(2, SWORD2);
+    many.Nonpareils = {{1, 17, 2}, {1, 13, 30}, {1, 1, 99}};
+    c = itemshowpanel::describe(many, true);
+    EXPECT_EQ(c.otherLeft.size(), 3u);
+    EXPECT_EQ(c.otherRight.size(), 2u);
+    EXPECT_NE(c.otherLeft[1].find("幸运： +2"), std::string::npos) << c.otherLeft[1];
+
+    // Refine: MaxDC 30 with MinDC 10 is one line under code 4; a crit of 1234 is 12.34%.
+    stItem refined = item(3, SWORD);
+    refined.XL_Nonpareils = {{0, 3, 30}, {0, 4, 10}, {0, 22, 1234}};
+    c = itemshowpanel::describe(refined, true);
+    ASSERT_EQ(c.refineLeft.size() + c.refineRight.size(), 2u);
+    EXPECT_NE(c.refineLeft[0].find("攻击：10-30"), std::string::npos) << c.refineLeft[0];
+    EXPECT_NE(c.refineRight[0].find("12.34%"), std::string::npos) << c.refineRight[0];
+
+    // Requirements: the wizard's staff is red for a warrior; a level-0 blood item reads text 50.
+    c = itemshowpanel::describe(item(4, STAFF), true);
+    EXPECT_EQ(c.jobColour, 0xC10D0Cu);
+    c = itemshowpanel::describe(item(5, HELM40), true);
+    EXPECT_EQ(c.jobColour, 0xF6E1A0u) << "an item for any job is never red";
+    c = itemshowpanel::describe(item(6, BLOOD), true);
+    EXPECT_EQ(c.levelText, "无");
+    EXPECT_FALSE(c.starRow);
+    Game::mainPlayer().ZSlevel = 0;
+    c = itemshowpanel::describe(item(7, DEEP), true);
+    EXPECT_EQ(c.levelCaption, "需要转生");
+    EXPECT_EQ(c.levelText, "2");
+}
+
+TEST_F(BetterGear, CountSelectorDrivesUseAndSplit)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    stItem potions = item(21, POTION, 20);
+    bag::addItem(potions);
+    box->setitem(&potions);
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false);
+    EXPECT_FALSE(tip.selectorShown()) << "shown without buttons (a chat link): no selector";
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100);
+    EXPECT_TRUE(tip.selectorShown());
+    EXPECT_EQ(tip.selectCount(), 20);
+    tip.countPlus();
+    EXPECT_EQ(tip.selectCount(), 20) << "plus at the count";
+    EXPECT_FLOAT_EQ(tip.knobX(), itemshowpanel::BAR_X + itemshowpanel::BAR_W - itemshowpanel::KNOB_W / 2);
+
+    // A drag to the left: 300 / 20 = 15 units per piece.
+    tip.beginKnobDrag();
+    tip.moveKnob(-150);
+    EXPECT_EQ(tip.selectCount(), 10);
+    tip.moveKnob(-500);
+    tip.moveKnob(-10);
+    EXPECT_EQ(tip.selectCount(), 1) << "the left stop gives 1 and ends the drag";
+    EXPECT_FALSE(tip.knobDragging());
+    tip.moveKnob(200);
+    EXPECT_EQ(tip.selectCount(), 1) << "a stopped drag ignores moves";
+    tip.endKnobDrag();
+
+    for (int i = 0; i < 4; ++i) tip.countPlus();
+    EXPECT_EQ(tip.selectCount(), 5);
+    tip.press(itemshowpanel::BTN_USE);
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0], "LoopUseItem(401,5,15_0)");
+    for (int i = 0; i < 5; ++i) tip.countMinus();
+    EXPECT_EQ(tip.selectCount(), 1) << "minus at 1";
+    tip.press(itemshowpanel::BTN_USE);
+    EXPECT_EQ(of(620).size(), 1u) << "used once";
+    tip.countPlus();
+    tip.countPlus();
+    tip.press(itemshowpanel::BTN_SPLIT);
+    ASSERT_EQ(of(783).size(), 1u);
+    const Bytes split = of(783)[0].bytes;
+    EXPECT_EQ(split[split.size() - 4], 3) << "split by the selector's count";
+}
+
+TEST_F(BetterGear, BodyTrainingReplyFillsOnlyTheEquipmentItWasAskedFor)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    stItem sword = item(31, SWORD, 1, 1, 3);
+    tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+    EXPECT_EQ(calls().back(), "LianTiSetEquipTips(itemshowpanel`1,3)");
+    // The player taps another item before the answer comes.
+    tip.showitempanel(item(32, HELM40, 1, 1, 0), 1, nullptr, 0, 100, 100);
+    tip.OnScriptMsg({"1+9"});
+    EXPECT_EQ(tip.liantiText(), "") << "a stale reply is dropped";
+
+    tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+    tip.OnScriptMsg({"1+9"});
+    EXPECT_EQ(tip.liantiText(), "炼体：二品1重");
+    tip.showLianTiInfo(8);
+    EXPECT_EQ(tip.liantiText(), "炼体：一品8重");
+    tip.showLianTiInfo(0);
+    EXPECT_EQ(tip.liantiText(), "");
+}
+
+TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    stItem sword = item(41, SWORD);
+    tip.showitempanel(sword, 3, nullptr, 0, 100, 100, false, 1);
+    EXPECT_TRUE(tip.buttonsVisible()) << "a guild mode shows its row without the show-buttons flag";
+    EXPECT_TRUE(tip.shownButtons().empty());
+    tip.press(itemshowpanel::BTN_GUILD_DONATE);
+    guildDialog::getme().setVisible(true);
+    tip.press(itemshowpanel::BTN_GUILD_EXCHANGE);
+    EXPECT_TRUE(guildDialog::getme().events.empty()) << "closed dialog, or the other mode's button: nothing";
+    tip.press(itemshowpanel::BTN_GUILD_DONATE);
+    ASSERT_EQ(guildDialog::getme().events.size(), 1u);
+    EXPECT_EQ(guildDialog::getme().events[0], (std::pair<std::string, std::string>{"TIPSEVENTGUILD2#FUCK", "41"}));
+
+    // A forging slot hands the equipment over instead of showing a tooltip.
+    forgingDialog::getme();
+    tip.showitempanel(sword, itemboxContainerPanel::TYPE_FORGING, nullptr, 0, 100, 100);
+    EXPECT_EQ(forgingDialog::getme().working.dwBaseID, SWORD);
+    EXPECT_FALSE(tip.isVisible());
+
+    // Near the right edge the frame ends at the stage's edge; never above 180.
+    tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
+    EXPECT_FLOAT_EQ(tip.x() + tip.frameX() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
+    EXPECT_GE(tip.y(), 180.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BetterGear, PortableShopRowsFollowThePayload)
+{
+    bag& b = bag::getme();
+    b.OnScriptMsg({"1+401,402,310,301,302"});
+    ASSERT_EQ(b.shopRows().size(), 5u);
+    b.OnScriptMsg({"1+302,abc,301"});
+    ASSERT_EQ(b.shopRows().size(), 3u) << "the last two rows go";
+    EXPECT_EQ(b.shopRows()[0].baseId, 302);
+    EXPECT_EQ(b.shopRows()[1].baseId, 402) << "a row whose id is not a number keeps what it showed";
+    EXPECT_EQ(b.shopRows()[2].baseId, 301);
+    EXPECT_EQ(b.shopRows()[0].price->text(), "0");
+    b.shopRows()[2].buy->onClick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"SuiShengShangDian_BuyItem(301,1)"}));
+    b.OnScriptMsg({"1+"});
+    EXPECT_TRUE(b.shopRows().empty());
+    b.OnScriptMsg({"7+1"});
+    b.OnScriptMsg({""});
+
+    // The shop button closes a shown shop, and opens it again asking for its goods.
+    ASSERT_TRUE(b.shopShown());
+    b.onShopButton();
+    EXPECT_FALSE(b.shopShown());
+    b.onShopButton();
+    EXPECT_TRUE(b.shopShown());
+    EXPECT_EQ(calls().back(), "SuiShengShangDian()");
+}
+
+} // namespace
