@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
     engine.start();
     AssetManager::create(AssetManager::Services::fromSystem(SystemUtil::getme(), rt.clock()));
 
-    const auto config = rt.folders().application / "assets/config";
-    loadContainer(config / "string.bdf", "string");
+    const auto configFolder = rt.folders().application / "assets/config";
+    loadContainer(configFolder / "string.bdf", "string");
     BdfManager::setGlobalString("string");
-    loadContainer(config / "tables.bdf", "tables");
+    loadContainer(configFolder / "tables.bdf", "tables");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
 
     gamemap& map = gamemap::getme();
