@@ -33,15 +33,17 @@ def half(img):
 
 
 def ground(icon):
-    img = drawing.canvas(40, 40)
+    """40 x 56, centred on the cell's centre: the item lies in the lower half,
+    so the name label above the centre does not cover it."""
+    img = drawing.canvas(40, 56)
     for r, alpha in ((15, 40), (12, 60), (9, 80)):
-        drawing.circle(img, 20, 30, r, (0, 0, 0, alpha))
+        drawing.circle(img, 20, 50, r / 1.5, (0, 0, 0, alpha))
     small = half(icon)
     for y in range(small.height):
         for x in range(small.width):
             p = small.get(x, y)
             if p[3]:
-                drawing.blend(img, x + 4, y + 2, p[:3] + (255,), p[3] / 255.0)
+                drawing.blend(img, x + 4, y + 22, p[:3] + (255,), p[3] / 255.0)
     return img
 
 
