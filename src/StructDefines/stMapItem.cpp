@@ -99,14 +99,15 @@ stMapItem::~stMapItem() { release(); }
 void stMapItem::onMsg(std::unique_ptr<Struct> msg) {
     if (!msg) return;
     Queued q;
-    const int number = msg->cmd();
-    if (number == MapItemEventAdd::value) {
+    // Told apart by their class: a record read from a buffer carries the
+    // buffer's head, one made by hand may not.
+    if (dynamic_cast<MapItemEventAdd*>(msg.get())) {
         q.add = true;
         q.id2 = BaseFunctions::ReadInt64Str2(msg->GetInt64("i64ItemID"));
-    } else if (number == MapItemEventDel::value) {
+    } else if (dynamic_cast<MapItemEventDel*>(msg.get())) {
         q.id2 = BaseFunctions::ReadInt64Str2(msg->GetInt64("i64Id"));
     } else {
-        platform::logWarn(kTag, "message " + std::to_string(number) + " is not a ground item message: dropped");
+        platform::logWarn(kTag, "message " + std::to_string(msg->cmd()) + " is not a ground item message: dropped");
         recycle(std::move(msg));
         return;
     }
@@ -184,7 +185,7 @@ void removeItem(std::unique_ptr<Struct> msg) {
 }
 
 void apply(std::unique_ptr<Struct> msg) {
-    if (msg->cmd() == MapItemEventAdd::value)
+    if (dynamic_cast<MapItemEventAdd*>(msg.get()))
         addItem(std::move(msg));
     else
         removeItem(std::move(msg));
@@ -221,6 +222,21 @@ stMapItem::Ptr stMapItem::FindById2(const std::string& id2) {
         for (auto& [id, item] : cell)
             if (item && item->szI64IDstr() == id2) return item;
     return nullptr;
+}
+
+std::string stMapItem::pickedText(const std::vector<uint8_t>& id) {
+    if (id.size() < 8) return {};
+    Ptr item = FindById2(BaseFunctions::ReadInt64Str2(id));
+    return item ? item->nName + "x" + std::to_string(item->nCount) : std::string();
+}
+
+void stMapItem::pausePick(const std::vector<uint8_t>& id, int64_t untilMs) {
+    if (id.size() < 8) return;
+    if (Ptr item = FindById2(BaseFunctions::ReadInt64Str2(id))) item->nextpicktime = untilMs;
+}
+
+void stMapItem::removeGone(const std::vector<uint8_t>& id, int x, int y) {
+    if (id.size() >= 8) RemoveFromStore(x, y, BaseFunctions::ReadInt64Str(id));
 }
 
 void stMapItem::CheckMapItem() {

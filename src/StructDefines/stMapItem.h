@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -77,6 +78,12 @@ public:
     static Ptr FindById2(const std::string& id2);
     // The store of the current map view (empty without one).
     static ItemList* store();
+    // The answers to a pick-up request, by the item's 8 id bytes: the gained
+    // text (name "x" count) of the first such item, empty when none lies
+    // here; no automatic pick-up of it before untilMs; it is gone from (x, y).
+    static std::string pickedText(const std::vector<uint8_t>& id);
+    static void pausePick(const std::vector<uint8_t>& id, int64_t untilMs);
+    static void removeGone(const std::vector<uint8_t>& id, int x, int y);
 
     // ---- the pool
     static Ptr GetMapItem(int x, int y, const MapItemEventAdd& add);

@@ -18,7 +18,7 @@
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
-#include "core/MsgProc_CretGround.h"
+#include "core/MsgProc_Cret.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/BdfManager.h"
 #include "platform/display/Sprite.h"
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
             const int x = me.m_nMapX, y = me.m_nMapY;
             for (const auto& b : {itemMessage(1, 30001, x + 2, y, 5), itemMessage(2, 20015, x - 2, y + 1, 300),
                                   itemMessage(3, 10201, x + 1, y + 2, 1), itemMessage(4, 30101, x - 1, y - 2, 2)})
-                MsgProc_CretGround::ProcessMsg(MapItemEventAdd::value, b);
+                MsgProc_Cret::ProcessMsg(MapItemEventAdd::value, b);
         }
         if (minimapTab >= 0) {
             minimapDialog::getme().setVisible(true);

@@ -14,7 +14,8 @@
 #include "StructDefines/stMapItem.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
-#include "core/MsgProc_CretGround.h"
+#include "core/MsgProc_Cret.h"
+#include "ui/control.h"
 #include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
@@ -61,9 +62,11 @@ protected:
         me->m_nMapY = me->m_nNewMapY = 50;
         Game::setMainPlayer(me);
         Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
+        control::instance = std::make_shared<control>();
         StandInCalls::clear();
     }
     void TearDown() override {
+        control::instance.reset();
         stMapItem::reset();
         Game::setMainPlayer(nullptr);
         gamemap::reset();
@@ -110,8 +113,7 @@ protected:
         return m.GetData();
     }
     static void receive(const Bytes& b) {
-        ASSERT_TRUE(MsgProc_CretGround::handles(Struct::ReadPackCmd(b)));
-        MsgProc_CretGround::ProcessMsg(Struct::ReadPackCmd(b), b);
+        MsgProc_Cret::ProcessMsg(Struct::ReadPackCmd(b), b);
     }
     void add(uint64_t id, int base, int x, int y, int count = 1) { receive(addBytes(id, base, x, y, count)); }
     // One frame with that budget and that much of it already spent.
@@ -322,26 +324,26 @@ TEST_F(GroundItems, PickAnswers) {
     frame();
     // Success: the gain log shows the item's name and count.
     me->m_boAutoPickError = true;
-    receive(pickBytes(1, 50, 50, MsgProc_CretGround::PICK_SUCCESS));
+    receive(pickBytes(1, 50, 50, 0));
     EXPECT_FALSE(me->m_boAutoPickError);
-    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(传送石x4)"), 1u);
+    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(获得传送石x4)"), 1u);
     // Success for an item not on the ground: no line.
-    receive(pickBytes(99, 50, 50, MsgProc_CretGround::PICK_SUCCESS));
+    receive(pickBytes(99, 50, 50, 0));
     EXPECT_EQ(StandInCalls::all().size(), 1u);
 
     // Somebody else's: skipped by automatic pick-up for 20 s.
-    receive(pickBytes(1, 50, 50, MsgProc_CretGround::PICK_NOOWNER));
+    receive(pickBytes(1, 50, 50, 1));
     EXPECT_EQ(stored(50, 50, 1)->nextpicktime, clock.nowMs() + 20000);
 
     // Gone: the last item of its cell takes the cell key with it, and the tap.
     me->m_pMouseMapClickItem = stored(51, 50, 2);
-    receive(pickBytes(2, 51, 50, MsgProc_CretGround::PICK_NOITEM));
+    receive(pickBytes(2, 51, 50, 2));
     EXPECT_EQ(gamemap::getme().m_ItemList.count("51_50"), 0u);
     EXPECT_TRUE(me->m_pMouseMapClickItem.expired() || !me->m_pMouseMapClickItem.lock());
     EXPECT_EQ(stMapItem::poolSize(), 1u);
 
     // Bag full: automatic pick-up stops.
-    receive(pickBytes(1, 50, 50, MsgProc_CretGround::PICK_NOBAG));
+    receive(pickBytes(1, 50, 50, 3));
     EXPECT_TRUE(me->m_boAutoPickError);
     EXPECT_NE(stored(50, 50, 1), nullptr);
 }
@@ -349,7 +351,7 @@ TEST_F(GroundItems, PickAnswers) {
 TEST_F(GroundItems, ShortMessagesAreRefused) {
     for (Bytes b : {addBytes(1, STONE, 50, 50), delBytes(1, 50, 50), pickBytes(1, 50, 50, 2)}) {
         b.resize(b.size() - 1);
-        MsgProc_CretGround::ProcessMsg(Struct::ReadPackCmd(b), b);
+        MsgProc_Cret::ProcessMsg(Struct::ReadPackCmd(b), b);
     }
     EXPECT_EQ(stMapItem::queuedCount(), 0u);
     // A whole one still goes through afterwards.
