@@ -32,6 +32,7 @@
 #include "ui/control.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -107,6 +108,7 @@ void jump(const Bytes& buffer) {
             if (map.mapId() == 1202) me.SetAutoAttack(2000);
         }
         map.m_boRedrawAll = map.m_boNeedToDraw = true;
+        if (minimapDialog::isShown()) minimapDialog::instance->drawPalyer();
         if (control::instance) control::instance->setMapLocation(map.m_szMapName, x, y);
         stMapItem::disposeFar(x, y, 10);
         if (control::instance && control::instance->fly_xfy) {

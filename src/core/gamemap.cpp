@@ -13,6 +13,7 @@
 #include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -50,6 +51,7 @@ void gamemap::update() {
     }
     if (frameUsed() <= b) draw();
     drawQueuedCreatures(b);
+    if (minimapDialog::isShown() && !m_APathList.empty()) minimapDialog::instance->drawRoute(m_APathList);
 }
 
 platform::DisplayObject* gamemap::hitTest(platform::Point local) {

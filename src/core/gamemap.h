@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StructDefines/stMapItem.h"
 #include "core/mydb_gamecfg.h"
 #include "map/ARoad.h"
 #include "map/stMapData.h"
@@ -250,6 +251,8 @@ public:
     // The companion-hero rule of the map: 0 show all, 1 only the main
     // player's own, 2 none.
     int ishideheroMap = 0;
+    // The ground items of the map: cell key ("x_y") -> decimal item id -> item.
+    stMapItem::ItemList m_ItemList;
     // A sight message marked the cell as blocked: its walk bit is cleared.
     void blockWalkCell(int x, int y);
     // The cell has the shade bit: creatures on it are drawn half transparent.

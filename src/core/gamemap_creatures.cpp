@@ -27,6 +27,11 @@ void gamemap::ensureCreatureLayers() {
                         &m_CreatureLayer, &BaseCreatureName, &BaseCreatureBlood, &m_MagicLayer}) {
         (*layer)->setTouchable(layer == &m_CreatureLayer);
         addChild(*layer);
+        if (layer == &m_DeadCreatureLayer) { // ground items lie under the living
+            stMapItem::ensureLayers();
+            addChild(stMapItem::g_GroundItemSprite);
+            addChild(stMapItem::g_GroundItemNameSprite);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -45,6 +46,7 @@ bool gamemap::findAPath(int srcMapId, int dstMapId, int x, int y, bool cycle) {
     if (!from || !to) return false;
     const bool found = aroad_.searchRoad(from, to, *m_mapData, found_);
     m_APathList.assign(found_.rbegin(), found_.rend());
+    if (!found && minimapDialog::isShown()) minimapDialog::instance->setPlayerState(minimapDialog::PLAYERSTART);
     if (!cycle) {
         m_nPathDestMap = dstMapId;
         m_nPathDestX = x;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "creatures/Player.h"
 
 namespace client {
+
+class stMapItem;
 
 // The local player: a Player with the request gate through which every
 // stand, walk, run, hit, cast and die of input and automatic play passes
@@ -126,6 +129,16 @@ public:
     bool m_myPetLife = false;
     // Set while the bag is full: automatic pick-up then treats the bag as full.
     bool m_boAutoPickError = false;
+    // The ground items automatic pick-up may go for, one list per class 0 to
+    // 4 (each item in the list of its first class), and the item last tapped.
+    std::array<std::vector<std::shared_ptr<stMapItem>>, 5> m_AutoPickMap;
+    std::weak_ptr<stMapItem> m_pMouseMapClickItem;
+    // Rebuilds the five lists from every item of the map view's store.
+    void RefreshMapItem();
+    // At most once every 1500 ms: each list nearest and soonest pickable first.
+    void SortPickItems();
+    static constexpr int SORT_PICK_INTERVAL_MS = 1500;
+    int64_t m_nLastSortPickTime = -SORT_PICK_INTERVAL_MS - 1;
     // The buffs on the player, by buff id.
     std::map<int, stBuffInfo> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.

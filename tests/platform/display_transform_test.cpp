@@ -166,6 +166,17 @@ TEST(DisplayTransform, ChildListOperations) {
     box->removeChildren();
     EXPECT_EQ(box->numChildren(), 0);
     EXPECT_EQ(a->parent(), nullptr);
+
+    // A child kept elsewhere outlives its container: it is left without a
+    // parent and can be added anew (it used to point at freed memory).
+    auto layer = Sprite::create();
+    {
+        auto holder = Sprite::create();
+        holder->addChild(layer);
+    }
+    EXPECT_EQ(layer->parent(), nullptr);
+    other->addChild(layer);
+    EXPECT_EQ(layer->parent(), other.get());
 }
 
 TEST(DisplayTransform, FlattenedObjectsAreNeverHit) {
