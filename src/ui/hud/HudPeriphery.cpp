@@ -10,6 +10,7 @@
 #include "core/mydb_gamecfg.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/display/Rectangle.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 
@@ -41,7 +42,8 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         auto l = labelOf(264);
         return l ? l->m_TextField().width() : 0.0f;
     };
-    if (auto p = ctl(242)) marquee_.windowWidth = 620;
+    // The marquee scrolls inside a clip window of 620 by 44.
+    if (auto p = ctl(242)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
     boss_.accept = [](const std::string& text) {
         // "html$map$monster": the client boss table must know the boss.
         const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
@@ -55,6 +57,8 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     };
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
         if (auto tmpl = ctl(413)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
+    if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
+        if (auto tmpl = ctl(393)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
     if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
     if (auto l = labelOf(266)) l->setWordWrap(true);
     if (platform::Runtime::installed()) {
