@@ -1,4 +1,5 @@
 #include "ui/character/characterDialog.h"
+#include "ui/skill/skillPanel.h"
 
 #include <algorithm>
 #include <array>
@@ -171,10 +172,18 @@ void characterDialog::onMagicCold(uint32_t magicId, uint32_t publicTick, uint32_
     control::getme().coldMagicContainer();
 }
 
+namespace {
+skillPanel* editor() { return characterDialog::instance ? characterDialog::instance->getSkillPanel() : nullptr; }
+} // namespace
+
 void characterDialog::onShortcutSet(AvatarSetSkillShortCutsEnDeCoder& reply)
 {
-    if (reply.GetInt("ErrorCode") != 0) return;
     const int row = reply.shortcuts.btRow();
+    if (reply.GetInt("ErrorCode") != 0) {
+        // The editor showed the choice at once: a refusal shows the model again.
+        if (auto* p = editor()) p->redrawFromModel(row);
+        return;
+    }
     if (row < 0 || row >= kShortcutRows) {
         platform::logWarn(kTag, "shortcut reply for row " + std::to_string(row) + " dropped");
         return;
@@ -186,19 +195,24 @@ void characterDialog::onShortcutSet(AvatarSetSkillShortCutsEnDeCoder& reply)
         rec->shortcuts.clone(reply.shortcuts.GetData());
         m_cShortMagicArr[row] = rec;
         control::getme().setMagicBtn(row);
+        if (auto* p = editor()) p->freshSlot(row, "skill_" + std::to_string(id));
     } else if (reply.shortcuts.emShortCuts() == stShortCuts::SHORTCUTS_ITEM) {
         auto base = mydb_gamecfg::mydb_item_base_map_get(id);
         if (!base) return;
         m_cShortMagicArr[row] = base;
         control::getme().setMagicBtn(row);
         control::getme().freshQuickItem();
+        if (auto* p = editor()) p->freshSlot(row, "item_" + std::to_string(id));
     }
 }
 
 void characterDialog::onShortcutDel(AvatarDelSkillShortCutsEnDeCoder& reply)
 {
-    if (reply.GetInt("ErrorCode") != 0) return;
     const int row = reply.shortcuts.btRow();
+    if (reply.GetInt("ErrorCode") != 0) {
+        if (auto* p = editor()) p->redrawFromModel(row);
+        return;
+    }
     auto it = m_cShortMagicArr.find(row);
     if (reply.shortcuts.emShortCuts() == stShortCuts::SHORTCUTS_MAGIC) {
         if (it == m_cShortMagicArr.end()) return;
@@ -213,6 +227,7 @@ void characterDialog::onShortcutDel(AvatarDelSkillShortCutsEnDeCoder& reply)
             control::getme().setMagicBtn(row);
         }
         control::getme().freshQuickItem();
+        if (auto* p = editor()) p->delItem(row);
     }
 }
 

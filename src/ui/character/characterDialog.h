@@ -18,6 +18,7 @@ namespace client {
 class AvatarAllSkillsDecoder;
 class AvatarSetSkillShortCutsEnDeCoder;
 class AvatarDelSkillShortCutsEnDeCoder;
+class skillPanel;
 
 // The character window. Its model lives in static members and exists whether
 // or not the window was ever opened: the worn items, the learnt skills, the
@@ -85,6 +86,10 @@ public:
     static void ClearnData();
     // Everything back to the start (tests).
     static void resetModel();
+
+    // The skill tab's page (made with the tab).
+    std::shared_ptr<skillPanel> m_cSkillpanel;
+    skillPanel* getSkillPanel() const { return m_cSkillpanel.get(); }
 
     // The window's own refresh of its attribute list (when it is built).
     void initProterties() { StandInCalls::note("characterDialog.initProterties"); }
