@@ -358,7 +358,7 @@ int main(int argc, char** argv)
                 c.bodies.size(), c.totalBody, rounds);
     bool ok = true;
     ok &= line("receive: client / bare inflateReset+inflate",
-               interleavedRatio([&] { p.clientReceive(); }, [&] { p.bareInflate(); }, rounds), 1.2);
+               interleavedRatio([&] { p.clientReceive(); }, [&] { p.bareInflate(); }, rounds), 1.1);
     line("receive: client / one-shot uncompress",
          interleavedRatio([&] { p.clientReceive(); }, [&] { p.oneShotUncompress(); }, rounds), 0);
     ok &= line("send: client / bare deflateReset+deflate",

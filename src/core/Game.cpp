@@ -188,6 +188,8 @@ bool Game::start(StageEngine& engine) {
     // 8. A GPU device made again after a loss: loads run wide in the game.
     contextListener_ = platform::Runtime::get().addEventListener(platform::EventType::ContextCreated, [](platform::Event&) {
         AssetManager::getme().numConnections = Brov_Main::g_gameProc == Brov_Main::PROG_GAME ? 20 : 3;
+        // The map's tiles read their files into their textures again.
+        if (gamemap::ins) gamemap::ins->restoreTiles();
     });
     restoredListener_ = AssetManager::getme().addEventListener(AssetManager::kTexturesRestored, [](const std::string&) {
         if (Brov_Main::g_gameProc == Brov_Main::PROG_GAME) {

@@ -93,7 +93,7 @@ void jump(const Bytes& buffer) {
     c->set_m_nDir(int(m->GetInt("dir")));
     c->setNewMapXY(x, y);
     c->m_nMapX = x;
-    const bool listed = map.inDrawRow(c.get());
+    const bool listed = map.keepsDrawRow(c.get());
     if (listed) map.RemoveDrawCreature(c.get());
     c->m_nMapY = y;
     c->m_nOffsetX = c->m_nOffsetY = 0;

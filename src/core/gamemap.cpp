@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/MsgProc_Login.h"
 #include "core/StandInCalls.h"
+#include "creatures/MainPlayer.h"
 #include "magicsystem/MagicManager.h"
 #include "platform/Runtime.h"
 #include "core/CreatureManager.h"
@@ -31,17 +32,24 @@ gamemap& gamemap::getme() {
 void gamemap::update() {
     const int64_t t = platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0;
     StageEngine* engine = StageEngine::current();
+    const bool cover = modalCoverShown && modalCoverShown();
     // Creatures move only when the frame has time to spare or few are in sight.
     if (!engine || engine->boFreeDraw || CreatureManager::size() < 20) {
+        if (cover && t - lastUpdate_ < 100) return;
+        lastUpdate_ = t;
         updateCreatures(uint32_t(t));
-        UpdateMap(t);
     }
-    // Spell effects advance on every pass and draw while the frame has time.
+    if (cover && t - lastDraw_ < 500) return;
+    lastDraw_ = t;
+    if (Game::hasMainPlayer()) Game::mainPlayer().draw();
+    const int64_t b = frameBudget();
+    // Spell effects advance on every drawing pass and draw while the frame has time.
     if (m_MagicLayer) {
         MagicManager::getme().UpdateMagic(t);
         MagicManager::getme().drawMagic();
     }
-    if (frameUsed() <= frameBudget()) draw();
+    if (frameUsed() <= b) draw();
+    drawQueuedCreatures(b);
 }
 
 platform::DisplayObject* gamemap::hitTest(platform::Point local) {

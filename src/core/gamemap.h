@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -251,13 +254,36 @@ public:
     bool cellShaded(int x, int y) const;
     // Creates the creature layers when missing.
     void ensureCreatureLayers();
+    // A row holding more than this many creatures is thinned: a newcomer
+    // whose column then holds 3 dead or 4 living creatures (itself included)
+    // makes the oldest of them leave the display. It stays registered and
+    // comes back when it is added again (its row changes, it dies...).
+    static constexpr int ROW_THINNING_LIMIT = 17;
+    // Puts the creature on top of the row container of its cell row (dead
+    // creatures in the dead layer's rows, under everything living).
     void AddDrawCreature(BaseCreature* creature);
     void RemoveDrawCreature(BaseCreature* creature);
-    // Whether the creature is in a draw row.
+    // Empties every row (the map change).
+    void ClearDrawCreature();
+    // Whether the creature is on the display in a draw row.
     bool inDrawRow(const BaseCreature* creature) const;
-    // One pass over the creatures in sight: the main player first, then the
-    // others, each updated and then drawn.
+    // In a draw row or taken off the display by the thinning: a row change
+    // must put it back.
+    bool keepsDrawRow(const BaseCreature* creature) const;
+    // One update pass: the main player, the scroll and tile window, then
+    // every other creature in sight; empty draw queues are filled again.
     void updateCreatures(uint32_t now);
+    // Draws queued players, then queued creatures, while the frame has 3 ms
+    // of the budget left, but at least 3 per call. Gives the count drawn.
+    int drawQueuedCreatures(int64_t budget);
+    size_t queuedDraws() const { return playerQueue_.size() + creatureQueue_.size(); }
+    // Whether the modal cover is shown (the HUD sets it): creatures then move
+    // at most every 100 ms and are drawn at most every 500 ms.
+    static inline std::function<bool()> modalCoverShown;
+    // Restoring after the GPU context was made again: every tile with a
+    // picture reads its file again into its texture, and the window is
+    // drawn again whole. Gives the count of tiles restored.
+    int restoreTiles();
 
 private:
     struct PendingTile {
@@ -287,6 +313,13 @@ private:
     std::vector<std::shared_ptr<gamemapimage>> active_;
     std::vector<PendingTile> pending_;
     int64_t tileLoads_ = 0;
+    bool restoreTile(gamemapimage& tile);
+
+    std::map<int, std::shared_ptr<platform::Sprite>> livingRows_;        // by cell row, in the creature layer
+    std::unordered_map<int, std::shared_ptr<platform::Sprite>> deadRows_; // kept for reuse
+    std::unordered_set<const BaseCreature*> thinned_;
+    std::deque<std::weak_ptr<BaseCreature>> playerQueue_, creatureQueue_;
+    int64_t lastUpdate_ = INT64_MIN / 2, lastDraw_ = INT64_MIN / 2;
 
     void startChange(MapEntry entry);
     void cancelTimers();

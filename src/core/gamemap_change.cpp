@@ -215,11 +215,8 @@ void gamemap::startChange(MapEntry e) {
     // queue), the creature rows and shadows, the ground items and their queue.
     MagicManager::getme().Clear();
     CreatureManager::resetForMapChange();
-    if (m_CreatureLayer) {
-        m_CreatureLayer->removeChildren();
-        m_DeadCreatureLayer->removeChildren();
-        BaseCreatureShadow->removeChildren();
-    }
+    ClearDrawCreature();
+    if (m_CreatureLayer) BaseCreatureShadow->removeChildren();
     stMapItem::onMapChange();
 
     if (Brov_Main::isReconnect && sameMap) {
@@ -498,9 +495,8 @@ void gamemap::Exit() {
     setMapData(nullptr);
     m_nMapFileID = 0;
     CreatureManager::resetForMapChange();
+    ClearDrawCreature();
     if (m_CreatureLayer) {
-        m_CreatureLayer->removeChildren();
-        m_DeadCreatureLayer->removeChildren();
         BaseCreatureShadow->removeChildren();
         BaseCreatureName->removeChildren();
     }

@@ -30,43 +30,121 @@ void gamemap::ensureCreatureLayers() {
     }
 }
 
+namespace {
+
+// Collects, in display order, the creatures of a row container standing in
+// the new one's column; once `keep` of them are collected the first (the
+// oldest there) leaves the display.
+std::shared_ptr<BaseCreature> thinRow(platform::Sprite& row, const BaseCreature& newcomer, int keep) {
+    if (row.numChildren() <= gamemap::ROW_THINNING_LIMIT) return nullptr;
+    std::shared_ptr<BaseCreature> first;
+    int collected = 0;
+    for (int i = 0; i < row.numChildren(); ++i) {
+        auto c = std::static_pointer_cast<BaseCreature>(row.getChildAt(i));
+        if (c->m_nMapX != newcomer.m_nMapX) continue;
+        if (!first) first = c;
+        if (++collected == keep) return first;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void gamemap::AddDrawCreature(BaseCreature* creature) {
     if (!creature || creature->disposed()) return;
     ensureCreatureLayers();
     auto self = std::static_pointer_cast<BaseCreature>(creature->sharedFromThis());
     if (!self) return;
-    auto& row = creature->isDead() ? m_DeadCreatureLayer : m_CreatureLayer;
-    if (creature->parent() == row.get()) return;
-    creature->removeFromParent();
-    // Farther rows first, so that nearer creatures stand in front.
-    int at = row->numChildren();
-    for (int i = 0; i < row->numChildren(); ++i) {
-        auto* other = static_cast<BaseCreature*>(row->getChildAt(i).get());
-        if (other->m_nMapY > creature->m_nMapY) {
-            at = i;
-            break;
+    thinned_.erase(creature);
+    const int y = creature->m_nMapY;
+    std::shared_ptr<platform::Sprite> row;
+    int keep = 0;
+    if (creature->isDead()) {
+        auto& slot = deadRows_[y];
+        if (!slot) {
+            slot = platform::Sprite::create();
+            slot->setTouchable(false);
+        }
+        row = slot;
+        keep = 3;
+    } else {
+        auto& slot = livingRows_[y];
+        if (!slot) {
+            // Rows stay sorted by their number so that a nearer row covers a
+            // farther one, whichever was made first.
+            slot = platform::Sprite::create();
+            slot->setName("row_" + std::to_string(y));
+            auto next = livingRows_.upper_bound(y);
+            const int at = next == livingRows_.end() ? m_CreatureLayer->numChildren()
+                                                     : m_CreatureLayer->getChildIndex(next->second.get());
+            m_CreatureLayer->addChildAt(slot, at < 0 ? m_CreatureLayer->numChildren() : at);
+        }
+        row = slot;
+        keep = 4;
+    }
+    if (creature->parent() != row.get()) {
+        creature->removeFromParent();
+        creature->showShadow(true);
+        row->addChild(self);
+        if (auto out = thinRow(*row, *creature, keep)) {
+            out->showShadow(false);
+            out->removeFromParent();
+            thinned_.insert(out.get());
         }
     }
-    row->addChildAt(self, at);
+    if (creature->isDead() && !row->parent()) m_DeadCreatureLayer->addChild(row);
 }
 
 void gamemap::RemoveDrawCreature(BaseCreature* creature) {
-    if (!creature || !m_CreatureLayer) return;
-    if (creature->parent() == m_CreatureLayer.get() || creature->parent() == m_DeadCreatureLayer.get())
+    if (!creature) return;
+    thinned_.erase(creature);
+    if (!m_CreatureLayer) return;
+    platform::DisplayObjectContainer* row = creature->parent();
+    if (!row) return;
+    if (row->parent() == m_DeadCreatureLayer.get()) {
         creature->removeFromParent();
+        // An empty dead row leaves the layer but stays for reuse.
+        if (row->numChildren() == 0) row->removeFromParent();
+    } else if (row->parent() == m_CreatureLayer.get()) {
+        creature->removeFromParent();
+        if (row->numChildren() == 0) {
+            for (auto it = livingRows_.begin(); it != livingRows_.end(); ++it)
+                if (it->second.get() == row) {
+                    auto keepAlive = it->second;
+                    livingRows_.erase(it);
+                    keepAlive->removeFromParent();
+                    break;
+                }
+        }
+    }
+}
+
+void gamemap::ClearDrawCreature() {
+    thinned_.clear();
+    playerQueue_.clear();
+    creatureQueue_.clear();
+    if (!m_CreatureLayer) return;
+    for (auto& [y, row] : deadRows_) row->removeChildren();
+    m_DeadCreatureLayer->removeChildren();
+    m_CreatureLayer->removeChildren();
+    for (auto& [y, row] : livingRows_) row->removeChildren();
+    livingRows_.clear();
 }
 
 bool gamemap::inDrawRow(const BaseCreature* creature) const {
-    return creature && m_CreatureLayer &&
-           (creature->parent() == m_CreatureLayer.get() || creature->parent() == m_DeadCreatureLayer.get());
+    if (!creature || !m_CreatureLayer || !creature->parent()) return false;
+    const auto* layer = creature->parent()->parent();
+    return layer == m_CreatureLayer.get() || layer == m_DeadCreatureLayer.get();
+}
+
+bool gamemap::keepsDrawRow(const BaseCreature* creature) const {
+    return inDrawRow(creature) || thinned_.count(creature) != 0;
 }
 
 void gamemap::updateCreatures(uint32_t now) {
     auto me = Game::hasMainPlayer() ? Game::mainPlayerPtr() : nullptr;
-    if (me) {
-        me->update(now);
-        me->draw();
-    }
+    if (me) me->update(now);
+    UpdateMap(now);
     Player::mClothesTypes.clear();
     Player::mWeaponTypes.clear();
     // A creature may leave (too far away) during its update: walk a copy.
@@ -75,11 +153,28 @@ void gamemap::updateCreatures(uint32_t now) {
     for (auto* set : {&CreatureManager::NowProcessPlayer, &CreatureManager::NowProcessCreature})
         for (auto& [raw, c] : *set)
             if (c.get() != me.get()) all.push_back(c);
-    for (auto& c : all) {
-        if (c->disposed()) continue;
-        c->update(now);
-        if (!c->disposed()) c->draw();
+    for (auto& c : all)
+        if (!c->disposed()) c->update(now);
+    if (playerQueue_.empty())
+        for (auto& [raw, c] : CreatureManager::NowProcessPlayer)
+            if (c.get() != me.get()) playerQueue_.push_back(c);
+    if (creatureQueue_.empty())
+        for (auto& [raw, c] : CreatureManager::NowProcessCreature)
+            if (c.get() != me.get()) creatureQueue_.push_back(c);
+}
+
+int gamemap::drawQueuedCreatures(int64_t budget) {
+    int drawn = 0;
+    for (auto* queue : {&playerQueue_, &creatureQueue_}) {
+        while (!queue->empty() && (frameUsed() <= budget - 3 || drawn < 3)) {
+            auto c = queue->front().lock();
+            queue->pop_front();
+            if (!c || c->disposed()) continue;
+            c->draw();
+            ++drawn;
+        }
     }
+    return drawn;
 }
 
 } // namespace client

@@ -152,6 +152,30 @@ bool gamemap::loadTile(gamemapimage& tile) {
     return true;
 }
 
+bool gamemap::restoreTile(gamemapimage& tile) {
+    const auto& texture = tile.texture();
+    if (!texture) return false;
+    platform::Bytes buffer = AssetManager::PopByteArray();
+    bool ok = false;
+    if (AssetManager::getStorageFileByte(tile.FullMapFileName, buffer)) {
+        std::string error;
+        if (auto fresh = platform::decodeImage(buffer, tile.MapFile, tile.FullMapFileName, &error))
+            ok = texture->uploadFrom(*fresh);
+        else
+            platform::logError("gamemap", "tile " + tile.MapFile + " does not decode again: " + error);
+    }
+    AssetManager::PushByteArray(std::move(buffer));
+    return ok;
+}
+
+int gamemap::restoreTiles() {
+    int restored = 0;
+    for (auto& [key, tile] : tiles_)
+        if (restoreTile(*tile)) ++restored;
+    m_boNeedToDraw = m_boRedrawAll = true;
+    return restored;
+}
+
 void gamemap::checkGateAnimations() {
     if (!Game::hasMainPlayer()) return;
     const MainPlayer& me = Game::mainPlayer();

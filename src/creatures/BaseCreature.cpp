@@ -473,7 +473,7 @@ void BaseCreature::enterDrawRow() {
 void BaseCreature::arriveAtTarget() {
     m_nMapX = m_nNewMapX;
     if (m_nNewMapY != m_nMapY) {
-        const bool listed = gamemap::ins && gamemap::ins->inDrawRow(this);
+        const bool listed = gamemap::ins && gamemap::ins->keepsDrawRow(this);
         if (listed) leaveDrawRow();
         m_nMapY = m_nNewMapY;
         if (listed) enterDrawRow();
@@ -544,7 +544,7 @@ void BaseCreature::OnMove(std::unique_ptr<AvaterMoveDecoder> message) {
     auto* me = isMainPlayer() ? static_cast<MainPlayer*>(this) : nullptr;
     if (message->GetInt("moveerrorcode") != 0) {
         set_m_nDir(dir);
-        const bool listed = gamemap::ins && gamemap::ins->inDrawRow(this);
+        const bool listed = gamemap::ins && gamemap::ins->keepsDrawRow(this);
         if (listed) leaveDrawRow();
         m_nMapX = x;
         m_nMapY = y;
@@ -658,7 +658,7 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
 }
 
 void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
-    const bool listed = gamemap::ins && gamemap::ins->inDrawRow(this);
+    const bool listed = gamemap::ins && gamemap::ins->keepsDrawRow(this);
     if (listed) leaveDrawRow();
     if (message.GetInt("curLifeState") == 1) {
         SetMotionFrame(enumCreature::STATE_DIE);

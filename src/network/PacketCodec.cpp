@@ -60,27 +60,22 @@ bool PacketCodec::buildPacket(ByteSpan body, int32_t bodySize, Bytes& out)
     return true;
 }
 
-PacketCodec::InflateResult PacketCodec::inflateExact(ByteSpan compressed, uint8_t* out, size_t expected)
+PacketCodec::InflateResult PacketCodec::inflateExact(ByteSpan compressed, uint8_t* out, size_t expected,
+                                                     size_t room)
 {
-    if (!inflateReady_ || inflateReset(inflate_) != Z_OK) return InflateResult::Corrupt;
+    if (room <= expected || !inflateReady_ || inflateReset(inflate_) != Z_OK) return InflateResult::Corrupt;
     inflate_->next_in = const_cast<Bytef*>(compressed.data());
     inflate_->avail_in = static_cast<uInt>(compressed.size());
-    // One spare byte tells a body that is too long from one that fits exactly.
-    uint8_t spare = 0;
-    inflate_->next_out = expected ? out : &spare;
-    inflate_->avail_out = static_cast<uInt>(expected ? expected : 1);
-    int rc = inflate(inflate_, Z_FINISH);
-    if (rc != Z_STREAM_END && inflate_->avail_out == 0 && inflate_->total_out == expected && expected) {
-        inflate_->next_out = &spare;
-        inflate_->avail_out = 1;
-        rc = inflate(inflate_, Z_FINISH);
-    }
+    // The room past `expected` tells a body that is too long from one that
+    // fits exactly, and keeps the fast loop going to the body's end.
+    inflate_->next_out = out;
+    inflate_->avail_out = static_cast<uInt>(room);
+    const int rc = inflate(inflate_, Z_FINISH);
     if (rc == Z_STREAM_END) return inflate_->total_out == expected ? InflateResult::Ok : InflateResult::WrongLength;
     if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
         return InflateResult::Corrupt;
     // Out of room with more to come, or out of input before the end.
-    return inflate_->total_out > expected || inflate_->avail_out == 0 ? InflateResult::WrongLength
-                                                                       : InflateResult::Corrupt;
+    return inflate_->total_out > expected ? InflateResult::WrongLength : InflateResult::Corrupt;
 }
 
 } // namespace client

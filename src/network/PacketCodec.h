@@ -33,10 +33,17 @@ public:
     // fields), declaring `bodySize` as its length. False when zlib fails.
     bool buildPacket(ByteSpan body, int32_t bodySize, Bytes& out);
 
+    // Room past a body's end that lets zlib's fast decoding loop (which stops
+    // while fewer than 258 bytes of output room are left) run to the body's
+    // last bytes; without it every small body is decoded by the slow loop.
+    static constexpr size_t INFLATE_SLACK = 258;
+
     enum class InflateResult { Ok, WrongLength, Corrupt };
-    // Inflates one zlib stream into exactly `expected` bytes at `out`. A stream
-    // that ends early or would give more bytes is WrongLength.
-    InflateResult inflateExact(ByteSpan compressed, uint8_t* out, size_t expected);
+    // Inflates one zlib stream into exactly `expected` bytes at `out`, which
+    // has room for `room` bytes (room > expected; what lies past `expected`
+    // is scratch and its bytes are undefined afterwards). A stream that ends
+    // early or would give more bytes is WrongLength.
+    InflateResult inflateExact(ByteSpan compressed, uint8_t* out, size_t expected, size_t room);
 
 private:
     z_stream_s* deflate_;

@@ -211,11 +211,15 @@ void TcpSock::cut()
                 platform::logWarn(kTag, "dropped a packet declaring a body of " + std::to_string(declared) + " bytes");
             } else {
                 buf = takeForCut();
-                fit(*buf, static_cast<size_t>(PacketCodec::HEAD_SIZE) + static_cast<size_t>(declared));
-                buf->resize(static_cast<size_t>(PacketCodec::HEAD_SIZE) + static_cast<size_t>(declared));
+                const size_t msgSize = static_cast<size_t>(PacketCodec::HEAD_SIZE) + static_cast<size_t>(declared);
+                // Inflate with room to spare (see INFLATE_SLACK), then trim.
+                fit(*buf, msgSize + PacketCodec::INFLATE_SLACK);
+                buf->resize(msgSize + PacketCodec::INFLATE_SLACK);
                 std::memcpy(buf->data(), p, PacketCodec::HEAD_SIZE);
                 auto res = codec_.inflateExact(ByteSpan(p + PacketCodec::COMPRESSED_HEAD_SIZE, static_cast<size_t>(len)),
-                                               buf->data() + PacketCodec::HEAD_SIZE, static_cast<size_t>(declared));
+                                               buf->data() + PacketCodec::HEAD_SIZE, static_cast<size_t>(declared),
+                                               static_cast<size_t>(declared) + PacketCodec::INFLATE_SLACK);
+                buf->resize(msgSize);
                 if (res != PacketCodec::InflateResult::Ok) {
                     platform::logWarn(kTag, std::string("dropped a packet whose body ") +
                                                 (res == PacketCodec::InflateResult::WrongLength

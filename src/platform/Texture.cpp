@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/gfx/TextureData.h"
 
@@ -53,6 +54,23 @@ bool Texture::uploadArgb(int w, int h, const std::vector<uint32_t>& argb) {
         std::copy_n(argb.data() + size_t(y) * size_t(w), size_t(w),
                     reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)));
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    ++data_->version;
+    return true;
+}
+
+bool Texture::uploadFrom(const Texture& other) {
+    if (!data_ || !data_->surface || !other.data_ || !other.data_->surface) return false;
+    SDL_Surface* d = data_->surface;
+    SDL_Surface* s = other.data_->surface;
+    if (d == s) return true;
+    if (d->w != s->w || d->h != s->h) return false;
+    if (SDL_MUSTLOCK(d)) SDL_LockSurface(d);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < d->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(d->pixels) + size_t(y) * size_t(d->pitch),
+                    static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(d->w) * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (SDL_MUSTLOCK(d)) SDL_UnlockSurface(d);
     ++data_->version;
     return true;
 }

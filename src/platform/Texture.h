@@ -26,6 +26,10 @@ public:
     // Writes pixels of exactly this texture's page size into its page (the
     // renderers upload them again); false when the sizes differ.
     bool uploadArgb(int w, int h, const std::vector<uint32_t>& argb);
+    // Writes the page pixels of another texture of the same page size into
+    // this one's page, in place (what holds this texture keeps it); false
+    // when the sizes differ or either has no pixels.
+    bool uploadFrom(const Texture& other);
 
     float width() const { return frame_.w > 0 ? frame_.w : region_.w; }
     float height() const { return frame_.h > 0 ? frame_.h : region_.h; }

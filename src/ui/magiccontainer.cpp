@@ -89,7 +89,7 @@ magiccontainer::magiccontainer(std::shared_ptr<VzButton> button, std::shared_ptr
     m_count->setTouchable(false);
     m_count->setVisible(false);
     layer->addChild(m_count);
-    m_button->addActionListener([this](platform::Event&) { onTap(); });
+    m_button->addActionListener([this](platform::Event&) { tapped(); });
 }
 
 magiccontainer::~magiccontainer() { stopcolding(); }
@@ -97,8 +97,24 @@ magiccontainer::~magiccontainer() { stopcolding(); }
 int magiccontainer::skillid() const { return m_skill ? m_skill->skillid : 0; }
 
 void magiccontainer::setPosotion(float x, float y) { m_button->DisplayObject::setPosition(x, y); }
+float magiccontainer::x() const { return m_button->x(); }
+float magiccontainer::y() const { return m_button->y(); }
 
-void magiccontainer::setCount(int n) { m_count->setText(std::to_string(n)); }
+void magiccontainer::setCount(int n)
+{
+    m_countValue = n;
+    m_count->setText(std::to_string(n));
+    m_count->setVisible(m_item && n > 0);
+}
+
+void magiccontainer::dispose()
+{
+    stopcolding();
+    if (m_count) m_count->removeFromParent(true);
+    if (m_button) m_button->removeFromParent(true);
+    m_skill.reset();
+    m_item.reset();
+}
 
 std::string magiccontainer::countText() const { return m_count->isVisible() ? m_count->text() : std::string(); }
 
@@ -155,7 +171,8 @@ void magiccontainer::skillLvl(std::shared_ptr<stSkillLvl> record)
     if (!record && (m_skill || m_item)) clearIcon();
     m_count->setVisible(false);
     m_skill = std::move(record);
-    ContainerType = false;
+    m_kindItem = false;
+    m_countValue = 0;
     m_item.reset();
     if (m_skill && hud::nowSkill() == 1000 && m_skill->skillid == hud::defaultSkill(Game::mainPlayer().m_nJob))
         hud::setNowSkill(m_skill->skillid);
@@ -171,7 +188,7 @@ void magiccontainer::itembase(std::shared_ptr<stItemBase> row)
         m_count->setVisible(false);
     }
     m_item = std::move(row);
-    ContainerType = true;
+    m_kindItem = true;
     m_skill.reset();
     showRing(false);
     if (m_item) setIcon("itemicons", "itemicon_" + std::to_string(m_item->icon), "itemicon_0");
@@ -214,7 +231,7 @@ void magiccontainer::tick()
         m_coolFrame.clear();
         m_cool->setVisible(false);
     };
-    if (ContainerType) {
+    if (m_kindItem) {
         if (m_item && m_item->isColdIng()) {
             if (m_item->m_nColdTime > 0) drawsector(frameOf(now() - m_item->m_nStartTime, m_item->m_nColdTime) * 5);
             return;
@@ -236,7 +253,7 @@ void magiccontainer::tick()
     if (!keep && !ring) stopcolding();
 }
 
-void magiccontainer::onTap()
+void magiccontainer::tapped()
 {
     if (m_skill) {
         skillRule(m_skill->skillid);
@@ -248,7 +265,7 @@ void magiccontainer::onTap()
         }
         return;
     }
-    if (ContainerType && m_item) {
+    if (m_kindItem && m_item) {
         if (m_item->isColdIng()) return;
         auto held = bag::getbasestItem(m_item->id);
         if (!held) return;

@@ -32,18 +32,27 @@ public:
     magiccontainer& operator=(const magiccontainer&) = delete;
 
     void skillLvl(std::shared_ptr<stSkillLvl> record);
+    const std::shared_ptr<stSkillLvl>& skillLvl() const { return m_skill; }
+    const std::shared_ptr<stSkillLvl>& skill() const { return m_skill; }
     void itembase(std::shared_ptr<stItemBase> row);
     const std::shared_ptr<stItemBase>& Itembaseinfo() const { return m_item; }
     void Itembaseinfo(std::shared_ptr<stItemBase> row) { m_item = std::move(row); }
-    const std::shared_ptr<stSkillLvl>& skill() const { return m_skill; }
-    bool ContainerType = false;
+    // The kind flag: true after an item (or none) was set, false after a skill.
+    bool ContainerType() const { return m_kindItem; }
+    void ContainerType(bool item) { m_kindItem = item; }
+    bool empty() const { return !m_skill && !m_item; }
     // The equipment-skill button: a tap asks the server to cast, never opens the editor.
     bool isnoOpenflag = false;
 
     void setCount(int n);
+    int count() const { return m_countValue; }
     int skillid() const;
     const std::shared_ptr<VzButton>& button() const { return m_button; }
+    const std::shared_ptr<VzAnimation>& animation() const { return m_ring; }
     void setPosotion(float x, float y);
+    float x() const;
+    float y() const;
+    void dispose();
 
     void startcolding();
     void stopcolding();
@@ -57,7 +66,7 @@ public:
     std::string countText() const;
 
     // The tap (what a touch on the button does).
-    void onTap();
+    void tapped();
 
     // The frame of a running cooldown: elapsed / length of a full circle, in
     // whole degrees, then divided by 5 and rounded (halves up).
@@ -82,6 +91,8 @@ private:
     std::shared_ptr<stItemBase> m_item;
     std::string m_iconName, m_coolFrame;
     bool m_ticking = false;
+    bool m_kindItem = false;
+    int m_countValue = 0;
     bool m_ringOn = false;
 };
 

@@ -4,6 +4,7 @@
 #include "../engine/AssetFixture.h"
 #include "core/gamemapimage.h"
 #include "creatures/MainPlayer.h"
+#include "platform/gfx/TextureData.h"
 
 using namespace client;
 
@@ -145,4 +146,26 @@ TEST_F(GameMapView, OverBudgetTilesWaitAndLoadOnePerPass) {
     for (int i = 0; i < 23; ++i) frame();
     EXPECT_EQ(tilesShown(), 24);
     EXPECT_EQ(m->tileLoads(), 24);
+}
+
+TEST_F(GameMapView, AfterALostContextEachTileReadsItsFileAgainIntoItsTexture) {
+    map(4000, 4000);
+    standAt(10, 10);
+    frame(true);
+    ASSERT_EQ(tilesShown(), 24);
+    auto* tile = static_cast<gamemapimage*>(m->tileLayer().getChildAt(0).get());
+    const auto texture = tile->texture();
+    const uint32_t version = texture->data()->version;
+    // One tile's file was damaged since it was loaded: it keeps its picture.
+    const auto folder = scratch / "storage" / "assets/res_and/map/7";
+    auto* other = static_cast<gamemapimage*>(m->tileLayer().getChildAt(1).get());
+    assetfixture::writeAll(folder / other->MapFile, assetfixture::Bytes{1, 2, 3});
+
+    EXPECT_EQ(m->restoreTiles(), 23);
+    EXPECT_EQ(tile->texture(), texture) << "refilled in place, not replaced";
+    EXPECT_GT(texture->data()->version, version);
+    EXPECT_NE(other->texture(), nullptr);
+    EXPECT_TRUE(m->m_boRedrawAll);
+    frame();
+    EXPECT_EQ(tilesShown(), 24);
 }

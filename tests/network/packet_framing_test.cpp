@@ -192,6 +192,8 @@ TEST_F(PacketCut, BodyThatInflatesToTheWrongLengthIsDroppedAndTheNextDelivered)
     sock->putBuff(std::make_unique<Bytes>());
     for (const Case& c : {Case{compressedPacket(b99, 100), "shorter than declared"},
                           Case{compressedPacket(b99, 98), "longer than declared"},
+                          Case{compressedPacket(body(0x0501, Bytes(997, 4)), 100),
+                               "longer than declared by more than the inflate's spare room"},
                           Case{compressedPacket(b99, 0), "declared empty"}, Case{garbage, "corrupt"}}) {
         SCOPED_TRACE(c.what);
         const size_t pooledBefore = sock->pooledBuffers();

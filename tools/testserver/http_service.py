@@ -79,6 +79,11 @@ class HttpService:
 
         class Handler(BaseHTTPRequestHandler):
             protocol_version = "HTTP/1.1"
+            # Headers and body go out in separate writes: with Nagle's rule
+            # the body's last segment would wait for the client's delayed
+            # acknowledgement (about 40 ms) on every answer of a kept-alive
+            # connection.
+            disable_nagle_algorithm = True
 
             def do_GET(self):
                 service._answer(self, b"")
