@@ -1,36 +1,565 @@
 #include "ascript/Script.h"
 
-#include "core/StandInCalls.h"
+#include <cmath>
+#include <map>
+
+#include "ascript/parse/Lex.h"
+#include "ascript/parser/DY.h"
+#include "ascript/parser/GenTree.h"
+#include "ascript/parser/Ops.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 namespace client {
 
+using namespace ascript;
+
 namespace {
-platform::DisplayObject*& rootSlot() {
-    static platform::DisplayObject* r = nullptr;
-    return r;
+
+constexpr const char* kGlobalName = "____globalclass";
+constexpr int kMaxFrontRuns = 16;
+
+struct FrontState {
+    platform::DisplayObject* root = nullptr;
+    std::shared_ptr<GenTree> globalclass;
+    std::shared_ptr<DY> globaldy;
+    OrderedMap defaults;
+    std::map<std::string, Value> classes;
+    std::map<std::string, Value> registry;
+};
+
+FrontState& st()
+{
+    static FrontState s;
+    return s;
+}
+
+// One top-level run of the front: resets the step budget when it is the
+// outermost one, keeps the global instance's return flag as it was, and
+// bounds how deeply runs may nest through program functions.
+class TopRun {
+public:
+    TopRun()
+    {
+        RunState& r = RunState::current();
+        if (r.frontRuns >= kMaxFrontRuns) throw ScriptError(ScriptError::Kind::Limit, "脚本嵌套运行超出上限");
+        if (r.frontRuns == 0) {
+            r.steps = 0;
+            r.nesting = 0;
+            r.calls = 0;
+        }
+        ++r.frontRuns;
+        if (auto& g = st().globaldy) {
+            saved_ = g->isret;
+            g->isret = false;
+        }
+    }
+    ~TopRun()
+    {
+        if (auto& g = st().globaldy) g->isret = saved_;
+        if (--RunState::current().frontRuns == 0) Heap::maybeCollect();
+    }
+    TopRun(const TopRun&) = delete;
+    TopRun& operator=(const TopRun&) = delete;
+
+private:
+    bool saved_ = false;
+};
+
+DY& global()
+{
+    if (!st().globaldy) Script::init(st().root);
+    return *st().globaldy;
+}
+
+const Value& arg(std::span<const Value> a, size_t i)
+{
+    static const Value undef;
+    return i < a.size() ? a[i] : undef;
+}
+
+Value valueClass(const std::string& name, std::function<bool(const Value&)> test, std::function<Value(std::span<const Value>)> make)
+{
+    auto c = std::make_shared<ClassObj>();
+    c->name = name;
+    c->isInstance = std::move(test);
+    c->construct = std::move(make);
+    return Value(std::move(c));
+}
+
+double parseIntText(const std::string& text, const Value& radixArg)
+{
+    std::string s = text;
+    size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    double sign = 1;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s[i++] == '-' ? -1 : 1;
+    int radix = ops::toInt32(radixArg);
+    bool strip = true;
+    if (radix != 0) {
+        if (radix < 2 || radix > 36) return std::nan("");
+        if (radix != 16) strip = false;
+    } else {
+        radix = 10;
+    }
+    if (strip && i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        i += 2;
+        radix = 16;
+    }
+    double v = 0;
+    size_t digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        int d = 99;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
+        if (d >= radix) break;
+        v = v * radix + d;
+        ++digits;
+    }
+    return digits ? sign * v : std::nan("");
+}
+
+double parseFloatText(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    std::string_view s(text);
+    s.remove_prefix(i);
+    size_t j = 0;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (s.substr(j, 8) == "Infinity") return s[0] == '-' ? -INFINITY : INFINITY;
+    // The longest decimal literal at the start.
+    size_t k = j;
+    size_t digits = 0;
+    while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k, ++digits;
+    if (k < s.size() && s[k] == '.') {
+        ++k;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k, ++digits;
+    }
+    if (!digits) return std::nan("");
+    if (k < s.size() && (s[k] == 'e' || s[k] == 'E')) {
+        size_t e = k + 1;
+        if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+        size_t ed = 0;
+        while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e, ++ed;
+        if (ed) k = e;
+    }
+    return ops::toNumber(Value(std::string(s.substr(0, k))));
+}
+
+void installDefaults()
+{
+    auto& d = st().defaults;
+    if (d.size()) return;
+    d.set("Number", valueClass(
+                        "Number", [](const Value& v) { return v.isNumber(); },
+                        [](std::span<const Value> a) { return Value(a.empty() ? 0.0 : ops::toNumber(a[0])); }));
+    d.set("int", valueClass(
+                     "int",
+                     [](const Value& v) {
+                         return v.isNumber() && std::trunc(v.number()) == v.number() && v.number() >= -2147483648.0 && v.number() <= 2147483647.0;
+                     },
+                     [](std::span<const Value> a) { return Value(a.empty() ? 0 : ops::toInt32(a[0])); }));
+    d.set("String", valueClass(
+                        "String", [](const Value& v) { return v.isString(); },
+                        [](std::span<const Value> a) { return Value(a.empty() ? std::string() : ops::toText(a[0])); }));
+    d.set("parseInt", makeFunction("parseInt", 2, [](const Value&, std::span<const Value> a) {
+              return Value(parseIntText(ops::toText(arg(a, 0)), arg(a, 1)));
+          }));
+    d.set("parseFloat", makeFunction("parseFloat", 1, [](const Value&, std::span<const Value> a) {
+              return Value(parseFloatText(ops::toText(arg(a, 0))));
+          }));
+}
+
+// The value types every script may construct or call: arrays, plain objects
+// and the arithmetic of Math.
+void installStandardDefs()
+{
+    auto& r = st().registry;
+    if (!r.count("Array"))
+        r["Array"] = valueClass(
+            "Array", [](const Value& v) { return v.isArray(); },
+            [](std::span<const Value> a) {
+                if (a.size() == 1 && a[0].isNumber()) {
+                    const double n = a[0].number();
+                    if (n < 0 || std::trunc(n) != n) ops::raise("Array的长度无效");
+                    ops::checkArrayLength(static_cast<size_t>(std::min(n, 4294967295.0)));
+                    return makeArray(std::vector<Value>(static_cast<size_t>(n)));
+                }
+                return makeArray(std::vector<Value>(a.begin(), a.end()));
+            });
+    if (!r.count("Object"))
+        r["Object"] = valueClass(
+            "Object", [](const Value& v) { return v.isObject(); }, [](std::span<const Value>) { return makeObject(); });
+    if (!r.count("Math")) {
+        auto m = std::make_shared<ClassObj>();
+        m->name = "Math";
+        auto unary = [&m](const char* n, double (*f)(double)) {
+            m->statics.set(n, makeFunction(n, 1, [f](const Value&, std::span<const Value> a) { return Value(f(ops::toNumber(arg(a, 0)))); }));
+        };
+        unary("floor", [](double x) { return std::floor(x); });
+        unary("ceil", [](double x) { return std::ceil(x); });
+        unary("round", [](double x) { return std::floor(x + 0.5); });
+        unary("abs", [](double x) { return std::fabs(x); });
+        unary("sqrt", [](double x) { return std::sqrt(x); });
+        m->statics.set("pow", makeFunction("pow", 2, [](const Value&, std::span<const Value> a) {
+                           return Value(std::pow(ops::toNumber(arg(a, 0)), ops::toNumber(arg(a, 1))));
+                       }));
+        m->statics.set("max", makeFunction("max", -1, [](const Value&, std::span<const Value> a) {
+                           double v = -INFINITY;
+                           for (const Value& x : a) {
+                               const double d = ops::toNumber(x);
+                               if (std::isnan(d)) return Value(d);
+                               v = std::max(v, d);
+                           }
+                           return Value(v);
+                       }));
+        m->statics.set("min", makeFunction("min", -1, [](const Value&, std::span<const Value> a) {
+                           double v = INFINITY;
+                           for (const Value& x : a) {
+                               const double d = ops::toNumber(x);
+                               if (std::isnan(d)) return Value(d);
+                               v = std::min(v, d);
+                           }
+                           return Value(v);
+                       }));
+        m->statics.set("PI", Value(3.141592653589793));
+        r["Math"] = Value(std::move(m));
+    }
+}
+
+std::shared_ptr<GenTree> newScript(const std::string& name)
+{
+    auto t = std::make_shared<GenTree>("class " + name + "{}");
+    GenTree::Branch()[t->name] = t;
+    return t;
+}
+
+// ---- literal text
+
+struct LiteralReader {
+    const std::vector<Token>& words;
+    size_t i = 0;
+    int depth = 0;
+
+    [[noreturn]] void fail() const
+    {
+        std::string text = std::string(kGlobalName) + "语法错误>行号:";
+        if (i < words.size()) text += std::to_string(words[i].line) + "," + words[i].getLine() + "，单词：" + words[i].word;
+        else text += std::to_string(words.empty() ? 0 : words.back().line) + ",，单词：(文本结束)";
+        throw ScriptError(ScriptError::Kind::Syntax, text);
+    }
+    const Token* cur() const { return i < words.size() ? &words[i] : nullptr; }
+    bool is(int type) const { return cur() && cur()->type == type; }
+    void expect(int type)
+    {
+        if (!is(type)) fail();
+        ++i;
+    }
+
+    Value value()
+    {
+        if (++depth > Limits::current().maxParseDepth) fail();
+        struct Up {
+            int& d;
+            ~Up() { --d; }
+        } up{depth};
+        const Token* t = cur();
+        if (!t) fail();
+        if (t->type == TokenType::LBRACE) return object();
+        if (t->type == TokenType::LBRACKET) return array();
+        if (t->type == TokenType::constant) {
+            ++i;
+            return t->value;
+        }
+        if (t->type == TokenType::MOP && t->word == "-") {
+            ++i;
+            if (!is(TokenType::constant) || !cur()->value.isNumber()) fail();
+            return Value(-words[i++].value.number());
+        }
+        fail();
+    }
+
+    Value object()
+    {
+        ++i;
+        auto o = std::make_shared<ObjectObj>();
+        if (is(TokenType::RBRACE)) {
+            ++i;
+            return Value(std::move(o));
+        }
+        for (;;) {
+            const Token* k = cur();
+            if (!k) fail();
+            std::string key;
+            if (k->type == TokenType::constant && k->value.isString()) key = k->value.str();
+            else if (k->type == TokenType::ident || Token::iskeyword(k->word)) key = k->word;
+            else fail();
+            ++i;
+            expect(TokenType::Colon);
+            o->props.set(key, value());
+            if (is(TokenType::COMMA)) {
+                ++i;
+                continue;
+            }
+            expect(TokenType::RBRACE);
+            return Value(std::move(o));
+        }
+    }
+
+    Value array()
+    {
+        ++i;
+        auto a = std::make_shared<ArrayObj>();
+        if (is(TokenType::RBRACKET)) {
+            ++i;
+            return Value(std::move(a));
+        }
+        for (;;) {
+            a->items.push_back(value());
+            ops::checkArrayLength(a->items.size());
+            if (is(TokenType::COMMA)) {
+                ++i;
+                continue;
+            }
+            expect(TokenType::RBRACKET);
+            return Value(std::move(a));
+        }
+    }
+};
+
+void encodeInto(const Value& v, std::string& out, int depth);
+
+void encodeArr(const Value& v, std::string& out, int depth)
+{
+    const auto& items = v.array()->items;
+    if (items.empty()) {
+        out += "[]";
+        return;
+    }
+    out += '[';
+    for (const Value& e : items) {
+        if (e.isArray()) encodeArr(e, out, depth + 1);
+        else if (e.present()) encodeInto(e, out, depth + 1);
+        out += ',';
+    }
+    out.back() = ']';
+}
+
+void encodeInto(const Value& v, std::string& out, int depth)
+{
+    // A value that holds itself would never end.
+    if (depth > Limits::current().maxParseDepth) throw ScriptError(ScriptError::Kind::Runtime, "encode: 值的嵌套过深或引用了自身");
+    ops::checkTextLength(out.size());
+    switch (v.type()) {
+    case VT::Undefined:
+    case VT::Null: out += "null"; return;
+    case VT::String: out += ops::escapeString(v.str()); return;
+    case VT::Number:
+    case VT::Bool: out += ops::toText(v); return;
+    case VT::Array: encodeArr(v, out, depth); return;
+    default: break;
+    }
+    const std::vector<Value> keys = ops::keysOf(v);
+    if (keys.empty()) {
+        out += "{}";
+        return;
+    }
+    out += '{';
+    for (const Value& k : keys) {
+        const std::string& key = k.str();
+        // A key that is not a plain name is quoted, so that it reads back.
+        out += ops::isPlainName(key) ? key : ops::escapeString(key);
+        out += ':';
+        const Value member = ops::getMember(v, k);
+        if (member.isArray()) encodeArr(member, out, depth + 1);
+        else encodeInto(member, out, depth + 1);
+        out += ',';
+    }
+    out.back() = '}';
+}
+
+Value runTop(const GNode& node)
+{
+    TopRun run;
+    return global().executeST(node);
+}
+
+} // namespace
+
+namespace ascript {
+void copyDefaults(ObjectObj& api)
+{
+    for (const auto& [k, v] : st().defaults.entries()) api.props.set(k, v);
+}
+} // namespace ascript
+
+// ---------------------------------------------------------------- the front
+
+void Script::init(platform::DisplayObject* r, const std::optional<std::string>& code)
+{
+    auto& s = st();
+    s.root = r;
+    installDefaults();
+    installStandardDefs();
+    if (code) {
+        s.globalclass = LoadFromString(*code);
+        GenTree::Branch()[kGlobalName] = s.globalclass;
+    } else {
+        s.globalclass = newScript(kGlobalName);
+    }
+    s.globaldy = nullptr;
+    TopRun run;
+    s.globaldy = DY::create(s.globalclass->name);
+}
+
+platform::DisplayObject* Script::root() { return st().root; }
+
+void Script::addAPI(const std::string& name, const Value& value)
+{
+    installDefaults();
+    st().defaults.set(name, value);
+}
+
+Value Script::getDef(const std::string& name)
+{
+    auto& s = st();
+    if (auto it = s.classes.find(name); it != s.classes.end()) return it->second;
+    if (auto it = s.registry.find(name); it != s.registry.end()) {
+        s.classes[name] = it->second;
+        return it->second;
+    }
+    return Value();
+}
+
+std::shared_ptr<GenTree> Script::LoadFromString(const std::string& code)
+{
+    // The modifier words are the parser's business: texts stay whole.
+    auto t = std::make_shared<GenTree>(code);
+    GenTree::Branch()[t->name] = t;
+    return t;
+}
+
+Value Script::getFunc(const std::string& name)
+{
+    DY& g = global();
+    if (!g.__rootnode->method(name)) return Value();
+    return ProxyFunc::getAFunc(g, name);
+}
+
+std::shared_ptr<DY> Script::New(const std::string& name, const std::vector<Value>& args)
+{
+    if (!GenTree::hasScript(name)) return nullptr;
+    TopRun run;
+    return DY::create(name, args);
+}
+
+Value Script::declare(const std::string& code, const std::string& clname)
+{
+    if (!GenTree::hasScript(clname)) return Value();
+    Lex lex(code);
+    const NodeP list = GenTree::Branch()[clname]->declares(lex);
+    return runTop(*list);
+}
+
+namespace {
+Value callNiming(const std::string& wrapped, const std::vector<Value>& args)
+{
+    DY& g = global();
+    auto& cache = Lex::treecach();
+    if (auto it = cache.find(wrapped); it != cache.end()) {
+        g.__rootnode->motheds["__niming"] = it->second;
+    } else {
+        Lex lex(wrapped);
+        NodeP fn = g.__rootnode->declare(lex);
+        cache.emplace(wrapped, fn);
+    }
+    TopRun run;
+    const Value list = makeArray(args);
+    return g.call("__niming", std::span<const Value>(&list, 1));
 }
 } // namespace
 
-void Script::init(platform::DisplayObject* root, const std::optional<std::string>&) {
-    rootSlot() = root;
-    StandInCalls::note("Script.init");
+Value Script::execute(const std::string& code, const std::vector<Value>& args)
+{
+    if (!args.empty()) return callNiming("function __niming(args){" + code + "}", args);
+    DY& g = global();
+    Lex lex(code);
+    const NodeP list = g.__rootnode->declares(lex);
+    return runTop(*list);
 }
 
-platform::DisplayObject* Script::root() { return rootSlot(); }
-
-} // namespace client
-
-namespace client {
-
-bool Script::LoadFromString(const std::string& source) {
-    platform::logWarn("Script", "class source of " + std::to_string(source.size()) + " bytes refused: no interpreter in this client yet");
-    return false;
+Value Script::eval(const std::string& code, const std::vector<Value>& args)
+{
+    if (!args.empty()) return callNiming("function __niming(args){return " + code + ";}", args);
+    DY& g = global();
+    const std::string wrapped = "return " + code + ";";
+    auto& cache = Lex::treecach();
+    NodeP node;
+    if (auto it = cache.find(wrapped); it != cache.end()) {
+        node = it->second;
+    } else {
+        Lex lex(wrapped);
+        node = g.__rootnode->declare(lex);
+        cache.emplace(wrapped, node);
+    }
+    return runTop(*node);
 }
 
-bool Script::execute(const std::string& source) {
-    platform::logWarn("Script", "statements of " + std::to_string(source.size()) + " bytes refused: no interpreter in this client yet");
-    return false;
+Value Script::decode(const std::string& text)
+{
+    // Literal text is read, never run.
+    Lex lex(text, true);
+    LiteralReader r{lex.words};
+    Value v = r.value();
+    if (r.i != lex.words.size()) r.fail();
+    return v;
+}
+
+std::string Script::encode(const Value& value)
+{
+    std::string out;
+    if (value.isArray()) encodeArr(value, out, 0);
+    else encodeInto(value, out, 0);
+    return out;
+}
+
+std::shared_ptr<DY> Script::vm() { return st().globaldy; }
+
+void Script::registerDef(const std::string& qualifiedName, const Value& def)
+{
+    st().registry[qualifiedName] = def;
+    st().classes.erase(qualifiedName);
+}
+
+void Script::applySettings(const platform::Settings& s)
+{
+    Limits& l = Limits::current();
+    const Limits d;
+    l.maxSteps = s.getInt("script.maxSteps", d.maxSteps, 1000, int64_t(1) << 40);
+    l.maxNesting = static_cast<int>(s.getInt("script.maxNesting", d.maxNesting, 50, 5000));
+    l.maxCallDepth = static_cast<int>(s.getInt("script.maxCallDepth", d.maxCallDepth, 10, 2000));
+    l.maxParseDepth = static_cast<int>(s.getInt("script.maxParseDepth", d.maxParseDepth, 20, 1000));
+    l.maxTextLength = static_cast<size_t>(s.getInt("script.maxTextLength", static_cast<int64_t>(d.maxTextLength), 1024, int64_t(1) << 30));
+    l.maxArrayLength = static_cast<size_t>(s.getInt("script.maxArrayLength", static_cast<int64_t>(d.maxArrayLength), 1024, int64_t(1) << 28));
+}
+
+void Script::setScriptFolder(const std::filesystem::path& folder) { GenTree::scriptFolder() = folder; }
+
+void Script::reset()
+{
+    auto& s = st();
+    s.globaldy = nullptr;
+    s.globalclass = nullptr;
+    s.classes.clear();
+    s.defaults.clear();
+    GenTree::Branch().clear();
+    Lex::treecach().clear();
+    ProxyFunc::reset();
+    RunState::current() = RunState{};
+    Heap::collect();
 }
 
 } // namespace client

@@ -1,24 +1,72 @@
 #pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "ascript/parser/Value.h"
 
 namespace client::platform {
 class DisplayObject;
-}
+class Settings;
+} // namespace client::platform
+
+namespace client::ascript {
+class DY;
+class GenTree;
+} // namespace client::ascript
 
 namespace client {
 
-// The interpreter of the server's script language. Until it is built, init
-// only keeps the root it is given, and script text handed to it is logged
-// and refused.
+// The front of the script interpreter. One global class and its global
+// instance hold what successive script texts share: global variables and
+// global functions. Syntax errors and errors raised while running reach the
+// caller as ascript::ScriptError; so do the run limits (steps, nesting,
+// calls), which no script can catch.
+//
+// Scripts reach the program only through the definition registry and the
+// API defaults; the registry holds what registerDef put there.
 class Script {
 public:
-    static void init(platform::DisplayObject* root, const std::optional<std::string>& text = std::nullopt);
+    using Value = ascript::Value;
+
+    static void init(platform::DisplayObject* root, const std::optional<std::string>& code = std::nullopt);
     static platform::DisplayObject* root();
-    // Loads class source; false: refused.
-    static bool LoadFromString(const std::string& source);
-    // Runs statements; false: refused.
-    static bool execute(const std::string& source);
+    static void addAPI(const std::string& name, const Value& value);
+    // The definition registered under a qualified name, or undefined.
+    static Value getDef(const std::string& name);
+    // Loads a class source and registers the class under its name.
+    static std::shared_ptr<ascript::GenTree> LoadFromString(const std::string& code);
+    // The wrapper of a global function; undefined when there is none.
+    static Value getFunc(const std::string& name);
+    // A new instance of a script class; null when it is neither registered nor loadable.
+    static std::shared_ptr<ascript::DY> New(const std::string& name = "__DY", const std::vector<Value>& args = {});
+    static Value declare(const std::string& code, const std::string& clname = "____globalclass");
+    static Value eval(const std::string& code, const std::vector<Value>& args = {});
+    static Value execute(const std::string& code, const std::vector<Value>& args = {});
+    // Reads a literal text: objects, arrays, texts, numbers, booleans and null only.
+    static Value decode(const std::string& text);
+    static std::string encode(const Value& value);
+    // The global instance.
+    static std::shared_ptr<ascript::DY> vm();
+
+    // ---- the program's side
+
+    // Puts a definition (a class, function or program object) into the
+    // registry under its qualified name.
+    static void registerDef(const std::string& qualifiedName, const Value& def);
+    // Reads the run limits from the settings ("script.maxSteps", ...).
+    static void applySettings(const platform::Settings& settings);
+    // Where class files are read from; empty: nowhere.
+    static void setScriptFolder(const std::filesystem::path& folder);
+    // Receives every trace line (besides the log).
+    static inline std::function<void(const std::string&)> traceSink;
+    // Forgets every class, instance, cache entry and definition (tests, fuzzing).
+    static void reset();
+
+    static constexpr const char* kTag = "Script";
 };
 
 } // namespace client

@@ -845,6 +845,7 @@ void Brov_Main::startGame() {
     // 11.
     isLoadingAssets_ = false;
     logFile("", {"startGame"});
+    Script::setScriptFolder(runtime_.folders().application / "script");
     Script::init(&runtime_.stage());
     if (Game* game = Game::getme()) game->start(StageEngine::getme());
     gameStarted_ = true;

@@ -1,5 +1,7 @@
 #include "core/ShellLoginHost.h"
 
+#include "ascript/Script.h"
+
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/MsgProc.h"
@@ -60,6 +62,8 @@ void ShellLoginHost::install(platform::Runtime& runtime, const platform::Setting
     MsgProc_MainPlayer::Init();
     MsgProc_Cret::Init();
     LuaScript::applySettings(settings);
+    LuaScript::registerScriptBinding();
+    Script::applySettings(settings);
     in.ioListener = MsgProc::addConnectionEvents({nullptr, nullptr, [](const std::string& e) { onConnectFailed(e); }});
 }
 

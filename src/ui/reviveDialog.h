@@ -1,17 +1,59 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The revival dialog (the real one comes with the main-player subsystem).
-class reviveDialog : public StandInDialog {
+// The revive dialog: the server's script opens it when the player's
+// character dies (killer, countdown, price, buttons); the player revives on
+// the spot ("2") or in town ("1") through the script call "FuHuoQianDuan";
+// when the countdown runs out the client asks for the town by itself, every
+// second, until the server's sub-command 2 hides it. It decides nothing.
+//
+// Payload: "1+killer+seconds+price+buttonset" opens, "2" hides.
+class reviveDialog : public VzDialog {
 public:
-    reviveDialog() : StandInDialog("reviveDialog") {}
     static inline std::shared_ptr<reviveDialog> instance;
-    static reviveDialog& getme() { return getmeOf(instance); }
+    static reviveDialog& getme();
 
+    void OnScriptMsg(const std::vector<std::string>& arr) override;
+    void setVisible(bool v) override;
+    void dispose() override;
+
+    int count() const { return count_; }
+    const std::string& message() const { return message_; }
+    const std::string& reviveType() const { return reviveType_; }
+    bool counting() const { return counting_; }
+
+    // The HUD's dungeon mode, its map HUD mode and whether the map hides
+    // player names; the HUD controller plugs these in (none: not in a
+    // dungeon, names shown).
+    static inline std::function<bool()> hudIsCopy;
+    static inline std::function<void(bool)> hudSetCopy;
+    static inline std::function<void()> hudApplyMapMode;
+    static inline std::function<bool()> hudHidesNames;
+
+private:
+    void LoadokInit() override;
+    void open(const std::vector<std::string>& p);
+    void showButtons(const std::string& set);
+    void rebuildMessage();
+    void tick();
+    void stopCountdown();
+    void closeOthers();
+    void choose(const std::string& type);
+
+    int count_ = 0;
+    std::string firstLine_;
+    std::string suffix_;
+    std::string message_;
+    std::string reviveType_ = "1";
+    std::vector<std::string> autoResMaps_;
+    bool counting_ = false;
 };
 
 } // namespace client

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "ChannelFixture.h"
+#include "ascript/Script.h"
+#include "engine/Base64.h"
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
@@ -208,15 +210,12 @@ TEST_F(ScriptChannel, BadInputDoesNothingHarmful) {
     EXPECT_TRUE(log.has("找不到:[Nope]面板"));
     EXPECT_FALSE(LuaScript::script("addcomtodialog`Nope`1`VzButton`0,0,1,1`a,1,b`F"));
 
-    // Script files stay inside their folder; script text is refused until the language is in.
+    // Script files stay inside their folder.
     for (const char* cmd : {"runAS3`loadfile`../secret", "runAS3`dofile`/etc/passwd", "runAS3`dofile`a:b", "runAS3`loadfile`.."}) {
         log.lines.clear();
         EXPECT_TRUE(LuaScript::script(cmd));
         EXPECT_TRUE(log.has("file name refused")) << cmd;
     }
-    log.lines.clear();
-    EXPECT_TRUE(LuaScript::script("runAS3`dotring`" + std::string("cHJpbnQoMSk=")));
-    EXPECT_TRUE(log.has("refused"));
 
     // An argument that could close the call early is refused, not sent.
     LuaScript::sendLuaPack("F", "a)b");
@@ -230,6 +229,28 @@ TEST_F(ScriptChannel, BadInputDoesNothingHarmful) {
     LuaScript::sendTeleport("1", "2", "3", "findnpc`a'b'c", false);
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_NE(calls()[0].find("~\"findnpc`ab'c\")"), std::string::npos) << calls()[0];
+}
+
+TEST_F(ScriptChannel, ScriptTextRunsThroughTheLanguageAndItsErrorsAreReported) {
+    Script::reset();
+    Script::init(nullptr);
+    LuaScript::registerScriptBinding();
+    LogCapture log;
+    const std::string cls = Base64::encode("class Shop { var goods = 'potion'; function Shop(n) { LuaScript.sendLuaPack('Buy', goods + n); } }");
+    EXPECT_TRUE(LuaScript::script("runAS3`loadstring`" + cls));
+    EXPECT_TRUE(LuaScript::script("runAS3`dotring`" + Base64::encode("var s = new Shop(2); LuaScript.script('returnstr`done');")));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Buy(potion2)", "done"}));
+
+    // A syntax error, an error while running and a runaway script each end
+    // that command only, reported to the server.
+    sent.clear();
+    for (const char* bad : {"x = [1] + 2;", "var v = int(1);", "while (true) {}", "function r() { r(); } r();"}) {
+        EXPECT_FALSE(LuaScript::script("runAS3`dotring`" + Base64::encode(bad))) << bad;
+    }
+    EXPECT_EQ(sentOf(759).size(), 4u);
+    EXPECT_TRUE(LuaScript::script("returnstr`still"));
+    EXPECT_EQ(calls().back(), "still");
+    Script::reset();
 }
 
 TEST_F(ScriptChannel, AddedControlsSendTheirScriptWhenTapped) {

@@ -25,6 +25,7 @@
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "ui/lua/LuaDialog.h"
 #include "ui/lua/stQuestClientDataEncoder.h"
 #include "ui/reviveDialog.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -379,8 +380,12 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
     if (verb.empty()) return true;
     if (verb == "opendialog") return openDialogCommand(text, f);
     if (verb == "luaOpenStaticDialog") {
-        // The server-defined dialog is not in this client yet.
-        platform::logWarn(kTag, "luaOpenStaticDialog " + field(f, 1) + ": server-defined dialogs are not supported yet");
+        // The server-defined dialog; no modal cover.
+        if (LuaDialog* d = LuaDialog::getme(field(f, 1), field(f, 2), field(f, 3))) d->setVisible(true);
+        return true;
+    }
+    if (verb == "luaclosedialog_plus" && (field(f, 1) == "LuaDialog" || field(f, 1) == "ui.lua.LuaDialog")) {
+        if (LuaDialog::instance) LuaDialog::instance->Close();
         return true;
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {

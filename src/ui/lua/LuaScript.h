@@ -102,6 +102,9 @@ public:
     // Opens a web page in the system's browser (the window backend sets it).
     static inline std::function<void(const std::string&)> openUrlHandler;
 
+    // Puts the channel into the script language's definition registry as
+    // "LuaScript" (and "ui.lua.LuaScript"): script(command) and sendLuaPack(name, args).
+    static void registerScriptBinding();
     // Reads "script.teleportSecret".
     static void applySettings(const platform::Settings& settings);
     // Empties the held messages, the registrations and the state (tests, new session).

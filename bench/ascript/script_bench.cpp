@@ -1,0 +1,195 @@
+// The same scripts through the client's script front and through mujs, in one
+// run, with the ratio per script (ours over mujs; target at most 2x); then
+// the lexer's and the parser's speed on a 2,000-line class file, and what the
+// parse cache saves on a second eval of the same text (target at least 10x).
+//
+// The ratios come from interleaved rounds (ours, mujs, ours, ...; median of
+// 15), so both sides see the same machine load.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <mujs.h>
+}
+
+#include "ascript/Script.h"
+#include "ascript/parse/Lex.h"
+#include "ascript/parser/GenTree.h"
+#include "ascript/parser/Ops.h"
+#include "platform/Log.h"
+
+using namespace client;
+using ascript::Value;
+
+namespace {
+
+// Written in the part both languages share: var, functions, counting loops,
+// member calls only as whole statements.
+struct Case {
+    const char* name;
+    const char* source;
+    const char* call;
+};
+const Case kCases[] = {
+    {"count", "function count(n) { var s = 0; for (var i = 0; i < n; i++) { s = s + i * 2 % 7 - (i & 3); } return s; }", "count(300000)"},
+    {"recursion", "function fib(n) { if (n < 2) { return n; } return fib(n - 1) + fib(n - 2); }", "fib(22)"},
+    {"join", "function join(n) { var s = ''; for (var i = 0; i < n; i++) { s = s + 'ab' + i; } return s.length; }", "join(20000)"},
+    {"arrays_objects",
+     "function ao(n) { var a = []; var o = {}; for (var i = 0; i < n; i++) { a[i] = i; o['k' + (i % 16)] = a[i] + 1; } "
+     "var t = 0; for (var j = 0; j < n; j++) { t = t + a[j] + o['k' + (j % 16)]; } var l = []; "
+     "for (var k = 0; k < 1000; k++) { l.push(k); } return t + l.length; }",
+     "ao(50000)"},
+};
+
+double nowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Mujs {
+    js_State* J = js_newstate(nullptr, nullptr, 0);
+    ~Mujs() { js_freestate(J); }
+    void load(const char* src)
+    {
+        if (js_dostring(J, src)) std::fprintf(stderr, "mujs could not load a script\n");
+    }
+    double run(const char* expr)
+    {
+        if (js_ploadstring(J, "[bench]", expr)) return -1;
+        js_pushundefined(J);
+        if (js_pcall(J, 0)) {
+            js_pop(J, 1);
+            return -1;
+        }
+        const double v = js_tonumber(J, -1);
+        js_pop(J, 1);
+        return v;
+    }
+};
+
+void setUp()
+{
+    ascript::Limits::current().maxSteps = int64_t(1) << 40;
+    Script::reset();
+    Script::init(nullptr);
+    for (const Case& c : kCases) Script::execute(c.source);
+}
+
+double ours(const char* expr) { return ascript::ops::toNumber(Script::eval(expr)); }
+
+void printRatios()
+{
+    setUp();
+    Mujs m;
+    for (const Case& c : kCases) m.load(c.source);
+    bool ok = true;
+    std::printf("\nscript run times, ours against mujs (median of 15 interleaved rounds)\n");
+    for (const Case& c : kCases) {
+        std::vector<double> a, b;
+        const double want = m.run(c.call);
+        const double got = ours(c.call);
+        if (want != got) {
+            std::printf("%-16s results differ: ours %.17g, mujs %.17g\n", c.name, got, want);
+            ok = false;
+        }
+        for (int r = 0; r < 15; ++r) {
+            double t0 = nowMs();
+            ours(c.call);
+            double t1 = nowMs();
+            m.run(c.call);
+            double t2 = nowMs();
+            a.push_back(t1 - t0);
+            b.push_back(t2 - t1);
+        }
+        const double ratio = median(a) / median(b);
+        std::printf("%-16s ours %8.2f ms  mujs %8.2f ms  ratio %.2fx %s\n", c.name, median(a), median(b), ratio, ratio <= 2.0 ? "" : "(over 2x)");
+    }
+
+    // A 2,000-line class file.
+    std::string cls = "package bench { import a.b.C; public class Big {\n";
+    int lines = 1;
+    for (int i = 0; lines < 1999; ++i) {
+        cls += "  public function f" + std::to_string(i) + "(a:int, b:String):int {\n";
+        cls += "    var x:int = a * 2 + 0x1F - #ff; var s = 'text ' + b + \"" + std::to_string(i) + "\";\n";
+        cls += "    if (x > 10 && s != null) { x = x - 1; } else { x += 2; } // note\n";
+        cls += "    for (var k = 0; k < 3; k++) { x = x + k; } /* block */ return x;\n";
+        cls += "  }\n";
+        lines += 5;
+    }
+    cls += "} }\n";
+    std::vector<double> lexMs, parseMs;
+    size_t tokens = 0;
+    for (int r = 0; r < 9; ++r) {
+        const double t0 = nowMs();
+        ascript::Lex lex(cls);
+        const double t1 = nowMs();
+        tokens = lex.words.size();
+        ascript::GenTree t(cls);
+        const double t2 = nowMs();
+        lexMs.push_back(t1 - t0);
+        parseMs.push_back(t2 - t1 - (t1 - t0));
+    }
+    std::printf("\nclass file of %d lines, %zu tokens: lexing %.2f ms (%.2f M tokens/s), lexing and parsing %.2f ms (%.2f M tokens/s)\n", lines + 1,
+                tokens, median(lexMs), tokens / median(lexMs) / 1000.0, median(lexMs) + median(parseMs),
+                tokens / (median(lexMs) + median(parseMs)) / 1000.0);
+
+    // The parse cache: the first eval of a text parses it, the second finds it.
+    std::vector<double> firsts, seconds;
+    for (int r = 0; r < 15; ++r) {
+        std::string expr = std::to_string(r);
+        for (int i = 0; i < 150; ++i) expr += " + (" + std::to_string(i) + " * 2 - 1) % 7";
+        const double t0 = nowMs();
+        Script::eval(expr);
+        const double t1 = nowMs();
+        Script::eval(expr);
+        const double t2 = nowMs();
+        firsts.push_back(t1 - t0);
+        seconds.push_back(t2 - t1);
+    }
+    const double cacheRatio = median(firsts) / median(seconds);
+    std::printf("parse cache: first eval %.3f ms, second eval %.3f ms: %.1fx faster %s\n\n", median(firsts), median(seconds), cacheRatio,
+                cacheRatio >= 10 ? "" : "(under 10x)");
+    if (!ok) std::exit(1);
+}
+
+void BM_Ours(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    setUp();
+    for (auto _ : state) benchmark::DoNotOptimize(ours(c.call));
+    state.SetLabel(c.name);
+}
+
+void BM_Mujs(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    Mujs m;
+    m.load(c.source);
+    for (auto _ : state) benchmark::DoNotOptimize(m.run(c.call));
+    state.SetLabel(c.name);
+}
+
+BENCHMARK(BM_Ours)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mujs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
+    printRatios();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

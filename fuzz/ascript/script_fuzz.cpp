@@ -1,0 +1,79 @@
+// Arbitrary text as script: the first byte picks the road (statements,
+// a class source and a new instance, a literal text, an expression), the rest
+// is the text. Every run is bounded by a small step budget, so a loop that
+// never ends is a script error, not a hang; script errors are expected,
+// anything else (a crash, a leak, a sanitizer report, a runaway allocation)
+// is a finding. The interpreter starts fresh for each input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ascript/Script.h"
+#include "ascript/parse/Lex.h"
+#include "ascript/parser/DY.h"
+#include "ascript/parser/GenTree.h"
+#include "ascript/parser/Ops.h"
+#include "platform/Log.h"
+
+using namespace client;
+using ascript::ScriptError;
+using ascript::Value;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
+    ascript::Limits& l = ascript::Limits::current();
+    l.maxSteps = 20000;
+    l.maxTextLength = 1 << 16;
+    l.maxArrayLength = 1 << 12;
+    return 0;
+}
+
+namespace {
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const ScriptError&) {
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0 || size > 1 << 14) return 0;
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    Script::reset();
+    Script::init(nullptr);
+    switch (data[0] % 4) {
+    case 0:
+        guarded([&] { Script::execute(text); });
+        // Every function the text declared, called with no arguments and with one.
+        std::vector<std::string> names;
+        for (const auto& m : Script::vm()->__rootnode->motheds) names.push_back(m.first);
+        for (const std::string& name : names) {
+            guarded([&] { Script::vm()->call(name, {}); });
+            const Value one(1);
+            guarded([&] { Script::vm()->call(name, std::span<const Value>(&one, 1)); });
+        }
+        break;
+    case 1:
+        guarded([&] {
+            auto cls = Script::LoadFromString(text);
+            if (cls && cls->hasName) Script::New(cls->name);
+        });
+        break;
+    case 2:
+        guarded([&] {
+            const Value v = Script::decode(text);
+            const std::string back = Script::encode(v);
+            Script::decode(back);
+        });
+        break;
+    default:
+        guarded([&] { Script::eval(text); });
+        guarded([&] { Script::eval(text, {Value(2), Value("x")}); });
+        break;
+    }
+    Script::reset();
+    return 0;
+}

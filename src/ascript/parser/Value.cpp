@@ -1,0 +1,236 @@
+#include "ascript/parser/Value.h"
+
+#include <cmath>
+
+#include "ascript/parser/DY.h"
+
+namespace client::ascript {
+
+Value::Value(std::string s) : t_(VT::String), p_(std::make_shared<std::string>(std::move(s))) {}
+Value::Value(std::shared_ptr<ArrayObj> a) : t_(VT::Array), p_(std::move(a)) {}
+Value::Value(std::shared_ptr<ObjectObj> o) : t_(VT::Object), p_(std::move(o)) {}
+Value::Value(std::shared_ptr<FunctionObj> f) : t_(VT::Function), p_(std::move(f)) {}
+Value::Value(std::shared_ptr<ClassObj> c) : t_(VT::Class), p_(std::move(c)) {}
+Value::Value(std::shared_ptr<DY> d) : t_(VT::Instance), p_(std::move(d)) {}
+Value::Value(std::shared_ptr<NativeObj> n) : t_(VT::Native), p_(std::move(n)) {}
+
+bool Value::truthy() const
+{
+    switch (t_) {
+    case VT::Undefined:
+    case VT::Null: return false;
+    case VT::Bool: return b_;
+    case VT::Number: return n_ != 0 && !std::isnan(n_);
+    case VT::String: return !str().empty();
+    default: return true;
+    }
+}
+
+// ---------------------------------------------------------------- ordered map
+
+namespace {
+constexpr size_t kIndexFrom = 12;
+}
+
+void OrderedMap::reindex()
+{
+    index_.clear();
+    if (entries_.size() < kIndexFrom) return;
+    index_.reserve(entries_.size() * 2);
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+}
+
+Value* OrderedMap::find(std::string_view key)
+{
+    if (!index_.empty()) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
+    for (auto& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+const Value* OrderedMap::find(std::string_view key) const { return const_cast<OrderedMap*>(this)->find(key); }
+
+void OrderedMap::set(std::string_view key, Value v)
+{
+    if (Value* slot = find(key)) {
+        *slot = std::move(v);
+        return;
+    }
+    const bool grow = entries_.size() + 1 > entries_.capacity();
+    entries_.emplace_back(std::string(key), std::move(v));
+    // The index holds views of the keys: a reallocation moves them.
+    if (grow || !index_.empty() || entries_.size() == kIndexFrom) {
+        if (grow || entries_.size() == kIndexFrom) reindex();
+        else index_.emplace(entries_.back().first, entries_.size() - 1);
+    }
+}
+
+bool OrderedMap::erase(std::string_view key)
+{
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) {
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+            reindex();
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- containers and the cycle collector
+
+namespace {
+struct HeapList {
+    Container* head = nullptr;
+    size_t count = 0;
+    size_t afterLastCollect = 0;
+};
+// Never destroyed: containers held by other statics die after it at exit.
+HeapList& heapList()
+{
+    static HeapList* h = new HeapList;
+    return *h;
+}
+Container* containerOf(const Value& v)
+{
+    switch (v.type()) {
+    case VT::Array: return v.array();
+    case VT::Object: return v.object();
+    case VT::Function: return v.function();
+    case VT::Instance: return v.instance();
+    default: return nullptr;
+    }
+}
+} // namespace
+
+Container::Container()
+{
+    HeapList& h = heapList();
+    gcNext = h.head;
+    if (h.head) h.head->gcPrev = this;
+    h.head = this;
+    ++h.count;
+}
+
+Container::~Container()
+{
+    HeapList& h = heapList();
+    if (gcPrev) gcPrev->gcNext = gcNext;
+    else h.head = gcNext;
+    if (gcNext) gcNext->gcPrev = gcPrev;
+    --h.count;
+}
+
+namespace {
+struct ReleaseQueue {
+    std::vector<Value> pending;
+    bool draining = false;
+};
+ReleaseQueue& releaseQueue()
+{
+    static ReleaseQueue* q = new ReleaseQueue; // never destroyed, as the heap list
+    return *q;
+}
+} // namespace
+
+void releaseDeferred(Value& v)
+{
+    ReleaseQueue& q = releaseQueue();
+    if (containerOf(v)) q.pending.push_back(std::move(v));
+    else v = Value();
+    if (q.draining) return;
+    q.draining = true;
+    while (!q.pending.empty()) {
+        Value last = std::move(q.pending.back());
+        q.pending.pop_back();
+        // `last` dies here; what it holds is queued, not freed in place.
+    }
+    q.draining = false;
+}
+
+ArrayObj::~ArrayObj()
+{
+    for (Value& v : items) releaseDeferred(v);
+}
+
+ObjectObj::~ObjectObj()
+{
+    for (auto& e : props.entries()) releaseDeferred(e.second);
+}
+
+void ArrayObj::forEachChild(const std::function<void(const Value&)>& f) const
+{
+    for (const Value& v : items) f(v);
+}
+
+void ObjectObj::forEachChild(const std::function<void(const Value&)>& f) const
+{
+    for (const auto& e : props.entries()) f(e.second);
+}
+
+size_t Heap::liveContainers() { return heapList().count; }
+
+size_t Heap::collect()
+{
+    HeapList& h = heapList();
+    // Trial deletion: a container whose owners are all other containers is
+    // held by nothing outside; whatever the others reach from there is kept.
+    for (Container* c = h.head; c; c = c->gcNext) {
+        c->gcInternal = 0;
+        c->gcMarked = false;
+    }
+    for (Container* c = h.head; c; c = c->gcNext)
+        c->forEachChild([](const Value& v) {
+            if (Container* d = containerOf(v)) ++d->gcInternal;
+        });
+    std::vector<Container*> stack;
+    for (Container* c = h.head; c; c = c->gcNext)
+        if (c->weak_from_this().use_count() > c->gcInternal) stack.push_back(c);
+    while (!stack.empty()) {
+        Container* c = stack.back();
+        stack.pop_back();
+        if (c->gcMarked) continue;
+        c->gcMarked = true;
+        c->forEachChild([&stack](const Value& v) {
+            if (Container* d = containerOf(v); d && !d->gcMarked) stack.push_back(d);
+        });
+    }
+    std::vector<std::shared_ptr<Container>> dead;
+    for (Container* c = h.head; c; c = c->gcNext)
+        if (!c->gcMarked) {
+            if (auto sp = c->weak_from_this().lock()) dead.push_back(std::move(sp));
+        }
+    for (auto& c : dead) c->clearChildren();
+    const size_t n = dead.size();
+    dead.clear();
+    h.afterLastCollect = h.count;
+    return n;
+}
+
+void Heap::maybeCollect()
+{
+    HeapList& h = heapList();
+    if (h.count >= 1024 && h.count >= 2 * h.afterLastCollect) collect();
+}
+
+Value makeFunction(std::string name, int params, NativeFn fn)
+{
+    auto f = std::make_shared<FunctionObj>();
+    f->name = std::move(name);
+    f->params = params;
+    f->fn = std::move(fn);
+    return Value(std::move(f));
+}
+
+Value makeArray(std::vector<Value> items)
+{
+    auto a = std::make_shared<ArrayObj>();
+    a->items = std::move(items);
+    return Value(std::move(a));
+}
+
+Value makeObject() { return Value(std::make_shared<ObjectObj>()); }
+
+} // namespace client::ascript

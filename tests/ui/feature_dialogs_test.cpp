@@ -1,0 +1,298 @@
+// The server-defined dialog, the revive dialog and the settings dialog,
+// driven as the server and the player drive them.
+#include <fstream>
+#include <iterator>
+
+#include "ChannelFixture.h"
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "ui/lua/LuaDialog.h"
+#include "ui/reviveDialog.h"
+#include "ui/setting/auxiliaryDialog.h"
+#include "ui/tipmsg/stagenoticelabel.h"
+
+namespace kit {
+namespace {
+
+std::string sourceLayout(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (name + ".Xml"), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A server layout: label 3, panel 4, button 5, progress bar 7, a grid panel 8
+// and its cell template 9 (a label 1 and a button 2 inside).
+const char* kServerLayout = R"({"dialog":{"rect":"100,100,600,400","noclosebtn":"1","controls":[
+ {"type":"label","id":"3","rect":"20,20,300,30","title":"old"},
+ {"type":"panel","id":"4","rect":"20,60,100,40"},
+ {"type":"button","id":"5","rect":"20,110,120,44","title":"go"},
+ {"type":"progressbar","id":"7","rect":"20,170,200,30"},
+ {"type":"panel","id":"8","rect":"20,210,500,180"},
+ {"type":"panel","id":"9","rect":"0,0,100,60"},
+ {"type":"label","id":"1","parentid":"9","rect":"0,0,80,20","title":"cell"},
+ {"type":"button","id":"2","parentid":"9","rect":"0,30,80,24","title":"buy"}]}})";
+
+class FeatureDialogs : public ChannelTest {
+protected:
+    void TearDown() override
+    {
+        if (LuaDialog::instance) LuaDialog::instance->Close();
+        if (reviveDialog::instance) reviveDialog::instance->Close();
+        if (auxiliaryDialog::instance) auxiliaryDialog::instance->Close();
+        ChannelTest::TearDown();
+    }
+    LuaDialog& openLua(const std::string& name = "shop")
+    {
+        EXPECT_TRUE(LuaScript::script("luaOpenStaticDialog`" + name + "`" + kServerLayout + "`"));
+        EXPECT_TRUE(LuaDialog::instance);
+        return *LuaDialog::instance;
+    }
+    bool lua(const std::string& payload) { return LuaScript::script("opendialog`LuaDialog`" + payload); }
+};
+
+TEST_F(FeatureDialogs, ServerDefinedDialogRunsItsViewCommands)
+{
+    LuaDialog& d = openLua();
+    EXPECT_TRUE(d.visible());
+    EXPECT_EQ(d.DialogName(), "LuaDialog");
+    lua("99+3$1$0$Hello+4$3$2$1+7$13$9$30*100+5$0$15$Buy now");
+    EXPECT_EQ(d.getLabel(3)->text(), "Hello");
+    EXPECT_FALSE(d.getPanel(4)->visible());
+    auto bar = d.getProgressbar(7);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->maxValue(), 100);
+    EXPECT_EQ(bar->value(), 30);
+    EXPECT_EQ(d.getButton(5)->text(), "Buy now");
+    lua("99+4$3$2$0+4$3$1$15*25+4$3$3$2*0.5");
+    EXPECT_TRUE(d.getPanel(4)->visible());
+    EXPECT_EQ(d.getPanel(4)->x(), 15);
+    EXPECT_EQ(d.getPanel(4)->y(), 25);
+    EXPECT_FLOAT_EQ(d.getPanel(4)->scaleY(), 0.5f);
+
+    // Bad commands are ignored with their diagnostic; the rest still apply.
+    LogCapture log;
+    lua("99+3$1$0$a$b+3$1$0$After+99$1$0$x+3$0$0$wrongkind+8$3$12$3*2*9*a*b*c*d*e");
+    EXPECT_EQ(d.getLabel(3)->text(), "After");
+    EXPECT_TRUE(log.has("发生错误1"));
+    EXPECT_TRUE(log.has("找不到相应的组件！(99,1)"));
+    EXPECT_TRUE(log.has("找不到相应的组件！(3,0)"));
+    EXPECT_EQ(d.getPanel(8)->numChildren(), 0) << "3 x 2 with five cells";
+    // Codes other than 99 do nothing.
+    lua("98+3$1$0$No");
+    EXPECT_EQ(d.getLabel(3)->text(), "After");
+}
+
+TEST_F(FeatureDialogs, ServerDefinedDialogTapsSendTheirCallsAndCloseIt)
+{
+    openLua();
+    lua("99+5$0$7$shop^1+5$0$7$luacloseui");
+    LuaDialog::instance->getButton(5)->callclick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shop`1()"}));
+    EXPECT_FALSE(LuaDialog::instance);
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("LuaDialog"));
+}
+
+TEST_F(FeatureDialogs, ServerDefinedDialogGridsCellsAndReopening)
+{
+    LuaDialog& d = openLua();
+    // Two cells of template 9: a moved label and a button with its own click text.
+    lua("99+8$3$12$2*1*9*1&1&1&1#2@2&0&7&buy^7@1&1&0&first*1&1&0&second");
+    auto grid = d.getPanel(8);
+    ASSERT_EQ(grid->numChildren(), 2);
+    auto first = std::dynamic_pointer_cast<VzPanel>(grid->getChildAt(0));
+    auto second = std::dynamic_pointer_cast<VzPanel>(grid->getChildAt(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->x(), first->width());
+    auto label = std::dynamic_pointer_cast<VzLabel>(first->getComponent(1));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->x(), 1);
+    EXPECT_EQ(label->y(), 2);
+    EXPECT_EQ(label->text(), "first");
+    std::dynamic_pointer_cast<VzButton>(first->getComponent(2))->callclick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"buy`7()"}));
+
+    // The same name keeps the first layout; another name replaces the dialog.
+    LuaScript::script(std::string("luaOpenStaticDialog`shop`{\"dialog\":{\"rect\":\"0,0,10,10\",\"controls\":[]}}`"));
+    EXPECT_EQ(LuaDialog::instance.get(), &d);
+    EXPECT_TRUE(d.getLabel(3));
+    LuaScript::script(std::string("luaOpenStaticDialog`other`") + kServerLayout + "`");
+    ASSERT_TRUE(LuaDialog::instance);
+    EXPECT_EQ(LuaDialog::instance->curName, "other");
+    EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`LuaDialog"));
+    EXPECT_FALSE(LuaDialog::instance);
+}
+
+class ReviveDialogTest : public FeatureDialogs {
+protected:
+    void SetUp() override
+    {
+        FeatureDialogs::SetUp();
+        writeLayout("revive", sourceLayout("revive"));
+    }
+    int revives() const
+    {
+        int n = 0;
+        for (const auto& c : calls())
+            if (c == "FuHuoQianDuan(1)") ++n;
+        return n;
+    }
+    // A plain dialog of a name shown on the main layer.
+    std::shared_ptr<VzDialog> shownDialog(const std::string& name)
+    {
+        auto d = std::make_shared<VzDialog>();
+        d->setDialogName(name);
+        d->setVisible(true);
+        return d;
+    }
+};
+
+TEST_F(ReviveDialogTest, CountsDownThenAsksForTheTownEverySecond)
+{
+    EXPECT_TRUE(LuaScript::script("opendialog`reviveDialog`1+K+10+0+1"));
+    ASSERT_TRUE(reviveDialog::instance);
+    reviveDialog& d = *reviveDialog::instance;
+    EXPECT_TRUE(d.visible());
+    EXPECT_NE(d.message().find(">10<"), std::string::npos) << d.message();
+    EXPECT_NE(d.message().find("K"), std::string::npos);
+    EXPECT_FALSE(d.getLabel(8)->visible()) << "no price";
+    for (int expected = 9; expected >= 1; --expected) {
+        frame(1000);
+        EXPECT_EQ(d.count(), expected);
+        EXPECT_NE(d.message().find(">" + std::to_string(expected) + "<"), std::string::npos);
+    }
+    EXPECT_EQ(revives(), 0);
+    frame(1000);
+    EXPECT_EQ(revives(), 1);
+    EXPECT_NE(d.message().find(">1<"), std::string::npos) << "the message keeps showing 1";
+    frame(1000);
+    frame(1000);
+    EXPECT_EQ(revives(), 3);
+
+    // The server's 2 hides it; the command path then closes it.
+    EXPECT_TRUE(LuaScript::script("opendialog`reviveDialog`2"));
+    EXPECT_FALSE(reviveDialog::instance);
+    frame(1000);
+    EXPECT_EQ(revives(), 3);
+}
+
+TEST_F(ReviveDialogTest, SubCommandTwoWithoutADialogCreatesNone)
+{
+    LuaScript::script("opendialog`reviveDialog`2");
+    EXPECT_FALSE(reviveDialog::instance);
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("reviveDialog"));
+}
+
+TEST_F(ReviveDialogTest, OpeningClosesOtherDialogsButAlwaysSparesTheHud)
+{
+    auto hud = shownDialog("control");
+    auto a = shownDialog("ordinaryA");
+    auto b = shownDialog("ordinaryB");
+    auto listed = shownDialog("mainDialog"); // in the "revive" 0 list
+    LuaScript::script("opendialog`reviveDialog`1+K+5+500+2");
+    EXPECT_TRUE(hud->visible());
+    EXPECT_TRUE(hud->parent());
+    EXPECT_TRUE(listed->visible());
+    EXPECT_TRUE(a->disposed());
+    EXPECT_TRUE(b->disposed());
+    reviveDialog& d = *reviveDialog::instance;
+    EXPECT_FALSE(d.getButton(5)->visible());
+    EXPECT_TRUE(d.getButton(6)->visible());
+    EXPECT_TRUE(d.getLabel(8)->visible()) << "the price line shows whatever the button set";
+    d.getButton(6)->callclick();
+    EXPECT_EQ(calls().back(), "FuHuoQianDuan(1)");
+    d.getButton(5)->callclick();
+    EXPECT_EQ(calls().back(), "FuHuoQianDuan(2)");
+    EXPECT_EQ(d.reviveType(), "2");
+}
+
+class SettingsDialogTest : public FeatureDialogs {
+protected:
+    void SetUp() override
+    {
+        FeatureDialogs::SetUp();
+        writeLayout("auxiliary", sourceLayout("auxiliary"));
+        loadAtlas("ui_aux", {{"aux_itemnull_1", 86, 86}, {"aux_down_1", 28, 26}, {"aux_up_1", 28, 26}});
+        loadAtlas("ui_base", {{"slider_track_1", 8, 24}, {"slider_track_2", 8, 24}, {"slider_track_3", 8, 24}, {"slider_thumb_1", 40, 40},
+                              {"slider_thumb_21", 40, 40}});
+        stUserSettingsEndecoder::boReceived = true;
+        auto& s = stUserSettingsEndecoder::settinginfo;
+        s.nHpValue(50);
+        s.nMpValue(30);
+        s.HpReturnValue(5);
+        s.HPDrugid(0);
+        s.MPDrugid(11);
+        s.nHpReturnID(41);
+        s.boBGMusic(true);
+        s.nPickItemLvl(2);
+    }
+    auxiliaryDialog& open()
+    {
+        auxiliaryDialog& d = auxiliaryDialog::getme();
+        d.setVisible(true);
+        frame();
+        return d;
+    }
+    platform::Point centreOf(const std::shared_ptr<VzComponent>& c)
+    {
+        const auto b = c->getBounds(&rt->stage());
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+};
+
+TEST_F(SettingsDialogTest, ADragPastTheLeftEndStopsAtOnePercentAndTheRestIsIgnored)
+{
+    auxiliaryDialog& d = open();
+    EXPECT_EQ(d.sliderValue(auxiliaryDialog::HP), 50);
+    EXPECT_EQ(d.getLabel(12)->text(), "50%");
+    const auto p = centreOf(d.getButton(15));
+    drag(p.x, p.y, {{p.x - 40, p.y}, {p.x - 200, p.y}, {p.x - 100, p.y}, {p.x + 50, p.y}});
+    EXPECT_EQ(d.sliderValue(auxiliaryDialog::HP), 1);
+    EXPECT_EQ(d.getLabel(12)->text(), "1%");
+    // A new touch can drag again.
+    const auto q = centreOf(d.getButton(15));
+    drag(q.x, q.y, {{q.x + 126, q.y}});
+    EXPECT_GT(d.sliderValue(auxiliaryDialog::HP), 40);
+    EXPECT_LT(d.sliderValue(auxiliaryDialog::HP), 60);
+}
+
+TEST_F(SettingsDialogTest, ClosingSendsTheRecordAndShowsTheTip)
+{
+    auxiliaryDialog& d = open();
+    EXPECT_EQ(d.currentQuality(), 2);
+    d.getCheckbox(70)->setSelected(false);
+    d.getCheckbox(64)->setSelected(true);
+    sent.clear();
+    d.onClose();
+    ASSERT_EQ(sentOf(682).size(), 1u);
+    const auto& s = stUserSettingsEndecoder::settinginfo;
+    EXPECT_FALSE(s.boBGMusic());
+    EXPECT_TRUE(s.boBlockOtherplayer());
+    EXPECT_EQ(s.nHpValue(), 50);
+    EXPECT_EQ(s.HPDrugid(), 1) << "a slot without an item saves item 1";
+    EXPECT_EQ(s.MPDrugid(), 11);
+    EXPECT_EQ(s.nPickItemLvl(), 2);
+    ASSERT_TRUE(stagenoticelabel::instance);
+    EXPECT_NE(stagenoticelabel::instance->label()->text().find("设置已保存"), std::string::npos);
+    EXPECT_FALSE(auxiliaryDialog::instance);
+    EXPECT_GE(StandInCalls::indexOf("TeammDialog.sendGroupTypeset(2)"), 0);
+}
+
+TEST_F(SettingsDialogTest, AQualityBeyondTheListIsShownAndSavedAsOne)
+{
+    stUserSettingsEndecoder::settinginfo.nPickItemLvl(9);
+    sent.clear();
+    auxiliaryDialog& d = open();
+    EXPECT_EQ(d.currentQuality(), 1);
+    EXPECT_EQ(sentOf(682).size(), 1u);
+    EXPECT_EQ(stUserSettingsEndecoder::settinginfo.nPickItemLvl(), 1);
+    EXPECT_EQ(stUserSettingsEndecoder::settinginfo.nHpValue(), 50) << "everything else as stored";
+    // The list offers the other qualities, in list order.
+    EXPECT_EQ(d.getLabel(207)->text(), "绿色");
+    EXPECT_EQ(d.getLabel(208)->text(), "蓝色");
+}
+
+} // namespace
+} // namespace kit
