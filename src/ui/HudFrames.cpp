@@ -23,6 +23,7 @@
 #include "platform/display/Image.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/characterDialog.h"
+#include "ui/hud/HudModes.h"
 #include "ui/item/itembox.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -317,15 +318,20 @@ void HudFrames::_ontargetOperation(int id) {
         if (c_.menu) c_.menu->setVisible(false);
     };
     if (id == 423) {
-        alertdialogmanager::setAlertDialog(
-            nullptr, systemString(243), systemString(8),
-            [this] {
+        // The name is taken now, when the question is asked (the menu may
+        // show another player by the time the player confirms); no name, no question.
+        hud::askBlacklist(
+            name,
+            [](std::function<void(bool)> answer) {
+                alertdialogmanager::setAlertDialog(nullptr, systemString(243), systemString(8), [answer] { answer(true); },
+                                                   systemString(9));
+            },
+            [this](const std::string& who) {
                 stRelationAdd m;
                 m.SetValue("btType", 1);
-                m.SetValue("szName", m_strTargetName);
+                m.SetValue("szName", who);
                 send(m);
-            },
-            systemString(9));
+            });
         hide();
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/StageEngine.h"
 #include "platform/Clock.h"
 #include "ui/HudFrames.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
 
 using namespace client;
@@ -172,6 +173,24 @@ TEST_F(Frames, TargetFrameByKind) {
     target = wolf;
     frames->UpTargetdate();
     EXPECT_FALSE(c().target->visible());
+}
+
+TEST_F(Frames, TheBlacklistTakesTheNameWhenItAsks) {
+    auto p = creature<Player>(enumCreature::TYPE_PLAYER, "张三", 0);
+    frames->onClickIcon();
+    std::vector<std::string> names;
+    HudFrames::sendRequest = [&](Struct& m) { names.push_back(m.GetString("szName")); };
+    frames->_ontargetOperation(423);
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    frames->m_strTargetName = "李四"; // the menu moved on before the player confirms
+    ASSERT_TRUE(alertdialogmanager::okfun);
+    alertdialogmanager::okfun();
+    EXPECT_EQ(names, std::vector<std::string>{"张三"});
+    alertdialogmanager::reset();
+    frames->m_strTargetName.clear();
+    frames->_ontargetOperation(423);
+    EXPECT_FALSE(alertdialogmanager::isOpen()) << "no name, no question";
+    (void)p;
 }
 
 TEST_F(Frames, TargetMenuActsOnTheRecordedName) {

@@ -1,6 +1,8 @@
 // The login screens: the server list with its ranges and states, the saved
 // login data and the protected password, the internal panel's rows and
 // gesture, role selection and creation, the loading screen and the notice.
+#include <chrono>
+
 #include "../core/ShellFixture.h"
 
 #include "com/ostrel/deviceInfo.h"
@@ -304,6 +306,29 @@ TEST_F(LoginScreens, OneRoleGivesOneRowAndThreeEmptyOnes) {
     rows = s.shownRows();
     ASSERT_EQ(rows.size(), 5u);
     for (const auto& r : rows) EXPECT_FALSE(r.name.empty());
+}
+
+TEST_F(LoginScreens, HeroEffectsFollowTheTableOnceTheirAtlasIsLoaded) {
+    start();
+    selectrole& s = selectrole::getme();
+    s.clearUser();
+    push(s, "甲", 12, 2, 1, 0); // a male wizard: two effects
+    // The atlas may load on a worker: poll with a generous real-time deadline.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!s.m_bIsLoaded && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
+    ASSERT_TRUE(s.m_bIsLoaded);
+    auto a1 = s.getComponent(13), a2 = s.getComponent(14);
+    ASSERT_TRUE(a1 && a2);
+    EXPECT_TRUE(a1->visible());
+    EXPECT_TRUE(a2->visible());
+    EXPECT_FLOAT_EQ(a1->x(), 368);
+    EXPECT_FLOAT_EQ(a2->y(), 552);
+    s.clearUser();
+    push(s, "乙", 12, 1, 2, 0); // a female warrior: one
+    EXPECT_TRUE(s.m_bIsLoaded);
+    EXPECT_TRUE(a1->visible());
+    EXPECT_FALSE(a2->visible());
+    EXPECT_FLOAT_EQ(a1->x(), 355);
 }
 
 TEST_F(LoginScreens, RoleCreationDrawsEveryJobAndEveryName) {

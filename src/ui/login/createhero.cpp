@@ -118,6 +118,7 @@ void createhero::setJob(int job) {
         hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
         hero->setScale(2); // the sample set's hero pictures are drawn at half size
     }
+    m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
 }
 
 void createhero::setSex(int sex) {
@@ -132,6 +133,7 @@ void createhero::setSex(int sex) {
         m_strSelectName = n;
     }
     if (auto hero = getComponent(18)) hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
+    m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
 }
 
 // Every entry of each list can be drawn, the last one too.
@@ -211,7 +213,9 @@ void createhero::onBack() {
     }
 }
 
-void createhero::loadweaponMagic() {}
+void createhero::loadweaponMagic() {
+    if (!m_bIsLoaded) m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
+}
 
 void createhero::dispose() {
     m_cSurname.clear();

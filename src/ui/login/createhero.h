@@ -21,6 +21,8 @@ public:
     static createhero& getme();
 
     int m_nJob = -1;
+    // The hero effects are set up for the shown job and sex.
+    bool m_bIsLoaded = false;
     int m_nSex = -1;
     std::string m_strSelectName;
     bool m_bLockname = false;

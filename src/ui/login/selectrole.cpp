@@ -6,9 +6,11 @@
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/MsgProc_Login.h"
+#include "core/mydb_gamecfg.h"
 #include "com/ostrel/deviceInfo.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
+#include "engine/SystemUtil.h"
 #include "engine/moveto.h"
 #include "network/TcpSock.h"
 #include "platform/Log.h"
@@ -56,6 +58,7 @@ void selectrole::LoadokInit() {
     if (auto b = std::dynamic_pointer_cast<VzButton>(getComponent(10))) b->addActionListener([this](platform::Event&) { onBack(); });
     for (int id : {13, 14})
         if (auto a = getComponent(id)) a->setTouchable(false);
+    loadHeroAtlas();
     rebuild();
 }
 
@@ -171,18 +174,59 @@ void selectrole::showHero(int sex, int job) {
     showHeroEffects(job, sex);
 }
 
+// The hero effects of a job and sex on two animations of a dialog: the
+// table's row gives the second animation's use ("num" 2) and the places (an
+// empty column keeps the layout's). False while the atlas or the row is missing.
+bool selectrole::applyHeroEffects(VzDialog& dialog, int first, int second, int job, int sex) {
+    auto a1 = std::dynamic_pointer_cast<VzAnimation>(dialog.getComponent(first));
+    auto a2 = std::dynamic_pointer_cast<VzAnimation>(dialog.getComponent(second));
+    for (auto& a : {a1, a2})
+        if (a) {
+            a->stop();
+            a->setVisible(false);
+        }
+    AssetManager* am = AssetManager::current();
+    if (!am || !am->getTextureAtlas(HERO_ATLAS)) return false;
+    const BdfRow row = mydb_gamecfg::mydb_heroMagic_get(std::to_string(job) + "_" + std::to_string(sex));
+    if (!row) return false;
+    auto place = [&row](VzAnimation& a, const char* xCol, const char* yCol) {
+        const std::string x = row.getText(xCol), y = row.getText(yCol);
+        if (!x.empty()) a.setX(float(std::atof(x.c_str())));
+        if (!y.empty()) a.setY(float(std::atof(y.c_str())));
+    };
+    const std::string base = std::string(HERO_ATLAS) + ":" + HERO_ATLAS + std::to_string(job) + std::to_string(sex);
+    if (a1) {
+        a1->setBgImage(base + "1", "10", true);
+        place(*a1, "x1", "y1");
+        a1->setVisible(true);
+        a1->start();
+    }
+    if (a2 && row.getText("num") == "2") {
+        a2->setBgImage(base + "2", "10", true);
+        place(*a2, "x2", "y2");
+        a2->setVisible(true);
+        a2->start();
+    }
+    return true;
+}
+
 void selectrole::showHeroEffects(int job, int sex) {
     m_job = job;
     m_sex = sex;
-    m_bIsLoaded = false;
-    auto a1 = std::dynamic_pointer_cast<VzAnimation>(getComponent(13));
-    auto a2 = std::dynamic_pointer_cast<VzAnimation>(getComponent(14));
-    for (auto& a : {a1, a2})
-        if (a) a->setVisible(false);
-    // The hero-effect table and its atlas are data the sample set leaves out:
-    // the hero picture shows alone.
-    if (!AssetManager::current() || !AssetManager::current()->getTextureAtlas("heroMagic")) return;
-    m_bIsLoaded = true;
+    m_bIsLoaded = applyHeroEffects(*this, 13, 14, job, sex);
+}
+
+// The effects' atlas is loaded once the dialog is built; when it arrives the
+// effects asked for meanwhile show, here and on role creation.
+void selectrole::loadHeroAtlas() {
+    AssetManager* am = AssetManager::current();
+    if (!am || am->getTextureAtlas(HERO_ATLAS)) return;
+    am->enqueue(SystemUtil::getme().platPath(std::string("uishow/") + HERO_ATLAS + ".vmpk"));
+    std::weak_ptr<selectrole> self = instance;
+    am->loadQueue(nullptr, [self] {
+        if (auto me = self.lock(); me && !me->disposed() && !me->m_bIsLoaded && me->m_job > 0) me->showHeroEffects(me->m_job, me->m_sex);
+        if (createhero::instance && createhero::instance->visible()) createhero::instance->loadweaponMagic();
+    });
 }
 
 void selectrole::openCreation() {
@@ -214,6 +258,7 @@ void selectrole::onBack() {
 }
 
 void selectrole::dispose() {
+    if (auto* am = AssetManager::current()) am->removeTextureAtlas(HERO_ATLAS);
     Players.clear();
     for (auto& r : rows_) r.panel->removeFromParent(true);
     rows_.clear();

@@ -39,6 +39,9 @@ public:
     bool m_bIsLoaded = false;
 
     void LoadokInit() override;
+    static constexpr const char* HERO_ATLAS = "heroMagic";
+    static bool applyHeroEffects(VzDialog& dialog, int first, int second, int job, int sex);
+    void loadHeroAtlas();
     void clearUser();
     void pushUser(const stSelectPlayerInfo& info, int nIdx);
     void setSelect(int index);

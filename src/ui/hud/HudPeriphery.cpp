@@ -1,0 +1,425 @@
+#include "ui/hud/HudPeriphery.h"
+
+#include <algorithm>
+
+#include "component/VzButton.h"
+#include "component/VzDialog.h"
+#include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/VzPanel.h"
+#include "core/mydb_gamecfg.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/login/MsgDef/stClientErrorMsg.h"
+
+namespace client {
+
+namespace {
+
+constexpr int kTipBlinkChild[][2] = {{371, 333}, {372, 334}, {373, 335}, {374, 336}, {375, 342}, {377, 353},
+                                     {378, 357}, {379, 363}, {387, 388}, {441, 442}};
+
+int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
+
+std::shared_ptr<VzLabel> newLabel(float w, float h, int size, uint32_t colour) {
+    auto l = std::make_shared<VzLabel>();
+    l->setSize(w, h);
+    l->setFontsize(size);
+    l->setTextColor(colour);
+    l->setHAlign("left");
+    l->setTouchable(false);
+    return l;
+}
+
+} // namespace
+
+HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
+    links_.now = nowMs;
+    links_.report = [](const std::string& title, const std::string& text) { stClientErrorMsg::sendClientError(title, text); };
+    marquee_.measure = [this](const std::string&) {
+        auto l = labelOf(264);
+        return l ? l->m_TextField().width() : 0.0f;
+    };
+    if (auto p = ctl(242)) marquee_.windowWidth = 620;
+    boss_.accept = [](const std::string& text) {
+        // "html$map$monster": the client boss table must know the boss.
+        const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
+        if (b == std::string::npos) return false;
+        return bool(mydb_gamecfg::mydb_monster_info_get(text.substr(b + 1), text.substr(a + 1, b - a - 1)));
+    };
+    buffs_.lookup = [](int buffId) -> std::optional<hud::BuffList::Display> {
+        const BdfRow r = mydb_gamecfg::mydb_drugbuff_get(HashKey(std::to_string(buffId)));
+        if (!r) return std::nullopt;
+        return hud::BuffList::Display{r.getText("bufftype"), r.getText("show") == "0"};
+    };
+    if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
+        if (auto tmpl = ctl(413)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
+    if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
+    if (auto l = labelOf(266)) l->setWordWrap(true);
+    if (platform::Runtime::installed()) {
+        fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
+        slow_ = platform::Runtime::get().timers().every(1000, [this] { tick1000(); });
+    }
+}
+
+HudPeriphery::~HudPeriphery() {
+    if (platform::Runtime::installed()) {
+        platform::Runtime::get().timers().cancel(fast_);
+        platform::Runtime::get().timers().cancel(slow_);
+    }
+}
+
+std::shared_ptr<VzComponent> HudPeriphery::ctl(int id) const { return const_cast<VzDialog&>(hud_).getComponent(id); }
+std::shared_ptr<VzLabel> HudPeriphery::labelOf(int id) const { return std::dynamic_pointer_cast<VzLabel>(ctl(id)); }
+
+// ---------------------------------------------------------------- ticker
+
+void HudPeriphery::onsetChatTip(const std::string& line) {
+    const size_t dropped = ticker_.add(line);
+    auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411));
+    if (!list) return;
+    for (size_t i = 0; i < dropped && list->comCount() > 0; ++i) list->removeComAt(0);
+    auto row = list->Addcom();
+    if (!row) return;
+    auto text = newLabel(list->width(), 28, 18, 0xFFFFFF);
+    text->setHtmlText(ticker_.rows().back());
+    row->addChild(text);
+    list->refreshview();
+    list->ScrollToEnd();
+}
+
+void HudPeriphery::clearChat() {
+    ticker_.clear();
+    if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
+        while (list->comCount() > 0) list->removeComAt(0);
+}
+
+// ---------------------------------------------------------------- marquee, tips, gain log
+
+void HudPeriphery::showMarqueeLabel() {
+    auto panel = ctl(242);
+    auto label = labelOf(264);
+    if (!panel || !label) return;
+    panel->setVisible(marquee_.running());
+    if (label->text() != marquee_.shown()) label->setHtmlText(marquee_.shown());
+    label->setX(marquee_.x());
+}
+
+void HudPeriphery::addMarquee(const std::string& text) {
+    const bool wasRunning = marquee_.running();
+    const std::string shown = hud::stripZoneTags(links_.replace(text));
+    if (!wasRunning) {
+        if (auto label = labelOf(264)) label->setHtmlText(shown);
+    }
+    marquee_.add(shown);
+    showMarqueeLabel();
+}
+
+void HudPeriphery::addBannerChat(const std::string& chat) {
+    const std::string shown = hud::bannerMarqueeText(links_, chat);
+    if (!marquee_.running())
+        if (auto label = labelOf(264)) label->setHtmlText(shown);
+    marquee_.add(shown);
+    showMarqueeLabel();
+}
+
+void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q) {
+    if (auto p = ctl(panelId)) p->setVisible(q.shown());
+    if (auto l = labelOf(labelId)) {
+        std::string text = q.current();
+        if (panelId == 273) text = text.substr(0, text.find('$'));
+        l->setHtmlText(text);
+    }
+}
+
+void HudPeriphery::addCentreTip(const std::string& text) {
+    centre_.add(links_.replace(text));
+    showTip(271, 272, centre_);
+}
+
+void HudPeriphery::addBossTip(const std::string& text) {
+    boss_.add(links_.replace(text));
+    showTip(273, 276, boss_);
+}
+
+void HudPeriphery::refreshGainLog() {
+    if (auto p = ctl(265)) p->setVisible(gains_.shown());
+    if (auto l = labelOf(266)) l->setHtmlText(gains_.html());
+}
+
+void HudPeriphery::setGoldandExpTip(const std::string& text) {
+    gains_.add(text);
+    refreshGainLog();
+}
+
+// ---------------------------------------------------------------- top icon bar
+
+void HudPeriphery::setIconData(std::map<std::string, std::string> records) { iconData_ = std::move(records); }
+
+void HudPeriphery::updateIcons(const std::vector<std::string>& ids) {
+    auto holder = ctl(280);
+    for (size_t i = 1; i < ids.size(); ++i) {
+        auto rec = iconData_.find(ids[i]);
+        if (rec == iconData_.end()) continue;
+        IconVO vo;
+        if (!vo.read(rec->second)) {
+            platform::logWarn("control", "an icon record that is not id=index=picture=script: " + hud::trimForReport(rec->second));
+            continue;
+        }
+        if (auto it = icons_.find(vo.id); it != icons_.end()) {
+            it->second = vo;
+            if (auto b = iconButtons_[vo.id]) b->setBgImage(vo.pic, "1", true);
+            continue;
+        }
+        icons_[vo.id] = vo;
+        std::shared_ptr<VzButton> b;
+        if (!idleButtons_.empty()) {
+            b = idleButtons_.front();
+            idleButtons_.erase(idleButtons_.begin());
+        } else {
+            b = std::make_shared<VzButton>();
+            const int id = vo.id;
+            b->addActionListener([this, id](platform::Event&) { onClickIcons(id); });
+        }
+        if (holder) holder->addChild(b);
+        b->setBgImage(vo.pic, "1", true);
+        iconButtons_[vo.id] = b;
+    }
+    showicons();
+}
+
+void HudPeriphery::deleticon(const std::vector<std::string>& ids) {
+    for (const std::string& s : ids) {
+        int id = 0;
+        try {
+            id = std::stoi(s);
+        } catch (const std::exception&) {
+            id = 0;
+        }
+        auto it = icons_.find(id);
+        if (it == icons_.end()) {
+            platform::logInfo("control", "没找到要删除的icon:" + hud::trimForReport(s));
+            continue;
+        }
+        icons_.erase(it);
+        if (auto b = iconButtons_[id]) {
+            b->removeFromParent();
+            idleButtons_.push_back(b);
+        }
+        iconButtons_.erase(id);
+    }
+    showicons();
+}
+
+void HudPeriphery::showicons() {
+    std::vector<IconVO> list;
+    for (const auto& [id, vo] : icons_) list.push_back(vo);
+    auto holder = ctl(280);
+    for (const auto& [id, at] : hud::layoutIcons(list, geometry)) {
+        auto b = iconButtons_[id];
+        if (!b) continue;
+        b->setPosition(at.x, at.y);
+        b->setVisible(true);
+        if (holder) holder->addChild(b);
+    }
+    for (auto it = redDots_.begin(); it != redDots_.end();) {
+        auto b = getIcon(it->first);
+        if (!b || !b->visible()) {
+            it->second->removeFromParent(true);
+            it = redDots_.erase(it);
+            continue;
+        }
+        const hud::Point p = hud::redDotPlace({b->x(), b->y()}, b->width(), it->second->width());
+        it->second->setPosition(p.x, p.y);
+        ++it;
+    }
+}
+
+std::shared_ptr<VzButton> HudPeriphery::getIcon(int id) const {
+    auto it = iconButtons_.find(id);
+    return it == iconButtons_.end() ? nullptr : it->second;
+}
+
+const IconVO* HudPeriphery::icon(int id) const {
+    auto it = icons_.find(id);
+    return it == icons_.end() ? nullptr : &it->second;
+}
+
+void HudPeriphery::onClickIcons(int id) {
+    if (const IconVO* vo = icon(id); vo && !vo->lua.empty()) LuaScript::script(vo->lua);
+}
+
+void HudPeriphery::showBtnRedTip(int id, bool show) {
+    auto b = id ? getIcon(id) : nullptr;
+    if (!b) return;
+    if (!b->visible()) {
+        if (auto it = redDots_.find(id); it != redDots_.end()) {
+            it->second->removeFromParent(true);
+            redDots_.erase(it);
+        }
+        return;
+    }
+    auto& dot = redDots_[id];
+    if (!dot) {
+        dot = std::make_shared<VzPanel>();
+        if (auto tmpl = ctl(195)) dot->clone(*tmpl);
+        dot->setVisible(false);
+        if (auto holder = ctl(368)) holder->addChild(dot);
+        const hud::Point p = hud::redDotPlace({b->x(), b->y()}, b->width(), dot->width());
+        dot->setPosition(p.x, p.y);
+    }
+    dot->setVisible(show);
+}
+
+bool HudPeriphery::isBtnShowRedTip(int id) const {
+    auto it = redDots_.find(id);
+    return id && getIcon(id) && it != redDots_.end() && it->second->visible();
+}
+
+// ---------------------------------------------------------------- tip icons
+
+void HudPeriphery::setTipShown(int tip, bool shown) {
+    if (shown) tipsShown_.insert(tip);
+    else tipsShown_.erase(tip);
+    if (auto t = ctl(tip)) t->setVisible(shown);
+    RefIconNums();
+}
+
+void HudPeriphery::RefIconNums() {
+    struct Icon {
+        int button, badge, label, tip;
+        bool pending;
+    };
+    const Icon icons[] = {{199, 200, 201, 371, !invitations_.list(0).empty()},
+                          {198, 202, 203, 372, !invitations_.list(1).empty()},
+                          {197, 206, 207, 373, invitations_.teamPending()}};
+    for (const Icon& i : icons) {
+        for (int id : {i.button, i.badge, i.tip})
+            if (auto c = ctl(id)) c->setVisible(i.pending);
+        if (!i.pending) {
+            if (auto l = labelOf(i.label)) l->setText("");
+            tipsShown_.erase(i.tip);
+        } else {
+            tipsShown_.insert(i.tip);
+        }
+    }
+    auto holder = ctl(196);
+    const float parentWidth = holder && holder->parent() ? holder->parent()->width() : 1366;
+    tipRow_ = hud::layoutTips(hud::tipOrder(), tipsShown_, parentWidth);
+    for (const auto& [tip, x] : tipRow_.x)
+        if (auto t = ctl(tip)) t->setX(x);
+    if (auto p = ctl(370)) p->setVisible(tipRow_.any());
+    if (holder && tipRow_.any()) {
+        holder->setSize(tipRow_.holderWidth, holder->height());
+        holder->setX(tipRow_.holderX);
+    }
+    blink_.reset();
+}
+
+void HudPeriphery::addAlerticon(int type, const hud::InvitationLists::Entry& e, bool friendRequestsBlocked) {
+    invitations_.add(type, e, friendRequestsBlocked);
+    RefIconNums();
+}
+
+void HudPeriphery::delinfosingle(int type, size_t index) {
+    invitations_.remove(type, index);
+    RefIconNums();
+}
+
+// ---------------------------------------------------------------- buffs and the countdown
+
+void HudPeriphery::refreshBuffRows() {
+    auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392));
+    for (auto it = buffRows_.begin(); it != buffRows_.end();) {
+        if (!buffs_.rows().count(it->first)) {
+            if (list) list->Removecom(it->second.get());
+            it = buffRows_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!list) return;
+    for (const auto& [type, row] : buffs_.rows()) {
+        auto& cell = buffRows_[type];
+        if (!cell) {
+            cell = list->Addcom();
+            if (!cell) continue;
+            cell->addChild(newLabel(list->width() - 10, 70, 20, 0xFFE9A0));
+        }
+        const BdfRow r = mydb_gamecfg::mydb_drugbuff_get(HashKey(std::to_string(row.buffId)));
+        const std::string name = r ? r.getText("buffname") : std::to_string(row.buffId);
+        const std::string tips = r ? r.getText("bufftips") : std::string();
+        const std::string value = r && r.getInt("showtype") == 2 ? std::to_string(row.residue) : hud::formatTime(int64_t(row.time));
+        for (auto& c : cell->children())
+            if (auto* l = dynamic_cast<VzLabel*>(c.get()))
+                l->setHtmlText("<font color='#ffe9a0'>" + hud::escapeHtml(name) + "</font> " + hud::escapeHtml(value) + "\r" +
+                               "<font color='#cccccc' size='16'>" + hud::escapeHtml(tips) + "</font>");
+        cell->setX(0);
+    }
+    list->refreshview();
+}
+
+void HudPeriphery::addBuff(int buffId, double time, int residue) {
+    if (buffs_.add(buffId, time, residue)) refreshBuffRows();
+}
+
+void HudPeriphery::removeBuff(int buffId) {
+    if (buffs_.remove(buffId)) refreshBuffRows();
+}
+
+void HudPeriphery::showCountDown(const std::vector<std::string>& res) {
+    countdown_.stop();
+    if (auto p = ctl(399)) p->setVisible(false);
+    auto secs = hud::countdownSeconds(res);
+    if (!secs) return;
+    countdown_.start(nowMs(), *secs);
+    if (auto p = ctl(399)) p->setVisible(true);
+    if (auto l = labelOf(401)) l->setText(hud::formatTime(*secs));
+}
+
+// ---------------------------------------------------------------- timers
+
+void HudPeriphery::tick16() {
+    if (marquee_.running()) {
+        const std::string before = marquee_.shown();
+        marquee_.tick();
+        if (marquee_.shown() != before) {
+            if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
+        }
+        showMarqueeLabel();
+    }
+    if (tipRow_.any()) {
+        for (const auto& [tip, child] : kTipBlinkChild)
+            if (tipRow_.x.count(tip))
+                if (auto c = ctl(child)) c->setAlpha(blink_.alpha);
+        blink_.step();
+    }
+    if (countdown_.running()) {
+        auto p = ctl(399);
+        auto text = countdown_.text(nowMs());
+        if (!text || !p || !p->visible()) {
+            countdown_.stop();
+            if (p) p->setVisible(false);
+        } else if (auto l = labelOf(401)) {
+            l->setText(*text);
+        }
+    }
+}
+
+void HudPeriphery::tick1000() {
+    if (centre_.shown()) {
+        centre_.tick();
+        showTip(271, 272, centre_);
+    }
+    if (boss_.shown()) {
+        boss_.tick();
+        showTip(273, 276, boss_);
+    }
+    if (gains_.shown()) {
+        gains_.tick();
+        refreshGainLog();
+    }
+}
+
+} // namespace client

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/hud/HudBuffs.h"
+#include "ui/hud/HudIcons.h"
+#include "ui/hud/HudModes.h"
+#include "ui/hud/HudQueues.h"
+#include "ui/hud/HudText.h"
+#include "ui/hud/HudTicker.h"
+
+namespace client {
+
+class VzButton;
+class VzComponent;
+class VzDialog;
+class VzLabel;
+class VzPanel;
+
+// The HUD's periphery on the controls of the layout "control": the chat
+// ticker (411 in 274), the marquee (264 in 242), the centre and boss tips
+// (272 in 271, 276 in 273), the gain log (266 in 265), the top icon bar
+// (buttons in 280, red dots in 368 cloned from 195), the tip row (196, 370),
+// the invitation lists, the buff list (392 in 391) and the countdown
+// (401 in 399). The HUD owns one and hands it the calls.
+class HudPeriphery {
+public:
+    explicit HudPeriphery(VzDialog& hud);
+    ~HudPeriphery();
+    HudPeriphery(const HudPeriphery&) = delete;
+    HudPeriphery& operator=(const HudPeriphery&) = delete;
+
+    // ---- ticker
+    void onsetChatTip(const std::string& line);
+    void clearChat();
+    const hud::ChatTicker& ticker() const { return ticker_; }
+
+    // ---- marquee, tips, gain log
+    // The server's marquee text (code 99, kind 1): links replaced, zone tags removed.
+    void addMarquee(const std::string& text);
+    // A player's banner chat line, as data.
+    void addBannerChat(const std::string& chat);
+    void addCentreTip(const std::string& text);
+    void addBossTip(const std::string& text);
+    void setGoldandExpTip(const std::string& text);
+    const hud::MarqueeQueue& marquee() const { return marquee_; }
+    hud::LinkReplacer& links() { return links_; }
+
+    // ---- top icon bar
+    void setIconData(std::map<std::string, std::string> records);
+    void updateIcons(const std::vector<std::string>& ids);
+    void deleticon(const std::vector<std::string>& ids);
+    void showicons();
+    std::shared_ptr<VzButton> getIcon(int id) const;
+    const IconVO* icon(int id) const;
+    void onClickIcons(int id);
+    void showBtnRedTip(int id, bool show);
+    bool isBtnShowRedTip(int id) const;
+    hud::IconGeometry geometry;
+
+    // ---- tip icons and invitations
+    void setTipShown(int tip, bool shown);
+    void RefIconNums();
+    void addAlerticon(int type, const hud::InvitationLists::Entry& e, bool friendRequestsBlocked = false);
+    void delinfosingle(int type, size_t index);
+    const hud::InvitationLists& invitations() const { return invitations_; }
+    const hud::TipRow& tipRow() const { return tipRow_; }
+
+    // ---- buffs and the countdown
+    void addBuff(int buffId, double time, int residue);
+    void removeBuff(int buffId);
+    void showCountDown(const std::vector<std::string>& res);
+    const hud::BuffList& buffs() const { return buffs_; }
+
+    // The timers' step: the runtime calls it every 16 ms.
+    void tick16();
+    void tick1000();
+
+private:
+    std::shared_ptr<VzComponent> ctl(int id) const;
+    std::shared_ptr<VzLabel> labelOf(int id) const;
+    void showMarqueeLabel();
+    void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);
+    void refreshGainLog();
+    void refreshBuffRows();
+
+    VzDialog& hud_;
+    hud::ChatTicker ticker_;
+    hud::LinkReplacer links_;
+    hud::MarqueeQueue marquee_;
+    hud::TimedTipQueue centre_{3}, boss_{5};
+    hud::GainLog gains_;
+    std::map<int, IconVO> icons_;
+    std::map<int, std::shared_ptr<VzButton>> iconButtons_;
+    std::vector<std::shared_ptr<VzButton>> idleButtons_;
+    std::map<int, std::shared_ptr<VzPanel>> redDots_;
+    std::map<std::string, std::string> iconData_;
+    std::set<int> tipsShown_;
+    hud::TipRow tipRow_;
+    hud::TipBlink blink_;
+    hud::InvitationLists invitations_;
+    hud::BuffList buffs_;
+    std::map<std::string, std::shared_ptr<VzComponent>> buffRows_;
+    hud::Countdown countdown_;
+    uint64_t fast_ = 0, slow_ = 0;
+    int slowSub_ = 0;
+};
+
+} // namespace client
