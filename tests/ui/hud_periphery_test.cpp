@@ -4,10 +4,17 @@
 // the attack swipe, the PK choice and the popup timer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ChannelFixture.h"
 #include "component/VzButton.h"
+#include "component/VzLabel.h"
 #include "component/VzListBox.h"
 #include "component/VzUIManager.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/BdfManager.h"
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudIcons.h"
 #include "ui/hud/HudModes.h"
@@ -439,6 +446,9 @@ protected:
             <item type="panel" id="274" rect="360,618,560,140"/>
             <item type="listbox" id="411" parentid="274" rect="0,0,500,136"/>
             <item type="panel" id="413" parentid="274" rect="0,0,500,28"/>
+            <item type="listbox" id="392" rect="436,140,300,300"/>
+            <item type="panel" id="399" rect="583,170,200,40"/>
+            <item type="label" id="401" parentid="399" rect="0,6,200,28"/>
         </controls></dialog>)");
         writeAtlas("ui_hudtest", {{"icon_1", 80, 80}, {"dot_1", 20, 20}});
         dialog = std::make_shared<VzDialog>();
@@ -513,6 +523,36 @@ TEST_F(HudPeripheryTest, IconsRedDotsTipsTickerAndMarqueeOnTheLayout) {
     EXPECT_EQ(periphery->marquee().queue().size(), 2u);
     EXPECT_TRUE(dialog->getComponent(242)->visible());
     EXPECT_FALSE(control::getme().wh_no_reconnect);
+}
+
+TEST_F(HudPeripheryTest, BuffRowsAndTheCountdownOnTheLayout) {
+    {   // the sample set's tables: the buff display rows
+        std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config/tables.bdf", std::ios::binary);
+        platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        ASSERT_TRUE(BdfManager::loadContainer("tables", bytes, &error)) << error;
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    }
+    auto list = std::dynamic_pointer_cast<VzListBox>(dialog->getComponent(392));
+    ASSERT_NE(list, nullptr);
+    periphery->addBuff(1, 60, 0);
+    periphery->addBuff(4, 60, 0); // its display row is not listed
+    periphery->addBuff(99, 60, 0); // no display row
+    EXPECT_EQ(list->comCount(), 1);
+    periphery->removeBuff(1);
+    EXPECT_EQ(list->comCount(), 0);
+
+    periphery->showCountDown({"58", "125"});
+    auto label = std::dynamic_pointer_cast<VzLabel>(dialog->getComponent(401));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(dialog->getComponent(399)->visible());
+    EXPECT_EQ(label->text(), "00:02:05");
+    runFor(1008);
+    EXPECT_EQ(label->text(), "00:02:04");
+    runFor(125000);
+    EXPECT_FALSE(dialog->getComponent(399)->visible());
+    periphery->showCountDown({"58"});
+    EXPECT_FALSE(dialog->getComponent(399)->visible());
 }
 
 class HudChannel : public kit::ChannelTest {};
