@@ -8,6 +8,7 @@
 namespace client {
 
 class BaseCreature;
+class Struct;
 
 // The handler of the creature and world group (command byte 2): every such
 // message is decoded by its number and applied to the map view, the creature
@@ -46,7 +47,7 @@ public:
 
     // Where the ground-item messages (696 add, 669 remove) go: the ground
     // items' queue, which owns the record from then on.
-    static inline std::function<void(std::unique_ptr<class Struct>)> groundItemMessage;
+    static inline std::function<void(std::unique_ptr<Struct>)> groundItemMessage;
 
     // The parts of ProcessMsg (true: the number was theirs).
     static bool sightAndMovement(int number, const Bytes& buffer);

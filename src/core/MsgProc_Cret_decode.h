@@ -52,18 +52,17 @@ std::unique_ptr<T> pooled(int number, const Bytes& buffer) {
         msg->read(ByteSpan(buffer));
     } catch (const StructError& e) {
         refused(number, buffer.size(), e.what());
-        msg->Clear();
         StructBase::putMsg(std::move(msg));
         return nullptr;
     }
     return msg;
 }
 
+// A pooled record goes back as it is: the next read refills it (a cleared
+// record would have lost its fields).
 template <class T>
 void giveBack(std::unique_ptr<T> msg) {
-    if (!msg) return;
-    msg->Clear();
-    StructBase::putMsg(std::move(msg));
+    if (msg) StructBase::putMsg(std::move(msg));
 }
 
 } // namespace client::cret

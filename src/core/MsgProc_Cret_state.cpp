@@ -1,8 +1,401 @@
-// The world handler: the player's own state.
+// The world handler: the player's own state (health, mana, inner power,
+// money, experience, level-up, statistics, PK mode, pets, guild points) and
+// the two text messages, server tips and chat lines.
+#include <cstring>
+
+#include "MsgDefines/AvatarBaseAbilityDecoder.h"
+#include "MsgDefines/AvatarSpellChangeDecoder.h"
+#include "MsgDefines/AvatarguildJiFenDecoder.h"
+#include "MsgDefines/AvatorAbilityDecoder.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "MsgDefines/ExperienceUpDecoder.h"
+#include "MsgDefines/GoldChangeDecoder.h"
+#include "MsgDefines/GradeUpDecoder.h"
+#include "MsgDefines/LifeOrMagicChangeDecoder.h"
+#include "MsgDefines/stCretBaseAbility.h"
+#include "MsgDefines/stCretBindGoldChangeCmd.h"
+#include "MsgDefines/stCretChuanNeiGongAddExp.h"
+#include "MsgDefines/stCretChuanNeigongzhifasong.h"
+#include "MsgDefines/stCretGetAbility.h"
+#include "MsgDefines/stCretNGValueChange.h"
+#include "MsgDefines/stCretPetDie.h"
+#include "MsgDefines/stCretPkModelEnDecoder.h"
+#include "MsgDefines/stTipMsg.h"
+#include "component/VzUIManager.h"
+#include "core/Brov_Main.h"
+#include "core/CreatureManager.h"
+#include "core/Game.h"
 #include "core/MsgProc_Cret.h"
+#include "core/MsgProc_Cret_decode.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "engine/Base64.h"
+#include "engine/BdfManager.h"
+#include "engine/SystemUtil.h"
+#include "magicsystem/MagicManager.h"
+#include "platform/Runtime.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
+#include "ui/character/characterDialog.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/control.h"
+#include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 
 namespace client {
 
-bool MsgProc_Cret::playerState(int, const Bytes&) { return false; }
+using namespace cret;
+
+namespace {
+
+MainPlayer* mainOf(const std::shared_ptr<BaseCreature>& c) {
+    return c && c->isMainPlayer() ? static_cast<MainPlayer*>(c.get()) : nullptr;
+}
+
+void goldEvent() {
+    if (control::instance) control::instance->dispatchGoldEvent();
+}
+
+// Step 4 of a health change of the main player: the character sheet and the orbs.
+void mainPlayerBars(MainPlayer& me) {
+    characterDialog::SetAbility(nullptr, me.ability);
+    if (control::instance) control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
+}
+
+void refreshTargetFrame(const std::shared_ptr<BaseCreature>& c) {
+    if (!control::instance || !control::instance->m_cTargetPanel.visible) return;
+    if (control::Target.lock() == c) control::instance->UpTargetdate();
+}
+
+void floating(int kind, int64_t value) {
+    if (control::instance && value != 0) control::instance->GoldandExpShowChange(kind, value);
+}
+
+// 564: health and mana of a creature.
+void lifeOrMagic(const Bytes& buffer) {
+    auto m = decode<LifeOrMagicChangeDecoder>(LifeOrMagicChangeDecoder::value, buffer);
+    if (!m) return;
+    auto c = MsgProc_Cret::creature(m->GetInt("dwtempid"));
+    if (!c) return m->Clear();
+    const int change = int(m->GetInt("nChangeHP"));
+    if ((m->GetInt("btIsInFight") & 2) && change != 0) {
+        const uint32_t now = BaseCreature::now();
+        if (c->isMainPlayer() || now - c->m_lastHealthChangeTime >= 100) c->HealthShowChange(-change);
+    }
+    c->HealthChange(int(m->GetInt("nNowHP")), int(m->GetInt("nMaxHP")), int(m->GetInt("nNowMP")), int(m->GetInt("nMaxMP")));
+    if (MainPlayer* me = mainOf(c)) mainPlayerBars(*me);
+    refreshTargetFrame(c);
+    m->Clear();
+}
+
+// The text of a chat item record's colour, or none when the bytes are no record.
+std::optional<uint32_t> chatItemColour(std::string_view base64) {
+    std::optional<Bytes> bytes = Base64::decodeToByteArray(base64);
+    constexpr size_t fixed = 82;
+    if (!bytes || bytes->size() < fixed) return std::nullopt;
+    auto i32 = [&](size_t at) {
+        int32_t v;
+        std::memcpy(&v, bytes->data() + at, 4);
+        return v;
+    };
+    const int32_t extra = i32(78);
+    if (extra < 0 || size_t(extra) > (bytes->size() - fixed) / 6) return std::nullopt;
+    auto base = mydb_gamecfg::mydb_item_base_map_get(i32(8));
+    return base ? base->namecolor : 0xFFFFFFu;
+}
+
+std::string hex(uint32_t v) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%x", v);
+    return out;
+}
+
+// Item links of a chat line become coloured names; a link that is no record stays as it is.
+std::string convertLinks(std::string text) {
+    int passes = 0;
+    size_t searchFrom = 0;
+    while (true) {
+        const size_t open = text.find("<i>", searchFrom);
+        if (open == std::string::npos) break;
+        const size_t close = text.find("</i>", open);
+        if (close == std::string::npos) break;
+        if (++passes > 200) {
+            stClientErrorMsg::sendClientError("chat while", text);
+            if (SystemUtil* util = SystemUtil::current()) util->filelog("chat", text);
+            break;
+        }
+        const std::string inner = text.substr(open + 3, close - open - 3);
+        const size_t comma = inner.find(',');
+        std::optional<uint32_t> colour;
+        if (comma != std::string::npos && inner.find(',', comma + 1) == std::string::npos)
+            colour = chatItemColour(std::string_view(inner).substr(comma + 1));
+        if (!colour) {
+            // Shown as received; the next link is looked for behind this one.
+            platform::logInfo(kTag, "a chat item link is no item record: left as it is");
+            searchFrom = close + 4;
+            continue;
+        }
+        const std::string name = inner.substr(0, comma);
+        text.replace(open, close + 4 - open, "<font color='#" + hex(*colour) + "'>" + name + "</font>");
+        searchFrom = open;
+    }
+    return text;
+}
+
+// 648: a server tip, "dialog`kind`text". The text is shown as it stands, never as a format.
+void tip(const Bytes& buffer) {
+    auto m = decode<stTipMsg>(stTipMsg::value, buffer);
+    if (!m) return;
+    std::vector<std::string> fields;
+    const std::string& s = m->strmsg;
+    size_t from = 0;
+    for (size_t p; (p = s.find('`', from)) != std::string::npos; from = p + 1) fields.push_back(s.substr(from, p - from));
+    fields.push_back(s.substr(from));
+    m->Clear();
+    if (fields.size() < 3 || fields[2] == "0") return;
+    std::shared_ptr<VzDialog> dialog;
+    if (!fields[0].empty()) dialog = VzUIManager::creategetmeDialog(fields[0]);
+    setServerGlobalStringMsg("%s", std::atoi(fields[1].c_str()), dialog.get(), fields[2]);
+}
+
+// 569: a chat line.
+void chat(const Bytes& buffer) {
+    auto m = decode<ChatMessageEnDecoder>(ChatMessageEnDecoder::value, buffer);
+    if (!m) return;
+    const int type = int(uint8_t(m->GetInt("btChatType")));
+    std::string text = m->szChatMsg;
+    if (type == 14) {
+        stagenoticelabel::getMe().setValue(text);
+        if (text.find("强制断线") != std::string::npos) Brov_Main::isForceKick = true;
+    }
+    text = convertLinks(std::move(text));
+    if (m->GetInt("boBanner")) LuaScript::script("opendialog`control`99+1+" + text);
+    chatDialog::AddChat(type, m->GetString("szName"), text, m->GetString("szTargetName"));
+    m->Clear();
+}
+
+// 568: a level-up.
+void levelUp(const Bytes& buffer) {
+    auto m = decode<GradeUpDecoder>(GradeUpDecoder::value, buffer);
+    if (!m) return;
+    auto c = MsgProc_Cret::creature(m->GetInt("dwTempId"));
+    if (!c) return m->Clear();
+    const int level = int(m->GetInt("dwLevel"));
+    c->set_m_nLevel(level);
+    MainPlayer* me = mainOf(c);
+    if (!me) return m->Clear();
+    me->m_boIsUpLevel = true;
+    me->SetMotionState(enumCreature::STATE_MAGIC, 10000);
+    MagicManager::getme().CreateMagic(10000, me->m_szTmpID, me->m_szTmpID, 0, 0, me->nDrawX(), me->nDrawY(), 0);
+    me->baseability.i64NowExp = m->GetInt("i64LeftExp");
+    me->baseability.i64MaxExp = m->GetInt("i64MaxExp");
+    me->baseability.dwLevel = uint32_t(level);
+    control* hud = control::instance.get();
+    if (hud) {
+        if (hud->m_boExpbloodpause)
+            hud->setUpExp(me->baseability.i64NowExp, me->baseability.i64MaxExp);
+        else
+            hud->setMyBaseAbility();
+        hud->questLevelChanged();
+        hud->lvlupCheckBagEqStrong();
+    }
+    LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
+    if (const std::string* recycle = BdfManager::getGlobalString("recycleAct", 0);
+        recycle && std::atoi(recycle->c_str()) == level)
+        LuaScript::sendLuaPack("huishouandhuoyudu", "control`34");
+    if (hud && hud->isFunctionOpen("23")) LuaScript::sendLuaPack("kaifuqingdian_kelingqujiangli", "");
+    if (level == 73) LuaScript::sendLuaPack("youliquest_huoquhuanshu", "control`30");
+    if (level == 66) LuaScript::sendLuaPack("wakuangnumget", "control`28");
+    if (hud) hud->setcomingsoon(level);
+    LuaScript::sendLuaPack("getonlineinfo", "levelUp-" + std::to_string(level));
+    if (platform::Runtime::installed())
+        platform::Runtime::get().timers().after(2000, [level] {
+            jwSdk& sdk = jwSdk::getMe();
+            sdk.jwObj["_id"] = "levelUp";
+            sdk.jwObj["roleLevel"] = level;
+            sdk.setExtRoleData();
+            deviceInfo::roleData["_id"] = "levelUp";
+            deviceInfo::roleData["roleLevel"] = level;
+            deviceInfo::setExtRoleData();
+        });
+    m->Clear();
+}
+
+// 576: the main player's base values.
+void baseValues(const Bytes& buffer) {
+    auto m = decode<AvatarBaseAbilityDecoder>(AvatarBaseAbilityDecoder::value, buffer);
+    if (!m) return;
+    MainPlayer& me = Game::mainPlayer();
+    me.m_dwGold = uint32_t(m->GetInt("dwGold"));
+    me.m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
+    me.m_dwBindMoney = int(m->GetInt("dwGiftsGold"));
+    me.m_dwMoney = int(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
+    auto& b = me.baseability;
+    b.dwLevel = uint32_t(m->GetInt("dwLevel"));
+    b.i64NowExp = m->GetInt("i64NowExp");
+    b.i64MaxExp = m->GetInt("i64MaxExp");
+    b.nNowHp = int(m->GetInt("nNowHp"));
+    b.nNowMp = int(m->GetInt("nNowMp"));
+    me.m_GuildJF = uint32_t(m->GetInt("dwJiFenGold"));
+    characterDialog::SetAbility(nullptr, me.ability);
+    me.set_m_nLevel(int(b.dwLevel));
+    me.HealthChange(b.nNowHp, me.m_nMaxHp, b.nNowMp, me.m_nMaxMp);
+    if (control::instance) {
+        control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
+        control::instance->setMyBaseAbility();
+    }
+    const int ngMax = int(m->GetInt("nNeigongMax"));
+    me.NeigongChange(ngMax - int(m->GetInt("nNeigongnum")), ngMax);
+    me.m_nPKModel = int(m->GetInt("btPkModel"));
+    if (control::instance) control::instance->setPkModel(me.m_nPKModel);
+    m->Clear();
+}
+
+void pet(const Bytes& buffer) {
+    auto m = decode<stCretPetDie>(stCretPetDie::value, buffer);
+    if (!m) return;
+    const bool alive = m->GetInt("btLife") != 0;
+    const uint32_t id = uint32_t(m->GetInt("dwPetBaseId"));
+    MainPlayer& me = Game::mainPlayer();
+    if (id >= 60011 && id <= 60015) {
+        const int slot = int(id - 60010);
+        if (alive)
+            me.m_LivePets[slot] = int(id);
+        else
+            me.m_LivePets.erase(slot);
+        if (control::instance) control::instance->showHeroUseType(alive ? slot : 0);
+    } else {
+        me.m_myPetLife = alive;
+    }
+    m->Clear();
+}
+
+} // namespace
+
+bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
+    switch (number) {
+    case LifeOrMagicChangeDecoder::value: lifeOrMagic(buffer); return true;
+    case AvatarSpellChangeDecoder::value: {
+        auto m = decode<AvatarSpellChangeDecoder>(number, buffer);
+        if (!m) return true;
+        if (auto c = creature(m->GetInt("dwTempId"))) {
+            c->HealthChange(c->m_nHp, c->m_nMaxHp, int(m->GetInt("nMp")), int(m->GetInt("nMaxMp")));
+            if (MainPlayer* me = mainOf(c)) mainPlayerBars(*me);
+        }
+        m->Clear();
+        return true;
+    }
+    case stCretNGValueChange::value: {
+        auto m = decode<stCretNGValueChange>(number, buffer);
+        if (m) {
+            creature(m->GetInt("dwtmpid"));
+            m->Clear();
+        }
+        return true;
+    }
+    case stCretChuanNeigongzhifasong::value: {
+        auto m = decode<stCretChuanNeigongzhifasong>(number, buffer);
+        if (!m) return true;
+        auto c = creature(m->GetInt("dwTmpId"));
+        if (auto* p = dynamic_cast<Player*>(c.get())) {
+            const int max = int(m->GetInt("nNeigongmax"));
+            p->NeigongChange(max - int(m->GetInt("nNeigongnum")), max);
+        }
+        m->Clear();
+        return true;
+    }
+    case stCretChuanNeiGongAddExp::value: {
+        auto m = decode<stCretChuanNeiGongAddExp>(number, buffer);
+        if (m) floating(3, m->GetInt("nNeiGongExp"));
+        return true;
+    }
+    case GoldChangeDecoder::value: {
+        auto m = decode<GoldChangeDecoder>(number, buffer);
+        if (!m) return true;
+        if (!m->GetInt("boMax")) {
+            Game::mainPlayer().m_dwGold = uint32_t(m->GetInt("nGold"));
+            if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));
+        } else {
+            setServerGlobalStringMsg("%s", 6, nullptr, std::string("金币已达上携带上限！"));
+        }
+        goldEvent();
+        m->Clear();
+        return true;
+    }
+    case stCretBindGoldChangeCmd::value: {
+        auto m = decode<stCretBindGoldChangeCmd>(number, buffer);
+        if (!m) return true;
+        if (!m->GetInt("boMax"))
+            Game::mainPlayer().m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
+        else
+            setServerGlobalStringMsg("%s", 6, nullptr, std::string("绑定金币已达上携带上限！"));
+        if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));
+        goldEvent();
+        m->Clear();
+        return true;
+    }
+    case ExperienceUpDecoder::value: {
+        auto m = decode<ExperienceUpDecoder>(number, buffer);
+        if (!m) return true;
+        MainPlayer& me = Game::mainPlayer();
+        me.baseability.i64NowExp = m->GetInt("i64Exp");
+        const int64_t gain = m->GetInt("dwAdd");
+        if (control::instance) {
+            if (control::instance->m_boExpbloodpause)
+                control::instance->getExpValue(double(gain));
+            else
+                control::instance->setMyBaseAbility();
+        }
+        floating(2, int32_t(gain));
+        m->Clear();
+        return true;
+    }
+    case GradeUpDecoder::value: levelUp(buffer); return true;
+    case AvatorAbilityDecoder::value: {
+        auto m = decode<AvatorAbilityDecoder>(number, buffer);
+        if (!m) return true;
+        MainPlayer& me = Game::mainPlayer();
+        me.setability(m->ability);
+        me.HealthChange(me.m_nHp, int(m->ability.GetInt("nMaxHP")), me.m_nMp, int(m->ability.GetInt("nMaxMP")));
+        mainPlayerBars(me);
+        m->Clear();
+        return true;
+    }
+    case AvatarBaseAbilityDecoder::value: baseValues(buffer); return true;
+    case stCretBaseAbility::value: {
+        if (auto m = decode<stCretBaseAbility>(number, buffer)) m->Clear();
+        return true;
+    }
+    case stCretGetAbility::value: {
+        auto m = decode<stCretGetAbility>(number, buffer);
+        if (!m) return true;
+        if (auto c = creature(m->GetInt("dwTargetTmpId"))) c->setability(m->ability);
+        m->Clear();
+        return true;
+    }
+    case stCretPkModelEnDecoder::value: {
+        auto m = decode<stCretPkModelEnDecoder>(number, buffer);
+        if (!m) return true;
+        Game::mainPlayer().m_nPKModel = int(m->GetInt("btPkModel"));
+        if (control::instance) control::instance->setPkModel(Game::mainPlayer().m_nPKModel);
+        m->Clear();
+        return true;
+    }
+    case stCretPetDie::value: pet(buffer); return true;
+    case AvatarguildJiFenDecoder::value: {
+        auto m = decode<AvatarguildJiFenDecoder>(number, buffer);
+        if (!m) return true;
+        Game::mainPlayer().m_GuildJF = uint32_t(m->GetInt("dwJiFen"));
+        if (control::instance) control::instance->updateGuildJF();
+        m->Clear();
+        return true;
+    }
+    case stTipMsg::value: tip(buffer); return true;
+    case ChatMessageEnDecoder::value: chat(buffer); return true;
+    default: return false;
+    }
+}
 
 } // namespace client

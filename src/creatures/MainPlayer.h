@@ -107,6 +107,19 @@ public:
     int m_dwBindMoney = 0;
     uint32_t m_dwGold = 0;
     uint32_t m_dwBindGold = 0;
+    // The base values the server last sent (experience bar, level, health and mana on entry).
+    struct BaseAbility {
+        uint32_t dwLevel = 0;
+        int64_t i64NowExp = 0;
+        int64_t i64MaxExp = 0;
+        int nNowHp = 0;
+        int nNowMp = 0;
+    };
+    BaseAbility baseability;
+    uint32_t m_GuildJF = 0;
+    // Hero slot (1 to 5) -> the living hero's pet base id; whether the ordinary pet lives.
+    std::map<int, int> m_LivePets;
+    bool m_myPetLife = false;
     // Set while the bag is full: automatic pick-up then treats the bag as full.
     bool m_boAutoPickError = false;
     // The buffs on the player, by buff id.

@@ -142,6 +142,42 @@ public:
     void clearMagicBtn() { StandInCalls::note("control.clearMagicBtn"); }
     void clearBtnAnis() { StandInCalls::note("control.clearBtnAnis"); }
     void clearBtnRedTips() { StandInCalls::note("control.clearBtnRedTips"); }
+    // The player's state as the world handler reports it.
+    void setHpMpValue(int hp, int maxHp, int mp, int maxMp) {
+        StandInCalls::note("control.setHpMpValue(" + std::to_string(hp) + "," + std::to_string(maxHp) + "," +
+                           std::to_string(mp) + "," + std::to_string(maxMp) + ")");
+    }
+    void setMyBaseAbility() { StandInCalls::note("control.setMyBaseAbility"); }
+    void setPkModel(int mode) { StandInCalls::note("control.setPkModel(" + std::to_string(mode) + ")"); }
+    // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience.
+    void GoldandExpShowChange(int kind, int64_t value) {
+        StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + ",+" + std::to_string(value) + ")");
+    }
+    void UpTargetdate() { StandInCalls::note("control.UpTargetdate"); }
+    void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
+    void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
+    void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
+    // The money-changed event of the shops and the mall ("REF#_GOLDEVENT").
+    void dispatchGoldEvent() { StandInCalls::note("control.REF#_GOLDEVENT"); }
+    // While set, experience is poured into the bar by the orb animation.
+    bool m_boExpbloodpause = false;
+    void getExpValue(double gain) { StandInCalls::note("expaddedialog.getExpValue(" + std::to_string(int64_t(gain)) + ")"); }
+    void setUpExp(int64_t now, int64_t max) {
+        StandInCalls::note("expaddedialog.setUpExp(" + std::to_string(now) + "," + std::to_string(max) + ")");
+    }
+    // The hero-summon dialog's mark of a living hero slot (0: none).
+    void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
+    void updateGuildJF() { StandInCalls::note("guildDialog.updateGuildJF"); }
+    // The buff list (time in seconds as the server sent it, 0 without end).
+    void addBuff(int id, int seconds, int value) {
+        StandInCalls::note("control.addBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
+    }
+    void refreshBuff(int id, int seconds, int value) {
+        StandInCalls::note("control.refreshBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
+    }
+    void removeBuff(int id) { StandInCalls::note("control.removeBuff(" + std::to_string(id) + ")"); }
+    // A line of the gain log.
+    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
     // A look change: the guild dialog, when shown, asks for its data again.
     void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
     // The server's clock check against sped-up clients (the record as received).

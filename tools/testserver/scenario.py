@@ -105,12 +105,14 @@ class Scenario:
         if not isinstance(spec, dict):
             raise ScenarioError("a scenario is a JSON object")
         self._known(spec, {"name", "tables", "defaults", "timeout_ms", "replies", "steps",
-                           "http", "keep_running"}, "scenario")
+                           "http", "keep_running", "world"}, "scenario")
         self.registry = registry
         self.base_dir = base_dir
         spec = substitute(spec, variables)
         self.name = spec.get("name", "")
         self.keep_running = bool(spec.get("keep_running", False))
+        # A living world (world.py) that answers the player's moves, attacks and pick-ups.
+        self.world = spec.get("world")
         try:
             registry.load_json_tables(spec.get("tables", {}))
         except (FieldError, KeyError, TypeError) as e:

@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import packets  # noqa: E402
+import world  # noqa: E402
 import tables  # noqa: E402
 from fields import FieldError  # noqa: E402
 from http_service import HttpService  # noqa: E402
@@ -87,6 +88,7 @@ class Server:
         self.failures = []
         self.changed = None
         self.scenario = None
+        self.world = None
 
     # ---- events -----------------------------------------------------
 
@@ -154,6 +156,8 @@ class Server:
                       % (conn.id, received.number, "; ".join(received.problems)))
             return
         self.seq += 1
+        if self.world is not None and received.number is not None:
+            self.world.on_message(conn, received.number, fields)
         arrival = Arrival(self.seq, conn, received, fields)
         self.inbox.append(arrival)
         for reply in self.scenario.replies:
@@ -331,6 +335,8 @@ class Server:
             elif "update" in self.scenario.http:
                 update = UpdateService(self.scenario.http["update"], self.scenario.base_dir)
             http.configure(self.scenario.http.get("routes", {}), static, variables, update)
+            if self.scenario.world is not None:
+                self.world = world.World(self, self.scenario.world)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2
@@ -352,6 +358,8 @@ class Server:
             steps.cancel()
             self.fail("stopped before the last step")
         stopper.cancel()
+        if self.world is not None:
+            self.world.stop()
         for conn in self.conns:
             self._close(conn)
         game.close()

@@ -1,0 +1,302 @@
+// The world handler fed with received bytes through the pump's routing:
+// moves, jumps, life state, the carried-item marker, the player's state, tips
+// and chat links, buffs, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MsgDefines/AvatarMapMoveDecoder.h"
+#include "MsgDefines/AvatarPickItemEndecoder.h"
+#include "MsgDefines/AvaterMoveDecoder.h"
+#include "MsgDefines/AvatorNextHitEffectDecoder.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "MsgDefines/CretLifestateChangeDecoder.h"
+#include "MsgDefines/GradeUpDecoder.h"
+#include "MsgDefines/stCretBindGoldChangeCmd.h"
+#include "MsgDefines/stCretFeatureEx.h"
+#include "MsgDefines/stTipMsg.h"
+#include "ShellFixture.h"
+#include "core/MsgProc_Cret.h"
+#include "creatures/MainPlayer.h"
+#include "creatures/Monster.h"
+#include "engine/Base64.h"
+#include "ui/tipmsg/stagenoticelabel.h"
+
+using namespace client;
+
+namespace {
+
+// The bytes of a received message: the record's layout, its number at 6.
+template <class T>
+Bytes wire(const std::function<void(T&)>& fill, const Bytes& tail = {}) {
+    T m;
+    fill(m);
+    Bytes b = m.GetData();
+    b[6] = uint8_t(T::value >> 8);
+    b[7] = uint8_t(T::value & 0xFF);
+    b.insert(b.end(), tail.begin(), tail.end());
+    return b;
+}
+
+void le32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+
+class WorldHandler : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        startToLogin();
+        control::getme();
+        gamemap& map = gamemap::getme();
+        map.setMapIdForTest(1000);
+        MainPlayer& me = Game::mainPlayer();
+        me.m_szTmpID = "5001";
+        me.m_nMapX = me.m_nNewMapX = 40;
+        me.m_nMapY = me.m_nNewMapY = 40;
+        CreatureManager::Add(Game::mainPlayerPtr());
+        map.AddDrawCreature(&me);
+        Struct::sendObserver = [this](const Struct& s) { sent.push_back(s.GetData()); };
+        StandInCalls::clear();
+    }
+    void TearDown() override {
+        Struct::sendObserver = nullptr;
+        ShellFixture::TearDown();
+    }
+    std::shared_ptr<Monster> monster(uint32_t id, int x, int y) {
+        auto c = std::make_shared<Monster>();
+        c->m_szTmpID = std::to_string(id);
+        c->m_nMapX = x;
+        c->m_nMapY = y;
+        c->setNewMapXY(x, y);
+        CreatureManager::Add(c);
+        gamemap::getme().AddDrawCreature(c.get());
+        return c;
+    }
+    int feed(int number, const Bytes& bytes) { return MsgProc::ProcessMsg(number, bytes); }
+    Bytes move(int64_t id, int x, int y, int type, int error) {
+        return wire<AvaterMoveDecoder>([&](AvaterMoveDecoder& m) {
+            m.location.SetValue("ncurx", int64_t(x));
+            m.location.SetValue("ncury", int64_t(y));
+            m.SetValue("dwTmpId", id);
+            m.SetValue("dir", int64_t(2));
+            m.SetValue("btmovesetp", int64_t(1));
+            m.SetValue("btMoveType", int64_t(type));
+            m.SetValue("moveerrorcode", int64_t(error));
+        });
+    }
+    Bytes life(int64_t id, int state) {
+        return wire<CretLifestateChangeDecoder>([&](CretLifestateChangeDecoder& m) {
+            m.SetValue("dwTempID", id);
+            m.SetValue("curLifeState", int64_t(state));
+        });
+    }
+    // Script calls sent, by their call text.
+    std::vector<std::string> scriptCalls() const {
+        std::vector<std::string> out;
+        for (const Bytes& b : sent) {
+            if (b.size() < 16 || (b[6] << 8 | b[7]) != 2330) continue;
+            const size_t n = b[12] | b[13] << 8;
+            out.emplace_back(b.begin() + 16, b.begin() + 16 + std::min(n, b.size() - 16));
+        }
+        return out;
+    }
+    bool called(const std::string& text) const {
+        for (const auto& c : scriptCalls())
+            if (c.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<Bytes> sent;
+};
+
+} // namespace
+
+TEST_F(WorldHandler, MovesOfTheMainPlayerAndOthers) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    // The player's own walk and run echoes are dropped: it moved when it asked.
+    feed(AvaterMoveDecoder::value, move(5001, 41, 40, 0, 0));
+    feed(AvaterMoveDecoder::value, move(5001, 42, 40, 3, 0));
+    EXPECT_EQ(me.m_nNewMapX, 40);
+    EXPECT_TRUE(me.m_MsgList.empty());
+    // A rush is applied through its queue: the player is carried along.
+    feed(AvaterMoveDecoder::value, move(5001, 42, 40, 1, 0));
+    EXPECT_EQ(me.m_nNewMapX, 42);
+    // A refused move puts it back at once.
+    feed(AvaterMoveDecoder::value, move(5001, 38, 39, 0, 1));
+    EXPECT_EQ(me.m_nMapX, 38);
+    EXPECT_EQ(me.m_nMapY, 39);
+
+    // Another creature's walk goes through its queue; a move for nobody changes nothing.
+    auto mon = monster(9001, 20, 20);
+    feed(AvaterMoveDecoder::value, move(9001, 21, 20, 0, 0));
+    EXPECT_EQ(mon->m_nNewMapX, 21);
+    feed(AvaterMoveDecoder::value, move(4242, 1, 1, 0, 1));
+    EXPECT_EQ(CreatureManager::Get("4242"), nullptr);
+}
+
+TEST_F(WorldHandler, ARevivalTakesTheQueuedDeathAwayAndADeathWaitsBehindTheMoves) {
+    MsgProc_Cret::Init();
+    auto mon = monster(9001, 20, 20);
+    mon->m_nState = enumCreature::STATE_FIGHT; // busy: what comes waits in its queue
+    feed(AvaterMoveDecoder::value, move(9001, 21, 20, 0, 0));
+    feed(CretLifestateChangeDecoder::value, life(9001, 1));
+    ASSERT_EQ(mon->m_MsgList.size(), 2u);
+    EXPECT_EQ(mon->m_MsgList.back()->cmd(), CretLifestateChangeDecoder::value) << "behind the move before it";
+    feed(CretLifestateChangeDecoder::value, life(9001, 0));
+    ASSERT_EQ(mon->m_MsgList.size(), 1u);
+    EXPECT_EQ(mon->m_MsgList.front()->cmd(), AvaterMoveDecoder::value);
+    EXPECT_FALSE(mon->isDead());
+}
+
+TEST_F(WorldHandler, OnlyTheMainPlayersJumpEndsItsRoute) {
+    MsgProc_Cret::Init();
+    gamemap& map = gamemap::getme();
+    stARoadPoint a, b;
+    auto jump = [&](uint32_t id, int x, int y) {
+        return wire<AvatarMapMoveDecoder>([&](AvatarMapMoveDecoder& m) {
+            m.SetValue("dwTmpId", int64_t(id));
+            m.SetValue("spacemovetype", int64_t(0));
+            m.SetValue("ncurx", int64_t(x));
+            m.SetValue("ncury", int64_t(y));
+        });
+    };
+    auto mon = monster(9001, 20, 20);
+    map.m_APathList = {&a, &b};
+    feed(AvatarMapMoveDecoder::value, jump(9001, 25, 26));
+    EXPECT_EQ(mon->m_nMapX, 25);
+    EXPECT_EQ(mon->m_nMapY, 26);
+    EXPECT_EQ(map.m_APathList.size(), 2u) << "another creature's jump leaves the player's route";
+    feed(AvatarMapMoveDecoder::value, jump(5001, 30, 31));
+    EXPECT_TRUE(map.m_APathList.empty());
+    EXPECT_EQ(Game::mainPlayer().m_nMapY, 31);
+    EXPECT_TRUE(map.inDrawRow(&Game::mainPlayer()));
+}
+
+TEST_F(WorldHandler, TheCarriedItemMarkerBelongsToItsCarrierAndABadCountIsRefused) {
+    MsgProc_Cret::Init();
+    auto extra = [](uint32_t id, std::vector<std::array<uint32_t, 3>> items, uint32_t declared) {
+        Bytes tail;
+        for (auto& i : items)
+            for (uint32_t v : i) le32(tail, v);
+        return wire<stCretFeatureEx>(
+            [&](stCretFeatureEx& m) {
+                m.SetValue("dwTmpId", int64_t(id));
+                m.SetValue("dwCount", int64_t(declared));
+            },
+            tail);
+    };
+    gamemap& map = gamemap::getme();
+    feed(stCretFeatureEx::value, extra(7, {{5, 1, 1}, {88, 2, 90}}, 2));
+    ASSERT_TRUE(map.m_tmpItm);
+    EXPECT_EQ(map.m_tmpItm->dwid, 7u);
+    EXPECT_EQ(map.m_tmpItm->dwcount, 2u);
+    EXPECT_EQ(map.m_tmpItm->time, 90u);
+    feed(stCretFeatureEx::value, extra(8, {{5, 1, 1}}, 1));
+    EXPECT_TRUE(map.m_tmpItm) << "another player's message leaves the carrier's marker";
+    // A count beyond the frame: refused, nothing changes.
+    feed(stCretFeatureEx::value, extra(7, {{88, 0, 0}}, 1000000));
+    EXPECT_TRUE(map.m_tmpItm);
+    feed(stCretFeatureEx::value, extra(7, {}, 0));
+    EXPECT_FALSE(map.m_tmpItm);
+}
+
+TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_dwBindGold = 300;
+    feed(stCretBindGoldChangeCmd::value, wire<stCretBindGoldChangeCmd>([](stCretBindGoldChangeCmd& m) {
+             m.SetValue("dwBindGold", int64_t(999));
+             m.SetValue("nChanged", int64_t(5));
+             m.SetValue("boMax", true);
+         }));
+    EXPECT_EQ(me.m_dwBindGold, 300u);
+    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(1,+5)"), 1u);
+    EXPECT_NE(stagenoticelabel::getMe().label()->text().find("绑定金币已达上携带上限"), std::string::npos);
+
+    feed(GradeUpDecoder::value, wire<GradeUpDecoder>([](GradeUpDecoder& m) {
+             m.SetValue("dwTempId", int64_t(5001));
+             m.SetValue("i64LeftExp", int64_t(12));
+             m.SetValue("i64MaxExp", int64_t(6600));
+             m.SetValue("dwLevel", int64_t(66));
+         }));
+    EXPECT_EQ(me.m_nLevel, 66);
+    EXPECT_EQ(me.baseability.i64MaxExp, 6600);
+    EXPECT_TRUE(called("wakuangnumget(control`28)"));
+    EXPECT_TRUE(called("getonlineinfo(levelUp-66)"));
+    EXPECT_FALSE(called("youliquest_huoquhuanshu"));
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("_id", std::string()), "") << "the level report waits 2000 ms";
+    rt().runFrames(1, 2000);
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("roleLevel", 0), 66);
+}
+
+TEST_F(WorldHandler, ATipIsShownAsItStandsAndABadChatLinkStaysAsReceived) {
+    MsgProc_Cret::Init();
+    auto tip = [](const std::string& text) {
+        return wire<stTipMsg>([&](stTipMsg& m) { m.SetValue("nSize", int64_t(text.size())); },
+                              Bytes(text.begin(), text.end()));
+    };
+    feed(stTipMsg::value, tip("`6`100%s%n"));
+    EXPECT_NE(stagenoticelabel::getMe().label()->text().find(">100%s%n<"), std::string::npos);
+    // A text size beyond the frame is refused.
+    Bytes bad = tip("`6`zz");
+    bad[8] = 0xFF;
+    bad[9] = 0xFF;
+    feed(stTipMsg::value, bad);
+    EXPECT_EQ(stagenoticelabel::getMe().label()->text().find("zz"), std::string::npos);
+
+    auto chat = [](const std::string& text) {
+        return wire<ChatMessageEnDecoder>([&](ChatMessageEnDecoder& m) { m.SetValue("nSize", int64_t(text.size())); },
+                                          Bytes(text.begin(), text.end()));
+    };
+    // A record with one extra property, of item 10001; and a link that is no Base64 at all.
+    Bytes record(82 + 6, 0);
+    record[8] = 0x11, record[9] = 0x27; // 10001
+    record[78] = 1;
+    const std::string good = "<i>sword," + Base64::encodeBytes(record) + "</i>";
+    feed(ChatMessageEnDecoder::value, chat("see " + good + " and <i>bad,@@@</i>"));
+    const std::string shown = StandInCalls::all().back();
+    EXPECT_NE(shown.find("<font color='#"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("'>sword</font> and"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("<i>bad,@@@</i>"), std::string::npos) << shown;
+    // A record whose property count reaches beyond its bytes stays a link.
+    record[78] = 200;
+    const std::string overlong = "<i>sword," + Base64::encodeBytes(record) + "</i>";
+    feed(ChatMessageEnDecoder::value, chat(overlong));
+    EXPECT_NE(StandInCalls::all().back().find(overlong), std::string::npos);
+}
+
+TEST_F(WorldHandler, BuffsAndPickUpAnswers) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    auto buff = [](int id, int action, uint32_t time, int value) {
+        return wire<AvatorNextHitEffectDecoder>([&](AvatorNextHitEffectDecoder& m) {
+            m.SetValue("dwMagicID", int64_t(id));
+            m.SetValue("btBuffOrAction", int64_t(action));
+            m.SetValue("dwTime", int64_t(time));
+            m.SetValue("btLevel", int64_t(1));
+            m.SetValue("nValue", int64_t(value));
+        });
+    };
+    feed(AvatorNextHitEffectDecoder::value, buff(77, 1, 0, 3));
+    ASSERT_TRUE(me.m_BuffMap.count(77));
+    EXPECT_EQ(me.m_BuffMap[77].nBuffTime, -1) << "without end";
+    EXPECT_EQ(StandInCalls::count("control.addBuff(77,0,3)"), 1u) << "the HUD is given 0";
+    feed(AvatorNextHitEffectDecoder::value, buff(77, 3, 0, 4));
+    EXPECT_EQ(me.m_BuffMap[77].nBuffTime, 0) << "a refresh with 0 keeps 0";
+    feed(AvatorNextHitEffectDecoder::value, buff(1005, 0, 0, 0));
+    feed(AvatorNextHitEffectDecoder::value, buff(1000, 0, 0, 0));
+    EXPECT_EQ(me.m_nNextHitEffectID, 1005);
+    feed(AvatorNextHitEffectDecoder::value, buff(1005, 2, 0, 0));
+    EXPECT_EQ(me.m_nNextHitEffectID, 1000);
+
+    auto pick = [](int code) {
+        return wire<AvatarPickItemEndecoder>([&](AvatarPickItemEndecoder& m) { m.SetValue("btErrorCode", int64_t(code)); });
+    };
+    feed(AvatarPickItemEndecoder::value, pick(3));
+    EXPECT_TRUE(me.m_boAutoPickError);
+    feed(AvatarPickItemEndecoder::value, pick(0));
+    EXPECT_FALSE(me.m_boAutoPickError);
+    feed(AvatarPickItemEndecoder::value, pick(1));
+    EXPECT_NE(stagenoticelabel::getMe().label()->text().find("物品不是你的!"), std::string::npos);
+}

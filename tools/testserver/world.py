@@ -1,0 +1,265 @@
+"""A small living world for the demo scenario (the scenario's "world" key).
+
+Once the client confirms a map (its stage-ready message 521) the world echoes
+the confirmation (521, after which the player may act) and puts
+its monsters and NPCs in sight (572), walks the monsters a cell at a time
+(543), and answers the player:
+
+- a move request (542): the player's cell is kept (the client walks by itself);
+- an attack (562) on a monster in reach: the hit (663) and the new health
+  (564); a monster whose health runs out dies (582), gives experience (567),
+  now and then a level (568), drops an item (696), leaves sight a little later
+  (515) and comes back elsewhere after a while; a living monster strikes back;
+- a pick-up (672): the answer (672, code 0) and the item taken off the ground
+  (669); an item that is gone answers code 2.
+
+The scenario's value is an object; every key is optional:
+  {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
+   "area": [47, 15, 58, 31], "blocked": [[56, 28]],
+   "monsters": [{"type": 1001, "dress": 2001, "x": 51, "y": 19, "hp": 30, "name": "...",
+                 "wander": true}],
+   "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
+   "exp": 40, "max_exp": 100, "level": 1}
+Cells come from the area box less the blocked cells; this module knows
+nothing of the client's map files.
+"""
+
+import asyncio
+import random
+
+import packets
+
+DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
+
+DEFAULT = {
+    "map": 1000,
+    "player": 5001,
+    "start": [47, 22],
+    "move_ms": 1400,
+    "respawn_ms": 8000,
+    "remove_ms": 2500,
+    "area": [47, 15, 58, 31],
+    "blocked": [[56, 28]],
+    "exp": 40,
+    "max_exp": 100,
+    "level": 1,
+    "monsters": [
+        # The scarecrow stands still beside the player's arrival cell.
+        {"type": 1001, "dress": 2001, "x": 48, "y": 22, "hp": 30, "wander": False},
+        {"type": 1101, "dress": 2001, "x": 55, "y": 17, "hp": 45},
+        {"type": 1002, "dress": 2002, "x": 53, "y": 27, "hp": 20},
+        {"type": 1002, "dress": 2002, "x": 55, "y": 21, "hp": 20},
+    ],
+    "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
+    # What a death leaves on the ground, in turn: base id, count.
+    "drops": [[30001, 1], [10101, 1], [10301, 5]],
+}
+
+
+def _dir_to(sx, sy, tx, ty):
+    dx = (tx > sx) - (tx < sx)
+    dy = (ty > sy) - (ty < sy)
+    for i, d in enumerate(DIRS):
+        if d == (dx, dy):
+            return i
+    return 4
+
+
+class Creature:
+    def __init__(self, tmp_id, spec, kind):
+        self.id = tmp_id
+        self.type_id = spec["type"]
+        self.dress = spec.get("dress", 0)
+        self.x = spec["x"]
+        self.y = spec["y"]
+        self.max_hp = spec.get("hp", 20)
+        self.hp = self.max_hp
+        self.kind = kind          # 3 monster, 2 NPC
+        self.name = spec.get("name", "")
+        self.dir = 4
+        self.alive = True
+        self.spec = spec
+
+
+class World:
+    def __init__(self, server, spec):
+        self.server = server
+        self.cfg = dict(DEFAULT)
+        self.cfg.update(spec if isinstance(spec, dict) else {})
+        self.rng = random.Random(17)
+        self.conn = None
+        self.next_id = 9001
+        self.next_item = 1
+        self.creatures = {}
+        self.items = {}           # item id hex -> (x, y)
+        self.player = list(self.cfg["start"])
+        self.exp = 0
+        self.level = self.cfg["level"]
+        self.kills = 0
+        self.task = None
+        a = self.cfg["area"]
+        self.blocked = {tuple(c) for c in self.cfg["blocked"]}
+        self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
+
+    # ---- sending -----------------------------------------------------
+
+    def send(self, items):
+        """Messages [(number, fields), ...] to the client, in one write."""
+        if self.conn is None or self.conn.closed:
+            return
+        out = []
+        for number, fields in items:
+            body = self.server.registry.encode_body(number, fields)
+            out.append(_Out(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
+        asyncio.ensure_future(self._write(out))
+
+    async def _write(self, out):
+        try:
+            await self.server._write(self.conn, out, "world")
+        except Exception as e:  # the client went away: the world waits for the next one
+            self.server.recorder.write({"event": "world", "note": "send failed: %s" % e})
+
+    # ---- creatures ---------------------------------------------------
+
+    def _sight(self, c):
+        feature = {"CretType": {"btCretType": c.kind, "dwCretTypeId": c.type_id},
+                   "dress": c.dress, "lifestate": 0 if c.alive else 1}
+        if c.name:
+            feature["szShowName"] = c.name
+        return (572, {"dwTmpId": c.id, "ncurx": c.x, "ncury": c.y, "nNowHp": c.hp,
+                      "nMaxHp": c.max_hp, "btDir": c.dir, "bCreate": True, "feature": feature})
+
+    def _spawn(self, spec, kind):
+        c = Creature(self.next_id, spec, kind)
+        self.next_id += 1
+        self.creatures[c.id] = c
+        return c
+
+    def populate(self):
+        self.creatures.clear()
+        # The stage-ready echo first: until it comes the player may not act.
+        sends = [(521, {})]
+        for spec in self.cfg["npcs"]:
+            sends.append(self._sight(self._spawn(spec, 2)))
+        for spec in self.cfg["monsters"]:
+            sends.append(self._sight(self._spawn(spec, 3)))
+        self.send(sends)
+
+    def _free(self, x, y, ignore=None):
+        if (x, y) not in self.cells or (x, y) == tuple(self.player):
+            return False
+        return not any(c.alive and c is not ignore and (c.x, c.y) == (x, y) for c in self.creatures.values())
+
+    async def _wander(self):
+        while True:
+            await asyncio.sleep(self.cfg["move_ms"] / 1000.0)
+            sends = []
+            for c in list(self.creatures.values()):
+                if c.kind != 3 or not c.alive or not c.spec.get("wander", True) or self.rng.random() < 0.35:
+                    continue
+                d = self.rng.randrange(8)
+                nx, ny = c.x + DIRS[d][0], c.y + DIRS[d][1]
+                if not self._free(nx, ny, c):
+                    continue
+                c.x, c.y, c.dir = nx, ny, d
+                sends.append((543, {"location": {"mapid": self.cfg["map"], "ncurx": nx, "ncury": ny},
+                                    "dwTmpId": c.id, "dir": d, "moveerrorcode": 0, "btmovesetp": 1,
+                                    "btMoveType": 0}))
+            if sends:
+                self.send(sends)
+
+    # ---- the player's requests --------------------------------------
+
+    def _attack(self, fields):
+        target = self.creatures.get(fields.get("dwTargetId") & 0xFFFFFFFF if fields.get("dwTargetId") else 0)
+        if target is None or target.kind != 3 or not target.alive:
+            return
+        if max(abs(target.x - self.player[0]), abs(target.y - self.player[1])) > 2:
+            return
+        pid = self.cfg["player"]
+        damage = self.rng.randint(6, 14)
+        target.hp = max(0, target.hp - damage)
+        target.dir = _dir_to(target.x, target.y, *self.player)
+        sends = [
+            (663, {"dwTmpId": target.id, "dwAcTmpID": pid, "npower": damage, "nDamageType": 0,
+                   "nHp": target.hp, "nMaxhp": target.max_hp, "wdMagicID": fields.get("nMagicId", 0)}),
+            (564, {"dwtempid": target.id, "nNowHP": target.hp, "nMaxHP": target.max_hp,
+                   "btIsInFight": 2, "nChangeHP": -damage}),
+        ]
+        if target.hp > 0:
+            # It strikes back.
+            sends.append((563, {"dwTempId": target.id, "nX": self.player[0], "nY": self.player[1],
+                                "btDirect": target.dir, "nMagicId": 1000, "btMagicLvl": 1}))
+            self.send(sends)
+            return
+        target.alive = False
+        self.kills += 1
+        sends.append((582, {"dwTempID": target.id, "change_type": 0, "curLifeState": 1}))
+        self.exp += self.cfg["exp"]
+        sends.append((567, {"i64Exp": self.exp, "dwAdd": self.cfg["exp"]}))
+        if self.exp >= self.cfg["max_exp"]:
+            self.exp -= self.cfg["max_exp"]
+            self.level += 1
+            sends.append((568, {"dwTempId": pid, "i64LeftExp": self.exp, "i64MaxExp": self.cfg["max_exp"],
+                                "dwLevel": self.level}))
+        base, count = self.cfg["drops"][(self.kills - 1) % len(self.cfg["drops"])]
+        item = "%016x" % (0x7000000000000000 + self.next_item)
+        self.next_item += 1
+        self.items[item] = (target.x, target.y)
+        sends.append((696, {"wX": target.x, "wY": target.y, "i64ItemID": item, "dwBaseID": base,
+                            "dwCount": count, "dwEffId": 0, "btQuality": 0,
+                            "i64OwnerId": "0100000000000000"}))
+        self.send(sends)
+        asyncio.get_running_loop().call_later(self.cfg["remove_ms"] / 1000.0, self._gone, target)
+
+    def _gone(self, c):
+        self.creatures.pop(c.id, None)
+        self.send([(515, {"dwTmpId": c.id, "removetype": 0, "btCretType": c.kind})])
+        asyncio.get_running_loop().call_later(self.cfg["respawn_ms"] / 1000.0, self._respawn, c.spec)
+
+    def _respawn(self, spec):
+        free = sorted(c for c in self.cells if self._free(*c))
+        if not free:
+            return
+        x, y = self.rng.choice(free)
+        c = self._spawn(dict(spec, x=x, y=y), 3)
+        self.send([self._sight(c)])
+
+    def _pick(self, fields):
+        item = fields.get("i64Id", "")
+        at = self.items.pop(item, None)
+        if at is None:
+            self.send([(672, {"btErrorCode": 2, "i64Id": item, "wX": fields.get("wX", 0),
+                              "wY": fields.get("wY", 0)})])
+            return
+        self.send([(672, {"btErrorCode": 0, "i64Id": item, "wX": at[0], "wY": at[1]}),
+                   (669, {"i64Id": item, "wX": at[0], "wY": at[1]})])
+
+    # ---- events from the server ------------------------------------
+
+    def on_message(self, conn, number, fields):
+        fields = fields or {}
+        if number == 521:
+            self.conn = conn
+            self.player = list(self.cfg["start"])
+            self.populate()
+            if self.task is None or self.task.done():
+                self.task = asyncio.ensure_future(self._wander())
+        elif number == 542 and conn is self.conn:
+            self.player = [fields.get("ncurx", 0), fields.get("ncury", 0)]
+        elif number == 562 and conn is self.conn:
+            self._attack(fields)
+        elif number == 672 and conn is self.conn:
+            self._pick(fields)
+
+    def stop(self):
+        if self.task is not None:
+            self.task.cancel()
+
+
+class _Out:
+    def __init__(self, data, number, name):
+        self.data = data
+        self.number = number
+        self.name = name
+        self.compressed = False
