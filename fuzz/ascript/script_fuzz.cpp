@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script::reset();
     Script::init(nullptr);
     switch (data[0] % 4) {
-    case 0:
+    case 0: {
         guarded([&] { Script::execute(text); });
         // Every function the text declared, called with no arguments and with one.
         std::vector<std::string> names;
@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             guarded([&] { Script::vm()->call(name, std::span<const Value>(&one, 1)); });
         }
         break;
+    }
     case 1:
         guarded([&] {
             auto cls = Script::LoadFromString(text);

@@ -79,6 +79,7 @@ void reviveDialog::LoadokInit()
     cover->setAlpha(0.7f);
     cover->setPosition(-(sw - width()) / 2, -(sh - height()) / 2);
     addChildAt(cover, 0);
+    cover_ = cover;
     if (auto l = getLabel(4)) {
         l->setText("");
         l->setHAlign("center");
@@ -217,6 +218,12 @@ void reviveDialog::closeOthers()
         d->Close();
     }
     if (auto chat = VzUIManager::creategetmeDialog("chatDialog"); chat && chat->visible()) chat->setVisible(false);
+}
+
+void reviveDialog::addtexture()
+{
+    VzDialog::addtexture();
+    if (cover_ && cover_->parent() == this) setChildIndex(cover_.get(), 0);
 }
 
 void reviveDialog::dispose()

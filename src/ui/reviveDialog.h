@@ -39,6 +39,8 @@ public:
 
 private:
     void LoadokInit() override;
+    // The background pieces go to the bottom when their pictures arrive: the cover goes under them again.
+    void addtexture() override;
     void open(const std::vector<std::string>& p);
     void showButtons(const std::string& set);
     void rebuildMessage();
@@ -54,6 +56,7 @@ private:
     std::string reviveType_ = "1";
     std::vector<std::string> autoResMaps_;
     bool counting_ = false;
+    std::shared_ptr<platform::DisplayObject> cover_;
 };
 
 } // namespace client

@@ -1,5 +1,6 @@
-"""The settings dialog's own pictures: the empty item slot and the arrows of
-the quality chooser. Everything else comes from the base pictures."""
+"""The settings dialog's own pictures: its frame, the slider rail, the empty
+item slot and the arrows of the quality chooser. The buttons and check boxes
+come from the base pictures."""
 
 import os
 
@@ -7,7 +8,19 @@ import drawing
 import pngio
 
 
+GOLD = (230, 186, 96, 255)
+PANEL = (30, 26, 44, 240)
+# Frame slots round the edge (1 top left ... 8 left, 9 centre), as the base frame.
+KIT_SLOT = {1: 1, 2: 2, 3: 3, 4: 8, 5: 9, 6: 4, 7: 7, 8: 6, 9: 5}
+
+
 def draw(out):
+    frame = drawing.rounded_panel(96, 96, 20, PANEL, GOLD, 4)
+    for i, piece in drawing.nine_slice(frame, 24, 24, 24, 24).items():
+        pngio.save(piece, os.path.join(out, "aux_frame_%d.png" % KIT_SLOT[i]))
+    rail = drawing.rounded_panel(40, 24, 11, (16, 14, 22, 255), (150, 120, 70, 255), 2)
+    for i, piece in drawing.three_slice(rail, 12, 12).items():
+        pngio.save(piece, os.path.join(out, "aux_bar_%d.png" % i))
     slot = drawing.rounded_panel(86, 86, 10, (22, 20, 32, 235), (150, 120, 70, 255), 3)
     pngio.save(slot, os.path.join(out, "aux_itemnull_1.png"))
     for name, up in (("aux_up_1", True), ("aux_down_1", False)):

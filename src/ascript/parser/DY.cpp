@@ -1,5 +1,6 @@
 #include "ascript/parser/DY.h"
 
+#include <deque>
 #include <exception>
 #include <map>
 
@@ -11,6 +12,37 @@
 namespace client::ascript {
 
 namespace {
+
+// Key lists of paths, reused: a path evaluated inside another takes the next one.
+struct KeyBuffer {
+    // A deque: growing it keeps the lists handed out in place.
+    static std::deque<std::vector<Value>>& pool()
+    {
+        static std::deque<std::vector<Value>> p;
+        return p;
+    }
+    static size_t& depth()
+    {
+        static size_t d = 0;
+        return d;
+    }
+    KeyBuffer() : keys(take()) {}
+    ~KeyBuffer()
+    {
+        keys.clear();
+        --depth();
+    }
+    KeyBuffer(const KeyBuffer&) = delete;
+    KeyBuffer& operator=(const KeyBuffer&) = delete;
+    static std::vector<Value>& take()
+    {
+        auto& p = pool();
+        const size_t d = depth()++;
+        while (p.size() <= d) p.emplace_back();
+        return p[d];
+    }
+    std::vector<Value>& keys;
+};
 
 void logExec(const std::string& m) { platform::logWarn(Script::kTag, "executeError=" + m); }
 void logLine(const std::string& m) { platform::logInfo(Script::kTag, m); }
@@ -371,7 +403,7 @@ Value DY::readName(const std::string& n)
 Value DY::readTarget(const LValue& t)
 {
     if (t.locals) {
-        Value* v = t.locals->find(ops::toText(t.key));
+        Value* v = t.name ? t.locals->find(*t.name) : t.key.isString() ? t.locals->find(t.key.str()) : t.locals->find(ops::toText(t.key));
         return v ? *v : Value();
     }
     return ops::getMember(t.scope, t.key);
@@ -379,15 +411,31 @@ Value DY::readTarget(const LValue& t)
 
 void DY::writeTarget(const LValue& t, const Value& v)
 {
-    if (t.locals) t.locals->set(ops::toText(t.key), v);
-    else ops::setMember(t.scope, t.key, v);
+    if (t.locals) {
+        if (t.name) t.locals->set(*t.name, v);
+        else if (t.key.isString()) t.locals->set(t.key.str(), v);
+        else t.locals->set(ops::toText(t.key), v);
+    } else {
+        ops::setMember(t.scope, t.key, v);
+    }
 }
 
 bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
 {
+    // The common case first: a plain name that is a present local of the call.
+    if (path.childs.size() == 1 && path.childs[0]->gtype == GNodeType::VarID) {
+        const GNode& root = *path.childs[0];
+        if (Locals* l = vars(); l && root.value.isString()) {
+            if (Value* v = l->find(root.value.str()); v && v->present()) {
+                out = LValue{Value(), l, Value(), &root.value.str()};
+                return true;
+            }
+        }
+    }
     keys.clear();
     for (const auto& m : path.childs) keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
-    const std::string root = ops::toText(keys[0]);
+    std::string rootText;
+    const std::string& root = keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
     Locals* l = vars();
     size_t from = 0;
     Value cur;
@@ -442,8 +490,8 @@ Value DY::evalPath(const GNode& path)
 {
     if (path.childs.size() == 1) return readName(path.childs[0]->word);
     LValue t;
-    std::vector<Value> keys;
-    if (!resolveTarget(path, t, keys)) return Value();
+    KeyBuffer buffer;
+    if (!resolveTarget(path, t, buffer.keys)) return Value();
     Value v = readTarget(t);
     if (v.present()) return v;
     if (!t.locals && t.scope.isInstance()) {
@@ -457,10 +505,13 @@ Value DY::evalCall(const GNode& call)
 {
     const GNode& callee = *call.childs[0];
     const GNode* exps = call.childs.size() > 1 ? call.childs[1].get() : nullptr;
-    std::vector<Value> keys;
-    keys.reserve(callee.childs.size());
+    KeyBuffer buffer;
+    std::vector<Value>& keys = buffer.keys;
     for (const auto& m : callee.childs) keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
-    const std::vector<Value> args = evalArgs(exps);
+    KeyBuffer argBuffer;
+    std::vector<Value>& args = argBuffer.keys;
+    if (exps)
+        for (const auto& c : exps->childs) args.push_back(getValue(*c));
 
     if (keys.size() == 1) {
         const std::string& n = callee.childs[0]->word;
@@ -477,8 +528,12 @@ Value DY::evalCall(const GNode& call)
         if (Value f = faceGet(n); f.isFunction()) return ops::callFunction(f, __super, args);
         const Value* api = __API->props.find(n);
         if (api && api->isFunction()) return ops::callFunction(*api, Value(), args);
+        if (const NodeP* m = __rootnode->method(n)) {
+            const NodeP fun = *m;
+            return invoke(*fun, args);
+        }
         auto g = Script::vm();
-        if (__rootnode->method(n) || !g) return this->call(n, args);
+        if (!g) return this->call(n, args);
         if (g->__rootnode->method(n)) return g->call(n, args);
         if (api && api->truthy()) ops::raise(ops::toText(Value(__API)) + "不存在" + n + "方法");
         for (const auto& e : __API->props.entries())
@@ -487,7 +542,8 @@ Value DY::evalCall(const GNode& call)
         return Value();
     }
 
-    const std::string root = ops::toText(keys[0]);
+    std::string rootText;
+    const std::string& root = keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
     Locals* l = vars();
     size_t from = 0;
     Value cur;
@@ -567,7 +623,8 @@ Value DY::evalIncrement(const GNode& n, bool prefix)
     const GNode& operand = *n.childs[0];
     if (operand.gtype != GNodeType::IDENT) return Value(0);
     LValue t;
-    std::vector<Value> keys;
+    KeyBuffer buffer;
+    std::vector<Value>& keys = buffer.keys;
     if (!resolveTarget(operand, t, keys)) return Value(0);
     const bool up = n.word == "++";
     const Value old = readTarget(t);
@@ -586,8 +643,8 @@ Value DY::assign(const GNode& n)
         else t = LValue{self(), nullptr, target.value};
         has = true;
     } else {
-        std::vector<Value> keys;
-        has = resolveTarget(target, t, keys);
+        KeyBuffer buffer;
+        has = resolveTarget(target, t, buffer.keys);
     }
     if (!has) logLine("左值取值失败");
     const Value v = getValue(*n.childs[1]);

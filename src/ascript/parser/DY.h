@@ -32,6 +32,7 @@ struct LValue {
     Value scope;
     Locals* locals = nullptr;
     Value key;
+    const std::string* name = nullptr; // a local's name, kept by the tree (instead of key)
 };
 
 // A running instance of a script class: its property store and run-time

@@ -11,18 +11,6 @@
 
 namespace client::ascript {
 
-Limits& Limits::current()
-{
-    static Limits l;
-    return l;
-}
-
-RunState& RunState::current()
-{
-    static RunState r;
-    return r;
-}
-
 void StepGuard::fail(const char* what)
 {
     --RunState::current().nesting;
@@ -52,6 +40,11 @@ std::string numberText(double n)
     if (n < 0) return "-" + numberText(-n);
     if (std::isinf(n)) return "Infinity";
     char buf[64];
+    // Whole numbers below 2^53 print as their digits.
+    if (n < 9007199254740992.0 && std::trunc(n) == n) {
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(n));
+        return std::string(buf, r.ptr);
+    }
     auto r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::scientific);
     std::string sci(buf, r.ptr);
     const size_t e = sci.find('e');

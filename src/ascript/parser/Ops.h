@@ -67,6 +67,8 @@ struct Limits {
     int maxParseDepth = 200;
     static Limits& current();
 };
+inline Limits gLimits;
+inline Limits& Limits::current() { return gLimits; }
 
 // The per-run counters that the limits are checked against.
 struct RunState {
@@ -76,6 +78,8 @@ struct RunState {
     int frontRuns = 0;
     static RunState& current();
 };
+inline RunState gRunState;
+inline RunState& RunState::current() { return gRunState; }
 
 // Counts one evaluation step and one nesting level for its lifetime.
 class StepGuard {
