@@ -223,6 +223,8 @@ public:
     std::vector<std::unique_ptr<mapAnimatStruct>> m_MapAnimats;
     platform::Sprite& tileLayer() { return *tileLayer_; }
     platform::Sprite& gateLayer() { return *gateLayer_; }
+    // The main player's touch marker lies here, over the gates, under the creatures.
+    std::shared_ptr<platform::Sprite> m_SafeAniSprite;
 
     // The map's tiles cover the whole view: a touch that nothing above takes
     // lands on the map.

@@ -35,10 +35,13 @@ void gamemap::initLayers() {
     preview_->setVisible(false);
     tileLayer_ = platform::Sprite::create();
     gateLayer_ = platform::Sprite::create();
+    m_SafeAniSprite = platform::Sprite::create();
+    m_SafeAniSprite->setTouchable(false);
     gateLayer_->setTouchable(false);
     addChild(preview_);
     addChild(tileLayer_);
     addChild(gateLayer_);
+    addChild(m_SafeAniSprite);
     const double w = Brov_Main::StageWidth, h = Brov_Main::StageHeight;
     across_ = int(w / MAP_SCALE / TITLE_WIDTH + 2);
     down_ = int(h / MAP_SCALE / TITLE_HEIGHT + 1);

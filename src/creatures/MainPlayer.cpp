@@ -1,5 +1,7 @@
 #include "creatures/MainPlayer.h"
 
+#include "engine/AssetManager.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -262,11 +264,37 @@ void MainPlayer::walkto(int nTargetX, int nTargetY, bool bomousedown)
 
 void MainPlayer::ClickSTART(int x, int y)
 {
-    if (!gamemap::getme().selectmapdatapoint(x, y)) return;
+    gamemap& map = gamemap::getme();
+    if (!map.selectmapdatapoint(x, y)) return;
     m_ClickCell = std::pair{x, y};
+    if (!m_ClickImage) {
+        m_ClickImage = platform::Image::create();
+        m_ClickImage->setTouchable(false);
+    }
+    showClickFrame();
+    if (map.m_SafeAniSprite && m_ClickImage->parent() != map.m_SafeAniSprite.get())
+        map.m_SafeAniSprite->addChild(m_ClickImage);
 }
 
-void MainPlayer::ClickSTOP() { m_ClickCell.reset(); }
+void MainPlayer::ClickSTOP()
+{
+    m_ClickCell.reset();
+    if (m_ClickImage) m_ClickImage->removeFromParent();
+}
+
+void MainPlayer::showClickFrame()
+{
+    if (!m_ClickImage || !m_ClickCell) return;
+    auto* assets = AssetManager::current();
+    auto tex = assets ? assets->getTextureInAtlas("creature_atlas", "mainclick_" + std::to_string(nClickindex) + "_1")
+                      : nullptr;
+    if (!tex) return;
+    m_ClickImage->setTexture(tex);
+    m_ClickImage->readjustSize();
+    const auto [x, y] = *m_ClickCell;
+    m_ClickImage->setPosition(float(x * gamemap::CELL_WITDH + gamemap::CELL_WITDH / 2) - tex->width() / 2,
+                              float(y * gamemap::CELL_HEIGHT + gamemap::CELL_HEIGHT / 2) - tex->height() / 2);
+}
 
 void MainPlayer::sendclicknpc(int32_t dwid, int x, int y, int)
 {
@@ -339,6 +367,7 @@ void MainPlayer::update(uint32_t t)
     if (isDead()) ClickSTOP();
     if (m_ClickCell && nowMs() - nClicktime > 200u) {
         nClicktime = nowMs();
+        showClickFrame();
         nClickindex = nClickindex % 6 + 1;
     }
 }

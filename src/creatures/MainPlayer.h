@@ -67,6 +67,9 @@ public:
     std::optional<std::pair<int, int>> m_ClickCell;
     int nClickindex = 1;
     uint32_t nClicktime = 0;
+    // The touch marker's picture ("mainclick_<n>_1" of the creature atlas),
+    // centred on the touched cell in the map view's marker layer.
+    std::shared_ptr<platform::Image> m_ClickImage;
     // The HUD joystick's direction (-1 released) and step, as the HUD reads it.
     int joystickDirection = -1;
     int joystickStep = 0;
@@ -131,6 +134,8 @@ public:
     // Walks to the touched point, or attacks the hit target.
     void onTouch(float x, float y, bool start);
     void ClickSTOP();
+    // Shows the marker's current frame (nClickindex) on the touched cell.
+    void showClickFrame();
     // Toggles automatic hunting.
     void SetAutoAttack(int range);
     void stopSutoAttack();

@@ -477,6 +477,54 @@ void Player::setShowTopIcon() {
     setHideHeadTop();
 }
 
+void Player::setShowTbox() {
+    const auto& marker = gamemap::ins ? gamemap::ins->m_tmpItm : std::nullopt;
+    const bool carrier = marker && !m_szTmpID.empty() && std::to_string(marker->dwid) == m_szTmpID;
+    if (!carrier) {
+        if (isShowTreasure) {
+            if (m_TboxImage) {
+                m_TboxImage->setTexture(nullptr);
+                m_TboxImage->removeFromParent(true);
+                m_TboxImage.reset();
+            }
+            if (m_TboxTF) {
+                m_TboxTF->removeFromParent(true);
+                m_TboxTF.reset();
+            }
+            isShowTreasure = false;
+        }
+        return;
+    }
+    const uint32_t t = now();
+    if (!isShowTreasure) {
+        // Shown once its picture is there.
+        auto tex = atlasPicture("main_headicon1tiem_1");
+        if (!tex) return;
+        m_TboxImage = platform::Image::create(tex);
+        m_TboxImage->setTouchable(false);
+        m_TboxImage->setPosition(-m_TboxImage->width() / 2, -200);
+        addChild(m_TboxImage);
+        m_TboxTF = platform::TextField::create(250, 36);
+        m_TboxTF->setFontSize(32);
+        m_TboxTF->setColor(kWhite);
+        m_TboxTF->setHAlign(platform::HAlign::Center);
+        m_TboxTF->setTouchable(false);
+        m_TboxTF->setText("0:00");
+        m_TboxTF->setPosition(-125, -240);
+        addChild(m_TboxTF);
+        m_nTboxStart = t;
+        isShowTreasure = true;
+    } else if (t - m_nTboxTick < 1000) {
+        return;
+    }
+    m_nTboxTick = t;
+    const int64_t left = int64_t(marker->time) - int64_t((t - m_nTboxStart) / 1000);
+    if (left < 0) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(left / 60), static_cast<long long>(left % 60));
+    m_TboxTF->setText(text);
+}
+
 void Player::setShowWineIcon() {
     if (m_nHeadwineType <= 0) {
         if (m_HeadWineImage) {
@@ -657,6 +705,7 @@ void Player::draw() {
         m_BottomEffectLayer->removeFromParent();
     }
     setNameColor();
+    setShowTbox();
     setShowTopIcon();
     setShowWineIcon();
     endUpdate();
@@ -676,8 +725,12 @@ void Player::dispose() {
             (*tf)->removeFromParent(true);
             tf->reset();
         }
+    if (m_TboxTF) {
+        m_TboxTF->removeFromParent(true);
+        m_TboxTF.reset();
+    }
     for (auto* img : {&m_GodEquipImage, &m_WeaponImage, &m_WingImage, &m_NgBmp, &m_NgBmpBg, &m_HeadTopImage,
-                      &m_HeadWineImage})
+                      &m_HeadWineImage, &m_TboxImage})
         if (*img) {
             (*img)->setTexture(nullptr);
             (*img)->removeFromParent(true);

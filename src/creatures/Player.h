@@ -45,6 +45,12 @@ public:
     std::shared_ptr<platform::Image> m_NgBmp;
     std::shared_ptr<platform::Image> m_HeadTopImage;
     std::shared_ptr<platform::Image> m_HeadWineImage;
+    // The treasure box this player carries: its picture and countdown.
+    bool isShowTreasure = false;
+    std::shared_ptr<platform::Image> m_TboxImage;
+    std::shared_ptr<platform::TextField> m_TboxTF;
+    uint32_t m_nTboxStart = 0;
+    uint32_t m_nTboxTick = 0;
     std::shared_ptr<platform::Image> m_GodEquipImage;
     int m_nGodFrame = 1;
     uint32_t m_nGodTime = 0;
@@ -115,6 +121,9 @@ protected:
     void restack();
     void setShowTopIcon();
     void setShowWineIcon();
+    // The chest icon with its countdown over the player the map's carried-item
+    // marker (message 516) names.
+    void setShowTbox();
     void dressRule(int dress);
 };
 

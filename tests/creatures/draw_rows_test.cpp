@@ -2,6 +2,7 @@
 // and its per-frame draw queues.
 #include "CreatureFixture.h"
 
+#include "map/stMapData.h"
 #include "platform/Runtime.h"
 
 using namespace creaturetest;
@@ -155,4 +156,25 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
     EXPECT_EQ(at(520), 0u) << "without the cover every frame updates and draws";
     EXPECT_EQ(at(530), 0u);
     gamemap::modalCoverShown = nullptr;
+}
+
+TEST_F(DrawRows, TheTouchMarkerLiesInTheMarkerLayerOnlyOnAWalkableCellAndWhileTheTouchHolds) {
+    auto grid = stMapData::filled(30, 30, stMapData::FLAG_WALK);
+    grid->node(5, 5)->go = 1; // not passable for the route search
+    gamemap::getme().setMapData(std::move(grid));
+    auto& layer = *view().m_SafeAniSprite;
+    me->ClickSTART(5, 5); // blocked: nothing shown
+    EXPECT_EQ(layer.numChildren(), 0);
+    me->ClickSTART(40, 3); // outside the grid
+    EXPECT_EQ(layer.numChildren(), 0);
+    me->ClickSTART(6, 5);
+    ASSERT_EQ(layer.numChildren(), 1);
+    EXPECT_EQ(layer.getChildAt(0), me->m_ClickImage);
+    // The marker layer lies over the tiles and gates, under every creature layer.
+    EXPECT_LT(view().getChildIndex(&layer), view().getChildIndex(view().BaseCreatureShadow.get()));
+    EXPECT_GT(view().getChildIndex(&layer), view().getChildIndex(&view().gateLayer()));
+    me->ClickSTART(7, 5); // moved, not added twice
+    EXPECT_EQ(layer.numChildren(), 1);
+    me->ClickSTOP();
+    EXPECT_EQ(layer.numChildren(), 0);
 }

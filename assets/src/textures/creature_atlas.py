@@ -62,6 +62,9 @@ def draw(out):
     for n in range(1, 9):
         glow = int(120 + 100 * math.sin(n / 8 * 2 * math.pi) ** 2)
         save(ellipse(130, 56, (255, 200, 40, glow), ring=0.22), out, "select_boss_%d_1" % n)
+    # The touch marker: a green ring that widens and fades over six frames.
+    for n in range(1, 7):
+        save(ellipse(24 + n * 8, 10 + n * 4, (90, 255, 120, 250 - n * 25), ring=0.3), out, "mainclick_%d_1" % n)
     bg = drawing.canvas(43, 6, (20, 10, 10, 230))
     save(bg, out, "human_bloodbg_1")
     save(drawing.canvas(41, 4, (220, 30, 30, 255)), out, "human_bloodhp_1")
