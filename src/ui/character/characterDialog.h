@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <map>
+#include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 #include <variant>
@@ -18,6 +21,11 @@ namespace client {
 class AvatarAllSkillsDecoder;
 class AvatarSetSkillShortCutsEnDeCoder;
 class AvatarDelSkillShortCutsEnDeCoder;
+class skillPanel;
+class neigongPanel;
+class revivepanel;
+class lunhuiPanel;
+class wuhunpanel;
 
 // The character window. Its model lives in static members and exists whether
 // or not the window was ever opened: the worn items, the learnt skills, the
@@ -27,7 +35,8 @@ class AvatarDelSkillShortCutsEnDeCoder;
 // (The window itself is a stand-in until it is built on the UI kit.)
 class characterDialog : public StandInDialog {
 public:
-    characterDialog() : StandInDialog("characterDialog") {}
+    characterDialog();
+    ~characterDialog() override;
     static inline std::shared_ptr<characterDialog> instance;
     static characterDialog& getme() { return getmeOf(instance); }
 
@@ -86,10 +95,55 @@ public:
     // Everything back to the start (tests).
     static void resetModel();
 
-    // The window's own refresh of its attribute list (when it is built).
-    void initProterties() { StandInCalls::note("characterDialog.initProterties"); }
+    // The skill tab's page (made with the tab).
+    std::shared_ptr<skillPanel> m_cSkillpanel;
+    skillPanel* getSkillPanel() const { return m_cSkillpanel.get(); }
+
+    // --- the attribute page ---
+    // Rebuilds the attribute texts from the model's rows (sorted by nIndex):
+    // the five ranges, the combat power of the job and the six listed rows.
+    void initProterties();
+    std::array<std::string, 5> rangeTexts; // DC, MC, SC, AC, MAC
+    int fightNumber = 0;
+    struct ListRow {
+        std::string name, value;
+        float y = 0;
+    };
+    std::vector<ListRow> listRows;
+    // The empty picture of a slot's holder ("hero_item" + slot; the right
+    // bracelet and ring show the left ones).
+    static std::string emptyHolder(int slot) { return "hero_item" + std::to_string(slot == 5 ? 4 : slot == 7 ? 6 : slot); }
+
+    // --- tabs and script replies ---
+    // What building the window sends: ten strengthening calls and the red-dot query.
+    void LoadokInit();
+    void setTabSelect(int tab);
+    int selectedTab() const { return m_tab; }
+    void quickSetOpen();
+    // A tab is locked while the unlock list lacks its feature; a tap on the
+    // lock shows its text.
+    bool tabLocked(int tab) const;
+    void tapLock(int tab);
+    void OnScriptMsg(const std::vector<std::string>& fields);
+    // The tab dots: inner power, rebirth, reincarnation, soul.
+    std::array<bool, 4> tabDots{};
+    std::unique_ptr<neigongPanel> m_cNeigong;
+    std::unique_ptr<revivepanel> m_cRevive;
+    std::unique_ptr<lunhuiPanel> m_cLunhuipanel;
+    std::unique_ptr<wuhunpanel> m_cWuhunpanel;
+    std::map<int, std::vector<std::vector<std::string>>> MsgBuff;
+    // The rebirth buy rows' payment digits (none: the row buys nothing).
+    std::optional<int> coststr1, coststr2;
+    void buyRow(int itemId);
 
 private:
+    void createPage(int tab);
+    void decode(const std::vector<std::string>& fields);
+    void redDots(const std::vector<std::string>& f);
+    void fillBuyRows();
+    int m_tab = 0;
+    // Soul dots that arrived before the soul page exists.
+    std::optional<std::vector<std::string>> m_soulDots;
     static inline HashMap<std::shared_ptr<stItem>> m_cEquipArr;
 };
 

@@ -1,0 +1,99 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace client {
+
+// A bar as the pages draw it: a maximum of 0 or less draws full.
+struct PageBar {
+    double maxValue = 0, value = 0;
+    // The filled share 0..1.
+    double ratio() const { return maxValue <= 0 ? 1.0 : std::clamp(value / maxValue, 0.0, 1.0); }
+};
+
+// The inner-power tab (track 5): level, rate, the experience bar, value and
+// the top-level sign.
+class neigongPanel {
+public:
+    void onMsg(int level, double held, double needed, int rate, int value, int maxlvl);
+    std::string levelText, rateText, expText, valueText;
+    PageBar bar;
+    bool topShown = false;
+    int m_clv = 0;
+    bool levelUpAnim = false;
+    void lvlupanim() { levelUpAnim = true; }
+};
+
+// The rebirth tab (track 6): the two property columns, the cultivation
+// needed and held, the exchange drawer's levels.
+class revivepanel {
+public:
+    void onMsg(const std::string& lv, const std::string& nowprop, const std::string& nextprop,
+               const std::string& needxw, const std::string& havexw);
+    void onUpMsg(const std::string& xw, const std::string& have, const std::string& money);
+    // The tab's own formatting of a property string (markup lines).
+    static std::string formatProps(const std::string& props);
+    std::string levelText, nowText, nextText, needText, heldText, gainedText, countText, goldText;
+    uint32_t heldColour = 0;
+    bool captionShown = false, topShown = false, reviveAnim = false;
+    std::string drawerLevel, drawerAfter;
+    uint32_t drawerAfterColour = 0;
+    int m_nNowLevel = 0;
+
+private:
+    void drawerLevels();
+};
+
+// The reincarnation tab (track 11): road and layer pictures, beads, the
+// current and next stage columns and the cultivation bar.
+class lunhuiPanel {
+public:
+    void setinfo(int dao, int ceng, int clv, int nlv, int num, int barx);
+    std::string roadPicture, layerPicture, nowNeigong, nextNeigong, nowAtk, nextAtk, barText;
+    std::string drawerLevel, drawerAfter, drawerGain;
+    int beadsLit = 0;
+    bool lastStage = false;
+    PageBar bar;
+};
+
+// The soul tab (tracks 13 to 16): four parts with level and experience,
+// purchase counts and costs, red dots.
+class wuhunpanel {
+public:
+    struct Part {
+        bool yuan_type = false;
+        int yuan_lvl = 0;
+        double yuan_exp = 0, yuan_needexp = 0, yuan_totalexp = 0;
+        void setdata(int lvl, double exp, double need, double total)
+        {
+            yuan_lvl = lvl;
+            yuan_exp = exp;
+            yuan_needexp = need;
+            yuan_totalexp = total;
+            yuan_type = true;
+        }
+    };
+    Part mgongji, mfangyu, mshengming, mneigong;
+    bool up_gongji = false, up_fangyu = false, up_shengming = false, up_neigong = false;
+    int curtype = 13;
+    std::array<std::string, 4> levelTexts; // attack, life, defence, inner power
+    std::string heldText, needText, goldCount, goldCost, rmbCount, rmbCost;
+    uint32_t heldColour = 0;
+    bool levelUpAnim = false;
+    std::array<bool, 4> dots{}; // attack, life, defence, inner power
+
+    Part* part(int code);
+    void setinfo();
+    void select(int track);
+    void upfresh() { dots = {up_gongji, up_shengming, up_fangyu, up_neigong}; }
+    void expchange();
+    void maichange(int gcount, int gcost, int rcount, int rcost);
+    void lvlupanim() { levelUpAnim = true; }
+    // The upgrade button's call.
+    void upgrade();
+};
+
+} // namespace client

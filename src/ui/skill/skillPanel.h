@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace client {
+
+struct stItemBase;
+
+// One of the eight slots of the shortcut editor (slot n is wheel row n - 1):
+// its kind ("skill" or "item"), its id (0: empty) and whether a tap may place
+// the selected cell into it.
+class SkillSetSlot {
+public:
+    explicit SkillSetSlot(int index) : m_nIndex(index) {}
+
+    int m_nIndex;
+    int m_nSkillID = 0;
+    std::string m_nSkillType = "skill";
+    bool highlight = false;
+    // What the slot shows: "skill_skillq_<id>", "itemicon_<icon>", "" when empty.
+    std::string icon;
+
+    // "skill_2001", "item_30001"; an emptied slot its kind and 0.
+    std::string getSkillId() const { return m_nSkillType + "_" + std::to_string(m_nSkillID); }
+    void setInfo(const std::string& idText);
+    void setHighlight(bool on) { highlight = on; }
+    // Shows the content at once and asks the server to set it (666).
+    void setAddshort(const std::string& idText);
+    // Asks the server to delete the slot's content (667) and clears it at once.
+    void setDelshort();
+    void clear();
+
+private:
+    std::shared_ptr<stItemBase> m_item;
+};
+
+// The skill tab's shortcut editor and skill list: the job's skills (those
+// with a level-1 row) sorted by the level they need, the quick items, and the
+// eight slots. Slots show what the editor sent at once; the server's replies
+// confirm them, and a refused set or delete redraws the slot from the model.
+class skillPanel {
+public:
+    struct SkillRow {
+        int skillid = 0;
+        int Trainlvl = 0;
+        int skillLV = 1;
+        bool open = false;
+    };
+
+    skillPanel();
+
+    // The list and the editor's cells follow the player's level and skills.
+    void freshItem();
+    void setQuickP();
+    void back();
+    bool editorShown() const { return m_editor; }
+    void showSkillSheet();
+    void showItemSheet();
+    bool itemSheetShown() const { return m_itemSheet; }
+
+    // Taps.
+    void tapSkillCell(int skillId);
+    void tapItemCell(int baseId);
+    void tapSlot(int number);
+    void clearAll();
+
+    // Replies: a confirmed set or delete of row r, and a refused one (the
+    // slot shows what the model holds again).
+    void freshSlot(int row, const std::string& idText);
+    void delItem(int row);
+    void redrawFromModel(int row);
+
+    std::array<SkillSetSlot, 8> m_skillSlots{SkillSetSlot(1), SkillSetSlot(2), SkillSetSlot(3), SkillSetSlot(4),
+                                             SkillSetSlot(5), SkillSetSlot(6), SkillSetSlot(7), SkillSetSlot(8)};
+    const std::vector<SkillRow>& rows() const { return m_rows; }
+    const std::vector<int>& quickItems() const { return m_quickItems; }
+    const std::string& selectedSkill() const { return m_selSkill; }
+    const std::string& selectedItem() const { return m_selItem; }
+
+    static constexpr int64_t CLEAR_ALL_INTERVAL_MS = 2000;
+
+private:
+    void clearSelections();
+    void highlightFor(const std::string& a, const std::string& b);
+
+    std::vector<SkillRow> m_rows;
+    std::vector<int> m_quickItems;
+    std::string m_selSkill, m_selItem;
+    bool m_editor = false;
+    bool m_itemSheet = false;
+    int64_t m_lastClearAll = 0;
+    bool m_clearedOnce = false;
+};
+
+} // namespace client
