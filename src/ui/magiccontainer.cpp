@@ -37,10 +37,10 @@ namespace {
 // What the wheel asks of the HUD: the current skill of normal attacks, the
 // effective skill, the selected target and the wheel's refill.
 namespace hud {
-int nowSkill() { return control::getme().nowSkillID; }
-void setNowSkill(int id) { control::getme().nowSkillID = id; }
+int nowSkill() { return control::nowSkillID(); }
+void setNowSkill(int id) { control::setNowSkillID(id); }
 int defaultSkill(int job) { return job == 1 ? 1000 : job == 2 ? 2002 : job == 3 ? 3002 : 0; }
-void setEffective(int id) { StandInCalls::note("control.setEffectiveID(" + std::to_string(id) + ")"); }
+void setEffective(int id) { control::setEffectiveID(id); }
 std::shared_ptr<BaseCreature> target() { return control::Target.lock(); }
 void refill() { control::getme().initMagicBtn(); }
 } // namespace hud

@@ -56,7 +56,7 @@ protected:
         me.m_nJob = 2;
         me.m_nLevel = 40;
         me.m_szTmpID = "77";
-        control::getme().nowSkillID = 1000;
+        control::setNowSkillID(1000);
         StandInCalls::clear();
     }
     void TearDown() override
@@ -105,16 +105,17 @@ TEST_F(WheelButton, CooldownTestsAndMakingCurrent)
     auto fire = skill(2002);
     fire->SetColdTime(5000);
     wheel().skillLvl(fire);
-    EXPECT_EQ(control::getme().nowSkillID, 2002) << "the job's default skill becomes current while it reads 1000";
-    control::getme().nowSkillID = 2001;
+    EXPECT_EQ(control::nowSkillID(), 2002) << "the job's default skill becomes current while it reads 1000";
+    skill(2001); // a learnt skill: the HUD reads an unlearnt one as 1000
+    control::setNowSkillID(2001);
     wheel().tapped();
-    EXPECT_EQ(control::getme().nowSkillID, 2001) << "a cooling 2002 does nothing at all";
+    EXPECT_EQ(control::nowSkillID(), 2001) << "a cooling 2002 does nothing at all";
 
     auto thunder = skill(2007);
     thunder->SetColdTime(5000);
     wheel().skillLvl(thunder);
     wheel().tapped();
-    EXPECT_EQ(control::getme().nowSkillID, 2007) << "2007 has no cooldown test: it still becomes current";
+    EXPECT_EQ(control::nowSkillID(), 2007) << "2007 has no cooldown test: it still becomes current";
 }
 
 TEST_F(WheelButton, ContinuousCastingSwitchAndHealWithoutNeed)
@@ -197,7 +198,7 @@ TEST_F(WheelButton, CooldownFrames)
     EXPECT_EQ(magiccontainer::frameOf(1, 0), 0);
     auto fire = skill(2001);
     wheel().skillLvl(fire);
-    control::getme().nowSkillID = 2002; // not current: the tick ends with the cooldown
+    control::setNowSkillID(2002); // not current: the tick ends with the cooldown
     fire->SetColdTime(2000);
     wheel().startcolding();
     runFor(1000, 10);
