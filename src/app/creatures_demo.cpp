@@ -17,6 +17,7 @@
 #include "creatures/Monster.h"
 #include "creatures/NPC.h"
 #include "creatures/Player.h"
+#include "app/DesktopDemo.h"
 #include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
@@ -56,15 +57,7 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto config = SystemUtil::Config::forEdition("desktop");
-    config.folders = rt.folders();
-    config.folders.storage = rt.folders().storage / "creatures_demo";
-    SystemUtil::create(config);
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    AssetManager& assets = AssetManager::create(AssetManager::Services::fromSystem(SystemUtil::getme(), rt.clock()));
-    SystemUtil& util = SystemUtil::getme();
-    stUserSettingsEndecoder::settinginfo.boEfMusic(false);
+    auto [engine, assets, util] = startDesktopDemo(rt, "creatures_demo");
 
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),

@@ -18,6 +18,7 @@
 #include "engine/BdfManager.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
+#include "app/DesktopDemo.h"
 #include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
@@ -140,15 +141,7 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto config = SystemUtil::Config::forEdition("desktop");
-    config.folders = rt.folders();
-    config.folders.storage = rt.folders().storage / "fight_demo";
-    SystemUtil::create(config);
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    AssetManager& assets = AssetManager::create(AssetManager::Services::fromSystem(SystemUtil::getme(), rt.clock()));
-    SystemUtil& util = SystemUtil::getme();
-    stUserSettingsEndecoder::settinginfo.boEfMusic(false);
+    auto [engine, assets, util] = startDesktopDemo(rt, "fight_demo");
 
     // The configuration tables (monster rows, which of them are bosses).
     {

@@ -14,6 +14,7 @@
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
+#include "app/DesktopDemo.h"
 #include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
@@ -55,15 +56,7 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto config = SystemUtil::Config::forEdition("desktop");
-    config.folders = rt.folders();
-    config.folders.storage = rt.folders().storage / "hud_demo";
-    SystemUtil::create(config);
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    AssetManager& assets = AssetManager::create(AssetManager::Services::fromSystem(SystemUtil::getme(), rt.clock()));
-    SystemUtil& util = SystemUtil::getme();
-    stUserSettingsEndecoder::settinginfo.boEfMusic(false);
+    auto [engine, assets, util] = startDesktopDemo(rt, "hud_demo");
 
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
