@@ -242,70 +242,37 @@ void stMagicInfo::SetToFinish() {
     removeFromParent();
 }
 
-void stMagicInfo::SetToGroundStart() {
+// Enters the ground phase whose frame count is the row's `frames` field; false
+// (nothing changed) when the effect has no such phase.
+bool stMagicInfo::enterGroundPhase(int type, const char* frames, const char* interval, bool clearRotation) {
     const Row* g = section(MagicManager::m_MagicGroundInfoXml, nMagicId);
-    if (!(num(g, "sframe") > 0)) {
-        SetToGroundLast();
-        return;
-    }
-    nType = TYPE_GROUND_START;
-    nMaxFrame = whole(g, "sframe");
-    nIntervalTime = whole(g, "interval");
+    if (!(num(g, frames) > 0)) return false;
+    nType = type;
+    nMaxFrame = whole(g, frames);
+    nIntervalTime = whole(g, interval);
     setRotation(0);
-    m_nRotation = 0;
+    if (clearRotation) m_nRotation = 0;
     nCurrFrame = 0;
     setBlend(MagicManager::text(g, "blend"));
     boNeedReDraw = true;
     Update(MagicManager::now());
+    return true;
+}
+
+void stMagicInfo::SetToGroundStart() {
+    if (!enterGroundPhase(TYPE_GROUND_START, "sframe", "interval", true)) SetToGroundLast();
 }
 
 void stMagicInfo::SetToGroundLast() {
-    const Row* g = section(MagicManager::m_MagicGroundInfoXml, nMagicId);
-    if (!(num(g, "frame") > 0)) {
-        SetToGroundEnd();
-        return;
-    }
-    nType = TYPE_GROUND_LAST;
-    nMaxFrame = whole(g, "frame");
-    nIntervalTime = whole(g, "interval");
-    setRotation(0);
-    m_nRotation = 0;
-    nCurrFrame = 0;
-    setBlend(MagicManager::text(g, "blend"));
-    boNeedReDraw = true;
-    Update(MagicManager::now());
+    if (!enterGroundPhase(TYPE_GROUND_LAST, "frame", "interval", true)) SetToGroundEnd();
 }
 
 void stMagicInfo::SetToGroundEnd() {
-    const Row* g = section(MagicManager::m_MagicGroundInfoXml, nMagicId);
-    if (!(num(g, "eframe") > 0)) {
-        SetToGroundOut();
-        return;
-    }
-    nType = TYPE_GROUND_END;
-    nMaxFrame = whole(g, "eframe");
-    nIntervalTime = whole(g, "interval");
-    setRotation(0);
-    nCurrFrame = 0;
-    setBlend(MagicManager::text(g, "blend"));
-    boNeedReDraw = true;
-    Update(MagicManager::now());
+    if (!enterGroundPhase(TYPE_GROUND_END, "eframe", "interval", false)) SetToGroundOut();
 }
 
 void stMagicInfo::SetToGroundOut() {
-    const Row* g = section(MagicManager::m_MagicGroundInfoXml, nMagicId);
-    if (!(num(g, "bframe") > 0)) {
-        SetToFinish();
-        return;
-    }
-    nType = TYPE_GROUND_OUT;
-    nMaxFrame = whole(g, "bframe");
-    nIntervalTime = whole(g, "btime");
-    setRotation(0);
-    nCurrFrame = 0;
-    setBlend(MagicManager::text(g, "blend"));
-    boNeedReDraw = true;
-    Update(MagicManager::now());
+    if (!enterGroundPhase(TYPE_GROUND_OUT, "bframe", "btime", false)) SetToFinish();
 }
 
 void stMagicInfo::SetToLock() {

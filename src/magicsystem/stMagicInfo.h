@@ -118,6 +118,7 @@ public:
     std::shared_ptr<platform::Image> m_ImageBmp;
 
 private:
+    bool enterGroundPhase(int type, const char* frames, const char* interval, bool clearRotation);
     static std::deque<std::shared_ptr<stMagicInfo>>& pool();
     void resetState();
     void setBlend(const std::string& blend);
