@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "component/VzComponent.h"
+#include "component/VzUIManager.h"
 #include "engine/BdfManager.h"
 
 namespace client::bits {
@@ -62,6 +63,14 @@ inline std::string text(std::string_view section, int index)
 {
     const std::string* s = BdfManager::getGlobalString(section, index);
     return s ? *s : std::string();
+}
+
+// Builds a dialog from its layout; without one (a set without its file) from
+// an empty box, so that it is still registered and works on its own controls.
+inline void build(const std::string& layout, const std::shared_ptr<VzDialog>& dialog)
+{
+    if (VzUIManager::createdialog(layout, dialog)) return;
+    VzUIManager::createdialog(layout, dialog, std::string(R"({"dialog": {"rect": "383,184,600,400", "controls": []}})"));
 }
 
 } // namespace client::bits

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "ui/bagsystem/GetOtherPlayerInfoEncoder.h"
 #include "ui/bagsystem/GetOtherPlayerInfoDecoder.h"
+#include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/rank/rankCenterDialog.h"
@@ -37,7 +38,7 @@ otherEqinfoDialog& otherEqinfoDialog::getme()
     if (!instance) {
         instance = std::make_shared<otherEqinfoDialog>();
         instance->bindInstance([] { instance.reset(); });
-        if (!VzUIManager::createdialog("otherEqinfoDialog", instance)) instance->LoadokInit();
+        bits::build("otherEqinfoDialog", instance);
         instance->setDialogName("otherEqinfoDialog");
         instance->setVisible(false);
     }

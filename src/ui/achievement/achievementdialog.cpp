@@ -101,7 +101,7 @@ achievementdialog& achievementdialog::getme()
         instance = std::make_shared<achievementdialog>();
         instance->bindInstance([] { instance.reset(); });
         instance->setDialogName(kName);
-        if (!VzUIManager::createdialog(kName, instance)) instance->LoadokInit();
+        bits::build(kName, instance);
         instance->setDialogName(kName);
     }
     return *instance;

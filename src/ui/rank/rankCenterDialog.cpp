@@ -138,7 +138,7 @@ rankCenterDialog& rankCenterDialog::getme()
         instance = std::make_shared<rankCenterDialog>();
         instance->bindInstance([] { instance.reset(); });
         instance->setDialogName("rankCenterDialog");
-        if (!VzUIManager::createdialog("rankCenterDialog", instance)) instance->LoadokInit();
+        bits::build("rankCenterDialog", instance);
         instance->setDialogName("rankCenterDialog");
     }
     return *instance;
