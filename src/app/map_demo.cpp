@@ -1,6 +1,7 @@
 // The map view on its own: the demo map's package loaded from the sample set
 // (unpacked into the storage folder), the first window drawn, and the main
-// player's cell moved one cell a frame along a route so the view scrolls.
+// player's cell moved one cell a frame along a route so the view scrolls
+// (a tap on the map dialog's picture plans a new route).
 // --items drops a few ground items around the player as the server's 696
 // messages would; --minimap 0 opens the map dialog on the current map, 1 on
 // the world map.
@@ -124,15 +125,19 @@ int main(int argc, char** argv) {
         if (toX >= 0 && !map.findAPath(mapId, mapId, toX, toY)) platform::logWarn("map_demo", "no route there");
     });
     load.start();
-    size_t step = 1;
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
         engine.runStageTimers();
         if (!ready) return;
-        if (step < map.m_APathList.size()) {
-            me.m_nMapX = map.m_APathList[step]->px;
-            me.m_nMapY = map.m_APathList[step]->py;
-            ++step;
+        // One cell a frame; a cell walked onto leaves the route, as the
+        // player's own walking does, so the map dialog's dots shrink behind it.
+        if (auto& path = map.m_APathList; !path.empty()) {
+            me.m_nMapX = path.front()->px;
+            me.m_nMapY = path.front()->py;
+            path.erase(path.begin());
+            // The HUD passes the new cell to the dialog; this demo has no HUD.
+            if (minimapDialog::isShown())
+                minimapDialog::getme().setXYnow("X:" + std::to_string(me.m_nMapX) + " Y:" + std::to_string(me.m_nMapY));
         }
         map.update();
         stMapItem::Process();
