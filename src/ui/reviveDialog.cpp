@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "component/SingleDialog.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzUIManager.h"
@@ -47,22 +48,21 @@ std::string text(std::string_view section, int index)
     return s ? *s : std::string();
 }
 
-bool isCopy() { return reviveDialog::hudIsCopy && reviveDialog::hudIsCopy(); }
+// The HUD's dungeon mode, its map mode applied again, and whether the map's
+// HUD mode hides player names (no HUD: not in a dungeon, names shown).
+bool isCopy() { return control::instance && control::instance->isCopy; }
+void applyMapMode()
+{
+    if (control::instance) control::instance->special_mapUI_Fun(gamemap::ins ? gamemap::ins->mapId() : 0, false);
+}
+bool hidesNames() { return control::instance && control::instance->isDBQB; }
 
 } // namespace
 
 reviveDialog& reviveDialog::getme()
 {
-    if (!instance) {
-        instance = std::make_shared<reviveDialog>();
-        instance->bindInstance([] { instance.reset(); });
-        if (!VzUIManager::createdialog("revive", instance)) {
-            // No layout: the dialog still counts and asks, with its own controls.
-            instance->setDialogName("reviveDialog");
-            instance->LoadokInit();
-        }
-        instance->setDialogName("reviveDialog");
-    }
+    // Without its layout the dialog still counts and asks, with its own controls.
+    if (!instance) makeSingleDialog(instance, std::make_shared<reviveDialog>(), DialogLayout{.name = "revive", .keepWithoutLayout = true}, "reviveDialog");
     return *instance;
 }
 
@@ -134,7 +134,7 @@ void reviveDialog::open(const std::vector<std::string>& p)
     if (p.size() > 4) showButtons(p[4]);
     count_ = p.size() > 2 ? toInt(p[2]) : 0;
     if (p.size() > 1) {
-        const std::string killer = hudHidesNames && hudHidesNames() ? std::string() : p[1];
+        const std::string killer = hidesNames() ? std::string() : p[1];
         firstLine_ = "<font size='28' color='#ffffff'>" + text("system", 177) + "<font size='28' color='#00ffff'>" + killer + "</font>" +
                      text("system", 180) + "</font><br>";
     } else {
@@ -181,15 +181,15 @@ void reviveDialog::stopCountdown()
     const bool wasCounting = counting_;
     counting_ = false;
     count_ = 0;
-    if (wasCounting && isCopy() && reviveType_ != "2" && hudApplyMapMode) hudApplyMapMode();
+    if (wasCounting && isCopy() && reviveType_ != "2") applyMapMode();
 }
 
 void reviveDialog::choose(const std::string& type)
 {
     reviveType_ = type;
     if (type == "1" && isCopy()) {
-        if (hudSetCopy) hudSetCopy(false);
-        if (hudApplyMapMode) hudApplyMapMode();
+        control::instance->isCopy = false;
+        applyMapMode();
     }
     LuaScript::sendLuaPack("FuHuoQianDuan", type);
 }
@@ -214,8 +214,8 @@ void reviveDialog::closeOthers()
         if (name == "control" || name == "KfyzFighting" || name == "YanmoYu") continue;
         if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
         if (!d->visible()) continue;
-        if (control::instance) control::instance->setBGpanelVisible(false);
-        d->Close();
+        if (control::instance) control::instance->ClosethisDialog(d);
+        else d->Close();
     }
     if (auto chat = VzUIManager::creategetmeDialog("chatDialog"); chat && chat->visible()) chat->setVisible(false);
 }

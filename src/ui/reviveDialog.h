@@ -29,14 +29,6 @@ public:
     const std::string& reviveType() const { return reviveType_; }
     bool counting() const { return counting_; }
 
-    // The HUD's dungeon mode, its map HUD mode and whether the map hides
-    // player names; the HUD controller plugs these in (none: not in a
-    // dungeon, names shown).
-    static inline std::function<bool()> hudIsCopy;
-    static inline std::function<void(bool)> hudSetCopy;
-    static inline std::function<void()> hudApplyMapMode;
-    static inline std::function<bool()> hudHidesNames;
-
 private:
     void LoadokInit() override;
     // The background pieces go to the bottom when their pictures arrive: the cover goes under them again.

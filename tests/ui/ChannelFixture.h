@@ -16,6 +16,7 @@
 #include "network/Struct.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/setting/auxiliaryDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 namespace kit {
@@ -46,6 +47,8 @@ protected:
         Struct::sendObserver = nullptr;
         LuaScript::reset();
         Game::setMainPlayer(nullptr);
+        // A settings record may have built the settings dialog.
+        if (auxiliaryDialog::instance) auxiliaryDialog::instance->Close();
         control::instance.reset();
         gamemap::reset();
         gamemap::m_nAllpeopleNum = 100;

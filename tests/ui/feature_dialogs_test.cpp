@@ -9,6 +9,12 @@
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
+#include "StructDefines/stMapItem.h"
+#include "core/MsgProc_Mission.h"
+#include "ui/bag.h"
+#include "StructDefines/stItem.h"
 #include "ui/lua/LuaDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
@@ -208,6 +214,40 @@ TEST_F(ReviveDialogTest, OpeningClosesOtherDialogsButAlwaysSparesTheHud)
     EXPECT_EQ(d.reviveType(), "2");
 }
 
+TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
+{
+    control::instance = std::make_shared<control>();
+    control& hud = *control::instance;
+    hud.isCopy = true;
+    hud.isDBQB = true; // the map's HUD mode hides player names
+    auto other = shownDialog("ordinaryA");
+    LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
+    reviveDialog& d = *reviveDialog::instance;
+    EXPECT_EQ(d.message().find("Killer7"), std::string::npos) << d.message();
+    EXPECT_TRUE(other->disposed()) << "closed through the HUD";
+
+    // On the spot keeps the dungeon mode; the town leaves it and applies the map's mode again.
+    StandInCalls::clear();
+    d.getButton(5)->callclick();
+    EXPECT_TRUE(hud.isCopy);
+    d.getButton(6)->callclick();
+    EXPECT_FALSE(hud.isCopy);
+    ASSERT_EQ(StandInCalls::all().size(), 1u);
+    EXPECT_EQ(StandInCalls::all()[0].rfind("control.special_mapUI_Fun(", 0), 0u) << StandInCalls::all()[0];
+
+    // Names shown on other maps; the hidden dialog's stop applies the mode
+    // again only when the last choice was not on the spot.
+    hud.isDBQB = false;
+    hud.isCopy = true;
+    LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
+    EXPECT_NE(d.message().find("Killer7"), std::string::npos);
+    d.getButton(5)->callclick();
+    StandInCalls::clear();
+    LuaScript::script("opendialog`reviveDialog`2");
+    EXPECT_TRUE(StandInCalls::all().empty()) << StandInCalls::all()[0];
+    EXPECT_TRUE(hud.isCopy);
+}
+
 class SettingsDialogTest : public FeatureDialogs {
 protected:
     void SetUp() override
@@ -292,6 +332,82 @@ TEST_F(SettingsDialogTest, AQualityBeyondTheListIsShownAndSavedAsOne)
     // The list offers the other qualities, in list order.
     EXPECT_EQ(d.getLabel(207)->text(), "绿色");
     EXPECT_EQ(d.getLabel(208)->text(), "蓝色");
+}
+
+TEST_F(SettingsDialogTest, EveryPageIsBuiltAtOnceAndTheTabButtonsSwitchThem)
+{
+    auxiliaryDialog& d = open();
+    auto tab = d.getTab(1);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->selectindex(), 0);
+    // Controls of every page exist before any page was chosen.
+    for (int id : {15, 16, 48, 182, 206, 64, 70, 76})
+        EXPECT_TRUE(d.getComponent(id)) << id;
+    const int pages[3] = {310, 311, 312};
+    const int buttons[3] = {2, 3, 58};
+    for (int chosen : {2, 0, 1}) {
+        ASSERT_TRUE(d.getTabButton(buttons[chosen]));
+        d.getTabButton(buttons[chosen])->callclick();
+        EXPECT_EQ(tab->selectindex(), chosen);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(d.getPanel(pages[i])->parent() == tab.get(), i == chosen) << chosen << " page " << i;
+    }
+    // What another page holds is still read and saved.
+    d.getCheckbox(64)->setSelected(true);
+    d.onClose();
+    EXPECT_TRUE(stUserSettingsEndecoder::settinginfo.boBlockOtherplayer());
+}
+
+TEST_F(SettingsDialogTest, ARecordArrivingInTheGameBuildsTheDialogHiddenAndShowsIt)
+{
+    const int savedProc = Brov_Main::g_gameProc;
+    Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
+    stUserSettingsEndecoder::resetForNewCharacter();
+    // A record as the server sends it: the head, boNewHuman, nSize 53, the fields.
+    auto record = [](int hpValue, bool newHuman) {
+        stUserSettingsEndecoder r;
+        r.nHpValue(hpValue);
+        platform::Bytes b = r.GetData();
+        b[8] = newHuman ? 1 : 0;
+        b[9] = 53;
+        b[10] = b[11] = b[12] = 0;
+        return b;
+    };
+    // A new character: the defaults go through the dialog, built for it and left hidden.
+    MsgProc_MainPlayer::ProcessMsg(682, record(80, true));
+    ASSERT_TRUE(auxiliaryDialog::instance);
+    auxiliaryDialog& d = *auxiliaryDialog::instance;
+    EXPECT_FALSE(d.visible());
+    EXPECT_FALSE(d.parent());
+    EXPECT_EQ(d.getLabel(12)->text(), "50%");
+    EXPECT_EQ(sentOf(682).size(), 1u);
+    // A later record is shown by the same hidden dialog.
+    MsgProc_MainPlayer::ProcessMsg(682, record(70, false));
+    EXPECT_EQ(auxiliaryDialog::instance.get(), &d);
+    EXPECT_FALSE(d.parent());
+    EXPECT_EQ(d.getLabel(12)->text(), "70%");
+    EXPECT_EQ(sentOf(682).size(), 1u) << "showing a received record sends nothing";
+    Brov_Main::g_gameProc = savedProc;
+}
+
+TEST_F(SettingsDialogTest, SavingRebuildsThePotionAndPickUpLists)
+{
+    auto player = std::make_shared<MainPlayer>();
+    player->m_nLevel = 60;
+    Game::setMainPlayer(player);
+    auto potion = std::make_shared<stItem>();
+    potion->dwBaseID = 11;
+    bag::m_cAllItemMap.put(HashKey("1"), potion);
+    auto stale = std::make_shared<stItem>();
+    stale->dwBaseID = 3;
+    player->m_HPDrugs = {stale};
+    player->m_AutoPickMap[0] = {std::make_shared<stMapItem>()}; // an item no longer in the ground store
+    auxiliaryDialog& d = open();
+    d.setHpItem(11);
+    d.onClose();
+    ASSERT_EQ(player->m_HPDrugs.size(), 1u);
+    EXPECT_EQ(player->m_HPDrugs[0], potion) << "the chosen potion, from the bag";
+    EXPECT_TRUE(player->m_AutoPickMap[0].empty());
+    bag::m_cAllItemMap.clear();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 """The settings dialog's own pictures: its frame, the slider rail, the empty
-item slot and the arrows of the quality chooser. The buttons and check boxes
+item slot, the arrows of the quality chooser and its page tabs (1 raised,
+21 chosen). The buttons and check boxes
 come from the base pictures."""
 
 import os
@@ -31,3 +32,5 @@ def draw(out):
             for x in range(14 - half, 14 + half):
                 drawing.blend(img, x, y, (240, 210, 140, 255))
         pngio.save(img, os.path.join(out, name + ".png"))
+    for i, (fill, border) in ((1, ((60, 48, 40, 255), (150, 120, 70, 255))), (21, ((150, 110, 50, 255), (240, 200, 110, 255)))):
+        pngio.save(drawing.rounded_panel(150, 46, 8, fill, border, 2), os.path.join(out, "aux_tab_%d.png" % i))

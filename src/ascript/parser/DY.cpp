@@ -114,7 +114,7 @@ void DY::clearChildren()
 
 Value DY::faceGet(const std::string& key) const
 {
-    if (key == "_super") return __super;
+    if (std::string_view(key) == "_super") return __super;
     if (__super.isObject()) {
         const Value* v = __super.object()->props.find(key);
         return v ? *v : Value();
@@ -124,7 +124,7 @@ Value DY::faceGet(const std::string& key) const
 
 void DY::faceSet(const std::string& key, const Value& v)
 {
-    if (key == "_super") {
+    if (std::string_view(key) == "_super") {
         set_super(v);
         return;
     }
@@ -132,7 +132,7 @@ void DY::faceSet(const std::string& key, const Value& v)
     else ops::setMember(__super, Value(key), v);
 }
 
-bool DY::faceHasOwn(const std::string& key) const { return key == "_super" || ops::hasOwnMember(__super, key); }
+bool DY::faceHasOwn(const std::string& key) const { return std::string_view(key) == "_super" || ops::hasOwnMember(__super, key); }
 
 std::vector<std::string> DY::faceKeys() const
 {
@@ -177,7 +177,7 @@ Value DY::invoke(const GNode& fun, std::span<const Value> args)
     Locals& l = *locals_[activeLocals_++];
     l.vars.clear();
     const GNode& params = *fun.childs[0];
-    for (size_t i = 0; i < params.childs.size(); ++i) l.vars.emplace_back(params.childs[i]->word, i < args.size() ? args[i] : Value());
+    for (size_t i = 0; i < params.childs.size(); ++i) l.vars.emplace_back(params.childs[i]->atom(), i < args.size() ? args[i] : Value());
     struct Done {
         DY& dy;
         bool saved;
@@ -218,10 +218,10 @@ Value DY::runLoopBody(const GNode& body, bool& stop)
     return Value();
 }
 
-void DY::setLoopVar(const std::string& n, const Value& v)
+void DY::setLoopVar(const GNode& name, const Value& v)
 {
-    if (Locals* l = vars()) l->set(n, v);
-    else faceSet(n, v);
+    if (Locals* l = vars()) l->set(name.atom(), v);
+    else faceSet(name.word, v);
 }
 
 Value DY::executeST(const GNode& node)
@@ -276,7 +276,7 @@ Value DY::executeST(const GNode& node)
     case GNodeType::INCREMENT:
     case GNodeType::PREINCREMENT: getValue(node); return Value();
     case GNodeType::VarDecl:
-        if (Locals* l = vars()) l->set(node.word, Value(0));
+        if (Locals* l = vars()) l->set(node.atom(), Value(0));
         else faceSet(node.word, Value(0));
         return Value();
     case GNodeType::ReturnStm: {
@@ -316,7 +316,7 @@ Value DY::executeST(const GNode& node)
         if (!coll.present()) return Value();
         const std::vector<Value> items = node.gtype == GNodeType::ForInStm ? ops::keysOf(coll) : ops::valuesOf(coll);
         for (const Value& item : items) {
-            setLoopVar(node.childs[0]->word, item);
+            setLoopVar(*node.childs[0], item);
             bool stop = false;
             Value r = runLoopBody(*node.childs[2], stop);
             if (stop) return r;
@@ -348,7 +348,7 @@ Value DY::runTry(const GNode& node)
     std::exception_ptr pending;
     auto runCatch = [&](const Value& caught) {
         try {
-            setLoopVar(catchNode.childs[0]->word, caught);
+            setLoopVar(*catchNode.childs[0], caught);
             r = executeST(*catchNode.childs[1]);
         } catch (...) {
             pending = std::current_exception();
@@ -387,15 +387,21 @@ Value DY::runTry(const GNode& node)
 
 // ---------------------------------------------------------------- expressions
 
-Value DY::readName(const std::string& n)
+Value DY::readName(const GNode& name)
 {
-    if (Locals* l = vars()) {
-        if (Value* v = l->find(n); v && v->present()) return *v;
-    }
+    const Value* local = nullptr;
+    if (Locals* l = vars()) local = l->find(name.atom());
+    return readName(name.word, local);
+}
+
+// A name's value: a present local first (local: the call's own, if any).
+Value DY::readName(const std::string& n, const Value* local)
+{
+    if (local && local->present()) return *local;
     if (Value v = faceGet(n); v.present()) return v;
     if (__rootnode->method(n)) return ProxyFunc::getAFunc(*this, n);
     if (const Value* v = __API->props.find(n); v && v->present()) return *v;
-    if (n == "this") return self();
+    if (std::string_view(n) == "this") return self();
     if (auto g = Script::vm()) return g->faceGet(n);
     return Value();
 }
@@ -403,7 +409,7 @@ Value DY::readName(const std::string& n)
 Value DY::readTarget(const LValue& t)
 {
     if (t.locals) {
-        Value* v = t.name ? t.locals->find(*t.name) : t.key.isString() ? t.locals->find(t.key.str()) : t.locals->find(ops::toText(t.key));
+        Value* v = t.name ? t.locals->find(t.name) : t.key.isString() ? t.locals->find(t.key.str()) : t.locals->find(ops::toText(t.key));
         return v ? *v : Value();
     }
     return ops::getMember(t.scope, t.key);
@@ -412,7 +418,7 @@ Value DY::readTarget(const LValue& t)
 void DY::writeTarget(const LValue& t, const Value& v)
 {
     if (t.locals) {
-        if (t.name) t.locals->set(*t.name, v);
+        if (t.name) t.locals->set(t.name, v);
         else if (t.key.isString()) t.locals->set(t.key.str(), v);
         else t.locals->set(ops::toText(t.key), v);
     } else {
@@ -422,30 +428,42 @@ void DY::writeTarget(const LValue& t, const Value& v)
 
 bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
 {
-    // The common case first: a plain name that is a present local of the call.
-    if (path.childs.size() == 1 && path.childs[0]->gtype == GNodeType::VarID) {
-        const GNode& root = *path.childs[0];
-        if (Locals* l = vars(); l && root.value.isString()) {
-            if (Value* v = l->find(root.value.str()); v && v->present()) {
-                out = LValue{Value(), l, Value(), &root.value.str()};
-                return true;
-            }
+    // The common cases first: a plain name that is a present local of the
+    // call, and a path from one whose value is not a function.
+    const GNode& rootNode = *path.childs[0];
+    Value* rootLocal = nullptr;
+    Locals* l = vars();
+    if (l && rootNode.gtype == GNodeType::VarID) {
+        rootLocal = l->find(rootNode.atom());
+        if (rootLocal && !rootLocal->present()) rootLocal = nullptr;
+        if (rootLocal && path.childs.size() == 1) {
+            out = LValue{Value(), l, Value(), rootNode.atom()};
+            return true;
         }
     }
+    // A local that is not a function is where the walk's first step goes:
+    // start from its value (its key is not needed).
+    const bool fromLocal =
+        rootLocal && !rootLocal->isFunction() && std::string_view(rootNode.word) != "this" && std::string_view(rootNode.word) != "_super";
     keys.clear();
-    for (const auto& m : path.childs) keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
+    for (const auto& m : path.childs) {
+        if (fromLocal && m.get() == &rootNode) keys.emplace_back();
+        else keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
+    }
     std::string rootText;
-    const std::string& root = keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
-    Locals* l = vars();
+    const std::string& root = fromLocal ? rootNode.word : keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
     size_t from = 0;
     Value cur;
     Locals* curLocals = nullptr;
-    if (root == "this") {
+    if (fromLocal) {
+        cur = *rootLocal;
+        from = 1;
+    } else if (std::string_view(root) == "this") {
         cur = self();
         from = 1;
-    } else if (root == "_super") {
+    } else if (std::string_view(root) == "_super") {
         cur = self();
-    } else if (Value* v = l ? l->find(root) : nullptr; v && v->present()) {
+    } else if (Value* v = l ? l->find(std::string_view(root)) : nullptr; v && v->present()) {
         curLocals = l;
     } else if (faceHasOwn(root) || faceGet(root).present()) {
         cur = __super;
@@ -488,7 +506,7 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
 
 Value DY::evalPath(const GNode& path)
 {
-    if (path.childs.size() == 1) return readName(path.childs[0]->word);
+    if (path.childs.size() == 1) return readName(*path.childs[0]);
     LValue t;
     KeyBuffer buffer;
     if (!resolveTarget(path, t, buffer.keys)) return Value();
@@ -548,10 +566,10 @@ Value DY::evalCall(const GNode& call)
     size_t from = 0;
     Value cur;
     Locals* curLocals = nullptr;
-    if (root == "this") {
+    if (std::string_view(root) == "this") {
         cur = self();
         from = 1;
-    } else if (Value* v = l ? l->find(root) : nullptr; v && v->present()) {
+    } else if (Value* v = l ? l->find(std::string_view(root)) : nullptr; v && v->present()) {
         curLocals = l;
     } else if (faceGet(root).present()) {
         cur = self();
@@ -583,7 +601,7 @@ Value DY::evalCall(const GNode& call)
     const std::string last = ops::toText(keys.back());
     if (curLocals) {
         // The walk never left the locals: the call is on the local value itself.
-        Value* v = curLocals->find(last);
+        Value* v = curLocals->find(std::string_view(last));
         if (v && v->isFunction()) return ops::callFunction(*v, Value(), args);
         ops::raise("[object Locals]不存在" + last + "方法");
     }
@@ -639,7 +657,7 @@ Value DY::assign(const GNode& n)
     LValue t;
     bool has = false;
     if (target.gtype == GNodeType::VarDecl) {
-        if (Locals* l = vars()) t = LValue{Value(), l, target.value};
+        if (Locals* l = vars()) t = LValue{Value(), l, target.value, target.atom()};
         else t = LValue{self(), nullptr, target.value};
         has = true;
     } else {

@@ -11,20 +11,27 @@ namespace client::ascript {
 
 class GenTree;
 
-// The locals of one active call.
+// The locals of one active call, named by interned names (internName).
 struct Locals {
-    std::vector<std::pair<std::string, Value>> vars;
-    Value* find(const std::string& n)
+    std::vector<std::pair<const std::string*, Value>> vars;
+    Value* find(const std::string* atom)
     {
         for (auto& v : vars)
-            if (v.first == n) return &v.second;
+            if (v.first == atom) return &v.second;
         return nullptr;
     }
-    void set(const std::string& n, Value v)
+    Value* find(std::string_view n)
     {
-        if (Value* slot = find(n)) *slot = std::move(v);
-        else vars.emplace_back(n, std::move(v));
+        for (auto& v : vars)
+            if (*v.first == n) return &v.second;
+        return nullptr;
     }
+    void set(const std::string* atom, Value v)
+    {
+        if (Value* slot = find(atom)) *slot = std::move(v);
+        else vars.emplace_back(atom, std::move(v));
+    }
+    void set(std::string_view n, Value v) { set(internName(n), std::move(v)); }
 };
 
 // An assignment target: a holder (a value, or the locals of a call) and a key.
@@ -32,7 +39,7 @@ struct LValue {
     Value scope;
     Locals* locals = nullptr;
     Value key;
-    const std::string* name = nullptr; // a local's name, kept by the tree (instead of key)
+    const std::string* name = nullptr; // a local's interned name (instead of key)
 };
 
 // A running instance of a script class: its property store and run-time
@@ -75,7 +82,8 @@ public:
 private:
     void init(std::span<const Value> explist);
     Value invoke(const GNode& fun, std::span<const Value> args);
-    Value readName(const std::string& n);
+    Value readName(const GNode& name);
+    Value readName(const std::string& n, const Value* local);
     bool resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys);
     Value readTarget(const LValue& t);
     void writeTarget(const LValue& t, const Value& v);
@@ -86,7 +94,7 @@ private:
     Value assign(const GNode& n);
     Value runTry(const GNode& n);
     Value runLoopBody(const GNode& body, bool& stop);
-    void setLoopVar(const std::string& n, const Value& v);
+    void setLoopVar(const GNode& name, const Value& v);
     std::vector<Value> evalArgs(const GNode* exps);
     Value self();
 

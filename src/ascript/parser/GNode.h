@@ -73,6 +73,15 @@ struct GNode {
     const std::string& name() const;
     // Operator code of MOP/COP nodes, set by the parser: one character.
     char opcode = 0;
+    // The word as an interned name (see internName), found on first use.
+    const std::string* atom() const
+    {
+        if (!atom_) atom_ = internName(word);
+        return atom_;
+    }
+
+private:
+    mutable const std::string* atom_ = nullptr;
 };
 
 using NodeP = std::shared_ptr<GNode>;

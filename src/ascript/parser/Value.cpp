@@ -1,6 +1,7 @@
 #include "ascript/parser/Value.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "ascript/parser/DY.h"
 
@@ -24,6 +25,18 @@ bool Value::truthy() const
     case VT::String: return !str().empty();
     default: return true;
     }
+}
+
+const std::string* internName(std::string_view name)
+{
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return &*it;
 }
 
 // ---------------------------------------------------------------- ordered map

@@ -185,6 +185,10 @@ struct Heap {
     static void maybeCollect();
 };
 
+// The one shared text object of a name, kept for the whole run of the
+// program: names compared through it compare as pointers.
+const std::string* internName(std::string_view name);
+
 Value makeFunction(std::string name, int params, NativeFn fn);
 Value makeArray(std::vector<Value> items = {});
 Value makeObject();

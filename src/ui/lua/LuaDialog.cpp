@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "component/SingleDialog.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -92,20 +93,12 @@ LuaDialog* LuaDialog::getme(const std::string& name, const std::string& data, co
     if (instance) instance->Close();
     auto d = std::make_shared<LuaDialog>();
     d->curName = name;
-    instance = d;
-    d->bindInstance([] { instance.reset(); });
     // Registered under the class name, whatever the server calls it, so that
     // dialog script messages to "LuaDialog" find it.
-    std::shared_ptr<VzDialog> built;
-    if (!data.empty()) built = VzUIManager::createdialog("LuaDialog", d, data);
-    else built = VzUIManager::createdialog(localCXml, d);
-    if (!built) {
-        platform::logWarn(kTag, "the layout of " + name + " could not be built");
-        if (instance == d) instance.reset();
-        return nullptr;
-    }
-    d->setDialogName("LuaDialog");
-    return d.get();
+    DialogLayout layout;
+    if (!data.empty()) layout = DialogLayout{"LuaDialog", data};
+    else layout = DialogLayout{localCXml};
+    return makeSingleDialog(instance, d, layout, "LuaDialog");
 }
 
 void LuaDialog::OnScriptMsg(const std::vector<std::string>& fields)

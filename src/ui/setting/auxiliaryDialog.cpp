@@ -4,14 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "component/SingleDialog.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
+#include "component/VzTab.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/CreatureManager.h"
-#include "core/StandInCalls.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
@@ -110,11 +111,10 @@ void Drugspanel::setItemID(int id, const std::string& type)
 
 auxiliaryDialog& auxiliaryDialog::getme()
 {
-    if (!instance) {
-        instance = std::make_shared<auxiliaryDialog>();
-        instance->bindInstance([] { instance.reset(); });
-        if (!VzUIManager::createdialog("auxiliary", instance)) platform::logWarn("auxiliaryDialog", "the layout auxiliary is missing");
-    }
+    // Every page is built at once, so that every control exists from the start.
+    if (!instance)
+        makeSingleDialog(instance, std::make_shared<auxiliaryDialog>(),
+                         DialogLayout{.name = "auxiliary", .allPages = true, .keepWithoutLayout = true}, "auxiliaryDialog");
     return *instance;
 }
 
@@ -122,6 +122,7 @@ void auxiliaryDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
     needSpaceClose = true;
+    if (auto tab = getTab(1)) tab->setSelectIndex(0);
     // The quality list: "number=name" entries joined by "-".
     for (const std::string& e : cut(text("setting", 0), '-')) {
         const size_t eq = e.find('=');
@@ -452,11 +453,11 @@ void auxiliaryDialog::showSettings(const stUserSettingsEndecoder& s)
 
 void auxiliaryDialog::LoadSettings(const stUserSettingsEndecoder& settings)
 {
-    if (instance) {
-        instance->showSettings(settings);
-        return;
-    }
-    if (Brov_Main* main = Brov_Main::current()) main->setFps(settings.boFps() ? Brov_Main::FRAMERATEMIN : Brov_Main::FRAMERATEMAX);
+    // A received record is shown through the dialog, built hidden when it
+    // does not exist yet (building shows the current record already).
+    const bool fresh = !instance;
+    auxiliaryDialog& d = getme();
+    if (!fresh || &settings != &stUserSettingsEndecoder::settinginfo) d.showSettings(settings);
 }
 
 void auxiliaryDialog::SaveSettings()
@@ -471,8 +472,7 @@ void auxiliaryDialog::SaveSettings()
     if (slotItem(MP) <= 0) setMpItem(5);
     s.MPDrugid(slotItem(MP));
     auto player = Game::mainPlayerPtr();
-    // The automatic potions rebuild their lists (they read the record when they run).
-    StandInCalls::note("MainPlayer.RefreshDrug");
+    if (player) player->RefreshDrug();
     s.boKeepReturnHp(true);
     s.HpReturnValue(sliderValue(RETURN));
     if (slotItem(RETURN) <= 0) setHcItem(41);
@@ -512,7 +512,7 @@ void auxiliaryDialog::SaveSettings()
     s.boCloseWing(box(177));
     s.boCloseDress(box(180));
     s.send();
-    StandInCalls::note("MainPlayer.RefreshMapItem");
+    if (player) player->RefreshMapItem();
     const int group = s.boBlockTeaminvited() ? 1 : 2;
     if (player) player->m_nGroupType = group;
     TeammDialog::sendGroupTypeset(group);
@@ -561,8 +561,9 @@ void auxiliaryDialog::DefaultSettings()
     s.SetValue("boAttID2004", false);
     s.boAttID3005(false);
     s.boNoTrade(false);
-    if (instance) {
-        auxiliaryDialog& d = *instance;
+    {
+        // Shown through the dialog, built hidden when it does not exist yet.
+        auxiliaryDialog& d = getme();
         d.setHpItem(s.HPDrugid());
         d.setSliderValue(HP, s.nHpValue());
         d.setMpItem(s.MPDrugid());

@@ -35,7 +35,8 @@ private:
 // The settings dialog: the HP, MP and return thresholds with their items, the
 // skills of automatic fighting, the pick-up filters with a minimum quality,
 // what the map hides, sound, the low frame rate and refusing trades. Closing
-// it saves the record and sends it. Built from the layout "auxiliary".
+// it saves the record and sends it. Built from the layout "auxiliary" with
+// all three pages of its tab control at once.
 class auxiliaryDialog : public VzDialog {
 public:
     static constexpr std::array<int, 3> m_hparr{3, 11, 16};
@@ -52,9 +53,10 @@ public:
     static auxiliaryDialog& getme();
 
     // A new character: writes the defaults into the current settings, shows
-    // them (when the dialog exists), sends them, then the team join mode.
+    // them in the dialog, sends them, then the team join mode.
     static void DefaultSettings();
-    // Shows the settings in the dialog (when it exists) and applies the frame rate.
+    // Shows the settings in the dialog and applies the frame rate.
+    // Both build the dialog, hidden, when it does not exist yet.
     static void LoadSettings(const stUserSettingsEndecoder& settings);
     // Takes every control into the current settings and sends them.
     void SaveSettings();
