@@ -643,7 +643,7 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
         m_nMaxHp = int(message.GetInt("nMaxhp"));
         setHpMpImage();
         if (isMainPlayer()) {
-            StandInCalls::note("control.setHpMpValue");
+            if (control::instance) control::instance->setHpMpValue(m_nHp, m_nMaxHp, m_nMp, m_nMaxMp);
             StandInCalls::note("MainPlayer.AutoReturnCity");
         }
     }
@@ -654,7 +654,7 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
     if (m_nState == enumCreature::STATE_STAND || m_nState == enumCreature::STATE_HOLD)
         SetMotionFrame(enumCreature::STATE_BEATEN);
     if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
-        StandInCalls::note("control.UpTargetdate");
+        control::instance->UpTargetdate();
 }
 
 void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
@@ -672,7 +672,7 @@ void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
             if (isMainPlayer()) me.stopAllAutomaticAction();
         }
         if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
-            StandInCalls::note("control.UpTargetdate");
+            control::instance->UpTargetdate();
     } else {
         SetMotionFrame(enumCreature::STATE_STAND);
     }
@@ -1094,7 +1094,7 @@ void BaseCreature::featureChanged(const stCretFeature& f) {
     else m_nVipLevel = 0;
     applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
     if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
-        StandInCalls::note("control.UpTargetdate");
+        control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
 }
 
@@ -1116,7 +1116,7 @@ void BaseCreature::newFeatureChanged(NewCreatureFeature& f) {
         else if (name == "n_bo_AllFeature") applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
     }
     if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
-        StandInCalls::note("control.UpTargetdate");
+        control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
 }
 

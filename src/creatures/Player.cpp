@@ -751,7 +751,7 @@ void Player::applyStatusBitsPlayer(uint32_t bits) {
 }
 
 void Player::mainPlayerUpdate() {
-    StandInCalls::note("control.setFace");
+    if (control::instance) control::instance->setFace(m_nJob, m_nSex);
     StandInCalls::note("roleData.profession");
 }
 
@@ -831,7 +831,7 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     if (kept > 0) m_nHeadtopType = kept;
     if (vip && vipBits > 0) applyVipBits(vipBits);
     if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
-        StandInCalls::note("control.UpTargetdate");
+        control::instance->UpTargetdate();
     setImageLayer();
 }
 
@@ -845,7 +845,7 @@ void Player::featureChanged(const stCretFeature& f) {
     set_m_nWeaponID(int(look.GetInt("weapon")));
     if (int(f.GetInt("dwShenJia")) != m_nWingID) m_nWingID = int(f.GetInt("dwShenJia"));
     m_nGuildMaster = int(f.GetInt("btClanMaster"));
-    if (isMainPlayer()) StandInCalls::note("control.setFace");
+    if (isMainPlayer() && control::instance) control::instance->setFace(m_nJob, m_nSex);
     const uint32_t bits = uint32_t(f.GetInt("n_bo_AllFeature"));
     if (bits & stCretFeature::STATE_Mofadun) LoadLastEffect(2004);
     else StopLastEffect(2004);

@@ -48,10 +48,10 @@ HudFrames::HudFrames(Controls controls, Hooks hooks) : c_(std::move(controls)), 
     for (auto& e : c_.menuEntries) {
         if (!e) continue;
         const int id = e->ID();
-        e->addEventListener("click", [this, id](platform::Event&) { _ontargetOperation(id); });
+        e->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { _ontargetOperation(id); });
     }
     if (c_.targetPortrait)
-        c_.targetPortrait->addEventListener("click", [this](platform::Event&) { onClickIcon(); });
+        c_.targetPortrait->addEventListener(VzEvent::Triggered, [this](platform::Event&) { onClickIcon(); });
 }
 
 HudFrames::~HudFrames() { *alive_ = false; }

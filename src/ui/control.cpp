@@ -22,6 +22,8 @@
 #include "engine/SystemUtil.h"
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
+#include "ui/HudFrames.h"
+#include "ui/SkillWheel.h"
 #include "ui/character/characterDialog.h"
 #include "ui/guildManager.h"
 
@@ -89,6 +91,7 @@ std::shared_ptr<VzPanel> control::panel(int id) { return need<VzPanel>(id); }
 std::shared_ptr<VzButton> control::button(int id) { return need<VzButton>(id); }
 std::shared_ptr<VzLabel> control::label(int id) { return need<VzLabel>(id); }
 std::shared_ptr<VzAnimation> control::animation(int id) { return need<VzAnimation>(id); }
+std::shared_ptr<VzProgressBar> control::progressBar(int id) { return need<VzProgressBar>(id); }
 
 bool control::isFunctionOpen(const std::string& id) const
 {
@@ -110,15 +113,16 @@ void control::setTarget(const std::shared_ptr<BaseCreature>& p)
         if (instance) {
             instance->panel(180)->setVisible(false);
             if (p) {
-                // The frame's name and HP come with the player and target frames.
-                StandInCalls::note("control.setUserName(" + p->m_szName + ")");
-                StandInCalls::note("control.setHPNumber");
+                if (auto* f = instance->frames()) {
+                    f->setUserName(p->m_szName);
+                    f->setHPNumber(p->m_nHp, p->m_nMaxHp);
+                }
             } else {
                 instance->m_cTargetPanel->setVisible(false);
             }
         }
     } else if (p && instance) {
-        StandInCalls::note("control.setHPNumber");
+        if (auto* f = instance->frames()) f->setHPNumber(p->m_nHp, p->m_nMaxHp);
     }
 }
 
@@ -328,6 +332,8 @@ void control::wire()
     // The guide's hooks on every dialog's opening and closing.
     VzUIManager::handleLst.push_back([](const std::string& name) { guildManager::Instance().openDialog(name); });
     VzUIManager::closehandleLst.push_back([](const std::string& name) { guildManager::Instance().closeDialog(name); });
+    buildFrames();
+    buildWheel();
     hideTipIcons();
     RefIconNums();
     pingCount(0);
@@ -341,17 +347,21 @@ void control::loadExtraAtlas()
 {
     AssetManager* am = AssetManager::current();
     if (!am) return;
-    if (am->getTextureAtlas(kExtraAtlas)) {
-        applyExtraAtlas();
-        return;
-    }
+    const bool extra = !am->getTextureAtlas(kExtraAtlas);
+    // The frames' and the wheel's pictures.
+    const bool frames = !am->getTextureAtlas(HudFrames::atlasName);
+    if (!extra) applyExtraAtlas();
+    if (!extra && !frames) return;
     std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    am->enqueue(am->services().platformFolder + "/textures/" + kExtraAtlas + ".vmpk");
+    if (extra) am->enqueue(am->services().platformFolder + "/textures/" + kExtraAtlas + ".vmpk");
+    if (frames) am->enqueue(am->services().platformFolder + "/textures/" + HudFrames::atlasName + ".vmpk");
     am->loadQueue(
-        [weak](double progress) {
+        [weak, extra](double progress) {
             if (progress < 1) return;
             auto hud = weak.lock();
             if (!hud || hud->disposed()) return;
+            if (hud->m_cTargetPanel && hud->m_cTargetPanel->visible()) hud->UpTargetdate();
+            if (!extra) return;
             hud->applyExtraAtlas();
             Game* game = Game::getme();
             AssetManager* assets = AssetManager::current();
@@ -401,6 +411,9 @@ void control::dispose()
         if (c) c->dispose();
     standIns_.clear();
     VzDialog::dispose();
+    // After the controls: their listeners are gone with them.
+    wheel_.reset();
+    frames_.reset();
 }
 
 } // namespace client

@@ -20,7 +20,11 @@ class VzLabel;
 class VzPanel;
 class VzAnimation;
 class VzComponent;
+class VzProgressBar;
 class IconVO;
+class HudFrames;
+class SkillWheel;
+class magiccontainer;
 
 // The in-game screen: the HUD built once from the layout "control" at the
 // full stage size, the hub through which the other subsystems reach it. It
@@ -139,6 +143,7 @@ public:
     std::shared_ptr<VzButton> button(int id);
     std::shared_ptr<VzLabel> label(int id);
     std::shared_ptr<VzAnimation> animation(int id);
+    std::shared_ptr<VzProgressBar> progressBar(int id);
     // The ids the layout lacked when the HUD was built.
     const std::vector<int>& missingIds() const { return missing_; }
 
@@ -242,9 +247,7 @@ public:
     void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
     // The auto-attack banner shows.
     bool getAutoAtt() const { return autoRoadShown(1); }
-    void setFace(int job, int sex) {
-        StandInCalls::note("control.setFace(" + std::to_string(job) + "," + std::to_string(sex) + ")");
-    }
+    void setFace(int job, int sex);
     int getNowQuestID() const { return m_cQuestPanel.MainquestID; }
     void showtaskimgalerte_bymap(int questId, int mapId) {
         StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
@@ -255,7 +258,7 @@ public:
     void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
     void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
     void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
-    void clearMagicBtn() { StandInCalls::note("control.clearMagicBtn"); }
+    void clearMagicBtn();
     void clearBtnAnis() {
         iconAni_.clear();
         StandInCalls::note("control.clearBtnAnis");
@@ -265,13 +268,12 @@ public:
         StandInCalls::note("control.clearBtnRedTips");
     }
     // The player's state as the world handler reports it.
-    void setHpMpValue(int hp, int maxHp, int mp, int maxMp) {
-        StandInCalls::note("control.setHpMpValue(" + std::to_string(hp) + "," + std::to_string(maxHp) + "," +
-                           std::to_string(mp) + "," + std::to_string(maxMp) + ")");
-    }
-    void setMyBaseAbility() { StandInCalls::note("control.setMyBaseAbility"); }
+    void setHpMpValue(int hp, int maxHp, int mp, int maxMp);
+    // The experience bar from the main player's base ability record.
+    void setMyBaseAbility();
     void setPkModel(int mode) { StandInCalls::note("control.setPkModel(" + std::to_string(mode) + ")"); }
-    void UpTargetdate() { StandInCalls::note("control.UpTargetdate"); }
+    // Name and HP of the current target, again.
+    void UpTargetdate();
     void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
     void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
     // The money-changed event of the shops and the mall ("REF#_GOLDEVENT").
@@ -321,19 +323,22 @@ public:
     void showCountDown(int seconds) { StandInCalls::note("control.countDown(" + std::to_string(seconds) + ")"); }
 
     // ---- what the character model and the item code call on the HUD
-    void initMagicBtn() { StandInCalls::note("control.initMagicBtn"); }
-    void setMagicBtn(int row) { StandInCalls::note("control.setMagicBtn(" + std::to_string(row) + ")"); }
+    // The wheel's slots from the character's shortcut rows: every row, or one.
+    void initMagicBtn();
+    void setMagicBtn(int row);
     void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
-    void setFightImage(int n) {
-        fightImage = n;
-        StandInCalls::note("control.setFightImage(" + std::to_string(n) + ")");
-    }
+    void setFightImage(int n);
     int fightImage = 0;
-    void coldMagicContainer() { StandInCalls::note("control.coldMagicContainer"); }
-    void freshQuickItem() { StandInCalls::note("control.freshQuickItem"); }
-    void initEqMagicContainer(int skillId) {
-        StandInCalls::note("control.initEqMagicContainer(" + std::to_string(skillId) + ")");
-    }
+    void coldMagicContainer();
+    void freshQuickItem();
+    void initEqMagicContainer(int skillId, int secondsPassed = 0);
+
+    // ---- the player and target frames and the skill wheel (made with the
+    // HUD's controls when it is built; null before)
+    HudFrames* frames() const { return frames_.get(); }
+    SkillWheel* wheel() const { return wheel_.get(); }
+    // The top icon bar area (panel 155) on or off.
+    void toggleTopIcons();
     // Whether the object is the quest panel or inside it.
     bool onQuestPanel(const platform::DisplayObject*) const { return false; }
 
@@ -354,6 +359,10 @@ private:
     void onActiveStep();
     void stopTimers();
     template <class T> std::shared_ptr<T> need(int id);
+    void buildFrames();
+    void buildWheel();
+    std::shared_ptr<magiccontainer> makeWheelSlot(bool copy);
+    void showSkillAlert();
 
     static inline int storedSkillID_ = 0;
     std::shared_ptr<platform::DisplayObject> cover_;
@@ -365,6 +374,8 @@ private:
     bool buyDrug_ = false;
     int bannerKind_ = -1;
     int extraAtlasListener_ = 0;
+    std::unique_ptr<HudFrames> frames_;
+    std::unique_ptr<SkillWheel> wheel_;
 };
 
 } // namespace client

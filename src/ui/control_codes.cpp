@@ -508,11 +508,6 @@ bool control::isBtnShowAni(int iconId) const
 }
 bool control::dotShown(int id) { return panel(id)->visible(); }
 void control::showAllianceRed(int count) { panel(438)->setVisible(count > 0); }
-void control::setEqSkill(int skillId, int secondsPassed)
-{
-    StandInCalls::note("control.setEqSkill(" + std::to_string(skillId) + "," + std::to_string(secondsPassed) + ")");
-}
-void control::castEqSkill(int skillId) { StandInCalls::note("control.castEqSkill(" + std::to_string(skillId) + ")"); }
 void control::GoldandExpShowChange(int kind, int64_t value)
 {
     if (value == 0) return;

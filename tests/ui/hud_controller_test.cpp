@@ -47,11 +47,16 @@ TEST_F(HudTest, TargetRedrawsOnlyOnChangeAndNoneHidesTheFrame) {
     control& h = hud();
     auto m = std::make_shared<Monster>();
     m->m_szName = "鹿";
+    m->m_nHp = 500;
+    m->m_nMaxHp = 800;
     control::setTarget(m);
-    EXPECT_EQ(StandInCalls::count("control.setUserName(鹿)"), 1u);
+    EXPECT_EQ(h.label(153)->text(), "鹿");
+    EXPECT_EQ(h.label(154)->text(), "500/800");
+    m->m_szName = "狍";
+    m->m_nHp = 400;
     control::setTarget(m); // the same: its HP only
-    EXPECT_EQ(StandInCalls::count("control.setUserName(鹿)"), 1u);
-    EXPECT_EQ(StandInCalls::count("control.setHPNumber"), 2u);
+    EXPECT_EQ(h.label(153)->text(), "鹿");
+    EXPECT_EQ(h.label(154)->text(), "400/800");
     h.m_cTargetPanel->setVisible(true);
     h.panel(180)->setVisible(true);
     control::setTarget(nullptr);

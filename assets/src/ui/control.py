@@ -68,35 +68,32 @@ def layout():
     panel(18, (0, 0, 1, 1))
 
     # ---- player frame, top left
-    panel(1, (0, 0, 430, 140))
-    panel(5, (0, 0, 430, 140), 1, "control_frame")
+    panel(1, (0, 0, 396, 140))
+    panel(5, (0, 0, 396, 140), 1, "control_frame")
     panel(44, (12, 12, 110, 110), 5, "control_portrait", "9")
     label(64, (20, 98, 90, 26), 5, "1", "0xffe9a0", 20, 0)
     panel(367, (136, 14, 200, 34), 5)
-    label(253, (136, 56, 280, 26), 5, "", "0xeadf9d", 18)
-    bar(39, (136, 86, 270, 14), 5, "control_hpfill", hideshowtext="9")
-    bar(40, (136, 106, 270, 14), 5, "control_mpfill", hideshowtext="9")
+    label(253, (136, 56, 250, 26), 5, "", "0xeadf9d", 18)
+    bar(39, (136, 86, 250, 14), 5, "control_hpfill", hideshowtext="9")
+    bar(40, (136, 106, 250, 14), 5, "control_mpfill", hideshowtext="9")
     panel(87, (0, 0, 1, 1), 5)
 
     # ---- HP and MP orbs beside the skill wheel; EXP bar along the bottom
-    panel(382, (W - 470, H - 120, 96, 96), 0, "control_orbframe", "9")
+    panel(382, (262, H - 196, 96, 96), 0, "control_orbframe", "9")
     anim(380, (6, 6, 84, 84), 382, "control_orb_hp", "1")
-    panel(383, (W - 470, H - 220, 96, 96), 0, "control_orbframe", "9")
+    panel(383, (262, H - 98, 96, 96), 0, "control_orbframe", "9")
     anim(381, (6, 6, 84, 84), 383, "control_orb_mp", "1")
     bar(86, (0, H - 8, W, 8), 0, "control_expfill")
 
     # ---- target frame, top centre, and its menu
-    panel(148, (470, 6, 330, 96), 0, "control_frame")
+    # left of the top icon area (from x 666), so that nothing lies over the portrait
+    panel(148, (400, 6, 262, 96), 0, "control_frame")
     panel(149, (8, 8, 80, 80), 148, "control_portrait", "9")
     panel(150, (60, 60, 28, 28), 148, "control_reddot", "9")
     label(151, (10, 64, 40, 24), 148, "", "0xffe9a0", 18)
-    label(153, (96, 10, 220, 28), 148, "", "0xffffff", 22)
-    bar(152, (96, 46, 220, 16), 148, "control_hpfill")
-    label(154, (96, 66, 220, 24), 148, "", "0xffffff", 16)
-    panel(180, (470, 104, 170, 320), 0, "control_frame")
-    for i, (cid, text) in enumerate(((181, "查看"), (182, "组队"), (183, "加好友"), (184, "私聊"),
-                                     (185, "交易"), (293, "行会"), (423, "拉黑"))):
-        button(cid, (10, 8 + i * 44, 150, 40), 180, text, pic="control_btn_wide", size=18)
+    label(153, (96, 10, 150, 28), 148, "", "0xffffff", 22)
+    bar(152, (96, 46, 155, 16), 148, "control_hpfill")
+    label(154, (96, 66, 152, 24), 148, "", "0xffffff", 16)
 
     # ---- ping display, top right
     panel(360, (W - 128, 4, 124, 30), 0, "control_frame")
@@ -146,11 +143,15 @@ def layout():
     panel(146, (930, H - 80, 1, 1))
     panel(88, (930, H - 80, 1, 1))
 
-    # ---- skill wheel and attack button, bottom right
+    # ---- skill wheel and attack button, bottom right; the hub (424) is the
+    # wheel's centre, so that slot 0 sits at x -3 at home
     panel(7, (W - 340, H - 340, 330, 330))
-    button(8, (200, 200, 120, 120), 7, "", pic="control_attack")
-    for cid, (x, y) in ((427, (150, 230)), (428, (230, 150)), (429, (150, 150)), (430, (230, 230))):
+    panel(424, (162, 220, 20, 20), 7)
+    button(8, (112, 170, 120, 120), 7, "", pic="control_attack")
+    for cid, (x, y) in ((427, (67, 210)), (428, (152, 125)), (429, (237, 210)), (430, (152, 295))):
         panel(cid, (x, y, 40, 40), 7, "control_hint", "9")
+    panel(321, (-26, 200, 22, 44), 7, "control_slide", "1")
+    panel(322, (276, 30, 22, 44), 7, "control_slide", "1")
     button(12, (0, 0, 76, 76), 7, "", pic="control_skill")
     anim(138, (0, 0, 76, 76), 7)
     panel(13, (W - 90, 300, 90, 420))
@@ -250,19 +251,24 @@ def layout():
     panel(399, (W // 2 - 100, 170, 200, 40), 0, "control_frame")
     label(401, (0, 6, 200, 28), 399, "", "0xffff66", 20, 0)
 
+    # ---- the target menu, over the quest tabs when it opens at (18, 60)
+    panel(180, (470, 104, 170, 320), 0, "control_frame")
+    for i, (cid, text) in enumerate(((181, "私聊"), (182, "查看装备"), (183, "组队"), (184, "行会邀请"),
+                                     (185, "加好友"), (293, "交易"), (423, "拉黑"))):
+        button(cid, (10, 8 + i * 44, 150, 40), 180, text, pic="control_btn_wide", size=18)
+
     # ---- drawn above the other panels; hidden and stopped extras
     panel(161, (0, 0, 1, 1))
     panel(74, (0, 0, 1, 1))
     panel(307, (0, 0, 1, 1))
     anim(257, (0, 0, 1, 1))
     anim(258, (0, 0, 1, 1))
-    panel(424, (0, 0, 1, 1))
-    panel(341, (0, 0, 1, 1))
+    panel(341, (W // 2 - 200, 230, 400, 120))
     panel(356, (0, 0, 1, 1))
 
 
 # Shown only when their feature shows them.
-HIDDEN = {3, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
+HIDDEN = {3, 341, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
           371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
 
 
