@@ -5,8 +5,8 @@ the confirmation (521, after which the player may act) and puts
 its monsters and NPCs in sight (572), walks the monsters a cell at a time
 (543), and answers the player:
 
-- its base values (576: level, health, money) and combat values (571) come
-  with the echo;
+- its base values (576: level, health, money), combat values (571) and a new
+  character's settings record (682) come with the echo;
 - a move request (542): the player's cell is kept (the client walks by itself);
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
@@ -163,7 +163,10 @@ class World:
                         "nNowHp": self.ability.get("nMaxHP", 0), "nNowMp": self.ability.get("nMaxMP", 0),
                         "dwGold": 1000, "dwZhuGold": 50}),
                  (571, {"dwTempId": self.cfg["player"], "ability": dict(self.ability),
-                        "Fightability": dict(self.ability)})]
+                        "Fightability": dict(self.ability)}),
+                 # A new character's settings: the client takes its defaults
+                 # (automatic pick-up of potions, other items and gold among them).
+                 (682, {"boNewHuman": True, "nSize": 53})]
         for spec in self.cfg["npcs"]:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
