@@ -214,8 +214,8 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     }
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].phase, TouchPhase::Began);
-    EXPECT_EQ(touches[0].x, 20) << "window pixels, mapped to the stage shown at half size";
-    EXPECT_EQ(touches[0].y, 40);
+    EXPECT_EQ(touches[0].globalX, 20) << "window pixels, mapped to the stage shown at half size";
+    EXPECT_EQ(touches[0].globalY, 40);
     EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
     EXPECT_EQ(entry->text(), "ab");
 }
