@@ -62,7 +62,7 @@ bool hidesNames() { return control::instance && control::instance->isDBQB; }
 reviveDialog& reviveDialog::getme()
 {
     // Without its layout the dialog still counts and asks, with its own controls.
-    if (!instance) makeSingleDialog(instance, std::make_shared<reviveDialog>(), DialogLayout{.name = "revive", .keepWithoutLayout = true}, "reviveDialog");
+    if (!instance) makeSingleDialog(instance, std::make_shared<reviveDialog>(), DialogLayout{.name = "revive", .text = {}, .keepWithoutLayout = true}, "reviveDialog");
     return *instance;
 }
 

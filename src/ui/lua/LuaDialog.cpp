@@ -97,7 +97,7 @@ LuaDialog* LuaDialog::getme(const std::string& name, const std::string& data, co
     // dialog script messages to "LuaDialog" find it.
     DialogLayout layout;
     if (!data.empty()) layout = DialogLayout{"LuaDialog", data};
-    else layout = DialogLayout{localCXml};
+    else layout = DialogLayout{.name = localCXml, .text = {}};
     return makeSingleDialog(instance, d, layout, "LuaDialog");
 }
 

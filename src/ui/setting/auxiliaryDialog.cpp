@@ -114,7 +114,7 @@ auxiliaryDialog& auxiliaryDialog::getme()
     // Every page is built at once, so that every control exists from the start.
     if (!instance)
         makeSingleDialog(instance, std::make_shared<auxiliaryDialog>(),
-                         DialogLayout{.name = "auxiliary", .allPages = true, .keepWithoutLayout = true}, "auxiliaryDialog");
+                         DialogLayout{.name = "auxiliary", .text = {}, .allPages = true, .keepWithoutLayout = true}, "auxiliaryDialog");
     return *instance;
 }
 
