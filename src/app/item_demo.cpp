@@ -22,6 +22,7 @@
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "platform/App.h"
+#include "app/DesktopDemo.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
@@ -97,19 +98,15 @@ int main(int argc, char** argv) {
     const auto& rest = app.options().rest;
     auto has = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
 
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
+    // The folders (with the demo's own storage), the stage engine and the
+    // asset manager reading from the platform folder, as every desktop demo.
+    auto [engine, assets, util] = startDesktopDemo(rt, "item_demo");
+    (void)assets;
+    (void)util;
     rt.nativeFrameHandler = [&engine] {
         engine.beginFrame();
         engine.runStageTimers();
     };
-    AssetManager::Services services;
-    services.clock = &rt.clock();
-    services.applicationDir = rt.folders().application;
-    services.userStorageDir = rt.folders().storage / "item_demo";
-    services.storageDir = rt.folders().storage / "item_demo";
-    services.platformFolder = "assets/res_and";
-    AssetManager::create(services);
     const auto config = rt.folders().application / "assets/config";
     if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
     loadContainer(config / "tables.bdf", "tables");
