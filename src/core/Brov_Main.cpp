@@ -68,6 +68,7 @@
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "ui/treasure/treasureData.h"
 #include "ui/zqh/kf_zqhdialog.h"
+#include "ui/rank/rankCenterDialog.h"
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
@@ -563,6 +564,7 @@ void Brov_Main::startServices() {
     // keep-alive side takes the ping reply off the queue as it arrives.
     ShellLoginHost::install(runtime_, settings_);
     MsgProc_Item::Init();
+    rankCenterDialog::Init();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

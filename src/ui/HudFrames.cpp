@@ -25,6 +25,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/hud/HudModes.h"
 #include "ui/item/itembox.h"
+#include "ui/otherEqinfoDialog.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
 namespace client {
@@ -345,7 +346,7 @@ void HudFrames::_ontargetOperation(int id) {
     }
     switch (id) {
     case 181: StandInCalls::note("chatDialog.setPrivateChat(" + name + ")"); break;
-    case 182: StandInCalls::note("otherEqinfoDialog.setotherid(" + name + ")"); break;
+    case 182: otherEqinfoDialog::setotherid(name); break;
     case 183:
         if (Game::hasMainPlayer() && Game::mainPlayer().m_nGroupID == 0) {
             StandInCalls::note("TeamStaticOp.Createteam(" + name + ")");

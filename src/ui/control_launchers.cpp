@@ -20,12 +20,14 @@
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
 #include "ui/FeatureStandIn.h"
+#include "ui/achievement/achievementdialog.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/rank/rankCenterDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -225,14 +227,20 @@ void control::onRankshow()
 {
     if (!isCanOpen("12", globalText("rankCenter", 0))) return;
     if (mapShielded()) return;
-    guardedOpen("rankCenterDialog", [] { return standIn("rankCenterDialog"); });
+    guardedOpen("rankCenterDialog", [] {
+        rankCenterDialog::getme().setVisible(true);
+        return true;
+    });
 }
 
 void control::onAchievement()
 {
     if (!isCanOpen("14", globalText("system", 230))) return;
     if (mapShielded()) return;
-    guardedOpen("achievementdialog", [] { return standIn("achievementdialog"); });
+    guardedOpen("achievementdialog", [] {
+        achievementdialog::getme().setVisible(true);
+        return true;
+    });
 }
 
 void control::onGuild()

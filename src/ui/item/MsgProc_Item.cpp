@@ -15,6 +15,7 @@
 #include "ui/bagsystem/BagItemListDecoder.h"
 #include "ui/bagsystem/BagItemUpdateDecoder.h"
 #include "ui/bagsystem/GetOtherPlayerInfoDecoder.h"
+#include "ui/otherEqinfoDialog.h"
 #include "ui/bagsystem/ItemMessageCatalogue.h"
 #include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/bagsystem/stCretForsakeItemEnDeCoder.h"
@@ -271,7 +272,7 @@ int MsgProc_Item::porcessMsg(int number, const Bytes& buffer)
     case GetOtherPlayerInfoDecoder::value: {
         auto& m = static_cast<GetOtherPlayerInfoDecoder&>(*msg);
         if (m.GetInt("btErrorCode") != 0) notice("system", 33);
-        else if (m.GetInt("btType") == 0) StandInCalls::note("otherEqinfoDialog.reciveInfo");
+        otherEqinfoDialog::onAnswer(m);
         break;
     }
     case AvatarUseItemDecoder::value: onUse(static_cast<AvatarUseItemDecoder&>(*msg)); break;

@@ -1,0 +1,76 @@
+#pragma once
+// Small helpers shared by the feature dialogs that read script payloads and
+// cloned row panels: cutting a text at a separator, the leading whole number
+// of a text, a control found at any depth of a panel, and a global string.
+#include <charconv>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "component/VzComponent.h"
+#include "component/VzUIManager.h"
+#include "engine/BdfManager.h"
+
+namespace client::bits {
+
+inline std::vector<std::string> cut(std::string_view s, char sep)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t p = s.find(sep, from);
+        out.emplace_back(s.substr(from, p == std::string_view::npos ? std::string_view::npos : p - from));
+        if (p == std::string_view::npos) return out;
+        from = p + 1;
+    }
+}
+
+// The leading whole number of a text ("12abc" gives 12, "" and "x" give 0).
+inline int leadingInt(std::string_view s)
+{
+    int v = 0;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && *b == ' ') ++b;
+    if (b < e && *b == '+') ++b;
+    std::from_chars(b, e, v);
+    return v;
+}
+
+// The whole text as a number; none when it is not exactly one.
+inline bool exactInt(std::string_view s, int& out)
+{
+    if (s.empty()) return false;
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(s.data(), e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+template <class T = VzComponent> std::shared_ptr<T> find(const platform::DisplayObjectContainer& parent, int id)
+{
+    for (const auto& c : parent.children()) {
+        auto k = std::dynamic_pointer_cast<VzComponent>(c);
+        if (!k) continue;
+        if (k->ID() == id)
+            if (auto t = std::dynamic_pointer_cast<T>(k)) return t;
+        if (auto deeper = find<T>(*k, id)) return deeper;
+    }
+    return nullptr;
+}
+
+inline std::string text(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+// Builds a dialog from its layout; without one (a set without its file) from
+// an empty box, so that it is still registered and works on its own controls.
+inline void build(const std::string& layout, const std::shared_ptr<VzDialog>& dialog)
+{
+    if (VzUIManager::createdialog(layout, dialog)) return;
+    VzUIManager::createdialog(layout, dialog, std::string(R"({"dialog": {"rect": "383,184,600,400", "controls": []}})"));
+}
+
+} // namespace client::bits
