@@ -334,7 +334,13 @@ public:
     // The wheel's slots from the character's shortcut rows: every row, or one.
     void initMagicBtn();
     void setMagicBtn(int row);
-    void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
+    // The new-skill popup: shown for 5 s (a tap closes it sooner); closing
+    // enables the skill by its rule and flies its picture to its wheel slot.
+    void showAddskill(int skillId);
+    void closeSkillPopup();
+    int shownSkill() const { return shownSkill_; }
+    // The stage position of the experience bar's filled end, "x,y".
+    std::string getExpstageXY();
     void setFightImage(int n);
     int fightImage = 0;
     void coldMagicContainer();
@@ -398,6 +404,11 @@ private:
     hud::BannerFrames banner_;
     hud::PkModeState pk_;
     std::optional<float> attackStartY_;
+    hud::PopupTimer skillPopupTimer_;
+    int shownSkill_ = 0, flyingSkill_ = 0;
+    float flyToX_ = 0, flyToY_ = 0;
+    std::shared_ptr<VzPanel> flyingSkillPic_;
+    void flyTick();
 
 public:
     // ---- the side panels: bottom bar, quest tabs, top icon area, safe zone

@@ -20,7 +20,14 @@
 #include "engine/StageEngine.h"
 #include "platform/Runtime.h"
 #include "platform/display/TouchEvent.h"
+#include "MsgDefines/stSkillSetCmd.h"
+#include "StructDefines/stMagicBase.h"
+#include "core/mydb_gamecfg.h"
+#include "component/VzProgressBar.h"
 #include "ui/FeatureStandIn.h"
+#include "ui/HudFrames.h"
+#include "ui/hud/HudText.h"
+#include "ui/magiccontainer.h"
 #include "ui/SkillWheel.h"
 #include "ui/control.h"
 #include "ui/hud/HudPeriphery.h"
@@ -67,6 +74,11 @@ void control::buildPeriphery()
     }
     periphery_ = std::make_unique<HudPeriphery>(*this);
     wirePeriphery();
+    // A tap on the new-skill popup closes it.
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    panel(171)->addEventListener(VzEvent::Triggered, [weak](platform::Event&) {
+        if (auto hud = weak.lock()) hud->closeSkillPopup();
+    });
 }
 
 void control::wirePeriphery()
@@ -406,6 +418,115 @@ void control::onAttackTouch(platform::TouchEvent& e)
         !gamemap::boIsChangeMap)
         me.AutoTargetting();
     me.m_boAutoBattle = true;
+}
+
+// ---------------------------------------------------------------- new-skill popup
+
+namespace {
+constexpr int kFlightSlot = 170;
+// The stage position of a display object (its own and its ancestors' x and y).
+platform::Point stagePos(const platform::DisplayObject& d)
+{
+    platform::Point p{d.x(), d.y()};
+    for (auto* a = d.parent(); a; a = a->parent()) p.x += a->x(), p.y += a->y();
+    return p;
+}
+} // namespace
+
+void control::showAddskill(int skillId)
+{
+    if (SkillWheel::isEqSkill(skillId)) return;
+    auto row = mydb_gamecfg::mydb_magic_map_get(std::to_string(skillId) + "_1");
+    if (!row) return;
+    panel(170)->setVisible(true);
+    shownSkill_ = flyingSkill_ = skillId;
+    const std::string name = row->name.substr(0, row->name.find('_'));
+    label(174)->setHtmlText("<font size=\"24\" color=\"#00ccff\">【" + hud::escapeHtml(name) + "】</font>");
+    const std::string picture = HudFrames::atlasName + ":main_skillC_" + std::to_string(skillId);
+    panel(175)->setBgImage(picture, "1");
+    if (!flyingSkillPic_) {
+        flyingSkillPic_ = std::make_shared<VzPanel>();
+        flyingSkillPic_->setTouchable(false);
+    }
+    flyingSkillPic_->setBgImage(picture, "1", true);
+    // Each popup has its own 5 s: arming cancels the earlier popup's timer.
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    skillPopupTimer_.arm(5000, [weak] {
+        if (auto hud = weak.lock()) hud->closeSkillPopup();
+    });
+}
+
+void control::closeSkillPopup()
+{
+    auto popup = panel(170);
+    if (!popup->visible()) return;
+    popup->setVisible(false);
+    skillPopupTimer_.cancel();
+    const int id = shownSkill_;
+    if (id == 1001 || id == 1003) {
+        if (Game::hasMainPlayer()) {
+            MainPlayer& me = Game::mainPlayer();
+            me.sendfight(id, &me, true, id);
+        }
+        setEffectiveID(id);
+    } else if (id == 2004 || id == 1004 || id == 1005) {
+        stSkillSetCmd msg;
+        msg.SetValue("dwMagicId", id);
+        msg.SetValue("boLocked", false);
+        msg.SetValue("boContinuousCasting", true);
+        msg.send();
+        msg.Clear();
+    } else if ((id == 2002 || id == 3002) && Game::hasMainPlayer() && nowSkillID() != id) {
+        setNowSkillID(id);
+        initMagicBtn();
+    }
+    // The picture flies from the popup to the slot that holds the skill.
+    StageEngine* engine = StageEngine::current();
+    if (!flyingSkillPic_ || (engine && engine->hasStageEnterFrameListener(StageListenerKey(this, kFlightSlot)))) return;
+    if (!flyingSkillPic_->parent()) addChild(flyingSkillPic_);
+    else addChildAt(flyingSkillPic_, numChildren() - 1);
+    const platform::Point from = stagePos(*panel(175));
+    flyingSkillPic_->setPosition(from.x, from.y);
+    if (wheel_)
+        for (const auto& slot : wheel_->slots())
+            if (slot->skillid() == flyingSkill_ && slot->button()) {
+                const platform::Point to = stagePos(*slot->button());
+                flyToX_ = to.x, flyToY_ = to.y;
+            }
+    flyingSkillPic_->setScale(1);
+    flyingSkillPic_->setAlpha(1);
+    flyingSkillPic_->setVisible(true);
+    flyingSkillPic_->moveTo(flyToX_, flyToY_);
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    if (engine)
+        engine->addStageEnterFrameListener(
+            StageListenerKey(this, kFlightSlot),
+            [weak](const StageTimerData&) {
+                if (auto hud = weak.lock()) hud->flyTick();
+            },
+            50);
+}
+
+void control::flyTick()
+{
+    auto& pic = *flyingSkillPic_;
+    if (pic.alpha() <= 0) {
+        if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kFlightSlot));
+        pic.setVisible(false);
+        return;
+    }
+    if (pic.x() == flyToX_ && pic.y() == flyToY_) {
+        pic.setScale(pic.scaleX() + 0.1f);
+        pic.setAlpha(pic.alpha() - 0.1f);
+    }
+}
+
+std::string control::getExpstageXY()
+{
+    auto bar = progressBar(86);
+    const platform::Point p = stagePos(*bar);
+    const double share = bar->maxValue() > 0 ? bar->value() / bar->maxValue() : 0;
+    return std::to_string(int(p.x + share * bar->width())) + "," + std::to_string(int(p.y));
 }
 
 // ---------------------------------------------------------------- PK mode

@@ -2,7 +2,10 @@
 // codes and the chat lines reach the icon bar, the notices and the ticker
 // through the HUD; the banners, the floating joystick, the bottom bar, the
 // quest tabs and the forced PK mode move the HUD's own controls.
+#include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/BdfManager.h"
 #include "component/VzAnimation.h"
 #include "component/VzJoyStick.h"
 #include "component/VzListBox.h"
@@ -166,6 +169,32 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     EXPECT_EQ(sentOf(679).back().bytes.back(), 1);
     h.button(163)->callclick();
     EXPECT_TRUE(h.panel(162)->visible());
+}
+
+TEST_F(HudPeripheryWiring, ALaterNewSkillPopupKeepsItsOwnFiveSecondsAndClosingEnablesTheSkill) {
+    using namespace client::testing;
+    BdfTestWriter w;
+    w.table("mydb_magic_tbl", {ICol("skillid"), ICol("skilllvl"), TCol("name"), ICol("coldtime")},
+            {std::vector{N(2002), N(1), T("雷电术_法"), N(0)}, std::vector{N(2004), N(1), T("魔法盾"), N(0)},
+             std::vector{N(2020), N(1), T("主宰"), N(0)}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    control& h = hud();
+    auto popup = h.panel(170);
+    h.showAddskill(2020);
+    EXPECT_FALSE(popup->visible()) << "equipment skills show no popup";
+    h.showAddskill(2002);
+    EXPECT_TRUE(popup->visible());
+    EXPECT_NE(h.label(174)->text().find("雷电术"), std::string::npos);
+    runFor(3000);
+    h.showAddskill(2004); // the later popup
+    runFor(2500);
+    EXPECT_TRUE(popup->visible()) << "the earlier popup's timer does not close the later one";
+    EXPECT_TRUE(sentOf(681).empty());
+    runFor(2600);
+    EXPECT_FALSE(popup->visible());
+    // Closing the magic shield's popup switches its continuous casting on (681).
+    EXPECT_EQ(sentOf(681).size(), 1u);
 }
 
 } // namespace
