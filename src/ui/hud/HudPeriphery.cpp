@@ -154,6 +154,7 @@ void HudPeriphery::refreshGainLog() {
 }
 
 void HudPeriphery::setGoldandExpTip(const std::string& text) {
+    lastGain_ = text;
     gains_.add(text);
     refreshGainLog();
 }

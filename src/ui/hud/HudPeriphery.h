@@ -49,6 +49,9 @@ public:
     void addBossTip(const std::string& text);
     void setGoldandExpTip(const std::string& text);
     const hud::MarqueeQueue& marquee() const { return marquee_; }
+    const hud::GainLog& gains() const { return gains_; }
+    // The last text the gain log was given (its lines leave one a second).
+    const std::string& lastGain() const { return lastGain_; }
     hud::LinkReplacer& links() { return links_; }
 
     // ---- top icon bar
@@ -103,6 +106,7 @@ private:
     hud::MarqueeQueue marquee_;
     hud::TimedTipQueue centre_{3}, boss_{5};
     hud::GainLog gains_;
+    std::string lastGain_;
     std::map<int, IconVO> icons_;
     std::map<int, std::shared_ptr<VzButton>> iconButtons_;
     std::vector<std::shared_ptr<VzButton>> idleButtons_;
