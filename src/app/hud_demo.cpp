@@ -1,7 +1,9 @@
-// The HUD over the demo map on its own: the main player (a warrior) and a few
+// The HUD over the demo map on its own: the main player (a wizard) and a few
 // monsters of the sample set stand on the demo map, the HUD is shown with a
-// monster as its target, hang-up switched on (so its button's animation runs)
-// and a ping shown; after a while the strengthen menu opens.
+// wolf as its target while the player's fireballs fly at it; the HUD is fed
+// what the server and the chat would send: the player's state, the wheel's
+// shortcut rows, the icon bar with red dots and glows, a marquee, chat lines,
+// tips, invitations, buffs, a countdown and the auto-attack banner.
 //   hud_demo                                        a window
 //   hud_demo --headless --frames 150 --screenshot out.png
 #include <string>
@@ -22,6 +24,9 @@
 #include "platform/App.h"
 #include "platform/Runtime.h"
 #include "platform/display/Sprite.h"
+#include "StructDefines/stSkillLvl.h"
+#include "ui/character/characterDialog.h"
+#include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
@@ -60,7 +65,9 @@ int main(int argc, char** argv) {
 
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
-                    util.platPath("textures/ui_control.vmpk"), "assets/fonts/", "assets/config/"});
+                    util.platPath("textures/ui_control.vmpk"), util.platPath("textures/ui_hudframes.vmpk"),
+                    util.platPath("textures/ui_hudperiphery.vmpk"), util.platPath("textures/ui_control_addtex.vmpk"),
+                    "assets/fonts/", "assets/config/"});
     assets.loadQueue(nullptr, [&] {
         assetsReady = true;
         MagicManager::InitMagicInfo();
@@ -78,11 +85,11 @@ int main(int argc, char** argv) {
 
     auto me = std::make_shared<MainPlayer>();
     me->m_szTmpID = "1";
-    me->m_nJob = enumCreature::JOB_WARRIOR;
+    me->m_nJob = enumCreature::JOB_WIZZARD;
     me->m_nMapX = me->m_nNewMapX = kMeX;
     me->m_nMapY = me->m_nNewMapY = kMeY;
     me->set_m_nDress(0);
-    me->set_m_szName("战士");
+    me->set_m_szName("法师");
     me->set_m_nLevel(52);
     me->set_m_nDir(2);
     Game::setMainPlayer(me);
@@ -91,7 +98,8 @@ int main(int argc, char** argv) {
     load.start();
 
     bool placed = false;
-    int64_t menuAt = 0;
+    int64_t nextFly = 0;
+    std::shared_ptr<Monster> wolf;
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
         engine.runStageTimers();
@@ -100,21 +108,61 @@ int main(int argc, char** argv) {
         if (!placed) {
             placed = true;
             map.AddDrawCreature(me.get());
-            auto wolf = monster("101", "灰狼", 2001, kMeX + 4, kMeY, 6);
+            wolf = monster("101", "灰狼", 2001, kMeX + 5, kMeY, 6);
             monster("102", "灰狼", 2001, kMeX + 3, kMeY + 3, 7);
             control& hud = control::getme();
             hud.setVisible(true);
             hud.pingCount(86);
             hud.getLevel(52);
-            hud.openBtnindexLst = {"10", "12", "14"};
-            me->set_m_boAutoHoot(true);
+            // The player's state as the world handler reports it.
+            hud.setFace(me->m_nJob, 1);
+            hud.setHpMpValue(620, 1000, 300, 1000);
+            me->baseability.i64NowExp = 4200;
+            me->baseability.i64MaxExp = 10000;
+            hud.setMyBaseAbility();
+            hud.setFightImage(1288);
+            // The wheel's shortcut rows.
+            const int skills[] = {2001, 2002, 2003, 1000};
+            for (int i = 0; i < 4; ++i) {
+                auto sk = std::make_shared<stSkillLvl>();
+                sk->skillid = skills[i];
+                characterDialog::m_cMagicArr.put(HashKey(skills[i]), sk);
+                characterDialog::m_cShortMagicArr[i] = sk;
+            }
+            hud.initMagicBtn();
+            // The icon bar: records, then the listing, then the marks.
+            std::string records;
+            std::string listed;
+            for (int i = 1; i <= 10; ++i) {
+                records += "+" + std::to_string(i) + "=" + std::to_string(i) + "=control_btn=opendialog*malldialog";
+                listed += "+" + std::to_string(i);
+            }
+            hud.OnScriptMsg({"192+90&-8&410&100&630&209&539+3+5" + records});
+            hud.OnScriptMsg({"19" + listed});
+            for (int id : {1, 4, 6, 9}) hud.showBtnRedTip(id, true);
+            hud.showBtnAni(2, true);
+            hud.OnScriptMsg({"99+1+[3区]<font color='#ffcc00'>服务器公告:</font>今晚二十点开启攻城战,请各位勇士做好准备"});
+            chatDialog::AddChat(8, "剑客", "组队打沙巴克,来人!", "");
+            chatDialog::AddChat(5, "会长", "今晚八点行会战", "");
+            chatDialog::AddChat(3, "", "恭喜玩家获得<i>屠龙,QUJD</i>", "");
+            chatDialog::AddChat(4, "<b>法师</b>", "我去拉怪", "");
+            hud.addAlerticon(0, {"剑客", ""});
+            hud.addAlerticon(2, {"法师", ""});
+            hud.setNewMailCount(1);
+            hud.setGoldandExpTip("获得金币 x1200");
+            hud.showMedianTip("<font color='#ffff66'>你的行会已向沙巴克宣战</font>");
+            for (int id : {1, 2, 3}) hud.addBuff(id, 1800 + id * 60, 0);
+            hud.panel(391)->setVisible(true);
+            hud.OnScriptMsg({"58+125"});
+            hud.StartautoRoad(1);
             control::setTarget(wolf);
-            hud.m_cTargetPanel->setVisible(true);
-            menuAt = now + 1500;
+            nextFly = now;
         }
-        if (menuAt != 0 && now >= menuAt) {
-            control::getme().onStrengthen();
-            menuAt = 0;
+        if (now >= nextFly && wolf) {
+            // The player's fireball at the wolf, one each 450 ms.
+            MagicManager::getme().CreateMagic(1006, me->szTmpID(), wolf->szTmpID(), wolf->m_nMapX, wolf->m_nMapY,
+                                              me->nDrawX(), me->nDrawY(), 2);
+            nextFly = now + 450;
         }
         map.update();
     };

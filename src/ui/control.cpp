@@ -23,6 +23,7 @@
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "ui/HudFrames.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/SkillWheel.h"
 #include "ui/character/characterDialog.h"
 #include "ui/guildManager.h"
@@ -334,6 +335,7 @@ void control::wire()
     VzUIManager::closehandleLst.push_back([](const std::string& name) { guildManager::Instance().closeDialog(name); });
     buildFrames();
     buildWheel();
+    buildPeriphery();
     hideTipIcons();
     RefIconNums();
     pingCount(0);
@@ -414,6 +416,7 @@ void control::dispose()
     // After the controls: their listeners are gone with them.
     wheel_.reset();
     frames_.reset();
+    periphery_.reset();
 }
 
 } // namespace client

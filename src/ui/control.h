@@ -11,6 +11,7 @@
 #include "component/VzPanel.h"
 #include "core/StandInCalls.h"
 #include "ui/StandInDialog.h"
+#include "ui/hud/HudModes.h"
 
 namespace client {
 
@@ -23,6 +24,7 @@ class VzComponent;
 class VzProgressBar;
 class IconVO;
 class HudFrames;
+class HudPeriphery;
 class SkillWheel;
 class magiccontainer;
 
@@ -222,29 +224,36 @@ public:
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
     void openAutoTask() { AutoTask_Walkcheck = true; StandInCalls::note("control.openAutoTask"); }
     void ResetAutotaskCD();
-    void bindingPkModel(int mode) { StandInCalls::note("control.bindingPkModel(" + std::to_string(mode) + ")"); }
-    void unBindingPkModel() { StandInCalls::note("control.unBindingPkModel"); }
+    // The PK mode forced by a map or a script command, and its release.
+    void bindingPkModel(int mode);
+    void unBindingPkModel();
+    bool pkModeForced() const { return pk_.forced(); }
+    // Asks for a PK mode as a tap on its choice does (0, 1, 2, 3 or 6).
+    void selectPKModel(int mode);
     void AutoTaskstep() { StandInCalls::note("control.AutoTaskstep"); }
     void UpdateExpChange() { StandInCalls::note("control.UpdateExpChange"); }
     void hideBuffList() { StandInCalls::note("control.hideBuffList"); }
     void onUiRootTouch(platform::DisplayObject*) { StandInCalls::note("control.onUiRootTouch"); }
-    void hideTipIcons() { StandInCalls::note("control.hideTipIcons"); }
-    void RefIconNums() { StandInCalls::note("control.RefIconNums"); }
+    void hideTipIcons();
+    void RefIconNums();
+    // A tip icon of the tip row (371 ... 441) shown or hidden, and the row laid out.
+    void setTip(int tip, bool shown);
     void stopCheckSpeed() { StandInCalls::note("control.stopCheckSpeed"); }
     void setBuyDrug(bool show);
     bool buyDrugShown() const { return buyDrug_; }
-    void setGoldandExpTip(const std::string& text) { StandInCalls::note("control.setGoldandExpTip(" + text + ")"); }
+    void setGoldandExpTip(const std::string& text);
     void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
     // The HUD's mode of a map; hasRow: the map has a row of the map UI table.
     void special_mapUI_Fun(int mapId, bool hasRow) {
         StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
     }
-    void setMapName(const std::string& name) { StandInCalls::note("control.setMapName(" + name + ")"); }
+    void setMapName(const std::string& name);
     void setMapLocation(const std::string& name, int x, int y) {
         StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
     }
     void sethidetask() { StandInCalls::note("control.sethidetask"); }
-    void showDeal(bool show) { StandInCalls::note(std::string("control.showDeal(") + (show ? "true" : "false") + ")"); }
+    // The trade-request tip.
+    void showDeal(bool show) { setTip(387, show); }
     // The auto-attack banner shows.
     bool getAutoAtt() const { return autoRoadShown(1); }
     void setFace(int job, int sex);
@@ -259,19 +268,14 @@ public:
     void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
     void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
     void clearMagicBtn();
-    void clearBtnAnis() {
-        iconAni_.clear();
-        StandInCalls::note("control.clearBtnAnis");
-    }
-    void clearBtnRedTips() {
-        iconRed_.clear();
-        StandInCalls::note("control.clearBtnRedTips");
-    }
+    void clearBtnAnis();
+    void clearBtnRedTips();
     // The player's state as the world handler reports it.
     void setHpMpValue(int hp, int maxHp, int mp, int maxMp);
     // The experience bar from the main player's base ability record.
     void setMyBaseAbility();
-    void setPkModel(int mode) { StandInCalls::note("control.setPkModel(" + std::to_string(mode) + ")"); }
+    // The PK-mode button's pictures for the mode the server reports.
+    void setPkModel(int mode);
     // Name and HP of the current target, again.
     void UpTargetdate();
     void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
@@ -286,22 +290,22 @@ public:
     void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
     void updateGuildJF() { StandInCalls::note("guildDialog.updateGuildJF"); }
     // The buff list (time in seconds as the server sent it, 0 without end).
-    void addBuff(int id, int seconds, int value) {
-        StandInCalls::note("control.addBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
-    }
-    void refreshBuff(int id, int seconds, int value) {
-        StandInCalls::note("control.refreshBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
-    }
-    void removeBuff(int id) { StandInCalls::note("control.removeBuff(" + std::to_string(id) + ")"); }
+    void addBuff(int id, int seconds, int value);
+    void refreshBuff(int id, int seconds, int value) { addBuff(id, seconds, value); }
+    void removeBuff(int id);
     // A look change: the guild dialog, when shown, asks for its data again.
     void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
     // The server's clock check against sped-up clients (the record as received).
     void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
     // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience, 4 to 6 others.
     void GoldandExpShowChange(int kind, int64_t value);
-    void showMarquee(const std::string& text) { StandInCalls::note("control.marquee(" + text + ")"); }
-    void showBossTip(const std::string& text) { StandInCalls::note("control.bossTip(" + text + ")"); }
-    void showMedianTip(const std::string& text) { StandInCalls::note("control.centreTip(" + text + ")"); }
+    // The server's marquee line, a boss tip ("html$map$monster"), a centre tip.
+    void showMarquee(const std::string& text);
+    void showBossTip(const std::string& text);
+    void showMedianTip(const std::string& text);
+    // A chat line on the ticker (html), and the ticker emptied.
+    void onsetChatTip(const std::string& line);
+    void clearChat();
     void showBtnRedTip(int iconId, bool shown);
     bool isBtnShowRedTip(int iconId) const;
     void showBtnAni(int iconId, bool shown);
@@ -320,13 +324,23 @@ public:
     // Code 56 and 57: the equipment skill button.
     void setEqSkill(int skillId, int secondsPassed);
     void castEqSkill(int skillId);
-    void showCountDown(int seconds) { StandInCalls::note("control.countDown(" + std::to_string(seconds) + ")"); }
+    // Code 58's fields, the code first: the countdown, or none.
+    void showCountDown(const std::vector<std::string>& fields);
+    // Queues an invitation alert: 0 friend request, 1 guild, 2 team invitation, 3 join application.
+    void addAlerticon(int type, const Invitation& e);
+    void delinfosingle(int type, size_t index);
 
     // ---- what the character model and the item code call on the HUD
     // The wheel's slots from the character's shortcut rows: every row, or one.
     void initMagicBtn();
     void setMagicBtn(int row);
-    void showAddskill(int skillId) { StandInCalls::note("control.showAddskill(" + std::to_string(skillId) + ")"); }
+    // The new-skill popup: shown for 5 s (a tap closes it sooner); closing
+    // enables the skill by its rule and flies its picture to its wheel slot.
+    void showAddskill(int skillId);
+    void closeSkillPopup();
+    int shownSkill() const { return shownSkill_; }
+    // The stage position of the experience bar's filled end, "x,y".
+    std::string getExpstageXY();
     void setFightImage(int n);
     int fightImage = 0;
     void coldMagicContainer();
@@ -336,6 +350,7 @@ public:
     // ---- the player and target frames and the skill wheel (made with the
     // HUD's controls when it is built; null before)
     HudFrames* frames() const { return frames_.get(); }
+    HudPeriphery* periphery() const { return periphery_.get(); }
     SkillWheel* wheel() const { return wheel_.get(); }
     // The top icon bar area (panel 155) on or off.
     void toggleTopIcons();
@@ -360,6 +375,15 @@ private:
     void stopTimers();
     template <class T> std::shared_ptr<T> need(int id);
     void buildFrames();
+    void buildPeriphery();
+    void wirePeriphery();
+    void onTipTap(int button);
+    void onJoystickArea(platform::TouchEvent& e);
+    void onAttackTouch(platform::TouchEvent& e);
+    void onPkModeClick();
+    void onSelectPkMode(int mode);
+    void onFlyShoe();
+    void bannerTick();
     void buildWheel();
     std::shared_ptr<magiccontainer> makeWheelSlot(bool copy);
     void showSkillAlert();
@@ -376,6 +400,35 @@ private:
     int extraAtlasListener_ = 0;
     std::unique_ptr<HudFrames> frames_;
     std::unique_ptr<SkillWheel> wheel_;
+    std::unique_ptr<HudPeriphery> periphery_;
+    hud::BannerFrames banner_;
+    hud::PkModeState pk_;
+    std::optional<float> attackStartY_;
+    hud::PopupTimer skillPopupTimer_;
+    int shownSkill_ = 0, flyingSkill_ = 0;
+    float flyToX_ = 0, flyToY_ = 0;
+    std::shared_ptr<VzPanel> flyingSkillPic_;
+    void flyTick();
+
+public:
+    // ---- the side panels: bottom bar, quest tabs, top icon area, safe zone
+    void changebarpanel(bool mustshow = false, bool sp = true, bool init = false);
+    void startpanel();
+    void resetchangepanel();
+    bool bottomBarOpen() const;
+    void onQuestMove();
+    void onActivityMove();
+    void MustShowtopicons();
+    void showinSafe(bool inSafe);
+    bool cur_safestage = true;
+    // The banner frame shown last ("" when none).
+    const std::string& bannerPicture() const { return bannerPicture_; }
+
+private:
+    void barWatchTick();
+    void openBar();
+    void collapseBar();
+    std::string bannerPicture_;
 };
 
 } // namespace client

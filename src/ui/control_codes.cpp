@@ -20,6 +20,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/guild/myguildTemData.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/team/TeammDialog.h"
@@ -291,6 +292,12 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         if (parts.size() == 7)
             for (size_t i = 0; i < 7; ++i) Icon_Config[i] = num(parts, i);
         for (size_t i = 4; i < f.size(); ++i) Icon_data[pairOf(f[i]).first] = f[i];
+        if (periphery_) {
+            periphery_->setIconData(Icon_data);
+            std::copy(Icon_Config.begin(), Icon_Config.end(), periphery_->geometry.config.begin());
+            periphery_->geometry.row1 = Icon_row1;
+            periphery_->geometry.row2 = Icon_row2;
+        }
         if (cur_tmplstAsynMsg) {
             const Fields held = std::move(*cur_tmplstAsynMsg);
             cur_tmplstAsynMsg.reset();
@@ -394,14 +401,12 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 35: {
         const bool known = f.size() > 3 && bool(mydb_gamecfg::mydb_monster_info_get(text(f, 1), text(f, 2)));
-        panel(377)->setVisible(known);
-        RefIconNums();
+        setTip(377, known);
         handOn("BossTreasureDialog.setBossInfo", f);
         break;
     }
     case 36:
-        panel(379)->setVisible(!(me && me->m_nGuildMaster == 3));
-        RefIconNums();
+        setTip(379, !(me && me->m_nGuildMaster == 3));
         break;
     case 37:
         kuang_kh = num(f, 1), kuang_kh_t = num(f, 2), kuang_hs = num(f, 3), kuang_hs_t = num(f, 4);
@@ -431,7 +436,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 55: handOn("jialanshendianPanel.settime", f); break;
     case 56: setEqSkill(num(f, 1), num(f, 2)); break;
     case 57: castEqSkill(num(f, 1)); break;
-    case 58: showCountDown(num(f, 1)); break;
+    case 58: showCountDown(f); break;
     case 60:
     case 61:
     case 62: handOn("YanmoYu.msg" + std::to_string(*code), f); break;
@@ -474,6 +479,31 @@ void control::updateIcons(const std::vector<std::string>& ids)
 {
     for (const std::string& id : ids)
         if (auto n = leadingNumber(id); n && Icon_data.count(id)) iconShown_[*n] = true;
+    if (!periphery_) return;
+    std::vector<std::string> fields{"19"};
+    fields.insert(fields.end(), ids.begin(), ids.end());
+    periphery_->updateIcons(fields);
+    auto listed = [&](const char* id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    // The gift icons glow and ask for their data; the hubs on every listing.
+    if (listed("18") && !periphery_->isBtnShowAni(18)) {
+        showBtnAni(18, true);
+        LuaScript::sendLuaPack("shouchong_sys", "control`25,0");
+    }
+    if (listed("19") && !periphery_->isBtnShowAni(19)) {
+        showBtnAni(19, true);
+        LuaScript::sendLuaPack("meirichongzhi_sys", "control`26,0");
+    }
+    if (!listed("19"))
+        if (auto d = VzUIManager::creategetmeDialog("DailyTopUpDialog")) ClosethisDialog(d.get());
+    if (listed("23")) {
+        showBtnAni(23, true);
+        LuaScript::sendLuaPack("kaifuqingdian_kelingqujiangli", "");
+    }
+    if (listed("27")) {
+        showBtnAni(27, true);
+        LuaScript::sendLuaPack("hefuqingdian_kelingqujiangli", "");
+    }
+    periphery_->showicons();
 }
 
 void control::testdelete(const std::vector<std::string>& ids)
@@ -485,6 +515,7 @@ void control::testdelete(const std::vector<std::string>& ids)
 void control::deleticon(const std::string& id)
 {
     if (auto n = leadingNumber(id)) iconShown_.erase(*n);
+    if (periphery_) periphery_->deleticon({id});
 }
 
 bool control::hasIcon(int iconId) const { return iconShown_.count(iconId) != 0; }
@@ -494,13 +525,21 @@ bool control::iconShown(int iconId) const
     return it != iconShown_.end() && it->second;
 }
 void control::setIconShown(int iconId, bool shown) { iconShown_[iconId] = shown; }
-void control::showBtnRedTip(int iconId, bool shown) { iconRed_[iconId] = shown; }
+void control::showBtnRedTip(int iconId, bool shown)
+{
+    iconRed_[iconId] = shown;
+    if (periphery_) periphery_->showBtnRedTip(iconId, shown);
+}
 bool control::isBtnShowRedTip(int iconId) const
 {
     auto it = iconRed_.find(iconId);
     return it != iconRed_.end() && it->second;
 }
-void control::showBtnAni(int iconId, bool shown) { iconAni_[iconId] = shown; }
+void control::showBtnAni(int iconId, bool shown)
+{
+    iconAni_[iconId] = shown;
+    if (periphery_) periphery_->showBtnAni(iconId, shown);
+}
 bool control::isBtnShowAni(int iconId) const
 {
     auto it = iconAni_.find(iconId);

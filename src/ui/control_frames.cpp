@@ -66,12 +66,6 @@ void control::buildFrames()
     frames_ = std::make_unique<HudFrames>(std::move(c), std::move(h));
 }
 
-void control::toggleTopIcons()
-{
-    auto area = panel(155);
-    area->setVisible(!area->visible());
-}
-
 std::shared_ptr<magiccontainer> control::makeWheelSlot(bool copy)
 {
     auto tmplButton = button(12);

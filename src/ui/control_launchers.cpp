@@ -436,8 +436,7 @@ void control::getLevel(int value)
 
 void control::setNewMailCount(int count)
 {
-    panel(375)->setVisible(count > 0);
-    RefIconNums();
+    setTip(375, count > 0);
 }
 
 void control::HidePanels()
@@ -463,26 +462,12 @@ void control::showHangUp(bool on)
     animation(343)->setVisible(on);
 }
 
-void control::StartautoRoad(int kind, const std::string& road)
-{
-    bannerKind_ = kind;
-    if (kind == 0) cur_AutoRoadStr = road;
-    StandInCalls::note("control.StartautoRoad(" + std::to_string(kind) + (road.empty() ? "" : "," + road) + ")");
-}
-
-void control::StopautoRoad()
-{
-    bannerKind_ = -1;
-    StandInCalls::note("control.StopautoRoad");
-}
-
 void control::setBuyDrug(bool show)
 {
     if (show == buyDrug_) return;
     buyDrug_ = show;
-    panel(374)->setVisible(show);
+    setTip(374, show);
     StandInCalls::note(std::string("control.setBuyDrug(") + (show ? "true" : "false") + ")");
-    RefIconNums();
 }
 
 } // namespace client

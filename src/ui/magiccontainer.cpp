@@ -36,14 +36,14 @@ namespace {
 
 // What the wheel asks of the HUD: the current skill of normal attacks, the
 // effective skill, the selected target and the wheel's refill.
-namespace hud {
+namespace hudcalls {
 int nowSkill() { return control::nowSkillID(); }
 void setNowSkill(int id) { control::setNowSkillID(id); }
 int defaultSkill(int job) { return job == 1 ? 1000 : job == 2 ? 2002 : job == 3 ? 3002 : 0; }
 void setEffective(int id) { control::setEffectiveID(id); }
 std::shared_ptr<BaseCreature> target() { return control::Target.lock(); }
 void refill() { control::getme().initMagicBtn(); }
-} // namespace hud
+} // namespace hudcalls
 
 std::string gs(std::string_view section, int index)
 {
@@ -174,9 +174,9 @@ void magiccontainer::skillLvl(std::shared_ptr<stSkillLvl> record)
     m_kindItem = false;
     m_countValue = 0;
     m_item.reset();
-    if (m_skill && hud::nowSkill() == 1000 && m_skill->skillid == hud::defaultSkill(Game::mainPlayer().m_nJob))
-        hud::setNowSkill(m_skill->skillid);
-    showRing(m_skill && (m_skill->boContinuousCasting() || m_skill->isopen() || m_skill->skillid == hud::nowSkill()));
+    if (m_skill && hudcalls::nowSkill() == 1000 && m_skill->skillid == hudcalls::defaultSkill(Game::mainPlayer().m_nJob))
+        hudcalls::setNowSkill(m_skill->skillid);
+    showRing(m_skill && (m_skill->boContinuousCasting() || m_skill->isopen() || m_skill->skillid == hudcalls::nowSkill()));
     if (m_skill) setIcon("", "main_skillC_" + std::to_string(m_skill->skillid) + "_1");
 }
 
@@ -248,7 +248,7 @@ void magiccontainer::tick()
     } else {
         clear();
     }
-    const bool ring = m_skill && (m_skill->boContinuousCasting() || m_skill->isopen() || m_skill->skillid == hud::nowSkill());
+    const bool ring = m_skill && (m_skill->boContinuousCasting() || m_skill->isopen() || m_skill->skillid == hudcalls::nowSkill());
     showRing(ring);
     if (!keep && !ring) stopcolding();
 }
@@ -298,15 +298,15 @@ void magiccontainer::skillRule(int id)
     auto cooling = [&] { return m_skill->isColdIng(); };
     auto cast = [&](std::shared_ptr<BaseCreature> on) { me.SetMotionState(enumCreature::STATE_MAGIC, id, std::move(on)); };
     auto makeCurrent = [&] {
-        if (hud::nowSkill() != id) {
-            hud::setNowSkill(id);
-            hud::refill();
+        if (hudcalls::nowSkill() != id) {
+            hudcalls::setNowSkill(id);
+            hudcalls::refill();
         }
     };
     // The selected living target, else the nearest monster in reach.
     auto autoTarget = [&] {
         if (me.m_pHitTarget.lock()) return;
-        auto sel = hud::target();
+        auto sel = hudcalls::target();
         if (sel && !sel->isDead()) me.m_pHitTarget = sel;
         else if (auto near = CreatureManager::GetNearByMonTarget()) me.m_pHitTarget = near;
     };
@@ -319,7 +319,7 @@ void magiccontainer::skillRule(int id)
     case 1001:
     case 1003:
         me.sendfight(id, &me, true, id);
-        hud::setEffective(id);
+        hudcalls::setEffective(id);
         break;
     case 1004:
     case 1005:
@@ -347,7 +347,7 @@ void magiccontainer::skillRule(int id)
         break;
     case 1002:
         if (cooling()) return;
-        if (auto sel = hud::target()) {
+        if (auto sel = hudcalls::target()) {
             me.set_m_nDir(BaseFunctions::CalcTitleDir(me.m_nMapX, me.m_nMapY, sel->m_nMapX, sel->m_nMapY));
             cast(sel);
         } else if (auto t = me.m_pHitTarget.lock()) {

@@ -191,7 +191,7 @@ TEST_F(SkillModel, NewSkillTakesTheFirstRowHoldingNothing)
     EXPECT_EQ(m[17], 1) << "a skill shortcut";
     EXPECT_EQ(m[22], 3) << "row 1 holds an item: row 3 is the first free one";
     EXPECT_EQ(m[25], 3) << "oldrow";
-    EXPECT_EQ(StandInCalls::count("control.showAddskill(2001)"), 1u);
+    EXPECT_EQ(control::getme().shownSkill(), 2001) << "the new-skill popup";
 
     // A known skill changes in place: no message, no popup, same record.
     const auto before = characterDialog::getMagic(1002);

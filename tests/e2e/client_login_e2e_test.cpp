@@ -9,6 +9,7 @@
 // is back in the game with the same role.
 #include "../core/ShellFixture.h"
 #include "LoginRoadHarness.h"
+#include "ui/hud/HudPeriphery.h"
 
 #include <chrono>
 #include <fstream>
@@ -519,7 +520,11 @@ TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsTh
     ASSERT_TRUE(framesUntil([&] { return lying() == nullptr && inBag(); })) << "picked up into the bag";
     EXPECT_EQ(me.m_nMapX, 49);
     EXPECT_EQ(me.m_nMapY, 24);
-    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(铁剑x1)"), 1u);
+    {
+        // The gain log of the HUD shows the pick-up.
+        ASSERT_TRUE(control::instance && control::instance->periphery());
+        EXPECT_EQ(control::instance->periphery()->lastGain(), "铁剑x1");
+    }
     EXPECT_TRUE(me.m_AutoPickMap[2].empty());
     me.stopSutoAttack();
 

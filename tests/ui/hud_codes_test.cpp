@@ -132,7 +132,7 @@ TEST_F(HudCodes, RingQuestCountersAndTheOnlineGiftCountdown) {
 TEST_F(HudCodes, NoticesByKind) {
     control& h = hud();
     code("99+1+停机+维护原因+见公告");
-    EXPECT_EQ(StandInCalls::count("control.marquee(停机+维护原因+见公告)"), 1u);
+    EXPECT_EQ(h.label(264)->text(), "停机+维护原因+见公告");
     EXPECT_TRUE(h.wh_no_reconnect);
     code("99+5+a+b");
     EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(3,a+b)"), 1u);

@@ -196,13 +196,13 @@ TEST_F(MapDialog, RouteDotsEveryThirdCellFromTheEnd) {
     EXPECT_FLOAT_EQ(first.y, 99);
     EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYERRUN);
     EXPECT_TRUE(minimapDialog::m_bGotofly);
-    EXPECT_EQ(StandInCalls::count("control.StartautoRoad(0)"), 1u);
+    EXPECT_TRUE(control::getme().autoRoadShown(0));
 
     // Two cells left: the arriving animation, the banner stops; the dots come from the pool.
     d.drawRoute({route[28], route[29]});
     EXPECT_EQ(d.routeLayer()->numChildren(), 1);
     EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYEROVER);
-    EXPECT_EQ(StandInCalls::count("control.StopautoRoad"), 1u);
+    EXPECT_FALSE(control::getme().autoRoadShown(0));
     // The arriving icon holds until its counter (4 steps of the icon timer,
     // set at its first step) has run down.
     for (int i = 0; i < 3; ++i) frame(minimapDialog::ICON_STEP_MS);

@@ -179,8 +179,9 @@ TEST_F(ScriptChannel, VerbTable) {
 
     EXPECT_TRUE(LuaScript::script("changePKMode`1`6"));
     EXPECT_TRUE(LuaScript::script("changePKMode``3"));
-    EXPECT_GE(StandInCalls::indexOf("control.unBindingPkModel"), 0);
-    EXPECT_GE(StandInCalls::indexOf("control.bindingPkModel(3)"), 0);
+    EXPECT_TRUE(control::getme().pkModeForced()) << "\"changePKMode``3\" forces mode 3";
+    ASSERT_FALSE(sentOf(679).empty());
+    EXPECT_EQ(sentOf(679).back().bytes.back(), 3);
 
     MainPlayer& me = Game::mainPlayer();
     EXPECT_TRUE(LuaScript::script("walkto`12,30"));

@@ -4,6 +4,7 @@ bars of the ping display and the hang-up button. Pictures named "_9" are
 stretched over their control, the others (buttons among them) are drawn at
 their own size."""
 
+import math
 import os
 
 import drawing
@@ -90,3 +91,45 @@ def draw(out):
         # The bars that stand: three at a good ping, fewer as it worsens.
         save(signal(4 - level, colour), out, "control_wifi_%d_1" % level)
         save(signal(4 - level, colour), out, "control_wwan_%d_1" % level)
+
+    # Glow over a top icon (animation 301): eight frames of a pulsing ring.
+    for f in range(1, 9):
+        img = drawing.canvas(96, 96)
+        a = 0.35 + 0.3 * math.sin((f - 1) / 8.0 * 2 * math.pi)
+        drawing.circle(img, 48, 48, 47, (255, 220, 90, int(255 * a)))
+        drawing.circle(img, 48, 48, 40, (0, 0, 0, 0))
+        save(img, out, "control_glow_%d" % f)
+    # Cooldown sweep over a wheel slot: frame n darkens what is left of the circle.
+    r = 38
+    for n in range(73):
+        img = drawing.canvas(76, 76)
+        done = n / 72.0 * 2 * math.pi
+        for y in range(76):
+            for x in range(76):
+                dx, dy = x + 0.5 - r, y + 0.5 - r
+                if dx * dx + dy * dy > (r - 1) * (r - 1):
+                    continue
+                ang = math.atan2(dx, -dy) % (2 * math.pi)
+                if ang >= done:
+                    drawing.blend(img, x, y, (0, 0, 0, 150))
+        save(img, out, "control_circle_%d" % n)
+    # PK-mode button backgrounds by mode, the quest slide, the top-icon switch,
+    # the safe-zone badges and the bottom bar's halves.
+    for mode, colour in ((0, (40, 120, 60, 240)), (1, (40, 90, 150, 240)), (2, (120, 60, 150, 240)),
+                         (3, (160, 110, 30, 240)), (6, (170, 30, 30, 240))):
+        save(drawing.rounded_panel(80, 32, 10, colour, GOLD, 2), out, "main_pkmode%d_1" % mode)
+    for name, left in (("main_lTaskBtn_1", True), ("main_rTaskBtn_1", False)):
+        img = drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2)
+        x0, x1 = (20, 10) if left else (10, 20)
+        drawing.line(img, x0, 18, x1, 30, 3, (255, 240, 200, 255))
+        drawing.line(img, x1, 30, x0, 42, 3, (255, 240, 200, 255))
+        save(img, out, name)
+    for name, left in (("main_actbtnl_1", True), ("main_actbtnr_1", False)):
+        img = round_button(50, (60, 50, 40, 230))
+        x0, x1 = (30, 20) if left else (20, 30)
+        drawing.line(img, x0, 15, x1, 25, 3, (255, 240, 200, 255))
+        drawing.line(img, x1, 25, x0, 35, 3, (255, 240, 200, 255))
+        save(img, out, name)
+    save(drawing.rounded_panel(80, 30, 10, (30, 140, 60, 230), GOLD, 2), out, "main_alert_safe_1")
+    save(drawing.rounded_panel(80, 30, 10, (170, 40, 30, 230), GOLD, 2), out, "main_alert_unsafe_1")
+    save(drawing.rounded_panel(64, 64, 12, (28, 22, 30, 230), GOLD, 2), out, "control_bar_9")

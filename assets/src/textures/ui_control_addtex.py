@@ -36,3 +36,15 @@ def draw(out):
     # The guide's skip button.
     skip = drawing.rounded_panel(120, 50, 12, (40, 30, 20, 230), (196, 160, 96, 255), 2)
     pngio.save(skip, os.path.join(out, "main_guide_pass_1.png"))
+
+    # The auto-attack banner (8 frames) and the auto-walk banner (14 frames):
+    # a caption plate with a light running along it.
+    for prefix, frames, w, h, colour in (("char_autoatt_", 8, 245, 115, (170, 40, 30, 220)),
+                                         ("char_autoroad_", 14, 264, 94, (40, 110, 60, 220))):
+        for f in range(1, frames + 1):
+            img = drawing.rounded_panel(w, h, 16, colour, (255, 220, 120, 255), 3)
+            cx = 20 + (w - 40) * (f - 1) / max(1, frames - 1)
+            drawing.circle(img, int(cx), h // 2, 12, (255, 240, 180, 230))
+            for k in range(3):
+                drawing.circle(img, int(w / 2 - 30 + 30 * k), h // 2, 6 if k != (f % 3) else 9, (255, 255, 255, 200))
+            pngio.save(img, os.path.join(out, "%s%d_1.png" % (prefix, f)))

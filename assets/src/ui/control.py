@@ -104,7 +104,8 @@ def layout():
     panel(155, (W - 700, 36, 690, 210))
     for cid in (280, 281, 368):
         panel(cid, (0, 0, 690, 210), 155)
-    button(156, (W - 60, 250, 50, 50), 0, "", pic="control_toggle")
+    button(156, (W - 60, 250, 50, 50), 0, "", pic="main_actbtnl")
+    anim(301, (0, 0, 96, 96), 155, "control_glow", "8", delay=120)
     panel(79, (W - 700, 36, 690, 80))
     panel(290, (W - 380, 250, 300, 70), 0, "control_frame")
     label(287, (10, 10, 240, 50), 290, "下一功能", "0xffe9a0", 18)
@@ -112,19 +113,19 @@ def layout():
 
     # ---- quest tabs under the player frame; the task panel
     panel(21, (0, 150, 270, 320))
-    panel(70, (0, 0, 270, 300), 21, "control_frame")
-    add("tab", 71, (0, 0, 260, 290), 70)
-    panel(77, (4, 4, 252, 282), 70)
-    panel(78, (4, 4, 252, 282), 70)
-    panel(108, (0, 0, 252, 60), 78)
-    button(157, (270, 120, 30, 60), 21, "", pic="control_slide")
+    panel(70, (0, 0, 226, 300), 21, "control_frame")
+    add("tab", 71, (0, 0, 220, 290), 70)
+    panel(77, (4, 4, 214, 282), 70)
+    panel(78, (4, 4, 214, 282), 70)
+    panel(108, (0, 0, 214, 60), 78)
+    button(157, (188, 120, 30, 60), 21, "", pic="main_lTaskBtn")
     panel(233, (0, 0, 1, 1), 21)
 
     # ---- joystick, bottom left
     panel(275, (0, H - 330, 330, 330))
-    add("joystick", 19, (60, 90, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
+    add("joystick", 19, (76, 82, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
         joybtnimage="control_joyknob", joybtnimageidx="1")
-    panel(306, (20, 20, 80, 30), 275, "control_frame")
+    panel(306, (20, 20, 80, 30), 275, "main_alert_safe", "1")
 
     # ---- chat area, bottom centre
     panel(274, (360, H - 150, 560, 140), 0, "control_chatbg")
@@ -139,9 +140,12 @@ def layout():
     button(51, (360, H - 190, 60, 36), 0, "聊天", pic="control_btn_wide", size=18)
 
     # ---- bottom bar: two halves and its centre button, the right block
-    panel(145, (930, H - 80, 1, 1))
-    panel(146, (930, H - 80, 1, 1))
-    panel(88, (930, H - 80, 1, 1))
+    # (their holder 147 lies on the bottom edge: open the halves stand at y -91,
+    # collapsed at y 38, below the stage)
+    panel(147, (0, H, W, 1))
+    panel(145, (35, 38, 530, 84), 147, "control_bar_9", "9")
+    panel(146, (574, 38, 530, 84), 147, "control_bar_9", "9")
+    panel(88, (350, -104, 50, 50), 147, "control_toggle", "1")
 
     # ---- skill wheel and attack button, bottom right; the hub (424) is the
     # wheel's centre, so that slot 0 sits at x -3 at home
@@ -154,7 +158,8 @@ def layout():
     panel(322, (276, 30, 22, 44), 7, "control_slide", "1")
     button(12, (0, 0, 76, 76), 7, "", pic="control_skill")
     anim(138, (0, 0, 76, 76), 7)
-    panel(13, (W - 90, 300, 90, 420))
+    # raised: the HUD's construction collapses the bottom bar and lowers it
+    panel(13, (W - 90, H - 492, 90, 420))
 
     # ---- launch buttons: a column on the right
     col = [(14, "角色"), (17, "背包"), (15, "强化"), (16, "社交"), (129, "设置")]
@@ -268,7 +273,7 @@ def layout():
 
 
 # Shown only when their feature shows them.
-HIDDEN = {3, 341, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
+HIDDEN = {3, 341, 301, 145, 146, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
           371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
 
 

@@ -29,11 +29,11 @@ public:
     // A voice message is playing (automatic playback waits while it is set).
     static inline bool isPlayingAudio = false;
     // A line in the histories; type 3 is a system line.
-    static void AddChat(int type, const std::string& sender, const std::string& text, const std::string& target) {
-        (void)sender;
-        (void)target;
-        StandInCalls::note("chatDialog.AddChat(" + std::to_string(type) + "," + text + ")");
-    }
+    // A line in the histories; every line but a centre notice (type 14) also
+    // goes onto the HUD's ticker, the sender and text escaped (item tags kept).
+    static void AddChat(int type, const std::string& sender, const std::string& text, const std::string& target);
+    // The ticker line of a chat line.
+    static std::string tickerLine(int type, const std::string& sender, const std::string& text);
     void clearAllRecords() { StandInCalls::note("chatDialog.clearAllRecords"); }
 
     // The lines sent so far.

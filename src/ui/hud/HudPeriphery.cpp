@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
@@ -153,6 +154,7 @@ void HudPeriphery::refreshGainLog() {
 }
 
 void HudPeriphery::setGoldandExpTip(const std::string& text) {
+    lastGain_ = text;
     gains_.add(text);
     refreshGainLog();
 }
@@ -227,6 +229,21 @@ void HudPeriphery::showicons() {
         b->setVisible(true);
         if (holder) holder->addChild(b);
     }
+    for (auto it = glows_.begin(); it != glows_.end();) {
+        auto b = getIcon(it->first);
+        if (!b || !b->visible()) {
+            it->second->stop();
+            it->second->removeFromParent(true);
+            it = glows_.erase(it);
+            continue;
+        }
+        it->second->setPosition(b->x() + (b->width() - it->second->width()) / 2, b->y() + (b->height() - it->second->height()) / 2);
+        if (it->second->running()) {
+            it->second->stop();
+            it->second->start();
+        }
+        ++it;
+    }
     for (auto it = redDots_.begin(); it != redDots_.end();) {
         auto b = getIcon(it->first);
         if (!b || !b->visible()) {
@@ -279,6 +296,62 @@ void HudPeriphery::showBtnRedTip(int id, bool show) {
 bool HudPeriphery::isBtnShowRedTip(int id) const {
     auto it = redDots_.find(id);
     return id && getIcon(id) && it != redDots_.end() && it->second->visible();
+}
+
+void HudPeriphery::showBtnAni(int id, bool show, int aniId) {
+    auto b = id ? getIcon(id) : nullptr;
+    if (!b) return;
+    if (!b->visible()) {
+        if (auto it = glows_.find(id); it != glows_.end()) {
+            it->second->stop();
+            it->second->removeFromParent(true);
+            glows_.erase(it);
+        }
+        return;
+    }
+    auto& glow = glows_[id];
+    if (!glow) {
+        auto tmpl = std::dynamic_pointer_cast<VzAnimation>(ctl(aniId));
+        if (!tmpl) {
+            glows_.erase(id);
+            return;
+        }
+        glow = std::make_shared<VzAnimation>();
+        glow->clone(*tmpl);
+        glow->setTouchable(false);
+        if (auto holder = ctl(281)) holder->addChild(glow);
+        glow->setPosition(b->x() + (b->width() - glow->width()) / 2, b->y() + (b->height() - glow->height()) / 2);
+    }
+    glow->setVisible(show);
+    if (show) {
+        glow->start();
+        // Every shown glow starts again, so that they run in step.
+        for (auto& [other, g] : glows_)
+            if (g->running()) {
+                g->stop();
+                g->start();
+            }
+    } else if (glow->running()) {
+        glow->stop();
+    }
+}
+
+bool HudPeriphery::isBtnShowAni(int id) const {
+    auto it = glows_.find(id);
+    return it != glows_.end() && it->second->visible() && it->second->running();
+}
+
+void HudPeriphery::clearBtnAnis() {
+    for (auto& [id, g] : glows_) {
+        g->stop();
+        g->removeFromParent(true);
+    }
+    glows_.clear();
+}
+
+void HudPeriphery::clearBtnRedTips() {
+    for (auto& [id, d] : redDots_) d->removeFromParent(true);
+    redDots_.clear();
 }
 
 // ---------------------------------------------------------------- tip icons

@@ -20,6 +20,7 @@ class VzComponent;
 class VzDialog;
 class VzLabel;
 class VzPanel;
+class VzAnimation;
 
 // The HUD's periphery on the controls of the layout "control": the chat
 // ticker (411 in 274), the marquee (264 in 242), the centre and boss tips
@@ -48,6 +49,9 @@ public:
     void addBossTip(const std::string& text);
     void setGoldandExpTip(const std::string& text);
     const hud::MarqueeQueue& marquee() const { return marquee_; }
+    const hud::GainLog& gains() const { return gains_; }
+    // The last text the gain log was given (its lines leave one a second).
+    const std::string& lastGain() const { return lastGain_; }
     hud::LinkReplacer& links() { return links_; }
 
     // ---- top icon bar
@@ -60,10 +64,18 @@ public:
     void onClickIcons(int id);
     void showBtnRedTip(int id, bool show);
     bool isBtnShowRedTip(int id) const;
+    // The glow over an icon: a copy of animation `aniId` of the HUD in panel
+    // 281, centred on the icon; shown glows run in step.
+    void showBtnAni(int id, bool show, int aniId = 301);
+    bool isBtnShowAni(int id) const;
+    void clearBtnAnis();
+    void clearBtnRedTips();
     hud::IconGeometry geometry;
 
     // ---- tip icons and invitations
     void setTipShown(int tip, bool shown);
+    // Every tip forgotten (their panels are hidden by the HUD); the row is laid out at the next change.
+    void forgetTips() { tipsShown_.clear(); }
     void RefIconNums();
     void addAlerticon(int type, const hud::InvitationLists::Entry& e, bool friendRequestsBlocked = false);
     void delinfosingle(int type, size_t index);
@@ -94,10 +106,12 @@ private:
     hud::MarqueeQueue marquee_;
     hud::TimedTipQueue centre_{3}, boss_{5};
     hud::GainLog gains_;
+    std::string lastGain_;
     std::map<int, IconVO> icons_;
     std::map<int, std::shared_ptr<VzButton>> iconButtons_;
     std::vector<std::shared_ptr<VzButton>> idleButtons_;
     std::map<int, std::shared_ptr<VzPanel>> redDots_;
+    std::map<int, std::shared_ptr<VzAnimation>> glows_;
     std::map<std::string, std::string> iconData_;
     std::set<int> tipsShown_;
     hud::TipRow tipRow_;

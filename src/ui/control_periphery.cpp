@@ -1,0 +1,750 @@
+// The HUD's periphery: the ticker, notices, icon bar, tip row, invitations,
+// buffs and countdown (made with the HUD and fed from here), the banners, the
+// floating joystick, the bottom bar, the quest tabs, the top icon area, the
+// safe-zone badge, the tip taps, the PK-mode button and the attack button.
+#include <algorithm>
+#include <cmath>
+
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzJoyStick.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzTab.h"
+#include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "core/gamemap.h"
+#include "creatures/MainPlayer.h"
+#include "creatures/enumCreature.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "platform/Runtime.h"
+#include "platform/display/TouchEvent.h"
+#include "MsgDefines/stSkillSetCmd.h"
+#include "StructDefines/stMagicBase.h"
+#include "core/mydb_gamecfg.h"
+#include "component/VzProgressBar.h"
+#include "ui/FeatureStandIn.h"
+#include "ui/HudFrames.h"
+#include "ui/hud/HudText.h"
+#include "ui/magiccontainer.h"
+#include "ui/SkillWheel.h"
+#include "ui/control.h"
+#include "ui/hud/HudPeriphery.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/minimap/minimapDialog.h"
+#include "ui/randomStar/randomStarDialog.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+
+namespace client {
+
+namespace {
+
+// Stage timer slots of the HUD's own timers.
+constexpr int kBannerSlot = 133;
+constexpr int kBarWatchSlot = 145;
+constexpr int kSafeBadgeSlot = 306;
+
+int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
+
+std::string globalText(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+bool open(const std::string& name)
+{
+    return FeatureStandIn::open(name) != nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+void control::buildPeriphery()
+{
+    // The icon bar's three layers share the top icon area's space.
+    auto area = panel(155);
+    for (int id : {280, 281, 368}) {
+        auto layer = panel(id);
+        layer->setPosition(0, 0);
+        layer->setSize(area->width(), area->height());
+    }
+    periphery_ = std::make_unique<HudPeriphery>(*this);
+    wirePeriphery();
+    // A tap on the new-skill popup closes it.
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    panel(171)->addEventListener(VzEvent::Triggered, [weak](platform::Event&) {
+        if (auto hud = weak.lock()) hud->closeSkillPopup();
+    });
+}
+
+void control::wirePeriphery()
+{
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    auto onTap = [this, weak](int id, std::function<void(control&)> fn) {
+        auto handler = [weak, fn](platform::Event&) {
+            if (auto hud = weak.lock()) fn(*hud);
+        };
+        if (auto b = getButton(id)) b->addActionListener(handler);
+        else panel(id)->addEventListener(VzEvent::Triggered, handler);
+    };
+    // Tip taps.
+    for (int id : {197, 198, 199, 354, 358, 364, 389, 443, 337, 304})
+        onTap(id, [id](control& hud) { hud.onTipTap(id); });
+    // The banner's fly shoe.
+    onTap(132, [](control& hud) { hud.onFlyShoe(); });
+    // The quest tabs' slide, the top icon area's switch, the portrait's bar toggle.
+    onTap(157, [](control& hud) { hud.onQuestMove(); });
+    onTap(156, [](control& hud) { hud.onActivityMove(); });
+    panel(44)->addEventListener(VzEvent::Triggered, [weak](platform::Event&) {
+        if (auto hud = weak.lock()) hud->changebarpanel();
+    });
+    // The PK-mode button and its choices.
+    onTap(163, [](control& hud) { hud.onPkModeClick(); });
+    for (size_t i = 0; i < hud::kPkModes.size(); ++i)
+        onTap(164 + int(i), [i](control& hud) { hud.onSelectPkMode(hud::kPkModes[i]); });
+    // The floating joystick and the attack button take raw touches.
+    panel(275)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+        auto hud = weak.lock();
+        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onJoystickArea(*t);
+    });
+    button(8)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+        auto hud = weak.lock();
+        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onAttackTouch(*t);
+    });
+    changebarpanel(false, true, true);
+}
+
+// ---------------------------------------------------------------- ticker, notices, tips
+
+void control::onsetChatTip(const std::string& line)
+{
+    if (periphery_) periphery_->onsetChatTip(line);
+}
+
+void control::clearChat()
+{
+    if (periphery_) periphery_->clearChat();
+}
+
+void control::showMarquee(const std::string& text)
+{
+    if (periphery_) periphery_->addMarquee(text);
+}
+
+void control::showBossTip(const std::string& text)
+{
+    if (periphery_) periphery_->addBossTip(text);
+}
+
+void control::showMedianTip(const std::string& text)
+{
+    if (periphery_) periphery_->addCentreTip(text);
+}
+
+void control::setGoldandExpTip(const std::string& text)
+{
+    if (periphery_) periphery_->setGoldandExpTip(text);
+    else StandInCalls::note("control.setGoldandExpTip(" + text + ")"); // a HUD not built from its layout
+}
+
+void control::setTip(int tip, bool shown)
+{
+    if (periphery_) periphery_->setTipShown(tip, shown);
+    else panel(tip)->setVisible(shown);
+}
+
+void control::RefIconNums()
+{
+    if (periphery_) periphery_->RefIconNums();
+}
+
+void control::hideTipIcons()
+{
+    for (int id : {371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441}) panel(id)->setVisible(false);
+    if (periphery_) periphery_->forgetTips();
+}
+
+void control::addAlerticon(int type, const Invitation& e)
+{
+    if (type < 0 || type > 3 || !periphery_) return;
+    periphery_->addAlerticon(type, {e.name1, e.name2}, stUserSettingsEndecoder::settinginfo.boBlockFriendinvitation());
+    auto& lists = type == 0 ? friendsinfos : type == 1 ? guildinfos : type == 2 ? teaminviteinfos : teamapplyinfos;
+    lists.clear();
+    for (const auto& x : periphery_->invitations().list(type)) lists.push_back({x.name1, x.name2});
+}
+
+void control::delinfosingle(int type, size_t index)
+{
+    if (type < 0 || type > 3 || !periphery_) return;
+    periphery_->delinfosingle(type, index);
+    auto& lists = type == 0 ? friendsinfos : type == 1 ? guildinfos : type == 2 ? teaminviteinfos : teamapplyinfos;
+    lists.clear();
+    for (const auto& x : periphery_->invitations().list(type)) lists.push_back({x.name1, x.name2});
+}
+
+void control::onTipTap(int button)
+{
+    const auto& inv = periphery_ ? periphery_->invitations() : hud::InvitationLists{};
+    switch (button) {
+    case 197: // team: applications first, one a tap; one invitation; or the list
+        if (!inv.list(3).empty()) {
+            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) delinfosingle(3, 0);
+        } else if (inv.list(2).size() == 1) {
+            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) delinfosingle(2, 0);
+        } else if (!inv.list(2).empty()) {
+            guardedOpen("mainiconalertdialog", [] { return open("mainiconalertdialog"); });
+        }
+        break;
+    case 198:
+    case 199: {
+        const int type = button == 199 ? 0 : 1;
+        const char* single = button == 199 ? "friendsBeAddDialog" : "guildalertDialog";
+        if (inv.list(type).size() == 1) {
+            if (guardedOpen(single, [single] { return open(single); })) delinfosingle(type, 0);
+        } else if (!inv.list(type).empty()) {
+            guardedOpen("mainiconalertdialog", [] { return open("mainiconalertdialog"); });
+        }
+        break;
+    }
+    case 337: onBag(); break;
+    case 304: onSystemmail(); break;
+    case 354: guardedOpen("BossTreasureDialog", [] { return open("BossTreasureDialog"); }); break;
+    case 358:
+        setTip(378, false);
+        guardedOpen("ActiveTipDialog", [] { return open("ActiveTipDialog"); });
+        break;
+    case 364:
+        setTip(379, false);
+        guardedOpen("GuildFireTipDialog", [] { return open("GuildFireTipDialog"); });
+        break;
+    case 389:
+        // No trade window yet: the tip goes.
+        setTip(387, false);
+        break;
+    case 443:
+        setTip(441, false);
+        guardedOpen("KfyzTeamTip", [] { return open("KfyzTeamTip"); });
+        break;
+    default: break;
+    }
+}
+
+void control::clearBtnAnis()
+{
+    iconAni_.clear();
+    if (periphery_) periphery_->clearBtnAnis();
+}
+
+void control::clearBtnRedTips()
+{
+    iconRed_.clear();
+    if (periphery_) periphery_->clearBtnRedTips();
+}
+
+// ---------------------------------------------------------------- buffs, countdown, map name
+
+void control::addBuff(int id, int seconds, int value)
+{
+    // What the world handler hands over stays on record (the buff list shows listed buffs only).
+    StandInCalls::note("control.addBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
+    if (periphery_) periphery_->addBuff(id, seconds, value);
+}
+
+void control::removeBuff(int id)
+{
+    if (periphery_) periphery_->removeBuff(id);
+}
+
+void control::showCountDown(const std::vector<std::string>& fields)
+{
+    if (periphery_) periphery_->showCountDown(fields);
+}
+
+void control::setMapName(const std::string& name)
+{
+    auto l = label(328);
+    l->setFontsize(hud::mapNameFontSize(name));
+    l->setText(name);
+}
+
+// ---------------------------------------------------------------- banners
+
+void control::StartautoRoad(int kind, const std::string& road)
+{
+    bannerKind_ = kind;
+    cur_AutoRoadStr = road;
+    auto holder = panel(133);
+    auto picture = panel(134);
+    picture->setBgImage("", "");
+    banner_.start(kind);
+    const bool fly = kind == 0 && !road.empty();
+    if (kind != 0) {
+        picture->setSize(245, 115);
+    } else {
+        picture->setSize(264, 94);
+        if (Game::hasMainPlayer()) Game::mainPlayer().m_boAutoRoad = true;
+    }
+    button(132)->setVisible(fly);
+    label(398)->setVisible(fly);
+    picture->setPosition(float(int((holder->width() - picture->width()) / 2)),
+                         float(int((holder->height() - picture->height()) / 2)));
+    holder->setVisible(true);
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    if (StageEngine* engine = StageEngine::current())
+        engine->addStageEnterFrameListener(
+            StageListenerKey(this, kBannerSlot),
+            [weak](const StageTimerData&) {
+                if (auto hud = weak.lock()) hud->bannerTick();
+            },
+            100);
+}
+
+void control::bannerTick()
+{
+    bannerPicture_ = banner_.picture(banner_.tick());
+    auto picture = panel(134);
+    picture->setAtlas("ui_control_addtex");
+    picture->setBgImage(bannerPicture_, "1");
+}
+
+void control::StopautoRoad()
+{
+    bannerKind_ = -1;
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kBannerSlot));
+    panel(133)->setVisible(false);
+    minimapDialog::m_bGotofly = false;
+}
+
+void control::onFlyShoe()
+{
+    if (Game::hasMainPlayer() && Game::mainPlayer().m_boAutoHoot) Game::mainPlayer().set_m_boAutoHoot(false);
+    // The road's target links ("event:...>"), or the whole road.
+    std::vector<std::string> commands;
+    std::string lower = cur_AutoRoadStr;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (size_t at = lower.find("event:"); at != std::string::npos; at = lower.find("event:", at + 1)) {
+        const size_t end = lower.find('>', at);
+        if (end == std::string::npos) break;
+        std::string cmd = cur_AutoRoadStr.substr(at + 6, end - at - 6);
+        for (const char* piece : {"'", "\""})
+            if (!cmd.empty() && cmd.back() == *piece) cmd.pop_back();
+        commands.push_back(cmd);
+    }
+    if (commands.empty()) commands.push_back(cur_AutoRoadStr);
+    for (const std::string& cmd : commands) {
+        if (cmd.find("NA") != std::string::npos) continue;
+        if (cmd.find("findnpc") == std::string::npos && cmd.find("findpoint") == std::string::npos &&
+            cmd.find("sendluapack") == std::string::npos && cmd.find("opendialog") == std::string::npos)
+            continue;
+        LuaScript::excuteScript(cmd);
+    }
+    button(132)->setVisible(false);
+    label(398)->setVisible(false);
+}
+
+// ---------------------------------------------------------------- floating joystick
+
+void control::onJoystickArea(platform::TouchEvent& e)
+{
+    auto area = panel(275);
+    const auto t = e.getTouch(area.get());
+    if (!t) return;
+    auto joy = getTyped<VzJoyStick>(19);
+    if (!joy) return;
+    MainPlayer* me = Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr;
+    if (me) me->ClickSTOP();
+    if (t->phase == platform::TouchPhase::Began && joy->alpha() != 1.0f) {
+        if (me) {
+            if (me->m_boAutoAttack) {
+                me->m_sFindMonster.clear();
+                me->set_m_boAutoAttack(false);
+            }
+            me->stopSutoAttack();
+            me->m_boAutoRoad = false;
+        }
+        randomStarDialog::m_boAutoTarget = false;
+        if (gamemap::ins) gamemap::ins->ClearMapRoadPoint();
+        joy->setAlpha(1.0f);
+        const auto p = t->getLocation(area.get());
+        joy->DisplayObject::setPosition(p.x - joy->width() / 2, p.y - joy->height() / 2);
+    } else if (t->phase == platform::TouchPhase::Ended && joy->alpha() == 1.0f) {
+        joy->setAlpha(0.25f);
+        joy->DisplayObject::setPosition(76, 82);
+    }
+}
+
+// ---------------------------------------------------------------- attack button
+
+void control::onAttackTouch(platform::TouchEvent& e)
+{
+    auto attack = button(8);
+    const auto t = e.getTouch(attack.get());
+    if (!t) return;
+    if (t->phase == platform::TouchPhase::Began) {
+        attackStartY_ = t->globalY;
+        return;
+    }
+    if (t->phase != platform::TouchPhase::Ended || !attackStartY_) return;
+    const float start = *attackStartY_;
+    attackStartY_.reset();
+    if (!Game::hasMainPlayer()) return;
+    MainPlayer& me = Game::mainPlayer();
+    bool strike = true;
+    switch (hud::attackGesture(start, t->globalY)) {
+    case hud::AttackGesture::NextMonster:
+        me.setAutoSelectTarget(0);
+        panel(430)->fadeInToOut(25);
+        break;
+    case hud::AttackGesture::NextPlayer:
+        me.setAutoSelectTarget(1);
+        panel(429)->fadeInToOut(25);
+        if (!me.isCantAtt()) {
+            strike = false;
+            me.m_pHitTarget.reset();
+            setTarget(nullptr);
+        }
+        break;
+    case hud::AttackGesture::Tap: break;
+    }
+    if (!strike) return;
+    me.AutoAttack();
+    const int state = me.nState();
+    if (state != enumCreature::STATE_DEAD && state != enumCreature::STATE_DIE && state != enumCreature::STATE_FIGHT &&
+        state != enumCreature::STATE_MAGIC && Brov_Main::ClientMapchangeComplete &&
+        !gamemap::boIsChangeMap)
+        me.AutoTargetting();
+    me.m_boAutoBattle = true;
+}
+
+// ---------------------------------------------------------------- new-skill popup
+
+namespace {
+constexpr int kFlightSlot = 170;
+// The stage position of a display object (its own and its ancestors' x and y).
+platform::Point stagePos(const platform::DisplayObject& d)
+{
+    platform::Point p{d.x(), d.y()};
+    for (auto* a = d.parent(); a; a = a->parent()) p.x += a->x(), p.y += a->y();
+    return p;
+}
+} // namespace
+
+void control::showAddskill(int skillId)
+{
+    if (SkillWheel::isEqSkill(skillId)) return;
+    auto row = mydb_gamecfg::mydb_magic_map_get(std::to_string(skillId) + "_1");
+    if (!row) return;
+    panel(170)->setVisible(true);
+    shownSkill_ = flyingSkill_ = skillId;
+    const std::string name = row->name.substr(0, row->name.find('_'));
+    label(174)->setHtmlText("<font size=\"24\" color=\"#00ccff\">【" + hud::escapeHtml(name) + "】</font>");
+    const std::string picture = HudFrames::atlasName + ":main_skillC_" + std::to_string(skillId);
+    panel(175)->setBgImage(picture, "1");
+    if (!flyingSkillPic_) {
+        flyingSkillPic_ = std::make_shared<VzPanel>();
+        flyingSkillPic_->setTouchable(false);
+    }
+    flyingSkillPic_->setBgImage(picture, "1", true);
+    // Each popup has its own 5 s: arming cancels the earlier popup's timer.
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    skillPopupTimer_.arm(5000, [weak] {
+        if (auto hud = weak.lock()) hud->closeSkillPopup();
+    });
+}
+
+void control::closeSkillPopup()
+{
+    auto popup = panel(170);
+    if (!popup->visible()) return;
+    popup->setVisible(false);
+    skillPopupTimer_.cancel();
+    const int id = shownSkill_;
+    if (id == 1001 || id == 1003) {
+        if (Game::hasMainPlayer()) {
+            MainPlayer& me = Game::mainPlayer();
+            me.sendfight(id, &me, true, id);
+        }
+        setEffectiveID(id);
+    } else if (id == 2004 || id == 1004 || id == 1005) {
+        stSkillSetCmd msg;
+        msg.SetValue("dwMagicId", id);
+        msg.SetValue("boLocked", false);
+        msg.SetValue("boContinuousCasting", true);
+        msg.send();
+        msg.Clear();
+    } else if ((id == 2002 || id == 3002) && Game::hasMainPlayer() && nowSkillID() != id) {
+        setNowSkillID(id);
+        initMagicBtn();
+    }
+    // The picture flies from the popup to the slot that holds the skill.
+    StageEngine* engine = StageEngine::current();
+    if (!flyingSkillPic_ || (engine && engine->hasStageEnterFrameListener(StageListenerKey(this, kFlightSlot)))) return;
+    if (!flyingSkillPic_->parent()) addChild(flyingSkillPic_);
+    else addChildAt(flyingSkillPic_, numChildren() - 1);
+    const platform::Point from = stagePos(*panel(175));
+    flyingSkillPic_->setPosition(from.x, from.y);
+    if (wheel_)
+        for (const auto& slot : wheel_->slots())
+            if (slot->skillid() == flyingSkill_ && slot->button()) {
+                const platform::Point to = stagePos(*slot->button());
+                flyToX_ = to.x, flyToY_ = to.y;
+            }
+    flyingSkillPic_->setScale(1);
+    flyingSkillPic_->setAlpha(1);
+    flyingSkillPic_->setVisible(true);
+    flyingSkillPic_->moveTo(flyToX_, flyToY_);
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    if (engine)
+        engine->addStageEnterFrameListener(
+            StageListenerKey(this, kFlightSlot),
+            [weak](const StageTimerData&) {
+                if (auto hud = weak.lock()) hud->flyTick();
+            },
+            50);
+}
+
+void control::flyTick()
+{
+    auto& pic = *flyingSkillPic_;
+    if (pic.alpha() <= 0) {
+        if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kFlightSlot));
+        pic.setVisible(false);
+        return;
+    }
+    if (pic.x() == flyToX_ && pic.y() == flyToY_) {
+        pic.setScale(pic.scaleX() + 0.1f);
+        pic.setAlpha(pic.alpha() - 0.1f);
+    }
+}
+
+std::string control::getExpstageXY()
+{
+    auto bar = progressBar(86);
+    const platform::Point p = stagePos(*bar);
+    const double share = bar->maxValue() > 0 ? bar->value() / bar->maxValue() : 0;
+    return std::to_string(int(p.x + share * bar->width())) + "," + std::to_string(int(p.y));
+}
+
+// ---------------------------------------------------------------- PK mode
+
+void control::setPkModel(int mode)
+{
+    if (!hud::isPkMode(mode)) return;
+    auto b = button(163);
+    b->setBgImage("main_pkmode" + std::to_string(mode), "1");
+    b->setText("");
+    b->setFgImage("main_pkmodeName" + std::to_string(mode), "1");
+}
+
+void control::onPkModeClick()
+{
+    if (pk_.forced()) return;
+    auto choices = panel(162);
+    choices->setVisible(!choices->visible());
+    if (!choices->visible() || !Game::hasMainPlayer()) return;
+    const int mode = Game::mainPlayer().m_nPKModel;
+    for (size_t i = 0; i < hud::kPkModes.size(); ++i) {
+        if (hud::kPkModes[i] != mode) continue;
+        auto choice = button(164 + int(i));
+        auto mark = panel(169);
+        mark->setPosition((choice->width() - mark->width()) / 2, choice->y() + (choice->height() - mark->height()) / 2);
+    }
+}
+
+void control::onSelectPkMode(int mode)
+{
+    hud::sendPkModel(mode);
+    setServerGlobalStringMsg(globalText("system", 89) + globalText("pkmode", mode) + globalText("system", 90), 6);
+    panel(162)->setVisible(false);
+}
+
+void control::selectPKModel(int mode)
+{
+    if (hud::isPkMode(mode)) onSelectPkMode(mode);
+}
+
+void control::bindingPkModel(int mode)
+{
+    button(163)->setTouchable(false);
+    panel(162)->setVisible(false);
+    selectPKModel(pk_.bind(mode, Game::hasMainPlayer() ? Game::mainPlayer().m_nPKModel : 0));
+}
+
+void control::unBindingPkModel()
+{
+    if (auto prev = pk_.unbind()) {
+        button(163)->setTouchable(true);
+        selectPKModel(*prev);
+    }
+}
+
+// ---------------------------------------------------------------- bottom bar
+
+namespace {
+constexpr float kRaised = 492, kLowered = 436;
+}
+
+bool control::bottomBarOpen() const
+{
+    auto* self = const_cast<control*>(this);
+    return float(Brov_Main::StageHeight) - self->panel(13)->y() >= kRaised;
+}
+
+void control::openBar()
+{
+    auto left = panel(145), right = panel(146), block = panel(13);
+    left->setVisible(true);
+    right->setVisible(true);
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    left->moveTo(35, -91, 250, [weak] {
+        if (auto hud = weak.lock()) {
+            for (int id : {145, 146})
+                if (auto p = hud->panel(id); p->parent()) p->parent()->setChildIndex(p.get(), p->parent()->numChildren() - 1);
+        }
+    });
+    right->moveTo(574, -91);
+    block->moveTo(float(Brov_Main::StageWidth) - block->width(), float(Brov_Main::StageHeight) - kRaised);
+    panel(274)->setVisible(false);
+    if (wheel_) wheel_->hideEQmagic();
+}
+
+void control::collapseBar()
+{
+    auto left = panel(145), right = panel(146), block = panel(13);
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    // A half that arrives at y 38 is hidden.
+    left->moveTo(35, 38, 250, [weak] {
+        if (auto hud = weak.lock()) {
+            for (int id : {145, 146}) {
+                auto p = hud->panel(id);
+                if (p->parent()) p->parent()->setChildIndex(p.get(), p->parent()->numChildren() - 1);
+                if (p->y() == 38) p->setVisible(false);
+            }
+        }
+    });
+    right->moveTo(574, 38, platform::DisplayObject::DefaultMoveMs, [weak] {
+        if (auto hud = weak.lock())
+            if (auto p = hud->panel(146); p->y() == 38) p->setVisible(false);
+    });
+    block->moveTo(float(Brov_Main::StageWidth) - block->width(), float(Brov_Main::StageHeight) - kLowered);
+    panel(274)->setVisible(true);
+    if (wheel_) wheel_->showEQmagic();
+}
+
+void control::changebarpanel(bool mustshow, bool sp, bool init)
+{
+    for (int id : {145, 146})
+        if (auto p = panel(id); p->parent()) p->parent()->setChildIndex(p.get(), 0);
+    const float fromBottom = float(Brov_Main::StageHeight) - panel(13)->y();
+    if (mustshow) {
+        openBar();
+    } else {
+        if (sp && fromBottom <= kLowered) {
+            openBar();
+            if (sp && !init) startpanel();
+        } else if (fromBottom >= kRaised) {
+            collapseBar();
+        } else if (sp && !init) {
+            startpanel();
+        }
+    }
+    panel(186)->setVisible(false);
+    panel(190)->setVisible(false);
+}
+
+void control::startpanel()
+{
+    m_nCloseTime = nowMs();
+    resetchangepanel();
+}
+
+void control::resetchangepanel()
+{
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    if (StageEngine* engine = StageEngine::current())
+        engine->addStageEnterFrameListener(
+            StageListenerKey(this, kBarWatchSlot),
+            [weak](const StageTimerData&) {
+                if (auto hud = weak.lock()) hud->barWatchTick();
+            },
+            3000);
+}
+
+void control::barWatchTick()
+{
+    if (showBGPanel) return;
+    const int64_t now = nowMs();
+    if (now - m_nCloseTime >= 10000) {
+        if (!panel(274)->visible()) {
+            changebarpanel(false, false);
+            if (StageEngine* engine = StageEngine::current())
+                engine->removeStageEnterFrameListener(StageListenerKey(this, kBarWatchSlot));
+        }
+        m_nCloseTime = now;
+    }
+}
+
+// ---------------------------------------------------------------- quest tabs, top icon area, safe zone
+
+void control::onQuestMove()
+{
+    auto holder = panel(70);
+    auto slide = button(157);
+    const float w = holder->width();
+    if (holder->moving() || slide->moving()) return; // a slide is under way
+    if (holder->x() >= 0) {
+        panel(71)->setVisible(false);
+        holder->moveTo(-w, holder->y(), 100);
+        slide->moveTo(w, slide->y(), 150);
+        slide->setBgImage("main_rTaskBtn", "1");
+    } else if (holder->x() <= -w) {
+        holder->moveTo(0, holder->y(), 100);
+        slide->moveTo(188, slide->y(), 150);
+        slide->setBgImage("main_lTaskBtn", "1");
+        panel(71)->setVisible(true);
+    }
+}
+
+void control::onActivityMove()
+{
+    auto area = panel(155);
+    area->setVisible(!area->visible());
+    button(156)->setBgImage(area->visible() ? "main_actbtnl" : "main_actbtnr", "1");
+    panel(79)->setVisible(false);
+}
+
+void control::toggleTopIcons() { onActivityMove(); }
+
+void control::MustShowtopicons()
+{
+    panel(155)->setVisible(false);
+    onActivityMove();
+}
+
+void control::showinSafe(bool inSafe)
+{
+    if (inSafe == cur_safestage) return;
+    auto badge = panel(306);
+    badge->setBgImage(inSafe ? "main_alert_safe" : "main_alert_unsafe", "1");
+    if (Game::hasMainPlayer() && Game::mainPlayer().m_nHeadwineType > 0 && gamemap::ins) {
+        const std::string list = "#" + globalText("wineleaveSafe", 2) + "#";
+        if (list.find("#" + std::to_string(gamemap::ins->mapId()) + "#") != std::string::npos)
+            setServerGlobalStringMsg(globalText("wineleaveSafe", inSafe ? 0 : 1), 6);
+    }
+    badge->setVisible(true);
+    cur_safestage = inSafe;
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    if (StageEngine* engine = StageEngine::current())
+        engine->addStageEnterFrameListener(
+            StageListenerKey(this, kSafeBadgeSlot),
+            [weak](const StageTimerData&) {
+                if (auto hud = weak.lock()) hud->panel(306)->setVisible(false);
+            },
+            1000, 1);
+}
+
+} // namespace client

@@ -1,0 +1,201 @@
+// The HUD's own periphery: the server's icon, marquee, countdown and tip
+// codes and the chat lines reach the icon bar, the notices and the ticker
+// through the HUD; the banners, the floating joystick, the bottom bar, the
+// quest tabs and the forced PK mode move the HUD's own controls.
+#include "../engine/BdfTestWriter.h"
+#include "HudFixture.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/BdfManager.h"
+#include "component/VzAnimation.h"
+#include "component/VzJoyStick.h"
+#include "component/VzListBox.h"
+#include "platform/display/TouchEvent.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/hud/HudPeriphery.h"
+
+namespace kit {
+namespace {
+
+class HudPeripheryWiring : public HudTest {
+protected:
+    // A touch delivered to a control as the stage would (the sample layout
+    // has no pictures here, so nothing would be hit).
+    static void touchOn(const std::shared_ptr<platform::DisplayObject>& target, platform::TouchPhase phase, float x, float y) {
+        platform::Touch t;
+        t.phase = phase;
+        t.globalX = t.previousGlobalX = x;
+        t.globalY = t.previousGlobalY = y;
+        t.target = target;
+        platform::TouchEvent e({t}, 0);
+        target->dispatchEvent(e);
+    }
+};
+
+TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    ASSERT_TRUE(p);
+    std::string records;
+    for (int id : {5, 18, 23}) records += "+" + std::to_string(id) + "=" + std::to_string(id) + "=icon=opendialog*malldialog";
+    code("192+90&-8&410&100&630&209&539+3+5" + records);
+    code("19+5+18+23");
+    code("19+5+23"); // a listing without 18 takes icon 18 away
+    EXPECT_FALSE(p->getIcon(18));
+    code("19+5+18+23");
+    auto five = p->getIcon(5);
+    ASSERT_TRUE(five);
+    EXPECT_EQ(five->parent(), h.panel(280).get());
+    EXPECT_FLOAT_EQ(five->x(), 410) << "index 5 is the first of the row";
+    EXPECT_FLOAT_EQ(p->getIcon(23)->x(), 230);
+    // The gift icon glows and asks for its data once while it glows (its glow
+    // went with it when it left the bar); the hub asks on every listing.
+    code("19+5+18+23");
+    EXPECT_TRUE(p->isBtnShowAni(18));
+    EXPECT_EQ(callCount("shouchong_sys(control`25,0)"), 2u);
+    EXPECT_EQ(callCount("kaifuqingdian_kelingqujiangli()"), 4u);
+    // Code 25 puts the first top-up's red dot on icon 18.
+    code("25+0");
+    EXPECT_TRUE(p->isBtnShowRedTip(18));
+    // A tap runs the record's script line (held here: a map change runs).
+    Brov_Main::ClientMapchangeComplete = false;
+    five->callclick();
+    ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back(), "opendialog`malldialog");
+}
+
+TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    code("99+1+[3区]服务器+维护原因+见公告");
+    EXPECT_TRUE(p->marquee().running());
+    EXPECT_TRUE(h.panel(242)->visible());
+    EXPECT_TRUE(h.wh_no_reconnect) << "the server's own marquee field";
+    code("58+125");
+    EXPECT_TRUE(h.panel(399)->visible());
+    EXPECT_EQ(h.label(401)->text(), "00:02:05");
+    // Mail and potions: two tips of the row, centred.
+    h.setNewMailCount(2);
+    h.setBuyDrug(true);
+    EXPECT_TRUE(h.panel(370)->visible());
+    EXPECT_FLOAT_EQ(h.panel(374)->x(), 0);
+    EXPECT_FLOAT_EQ(h.panel(375)->x(), 79);
+    h.setNewMailCount(0);
+    h.setBuyDrug(false);
+    EXPECT_FALSE(h.panel(370)->visible());
+
+    // Chat lines reach the ticker: another player's markup is text, item tags
+    // show their names; centre notices (14) stay off it.
+    chatDialog::AddChat(8, "<b>甲</b>", "卖`opendialog`x+1 <i>屠龙,AAAA</i>", "");
+    chatDialog::AddChat(14, "", "centre", "");
+    ASSERT_EQ(p->ticker().rows().size(), 1u);
+    const std::string& row = p->ticker().rows().back();
+    EXPECT_NE(row.find("&lt;b&gt;甲&lt;/b&gt;"), std::string::npos) << row;
+    EXPECT_NE(row.find("<i>屠龙</i>"), std::string::npos) << row;
+    EXPECT_EQ(row.find("<b>"), std::string::npos) << row;
+    auto list = std::dynamic_pointer_cast<VzListBox>(h.getComponent(411));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->comCount(), 1);
+}
+
+TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
+    control& h = hud();
+    h.setVisible(true); // slides run on the stage
+    runFor(400);        // the construction's collapse of the bottom bar
+    EXPECT_FALSE(h.bottomBarOpen());
+    EXPECT_TRUE(h.panel(274)->visible());
+    // The auto-walk banner with its fly shoe, one frame a 100 ms; the attack banner without.
+    h.StartautoRoad(0, "<a href='event:findpoint`1000`57`35'>去</a>");
+    EXPECT_TRUE(h.panel(133)->visible());
+    EXPECT_TRUE(h.button(132)->visible());
+    runFor(100);
+    EXPECT_EQ(h.bannerPicture(), "char_autoroad_1");
+    EXPECT_FLOAT_EQ(h.panel(134)->width(), 264);
+    h.StartautoRoad(1);
+    EXPECT_FALSE(h.button(132)->visible());
+    EXPECT_TRUE(h.getAutoAtt());
+    h.StopautoRoad();
+    EXPECT_FALSE(h.panel(133)->visible());
+
+    // The floating joystick: a press lights it up under the finger, the release sends it home.
+    auto area = h.panel(275);
+    auto joy = h.getTyped<VzJoyStick>(19);
+    ASSERT_TRUE(joy);
+    EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
+    const auto at = area->localToGlobal({200, 150});
+    touchOn(area, platform::TouchPhase::Began, at.x, at.y);
+    EXPECT_FLOAT_EQ(joy->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(joy->x(), 200 - joy->width() / 2);
+    touchOn(area, platform::TouchPhase::Ended, at.x, at.y);
+    EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(joy->x(), 76);
+
+    // The bottom bar opens from the portrait's toggle and collapses by itself
+    // 10 to 13 s later, but not while a dialog's cover is up.
+    h.changebarpanel();
+    runFor(400);
+    EXPECT_TRUE(h.bottomBarOpen());
+    EXPECT_FALSE(h.panel(274)->visible());
+    h.setBGpanelVisible(true);
+    runFor(14000, 100);
+    EXPECT_TRUE(h.bottomBarOpen()) << "the cover holds it open";
+    h.setBGpanelVisible(false);
+    runFor(9000, 100);
+    EXPECT_TRUE(h.bottomBarOpen());
+    runFor(4500, 100);
+    EXPECT_FALSE(h.bottomBarOpen());
+    EXPECT_TRUE(h.panel(274)->visible());
+
+    // The quest tabs slide out and back; a tap while sliding does nothing.
+    auto holder = h.panel(70);
+    h.onQuestMove();
+    h.onQuestMove();
+    runFor(200);
+    EXPECT_FLOAT_EQ(holder->x(), -holder->width());
+    EXPECT_FALSE(h.panel(71)->visible());
+    h.onQuestMove();
+    runFor(200);
+    EXPECT_FLOAT_EQ(holder->x(), 0);
+
+    // A forced PK mode: asked for at once, taps on the button do nothing, the
+    // release asks for the mode from before.
+    Game::mainPlayer().m_nPKModel = 1;
+    h.bindingPkModel(3);
+    ASSERT_EQ(sentOf(679).size(), 1u);
+    EXPECT_EQ(sentOf(679).back().bytes.back(), 3);
+    h.button(163)->callclick();
+    EXPECT_FALSE(h.panel(162)->visible());
+    h.unBindingPkModel();
+    ASSERT_EQ(sentOf(679).size(), 2u);
+    EXPECT_EQ(sentOf(679).back().bytes.back(), 1);
+    h.button(163)->callclick();
+    EXPECT_TRUE(h.panel(162)->visible());
+}
+
+TEST_F(HudPeripheryWiring, ALaterNewSkillPopupKeepsItsOwnFiveSecondsAndClosingEnablesTheSkill) {
+    using namespace client::testing;
+    BdfTestWriter w;
+    w.table("mydb_magic_tbl", {ICol("skillid"), ICol("skilllvl"), TCol("name"), ICol("coldtime")},
+            {std::vector{N(2002), N(1), T("雷电术_法"), N(0)}, std::vector{N(2004), N(1), T("魔法盾"), N(0)},
+             std::vector{N(2020), N(1), T("主宰"), N(0)}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    control& h = hud();
+    auto popup = h.panel(170);
+    h.showAddskill(2020);
+    EXPECT_FALSE(popup->visible()) << "equipment skills show no popup";
+    h.showAddskill(2002);
+    EXPECT_TRUE(popup->visible());
+    EXPECT_NE(h.label(174)->text().find("雷电术"), std::string::npos);
+    runFor(3000);
+    h.showAddskill(2004); // the later popup
+    runFor(2500);
+    EXPECT_TRUE(popup->visible()) << "the earlier popup's timer does not close the later one";
+    EXPECT_TRUE(sentOf(681).empty());
+    runFor(2600);
+    EXPECT_FALSE(popup->visible());
+    // Closing the magic shield's popup switches its continuous casting on (681).
+    EXPECT_EQ(sentOf(681).size(), 1u);
+}
+
+} // namespace
+} // namespace kit
