@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/hud/IconCommand.h"
+
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
@@ -251,7 +253,11 @@ const IconVO* HudPeriphery::icon(int id) const {
 }
 
 void HudPeriphery::onClickIcons(int id) {
-    if (const IconVO* vo = icon(id); vo && !vo->lua.empty()) LuaScript::script(vo->lua);
+    const IconVO* vo = icon(id);
+    if (!vo || vo->lua.empty()) return;
+    // The server's text is run only as a known command.
+    if (auto cmd = hud::iconCommand(vo->lua)) LuaScript::script(*cmd);
+    else platform::logWarn("control", "an icon's command that is not a known command is refused: " + hud::trimForReport(vo->lua));
 }
 
 void HudPeriphery::showBtnRedTip(int id, bool show) {
