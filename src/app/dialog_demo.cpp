@@ -43,12 +43,13 @@ bool loadContainer(const std::filesystem::path& file, const char* name)
     return true;
 }
 
-// A shop the server lays out: a title, a note, a progress bar, two buttons
+// A shop the server lays out: a title, a note, a progress bar over its track, two buttons
 // and a grid of goods cells made from a template panel.
 const char* kShopLayout = R"({"dialog":{"rect":"333,134,700,500","atlas":"ui_base","bgimageurl":"frame","bgimageidx":"1,2,3,4,5,6,7,8,9","noclosebtn":"1","controls":[
  {"type":"label","id":"3","rect":"30,24,640,36","title":"","titlecolor":"0xffe9a0","fontsize":"28"},
  {"type":"label","id":"4","rect":"30,70,640,30","title":"","titlecolor":"0xeadf9d","fontsize":"20"},
- {"type":"progressbar","id":"7","rect":"30,110,400,30","bgimageurl":"progress_bg","bgimageidx":"1,2,3","hideshowtext":"0","titlecolor":"0xffffff","fontsize":"16"},
+ {"type":"panel","id":"10","rect":"30,110,400,24","bgimageurl":"progress_bg","bgimageidx":"1,2,3"},
+ {"type":"progressbar","id":"7","rect":"30,110,400,24","bgimageurl":"progress_fill","bgimageidx":"1,2,3","hideshowtext":"0","titlecolor":"0xffffff","fontsize":"16"},
  {"type":"panel","id":"8","rect":"30,160,640,240"},
  {"type":"panel","id":"9","rect":"0,0,210,110","bgimageurl":"frame","bgimageidx":"1,2,3,4,5,6,7,8,9"},
  {"type":"label","id":"1","parentid":"9","rect":"14,14,180,30","title":"","titlecolor":"0xffffff","fontsize":"20"},
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     stage.setViewport(platform::Stage::fitViewport(stage.stageWidth(), stage.stageHeight(), float(stage.windowWidth()),
                                                    float(stage.windowHeight())));
 
+    auto openDialog = [&] {
     if (has("--setup")) {
         auto& s = stUserSettingsEndecoder::settinginfo;
         s.nHpValue(60);
@@ -126,6 +128,11 @@ int main(int argc, char** argv)
                           "*1&1&0&随机卷@2&0&7&buyitem^4@2&0&15&购买*1&1&0&祝福油@2&0&7&buyitem^5@2&0&15&购买*1&1&0&修复神水@2&0&7&buyitem^6@2&0&15&购买"
                           "+9$3$2$1+5$0$15$刷新+5$0$7$shop^refresh+6$0$7$luacloseui");
     }
+    };
+    // The item boxes' pictures (the settings dialog's slots and picker rows)
+    // arrive before the dialog is built.
+    AssetManager::getme().enqueue({"assets/textures/itemicons.vmpk", "assets/textures/ui_bag.vmpk"});
+    AssetManager::getme().loadQueue(nullptr, openDialog);
     // The revive countdown runs on its own; after three seconds the message shows 7.
     const int code = app.run();
     LuaDialog::instance.reset();

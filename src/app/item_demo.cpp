@@ -3,7 +3,9 @@
 // tooltip or with the warehouse docked beside it.
 //   item_demo                                           a window
 //   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--tooltip-cell N [--knob DX]]
-//             [--warehouse] [--gain]
+//             [--warehouse] [--gain] [--hero [--hero-tab N]]
+// --hero shows the character window with the worn set instead of the bag
+// (--hero-tab 2: the inner-power page with a page from the server).
 // The better-gear popup offers what beats the worn set as the bag list arrives.
 #include <algorithm>
 #include <fstream>
@@ -23,6 +25,9 @@
 #include "platform/display/Sprite.h"
 #include "StructDefines/stItem.h"
 #include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "component/VzLabel.h"
+#include "component/VzProgressBar.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/item/itembox.h"
@@ -97,7 +102,7 @@ int main(int argc, char** argv) {
     services.applicationDir = rt.folders().application;
     services.userStorageDir = rt.folders().storage / "item_demo";
     services.storageDir = rt.folders().storage / "item_demo";
-    services.platformFolder = "assets"; // the sample set keeps its packs in assets/textures
+    services.platformFolder = "assets/res_and";
     AssetManager::create(services);
     const auto config = rt.folders().application / "assets/config";
     if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
@@ -116,6 +121,45 @@ int main(int argc, char** argv) {
     stage.addChild(topRoot);
     VzUIManager::InitUI(uiRoot, int(stage.stageWidth()), int(stage.stageHeight()), topRoot, overRoot);
     fitStage(stage);
+
+    auto valueAfter = [&](const char* flag, int fallback) {
+        auto it = std::find(rest.begin(), rest.end(), flag);
+        return it != rest.end() && it + 1 != rest.end() ? std::atoi((it + 1)->c_str()) : fallback;
+    };
+    if (has("--hero")) {
+        // The character window over the worn set, with the values the server sent.
+        MainPlayer& me = Game::mainPlayer();
+        me.m_szName = "逍遥子";
+        me.m_nLevel = 42;
+        me.m_nWeaponID = 20001;
+        me.m_nNowNG = 320;
+        me.m_nMaxNG = 800;
+        me.m_nGodType1 = 2;
+        me.m_nGodType2 = 3;
+        const std::pair<const char*, int> values[] = {
+            {"nMaxHP", 2460}, {"nMaxMP", 980}, {"nMinDC", 38}, {"nMaxDC", 96}, {"nMinMC", 0}, {"nMaxMC", 0},
+            {"nMinSC", 0},    {"nMaxSC", 0},   {"nMinAC", 22}, {"nMaxAC", 41}, {"nMinMAC", 12}, {"nMaxMAC", 30},
+            {"nLucky", 2},    {"nHit", 1200},  {"nJuck", 800}, {"nCrit", 350}, {"nReduceInjuries", 120}};
+        for (const auto& [name, v] : values) me.ability.SetValue(name, v);
+        characterDialog::showhpValue = 2100;
+        characterDialog::showMaxhpValue = 2460;
+        characterDialog::showMpValue = 640;
+        characterDialog::showMaxMpValue = 980;
+        MsgProc_Item::porcessMsg(771, listMessage(1, {{10001, 1, 3, 3}, {10101, 1, 2, 0}, {10401, 1, 0, 0},
+                                                      {10501, 1, 6, 0}, {10601, 1, 4, 0}, {10701, 1, 1, 0},
+                                                      {10801, 1, 8, 0}}));
+        characterDialog& w = characterDialog::getme();
+        w.setVisible(true);
+        const int tab = valueAfter("--hero-tab", 0);
+        if (tab != 0) {
+            w.setTabSelect(tab);
+            w.OnScriptMsg({"3+12+5=1500+2000+1380+1200+80"});
+        }
+        const int code = app.run();
+        characterDialog::resetModel();
+        VzUIManager::reset();
+        return code;
+    }
 
     // What the server sends after the map entry: the worn set, the bag and the warehouse.
     const auto worn = listMessage(1, {{10001, 1, 3, 0}, {10101, 1, 2, 0}});
@@ -142,10 +186,6 @@ int main(int argc, char** argv) {
     if (!has("--warehouse")) b.OnScriptMsg({"1+30001,30002,30003,30101,30201"});
     // What strengthening level 3 adds to a warrior's weapon.
     strengthenItemStruct::m_cForStruct.put(1, 3, 3).set(1, 2, 4);
-    auto valueAfter = [&](const char* flag, int fallback) {
-        auto it = std::find(rest.begin(), rest.end(), flag);
-        return it != rest.end() && it + 1 != rest.end() ? std::atoi((it + 1)->c_str()) : fallback;
-    };
     if (has("--tooltip") || has("--tooltip-cell")) {
         // Once the pictures are in, tap a cell as a player would (the sword's
         // by default), and move the count selector's knob by --knob units.

@@ -318,6 +318,13 @@ void VzButton::clone(VzComponent& tmpl) {
         if (auto k = std::dynamic_pointer_cast<VzComponent>(c)) m_frontImage = k;
     if (m_frontImage) setState(mState);
     auto* other = dynamic_cast<VzButton*>(&tmpl);
+    // The caption a clone is given later looks as the template's does.
+    if (other && other->mTextField) {
+        setFontName(other->fontName());
+        setFontSize(other->fontSize());
+        setFontColor(other->fontColor());
+        setFontBold(other->fontBold());
+    }
     if (other && other->mTextField && mTextField && !other->mTextField->nativeFilters().empty())
         setFontnativeFilters(other->mTextField->nativeFilters());
 }

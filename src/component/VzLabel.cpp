@@ -149,6 +149,9 @@ void VzLabel::clone(VzComponent& tmpl) {
     if (!other) return;
     setFontsize(other->fontsize());
     setTextColor(other->textColor());
+    // A clone aligns its text as the template does.
+    setHAlign(other->m_hAlign);
+    setVAlign(other->m_vAlign);
     if (other->m_Text.empty()) return;
     if (other->_m_TextField && other->_m_TextField->isHtmlText()) {
         // Taken over as the template shows it: its sizes were scaled already.

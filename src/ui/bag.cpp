@@ -190,12 +190,14 @@ void bag::setMouseItemToContainer(const std::string& key, const stItemLocationNe
         if (fromBag) delItem(held.get());
         held->location = dest;
         characterDialog::addItem(*held);
-        if (characterDialog::instance) StandInCalls::note("characterDialog.RefEquip");
+        if (characterDialog::instance) characterDialog::instance->RefEquip();
         if (fromBag && instance && instance->isVisible()) instance->Refresh();
     } else if (dest.btLocation == C::TYPE_BAG) {
         if (src.btLocation == C::TYPE_EQUIP) {
+            const int slot = held->location.btIndex;
             characterDialog::delItem(*held);
-            if (characterDialog::instance) StandInCalls::note("characterDialog.RefEquip");
+            // The slot is emptied: without it the window kept showing the item.
+            if (characterDialog::instance) characterDialog::instance->RefEquip(slot);
         } else {
             warehouseDialog::delItem(held.get());
         }

@@ -158,7 +158,7 @@ void control::onCharacter()
         c.setX(float(Brov_Main::StageWidth) / 2 - c.width() / 2);
         // The ornament view switch shows only with feature 40; the dialog
         // opens on its character view.
-        StandInCalls::note(isFunctionOpen("40") ? "characterDialog.showOrnamentSwitch" : "characterDialog.hideOrnamentSwitch");
+        c.openCharacterView(isFunctionOpen("40"));
         c.setVisible(true);
         return true;
     });

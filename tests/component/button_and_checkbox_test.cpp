@@ -203,6 +203,22 @@ TEST_F(ButtonTest, CaptionKeepsItsSettingsAcrossAnEmptyText) {
     EXPECT_EQ(b->getTextField()->width(), b->width());
 }
 
+TEST_F(ButtonTest, AClonesCaptionLooksAsTheTemplatesDoes) {
+    // A grid cell's button made from a template gets its caption later.
+    auto tmpl = button("all");
+    tmpl->setText("Buy");
+    tmpl->setFontSize(18);
+    tmpl->setFontColor(0xFFF2C0);
+    tmpl->setFontBold(true);
+    auto cell = std::make_shared<VzButton>();
+    cell->clone(*tmpl);
+    cell->setText("Sell");
+    EXPECT_EQ(cell->fontsize(), 18u);
+    EXPECT_EQ(cell->textColor(), 0xFFF2C0u);
+    EXPECT_TRUE(cell->fontBold());
+    EXPECT_EQ(cell->fontName(), tmpl->fontName());
+}
+
 TEST_F(ButtonTest, FrontImageFollowsTheState) {
     auto b = button("all");
     b->setFgImage("icon", "1,21");

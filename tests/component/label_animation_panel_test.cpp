@@ -37,6 +37,16 @@ TEST_F(TextTest, MarkupSizesScaleByTheContentFactor) {
     copy->clone(*l);
     EXPECT_EQ(copy->text(), "<font size='30'>x</font>") << "a clone is not scaled again";
     EXPECT_TRUE(copy->m_TextField().isHtmlText());
+
+    // A clone of an empty left-aligned template (a row template's caption)
+    // aligns the text it is given later as the template would.
+    auto caption = std::make_shared<VzLabel>();
+    caption->setHVAlign("left");
+    auto row = std::make_shared<VzLabel>();
+    row->clone(*caption);
+    row->setText("name");
+    EXPECT_EQ(row->hAlign(), caption->hAlign());
+    EXPECT_EQ(row->m_TextField().hAlign(), caption->hAlign());
 }
 
 TEST_F(TextTest, PlainTextDefaultsAndEmptyTextDetaches) {

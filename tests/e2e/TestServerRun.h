@@ -57,7 +57,8 @@ public:
         return exitCode_;
     }
 
-    // The record's lines, read after finish().
+    // The record's lines so far (the server writes each line at once, so a
+    // test may read it while the server runs), or all of them after finish().
     std::vector<nlohmann::json> record() const {
         std::vector<nlohmann::json> out;
         std::ifstream in(dir_ / "record.jsonl");

@@ -12,13 +12,19 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
+#include "core/CreatureManager.h"
+#include "core/Game.h"
 #include "core/LoadingSpinner.h"
 #include "core/MsgProc.h"
 #include "core/MsgProc_Reconnect.h"
 #include "core/ShellLoginHost.h"
 #include "component/VzLabel.h"
+#include "creatures/MainPlayer.h"
 #include "platform/Log.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 
 using namespace client;
 using nlohmann::json;
@@ -279,4 +285,132 @@ TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
     EXPECT_EQ(Brov_Main::szName, "测试战士");
     advance(500);
     EXPECT_EQ(server.finish(), 0);
+}
+
+// The demo world: after the road, a tap on a free cell walks the player there
+// (a 542 for every step, the last one on that cell, and the camera keeps the
+// player where the start cell lay), and a tap on the NPC, more than five
+// cells away, sends its visit 1064 and takes a step toward it. The game runs on the manual clock; only the
+// sockets wait in real time.
+TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
+{
+    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    json demo = json::parse(in, nullptr, false);
+    ASSERT_TRUE(demo.is_object());
+    demo.erase("http");
+    demo.erase("keep_running");
+    demo["timeout_ms"] = 60000;
+    // The wandering monsters stay away: the route is then the map's alone.
+    demo["world"]["monsters"] = json::array();
+    demo["steps"] = json::array({{{"on", {{"message", 1064}}}, {"timeout_ms", 50000}}});
+    e2e::TestServerRun server("client_demo_walk", demo);
+    ASSERT_TRUE(server.started());
+
+    startToLogin();
+    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "demo", "demo", "1");
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    selectrole::getme().EnterGame();
+    ASSERT_TRUE(untilInGame());
+    advance(500); // the stage-ready message; the world answers it and puts its NPC in sight
+    std::shared_ptr<BaseCreature> npc;
+    ASSERT_TRUE(until([&] {
+        rt().runFrames(1, 16);
+        for (const auto& c : CreatureManager::values())
+            if (c && c->isNPC()) npc = c;
+        return AvaterStageReadyEncoder::boisready && npc != nullptr;
+    }));
+    MainPlayer& me = Game::mainPlayer();
+    gamemap& map = gamemap::getme();
+    ASSERT_EQ(std::make_pair(me.m_nMapX, me.m_nMapY), std::make_pair(47, 22));
+    const platform::Point startOnStage = map.cellToStage(47, 22);
+
+    // A touch on the stage that lands on the map (not on the HUD).
+    auto onMap = [&](platform::Point p) {
+        const platform::DisplayObject* hit = rt().stage().hitTest(p);
+        Game* game = Game::getme();
+        return hit && game && !hit->isInside(game->UIRoot().get()) && !hit->isInside(game->OverUIRoot().get());
+    };
+    auto tap = [&](platform::Point p) {
+        rt().stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+        rt().runFrames(1, 16);
+        rt().stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    };
+    auto walkUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 1500 && !done(); ++i) rt().runFrames(1, 16); // at most 24 s of game time
+        return done();
+    };
+
+    // A free cell east of the town that shows the map, from where the NPC is
+    // more than five cells away (so that a tap on it walks).
+    std::optional<std::pair<int, int>> target;
+    for (int y = 17; y <= 24 && !target; ++y)
+        for (int x = npc->m_nMapX + 6; x <= npc->m_nMapX + 9 && !target; ++x)
+            if (map.checkcanwalkxy(x, y) && onMap(map.cellToStage(x, y))) target = {x, y};
+    ASSERT_TRUE(target);
+    const auto [tx, ty] = *target;
+    advance(400); // past the touch's debounce
+    tap(map.cellToStage(tx, ty));
+    ASSERT_TRUE(walkUntil([&] { return me.m_nMapX == tx && me.m_nMapY == ty && me.nState() == enumCreature::STATE_STAND; }))
+        << "at " << me.m_nMapX << "," << me.m_nMapY;
+    // The camera followed: the player's cell lies where the start cell lay.
+    const platform::Point nowOnStage = map.cellToStage(tx, ty);
+    EXPECT_NEAR(nowOnStage.x, startOnStage.x, 1.0f);
+    EXPECT_NEAR(nowOnStage.y, startOnStage.y, 1.0f);
+
+    // The server got a move for each step: from next to the start, one or two
+    // cells at a time, ending on the tapped cell.
+    auto moves = [&] {
+        std::vector<std::pair<int, int>> cells;
+        for (const auto& m : server.received())
+            if (m.value("number", 0) == 542 && m.contains("fields"))
+                cells.emplace_back(m["fields"].value("ncurx", -1), m["fields"].value("ncury", -1));
+        return cells;
+    };
+    const auto realUntil = [](const std::function<bool()>& pred) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!pred() && std::chrono::steady_clock::now() < end) {
+            platform::Runtime::get().runFrames(1, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return pred();
+    };
+    ASSERT_TRUE(realUntil([&] { auto c = moves(); return !c.empty() && c.back() == std::make_pair(tx, ty); }));
+    auto cells = moves();
+    std::pair<int, int> from{47, 22};
+    for (const auto& c : cells) {
+        EXPECT_LE(std::max(std::abs(c.first - from.first), std::abs(c.second - from.second)), 2)
+            << c.first << "," << c.second << " after " << from.first << "," << from.second;
+        from = c;
+    }
+    EXPECT_GE(cells.size(), size_t(2));
+
+    // A tap on the NPC's body: its visit goes out and the player walks up to it.
+    std::optional<platform::Point> body;
+    const platform::Point feet = map.cellToStage(npc->m_nMapX, npc->m_nMapY);
+    for (float dy = 0; dy < 160 && !body; dy += 4)
+        for (float dx = -24; dx <= 24 && !body; dx += 8) {
+        const platform::Point p{feet.x + dx, feet.y - dy};
+        const platform::Point rel{p.x - (npc->x() * map.scaleX() + map.x()), p.y - (npc->y() * map.scaleY() + map.y())};
+        if (npc->inTouch(rel.x, rel.y) && onMap(p)) body = p;
+        }
+    ASSERT_TRUE(body) << "no point of the NPC's body is open to a tap";
+    auto toNpc = [&] { return std::max(std::abs(me.m_nMapX - npc->m_nMapX), std::abs(me.m_nMapY - npc->m_nMapY)); };
+    const int before = toNpc();
+    ASSERT_GT(before, 5);
+    const size_t movesBefore = moves().size();
+    advance(400);
+    tap(*body);
+    // A target out of reach is walked toward: the step goes out and is taken.
+    EXPECT_TRUE(walkUntil([&] { return toNpc() < before && me.nState() == enumCreature::STATE_STAND; }))
+        << "at " << me.m_nMapX << "," << me.m_nMapY;
+    ASSERT_TRUE(realUntil([&] { return moves().size() > movesBefore; }));
+    const auto step = moves()[movesBefore];
+    EXPECT_LT(std::max(std::abs(step.first - npc->m_nMapX), std::abs(step.second - npc->m_nMapY)), before);
+    EXPECT_EQ(server.finish(), 0);
+    bool visited = false;
+    for (const auto& m : server.received())
+        if (m.value("number", 0) == 1064 && m.contains("fields"))
+            visited = m["fields"].value("dwtmpid", 0) == int(npc->tmpId()) && m["fields"].value("xDes", 0) == npc->m_nMapX &&
+                      m["fields"].value("yDes", 0) == npc->m_nMapY;
+    EXPECT_TRUE(visited);
 }

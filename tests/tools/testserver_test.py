@@ -278,6 +278,30 @@ class ScenarioTest(unittest.TestCase):
                         Scenario(json.load(f), tables.load(), {"game_port": 1, "http_port": 2,
                                                                 "host": "127.0.0.1"}, folder)
 
+    def test_the_role_book_answers_under_the_names_the_client_sent(self):
+        run = ServerRun({"roles": {"ids": {"老战士": "0100000000000000"}},
+                         "steps": [{"on": {"message": 261}, "timeout_ms": 5000}]})
+        reg = tables.load()
+
+        def ask(s, number, fields, count):
+            s.sendall(client_packet(reg.encode_body(number, fields)))
+            return [reg.decode_body(body) for _, body in read_server_packets(s, count)]
+
+        with run.connect() as s:
+            made = ask(s, 300, {"szAccount": "newbie",
+                                "playerinfo": {"szName": "钱浩然", "Feature": {"sex": 2, "job": 2}}}, 2)
+            self.assertEqual(made[0]["errorcode"], 0)
+            self.assertEqual(made[0]["szPlayerName"], "钱浩然")
+            role = made[1]["roles"][0]
+            self.assertEqual((role["szName"], role["Feature"]["sex"], role["Feature"]["job"]), ("钱浩然", 2, 2))
+            self.assertEqual(role["dwUserOnlyId"], made[0]["dwUserOnlyId"])
+            chosen = ask(s, 263, {"szName": "老战士"}, 1)[0]
+            self.assertEqual((chosen["szName"], chosen["port"], chosen["dwUserOnlyId"]),
+                             ("老战士", run.ports["game"], "0100000000000000"))
+            entry = ask(s, 261, {"szPlayerName": "钱浩然"}, 2)[1]
+            self.assertEqual((entry["szName"], entry["location"]["ncurx"]), ("钱浩然", 47))
+            self.assertEqual(run.finish(), 0, run.stderr)
+
     def test_http_services_and_content(self):
         content = tempfile.TemporaryDirectory()
         os.makedirs(os.path.join(content.name, "maps"))

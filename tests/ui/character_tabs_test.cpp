@@ -66,8 +66,7 @@ protected:
 
 TEST_F(CharacterTabs, OpeningSendsItsCallsAndTabsAskForTheirPagesOnce)
 {
-    characterDialog& w = characterDialog::getme();
-    w.LoadokInit();
+    characterDialog& w = characterDialog::getme(); // building sends the calls
     ASSERT_EQ(calls.size(), 11u);
     for (int p = 0; p <= 9; ++p)
         EXPECT_EQ(calls[static_cast<size_t>(p)], "buweiqianghua_dangqianshuxing(" + std::to_string(p) + ",characterDialog`2)");

@@ -9,6 +9,7 @@
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "component/VzPanel.h"
 #include "component/VzTouchSheet.h"
 #include "platform/CredentialStore.h"
@@ -66,6 +67,21 @@ TEST_F(LoginScreens, FiftyServersMakeThreeRangesTheNewestFirst) {
     EXPECT_EQ(NewselectserverDialog::serverListVersion, "7");
     // The default choice: the first server at state 101 in list order.
     EXPECT_EQ(NewselectserverDialog::lastServer["server_id"], 1);
+
+    // The tabs are rows of the range list, 60 px apart; a tap on "22-42" shows
+    // that range, newest first.
+    dialog().openServerList();
+    auto list = std::dynamic_pointer_cast<VzListBox>(dialog().control(27));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->comCount(), 3);
+    EXPECT_FLOAT_EQ(list->getcom(1)->x(), 0);
+    EXPECT_FLOAT_EQ(list->getcom(1)->y(), 60);
+    EXPECT_EQ(list->getcom(1)->parent(), list->getContents().get());
+    list->getcom(1)->callclick();
+    rows = dialog().shownRows();
+    ASSERT_EQ(rows.size(), 21u);
+    EXPECT_EQ(rows.front().text.substr(0, 4), "S42(");
+    EXPECT_EQ(rows.back().text.substr(0, 4), "S22(");
 
     dialog().onServerListAnswer(serverList(22), true);
     EXPECT_EQ(dialog().rangeTexts(), (std::vector<std::string>{"22-22", "1-21"}));

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import packets  # noqa: E402
 import world  # noqa: E402
+import roles  # noqa: E402
 import tables  # noqa: E402
 from fields import FieldError  # noqa: E402
 from http_service import HttpService  # noqa: E402
@@ -89,6 +90,7 @@ class Server:
         self.changed = None
         self.scenario = None
         self.world = None
+        self.roles = None
 
     # ---- events -----------------------------------------------------
 
@@ -158,6 +160,8 @@ class Server:
         self.seq += 1
         if self.world is not None and received.number is not None:
             self.world.on_message(conn, received.number, fields)
+        if self.roles is not None and received.number is not None:
+            self.roles.on_message(conn, received.number, fields)
         arrival = Arrival(self.seq, conn, received, fields)
         self.inbox.append(arrival)
         for reply in self.scenario.replies:
@@ -337,6 +341,8 @@ class Server:
             http.configure(self.scenario.http.get("routes", {}), static, variables, update)
             if self.scenario.world is not None:
                 self.world = world.World(self, self.scenario.world)
+            if self.scenario.roles is not None:
+                self.roles = roles.RoleBook(self, self.scenario.roles, game_port)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2

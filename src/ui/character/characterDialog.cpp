@@ -1,4 +1,21 @@
 #include "ui/character/characterDialog.h"
+
+#include <any>
+#include <cmath>
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "component/VzTab.h"
+#include "component/VzTouchSheet.h"
+#include "component/VzUIManager.h"
+#include "engine/VzFilter.h"
+#include "engine/getNumberTextures.h"
+#include "platform/display/Image.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/item/itemshowpanel.h"
 #include "ui/skill/skillPanel.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterPages.h"
@@ -348,8 +365,371 @@ constexpr TabLock kLocks[] = {{3, "8", 75}, {4, "32", 244}, {5, "42", 264}};
 
 } // namespace
 
-characterDialog::characterDialog() : StandInDialog("characterDialog") {}
+characterDialog::characterDialog() = default;
 characterDialog::~characterDialog() = default;
+
+characterDialog& characterDialog::getme()
+{
+    if (!instance) {
+        instance = std::make_shared<characterDialog>();
+        instance->bindInstance([] { instance.reset(); });
+        if (!VzUIManager::createdialog("hero", instance)) {
+            // No layout: the window keeps its texts and talks to the server.
+            instance->LoadokInit();
+        }
+        instance->setDialogName("characterDialog");
+    }
+    return *instance;
+}
+
+namespace {
+
+// The slot holders of the layout, by slot number (the wing, 15, has none).
+constexpr std::array<std::pair<int, int>, 25> kHolders = {{
+    {0, 29}, {1, 30}, {2, 23}, {3, 22}, {4, 25}, {5, 26}, {6, 27}, {7, 28}, {8, 35}, {9, 34}, {10, 33}, {11, 24},
+    {12, 36}, {13, 32}, {14, 31}, {16, 37}, {17, 38}, {18, 40}, {19, 39}, {20, 367}, {21, 368}, {22, 369},
+    {23, 370}, {24, 371}, {25, 372},
+}};
+// Slots whose item shows no body-training line.
+bool noBodyTraining(int slot) { return slot >= 10 && slot <= 14; }
+
+constexpr float SHOW_WIDTH = 768, SHOW_HEIGHT = 512, SHOW_SCALE = 1.5f;
+
+void outline(const std::shared_ptr<VzLabel>& l)
+{
+    if (l) l->setNativeFilter({VzFilter::nameNativeFilter});
+}
+
+int slotOf(const itembox& box)
+{
+    const auto* s = std::any_cast<int>(&box.getExtendData());
+    return s ? *s : -1;
+}
+
+} // namespace
+
+void characterDialog::LoadokInit()
+{
+    VzDialog::LoadokInit();
+    if (AssetManager* am = AssetManager::current()) {
+        // The doll's pictures and the item icons load after the window's own.
+        m_dollListener = am->addEventListener(AssetManager::kTextureAdded, [this](const std::string& atlas) {
+            AssetManager* a = AssetManager::current();
+            if (!a) return;
+            if (atlas == itembox::ATLAS) RefEquip();
+            for (size_t i = 0; i < 3; ++i) {
+                if (m_dollNames[i] != atlas || !m_doll[i]) continue;
+                m_doll[i]->setTexture(a->getTextureInAtlas(atlas, atlas));
+                m_doll[i]->readjustSize();
+            }
+        });
+        if (!am->getTextureAtlas(itembox::ATLAS)) {
+            am->enqueue(am->services().platformFolder + "/textures/" + itembox::ATLAS + ".vmpk");
+            am->loadQueue();
+        }
+    }
+    needSpaceClose = true;
+    setTitleImage("hero_tabtitle1_1", 30);
+    // The paper doll: wing, body and weapon, the weapon in front.
+    for (auto& img : m_doll) {
+        img = platform::Image::create();
+        img->setTouchable(false);
+    }
+    if (auto p = getPanel(13)) {
+        m_fightSprite = platform::Sprite::create();
+        m_fightSprite->setTouchable(false);
+        m_fightSprite->setPosition(70, 8);
+        p->addChild(m_fightSprite);
+    }
+    for (const auto& [slot, holder] : kHolders) {
+        auto h = getPanel(holder);
+        if (!h) continue;
+        auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_EQUIP);
+        box->init();
+        box->setExtendData(slot);
+        box->LianTiBool = noBodyTraining(slot) ? -1 : slot;
+        box->setSize(h->width(), h->height());
+        h->addChild(box);
+        itemboxArr.push_back(box);
+    }
+    wireTabs();
+    if (auto b = getProgressbar(17)) b->setMaxValue(100), b->setValue(100);
+    if (auto b = getProgressbar(18)) b->setMaxValue(100), b->setValue(100);
+    if (auto b = getProgressbar(19)) b->setMaxValue(0), b->setValue(0);
+    for (int id : {167, 168, 169}) outline(getLabel(id));
+    RefInsightImage();
+    for (int p = 0; p <= 9; ++p)
+        LuaScript::sendLuaPack("buweiqianghua_dangqianshuxing", std::to_string(p) + ",characterDialog`2");
+    for (int id : {48, 49, 50, 51, 52, 53, 54, 55, 210, 214}) outline(getLabel(id));
+    redDotCall();
+    if (auto l = getLabel(173)) {
+        outline(l);
+        l->setText(Game::mainPlayer().m_szName);
+    }
+    if (auto l = getLabel(176)) {
+        outline(l);
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+        l->setHVAlign("left");
+    }
+    setLevel(Game::mainPlayer().m_nLevel);
+    setNeigongBar();
+    if (auto p = getPanel(194)) {
+        const float left = std::trunc(p->width() / 2) - SHOW_WIDTH / 2, top = std::trunc(p->height()) - SHOW_HEIGHT;
+        for (auto& img : m_doll) {
+            img->setScale(SHOW_SCALE);
+            img->setPosition(left, top);
+        }
+    }
+    if (auto p = getPanel(278)) {
+        m_godIcon1 = platform::Image::create();
+        m_godIcon2 = platform::Image::create();
+        m_godIcon1->setX(0);
+        m_godIcon2->setX(35);
+        p->addChildAt(m_godIcon2, 0);
+        p->addChildAt(m_godIcon1, 0);
+    }
+    outline(getLabel(279));
+    showshenicon();
+    if (auto b = getButton(365)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { switchSlotPage(); });
+}
+
+void characterDialog::wireTabs()
+{
+    m_tabs = getTab(1);
+    if (m_tabs) {
+        m_tabs->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
+            auto* made = e.dataAs<std::shared_ptr<VzComponent>>();
+            auto* t = made ? dynamic_cast<IVzTabableComponent*>(made->get()) : nullptr;
+            if (t) createPage(t->tabidx());
+        });
+        m_tabs->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
+            if (m_tabs && m_tabs->selectindex() != m_tab) onTabSelected(m_tabs->selectindex());
+        });
+    }
+    for (const auto& l : kLocks) {
+        if (auto b = getButton(l.tab == 3 ? 276 : l.tab == 4 ? 338 : 424)) {
+            const int tab = l.tab;
+            b->addEventListener(VzEvent::Triggered, [this, tab](platform::Event&) { tapLock(tab); });
+        }
+    }
+    refreshLocks();
+}
+
+void characterDialog::refreshLocks()
+{
+    for (const auto& l : kLocks)
+        if (auto b = getButton(l.tab == 3 ? 276 : l.tab == 4 ? 338 : 424)) b->setVisible(tabLocked(l.tab));
+}
+
+void characterDialog::setVisible(bool v)
+{
+    VzDialog::setVisible(v);
+    if (!v) return;
+    refreshLocks();
+    SetAbility(nullptr, Game::mainPlayer().ability);
+    changehpmp();
+    RefEquip();
+    if (m_cSkillpanel) m_cSkillpanel->freshItem();
+}
+
+void characterDialog::onClose()
+{
+    LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
+    setVisible(false);
+    control::getme().setBGpanelVisible(false);
+}
+
+void characterDialog::Close()
+{
+    itemboxArr.clear();
+    if (m_fightSprite) m_fightSprite->removeFromParent();
+    if (m_cNeigong) m_cNeigong->dispose();
+    m_cNeigong.reset();
+    m_cRevive.reset();
+    m_cSkillpanel.reset();
+    if (AssetManager* am = AssetManager::current()) {
+        if (m_dollListener) am->removeEventListener(m_dollListener);
+        for (const auto& name : m_dollNames)
+            if (!name.empty()) am->removeTextureAtlas(name);
+    }
+    m_dollListener = 0;
+    m_dollNames = {};
+    VzDialog::Close();
+}
+
+void characterDialog::addtexture()
+{
+    VzDialog::addtexture();
+    drawFightNumber();
+    showshenicon();
+}
+
+void characterDialog::drawFightNumber()
+{
+    if (m_fightSprite) getNumberTextures("f" + std::to_string(fightNumber), false, "prop_num", m_fightSprite);
+}
+
+void characterDialog::changehpmp()
+{
+    if (auto b = getProgressbar(17)) b->setMaxValue(showMaxhpValue), b->setValue(showhpValue);
+    if (auto b = getProgressbar(18)) b->setMaxValue(showMaxMpValue), b->setValue(showMpValue);
+    if (auto l = getLabel(167)) l->setText(std::to_string(showhpValue) + "/" + std::to_string(showMaxhpValue));
+    if (auto l = getLabel(168)) l->setText(std::to_string(showMpValue) + "/" + std::to_string(showMaxMpValue));
+}
+
+void characterDialog::setNeigongBar()
+{
+    const auto& me = Game::mainPlayer();
+    if (auto b = getProgressbar(19)) {
+        b->setMaxValue(me.m_nMaxNG);
+        // A bar without a maximum draws full.
+        if (me.m_nMaxNG <= 0) b->setPosition(1);
+        else b->setValue(me.m_nNowNG);
+    }
+    if (auto l = getLabel(169)) l->setText(std::to_string(me.m_nNowNG) + "/" + std::to_string(me.m_nMaxNG));
+}
+
+void characterDialog::setLevel(int)
+{
+    if (auto l = getLabel(176)) l->setText(std::to_string(Game::mainPlayer().m_nLevel) + text("system", 226));
+}
+
+void characterDialog::showshenicon()
+{
+    if (!m_godIcon1) return;
+    auto label = getLabel(279);
+    m_godIcon1->setVisible(false);
+    m_godIcon2->setVisible(false);
+    if (label) label->setVisible(false);
+    AssetManager* am = AssetManager::current();
+    auto show = [am](const std::shared_ptr<platform::Image>& img, const std::string& name) {
+        img->setTexture(am ? am->getTextureInAtlas("ui_hero", name) : nullptr);
+        img->setVisible(true);
+    };
+    const int t1 = Game::mainPlayer().m_nGodType1, t2 = Game::mainPlayer().m_nGodType2;
+    if (t1 > 0) {
+        show(m_godIcon1, "buff_icon_4");
+        if (label) {
+            label->setText(std::to_string(t1));
+            label->setVisible(true);
+        }
+        if (t2 > 0) show(m_godIcon2, "buff_icon_" + std::to_string(t2));
+    } else if (t2 > 0) {
+        show(m_godIcon1, "buff_icon_" + std::to_string(t2));
+    }
+}
+
+std::string characterDialog::dollPicture(int part) const
+{
+    return part >= 0 && part < 3 ? m_dollNames[size_t(part)] : std::string();
+}
+
+void characterDialog::takeDollPicture(int part, const std::string& name)
+{
+    m_dollNames[size_t(part)] = name;
+    auto& img = m_doll[size_t(part)];
+    img->setTexture(nullptr);
+    AssetManager* am = AssetManager::current();
+    if (!am || name.empty()) return;
+    if (auto t = am->getTextureInAtlas(name, name)) {
+        img->setTexture(t);
+        img->readjustSize();
+        return;
+    }
+    // A missing file leaves the image empty.
+    am->enqueue(am->services().platformFolder + "/equip/" + name + ".vmpk");
+    am->loadQueue();
+}
+
+void characterDialog::RefInsightImage()
+{
+    const auto& me = Game::mainPlayer();
+    AssetManager* am = AssetManager::current();
+    auto release = [am](const std::string& name) {
+        if (am && !name.empty()) am->removeTextureAtlas(name);
+    };
+    if (me.m_nWingID != mWingid) {
+        if (mWingid != 0) release(m_dollNames[0]);
+        mWingid = me.m_nWingID;
+        takeDollPicture(0, mWingid != 0 ? "equip_wing_" + std::to_string(mWingid) : "");
+    }
+    const int dress = me.m_nDress == 0 && me.isFemale() ? 100 : me.m_nDress;
+    if (dress != mDressid) {
+        if (mDressid >= 0) release(m_dollNames[1]);
+        mDressid = dress;
+        takeDollPicture(1, "equip_human_" + std::to_string(dress));
+    }
+    if (me.m_nWeaponID != mWeaponid) {
+        if (mWeaponid != 0) release(m_dollNames[2]);
+        mWeaponid = me.m_nWeaponID;
+        takeDollPicture(2, mWeaponid != 0 ? "weapon_insight_" + std::to_string(mWeaponid) : "");
+    }
+    if (auto p = getPanel(194))
+        for (auto& img : m_doll) p->addChild(img);
+}
+
+itembox* characterDialog::getPartitembox(int slot) const
+{
+    for (const auto& b : itemboxArr)
+        if (slotOf(*b) == slot) return b.get();
+    return nullptr;
+}
+
+void characterDialog::RefEquip(int slot)
+{
+    for (const auto& e : m_cEquipArr.getContent()) {
+        const auto& item = e.value;
+        if (!item || !item->ItemBase || item->location.btLocation != itemboxContainerPanel::TYPE_EQUIP) continue;
+        if (auto* box = getPartitembox(item->location.btIndex)) box->setitem(item.get());
+    }
+    auto holderOf = [this](int s) -> std::shared_ptr<VzPanel> {
+        for (const auto& [slotNo, holder] : kHolders)
+            if (slotNo == s) return getPanel(holder);
+        return nullptr;
+    };
+    if (slot >= 0) {
+        if (auto* box = getPartitembox(slot)) box->ClearImage();
+        if (auto h = holderOf(slot)) h->setBgImage(emptyHolder(slot));
+    }
+    for (const auto& b : itemboxArr)
+        if (b->hasItem())
+            if (auto h = holderOf(slotOf(*b))) h->setBgImage("hero_item");
+}
+
+void characterDialog::RefEquipAll()
+{
+    RefEquip();
+    for (const auto& b : itemboxArr)
+        if (b->hasItem() && !getIndexstItem(slotOf(*b))) RefEquip(slotOf(*b));
+}
+
+void characterDialog::switchSlotPage()
+{
+    auto a = getPanel(195), o = getPanel(366);
+    auto b = getButton(365);
+    if (!a || !o || !b) return;
+    a->setVisible(!a->visible());
+    o->setVisible(!o->visible());
+    if (a->visible()) {
+        b->setText("魔 饰");
+        b->setBgImage("hero_Btn8");
+    } else if (o->visible()) {
+        b->setText("角 色");
+        b->setBgImage("hero_Btn9");
+    }
+}
+
+void characterDialog::openCharacterView(bool ornamentSwitch)
+{
+    if (auto a = getPanel(195)) a->setVisible(true);
+    if (auto o = getPanel(366)) o->setVisible(false);
+    if (auto b = getButton(365)) {
+        b->setVisible(ornamentSwitch);
+        b->setText("魔饰");
+        b->setBgImage("hero_Btn8");
+    }
+}
 
 void characterDialog::initProterties()
 {
@@ -359,12 +739,18 @@ void characterDialog::initProterties()
     auto v = [&](size_t i) { return i < rows.size() ? rows[i]->getPropValue() : std::string("0"); };
     rangeTexts = {v(2) + " - " + v(3), v(4) + " - " + v(5), v(6) + " - " + v(7), v(8) + " - " + v(9),
                   v(10) + " - " + v(11)};
+    const int rangeLabels[] = {44, 45, 46, 42, 43};
+    for (size_t i = 0; i < 5; ++i)
+        if (auto l = getLabel(rangeLabels[i])) l->setText(rangeTexts[i]);
     switch (Game::mainPlayer().m_nJob) {
     case 1: fightNumber = std::atoi(v(3).c_str()); break;
     case 2: fightNumber = std::atoi(v(5).c_str()); break;
     case 3: fightNumber = std::atoi(v(7).c_str()); break;
     default: break;
     }
+    auto sheet = getTouchSheet(47);
+    for (auto& r : listRows)
+        if (r.valueLabel && r.valueLabel->parent()) r.valueLabel->parent()->removeFromParent(true);
     listRows.clear();
     float y = 0;
     for (size_t i : {12u, 13u, 15u, 16u, 17u, 18u}) {
@@ -372,9 +758,68 @@ void characterDialog::initProterties()
         std::string shown;
         for (int t : {49, 51, 53, 55, 57, 59, 61})
             if (rows[i]->PropName == text("system", t)) shown = text("system", t + 1);
-        listRows.push_back({shown + ":", v(i) + (i == 16 || i == 17 ? "%" : ""), y});
+        ListRow row{shown + ":", v(i) + (i == 16 || i == 17 ? "%" : ""), y, rows[i]->PropName, nullptr};
+        if (sheet) {
+            auto line = std::make_shared<VzPanel>();
+            line->setSize(384, 27);
+            line->DisplayObject::setPosition(0, y);
+            auto name = std::make_shared<VzLabel>();
+            name->setFontName("msyh");
+            name->setFontsize(20);
+            name->setTextColor(0xEADF9D);
+            name->setSize(128, 27);
+            name->setHVAlign("left");
+            name->setText(row.name);
+            auto bg = std::make_shared<VzPanel>();
+            bg->setAtlas(m_AtlasName);
+            bg->DisplayObject::setPosition(128, 0);
+            bg->setSize(240, 27);
+            bg->setBgImage("hero_propbg");
+            auto value = std::make_shared<VzLabel>();
+            value->setFontName("msyh");
+            value->setFontsize(18);
+            value->setTextColor(0xFFFFFF);
+            value->DisplayObject::setPosition(140, 0);
+            value->setSize(228, 27);
+            value->setHVAlign("left");
+            value->setText(row.value);
+            line->addChild(name);
+            line->addChild(bg);
+            line->addChild(value);
+            sheet->addChild(line);
+            row.valueLabel = value;
+        }
+        listRows.push_back(std::move(row));
         y += 33;
     }
+    drawFightNumber();
+}
+
+void characterDialog::RefAbilityMsg()
+{
+    std::vector<std::shared_ptr<AbilityStruct>> rows;
+    for (const auto& e : m_cProperHashmap.getContent()) rows.push_back(e.value);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->nIndex < b->nIndex; });
+    auto v = [&](size_t i) { return i < rows.size() ? rows[i]->getPropValue() : std::string("0"); };
+    const int job = Game::mainPlayer().m_nJob;
+    if (job >= 1 && job <= 3) {
+        const size_t lo = size_t(2 * job);
+        rangeTexts[size_t(job - 1)] = v(lo) + " - " + v(lo + 1);
+        if (auto l = getLabel(44 + job - 1)) l->setText(rangeTexts[size_t(job - 1)]);
+        fightNumber = std::atoi(v(lo + 1).c_str());
+    }
+    rangeTexts[3] = v(8) + " - " + v(9);
+    rangeTexts[4] = v(10) + " - " + v(11);
+    if (auto l = getLabel(42)) l->setText(rangeTexts[3]);
+    if (auto l = getLabel(43)) l->setText(rangeTexts[4]);
+    for (size_t i = 12; i <= 18 && i < rows.size(); ++i) {
+        for (auto& r : listRows) {
+            if (r.prop != rows[i]->PropName) continue;
+            r.value = v(i) + (i == 16 || i == 17 ? "%" : "");
+            if (r.valueLabel) r.valueLabel->setText(r.value);
+        }
+    }
+    drawFightNumber();
 }
 
 bool characterDialog::tabLocked(int tab) const
@@ -390,13 +835,6 @@ void characterDialog::tapLock(int tab)
         if (l.tab == tab && tabLocked(tab)) setServerGlobalStringMsg(text("system", l.text), 6);
 }
 
-void characterDialog::LoadokInit()
-{
-    for (int p = 0; p <= 9; ++p)
-        LuaScript::sendLuaPack("buweiqianghua_dangqianshuxing", std::to_string(p) + ",characterDialog`2");
-    redDotCall();
-}
-
 void characterDialog::quickSetOpen()
 {
     if (m_cSkillpanel) m_cSkillpanel->setQuickP();
@@ -409,7 +847,11 @@ void characterDialog::createPage(int tab)
         if (!m_cSkillpanel) m_cSkillpanel = std::make_shared<skillPanel>();
         break;
     case 2:
-        if (!m_cNeigong) m_cNeigong = std::make_unique<neigongPanel>();
+        if (!m_cNeigong) {
+            m_cNeigong = std::make_unique<neigongPanel>(this);
+            for (int id : {62, 63})
+                if (auto l = getLabel(id)) l->setHVAlign("left");
+        }
         break;
     case 3:
         if (!m_cRevive) {
@@ -445,18 +887,37 @@ void characterDialog::setTabSelect(int tab)
         tapLock(tab);
         return;
     }
-    m_tab = tab;
+    if (m_tabs) {
+        // The tab control builds the page on its first selection and reports
+        // it before the selection itself.
+        m_tabs->setSelectIndex(tab);
+        return;
+    }
     createPage(tab);
+    onTabSelected(tab);
+}
+
+void characterDialog::onTabSelected(int tab)
+{
+    static constexpr const char* kTitles[] = {"hero_tabtitle1_1",   "jn_titleword_1",     "neigong_title_1",
+                                              "revive_titleword_1", "hero_lhtabtitle1_1", "wh_titleword_1"};
+    if (tab < 0 || tab > 5) return;
+    m_tab = tab;
     switch (tab) {
-    case 2: AttributeTrack::pageRequest("characterDialog", 3, 5); break;
+    case 0: setNeigongBar(); break;
+    case 2:
+        if (m_cNeigong) m_cNeigong->isUpdataNull();
+        AttributeTrack::pageRequest("characterDialog", 3, 5);
+        break;
     case 3: AttributeTrack::pageRequest("characterDialog", 5, 6); break;
     case 4: AttributeTrack::pageRequest("characterDialog", 8, 11); break;
     case 5:
-        m_cWuhunpanel->expchange();
+        if (m_cWuhunpanel) m_cWuhunpanel->expchange();
         LuaScript::sendLuaPack("WuHunSys_goumai,characterDialog`26,0", "");
         break;
     default: break;
     }
+    setTitleImage(kTitles[tab], 30);
 }
 
 void characterDialog::fillBuyRows()
@@ -488,6 +949,9 @@ void characterDialog::redDots(const std::vector<std::string>& f)
     tabDots[2] = listedTrack(f, "11") && !tabLocked(4);
     const bool a = listedTrack(f, "13"), d = listedTrack(f, "14"), l = listedTrack(f, "15"), n = listedTrack(f, "16");
     tabDots[3] = a || d || l || n;
+    const int dots[] = {177, 178, 337, 425};
+    for (size_t i = 0; i < 4; ++i)
+        if (auto p = getPanel(dots[i])) p->setVisible(tabDots[i]);
     if (m_cWuhunpanel) {
         m_cWuhunpanel->up_gongji = a;
         m_cWuhunpanel->up_fangyu = d;

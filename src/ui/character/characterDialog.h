@@ -11,7 +11,7 @@
 #include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
 #include "engine/HashMap.h"
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 #include "ui/character/AbilityStruct.h"
 #include "ui/strengthensystem/strengthenproperty.h"
 #include "ui/strengthensystem/strengthstruct.h"
@@ -26,19 +26,27 @@ class neigongPanel;
 class revivepanel;
 class lunhuiPanel;
 class wuhunpanel;
+class itembox;
+class VzLabel;
+class VzProgressBar;
+class VzTab;
+class VzTouchSheet;
 
 // The character window. Its model lives in static members and exists whether
 // or not the window was ever opened: the worn items, the learnt skills, the
 // eight shortcut rows of the skill wheel, the strengthening levels and
 // bonuses, the attribute rows and the HP and MP values of its bars. The
 // message handlers fill it; the HUD, the tooltip and the item dialogs read it.
-// (The window itself is a stand-in until it is built on the UI kit.)
-class characterDialog : public StandInDialog {
+// The window is built from the layout "hero": six tabs, the attribute page
+// with the 25 equipment slots round the paper doll, and the pages of the
+// skill and growth tabs made on their first selection. Without the layout it
+// still keeps its texts and talks to the server, with no controls.
+class characterDialog : public VzDialog {
 public:
     characterDialog();
     ~characterDialog() override;
     static inline std::shared_ptr<characterDialog> instance;
-    static characterDialog& getme() { return getmeOf(instance); }
+    static characterDialog& getme();
 
     // A shortcut row holds a learnt skill record (shared with m_cMagicArr) or
     // an item base row.
@@ -99,15 +107,49 @@ public:
     std::shared_ptr<skillPanel> m_cSkillpanel;
     skillPanel* getSkillPanel() const { return m_cSkillpanel.get(); }
 
+    // --- the window ---
+    void LoadokInit() override;
+    // Showing refreshes the locks, the attribute values, the bars and the slots.
+    void setVisible(bool v) override;
+    // The close button: the HUD's red dots, the tooltip and the cover go too;
+    // the window is kept.
+    void onClose() override;
+    // Destroys the window: pages, pictures and the paper doll's atlases.
+    void Close() override;
+    void addtexture() override;
+
     // --- the attribute page ---
     // Rebuilds the attribute texts from the model's rows (sorted by nIndex):
     // the five ranges, the combat power of the job and the six listed rows.
     void initProterties();
+    // The values of the rows in place: the own job's range, defence, the list.
+    void RefAbilityMsg();
+    void changehpmp();
+    void setNeigongBar();
+    void setLevel(int level);
+    void showshenicon();
+    // The paper doll from the main player's dress, weapon and wing.
+    void RefInsightImage();
+    // Puts the worn items into their slots; a given slot is emptied first.
+    void RefEquip(int slot = -1);
+    // As RefEquip, and a box whose slot nothing is worn in any more is emptied.
+    void RefEquipAll();
+    itembox* getPartitembox(int slot) const;
+    // Button 365: the character and the ornament view of the slots.
+    void switchSlotPage();
+    // The HUD's character button: the character view, and the switch to the
+    // ornament view only when that feature is open.
+    void openCharacterView(bool ornamentSwitch);
+    int mDressid = -1, mWeaponid = 0, mWingid = 0;
+    // The picture each paper-doll image was given ("" none).
+    std::string dollPicture(int part) const; // 0 wing, 1 body, 2 weapon
     std::array<std::string, 5> rangeTexts; // DC, MC, SC, AC, MAC
     int fightNumber = 0;
     struct ListRow {
         std::string name, value;
         float y = 0;
+        std::string prop; // the attribute row it shows, for refreshes in place
+        std::shared_ptr<VzLabel> valueLabel;
     };
     std::vector<ListRow> listRows;
     // The empty picture of a slot's holder ("hero_item" + slot; the right
@@ -115,8 +157,6 @@ public:
     static std::string emptyHolder(int slot) { return "hero_item" + std::to_string(slot == 5 ? 4 : slot == 7 ? 6 : slot); }
 
     // --- tabs and script replies ---
-    // What building the window sends: ten strengthening calls and the red-dot query.
-    void LoadokInit();
     void setTabSelect(int tab);
     int selectedTab() const { return m_tab; }
     void quickSetOpen();
@@ -138,6 +178,18 @@ public:
 
 private:
     void createPage(int tab);
+    void onTabSelected(int tab);
+    void wireTabs();
+    void refreshLocks();
+    void drawFightNumber();
+    void takeDollPicture(int part, const std::string& name);
+    std::shared_ptr<VzTab> m_tabs;
+    std::vector<std::shared_ptr<itembox>> itemboxArr;
+    std::shared_ptr<platform::Sprite> m_fightSprite;
+    std::array<std::shared_ptr<platform::Image>, 3> m_doll;
+    std::array<std::string, 3> m_dollNames;
+    std::shared_ptr<platform::Image> m_godIcon1, m_godIcon2;
+    int m_dollListener = 0;
     void decode(const std::vector<std::string>& fields);
     void redDots(const std::vector<std::string>& f);
     void fillBuyRows();

@@ -12,6 +12,13 @@
 #include "engine/HashKey.h"
 #include "engine/Sprintf.h"
 #include "ui/lua/LuaScript.h"
+#include "component/VzAnimation.h"
+#include "component/VzButton.h"
+#include "component/VzDialog.h"
+#include "component/VzLabel.h"
+#include "component/VzProgressBar.h"
+#include "engine/StageEngine.h"
+#include "engine/VzFilter.h"
 
 namespace client {
 
@@ -54,6 +61,37 @@ std::string line(const std::string& label, const std::string& value)
 
 } // namespace
 
+neigongPanel::neigongPanel(VzDialog* window) : m_window(window)
+{
+    if (!m_window) return;
+    for (int id : {62, 63, 172, 226, 228, 231, 236, 237})
+        if (auto l = m_window->getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
+    for (int id : {62, 63, 70, 71, 72})
+        if (auto l = m_window->getLabel(id)) l->setHVAlign("left");
+    if (auto b = m_window->getProgressbar(66)) b->setMaxValue(100), b->setValue(0);
+    if (auto b = m_window->getButton(75))
+        b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { tapUpgrade(); });
+    if (auto a = m_window->getAnimation(207)) {
+        a->setVisible(false);
+        a->setTouchable(false);
+    }
+    if (auto a = m_window->getAnimation(196)) a->setTouchable(false);
+}
+
+neigongPanel::~neigongPanel() { listen(false); }
+
+void neigongPanel::listen(bool on)
+{
+    if (on == m_listening) return;
+    m_listening = on;
+    StageEngine* engine = StageEngine::current();
+    if (!engine) return;
+    if (on) engine->addStageEnterFrameListener(StageListenerKey(this, 0), [this] { fillStep(); });
+    else engine->removeStageEnterFrameListener(StageListenerKey(this, 0));
+}
+
+void neigongPanel::setLevel(int level) { levelText = gs("system", 15) + "：" + std::to_string(level); }
+
 void neigongPanel::onMsg(int level, double held, double needed, int rate, int value, int maxlvl)
 {
     valueText = std::to_string(value);
@@ -62,11 +100,100 @@ void neigongPanel::onMsg(int level, double held, double needed, int rate, int va
     rateText = std::to_string(static_cast<int64_t>(rate) * 100 / 10000) + "%";
     if (needed == 0) needed = held;
     m_clv = level;
-    bar.maxValue = needed;
-    bar.value = std::min(held, needed);
-    levelText = gs("system", 15) + "：" + std::to_string(level);
-    expText = whole(held) + "/" + whole(needed);
+    if (m_boIsUp) {
+        nRecordNowExp = held;
+        startFill(needed, 0);
+        setLevel(level);
+    } else {
+        nRecordMaxExp = needed;
+        nRecordNowExp = held;
+        bar.maxValue = needed;
+        bar.value = std::min(held, needed);
+        setLevel(level);
+        expText = whole(held) + "/" + whole(needed);
+    }
     topShown = level >= maxlvl;
+    draw();
+}
+
+void neigongPanel::startFill(double maxExp, double start)
+{
+    listen(true);
+    if (start >= maxExp) nRecordcurrExp = maxExp;
+    nRecordMaxExp = maxExp;
+}
+
+void neigongPanel::fillStep()
+{
+    const double C = nRecordcurrExp, T = nRecordNowExp, M = nRecordMaxExp;
+    if (C >= T && T != M) {
+        bar.maxValue = M;
+        bar.value = T;
+        listen(false);
+        expText = whole(T) + "/" + whole(M);
+        m_boIsUp = false;
+    } else if (C >= M) {
+        bar.value = 0;
+        listen(false);
+        m_boIsUp = true;
+        LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`33,5");
+        expText = "0/" + whole(M);
+    } else {
+        bar.maxValue = M;
+        bar.value = C;
+        nRecordcurrExp = C + M / 100;
+        expText = whole(nRecordcurrExp) + "/" + whole(M);
+    }
+    draw();
+}
+
+void neigongPanel::tapUpgrade()
+{
+    if (m_listening) return;
+    if (nRecordNowExp >= nRecordMaxExp && nRecordMaxExp != 0) {
+        startFill(nRecordMaxExp, nRecordNowExp);
+        m_bClickLevelUp = true;
+    }
+    m_boIsUp = true;
+}
+
+void neigongPanel::lvlupanim()
+{
+    if (levelUpAnim) return;
+    levelUpAnim = true;
+    if (auto a = m_window ? m_window->getAnimation(207) : nullptr) {
+        a->setVisible(true);
+        a->playOnce(true, [this] { levelUpAnim = false; });
+    }
+}
+
+void neigongPanel::dispose()
+{
+    if (m_disposed) return;
+    m_disposed = true;
+    listen(false);
+    m_boIsUp = true;
+    if (m_bClickLevelUp) {
+        m_bClickLevelUp = false;
+        LuaScript::sendLuaPack("neigong_onekey", "characterDialog`33,5");
+        LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    }
+    m_window = nullptr;
+}
+
+void neigongPanel::draw()
+{
+    if (!m_window) return;
+    if (auto l = m_window->getLabel(62)) l->setText(valueText);
+    if (auto l = m_window->getLabel(63)) l->setText(rateText);
+    if (auto l = m_window->getLabel(172)) l->setText(expText);
+    if (auto l = m_window->getLabel(226)) l->setText(levelText);
+    if (auto b = m_window->getProgressbar(66)) {
+        b->setMaxValue(bar.maxValue);
+        b->setPosition(bar.ratio());
+    }
+    if (auto p = m_window->getPanel(67)) p->setVisible(!topShown);
+    if (auto p = m_window->getPanel(206)) p->setVisible(topShown);
 }
 
 std::string revivepanel::formatProps(const std::string& props)

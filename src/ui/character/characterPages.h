@@ -14,17 +14,50 @@ struct PageBar {
     double ratio() const { return maxValue <= 0 ? 1.0 : std::clamp(value / maxValue, 0.0, 1.0); }
 };
 
+class VzDialog;
+
 // The inner-power tab (track 5): level, rate, the experience bar, value and
-// the top-level sign.
+// the top-level sign. A level-up fills the bar first: the bar runs up a
+// hundredth of its maximum a frame, and a fill that reaches the maximum asks
+// for the level-up; once one was asked for, each answer that reaches the new
+// maximum fills and asks again, so one tap can climb several levels.
 class neigongPanel {
 public:
+    // The window whose page controls it draws into (none: texts only).
+    explicit neigongPanel(VzDialog* window = nullptr);
+    ~neigongPanel();
+    neigongPanel(const neigongPanel&) = delete;
+    neigongPanel& operator=(const neigongPanel&) = delete;
+
     void onMsg(int level, double held, double needed, int rate, int value, int maxlvl);
+    void lvlupanim();
+    // Selecting the tab: the next page shows at once.
+    void isUpdataNull() { m_boIsUp = false; }
+    void setLevel(int level);
+    // The upgrade button.
+    void tapUpgrade();
+    // One frame of a running fill.
+    void fillStep();
+    bool filling() const { return m_listening; }
+    // With the window: stops the fill, and when a level-up was asked for
+    // tells the server to finish them and the HUD to refresh its dots.
+    void dispose();
+
     std::string levelText, rateText, expText, valueText;
     PageBar bar;
     bool topShown = false;
     int m_clv = 0;
     bool levelUpAnim = false;
-    void lvlupanim() { levelUpAnim = true; }
+    double nRecordNowExp = 0, nRecordMaxExp = 0, nRecordcurrExp = 0;
+    bool m_boIsUp = false, m_bClickLevelUp = false;
+
+private:
+    void startFill(double maxExp, double start);
+    void listen(bool on);
+    void draw();
+    VzDialog* m_window;
+    bool m_listening = false;
+    bool m_disposed = false;
 };
 
 // The rebirth tab (track 6): the two property columns, the cultivation

@@ -23,6 +23,7 @@
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"
 #include "ui/bagsystem/stitemDestroyEncoder.h"
 #include "ui/character/characterDialog.h"
+#include "ui/skill/skillPanel.h"
 #include "ui/control.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -66,12 +67,13 @@ void afterChange()
 {
     control::getme().freshQuickItem();
     if (characterDialog::instance && characterDialog::instance->isVisible())
-        StandInCalls::note("characterDialog.freshItem");
+        if (auto* page = characterDialog::instance->getSkillPanel()) page->freshItem();
 }
 
+// The worn set changed: slots whose item is gone are emptied too.
 void refEquip()
 {
-    if (characterDialog::instance) StandInCalls::note("characterDialog.RefEquip");
+    if (characterDialog::instance) characterDialog::instance->RefEquipAll();
 }
 
 void onList(BagItemListDecoder& m)

@@ -7,6 +7,7 @@
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "component/VzPanel.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
@@ -421,6 +422,26 @@ void NewselectserverDialog::onServerListAnswer(const std::string& text, bool ok)
 
 // ---------------------------------------------------------------- the screen
 
+void servercell::setinfo(int s, int e, std::function<void(int, int)> handler) {
+    s_ = s;
+    e_ = e;
+    handler_ = std::move(handler);
+    setVisible(true);
+    if (auto* l = dynamic_cast<VzLabel*>(childWithId(*this, LABEL_ID).get()))
+        l->setText(std::to_string(s + 1) + "-" + std::to_string(e));
+    if (!listening_) { // a pooled tab keeps its one listener
+        listening_ = true;
+        addEventListener(VzEvent::Triggered, [this](platform::Event&) {
+            if (handler_) handler_(s_, e_);
+        });
+    }
+}
+
+std::string servercell::text() const {
+    auto* l = dynamic_cast<VzLabel*>(childWithId(const_cast<servercell&>(*this), LABEL_ID).get());
+    return l ? l->text() : std::string();
+}
+
 std::shared_ptr<VzComponent> NewselectserverDialog::cloneOf(int templateId) {
     auto tmpl = control(templateId);
     if (!tmpl) return nullptr;
@@ -465,6 +486,12 @@ void NewselectserverDialog::LoadokInit() {
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(50))) b->addActionListener([this](platform::Event&) { showAddRowForm(false); });
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(51))) b->addActionListener([this](platform::Event&) { onAddRow(); });
     if (auto f = control(14)) f->setPosition(340, -float(Brov_Main::StageHeight));
+    // The range tabs: rows copied from the last-server entry, 8 px apart, held at the list's ends.
+    if (auto list = std::dynamic_pointer_cast<VzListBox>(control(27))) {
+        list->setTemplateClass<servercell>(control(28));
+        if (auto tmpl = control(28)) list->setRowHeight(tmpl->height() + 8);
+        list->setCross(false);
+    }
     if (auto p = control(28))
         p->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (lastServer.is_object()) chooseServer(lastServer);
@@ -520,24 +547,17 @@ void NewselectserverDialog::AssignServerList() {
         last->setVisible(lastServer.is_object());
         if (lastServer.is_object()) setLabel(childWithId(*last, 30), entryText(lastServer));
     }
-    for (auto& t : tabs_) t->removeFromParent(true);
-    tabs_.clear();
+    auto list = std::dynamic_pointer_cast<VzListBox>(control(27));
+    if (list) list->Clear();
     const int n = serverList.is_array() ? int(serverList.size()) : 0;
-    auto tmpl = control(28);
-    auto list = control(27);
-    if (n > 0 && tmpl && list) {
-        float y = 0;
+    if (n > 0 && list) {
         for (const auto& [s, e] : ranges(n)) {
-            auto tab = cloneOf(28);
+            auto tab = list->AddcomAs<servercell>();
             if (!tab) break;
-            tab->setPosition(0, y);
-            y += tmpl->height() + 8;
-            setLabel(childWithId(*tab, 30), std::to_string(s + 1) + "-" + std::to_string(e));
-            const int ss = s, ee = e;
-            tab->addEventListener(VzEvent::Triggered, [this, ss, ee](platform::Event&) { showServerRangeLst(ss, ee); });
-            list->addChild(tab);
-            tabs_.push_back(tab);
+            tab->setX(0); // the copy keeps the entry's place on the page; the list sets y
+            tab->setinfo(s, e, [this](int ss, int ee) { showServerRangeLst(ss, ee); });
         }
+        list->refresh();
         showServerRangeLst(ranges(n).front().first, ranges(n).front().second);
     } else {
         serverList = nullptr;
@@ -593,8 +613,10 @@ void NewselectserverDialog::chooseServer(const nlohmann::json& entry) {
 
 std::vector<std::string> NewselectserverDialog::rangeTexts() const {
     std::vector<std::string> out;
-    for (const auto& t : tabs_)
-        if (auto l = childWithId(*t, 30)) out.push_back(dynamic_cast<VzLabel&>(*l).text());
+    auto list = std::dynamic_pointer_cast<VzListBox>(const_cast<NewselectserverDialog*>(this)->control(27));
+    if (!list) return out;
+    for (const auto& row : list->getAllChild())
+        if (auto* tab = dynamic_cast<servercell*>(row.get())) out.push_back(tab->text());
     return out;
 }
 

@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "component/VzDialog.h"
+#include "component/VzPanel.h"
 
 namespace client {
 
@@ -18,6 +21,24 @@ class Settings;
 class VzButton;
 class VzEdit;
 class VzLabel;
+
+// A range tab of the server-list page: a row of the range list, copied from
+// the last-server entry. It covers the servers [s, e) of the list, shows
+// "s+1-e" and calls its handler with s and e when tapped.
+class servercell : public VzPanel {
+public:
+    static constexpr int LABEL_ID = 30;
+    void setinfo(int s, int e, std::function<void(int, int)> handler);
+    int rangeStart() const { return s_; }
+    int rangeEnd() const { return e_; }
+    std::string text() const;
+    std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<servercell>(); }
+
+private:
+    int s_ = 0, e_ = 0;
+    std::function<void(int, int)> handler_;
+    bool listening_ = false;
+};
 
 // The first screen of the login state (layout "server"): the logo and the
 // login button, the logged-in page with the account, the chosen server and
@@ -160,7 +181,6 @@ private:
     std::shared_ptr<VzComponent> cloneOf(int templateId);
 
     std::vector<std::shared_ptr<VzComponent>> rows_;
-    std::vector<std::shared_ptr<VzComponent>> tabs_;
     std::vector<nlohmann::json> rowEntries_;
     uint64_t loginTimer_ = 0;
     uint64_t enterTimer_ = 0;

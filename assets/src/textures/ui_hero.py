@@ -1,0 +1,208 @@
+"""The character window's pictures: its frame and page backgrounds, the tab
+buttons with their locks and red dots, the tab title plaques, the empty
+equipment holders (one picture per slot), the attribute rows, the bars, the
+page switch, the combat-power digits ("prop_num") and the inner-power and
+merit-rank pages' own pieces."""
+
+import math
+import os
+
+import drawing
+import pngio
+
+GOLD = (230, 186, 96, 255)
+DARK = (24, 20, 34, 245)
+PAGE = (36, 30, 48, 230)
+LINE = (150, 120, 70, 255)
+FAINT = (200, 170, 110, 120)
+
+
+def save(img, out, name):
+    pngio.save(img, os.path.join(out, name + ".png"))
+
+
+def frame(w, h, r, fill, border, bw):
+    return drawing.rounded_panel(w, h, r, fill, border, bw)
+
+
+def tab(fill, border, sheen):
+    img = drawing.rounded_panel(140, 50, 10, fill, border, 2)
+    drawing.gradient(img, 4, 4, 132, 18, (255, 255, 255, sheen), (255, 255, 255, 0))
+    return img
+
+
+def lock_symbol(img, cx, cy, colour):
+    drawing.rounded_rect(img, cx - 9, cy - 2, 18, 14, 3, colour)
+    for a in range(0, 181, 6):
+        t = math.radians(a)
+        drawing.blend(img, int(cx + 6 * math.cos(t)), int(cy - 2 - 7 * math.sin(t)), colour)
+        drawing.blend(img, int(cx + 5 * math.cos(t)), int(cy - 2 - 6 * math.sin(t)), colour)
+    drawing.fill_rect(img, cx - 1, cy + 2, 3, 5, (40, 36, 44, 255))
+
+
+# The faint shape in an empty holder, by the kind of its slot.
+def slot_shape(img, slot):
+    c = FAINT
+    if slot in (0, 21):  # helmet, headband
+        drawing.rounded_rect(img, 24, 22, 38, 34, 14, c)
+        drawing.fill_rect(img, 20, 52, 46, 6, c)
+    elif slot in (1, 24):  # necklace, pendant
+        for a in range(200, 341, 4):
+            t = math.radians(a)
+            drawing.circle(img, int(43 + 18 * math.cos(t)), int(34 - 18 * math.sin(t)), 2, c)
+        drawing.circle(img, 43, 58, 7, c)
+    elif slot in (2, 22):  # armour, breastplate
+        drawing.rounded_rect(img, 26, 20, 34, 46, 6, c)
+        drawing.fill_rect(img, 16, 22, 12, 20, c)
+        drawing.fill_rect(img, 58, 22, 12, 20, c)
+    elif slot == 3:  # weapon
+        drawing.line(img, 24, 64, 62, 20, 5, c)
+        drawing.line(img, 22, 52, 36, 66, 4, c)
+    elif slot in (4, 5, 23):  # bracelets, wristguard
+        drawing.rounded_rect(img, 24, 28, 38, 30, 12, c)
+        drawing.rounded_rect(img, 32, 35, 22, 16, 6, (0, 0, 0, 0))
+    elif slot in (6, 7):  # rings
+        drawing.circle(img, 43, 46, 15, c)
+        drawing.circle(img, 43, 46, 9, (30, 26, 40, 255))
+        drawing.circle(img, 43, 28, 5, c)
+    elif slot == 8:  # shoes
+        drawing.fill_rect(img, 30, 22, 14, 34, c)
+        drawing.rounded_rect(img, 30, 50, 34, 14, 5, c)
+    elif slot == 11:  # shield
+        drawing.rounded_rect(img, 24, 20, 38, 30, 6, c)
+        for y in range(50, 66):
+            half = 19 - (y - 50)
+            drawing.fill_rect(img, 43 - half, y, 2 * half, 1, c)
+    elif slot in (12, 13, 14, 10):  # gem, soul, medal, blood jade: a diamond
+        for y in range(20, 66):
+            half = 20 - abs(y - 43)
+            if half > 0:
+                drawing.fill_rect(img, 43 - half, y, 2 * half, 1, c)
+    else:  # the rest: a round token
+        drawing.circle(img, 43, 43, 20, c)
+        drawing.circle(img, 43, 43, 12, (30, 26, 40, 255))
+
+
+def holder(slot=None):
+    img = drawing.rounded_panel(86, 86, 10, (22, 20, 32, 235), LINE, 3)
+    if slot is not None:
+        slot_shape(img, slot)
+    return img
+
+
+def bar(w, h, top, bottom):
+    img = drawing.rounded_panel(w, h, h // 2 - 1, top, None, 0)
+    drawing.gradient(img, 2, 2, w - 4, h - 4, top, bottom)
+    drawing.gradient(img, 3, 2, w - 6, h // 3, (255, 255, 255, 90), (255, 255, 255, 0))
+    return img
+
+
+def plaque(emblem):
+    img = drawing.rounded_panel(300, 46, 20, (70, 40, 18, 245), GOLD, 3)
+    drawing.gradient(img, 6, 4, 288, 16, (255, 230, 170, 80), (255, 230, 170, 0))
+    for x0 in (40, 236):
+        drawing.line(img, x0, 23, x0 + 24, 23, 2, GOLD)
+    emblem(img, 150, 23)
+    return img
+
+
+def e_person(img, cx, cy):
+    drawing.circle(img, cx, cy - 9, 6, GOLD)
+    drawing.rounded_rect(img, cx - 9, cy - 2, 18, 14, 5, GOLD)
+
+
+def e_book(img, cx, cy):
+    drawing.fill_rect(img, cx - 14, cy - 10, 12, 20, GOLD)
+    drawing.fill_rect(img, cx + 2, cy - 10, 12, 20, GOLD)
+
+
+def e_flame(img, cx, cy):
+    for y in range(cy - 14, cy + 12):
+        half = int(9 * math.sin(math.pi * (y - cy + 14) / 26.0))
+        drawing.fill_rect(img, cx - half, y, 2 * half, 1, (255, 170, 60, 255))
+
+
+def e_circle(img, cx, cy):
+    drawing.circle(img, cx, cy, 13, GOLD)
+    drawing.circle(img, cx, cy, 8, (70, 40, 18, 255))
+
+
+def e_wheel(img, cx, cy):
+    for a in range(0, 360, 45):
+        t = math.radians(a)
+        drawing.line(img, cx, cy, int(cx + 13 * math.cos(t)), int(cy + 13 * math.sin(t)), 2, GOLD)
+    drawing.circle(img, cx, cy, 5, GOLD)
+
+
+def e_blade(img, cx, cy):
+    drawing.line(img, cx - 12, cy + 12, cx + 12, cy - 12, 4, (170, 220, 255, 255))
+    drawing.line(img, cx - 12, cy + 2, cx - 2, cy + 12, 3, GOLD)
+
+
+def draw(out):
+    save(frame(120, 120, 24, DARK, GOLD, 4), out, "hero_bg")
+    save(frame(60, 60, 12, PAGE, LINE, 2), out, "hero_pagebg")
+    # Tab buttons: up, over, down, disabled; the lock over a locked tab.
+    save(tab((96, 64, 30, 255), LINE, 70), out, "hero_tab_1")
+    save(tab((120, 84, 40, 255), GOLD, 90), out, "hero_tab_11")
+    save(tab((176, 120, 44, 255), GOLD, 120), out, "hero_tab_21")
+    save(tab((80, 76, 72, 255), (70, 68, 64, 255), 30), out, "hero_tab_31")
+    lock = tab((58, 56, 60, 255), (90, 88, 92, 255), 20)
+    lock_symbol(lock, 120, 25, (200, 196, 190, 255))
+    save(lock, out, "hero_lock_1")
+    dot = drawing.canvas(22, 22)
+    drawing.circle(dot, 11, 11, 10, (120, 0, 0, 255))
+    drawing.circle(dot, 11, 11, 8, (235, 40, 30, 255))
+    drawing.circle(dot, 9, 8, 3, (255, 170, 150, 255))
+    save(dot, out, "hero_reddot_1")
+    # Tab title plaques (the window's title image follows the tab).
+    for name, emblem in (("hero_tabtitle1_1", e_person), ("jn_titleword_1", e_book), ("neigong_title_1", e_flame),
+                         ("revive_titleword_1", e_circle), ("hero_lhtabtitle1_1", e_wheel),
+                         ("wh_titleword_1", e_blade), ("exploit_title_1", e_circle)):
+        save(plaque(emblem), out, name)
+    # Equipment holders: the plain one and one per slot number.
+    save(holder(), out, "hero_item")
+    for slot in range(26):
+        save(holder(slot), out, "hero_item%d" % slot)
+    # Attribute rows and the combat-power plate.
+    propbg = drawing.rounded_panel(240, 30, 8, (14, 12, 22, 220), (90, 72, 44, 255), 1)
+    save(propbg, out, "hero_propbg")
+    fight = drawing.rounded_panel(360, 56, 22, (60, 20, 16, 235), GOLD, 3)
+    drawing.gradient(fight, 6, 4, 348, 20, (255, 200, 120, 70), (255, 200, 120, 0))
+    save(fight, out, "hero_fightbg")
+    # Bars: the track and the three fills (HP red, MP blue, inner power gold).
+    save(drawing.rounded_panel(360, 26, 12, (10, 8, 14, 255), LINE, 2), out, "hero_bartrack")
+    save(bar(356, 22, (226, 50, 40, 255), (130, 16, 12, 255)), out, "hero_hpbar")
+    save(bar(356, 22, (60, 120, 235, 255), (20, 50, 140, 255)), out, "hero_mpbar")
+    save(bar(356, 22, (240, 196, 60, 255), (160, 100, 20, 255)), out, "hero_ngbar")
+    # The page switch (character / ornament view).
+    for name, fill in (("hero_Btn8", (120, 40, 120, 255)), ("hero_Btn9", (40, 100, 130, 255))):
+        b = drawing.rounded_panel(130, 46, 12, fill, GOLD, 2)
+        drawing.gradient(b, 4, 4, 122, 16, (255, 255, 255, 90), (255, 255, 255, 0))
+        save(b, out, name)
+    # God-equipment icons.
+    for n, colour in ((4, (255, 200, 60, 255)), (1, (120, 220, 255, 255)), (2, (200, 120, 255, 255)),
+                      (3, (120, 255, 140, 255))):
+        icon = drawing.rounded_panel(32, 32, 6, (30, 24, 40, 255), colour, 2)
+        drawing.circle(icon, 16, 16, 8, colour)
+        save(icon, out, "buff_icon_%d" % n)
+    # Combat-power digits: "f" is the plate's flame sign, then 0 to 9.
+    flame = drawing.canvas(30, 40)
+    e_flame(flame, 15, 22)
+    save(flame, out, "prop_num_f")
+    for d in "0123456789":
+        save(drawing.glyph(d, 24, 38, (255, 220, 120, 255), 5), out, "prop_num_" + d)
+    # Inner-power page: the orb behind the numbers and the top-level sign.
+    orb = drawing.canvas(220, 220)
+    for r in range(100, 0, -4):
+        a = int(40 + 160 * (1 - r / 100.0))
+        drawing.circle(orb, 110, 110, r, (255, 150 + r // 2, 40, a))
+    save(orb, out, "neigong_orb")
+    top = drawing.rounded_panel(260, 60, 20, (90, 20, 20, 240), GOLD, 3)
+    e_flame(top, 130, 30)
+    save(top, out, "neigong_top")
+    # A small upgrade button face.
+    up = drawing.rounded_panel(160, 52, 14, (196, 126, 40, 255), (86, 52, 20, 255), 2)
+    drawing.gradient(up, 5, 4, 150, 18, (255, 255, 255, 110), (255, 255, 255, 0))
+    save(up, out, "hero_upbtn_1")
+    save(drawing.rounded_panel(160, 52, 14, (150, 92, 24, 255), (86, 52, 20, 255), 2), out, "hero_upbtn_21")

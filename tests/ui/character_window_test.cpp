@@ -1,0 +1,238 @@
+// The character window built from the sample layout "hero" and its pictures:
+// the equipment slots in their holders and the empty pictures a taken-off
+// ring leaves, the paper doll's pictures, the tab buttons with their locks and
+// dots, and the inner-power page's fill that asks for level-ups one by one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "../engine/AssetFixture.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
+#include "component/VzUIManager.h"
+#include "core/Game.h"
+#include "core/StandInCalls.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "network/Struct.h"
+#include "platform/Runtime.h"
+#include "platform/display/Sprite.h"
+#include "StructDefines/stItem.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "ui/character/characterPages.h"
+#include "ui/control.h"
+#include "ui/item/itembox.h"
+
+using namespace client;
+
+namespace {
+
+class CharacterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Runtime::reset();
+        rt = &platform::Runtime::get();
+        rt->manualClock()->set(100000);
+        engine = &StageEngine::create(rt->clock());
+        engine->start();
+        const auto dir = assetfixture::scratchDir("character_window");
+        AssetManager::Services s;
+        s.clock = &rt->clock();
+        s.applicationDir = CLIENT_TEST_SOURCE_DIR; // the sample layout, atlas, tables and doll pictures
+        s.userStorageDir = dir / "user";
+        s.storageDir = dir / "storage";
+        s.platformFolder = "assets/res_and";
+        AssetManager::create(s);
+        for (const char* name : {"tables", "string"}) {
+            std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config" / (std::string(name) + ".bdf"),
+                             std::ios::binary);
+            Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_TRUE(BdfManager::loadContainer(name, std::move(bytes)));
+        }
+        BdfManager::setGlobalString("string");
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        uiRoot = platform::Sprite::create();
+        topRoot = platform::Sprite::create();
+        overRoot = platform::Sprite::create();
+        rt->stage().addChild(uiRoot);
+        rt->stage().addChild(overRoot);
+        rt->stage().addChild(topRoot);
+        VzUIManager::InitUI(uiRoot, 1366, 768, topRoot, overRoot);
+        Struct::sendObserver = [this](const Struct& m) {
+            if (m.cmd() == 2330) {
+                const Bytes b = m.GetData();
+                calls.emplace_back(b.begin() + 16, b.end() - 1);
+            }
+        };
+        me = std::make_shared<MainPlayer>();
+        me->m_nJob = 1;
+        me->m_nLevel = 40;
+        me->m_nSex = enumCreature::SEX_FEMALE;
+        me->m_nWeaponID = 20001;
+        Game::setMainPlayer(me);
+        control::instance = std::make_shared<control>();
+        StandInCalls::clear();
+    }
+    void TearDown() override
+    {
+        if (characterDialog::instance) characterDialog::instance->Close();
+        characterDialog::resetModel();
+        bag::resetModel();
+        control::instance.reset();
+        Game::setMainPlayer(nullptr);
+        mydb_gamecfg::reset();
+        Struct::sendObserver = nullptr;
+        VzUIManager::reset();
+        platform::Runtime::reset();
+        AssetManager::reset();
+        StageEngine::reset();
+        StandInCalls::clear();
+    }
+    void frame()
+    {
+        rt->runFrames(1, 16);
+        engine->beginFrame();
+        engine->runStageTimers();
+    }
+    // Opens the window and runs frames until its atlas and the doll's body are in.
+    characterDialog& open()
+    {
+        characterDialog& w = characterDialog::getme();
+        w.setVisible(true);
+        for (int i = 0; i < 400 && !(w.visible() && AssetManager::getme().getTextureAtlas("equip_human_100")); ++i) frame();
+        return w;
+    }
+    static stItem item(int id, int base, int loc, int index)
+    {
+        stItem it;
+        it.i64ItemID = {static_cast<uint8_t>(id), 0, 0, 0, 0, 0, 0, 0};
+        it.dwBaseID = base;
+        it.dwCount = 1;
+        it.location = stItemLocationNew(loc, 0, index);
+        it.getbase();
+        return it;
+    }
+    size_t count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
+
+    platform::Runtime* rt = nullptr;
+    StageEngine* engine = nullptr;
+    std::shared_ptr<platform::Sprite> uiRoot, topRoot, overRoot;
+    std::shared_ptr<MainPlayer> me;
+    std::vector<std::string> calls;
+};
+
+TEST_F(CharacterWindow, SlotsHoldTheWornItemsAndATakenOffRingLeavesTheLeftPicture)
+{
+    characterDialog::addItem(item(1, 10001, 1, 3));
+    characterDialog::addItem(item(2, 10501, 1, 7));
+    characterDialog& w = open();
+    ASSERT_TRUE(w.visible());
+    ASSERT_TRUE(w.getPanel(28)) << "built from the layout";
+    EXPECT_EQ(w.getPartitembox(15), nullptr) << "the wing has no box";
+    for (int slot : {0, 7, 14, 16, 19, 20, 25}) EXPECT_NE(w.getPartitembox(slot), nullptr) << slot;
+    EXPECT_EQ(w.getPartitembox(3)->LianTiBool, 3);
+    EXPECT_EQ(w.getPartitembox(12)->LianTiBool, -1);
+    EXPECT_TRUE(w.getPartitembox(7)->hasItem());
+    EXPECT_EQ(w.getPanel(28)->getImageURL(), "hero_item");
+    EXPECT_EQ(w.getPanel(27)->getImageURL(), "hero_item6") << "an empty holder keeps its slot picture";
+
+    // The server confirms the ring's move into the bag.
+    bag::setMouseItemToContainer("2", stItemLocationNew(3, 0, 0), stItemLocationNew(1, 0, 7));
+    EXPECT_FALSE(w.getPartitembox(7)->hasItem());
+    EXPECT_EQ(w.getPanel(28)->getImageURL(), "hero_item6") << "the right ring shows the left one's picture";
+    EXPECT_TRUE(w.getPartitembox(3)->hasItem());
+}
+
+TEST_F(CharacterWindow, PaperDollTakesItsPicturesOnce)
+{
+    characterDialog& w = open();
+    EXPECT_EQ(w.dollPicture(1), "equip_human_100") << "a woman's dress 0 is body 100";
+    EXPECT_EQ(w.dollPicture(2), "weapon_insight_20001");
+    EXPECT_EQ(w.dollPicture(0), "") << "no wing";
+    ASSERT_TRUE(AssetManager::getme().getTextureAtlas("equip_human_100"));
+    auto body = AssetManager::getme().getTextureAtlas("equip_human_100");
+    w.RefInsightImage();
+    EXPECT_EQ(AssetManager::getme().getTextureAtlas("equip_human_100"), body) << "nothing released or loaded again";
+    me->m_nDress = 0;
+    me->m_nSex = enumCreature::SEX_MALE;
+    w.RefInsightImage();
+    EXPECT_EQ(AssetManager::getme().getTextureAtlas("equip_human_100"), nullptr) << "the old body is released";
+    EXPECT_EQ(w.dollPicture(1), "equip_human_0");
+}
+
+TEST_F(CharacterWindow, TabButtonsLocksAndDots)
+{
+    characterDialog& w = open();
+    ASSERT_EQ(count("shuxingxitong_huoqukeshengji(characterDialog`99)"), 1u);
+    EXPECT_TRUE(w.getButton(276)->visible()) << "rebirth is locked";
+    w.getTabButton(5)->callclick();
+    EXPECT_EQ(w.selectedTab(), 2);
+    ASSERT_TRUE(w.m_cNeigong);
+    EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`3,5)"), 1u);
+    w.getTabButton(5)->callclick();
+    EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`3,5)"), 1u) << "the same tab again asks nothing";
+
+    w.OnScriptMsg({"99+5+6+13"});
+    EXPECT_TRUE(w.getPanel(177)->visible());
+    EXPECT_FALSE(w.getPanel(178)->visible()) << "the locked rebirth tab shows no dot";
+    EXPECT_TRUE(w.getPanel(425)->visible());
+
+    control::getme().openBtnindexLst.push_back("8");
+    w.setVisible(false);
+    w.setVisible(true);
+    EXPECT_FALSE(w.getButton(276)->visible()) << "the next showing lifts the lock";
+}
+
+TEST_F(CharacterWindow, InnerPowerFillsAndAsksForEachLevel)
+{
+    characterDialog& w = open();
+    w.setTabSelect(2);
+    neigongPanel& p = *w.m_cNeigong;
+    w.OnScriptMsg({"3+12+5=1500+1000+1000+1200+80"});
+    EXPECT_EQ(w.getLabel(172)->text(), "1000/1000");
+    EXPECT_EQ(w.getLabel(63)->text(), "15%");
+    calls.clear();
+
+    // A tap with full experience fills and asks on the next frame.
+    w.getButton(75)->callclick();
+    EXPECT_TRUE(p.filling());
+    w.getButton(75)->callclick(); // ignored while filling
+    frame();
+    EXPECT_EQ(calls, std::vector<std::string>{"shuxingxitong_shengji(characterDialog`33,5)"});
+    EXPECT_EQ(w.getLabel(172)->text(), "0/1000");
+
+    // The answer: 1500 held of 1200 needed fills from 1000 in steps of 12 and asks again at 1200.
+    calls.clear();
+    w.OnScriptMsg({"33+13+5=1500+1200+1500+1300+80"});
+    ASSERT_TRUE(p.filling());
+    frame();
+    EXPECT_EQ(w.getLabel(172)->text(), "1012/1200");
+    for (int i = 0; i < 40 && p.filling(); ++i) frame();
+    EXPECT_EQ(count("shuxingxitong_shengji(characterDialog`33,5)"), 1u);
+
+    // 800 held of 500 stops at once with a full bar and asks nothing more.
+    calls.clear();
+    w.OnScriptMsg({"33+14+5=1500+500+800+1400+80"});
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(p.filling());
+    EXPECT_EQ(w.getLabel(172)->text(), "800/500");
+    EXPECT_FLOAT_EQ(float(w.getProgressbar(66)->position()), 1.0f);
+    EXPECT_EQ(count("shuxingxitong_shengji(characterDialog`33,5)"), 0u);
+
+    // Destroying the window after the tap tells the server once.
+    calls.clear();
+    w.Close();
+    EXPECT_EQ(calls, (std::vector<std::string>{"neigong_onekey(characterDialog`33,5)", "shuxingxitong_huoqukeshengji(control`13)"}));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+"""The role book of a scenario (the scenario's "roles" key): the answers of the
+login road that carry the name of the player's own role, so that a role made
+on the role-creation screen is the one that enters the map.
+
+- role creation (300): the role comes back with the name, job and sex the
+  client sent: the creation answer (301, code 0) and the account's new role
+  list (304) holding that role;
+- role choice (263): the answer (264) names the chosen role and points at this
+  server's game port;
+- game login (261): the login answer (262) and the map entry (513) under the
+  name the client logs in with.
+
+The scenario's own replies to these messages should be left out: both would
+answer. Replies to the same message that the scenario still has (the bag after
+261, for one) are written after these.
+
+The value is an object; every key is optional:
+  {"map": 1000, "player": 5001, "start": [47, 22], "map_name": "...",
+   "created_level": 1, "created_map": 3, "create_time": 1600000000,
+   "ids": {"role name": "0100000000000000"}}
+"ids" are the ids of the roles the scenario's own role lists (260) hold; a
+created role gets a new one.
+"""
+
+import asyncio
+
+import packets
+
+DEFAULT = {
+    "map": 1000,
+    "player": 5001,
+    "start": [47, 22],
+    "map_name": "银杏村",
+    "created_level": 1,
+    "created_map": 3,
+    "create_time": 1600000000,
+    "ids": {},
+}
+
+
+class RoleBook:
+    def __init__(self, server, spec, game_port):
+        self.server = server
+        self.cfg = dict(DEFAULT)
+        self.cfg.update(spec if isinstance(spec, dict) else {})
+        self.game_port = game_port
+        self.next_id = 3
+        self.ids = dict(self.cfg["ids"])  # role name -> its 8-byte id (hex)
+
+    def _id_of(self, name):
+        if name not in self.ids:
+            self.ids[name] = "%02x00000000000000" % (self.next_id % 256)
+            self.next_id += 1
+        return self.ids[name]
+
+    def send(self, conn, items):
+        """Messages [(number, fields), ...] to the client, in one write."""
+        if conn is None or conn.closed:
+            return
+        out = []
+        for number, fields in items:
+            body = self.server.registry.encode_body(number, fields)
+            out.append(_Out(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
+        asyncio.ensure_future(self._write(conn, out))
+
+    async def _write(self, conn, out):
+        try:
+            await self.server._write(conn, out, "roles")
+        except Exception as e:  # the client went away
+            self.server.recorder.write({"event": "roles", "note": "send failed: %s" % e})
+
+    def on_message(self, conn, number, fields):
+        fields = fields or {}
+        if number == 300:
+            self._create(conn, fields)
+        elif number == 263:
+            name = fields.get("szName", "")
+            self.send(conn, [(264, {"szName": name, "ip": "7f000001", "port": self.game_port,
+                                    "dwUserOnlyId": self._id_of(name)})])
+        elif number == 261:
+            name = fields.get("szPlayerName", "")
+            x, y = self.cfg["start"]
+            self.send(conn, [
+                (262, {}),
+                (513, {"location": {"mapid": self.cfg["map"], "ncurx": x, "ncury": y},
+                       "dwTmpId": self.cfg["player"], "dwMapFileID": self.cfg["map"],
+                       "szName": name, "szMapName": self.cfg["map_name"],
+                       "dwPlayerCreateTime": self.cfg["create_time"]}),
+            ])
+
+    def _create(self, conn, fields):
+        info = fields.get("playerinfo") or {}
+        name = info.get("szName", "")
+        feature = info.get("Feature") or {}
+        account = fields.get("szAccount", "")
+        role_id = self._id_of(name)
+        role = {"szName": name, "nlevel": self.cfg["created_level"], "mapid": self.cfg["created_map"],
+                "Feature": {"sex": feature.get("sex", 1), "job": feature.get("job", 1)},
+                "dwUserOnlyId": role_id, "lastlogintime": 300}
+        self.send(conn, [
+            (301, {"errorcode": 0, "szPlayerName": name, "szAccount": account, "dwUserOnlyId": role_id}),
+            (304, {"nCurrSelPlayer": 0, "roles": [role]}),
+        ])
+
+
+class _Out:
+    def __init__(self, data, number, name):
+        self.data = data
+        self.number = number
+        self.name = name
+        self.compressed = False
