@@ -51,7 +51,7 @@ TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
 {
     control::m_boExpbloodpause = true;
     orb().showfly(120);
-    EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1_1", "expad_num_2_1", "expad_num_0_1"}));
+    EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1", "expad_num_2", "expad_num_0"}));
     EXPECT_TRUE(expaddedialog::m_boRunning);
     runFor(2016);
     for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
