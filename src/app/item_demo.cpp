@@ -5,9 +5,11 @@
 //   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--tooltip-cell N [--knob DX]]
 //             [--warehouse] [--gain] [--hero [--hero-tab N]]
 // --hero shows the character window with the worn set instead of the bag
-// (--hero-tab 2: the inner-power page with a page from the server).
+// (--hero-tab 1: the skill page, with --editor its shortcut editor;
+// --hero-tab 2: the inner-power page with a page from the server).
 // The better-gear popup offers what beats the worn set as the bag list arrives.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +28,8 @@
 #include "StructDefines/stItem.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/skill/skillPanel.h"
+#include "StructDefines/stSkillLvl.h"
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
@@ -148,12 +152,25 @@ int main(int argc, char** argv) {
         MsgProc_Item::porcessMsg(771, listMessage(1, {{10001, 1, 3, 3}, {10101, 1, 2, 0}, {10401, 1, 0, 0},
                                                       {10501, 1, 6, 0}, {10601, 1, 4, 0}, {10701, 1, 1, 0},
                                                       {10801, 1, 8, 0}}));
+        // Two learnt skills, and the wheel's rows as the server confirmed them.
+        for (auto [id, level, exp] : {std::array<int, 3>{1001, 2, 120}, {1002, 1, 40}, {1003, 3, 300}}) {
+            stSkillLvl skill;
+            skill.SetValue("skillid", id);
+            skill.SetValue("level", level);
+            skill.SetValue("dwexp", exp);
+            characterDialog::addMagic(skill);
+        }
+        characterDialog::m_cShortMagicArr[0] = characterDialog::getMagic(1001);
+        characterDialog::m_cShortMagicArr[1] = characterDialog::getMagic(1003);
+        if (auto potion = mydb_gamecfg::mydb_item_base_map_get(30001)) characterDialog::m_cShortMagicArr[4] = potion;
         characterDialog& w = characterDialog::getme();
         w.setVisible(true);
         const int tab = valueAfter("--hero-tab", 0);
-        if (tab != 0) {
-            w.setTabSelect(tab);
-            w.OnScriptMsg({"3+12+5=1500+2000+1380+1200+80"});
+        if (tab != 0) w.setTabSelect(tab);
+        if (tab == 2) w.OnScriptMsg({"3+12+5=1500+2000+1380+1200+80"});
+        if (tab == 1 && has("--editor")) {
+            w.quickSetOpen();
+            if (auto* page = w.getSkillPanel()) page->tapSkillCell(1002);
         }
         const int code = app.run();
         characterDialog::resetModel();

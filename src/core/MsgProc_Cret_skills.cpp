@@ -133,7 +133,8 @@ void pickAnswer(const Bytes& buffer) {
     case 0: {
         me.m_boAutoPickError = false;
         const std::string gained = stMapItem::pickedText(id);
-        if (!gained.empty() && control::instance) control::instance->setGoldandExpTip("获得" + gained);
+        // The gain log puts "获得" in front itself.
+        if (!gained.empty() && control::instance) control::instance->setGoldandExpTip(gained);
         break;
     }
     case 1:

@@ -38,6 +38,7 @@
 #include "sdk/jwSdk.h"
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
+#include "ui/StrongEqManager.h"
 #include "ui/control.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 #include "ui/lua/LuaScript.h"
@@ -192,6 +193,7 @@ void levelUp(const Bytes& buffer) {
     me->baseability.i64NowExp = m->GetInt("i64LeftExp");
     me->baseability.i64MaxExp = m->GetInt("i64MaxExp");
     me->baseability.dwLevel = uint32_t(level);
+    LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), uint32_t(level));
     control* hud = control::instance.get();
     if (hud) {
         if (hud->m_boExpbloodpause)
@@ -231,7 +233,7 @@ void baseValues(const Bytes& buffer) {
     me.m_dwGold = uint32_t(m->GetInt("dwGold"));
     me.m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
     me.m_dwBindMoney = int(m->GetInt("dwGiftsGold"));
-    me.m_dwMoney = int(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
+    me.set_m_dwMoney(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
     auto& b = me.baseability;
     b.dwLevel = uint32_t(m->GetInt("dwLevel"));
     b.i64NowExp = m->GetInt("i64NowExp");
@@ -241,6 +243,7 @@ void baseValues(const Bytes& buffer) {
     me.m_GuildJF = uint32_t(m->GetInt("dwJiFenGold"));
     characterDialog::SetAbility(nullptr, me.ability);
     me.set_m_nLevel(int(b.dwLevel));
+    LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), b.dwLevel);
     me.HealthChange(b.nNowHp, me.m_nMaxHp, b.nNowMp, me.m_nMaxMp);
     if (control::instance) {
         control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
@@ -357,6 +360,8 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<AvatorAbilityDecoder>(number, buffer);
         if (!m) return true;
         MainPlayer& me = Game::mainPlayer();
+        // The gain of a piece just worn floats before the values are taken over.
+        StrongEqManager::showParamsAdd(m->ability);
         me.setability(m->ability);
         me.HealthChange(me.m_nHp, int(m->ability.GetInt("nMaxHP")), me.m_nMp, int(m->ability.GetInt("nMaxMP")));
         mainPlayerBars(me);

@@ -171,7 +171,7 @@ void ShellLoginHost::sdkLogout() { jwSdk::getMe().logout(); }
 // ---- world
 
 void ShellLoginHost::setPremiumCurrency(int amount) {
-    Game::mainPlayer().m_dwMoney = amount;
+    Game::mainPlayer().set_m_dwMoney(uint32_t(amount));
     goldChanged();
 }
 

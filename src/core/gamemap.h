@@ -259,6 +259,9 @@ public:
     bool cellShaded(int x, int y) const;
     // Creates the creature layers when missing.
     void ensureCreatureLayers();
+    // The ground-item and spell layers belong to their own classes and serve
+    // the next map view too: they are taken off before the rest goes.
+    void dispose() override;
     // A row holding more than this many creatures is thinned: a newcomer
     // whose column then holds 3 dead or 4 living creatures (itself included)
     // makes the oldest of them leave the display. It stays registered and

@@ -10,6 +10,15 @@
 
 namespace client {
 
+void gamemap::dispose() {
+    if (disposed()) return;
+    for (auto* layer : {&m_GroundMagicLayer, &m_LayerMagicLayer, &m_MagicLayer})
+        if (*layer && (*layer)->parent() == this) (*layer)->removeFromParent();
+    for (auto* layer : {&stMapItem::g_GroundItemSprite, &stMapItem::g_GroundItemNameSprite})
+        if (*layer && (*layer)->parent() == this) (*layer)->removeFromParent();
+    platform::Sprite::dispose();
+}
+
 void gamemap::ensureCreatureLayers() {
     if (m_CreatureLayer) return;
     BaseCreatureShadow = platform::Sprite::create();

@@ -24,6 +24,9 @@
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/topup/ChongZhiDialog.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
 
 namespace client {
 
@@ -371,6 +374,7 @@ void MainPlayer::update(uint32_t t)
         showClickFrame();
         nClickindex = nClickindex % 6 + 1;
     }
+    PickUpItem(m_nMapX, m_nMapY);
 }
 
 void MainPlayer::UpdateOperate()
@@ -392,6 +396,7 @@ void MainPlayer::AutoTargetting()
         return;
     }
     if (continuousCasts()) return;
+    if (m_boAutoAttack || m_boAutoHoot) autoPickItem();
     gamemap& map = gamemap::getme();
     auto& path = map.m_APathList;
     const int here = map.mapId();
@@ -458,6 +463,17 @@ void MainPlayer::AutoTargetting()
         return;
     }
     targetAndAttack();
+}
+
+void MainPlayer::set_m_dwMoney(uint32_t amount) {
+    const uint32_t before = uint32_t(m_dwMoney);
+    if (m_boMoneyKnown && amount > before) ChongZhiDialog::checkFinishPay(amount - before);
+    m_boMoneyKnown = true;
+    m_dwMoney = int(amount);
+    jwSdk::getMe().jwObj["balance"] = amount;
+    jwSdk::getMe().checkExtendData();
+    deviceInfo::roleData["balance"] = amount;
+    deviceInfo::checkExtendData();
 }
 
 void MainPlayer::ClearnData() { StandInCalls::note("MainPlayer.ClearnData"); }

@@ -110,8 +110,15 @@ public:
     int m_nPKModel = enumCreature::PKMODEL_PEACEMODE;
     int m_nGuildOwner = 0;
     // Premium currency and bound premium currency, as the server last told.
+    // The premium currency is written through set_m_dwMoney.
     int m_dwMoney = 0;
     int m_dwBindMoney = 0;
+    // Stores the premium currency. A rise over the last value runs the
+    // top-up completion check, but not the first value of the session (the
+    // balance the player logs in with is no payment); then the channel and
+    // analytics role data take the balance.
+    void set_m_dwMoney(uint32_t amount);
+    bool m_boMoneyKnown = false;
     uint32_t m_dwGold = 0;
     uint32_t m_dwBindGold = 0;
     // The base values the server last sent (experience bar, level, health and mana on entry).
@@ -139,6 +146,21 @@ public:
     void SortPickItems();
     static constexpr int SORT_PICK_INTERVAL_MS = 1500;
     int64_t m_nLastSortPickTime = -SORT_PICK_INTERVAL_MS - 1;
+    // Asks for the first ground item on that cell (the player's own, each
+    // frame), whatever the pick settings: at most one request (672) per
+    // PICK_SPACING_MS; with the bag full only the bag-full tip, at most once
+    // per BAG_FULL_TIP_MS, and nothing sent.
+    void PickUpItem(int x, int y);
+    static constexpr int PICK_SPACING_MS = 800;
+    static constexpr int BAG_FULL_TIP_MS = 4000;
+    int64_t m_nLastPickTime = 0;
+    int64_t nNOBAG = 0;
+    // The pick-up route step of hunting and hang-up: a route to the first
+    // item of the first non-empty list, when it is the player's own, nobody's,
+    // or the player is in a team. Nothing while the bag is full.
+    void autoPickItem();
+    // The bag has room and some list holds an item.
+    bool havePickItem() const;
     // The buffs on the player, by buff id.
     std::map<int, stBuffInfo> m_BuffMap;
     // The learnt skills with continuous casting on, by skill id.

@@ -17,6 +17,8 @@
 #include "engine/BdfManager.h"
 #include "engine/VzXmlParse.h"
 #include "ui/control.h"
+#include "ui/guild/guild2Dialog.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 namespace client {
@@ -771,7 +773,16 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
         } else if (name == "dwGroupId") m_nGroupID = num("dwGroupId");
         else if (name == "btGroupMaster") m_nGroupMater = num("btGroupMaster");
         else if (name == "dwClanId") {
-            if (num("dwClanId") != m_nGuildID) m_nGuildID = num("dwClanId");
+            if (num("dwClanId") != m_nGuildID) {
+                m_nGuildID = num("dwClanId");
+                // A guild the main player has just created opens its window;
+                // another player's new guild id opens nothing.
+                if (isMainPlayer() && m_nGuildID != 0 && guild2Dialog::s_isCreate && !guildDialog::instance) {
+                    guildDialog::getme().setVisible(true);
+                    if (control::instance) control::instance->setBGpanelVisible(true);
+                    guild2Dialog::s_isCreate = false;
+                }
+            }
         } else if (name == "btClanMaster") m_nGuildMaster = num("btClanMaster");
         else if (name == "btBattleCamp") m_nGuildWarID = num("btBattleCamp");
         else if (name == "n_bo_AllFeature") applyStatusBitsPlayer(uint32_t(f.GetInt("n_bo_AllFeature")));

@@ -113,7 +113,11 @@ bool App::start(int argc, const char* const* argv) {
         auto sound = std::make_shared<SdlSound>(SdlSound::folderResolver(soundFolder));
         window_ = std::make_unique<SdlBackend>(rt, width, height, name_, fonts_, sound);
         if (!window_->ok()) return fail("the window cannot be opened");
-        if (!options_.input.empty()) logWarn("app", "--input replays only with --headless; ignored");
+        if (!options_.input.empty()) {
+            auto script = InputScript::load(options_.input, 1000 / std::max(1, rt.stage().frameRate()), &error);
+            if (!script) return fail(error);
+            window_->setInput(std::move(*script));
+        }
     }
     started_ = true;
     return true;
@@ -155,6 +159,7 @@ int App::runWindow() {
         if (options_.frames >= 0 && frame >= options_.frames) break;
         window_->pumpEvents();
         if (rt.quitRequested()) break;
+        window_->feedInput();
         rt.runFrame();
         next += 1000.0 / std::max(1, rt.stage().frameRate());
         // After a stall (a dragged window, a breakpoint) the pace starts again from now.

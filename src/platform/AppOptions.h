@@ -11,7 +11,7 @@ namespace client::platform {
 //   --frames N            run N frames, then exit
 //   --screenshot FILE     write the last frame as PNG on exit
 //   --dump-tree FILE      write the display tree as JSON on exit
-//   --input FILE          replay scripted input (headless)
+//   --input FILE          replay scripted input (headless on the frame clock, a window in real time)
 //   --width W --height H  window / frame size in pixels
 struct AppOptions {
     bool headless = false;

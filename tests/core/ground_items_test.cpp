@@ -23,7 +23,11 @@
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "platform/Clock.h"
+#include "map/stMapData.h"
+#include "network/Struct.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "component/VzLabel.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
 using namespace client::testing;
@@ -326,7 +330,7 @@ TEST_F(GroundItems, PickAnswers) {
     me->m_boAutoPickError = true;
     receive(pickBytes(1, 50, 50, 0));
     EXPECT_FALSE(me->m_boAutoPickError);
-    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(获得传送石x4)"), 1u);
+    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(传送石x4)"), 1u);
     // Success for an item not on the ground: no line.
     receive(pickBytes(99, 50, 50, 0));
     EXPECT_EQ(StandInCalls::all().size(), 1u);
@@ -361,3 +365,98 @@ TEST_F(GroundItems, ShortMessagesAreRefused) {
 }
 
 } // namespace
+
+TEST_F(GroundItems, TheOwnCellIsAskedForOncePer800MsAndAFullBagOnlyTipsOncePer4s) {
+    BdfTestWriter strings;
+    strings.section("bossTreasure", 3, "背包已满");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    std::vector<Bytes> sent;
+    Struct::sendObserver = [&](const Struct& m) { sent.push_back(m.GetData()); };
+    add(0x0102030405060708ULL, STONE, 50, 50, 3); // no pick setting covers it: the own cell asks anyway
+    frame();
+
+    me->PickUpItem(50, 50);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& ask = sent[0];
+    ASSERT_GE(ask.size(), 21u);
+    EXPECT_EQ(ask[6] << 8 | ask[7], AvatarPickItemEndecoder::value);
+    EXPECT_EQ(ask[8], 0);
+    EXPECT_EQ(Bytes(ask.begin() + 9, ask.begin() + 17), Bytes({8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(ask[17] | ask[18] << 8, 50);
+    EXPECT_EQ(ask[19] | ask[20] << 8, 50);
+    clock.advance(800);
+    me->PickUpItem(50, 50);
+    EXPECT_EQ(sent.size(), 1u) << "800 ms are not enough";
+    clock.advance(1);
+    me->PickUpItem(50, 50);
+    EXPECT_EQ(sent.size(), 2u);
+    clock.advance(1000);
+    me->PickUpItem(51, 50);
+    EXPECT_EQ(sent.size(), 2u) << "nothing lies there";
+
+    // A full bag: the tip at most once per 4000 ms, and nothing asked.
+    me->m_boAutoPickError = true;
+    stagenoticelabel::resetForTest();
+    me->PickUpItem(50, 50);
+    ASSERT_TRUE(stagenoticelabel::instance);
+    EXPECT_NE(stagenoticelabel::getMe().label()->text().find("背包已满"), std::string::npos);
+    stagenoticelabel::resetForTest();
+    clock.advance(4000);
+    me->PickUpItem(50, 50);
+    EXPECT_FALSE(stagenoticelabel::instance);
+    clock.advance(1);
+    me->PickUpItem(50, 50);
+    EXPECT_TRUE(stagenoticelabel::instance);
+    EXPECT_EQ(sent.size(), 2u);
+    stagenoticelabel::resetForTest();
+    Struct::sendObserver = nullptr;
+}
+
+TEST_F(GroundItems, HuntingWalksToTheFirstItemOfTheFirstListWhenItMayTakeIt) {
+    auto& map = gamemap::getme();
+    map.setMapData(stMapData::filled(80, 80, stMapData::FLAG_WALK));
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    s.boPickItemRed(true);
+    s.boPickItemGold(true);
+    add(1, GOLD, 51, 50);                          // nearer, but of a later list
+    receive(addBytes(2, BLADE, 55, 50, 1, 0x99)); // somebody else's
+    frame();
+    ASSERT_TRUE(me->havePickItem());
+
+    me->autoPickItem();
+    EXPECT_TRUE(map.m_APathList.empty()) << "another's item is not walked to, and only the first item counts";
+    me->m_nGroupID = 7; // in a team it is
+    me->autoPickItem();
+    EXPECT_FALSE(map.m_APathList.empty());
+    EXPECT_EQ(std::pair(map.m_nPathDestX, map.m_nPathDestY), std::pair(55, 50));
+    me->m_nGroupID = 0;
+
+    map.ClearMapRoadPoint();
+    ASSERT_TRUE(stMapItem::RemoveFromStore(55, 50, "2"));
+    me->autoPickItem();
+    EXPECT_EQ(std::pair(map.m_nPathDestX, map.m_nPathDestY), std::pair(51, 50));
+
+    // A full bag plans nothing and leaves nothing to pick.
+    map.ClearMapRoadPoint();
+    me->m_boAutoPickError = true;
+    me->autoPickItem();
+    EXPECT_TRUE(map.m_APathList.empty());
+    EXPECT_FALSE(me->havePickItem());
+    map.setMapData(nullptr);
+}
+
+TEST_F(GroundItems, TheLayersServeTheNextMapViewWhenOneGoesAway) {
+    // Leaving the world disposes the map view; the next one (a new login) gets
+    // the same, living layers, and items show on them again.
+    gamemap::ins->dispose();
+    gamemap::reset();
+    gamemap::getme().ensureCreatureLayers();
+    ASSERT_FALSE(stMapItem::g_GroundItemNameSprite->disposed());
+    EXPECT_EQ(stMapItem::g_GroundItemNameSprite->parent(), gamemap::ins.get());
+    EXPECT_EQ(stMapItem::g_GroundItemSprite->parent(), gamemap::ins.get());
+    add(1, STONE, 50, 50);
+    frame();
+    ASSERT_NE(stored(50, 50, 1), nullptr);
+    EXPECT_EQ(stored(50, 50, 1)->label->parent(), stMapItem::g_GroundItemNameSprite.get());
+}

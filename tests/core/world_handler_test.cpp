@@ -3,9 +3,12 @@
 // and chat links, buffs, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "MsgDefines/AvatarBaseAbilityDecoder.h"
 #include "MsgDefines/AvatarMapMoveDecoder.h"
+#include "MsgDefines/AvatorAbilityDecoder.h"
 #include "MsgDefines/AvatarPickItemEndecoder.h"
 #include "MsgDefines/AvaterMoveDecoder.h"
 #include "MsgDefines/AvatorNextHitEffectDecoder.h"
@@ -20,6 +23,11 @@
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
 #include "engine/Base64.h"
+#include "StructDefines/NewCreatureFeature.h"
+#include "ui/guild/guild2Dialog.h"
+#include "ui/guild/guildDialog.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/StrongEqManager.h"
 #include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
@@ -222,6 +230,7 @@ TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {
          }));
     EXPECT_EQ(me.m_nLevel, 66);
     EXPECT_EQ(me.baseability.i64MaxExp, 6600);
+    EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 66)) << "the teleport key follows the level";
     EXPECT_TRUE(called("wakuangnumget(control`28)"));
     EXPECT_TRUE(called("getonlineinfo(levelUp-66)"));
     EXPECT_FALSE(called("youliquest_huoquhuanshu"));
@@ -299,4 +308,84 @@ TEST_F(WorldHandler, BuffsAndPickUpAnswers) {
     EXPECT_FALSE(me.m_boAutoPickError);
     feed(AvatarPickItemEndecoder::value, pick(1));
     EXPECT_NE(stagenoticelabel::getMe().label()->text().find("物品不是你的!"), std::string::npos);
+}
+
+TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsThePayCheck) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    auto base = [](int level, int64_t premium) {
+        return wire<AvatarBaseAbilityDecoder>([&](AvatarBaseAbilityDecoder& m) {
+            m.SetValue("dwLevel", int64_t(level));
+            m.SetValue("dwZhuGold", premium);
+            m.SetValue("dwBindRmb", int64_t(10));
+        });
+    };
+    auto payChecks = [] {
+        const auto& all = StandInCalls::all();
+        return size_t(std::count_if(all.begin(), all.end(), [](const std::string& c) {
+            return c.rfind("ChongZhiDialog.checkFinishPay", 0) == 0;
+        }));
+    };
+    // The balance the session starts with is no payment, even from 0.
+    feed(AvatarBaseAbilityDecoder::value, base(30, 490));
+    EXPECT_EQ(me.m_dwMoney, 500);
+    EXPECT_EQ(payChecks(), 0u);
+    const uint32_t key30 = LuaScript::m_xfxmd5;
+    EXPECT_EQ(key30, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 30));
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("balance", 0), 500);
+    // A rise runs the check with the amount of the rise; a fall does not.
+    feed(AvatarBaseAbilityDecoder::value, base(31, 690));
+    EXPECT_EQ(StandInCalls::count("ChongZhiDialog.checkFinishPay(200)"), 1u);
+    feed(AvatarBaseAbilityDecoder::value, base(31, 590));
+    EXPECT_EQ(payChecks(), 1u);
+    EXPECT_EQ(me.m_dwMoney, 600);
+    EXPECT_NE(LuaScript::m_xfxmd5, key30);
+    EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 31));
+}
+
+TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreation) {
+    guildDialog::instance.reset();
+    guild2Dialog::s_isCreate = true;
+    auto guildId = [](Player& p, int id) {
+        NewCreatureFeature f;
+        f.SetValue("dwClanId", int64_t(id));
+        f.values = {"dwClanId"};
+        p.newFeatureChanged(f);
+    };
+    Player other;
+    guildId(other, 12);
+    EXPECT_EQ(other.m_nGuildID, 12);
+    EXPECT_FALSE(guildDialog::instance);
+    EXPECT_TRUE(guild2Dialog::s_isCreate);
+    guildId(Game::mainPlayer(), 12);
+    ASSERT_TRUE(guildDialog::instance);
+    EXPECT_TRUE(guildDialog::instance->visible());
+    EXPECT_FALSE(guild2Dialog::s_isCreate);
+    guildDialog::instance.reset();
+    // Without a creation under way a new guild id opens nothing.
+    guildId(Game::mainPlayer(), 13);
+    EXPECT_FALSE(guildDialog::instance);
+}
+
+TEST_F(WorldHandler, CombatValuesFloatTheGainOfAPieceJustWornBeforeTheyAreTakenOver) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = 1;
+    stARpgAbility now;
+    now.SetValue("nMinDC", 5);
+    now.SetValue("nMaxDC", 10);
+    me.setability(now);
+    auto values = [](int minDc, int maxDc) {
+        return wire<AvatorAbilityDecoder>([&](AvatorAbilityDecoder& m) {
+            m.ability.SetValue("nMinDC", int64_t(minDc));
+            m.ability.SetValue("nMaxDC", int64_t(maxDc));
+            m.ability.SetValue("nMaxHP", int64_t(100));
+        });
+    };
+    StrongEqManager::isChangeEq = true;
+    feed(AvatorAbilityDecoder::value, values(7, 15));
+    EXPECT_EQ(StrongEqManager::lastFloatKind(), "wlgj");
+    EXPECT_EQ(StrongEqManager::lastFloatValue(), "2-5");
+    EXPECT_FALSE(StrongEqManager::isChangeEq);
+    EXPECT_EQ(me.ability.nMaxDC(), 15);
 }

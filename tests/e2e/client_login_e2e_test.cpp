@@ -12,9 +12,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
+#include "StructDefines/stMapItem.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/LoadingSpinner.h"
@@ -23,6 +25,8 @@
 #include "core/ShellLoginHost.h"
 #include "component/VzLabel.h"
 #include "creatures/MainPlayer.h"
+#include "ui/StrongEqManager.h"
+#include "ui/bag.h"
 #include "platform/Log.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 
@@ -413,4 +417,105 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
             visited = m["fields"].value("dwtmpid", 0) == int(npc->tmpId()) && m["fields"].value("xDes", 0) == npc->m_nMapX &&
                       m["fields"].value("yDes", 0) == npc->m_nMapY;
     EXPECT_TRUE(visited);
+}
+
+// The living demo world: hang-up finds the monster standing near the arrival
+// cell, walks to it and fights it; the server's drop, a sword, lies on the
+// ground with its picture and label, hang-up walks onto it and the own-cell
+// pick-up asks for it; the server's answer puts it in the gain log, takes it
+// off the ground and into the bag, where the better-gear manager offers it and
+// wears it after 10 s; the server's new combat values float the attack gain.
+TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsThenWorn)
+{
+    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    json demo = json::parse(in, nullptr, false);
+    ASSERT_TRUE(demo.is_object());
+    demo.erase("http");
+    demo.erase("keep_running");
+    demo["timeout_ms"] = 120000;
+    // No bag or worn lists at the entry: the better-gear manager has nothing
+    // to offer before the drop.
+    for (json& reply : demo["replies"])
+        if (reply["on"].value("message", 0) == 261) {
+            json kept = json::array();
+            for (const json& send : reply["send"])
+                if (send.value("message", 0) != 771) kept.push_back(send);
+            reply["send"] = kept;
+        }
+    demo["world"] = {{"monsters", json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 24}, {"hp", 20},
+                                                {"wander", false}}})},
+                     {"npcs", json::array()},
+                     {"remove_ms", 300},
+                     {"respawn_ms", 600000},
+                     {"drops", json::array({json::array({10004, 1})})},
+                     {"ability", {{"nMaxHP", 120}, {"nMaxMP", 60}, {"nMinDC", 2}, {"nMaxDC", 5}}},
+                     {"wear_gain", json::array({1, 3})}};
+    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}},
+                                 {{"on", {{"message", 562}}}, {"timeout_ms", 40000}},
+                                 {{"on", {{"message", 672}}},
+                                  {"timeout_ms", 40000},
+                                  {"expect", {{"fields", {{"btErrorCode", 0}, {"wX", 49}, {"wY", 24}}}}}},
+                                 {{"on", {{"message", 775}}},
+                                  {"timeout_ms", 40000},
+                                  {"expect", {{"fields", {{"i64ItemId", "7000000000000001"}}}}}},
+                                 {{"on", {{"after_ms", 500}}}}});
+    e2e::TestServerRun server("client_login_demo_world", demo);
+    ASSERT_TRUE(server.started());
+
+    startToLogin();
+    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "demo", "demo", "1");
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    selectrole::getme().EnterGame();
+    ASSERT_TRUE(untilInGame());
+    advance(500); // 521; the world answers it and puts the monster in sight
+    ASSERT_TRUE(until([] { return CreatureManager::GetNearByTarget(64) != nullptr; }));
+
+    stUserSettingsEndecoder::settinginfo.boPickItemOther(true);
+    MainPlayer& me = Game::mainPlayer();
+    me.SetAutoAttack();
+    ASSERT_TRUE(me.m_boAutoHoot);
+
+    // Frames of 50 ms on the test clock until a condition holds; the server
+    // answers in real time.
+    auto framesUntil = [&](const std::function<bool()>& pred) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 50);
+        return pred();
+    };
+    auto lying = []() -> stMapItem::Ptr {
+        if (stMapItem::ItemList* store = stMapItem::store())
+            for (auto& [key, cell] : *store)
+                if (!cell.empty()) return cell.begin()->second;
+        return nullptr;
+    };
+    ASSERT_TRUE(framesUntil([&] { return lying() != nullptr; })) << "the monster's drop came";
+    const auto item = lying();
+    EXPECT_EQ(item->nTitleX, 49);
+    EXPECT_EQ(item->nTitleY, 24);
+    EXPECT_EQ(item->szname(), "铁剑");
+    ASSERT_TRUE(item->label);
+    EXPECT_EQ(item->label->parent(), stMapItem::g_GroundItemNameSprite.get());
+    EXPECT_TRUE(item->boImageLoadOK) << "its picture from the ground-item pictures";
+    EXPECT_EQ(me.m_AutoPickMap[2].size(), 1u);
+
+    auto inBag = [] {
+        for (const auto& e : bag::m_cAllItemMap.getContent())
+            if (e.value && e.value->dwBaseID == 10004) return true;
+        return false;
+    };
+    ASSERT_TRUE(framesUntil([&] { return lying() == nullptr && inBag(); })) << "picked up into the bag";
+    EXPECT_EQ(me.m_nMapX, 49);
+    EXPECT_EQ(me.m_nMapY, 24);
+    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(铁剑x1)"), 1u);
+    EXPECT_TRUE(me.m_AutoPickMap[2].empty());
+    me.stopSutoAttack();
+
+    // Nobody touches the better-gear offer: it wears the sword by itself.
+    ASSERT_TRUE(framesUntil([] { return !StrongEqManager::lastFloatValue().empty(); }));
+    EXPECT_EQ(StrongEqManager::lastFloatKind(), "wlgj");
+    EXPECT_EQ(StrongEqManager::lastFloatValue(), "1-3");
+    EXPECT_FALSE(inBag()) << "worn";
+
+    EXPECT_EQ(server.finish(), 0);
+    EXPECT_FALSE(e2e::receivedOf(server, 562).empty());
 }

@@ -7,6 +7,7 @@
 #include "GfxFixture.h"
 #include "platform/RecordingSound.h"
 #include "platform/Runtime.h"
+#include "platform/backend/InputScript.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/SdlTextEntry.h"
 #include "platform/backend/SdlTextEntryFactory.h"
@@ -195,6 +196,28 @@ TEST_F(BackendWindow, TextEntriesTakeTypingAndKeysStillReachTheStage) {
     EXPECT_EQ(touches.size(), 1u) << "a press elsewhere ends editing and reaches the stage";
     backend->handleEvent(key(SDLK_o));
     EXPECT_EQ(keys.back(), (std::pair<uint32_t, bool>{Key::O, false}));
+}
+
+TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFocusedEntry) {
+    auto entry = rt().service<TextEntryFactory>()->create();
+    entry->setRect({50, 50, 200, 30});
+    entry->setVisible(true);
+    entry->focus();
+    std::string error;
+    auto script = InputScript::parse("tap 10 20\nwait 50\ntext ab\n", 16, "script", &error);
+    ASSERT_TRUE(script) << error;
+    backend->setInput(*script);
+    for (int i = 0; i < 6; ++i) {
+        rt().manualClock()->advance(16);
+        backend->feedInput();
+        rt().runFrame();
+    }
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(touches[0].globalX, 20) << "window pixels, mapped to the stage shown at half size";
+    EXPECT_EQ(touches[0].globalY, 40);
+    EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(entry->text(), "ab");
 }
 
 TEST_F(BackendWindow, EntryDestroyedBeforeOrAfterItsFactoryIsSafe) {

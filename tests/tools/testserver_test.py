@@ -357,5 +357,43 @@ class ScenarioTest(unittest.TestCase):
         self.assertNotIn("Traceback", run.stderr)
 
 
+class WorldBagTest(unittest.TestCase):
+    """The living world's answers about the items it dropped, without sockets."""
+
+    def test_a_picked_item_goes_to_the_bag_and_can_be_worn_or_used_up(self):
+        import world
+        w = world.World(None, {"equipment": [10004], "bag_first": 7, "wear_gain": [1, 3],
+                               "ability": {"nMinDC": 2, "nMaxDC": 5}})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        conn = object()
+        w.conn = conn
+        w.items["aa"] = (49, 24, 30001, 2)
+        w.items["bb"] = (50, 24, 10004, 1)
+        w.on_message(conn, 672, {"i64Id": "aa"})
+        w.on_message(conn, 672, {"i64Id": "bb"})
+        w.on_message(conn, 672, {"i64Id": "aa", "wX": 49, "wY": 24})
+        numbers = [n for n, _ in sent]
+        self.assertEqual(numbers, [672, 669, 771, 672, 669, 771, 672])
+        cells = [f["items"][0]["Location"]["btIndex"] for n, f in sent if n == 771]
+        self.assertEqual(cells, [7, 8])
+        self.assertEqual(sent[-1][1]["btErrorCode"], 2, "a second pick-up finds it gone")
+
+        del sent[:]
+        w.on_message(conn, 775, {"i64ItemId": "bb", "destLocation": {"btLocation": 1, "btIndex": 3}})
+        self.assertEqual([n for n, _ in sent], [775, 571])
+        self.assertEqual(sent[0][1]["srcLocation"], {"btLocation": 3, "btIndex": 8})
+        self.assertEqual((sent[1][1]["ability"]["nMinDC"], sent[1][1]["ability"]["nMaxDC"]), (3, 8))
+        del sent[:]
+        w.on_message(conn, 775, {"i64ItemId": "bb", "destLocation": {"btLocation": 1, "btIndex": 3}})
+        self.assertEqual(sent, [], "no longer in the bag")
+
+        w.on_message(conn, 620, {"i64id": "aa"})
+        w.on_message(conn, 620, {"i64id": "aa"})
+        w.on_message(conn, 620, {"i64id": "aa"})
+        self.assertEqual([(n, f.get("btErrorCode", f.get("dwcount"))) for n, f in sent],
+                         [(789, 0), (778, 1), (789, 1)])
+
+
 if __name__ == "__main__":
     unittest.main()

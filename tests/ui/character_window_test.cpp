@@ -31,6 +31,8 @@
 #include "ui/character/characterPages.h"
 #include "ui/control.h"
 #include "ui/item/itembox.h"
+#include "ui/skill/skillPanel.h"
+#include "StructDefines/stSkillLvl.h"
 
 using namespace client;
 
@@ -233,6 +235,43 @@ TEST_F(CharacterWindow, InnerPowerFillsAndAsksForEachLevel)
     calls.clear();
     w.Close();
     EXPECT_EQ(calls, (std::vector<std::string>{"neigong_onekey(characterDialog`33,5)", "shuxingxitong_huoqukeshengji(control`13)"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CharacterWindow, SkillPageListsTheJobsSkillsAndDetailsTheChosenOne)
+{
+    me->m_nLevel = 4; // below the level-5 skills
+    stSkillLvl top;
+    top.SetValue("skillid", 1003);
+    top.SetValue("level", 3);
+    top.SetValue("dwexp", 300);
+    characterDialog::addMagic(top);
+    characterDialog& w = open();
+    w.setTabSelect(1);
+    skillPanel* page = w.getSkillPanel();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->rows().size(), 3u) << "job 1's skills that have a level-1 row";
+    EXPECT_FALSE(page->rows()[0].open);
+    EXPECT_EQ(page->selectedRow(), 0) << "the first row is chosen";
+    EXPECT_EQ(page->detail().curName, "基本剑术");
+    EXPECT_EQ(page->detail().nextLevel, BdfManager::getGlobalString("system", 77)->c_str() + std::string("2"));
+    EXPECT_NE(page->detail().curDesc.find("MP"), std::string::npos);
+
+    page->tapRow(2); // the learnt level-3 skill
+    EXPECT_TRUE(page->detail().top);
+    EXPECT_EQ(page->detail().nextLevel, *BdfManager::getGlobalString("system", 81));
+    EXPECT_EQ(page->detail().nextDesc, "");
+
+    // The editor from the wheel's empty button: a cell, then a slot.
+    w.quickSetOpen();
+    ASSERT_TRUE(page->editorShown());
+    page->tapSkillCell(1003);
+    page->tapSlot(5);
+    EXPECT_EQ(page->m_skillSlots[4].getSkillId(), "skill_1003");
+    EXPECT_FALSE(page->m_skillSlots[0].highlight) << "placing clears the highlights";
 }
 
 } // namespace

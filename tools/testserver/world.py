@@ -5,13 +5,20 @@ the confirmation (521, after which the player may act) and puts
 its monsters and NPCs in sight (572), walks the monsters a cell at a time
 (543), and answers the player:
 
+- its base values (576: level, health, money), combat values (571) and a new
+  character's settings record (682) come with the echo;
 - a move request (542): the player's cell is kept (the client walks by itself);
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
   now and then a level (568), drops an item (696), leaves sight a little later
   (515) and comes back elsewhere after a while; a living monster strikes back;
-- a pick-up (672): the answer (672, code 0) and the item taken off the ground
-  (669); an item that is gone answers code 2.
+- a pick-up (672): the answer (672, code 0), the item taken off the ground
+  (669) and put into the bag (771, an added item in the next free bag cell);
+  an item that is gone answers code 2;
+- for the items it put into the bag: wearing one (775, bag to a worn slot) is
+  answered with the move and, for equipment, with the player's combat values
+  raised by "wear_gain" (571); using one (620) with the use result (789) and
+  the new count (778), or its removal (789 code 1) when none is left.
 
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
@@ -19,7 +26,9 @@ The scenario's value is an object; every key is optional:
    "monsters": [{"type": 1001, "dress": 2001, "x": 51, "y": 19, "hp": 30, "name": "...",
                  "wander": true}],
    "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
-   "exp": 40, "max_exp": 100, "level": 1}
+   "exp": 40, "max_exp": 100, "level": 12, "bag_first": 7,
+   "ability": {"nMaxHP": 120, "nMaxMP": 60, "nMinDC": 2, "nMaxDC": 5}, "wear_gain": [1, 3],
+   "equipment": [10004], "drops": [[30001, 2], [10004, 1]]}
 Cells come from the area box less the blocked cells; this module knows
 nothing of the client's map files.
 """
@@ -42,7 +51,8 @@ DEFAULT = {
     "blocked": [[56, 28]],
     "exp": 40,
     "max_exp": 100,
-    "level": 1,
+    # The demo's warrior enters at level 12.
+    "level": 12,
     "monsters": [
         # The scarecrow stands still beside the player's arrival cell.
         {"type": 1001, "dress": 2001, "x": 48, "y": 22, "hp": 30, "wander": False},
@@ -52,7 +62,14 @@ DEFAULT = {
     ],
     "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
     # What a death leaves on the ground, in turn: base id, count.
-    "drops": [[30001, 1], [10101, 1], [10301, 5]],
+    "drops": [[30001, 2], [10004, 1], [10301, 5]],
+    # The first bag cell the world fills (the scenario's own bag list holds
+    # the cells before it), the player's combat values, what wearing a piece
+    # of "equipment" adds to the attack (min, max).
+    "bag_first": 7,
+    "ability": {"nMaxHP": 120, "nMaxMP": 60, "nMinDC": 2, "nMaxDC": 5},
+    "wear_gain": [1, 3],
+    "equipment": [10004, 10101],
 }
 
 
@@ -91,7 +108,9 @@ class World:
         self.next_id = 9001
         self.next_item = 1
         self.creatures = {}
-        self.items = {}           # item id hex -> (x, y)
+        self.items = {}           # item id hex -> (x, y, base id, count)
+        self.bag = {}             # item id hex -> [base id, count, bag cell]
+        self.ability = dict(self.cfg["ability"])
         self.player = list(self.cfg["start"])
         self.exp = 0
         self.level = self.cfg["level"]
@@ -138,7 +157,16 @@ class World:
     def populate(self):
         self.creatures.clear()
         # The stage-ready echo first: until it comes the player may not act.
-        sends = [(521, {})]
+        # Then the player's combat values, which wearing equipment raises.
+        sends = [(521, {}),
+                 (576, {"dwLevel": self.level, "i64NowExp": self.exp, "i64MaxExp": self.cfg["max_exp"],
+                        "nNowHp": self.ability.get("nMaxHP", 0), "nNowMp": self.ability.get("nMaxMP", 0),
+                        "dwGold": 1000, "dwZhuGold": 50}),
+                 (571, {"dwTempId": self.cfg["player"], "ability": dict(self.ability),
+                        "Fightability": dict(self.ability)}),
+                 # A new character's settings: the client takes its defaults
+                 # (automatic pick-up of potions, other items and gold among them).
+                 (682, {"boNewHuman": True, "nSize": 53})]
         for spec in self.cfg["npcs"]:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
@@ -205,7 +233,7 @@ class World:
         base, count = self.cfg["drops"][(self.kills - 1) % len(self.cfg["drops"])]
         item = "%016x" % (0x7000000000000000 + self.next_item)
         self.next_item += 1
-        self.items[item] = (target.x, target.y)
+        self.items[item] = (target.x, target.y, base, count)
         sends.append((696, {"wX": target.x, "wY": target.y, "i64ItemID": item, "dwBaseID": base,
                             "dwCount": count, "dwEffId": 0, "btQuality": 0,
                             "i64OwnerId": "0100000000000000"}))
@@ -232,8 +260,48 @@ class World:
             self.send([(672, {"btErrorCode": 2, "i64Id": item, "wX": fields.get("wX", 0),
                               "wY": fields.get("wY", 0)})])
             return
-        self.send([(672, {"btErrorCode": 0, "i64Id": item, "wX": at[0], "wY": at[1]}),
-                   (669, {"i64Id": item, "wX": at[0], "wY": at[1]})])
+        x, y, base, count = at
+        used = {cell for _, _, cell in self.bag.values()}
+        cell = self.cfg["bag_first"]
+        while cell in used:
+            cell += 1
+        self.bag[item] = [base, count, cell]
+        self.send([(672, {"btErrorCode": 0, "i64Id": item, "wX": x, "wY": y}),
+                   (669, {"i64Id": item, "wX": x, "wY": y}),
+                   (771, {"btType": 1, "btPosition": 3, "items": [
+                       {"i64ItemID": item, "dwBaseID": base, "dwCount": count,
+                        "Location": {"btLocation": 3, "btIndex": cell}}]})])
+
+    def _wear(self, fields):
+        item = fields.get("i64ItemId", "")
+        held = self.bag.get(item)
+        dest = fields.get("destLocation") or {}
+        if held is None or dest.get("btLocation") != 1:
+            return
+        del self.bag[item]
+        sends = [(775, {"nErrorCode": 0, "i64ItemId": item,
+                        "srcLocation": {"btLocation": 3, "btIndex": held[2]},
+                        "destLocation": {"btLocation": 1, "btIndex": dest.get("btIndex", 0)}})]
+        if held[0] in self.cfg["equipment"]:
+            lo, hi = self.cfg["wear_gain"]
+            self.ability["nMinDC"] = self.ability.get("nMinDC", 0) + lo
+            self.ability["nMaxDC"] = self.ability.get("nMaxDC", 0) + hi
+            sends.append((571, {"dwTempId": self.cfg["player"], "ability": dict(self.ability),
+                                "Fightability": dict(self.ability)}))
+        self.send(sends)
+
+    def _use(self, fields):
+        item = fields.get("i64id", "")
+        held = self.bag.get(item)
+        if held is None:
+            return
+        held[1] -= 1
+        if held[1] > 0:
+            self.send([(789, {"btErrorCode": 0, "i64id": item}),
+                       (778, {"btPosition": 3, "itemid": item, "dwcount": held[1]})])
+        else:
+            del self.bag[item]
+            self.send([(789, {"btErrorCode": 1, "i64id": item})])
 
     # ---- events from the server ------------------------------------
 
@@ -251,6 +319,10 @@ class World:
             self._attack(fields)
         elif number == 672 and conn is self.conn:
             self._pick(fields)
+        elif number == 775 and conn is self.conn:
+            self._wear(fields)
+        elif number == 620 and conn is self.conn:
+            self._use(fields)
 
     def stop(self):
         if self.task is not None:

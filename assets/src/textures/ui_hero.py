@@ -98,11 +98,11 @@ def bar(w, h, top, bottom):
 
 
 def plaque(emblem):
-    img = drawing.rounded_panel(300, 46, 20, (70, 40, 18, 245), GOLD, 3)
-    drawing.gradient(img, 6, 4, 288, 16, (255, 230, 170, 80), (255, 230, 170, 0))
-    for x0 in (40, 236):
+    img = drawing.rounded_panel(240, 46, 20, (70, 40, 18, 245), GOLD, 3)
+    drawing.gradient(img, 6, 4, 228, 16, (255, 230, 170, 80), (255, 230, 170, 0))
+    for x0 in (36, 180):
         drawing.line(img, x0, 23, x0 + 24, 23, 2, GOLD)
-    emblem(img, 150, 23)
+    emblem(img, 120, 23)
     return img
 
 
@@ -193,10 +193,10 @@ def draw(out):
     for d in "0123456789":
         save(drawing.glyph(d, 24, 38, (255, 220, 120, 255), 5), out, "prop_num_" + d)
     # Inner-power page: the orb behind the numbers and the top-level sign.
-    orb = drawing.canvas(220, 220)
-    for r in range(100, 0, -4):
-        a = int(40 + 160 * (1 - r / 100.0))
-        drawing.circle(orb, 110, 110, r, (255, 150 + r // 2, 40, a))
+    orb = drawing.canvas(200, 200)
+    for r in range(96, 0, -4):
+        a = int(40 + 160 * (1 - r / 96.0))
+        drawing.circle(orb, 100, 100, r, (255, 150 + r // 2, 40, a))
     save(orb, out, "neigong_orb")
     top = drawing.rounded_panel(260, 60, 20, (90, 20, 20, 240), GOLD, 3)
     e_flame(top, 130, 30)
@@ -206,3 +206,48 @@ def draw(out):
     drawing.gradient(up, 5, 4, 150, 18, (255, 255, 255, 110), (255, 255, 255, 0))
     save(up, out, "hero_upbtn_1")
     save(drawing.rounded_panel(160, 52, 14, (150, 92, 24, 255), (86, 52, 20, 255), 2), out, "hero_upbtn_21")
+    # The skill tab: list rows (normal and chosen), the editor's selection
+    # frame and slot highlight, the turntable and the job skills' icons.
+    save(frame(60, 60, 12, (44, 36, 58, 235), LINE, 2), out, "hero_skillrow")
+    save(frame(60, 60, 12, (90, 64, 30, 240), GOLD, 3), out, "hero_skillrow_sel")
+    sel = drawing.canvas(104, 104)
+    drawing.rounded_rect(sel, 0, 0, 104, 104, 14, (255, 220, 120, 255))
+    drawing.rounded_rect(sel, 5, 5, 94, 94, 10, (0, 0, 0, 0))
+    for y in range(5, 99):
+        for x in range(5, 99):
+            i = (y * 104 + x) * 4
+            sel.pixels[i:i + 4] = bytes((0, 0, 0, 0))
+    save(sel, out, "hero_skillsel")
+    glow = drawing.canvas(94, 94)
+    for r in range(8):
+        drawing.rounded_rect(glow, r, r, 94 - 2 * r, 94 - 2 * r, 14, (120, 255, 140, 150 - 18 * r))
+    for y in range(10, 84):
+        for x in range(10, 84):
+            i = (y * 94 + x) * 4
+            glow.pixels[i:i + 4] = bytes((0, 0, 0, 0))
+    save(glow, out, "hero_skillannui_1")
+    turn = drawing.canvas(360, 360)
+    drawing.circle(turn, 180, 180, 178, (150, 120, 70, 255))
+    drawing.circle(turn, 180, 180, 172, (34, 28, 46, 240))
+    drawing.circle(turn, 180, 180, 96, (90, 70, 40, 255))
+    drawing.circle(turn, 180, 180, 90, (44, 36, 58, 255))
+    for a in range(0, 360, 45):
+        t = math.radians(a)
+        drawing.line(turn, 180 + 92 * math.cos(t), 180 + 92 * math.sin(t), 180 + 170 * math.cos(t),
+                     180 + 170 * math.sin(t), 2, (150, 120, 70, 200))
+    e_wheel(turn, 180, 180)
+    save(turn, out, "jn_turntable")
+    colours = {1: (220, 120, 60), 2: (90, 140, 240), 3: (120, 210, 130)}
+    for job, last in ((1, 1005), (2, 2008), (3, 3005)):
+        for skill in range(job * 1000 + 1, last + 1):
+            img = drawing.canvas(64, 64)
+            drawing.circle(img, 32, 32, 30, (40, 30, 30, 255))
+            c = colours[job]
+            shade = (skill % 10) * 14
+            drawing.circle(img, 32, 32, 27, (min(255, c[0] + shade), max(0, c[1] - shade), c[2], 255))
+            kind = skill % 10
+            for k in range(2 + kind):
+                a = k * 2 * math.pi / (2 + kind) + skill
+                drawing.line(img, 32, 32, 32 + 18 * math.cos(a), 32 + 18 * math.sin(a), 4, (255, 250, 230, 230))
+            drawing.circle(img, 32, 32, 6, (255, 255, 240, 255))
+            save(img, out, "skill_skillq_%d_1" % skill)

@@ -13,33 +13,25 @@ namespace client::ascript {
 
 namespace {
 
-// Key lists of paths, reused: a path evaluated inside another takes the next one.
+// Key lists of paths, reused: a path evaluated inside another takes the next
+// one. A deque: growing it keeps the lists handed out in place.
+std::deque<std::vector<Value>> gKeyPool;
+size_t gKeyDepth = 0;
+
 struct KeyBuffer {
-    // A deque: growing it keeps the lists handed out in place.
-    static std::deque<std::vector<Value>>& pool()
-    {
-        static std::deque<std::vector<Value>> p;
-        return p;
-    }
-    static size_t& depth()
-    {
-        static size_t d = 0;
-        return d;
-    }
     KeyBuffer() : keys(take()) {}
     ~KeyBuffer()
     {
         keys.clear();
-        --depth();
+        --gKeyDepth;
     }
     KeyBuffer(const KeyBuffer&) = delete;
     KeyBuffer& operator=(const KeyBuffer&) = delete;
     static std::vector<Value>& take()
     {
-        auto& p = pool();
-        const size_t d = depth()++;
-        while (p.size() <= d) p.emplace_back();
-        return p[d];
+        const size_t d = gKeyDepth++;
+        if (gKeyPool.size() <= d) gKeyPool.resize(d + 1);
+        return gKeyPool[d];
     }
     std::vector<Value>& keys;
 };
@@ -525,15 +517,18 @@ Value DY::evalCall(const GNode& call)
     const GNode* exps = call.childs.size() > 1 ? call.childs[1].get() : nullptr;
     KeyBuffer buffer;
     std::vector<Value>& keys = buffer.keys;
-    for (const auto& m : callee.childs) keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
+    // A call of one plain name needs no key list.
+    const bool plainName = callee.childs.size() == 1 && callee.childs[0]->gtype != GNodeType::Index;
+    if (!plainName)
+        for (const auto& m : callee.childs) keys.push_back(m->gtype == GNodeType::Index ? getValue(*m->childs[0]) : textKey(*m));
     KeyBuffer argBuffer;
     std::vector<Value>& args = argBuffer.keys;
     if (exps)
         for (const auto& c : exps->childs) args.push_back(getValue(*c));
 
-    if (keys.size() == 1) {
+    if (plainName || keys.size() == 1) {
         const std::string& n = callee.childs[0]->word;
-        if (n == "trace" || n == "output") {
+        if (std::string_view(n) == "trace" || std::string_view(n) == "output") {
             std::string line;
             for (size_t i = 0; i < args.size(); ++i) {
                 if (i) line += ',';

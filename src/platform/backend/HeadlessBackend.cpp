@@ -19,7 +19,8 @@
 namespace client::platform {
 
 HeadlessBackend::HeadlessBackend(Runtime& runtime, int width, int height, std::shared_ptr<TtfFontEngine> fonts)
-    : runtime_(runtime), width_(std::max(width, 1)), height_(std::max(height, 1)), fonts_(std::move(fonts)) {
+    : runtime_(runtime), width_(std::max(width, 1)), height_(std::max(height, 1)), fonts_(std::move(fonts)),
+      replay_(runtime, [this] { return focusedEntry(); }) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) {
@@ -79,69 +80,12 @@ bool HeadlessBackend::screenshot(const std::filesystem::path& file, std::string*
     return true;
 }
 
-void HeadlessBackend::setInput(InputScript script) {
-    script_ = std::move(script);
-    next_ = 0;
-    inputStart_ = -1; // set by the first frame that feeds it
-    pressed_ = false;
-}
-
-void HeadlessBackend::feedInput() {
-    if (!script_) return;
-    // The script's time 0 is the first frame it is fed in, so a tap's press
-    // and its letting go land in two frames.
-    if (inputStart_ < 0) inputStart_ = runtime_.nowMs();
-    const auto& events = script_->events();
-    const int64_t now = runtime_.nowMs() - inputStart_;
-    while (next_ < events.size() && events[next_].atMs <= now) {
-        const auto& e = events[next_++];
-        guardCall("input", [&] { feedEvent(e); });
-    }
-}
-
 ProgrammaticTextEntry* HeadlessBackend::focusedEntry() const {
     if (drawnEntries_) {
         SdlTextEntry* e = drawnEntries_->focusedEntry();
         return e ? &e->rules() : nullptr;
     }
     return plainEntries_ ? plainEntries_->focusedEntry() : nullptr;
-}
-
-void HeadlessBackend::feedEvent(const InputScript::Event& e) {
-    Stage& stage = runtime_.stage();
-    switch (e.kind) {
-    case InputScript::Event::Kind::Down:
-        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
-        stage.injectTouch(0, TouchPhase::Began, e.x, e.y);
-        pressed_ = true;
-        break;
-    case InputScript::Event::Kind::Move:
-        stage.injectTouch(0, pressed_ ? TouchPhase::Moved : TouchPhase::Hover, e.x, e.y);
-        break;
-    case InputScript::Event::Kind::Up:
-        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
-        else logWarn("input", "up without a press before it; ignored");
-        pressed_ = false;
-        break;
-    case InputScript::Event::Kind::Key: {
-        auto code = keyCodeByName(e.text);
-        if (!code) {
-            logWarn("input", "unknown key name '" + e.text + "'; ignored");
-            break;
-        }
-        ProgrammaticTextEntry* entry = focusedEntry();
-        const bool inEntry = entry != nullptr;
-        if (inEntry && *code == Key::Enter) entry->pressEnter();
-        else if (inEntry && *code == Key::Backspace) entry->backspace();
-        stage.injectKey(true, *code, 0, false, false, false, inEntry);
-        stage.injectKey(false, *code, 0, false, false, false, inEntry);
-        break;
-    }
-    case InputScript::Event::Kind::Text:
-        if (auto* entry = focusedEntry()) entry->type(e.text);
-        else logWarn("input", "text typed while no text entry has the focus; ignored");
-        break;
-    }
 }
 
 } // namespace client::platform

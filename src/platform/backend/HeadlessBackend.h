@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/InputReplay.h"
 #include "platform/backend/InputScript.h"
 
 struct SDL_Surface;
@@ -48,16 +49,15 @@ public:
     uint32_t pixel(int x, int y) const;
 
     // Input replay: the script's times count from the first feedInput().
-    void setInput(InputScript script);
+    void setInput(InputScript script) { replay_.set(std::move(script)); }
     // Injects every scripted event that is due; the frame loop calls it
     // before each frame.
-    void feedInput();
-    bool inputDone() const { return !script_ || next_ >= script_->events().size(); }
+    void feedInput() { replay_.feed(); }
+    bool inputDone() const { return replay_.done(); }
     // When the script (including its final waits) is over, on the runtime clock.
-    int64_t inputEndMs() const { return script_ && inputStart_ >= 0 ? inputStart_ + script_->lengthMs() : 0; }
+    int64_t inputEndMs() const { return replay_.endMs(); }
 
 private:
-    void feedEvent(const InputScript::Event& e);
     // The entry that has the focus (its typing rules), or nullptr.
     ProgrammaticTextEntry* focusedEntry() const;
 
@@ -71,10 +71,7 @@ private:
     std::shared_ptr<ProgrammaticTextEntryFactory> plainEntries_;
     std::shared_ptr<SdlTextEntryFactory> drawnEntries_;
     std::shared_ptr<TextEntryFactory> entries_; // one of the two
-    std::optional<InputScript> script_;
-    size_t next_ = 0;
-    int64_t inputStart_ = 0;
-    bool pressed_ = false;
+    InputReplay replay_;
 };
 
 } // namespace client::platform

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/InputReplay.h"
+
 struct SDL_Cursor;
 struct SDL_Window;
 struct SDL_Renderer;
@@ -44,6 +46,10 @@ public:
     bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
     // Waits until the given time on the runtime clock (frame pacing).
     void waitUntil(int64_t ms);
+    // Scripted input replayed in real time (times count from the first
+    // feedInput(), which the frame loop calls before each frame).
+    void setInput(InputScript script) { replay_.set(std::move(script)); }
+    void feedInput() { replay_.feed(); }
 
 private:
     int touchId(int64_t finger);
@@ -63,6 +69,7 @@ private:
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     int shownCursor_ = -1; // the Stage::Cursor shown, -1 none yet
+    InputReplay replay_;
 };
 
 } // namespace client::platform

@@ -417,6 +417,7 @@ void characterDialog::LoadokInit()
             AssetManager* a = AssetManager::current();
             if (!a) return;
             if (atlas == itembox::ATLAS) RefEquip();
+            if (m_cSkillpanel) m_cSkillpanel->draw();
             for (size_t i = 0; i < 3; ++i) {
                 if (m_dollNames[i] != atlas || !m_doll[i]) continue;
                 m_doll[i]->setTexture(a->getTextureInAtlas(atlas, atlas));
@@ -844,7 +845,7 @@ void characterDialog::createPage(int tab)
 {
     switch (tab) {
     case 1:
-        if (!m_cSkillpanel) m_cSkillpanel = std::make_shared<skillPanel>();
+        if (!m_cSkillpanel) m_cSkillpanel = std::make_shared<skillPanel>(std::static_pointer_cast<VzComponent>(getPanel(10)));
         break;
     case 2:
         if (!m_cNeigong) {

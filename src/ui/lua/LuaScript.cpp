@@ -14,6 +14,7 @@
 #include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "engine/BdfManager.h"
+#include "engine/CRC32.h"
 #include "engine/MD5.h"
 #include "engine/SystemUtil.h"
 #include "platform/Files.h"
@@ -265,6 +266,15 @@ uint32_t LuaScript::xfxCheckValue(std::string_view argText)
     uint32_t v = 0;
     std::from_chars(digest.data(), digest.data() + 8, v, 16);
     return v;
+}
+
+uint32_t LuaScript::teleportKey(std::span<const uint8_t> onlyId, uint32_t level)
+{
+    const uint8_t lv[] = {uint8_t(level), uint8_t(level >> 8), uint8_t(level >> 16), uint8_t(level >> 24)};
+    CRC32 crc;
+    crc.update(onlyId);
+    crc.update(lv);
+    return crc.getValue();
 }
 
 bool LuaScript::isSafeCallValue(std::string_view value)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // (big-endian) of MD5(secret + key in decimal + "," + text), where the
     // secret is the setting "script.teleportSecret" agreed with the server.
     static uint32_t xfxCheckValue(std::string_view argText);
+    // The key for a player: CRC-32 of the player's 8-byte only id followed
+    // by its level (4 bytes, little-endian). The world handler sets
+    // m_xfxmd5 to it after a level-up and after the base values arrive.
+    static uint32_t teleportKey(std::span<const uint8_t> onlyId, uint32_t level);
 
     // Argument values that are put into a call text. A value that would close
     // the call early or break its quoting (quotes, backslashes, parentheses)

@@ -1,7 +1,19 @@
 #include "ui/skill/skillPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include "engine/AssetManager.h"
+#include "platform/display/Image.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemboxContainerPanel.h"
 
 #include "MsgDefines/AvatarDelSkillShortCutsEnDeCoder.h"
 #include "MsgDefines/AvatarSetSkillShortCutsEnDeCoder.h"
@@ -40,6 +52,12 @@ std::array<uint8_t, 8> id64(int id)
     for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
     return b;
 }
+
+// Redraws the page when a change of the model is done, whichever way it ends.
+struct Redraw {
+    skillPanel* panel;
+    ~Redraw() { panel->draw(); }
+};
 
 } // namespace
 
@@ -131,11 +149,14 @@ skillPanel::skillPanel()
 
 void skillPanel::freshItem()
 {
+    const Redraw redraw{this};
     const int level = Game::mainPlayer().m_nLevel;
     for (SkillRow& r : m_rows) {
         r.open = level >= r.Trainlvl;
         if (auto learnt = characterDialog::getMagic(r.skillid)) r.skillLV = std::max(1, learnt->level);
     }
+    // The first row is chosen, as by a tap on it.
+    if (!m_rows.empty()) tapRow(0);
 }
 
 void skillPanel::clearSelections()
@@ -146,21 +167,28 @@ void skillPanel::clearSelections()
 
 void skillPanel::setQuickP()
 {
+    const Redraw redraw{this};
     if (m_editor) return;
     m_editor = true;
     for (auto& s : m_skillSlots) s.setHighlight(false);
     clearSelections();
 }
 
-void skillPanel::back() { m_editor = false; }
+void skillPanel::back()
+{
+    const Redraw redraw{this};
+    m_editor = false;
+}
 
 void skillPanel::showSkillSheet()
 {
+    const Redraw redraw{this};
     if (m_itemSheet) m_itemSheet = false;
 }
 
 void skillPanel::showItemSheet()
 {
+    const Redraw redraw{this};
     if (m_itemSheet) return;
     m_itemSheet = true;
     freshItem();
@@ -176,6 +204,7 @@ void skillPanel::highlightFor(const std::string& a, const std::string& b)
 
 void skillPanel::tapSkillCell(int skillId)
 {
+    const Redraw redraw{this};
     const std::string id = "skill_" + std::to_string(skillId);
     if (m_selSkill == id) return;
     clearSelections();
@@ -185,6 +214,7 @@ void skillPanel::tapSkillCell(int skillId)
 
 void skillPanel::tapItemCell(int baseId)
 {
+    const Redraw redraw{this};
     const std::string id = "item_" + std::to_string(baseId);
     if (m_selItem == id) return;
     m_selItem = id;
@@ -193,6 +223,7 @@ void skillPanel::tapItemCell(int baseId)
 
 void skillPanel::tapSlot(int number)
 {
+    const Redraw redraw{this};
     if (number < 1 || number > 8) return;
     SkillSetSlot& slot = m_skillSlots[static_cast<size_t>(number - 1)];
     if (!slot.highlight) return;
@@ -207,6 +238,7 @@ void skillPanel::tapSlot(int number)
 
 void skillPanel::clearAll()
 {
+    const Redraw redraw{this};
     const int64_t t = now();
     if (m_clearedOnce && t - m_lastClearAll <= CLEAR_ALL_INTERVAL_MS) return;
     for (auto& s : m_skillSlots) s.setDelshort();
@@ -216,6 +248,7 @@ void skillPanel::clearAll()
 
 void skillPanel::freshSlot(int row, const std::string& idText)
 {
+    const Redraw redraw{this};
     if (row < 0 || row >= 8 || idText.empty()) return;
     if (idText.find("item") == std::string::npos && idText.find("skill") == std::string::npos) return;
     m_skillSlots[static_cast<size_t>(row)].setInfo(idText);
@@ -223,6 +256,7 @@ void skillPanel::freshSlot(int row, const std::string& idText)
 
 void skillPanel::delItem(int row)
 {
+    const Redraw redraw{this};
     if (row < 0 || row >= 8) return;
     SkillSetSlot& s = m_skillSlots[static_cast<size_t>(row)];
     if (s.m_nSkillType == "item") s.clear();
@@ -230,6 +264,7 @@ void skillPanel::delItem(int row)
 
 void skillPanel::redrawFromModel(int row)
 {
+    const Redraw redraw{this};
     if (row < 0 || row >= 8) return;
     SkillSetSlot& s = m_skillSlots[static_cast<size_t>(row)];
     auto it = characterDialog::m_cShortMagicArr.find(row);
@@ -244,5 +279,267 @@ void skillPanel::redrawFromModel(int row)
     else
         s.clear();
 }
+
+
+// ---------------------------------------------------------------- the page on the UI kit
+
+namespace {
+
+std::string gsv(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
+std::string shortName(const std::string& name) { return name.substr(0, name.find('_')); }
+
+std::string seconds(double ms)
+{
+    const double s = ms / 1000;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
+
+std::shared_ptr<VzLabel> label(VzComponent& parent, float x, float y, float w, float h, uint32_t size, uint32_t colour,
+                               const char* align = "left")
+{
+    auto l = std::make_shared<VzLabel>();
+    l->setFontName("msyh");
+    l->setFontsize(size);
+    l->setTextColor(colour);
+    l->DisplayObject::setPosition(x, y);
+    l->setSize(w, h);
+    l->setHVAlign(align);
+    l->setTouchable(false);
+    parent.addChild(l);
+    return l;
+}
+
+std::shared_ptr<VzPanel> panel(VzComponent& parent, float x, float y, float w, float h, const std::string& bg = "",
+                               const std::string& star = "")
+{
+    auto p = std::make_shared<VzPanel>();
+    p->setAtlas(parent.m_AtlasName);
+    p->DisplayObject::setPosition(x, y);
+    p->setSize(w, h);
+    parent.addChild(p);
+    if (!bg.empty()) p->setBgImage(bg, star);
+    return p;
+}
+
+std::shared_ptr<VzButton> button(VzComponent& parent, float x, float y, const std::string& text, std::function<void()> fn)
+{
+    auto b = std::make_shared<VzButton>(std::nullopt, "", parent.m_AtlasName);
+    b->setBgImage("hero_upbtn", "1,21");
+    b->setFontSize(22);
+    b->setFontColor(0xFFF2C0);
+    b->setText(text);
+    b->DisplayObject::setPosition(x, y);
+    b->setSize(160, 52);
+    b->addActionListener([fn = std::move(fn)](platform::Event&) { fn(); });
+    parent.addChild(b);
+    return b;
+}
+
+std::shared_ptr<platform::Texture> iconTexture(const std::string& atlas, const std::string& name)
+{
+    AssetManager* am = AssetManager::current();
+    return am ? am->getTextureInAtlas(atlas, name) : nullptr;
+}
+
+} // namespace
+
+skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
+{
+    m_page = page;
+    if (!page) return;
+    VzComponent& p = *page;
+    // The detail view: the skill list at the left, the chosen skill's levels at the right.
+    m_detail = panel(p, 0, 0, p.width(), p.height());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        View::Row r;
+        r.box = panel(*m_detail, 16, 16 + float(i) * 112, 470, 100, "hero_skillrow", "#14,14,14,14");
+        r.icon = platform::Image::create();
+        r.icon->setPosition(16, 18);
+        r.icon->setTouchable(false);
+        r.box->addChild(r.icon);
+        r.name = label(*r.box, 100, 10, 220, 30, 22, 0xFFE9A0);
+        r.level = label(*r.box, 330, 10, 120, 30, 20, 0xFFFFFF);
+        panel(*r.box, 100, 56, 240, 24, "hero_bartrack", "#12,8,12,8");
+        r.bar = std::make_shared<VzProgressBar>();
+        r.bar->setAtlas(p.m_AtlasName);
+        r.bar->DisplayObject::setPosition(102, 58);
+        r.bar->setSize(236, 20);
+        r.bar->setBgImage("hero_ngbar", "#10,8,10,8");
+        r.box->addChild(r.bar);
+        r.train = label(*r.box, 100, 56, 240, 24, 16, 0xFFFFFF, "center");
+        r.lock = label(*r.box, 350, 52, 110, 30, 20, 0xFF5040);
+        const size_t index = i;
+        r.box->addEventListener(VzEvent::Triggered, [this, index](platform::Event&) { tapRow(index); });
+        m_view.rows.push_back(r);
+    }
+    m_view.curName = label(*m_detail, 520, 24, 300, 32, 24, 0xFFE9A0);
+    m_view.curLevel = label(*m_detail, 830, 24, 140, 32, 22, 0xFFFFFF);
+    m_view.curDesc = label(*m_detail, 520, 64, 450, 170, 20, 0xFFFFFF);
+    m_view.curDesc->setWordWrap(true);
+    m_view.nextName = label(*m_detail, 520, 250, 300, 32, 24, 0xFFE9A0);
+    m_view.nextLevel = label(*m_detail, 830, 250, 140, 32, 22, 0xFFFFFF);
+    m_view.nextDesc = label(*m_detail, 520, 290, 450, 170, 20, 0xFFFFFF);
+    m_view.nextDesc->setWordWrap(true);
+    m_view.top = label(*m_detail, 520, 470, 450, 32, 22, 0xFFD200);
+    button(*m_detail, 660, 520, "设置快捷键", [this] { setQuickP(); });
+    // The editor: the skill cells (or the quick items) at the left, the turntable with the eight slots at the right.
+    m_editorView = panel(p, 0, 0, p.width(), p.height());
+    m_editorView->setVisible(false);
+    m_view.skillSheet = panel(*m_editorView, 0, 60, 400, 520);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        View::Cell c;
+        c.box = panel(*m_view.skillSheet, 50 + float(i % 3) * 120, 50 + float(i / 3) * 120, 96, 96, "hero_item");
+        c.icon = platform::Image::create();
+        c.icon->setPosition(16, 16);
+        c.icon->setTouchable(false);
+        c.box->addChild(c.icon);
+        c.frame = panel(*c.box, -4, -4, 104, 104, "hero_skillsel");
+        c.frame->setTouchable(false);
+        const int id = m_rows[i].skillid;
+        c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapSkillCell(id); });
+        m_view.cells.push_back(c);
+    }
+    m_view.itemSheet = panel(*m_editorView, 0, 60, 400, 520);
+    m_view.itemSheet->setVisible(false);
+    for (size_t i = 0; i < m_quickItems.size(); ++i) {
+        View::Cell c;
+        c.box = panel(*m_view.itemSheet, 20 + float(i % 4) * 92, 20 + float(i / 4) * 88, 86, 86, "hero_item");
+        c.item = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+        c.item->init();
+        c.item->isShowTip = false;
+        c.item->setSize(86, 86);
+        c.item->setTouchable(false);
+        c.item->setItemIdandCount(m_quickItems[i], 0);
+        c.box->addChild(c.item);
+        c.frame = panel(*c.box, -4, -4, 94, 94, "hero_skillsel");
+        c.frame->setTouchable(false);
+        const int id = m_quickItems[i];
+        c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapItemCell(id); });
+        m_view.items.push_back(c);
+    }
+    button(*m_editorView, 20, 8, "技能", [this] { showSkillSheet(); });
+    button(*m_editorView, 190, 8, "物品", [this] { showItemSheet(); });
+    auto turn = m_view.turntable = panel(*m_editorView, 540, 80, 360, 360, "jn_turntable");
+    turn->setTouchable(false);
+    const float cx = turn->x() + turn->width() / 2, cy = turn->y() + turn->height() / 2;
+    const float rx = turn->width() / 2 - 16, ry = turn->height() / 2 - 18;
+    for (int k = 1; k <= 8; ++k) {
+        View::Slot s;
+        const double a = (k * 45 + 22.5) * 3.14159265358979323846 / 180;
+        const float half = 43;
+        s.box = panel(*m_editorView, float(cx - rx * std::sin(a)) - half, float(cy + ry * std::cos(a)) - half, 86, 86,
+                      "hero_item");
+        s.icon = platform::Image::create();
+        s.icon->setPosition(11, 11);
+        s.icon->setTouchable(false);
+        s.box->addChild(s.icon);
+        s.mark = panel(*s.box, -4, -4, 94, 94, "hero_skillannui_1");
+        s.mark->setTouchable(false);
+        label(*s.box, 60, 58, 24, 24, 18, 0xFFE9A0)->setText(std::to_string(k));
+        s.box->addEventListener(VzEvent::Triggered, [this, k](platform::Event&) { tapSlot(k); });
+        m_view.slots.push_back(s);
+    }
+    button(*m_editorView, 560, 520, "返回", [this] { back(); });
+    button(*m_editorView, 740, 520, "清空", [this] { clearAll(); });
+    draw();
+}
+
+void skillPanel::setSkilldDetailed(int skillId, int level)
+{
+    auto describe = [](const std::shared_ptr<stMagicBase>& row) {
+        if (!row) return std::string();
+        return "<font color='#ffffcc'>" + gsv("system", 78) + std::to_string(row->decmagic) + "MP<br/>" + gsv("system", 79) +
+               seconds(row->coldtime) + gsv("system", 25) + "<br/>" + row->des + "</font>";
+    };
+    auto cur = mydb_gamecfg::mydb_magic_map_get(std::to_string(skillId) + "_" + std::to_string(level));
+    m_detailTexts = {};
+    m_detailTexts.curDesc = describe(cur);
+    m_detailTexts.curName = m_detailTexts.nextName = cur ? shortName(cur->name) : std::string();
+    m_detailTexts.curLevel = gsv("system", 77) + std::to_string(level);
+    m_detailTexts.top = level + 1 > 3;
+    if (m_detailTexts.top) {
+        m_detailTexts.nextLevel = gsv("system", 81);
+    } else if (auto next = mydb_gamecfg::mydb_magic_map_get(std::to_string(skillId) + "_" + std::to_string(level + 1))) {
+        m_detailTexts.nextName = shortName(next->name);
+        m_detailTexts.nextDesc = describe(next);
+        m_detailTexts.nextLevel = gsv("system", 77) + std::to_string(level + 1);
+    }
+    draw();
+}
+
+void skillPanel::tapRow(size_t index)
+{
+    if (index >= m_rows.size() || m_selRow == int(index)) return;
+    m_selRow = int(index);
+    setSkilldDetailed(m_rows[index].skillid, m_rows[index].skillLV);
+}
+
+void skillPanel::draw()
+{
+    if (!m_page) return;
+    m_detail->setVisible(!m_editor);
+    m_editorView->setVisible(m_editor);
+    m_view.skillSheet->setVisible(!m_itemSheet);
+    m_view.itemSheet->setVisible(m_itemSheet);
+    for (size_t i = 0; i < m_rows.size() && i < m_view.rows.size(); ++i) {
+        const SkillRow& r = m_rows[i];
+        View::Row& v = m_view.rows[i];
+        auto row = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(r.skillLV));
+        v.icon->setTexture(iconTexture(m_page->m_AtlasName, "skill_skillq_" + std::to_string(r.skillid) + "_1"));
+        v.icon->readjustSize();
+        v.name->setText(row ? shortName(row->name) : std::string());
+        v.level->setText(gsv("system", 77) + std::to_string(r.skillLV));
+        auto next = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(std::min(3, r.skillLV + 1)));
+        const double max = next ? next->train : 0;
+        int points = 0;
+        if (auto learnt = characterDialog::getMagic(r.skillid)) points = int(learnt->dwexp);
+        v.bar->setMaxValue(max);
+        v.bar->setValue(points);
+        v.train->setText(std::to_string(points) + "/" + std::to_string(int(max)));
+        v.lock->setVisible(!r.open);
+        v.lock->setText(std::to_string(r.Trainlvl) + gsv("system", 76));
+        v.box->setBgImage(int(i) == m_selRow ? "hero_skillrow_sel" : "hero_skillrow", "#14,14,14,14");
+        if (i < m_view.cells.size()) {
+            View::Cell& c = m_view.cells[i];
+            c.box->setVisible(r.open);
+            c.icon->setTexture(v.icon->texture());
+            c.icon->readjustSize();
+            c.frame->setVisible(m_selSkill == "skill_" + std::to_string(r.skillid));
+        }
+    }
+    for (size_t i = 0; i < m_view.items.size(); ++i) {
+        View::Cell& c = m_view.items[i];
+        c.item->changeCount(bag::getItemCount(m_quickItems[i]));
+        c.frame->setVisible(m_selItem == "item_" + std::to_string(m_quickItems[i]));
+    }
+    m_view.curName->setText(m_detailTexts.curName);
+    m_view.curLevel->setText(m_detailTexts.curLevel);
+    m_view.curDesc->setHtmlText(m_detailTexts.curDesc);
+    m_view.nextName->setText(m_detailTexts.nextName);
+    m_view.nextLevel->setText(m_detailTexts.nextLevel);
+    m_view.nextDesc->setHtmlText(m_detailTexts.nextDesc);
+    m_view.top->setVisible(m_detailTexts.top);
+    m_view.top->setText(gsv("system", 81));
+    for (size_t k = 0; k < m_view.slots.size(); ++k) {
+        const SkillSetSlot& s = m_skillSlots[k];
+        View::Slot& v = m_view.slots[k];
+        v.mark->setVisible(s.highlight);
+        const std::string atlas = s.m_nSkillType == "item" ? std::string(itembox::ATLAS) : m_page->m_AtlasName;
+        const std::string name = s.m_nSkillType == "item" || s.icon.empty() ? s.icon : s.icon + "_1";
+        v.icon->setTexture(name.empty() ? nullptr : iconTexture(atlas, name));
+        if (!v.icon->texture() && s.m_nSkillType == "item" && !name.empty()) v.icon->setTexture(iconTexture(atlas, "itemicon_0"));
+        v.icon->readjustSize();
+        if (v.icon->texture()) v.icon->setScale(64 / std::max(1.0f, float(v.icon->texture()->width())));
+    }
+}
+
+skillPanel::~skillPanel() = default;
 
 } // namespace client

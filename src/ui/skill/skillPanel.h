@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Image.h"
+
 namespace client {
 
 struct stItemBase;
+class VzComponent;
+class VzLabel;
+class VzPanel;
+class VzProgressBar;
+class itembox;
 
 // One of the eight slots of the shortcut editor (slot n is wheel row n - 1):
 // its kind ("skill" or "item"), its id (0: empty) and whether a tap may place
@@ -51,6 +58,22 @@ public:
     };
 
     skillPanel();
+    // The page on the tab's panel: the skill list with the chosen skill's
+    // levels, and the editor with the skill cells, the quick items and the
+    // turntable of the eight slots. Every change of the model redraws it.
+    explicit skillPanel(const std::shared_ptr<VzComponent>& page);
+    ~skillPanel();
+
+    // The detail view's texts for a skill at a level.
+    void setSkilldDetailed(int skillId, int level);
+    void tapRow(size_t index);
+    int selectedRow() const { return m_selRow; }
+    struct DetailTexts {
+        std::string curName, curLevel, curDesc, nextName, nextLevel, nextDesc;
+        bool top = false;
+    };
+    const DetailTexts& detail() const { return m_detailTexts; }
+    void draw();
 
     // The list and the editor's cells follow the player's level and skills.
     void freshItem();
@@ -83,6 +106,33 @@ public:
     static constexpr int64_t CLEAR_ALL_INTERVAL_MS = 2000;
 
 private:
+    struct View {
+        struct Row {
+            std::shared_ptr<VzPanel> box;
+            std::shared_ptr<platform::Image> icon;
+            std::shared_ptr<VzLabel> name, level, train, lock;
+            std::shared_ptr<VzProgressBar> bar;
+        };
+        struct Cell {
+            std::shared_ptr<VzPanel> box, frame;
+            std::shared_ptr<platform::Image> icon;
+            std::shared_ptr<itembox> item;
+        };
+        struct Slot {
+            std::shared_ptr<VzPanel> box, mark;
+            std::shared_ptr<platform::Image> icon;
+        };
+        std::vector<Row> rows;
+        std::vector<Cell> cells, items;
+        std::vector<Slot> slots;
+        std::shared_ptr<VzPanel> skillSheet, itemSheet, turntable;
+        std::shared_ptr<VzLabel> curName, curLevel, curDesc, nextName, nextLevel, nextDesc, top;
+    };
+    std::shared_ptr<VzComponent> m_page;
+    std::shared_ptr<VzPanel> m_detail, m_editorView;
+    View m_view;
+    DetailTexts m_detailTexts;
+    int m_selRow = -1;
     void clearSelections();
     void highlightFor(const std::string& a, const std::string& b);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/StandInCalls.h"
 
 namespace client {
@@ -12,6 +15,10 @@ public:
     static void lockCell(bool on) {
         locked = on;
         StandInCalls::note(on ? "ChongZhiDialog.lockCell(true)" : "ChongZhiDialog.lockCell(false)");
+    }
+    // Told of each rise of the premium currency by the amount of the rise.
+    static void checkFinishPay(uint32_t rise) {
+        StandInCalls::note("ChongZhiDialog.checkFinishPay(" + std::to_string(rise) + ")");
     }
 };
 

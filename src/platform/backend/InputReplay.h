@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/backend/InputScript.h"
+
+namespace client::platform {
+
+class ProgrammaticTextEntry;
+class Runtime;
+
+// Plays an input script into the stage on the runtime clock: each frame the
+// events that are due become the stage's touch and key injections, typed
+// text goes to the entry that has the focus. The script's time 0 is the
+// first feed, so a tap's press and its letting go land in two frames. Both
+// backends use it: headless on the manual clock, the window in real time.
+class InputReplay {
+public:
+    using FocusedEntry = std::function<ProgrammaticTextEntry*()>;
+    InputReplay(Runtime& runtime, FocusedEntry focused) : runtime_(runtime), focused_(std::move(focused)) {}
+
+    void set(InputScript script);
+    // Injects every event that is due.
+    void feed();
+    bool done() const { return !script_ || next_ >= script_->events().size(); }
+    // When the script (including its final waits) is over, on the runtime clock.
+    int64_t endMs() const { return script_ && start_ >= 0 ? start_ + script_->lengthMs() : 0; }
+
+private:
+    void inject(const InputScript::Event& e);
+
+    Runtime& runtime_;
+    FocusedEntry focused_;
+    std::optional<InputScript> script_;
+    size_t next_ = 0;
+    int64_t start_ = 0;
+    bool pressed_ = false;
+};
+
+} // namespace client::platform
