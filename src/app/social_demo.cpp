@@ -5,6 +5,8 @@
 // the experience orb on its way to the experience bar.
 //   SOCIAL_SCENE=rank social_demo --headless --frames 90 --screenshot out.png
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/DesktopDemo.h"
@@ -17,6 +19,7 @@
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
 #include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
 #include "magicsystem/MagicManager.h"
@@ -56,7 +59,15 @@ std::shared_ptr<Monster> monster(const std::string& id, const std::string& name,
     return m;
 }
 
+// The global strings of the sample set (the demo has no start-up to read them).
+void loadStrings() {
+    std::ifstream in(SystemUtil::getme().applicationDirectory() / "assets/config/string.bdf", std::ios::binary);
+    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (BdfManager::loadContainer("string", std::move(bytes))) BdfManager::setGlobalString("string");
+}
+
 void runScene(const std::string& scene) {
+    loadStrings();
     control& hud = control::getme();
     if (scene == "rank") {
         hud.onRankshow();

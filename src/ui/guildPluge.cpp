@@ -6,6 +6,7 @@
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
+#include "engine/SystemUtil.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
 namespace client {
@@ -82,6 +83,23 @@ void guildPluge::setDegree(const std::string& d)
 
 void guildPluge::applyTextures()
 {
+    // The guide's pack, loaded on first need; the pictures follow when it is there.
+    auto* am = AssetManager::current();
+    if (am && !am->getTextureAtlas(ATLAS) && !loadTried_) {
+        if (!loading_) {
+            loading_ = true;
+            const std::string dir = SystemUtil::current() ? SystemUtil::current()->platDir() : "res_and";
+            am->enqueue("assets/" + dir + "/textures/" + std::string(ATLAS) + ".vmpk");
+            std::weak_ptr<guildPluge> weak = std::static_pointer_cast<guildPluge>(sharedFromThis());
+            am->loadQueue(nullptr, [weak] {
+                if (auto me = weak.lock()) {
+                    me->loadTried_ = true;
+                    me->applyTextures();
+                }
+            });
+        }
+        return;
+    }
     auto body = arrowPicture("guild_" + degree_ + "_arrow_1");
     if (!body) {
         const std::string* t = BdfManager::getGlobalString("system", 152);

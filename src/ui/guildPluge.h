@@ -62,6 +62,7 @@ private:
     int moves_ = 0;
     float baseX_ = 0, baseY_ = 0;
     bool bobbing_ = false;
+    bool loading_ = false, loadTried_ = false;
 };
 
 } // namespace client
