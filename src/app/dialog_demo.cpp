@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DesktopDemo.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
@@ -31,18 +32,6 @@ using platform::Sprite;
 
 namespace {
 
-bool loadContainer(const std::filesystem::path& file, const char* name)
-{
-    std::ifstream in(file, std::ios::binary);
-    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    if (!BdfManager::loadContainer(name, std::move(bytes), &error)) {
-        platform::logWarn("dialog_demo", std::string(name) + ": " + error);
-        return false;
-    }
-    return true;
-}
-
 // A shop the server lays out: a title, a note, a progress bar over its track, two buttons
 // and a grid of goods cells made from a template panel.
 const char* kShopLayout = R"({"dialog":{"rect":"333,134,700,500","atlas":"ui_base","bgimageurl":"frame","bgimageidx":"1,2,3,4,5,6,7,8,9","noclosebtn":"1","controls":[
@@ -67,22 +56,9 @@ int main(int argc, char** argv)
     const auto& rest = app.options().rest;
     auto has = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
 
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    rt.nativeFrameHandler = [&engine] {
-        engine.beginFrame();
-        engine.runStageTimers();
-    };
-    AssetManager::Services services;
-    services.clock = &rt.clock();
-    services.applicationDir = rt.folders().application;
-    services.userStorageDir = rt.folders().storage / "dialog_demo";
-    services.storageDir = rt.folders().storage / "dialog_demo";
-    services.platformFolder = "assets";
-    AssetManager::create(services);
-    const auto config = rt.folders().application / "assets/config";
-    if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
-    loadContainer(config / "tables.bdf", "tables");
+    auto [engine, assets, util] = startDesktopDemo(rt, "dialog_demo", "assets");
+    if (loadDemoContainer(rt, "string.bdf", "string", "dialog_demo")) BdfManager::setGlobalString("string");
+    loadDemoContainer(rt, "tables.bdf", "tables", "dialog_demo");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     Game::mainPlayer().m_nJob = 3;
     Game::mainPlayer().m_nLevel = 70;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <iterator>
 
+#include "app/DesktopDemo.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
@@ -29,17 +30,6 @@ using platform::Sprite;
 
 namespace {
 
-bool loadContainer(const std::filesystem::path& file, const char* name) {
-    std::ifstream in(file, std::ios::binary);
-    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    if (!BdfManager::loadContainer(name, std::move(bytes), &error)) {
-        platform::logWarn("hud_periphery_demo", std::string(name) + ": " + error);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,22 +37,9 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    rt.nativeFrameHandler = [&engine] {
-        engine.beginFrame();
-        engine.runStageTimers();
-    };
-    AssetManager::Services services;
-    services.clock = &rt.clock();
-    services.applicationDir = rt.folders().application;
-    services.userStorageDir = rt.folders().storage / "hud_periphery_demo";
-    services.storageDir = rt.folders().storage / "hud_periphery_demo";
-    services.platformFolder = "assets"; // the sample set keeps its packs in assets/textures
-    AssetManager::create(services);
-    const auto config = rt.folders().application / "assets/config";
-    if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
-    loadContainer(config / "tables.bdf", "tables");
+    auto [engine, assets, util] = startDesktopDemo(rt, "hud_periphery_demo", "assets");
+    if (loadDemoContainer(rt, "string.bdf", "string", "hud_periphery_demo")) BdfManager::setGlobalString("string");
+    loadDemoContainer(rt, "tables.bdf", "tables", "hud_periphery_demo");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     MainPlayer& me = Game::mainPlayer();
     me.m_nJob = 1;

@@ -4,6 +4,7 @@
 //   item_demo                                           a window
 //   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--tooltip-cell N [--knob DX]]
 //             [--warehouse] [--gain] [--hero [--hero-tab N]]
+// --exploit shows the merit-rank dialog.
 // --hero shows the character window with the worn set instead of the bag
 // (--hero-tab 1: the skill page, with --editor its shortcut editor;
 // --hero-tab 2: the inner-power page with a page from the server).
@@ -21,6 +22,7 @@
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "platform/App.h"
+#include "app/DesktopDemo.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
@@ -28,6 +30,7 @@
 #include "StructDefines/stItem.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/character/exploitDialog.h"
 #include "ui/skill/skillPanel.h"
 #include "StructDefines/stSkillLvl.h"
 #include "component/VzLabel.h"
@@ -95,19 +98,15 @@ int main(int argc, char** argv) {
     const auto& rest = app.options().rest;
     auto has = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
 
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
+    // The folders (with the demo's own storage), the stage engine and the
+    // asset manager reading from the platform folder, as every desktop demo.
+    auto [engine, assets, util] = startDesktopDemo(rt, "item_demo");
+    (void)assets;
+    (void)util;
     rt.nativeFrameHandler = [&engine] {
         engine.beginFrame();
         engine.runStageTimers();
     };
-    AssetManager::Services services;
-    services.clock = &rt.clock();
-    services.applicationDir = rt.folders().application;
-    services.userStorageDir = rt.folders().storage / "item_demo";
-    services.storageDir = rt.folders().storage / "item_demo";
-    services.platformFolder = "assets/res_and";
-    AssetManager::create(services);
     const auto config = rt.folders().application / "assets/config";
     if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
     loadContainer(config / "tables.bdf", "tables");
@@ -130,6 +129,16 @@ int main(int argc, char** argv) {
         auto it = std::find(rest.begin(), rest.end(), flag);
         return it != rest.end() && it + 1 != rest.end() ? std::atoi((it + 1)->c_str()) : fallback;
     };
+    if (has("--exploit")) {
+        // The merit-rank dialog with a warrior's rank 3 page.
+        if (exploitDialog* d = exploitDialog::getme()) {
+            d->setVisible(true);
+            d->OnScriptMsg({"1+3+3=60*4=30*16=350*19=200+3=90*4=45*16=500*19=300*13=1200+5000+1800"});
+        }
+        const int code = app.run();
+        VzUIManager::reset();
+        return code;
+    }
     if (has("--hero")) {
         // The character window over the worn set, with the values the server sent.
         MainPlayer& me = Game::mainPlayer();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DesktopDemo.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
@@ -38,14 +39,6 @@ void fitStage(platform::Stage& stage) {
                                                    float(stage.windowHeight())));
 }
 
-void loadStrings(const std::filesystem::path& app) {
-    std::ifstream in(app / "assets/config/string.bdf", std::ios::binary);
-    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    if (!BdfManager::loadContainer("string", std::move(bytes), &error) || !BdfManager::setGlobalString("string"))
-        platform::logWarn("kit_demo", "no global strings: " + error);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,21 +48,9 @@ int main(int argc, char** argv) {
     const auto& rest = app.options().rest;
     const bool withAlert = std::find(rest.begin(), rest.end(), "--no-alert") == rest.end();
 
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    rt.nativeFrameHandler = [&engine] {
-        engine.beginFrame();
-        engine.runStageTimers();
-    };
-
-    AssetManager::Services services;
-    services.clock = &rt.clock();
-    services.applicationDir = rt.folders().application;
-    services.userStorageDir = rt.folders().storage / "kit_demo";
-    services.storageDir = rt.folders().storage / "kit_demo";
-    services.platformFolder = "assets"; // the sample set keeps its packs in assets/textures
-    AssetManager::create(services);
-    loadStrings(rt.folders().application);
+    auto [engine, assets, util] = startDesktopDemo(rt, "kit_demo", "assets");
+    if (!loadDemoContainer(rt, "string.bdf", "string", "kit_demo") || !BdfManager::setGlobalString("string"))
+        platform::logWarn("kit_demo", "no global strings");
 
     platform::Stage& stage = rt.stage();
     stage.addChild(platform::Quad::create(stage.stageWidth(), stage.stageHeight(), 0xFF1B2A49));

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/DesktopDemo.h"
 #include "MsgDefines/MapItemEventAdd.h"
 #include "StructDefines/stMapItem.h"
 #include "component/VzTab.h"
@@ -36,13 +37,6 @@
 using namespace client;
 
 namespace {
-
-void loadContainer(const std::filesystem::path& file, const char* name) {
-    std::ifstream in(file, std::ios::binary);
-    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    if (!BdfManager::loadContainer(name, std::move(bytes), &error)) platform::logWarn("map_demo", std::string(name) + ": " + error);
-}
 
 // An item lying down, as the server reports it.
 platform::Bytes itemMessage(uint32_t id, int base, int x, int y, int count) {
@@ -75,18 +69,10 @@ int main(int argc, char** argv) {
         if (rest[i] == "--minimap") minimapTab = std::atoi(rest[i + 1].c_str());
     }
 
-    auto config = SystemUtil::Config::forEdition("desktop");
-    config.folders = rt.folders();
-    config.folders.storage = rt.folders().storage / "map_demo";
-    SystemUtil::create(config);
-    StageEngine& engine = StageEngine::create(rt.clock(), rt.stage().frameRate());
-    engine.start();
-    AssetManager::create(AssetManager::Services::fromSystem(SystemUtil::getme(), rt.clock()));
-
-    const auto configFolder = rt.folders().application / "assets/config";
-    loadContainer(configFolder / "string.bdf", "string");
+    auto [engine, assets, util] = startDesktopDemo(rt, "map_demo");
+    loadDemoContainer(rt, "string.bdf", "string", "map_demo");
     BdfManager::setGlobalString("string");
-    loadContainer(configFolder / "tables.bdf", "tables");
+    loadDemoContainer(rt, "tables.bdf", "tables", "map_demo");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
 
     gamemap& map = gamemap::getme();

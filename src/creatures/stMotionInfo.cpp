@@ -1,5 +1,6 @@
 #include "creatures/stMotionInfo.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "creatures/enumCreature.h"
@@ -21,8 +22,13 @@ std::shared_ptr<pugi::xml_document> motionDocument() {
     return nullptr;
 }
 
-// A row value replaces its default only when it is above 0.
-int pick(int value, int fallback) { return value > 0 ? value : fallback; }
+// A row value replaces its default only when it is above 0, and is held to
+// its limit (a frame count or a frame time).
+int pick(int value, int fallback, int limit) { return value > 0 ? std::min(value, limit) : fallback; }
+int frameCount(int value, int fallback) { return pick(value, fallback, MotionTiming::kMaxFrames); }
+int frameTime(int value, int fallback) { return pick(value, fallback, MotionTiming::kMaxIntervalMs); }
+// A hit interval as the row gives it, zero included, inside [0, limit].
+int hitInterval(int value) { return std::clamp(value, 0, MotionTiming::kMaxIntervalMs); }
 
 } // namespace
 
@@ -109,69 +115,70 @@ MotionTiming motionTiming(const stMotionInfo* row, int state, int hitEffect, boo
     const stMotionInfo& r = row ? *row : none;
     switch (state) {
     case enumCreature::STATE_STAND:
-        t.frames = pick(r.standframe, 4);
-        interval = pick(r.standtime, 400);
+        t.frames = frameCount(r.standframe, 4);
+        interval = frameTime(r.standtime, 400);
         break;
     case enumCreature::STATE_WALK:
-        t.frames = pick(r.walkframe, 6);
-        interval = pick(r.walktime, 100);
+        t.frames = frameCount(r.walkframe, 6);
+        interval = frameTime(r.walktime, 100);
         if (!row) t.moveDuration = 600;
-        else if (r.runframe > 0 && r.runtime > 0) t.moveDuration = r.runframe * r.runtime;
+        else if (r.runframe > 0 && r.runtime > 0) t.moveDuration = frameCount(r.runframe, 0) * frameTime(r.runtime, 0);
         else t.moveDuration = t.frames * interval;
         break;
     case enumCreature::STATE_RUN:
     case enumCreature::STATE_DEAD:
     case enumCreature::STATE_HORSERUN:
         if (r.runframe > 0 && r.runtime > 0) {
-            t.frames = r.runframe;
-            interval = r.runtime;
-            t.moveDuration = r.runframe * r.runtime;
+            t.frames = frameCount(r.runframe, 0);
+            interval = frameTime(r.runtime, 0);
+            t.moveDuration = t.frames * interval;
         } else {
             // An incomplete run row runs on the walk values and fixes no duration.
-            t.frames = pick(r.walkframe, 6);
-            interval = pick(r.walktime, 100);
+            t.frames = frameCount(r.walkframe, 6);
+            interval = frameTime(r.walktime, 100);
             if (!row) t.moveDuration = 600;
         }
         break;
     case enumCreature::STATE_FIGHT:
         t.intervals.assign(6, 100);
         if (row && hitEffect == 1004) {
-            t.frames = pick(r.fireframe, 6);
-            t.intervals.assign(6, r.firetime);
+            t.frames = frameCount(r.fireframe, 6);
+            t.intervals.assign(6, hitInterval(r.firetime));
         } else if (row) {
-            t.frames = pick(r.fightframe, 6);
+            t.frames = frameCount(r.fightframe, 6);
             if (r.ft1 > 0 || r.ft2 > 0 || r.ft3 > 0 || r.ft4 > 0 || r.ft5 > 0 || r.ft6 > 0)
-                t.intervals = {r.ft1, r.ft2, r.ft3, r.ft4, r.ft5, r.ft6};
+                t.intervals = {hitInterval(r.ft1), hitInterval(r.ft2), hitInterval(r.ft3),
+                               hitInterval(r.ft4), hitInterval(r.ft5), hitInterval(r.ft6)};
         }
         return t;
     case enumCreature::STATE_MAGIC:
         if (directionalCast) {
-            t.frames = pick(r.spell2frame, 6);
-            interval = pick(r.spell2time, 150);
+            t.frames = frameCount(r.spell2frame, 6);
+            interval = frameTime(r.spell2time, 150);
         } else {
-            t.frames = pick(r.spell1frame, 6);
-            interval = pick(r.spell1time, 150);
+            t.frames = frameCount(r.spell1frame, 6);
+            interval = frameTime(r.spell1time, 150);
         }
         break;
     case enumCreature::STATE_BEATEN:
-        t.frames = pick(r.beatenframe, 2);
-        interval = pick(r.beatentime, 200);
+        t.frames = frameCount(r.beatenframe, 2);
+        interval = frameTime(r.beatentime, 200);
         break;
     case enumCreature::STATE_DIE:
-        t.frames = pick(r.dieframe, 3);
-        interval = pick(r.dietime, 200);
+        t.frames = frameCount(r.dieframe, 3);
+        interval = frameTime(r.dietime, 200);
         break;
     case enumCreature::STATE_RUSH:
-        t.frames = pick(r.rushframe, 4);
-        interval = row ? pick(r.rushtime, 120) : 100;
+        t.frames = frameCount(r.rushframe, 4);
+        interval = row ? frameTime(r.rushtime, 120) : 100;
         break;
     case enumCreature::STATE_BACK:
-        t.frames = pick(r.backframe, 3);
-        interval = pick(r.backtime, 160);
+        t.frames = frameCount(r.backframe, 3);
+        interval = frameTime(r.backtime, 160);
         break;
     case enumCreature::STATE_HOLD:
-        t.frames = pick(r.holdframe, 3);
-        interval = pick(r.holdtime, 200);
+        t.frames = frameCount(r.holdframe, 3);
+        interval = frameTime(r.holdtime, 200);
         break;
     default:
         t.frames = 6;

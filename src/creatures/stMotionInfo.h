@@ -73,6 +73,11 @@ private:
 
 // Frames and frame times of one motion state, from a row or the defaults.
 struct MotionTiming {
+    // What a row may ask for at most: a frame count above it counts as the
+    // limit, and so does a frame time; a negative hit interval counts as 0.
+    static constexpr int kMaxFrames = 100;
+    static constexpr int kMaxIntervalMs = 60000;
+
     int frames = 6;
     // ms per frame by frame index - 1; a hit has exactly its six intervals.
     std::vector<int> intervals;

@@ -163,7 +163,11 @@ std::optional<UpdateInfo> UpdateInfo::read(const fs::path& path) {
     if (!platform::fileExists(path)) return std::nullopt;
     auto bytes = platform::readFile(path);
     if (!bytes) return std::nullopt;
-    const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return parse(*bytes);
+}
+
+std::optional<UpdateInfo> UpdateInfo::parse(const platform::Bytes& stored) {
+    const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("ver")) return std::nullopt;
     UpdateInfo info;

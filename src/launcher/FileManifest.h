@@ -54,6 +54,8 @@ struct UpdateInfo {
     std::string cdn;
     // nullopt when the file is missing, unreadable, not a JSON object or has no "ver".
     static std::optional<UpdateInfo> read(const std::filesystem::path& path);
+    // The file's bytes as stored; nullopt as for read().
+    static std::optional<UpdateInfo> parse(const platform::Bytes& stored);
     bool write(const std::filesystem::path& path) const;
 };
 

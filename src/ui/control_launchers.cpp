@@ -24,6 +24,7 @@
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/character/exploitDialog.h"
 #include "ui/control.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
@@ -313,7 +314,11 @@ void control::onRelation()
 void control::onGongxun()
 {
     if (!isCanOpen("25", globalText("exploit", 0))) return;
-    if (guardedOpen("exploitDialog", [] { return standIn("exploitDialog"); }))
+    if (guardedOpen("exploitDialog", [] {
+            exploitDialog* d = exploitDialog::getme();
+            if (d) d->setVisible(true);
+            return d != nullptr;
+        }))
         LuaScript::sendLuaPack("shuxingxitong_minabandakai", "exploitDialog`1,10");
     hideMenu(186);
 }

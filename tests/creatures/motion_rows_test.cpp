@@ -98,6 +98,15 @@ TEST_F(MotionRows, MissingFieldsTakeTheirMotionsDefaults) {
          std::vector<int>(5, 150), 0},
         {"directional cast", "id='1' spell1frame='5' spell2frame='7' spell2time='90'", E::STATE_MAGIC, 1000, true, 7,
          std::vector<int>(7, 90), 0},
+        // values beyond reason are held to the limits: no giant frame list, no overflowing duration
+        {"giant run row", "id='1' runframe='2000000000' runtime='2000000000'", E::STATE_RUN, 1000, false, 100,
+         std::vector<int>(100, 60000), 6000000},
+        {"walk with a giant run row", "id='1' runframe='2000000000' runtime='3'", E::STATE_WALK, 1000, false, 6,
+         std::vector<int>(6, 100), 300},
+        {"giant stand frames", "id='1' standframe='99999999999'", E::STATE_STAND, 1000, false, 100,
+         std::vector<int>(100, 400), 0},
+        {"negative hit intervals", "id='1' ft1='-5' ft2='70'", E::STATE_FIGHT, 1000, false, 6, {0, 70, 0, 0, 0, 0}, 0},
+        {"negative fire time", "id='1' firetime='-80'", E::STATE_FIGHT, 1004, false, 6, std::vector<int>(6, 0), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,6 +16,11 @@
 #include <optional>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "StructDefines/stMapItem.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
@@ -251,14 +256,22 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
 
 TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAlerts)
 {
-    // A port that nothing listens on: a server started and ended at once.
-    uint16_t port = 0;
-    {
-        e2e::TestServerRun gone("client_login_gone", {{"name", "gone"}, {"timeout_ms", 1000}, {"steps", json::array()}});
-        ASSERT_TRUE(gone.started());
-        port = gone.gamePort();
-        gone.finish();
-    }
+    // A port that nothing listens on, held for the whole test: bound, never
+    // listening, so no other test's server can take it meanwhile (a port
+    // freed by a finished server could be handed to the next one).
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(held, 0);
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closeHeld{held};
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const uint16_t port = ntohs(addr.sin_port);
     startToLogin();
     NewselectserverDialog& dialog = NewselectserverDialog::getme();
     accountLogin(dialog, port, "abc", "secret");

@@ -32,6 +32,8 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/skill/skillPanel.h"
+#include "ui/character/exploitDialog.h"
+#include "ui/strengthensystem/strengthenItemStruct.h"
 #include "StructDefines/stSkillLvl.h"
 
 using namespace client;
@@ -272,6 +274,67 @@ TEST_F(CharacterWindow, SkillPageListsTheJobsSkillsAndDetailsTheChosenOne)
     page->tapSlot(5);
     EXPECT_EQ(page->m_skillSlots[4].getSkillId(), "skill_1003");
     EXPECT_FALSE(page->m_skillSlots[0].highlight) << "placing clears the highlights";
+}
+
+} // namespace
+
+namespace {
+
+// The merit-rank dialog built from the sample layout "exploit".
+TEST_F(CharacterWindow, MeritRankColumnsNamesAndTheUpgradeGuard)
+{
+    exploitDialog* d = exploitDialog::getme();
+    ASSERT_TRUE(d);
+    d->setVisible(true);
+    for (int i = 0; i < 400 && !AssetManager::getme().getTextureAtlas("ui_hero"); ++i) frame();
+    // A warrior's rank 3: names from "exploitname1" at 3 and 4, colours from "exploitnameColor".
+    d->OnScriptMsg({"1+3+3=96*4=38*16=350+3=120*4=50*13=1200+5000+1800"});
+    EXPECT_EQ(d->getLabel(15)->text(), *BdfManager::getGlobalString("exploitname1", 3));
+    EXPECT_EQ(d->getLabel(16)->text(), *BdfManager::getGlobalString("exploitname1", 4));
+    EXPECT_EQ(d->getLabel(25)->text(), "1800/5000");
+    EXPECT_NEAR(d->getProgressbar(11)->position(), 0.36, 1e-9);
+    EXPECT_TRUE(d->getPanel(3)->visible());
+    EXPECT_FLOAT_EQ(d->getPanel(4)->x(), 323);
+
+    d->OnScriptMsg({"1+0+0+3=20*4=10+100+0"}); // below the first rank: no current column
+    EXPECT_FALSE(d->getPanel(3)->visible());
+    EXPECT_FLOAT_EQ(d->getPanel(4)->x(), 165);
+    d->OnScriptMsg({"1+6+3=500*4=300+0+0+0"}); // the highest rank: no next one
+    EXPECT_TRUE(d->getPanel(3)->visible());
+    EXPECT_FLOAT_EQ(d->getPanel(3)->x(), 165);
+    EXPECT_FALSE(d->getPanel(4)->visible());
+    EXPECT_FLOAT_EQ(float(d->getProgressbar(11)->position()), 1.0f) << "a need of 0 draws full";
+
+    calls.clear();
+    d->getButton(13)->callclick();
+    EXPECT_EQ(calls, std::vector<std::string>{"shuxingxitong_shengji(exploitDialog`2,10)"});
+    d->OnScriptMsg({"2"});
+    EXPECT_EQ(calls.back(), "shuxingxitong_minabandakai(exploitDialog`1,10)");
+    ASSERT_TRUE(d->upgradeAnimating());
+    calls.clear();
+    d->getButton(13)->callclick();
+    EXPECT_TRUE(calls.empty()) << "a tap during the animation asks nothing";
+    for (int i = 0; i < 40 && d->upgradeAnimating(); ++i) rt->manualClock()->advance(100), frame();
+    EXPECT_FALSE(d->upgradeAnimating()) << "the burst plays once";
+    d->getButton(13)->callclick();
+    EXPECT_EQ(calls.size(), 1u);
+    d->Close();
+}
+
+TEST(PropertyLines, RangesPercentagesAndWhatGivesNoLine)
+{
+    // A range needs its minimum or maximum above 0; 16 to 28 are hundredths,
+    // 13 and 14 ten-thousandths; 1, 2 and a lone minimum id give no line.
+    using S = strengthenItemStruct;
+    EXPECT_EQ(S::getLuaProp("0", "#74e60e"), "");
+    EXPECT_EQ(S::getLuaProp("", "#74e60e"), "");
+    const std::string t = S::getLuaProp("3=96*4=38*3=1*16=350*13=1200*1=5*9=0*10=0", "#74e60e");
+    EXPECT_NE(t.find(" 38 - 96 "), std::string::npos) << "the first occurrence of an id counts";
+    EXPECT_NE(t.find(" 3.5% "), std::string::npos);
+    EXPECT_NE(t.find(" 12.0% "), std::string::npos);
+    EXPECT_EQ(t.find(" 5 "), std::string::npos);
+    EXPECT_EQ(t.find(" 0 - 0 "), std::string::npos) << "a defence range of 0 - 0 is left out";
+    EXPECT_EQ(t.rfind("<font size=\"22\" color=\"#ffffcc\">", 0), 0u);
 }
 
 } // namespace

@@ -182,16 +182,27 @@ TEST_F(LoginScreens, AnOlderFileWithItsPasswordMovesItIntoTheStore) {
 TEST_F(LoginScreens, ACorruptSaveFileStartsAsIfAbsent) {
     start();
     const std::string cases[] = {"{not json", std::string("{\"username\":\"\xFF\xFF\"}"), R"({"username": 5})",
-                                 R"({"serverList": "x"})", R"([1,2])"};
+                                 R"({"serverList": "x"})", R"([1,2])", R"({"username": "u", "lastserver": 5})"};
     for (const auto& bad : cases) {
         platform::writeFile(NewselectserverDialog::saveFile(), bad);
         NewselectserverDialog::serverListVersion = "5";
+        NewselectserverDialog::lastServer = nullptr;
         logs.clear();
         NewselectserverDialog::initMsg();
         EXPECT_FALSE(platform::fileExists(NewselectserverDialog::saveFile())) << bad;
         EXPECT_EQ(NewselectserverDialog::serverListVersion, "") << bad;
+        EXPECT_TRUE(NewselectserverDialog::lastServer.is_null()) << bad; // a wrong-typed value is not taken
         EXPECT_NE(logs.find("saved login data is unusable"), std::string::npos) << bad;
     }
+    // Entries of a saved list that are not servers are dropped; the screen
+    // shows the others.
+    platform::writeFile(NewselectserverDialog::saveFile(),
+                        R"({"serverListVersion": "3", "serverList": [1, "x", null, {"server_id": 2, "server_name": "S2", "server_status": 101}]})");
+    NewselectserverDialog::initMsg();
+    ASSERT_EQ(NewselectserverDialog::serverList.size(), 1u);
+    dialog().AssignServerList();
+    ASSERT_EQ(dialog().shownRows().size(), 1u);
+    EXPECT_EQ(dialog().shownRows().front().text.substr(0, 3), "S2(");
 }
 
 TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {

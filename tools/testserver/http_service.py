@@ -143,15 +143,18 @@ class HttpService:
         record = {"http": handler.command, "path": path, "query": url.query, "status": status}
         if request_body:
             record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
-        self.on_request(record)
         try:
             handler.send_response(status)
             handler.send_header("Content-Type", ctype)
             handler.send_header("Content-Length", str(len(body)))
             handler.end_headers()
             handler.wfile.write(body)
+            handler.wfile.flush()
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up waiting (a timeout test); nothing to tell
+        # Reported once the answer is out: a scenario whose last step is this
+        # request may end the server at once, and the answer must not be lost.
+        self.on_request(record)
 
     def _static(self, path):
         not_found = (404, "text/plain; charset=utf-8", b"not found")

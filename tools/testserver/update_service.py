@@ -128,7 +128,10 @@ class UpdateService:
         return self._send(handler, 200, "application/octet-stream", data, record, cut, stall)
 
     def _send(self, handler, status, ctype, body, record, cut=False, stall=None):
-        record(status)
+        # The request is reported once its answer is out (or, for a stalled
+        # file, once the stall begins): a scenario that ends on this request
+        # must not stop the server before the answer went out.
+        reported = False
         try:
             handler.send_response(status)
             handler.send_header("Content-Type", ctype)
@@ -148,6 +151,8 @@ class UpdateService:
                 if self.rate and sent < limit:
                     time.sleep(len(piece) / float(self.rate))
             if stall is not None:
+                record(status)
+                reported = True
                 while True:
                     time.sleep(3600)
             if cut:
@@ -156,4 +161,6 @@ class UpdateService:
                 handler.connection.shutdown(2)
         except (BrokenPipeError, ConnectionResetError, OSError):
             pass
+        if not reported:
+            record(status)
         return status

@@ -251,3 +251,13 @@ def draw(out):
                 drawing.line(img, 32, 32, 32 + 18 * math.cos(a), 32 + 18 * math.sin(a), 4, (255, 250, 230, 230))
             drawing.circle(img, 32, 32, 6, (255, 255, 240, 255))
             save(img, out, "skill_skillq_%d_1" % skill)
+    # The merit dialog's upgrade burst, six frames.
+    for f in range(1, 7):
+        burst = drawing.canvas(100, 100)
+        for k in range(12):
+            t = math.radians(k * 30 + f * 8)
+            r0, r1 = 8 + f * 4, 18 + f * 6
+            drawing.line(burst, 50 + r0 * math.cos(t), 50 + r0 * math.sin(t), 50 + r1 * math.cos(t),
+                         50 + r1 * math.sin(t), 3, (255, 220, 120, 255 - f * 30))
+        drawing.circle(burst, 50, 50, max(2, 14 - 2 * f), (255, 250, 220, 255))
+        save(burst, out, "exploit_up_%d" % f)

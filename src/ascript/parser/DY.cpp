@@ -50,6 +50,19 @@ struct StatePop {
     ~StatePop() { dy.popstate(); }
 };
 
+// A binary arithmetic operator, as expressions, compound assignments and
+// increments apply it: '+' adds numbers or joins texts, the others are
+// arithmetic; two numbers take the direct path for '-' and '*'.
+Value applyOp(char op, const Value& l, const Value& r)
+{
+    if (op == '+') return ops::add(l, r);
+    if (l.isNumber() && r.isNumber()) {
+        if (op == '-') return Value(l.number() - r.number());
+        if (op == '*') return Value(l.number() * r.number());
+    }
+    return ops::arith(op, l, r);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -641,7 +654,7 @@ Value DY::evalIncrement(const GNode& n, bool prefix)
     if (!resolveTarget(operand, t, keys)) return Value(0);
     const bool up = n.word == "++";
     const Value old = readTarget(t);
-    writeTarget(t, up ? ops::add(old, Value(1)) : ops::arith('-', old, Value(1)));
+    writeTarget(t, applyOp(up ? '+' : '-', old, Value(1)));
     if (!prefix) return Value(ops::toNumber(old));
     return Value(ops::toNumber(readTarget(t)));
 }
@@ -667,7 +680,7 @@ Value DY::assign(const GNode& n)
         writeTarget(t, v);
     } else {
         const Value old = readTarget(t);
-        writeTarget(t, op == "+=" ? ops::add(old, v) : ops::arith(op[0], old, v));
+        writeTarget(t, applyOp(op[0], old, v));
     }
     return Value();
 }
@@ -680,18 +693,9 @@ Value DY::getValue(const GNode& node)
     case GNodeType::ConstID: return node.value;
     case GNodeType::VarID: return Value(node.word);
     case GNodeType::MOP: {
-        Value l = getValue(*node.childs[0]);
-        Value r = getValue(*node.childs[1]);
-        if (node.opcode == '+') return ops::add(l, r);
-        if (l.isNumber() && r.isNumber()) {
-            const double a = l.number(), b = r.number();
-            switch (node.opcode) {
-            case '-': return Value(a - b);
-            case '*': return Value(a * b);
-            default: break;
-            }
-        }
-        return ops::arith(node.opcode, l, r);
+        const Value l = getValue(*node.childs[0]);
+        const Value r = getValue(*node.childs[1]);
+        return applyOp(char(node.opcode), l, r);
     }
     case GNodeType::COP: {
         Value l = getValue(*node.childs[0]);

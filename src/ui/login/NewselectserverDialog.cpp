@@ -179,6 +179,7 @@ std::string NewselectserverDialog::servertStatus(int code) {
 }
 
 std::string NewselectserverDialog::entryText(const nlohmann::json& e) {
+    if (!e.is_object()) return "(" + servertStatus(0) + ")";
     return textOf(e.value("server_name", nlohmann::json())) + "(" + servertStatus(statusOf(e)) + ")";
 }
 
@@ -275,10 +276,18 @@ void NewselectserverDialog::initMsg() {
                     for (auto& r : parseSvrConfig(SvrConfig)) mInterSvrList.push_back(r);
                     noticeVersion = str("noticeVersion");
                     serverListVersion = str("serverListVersion");
-                    serverList = j.value("serverList", nlohmann::json());
-                    if (!serverList.is_null() && !serverList.is_array()) throw std::runtime_error("\"serverList\" is not a list");
-                    lastServer = j.value("lastserver", nlohmann::json());
-                    if (!lastServer.is_null() && !lastServer.is_object()) throw std::runtime_error("\"lastserver\" is not an object");
+                    const nlohmann::json list = j.value("serverList", nlohmann::json());
+                    if (!list.is_null() && !list.is_array()) throw std::runtime_error("\"serverList\" is not a list");
+                    const nlohmann::json last = j.value("lastserver", nlohmann::json());
+                    if (!last.is_null() && !last.is_object()) throw std::runtime_error("\"lastserver\" is not an object");
+                    // Only server entries are kept: anything else in the list is dropped, as in an answer.
+                    serverList = nullptr;
+                    if (list.is_array()) {
+                        serverList = nlohmann::json::array();
+                        for (const auto& e : list)
+                            if (e.is_object()) serverList.push_back(e);
+                    }
+                    lastServer = last;
                     good = true;
                 } catch (const std::exception& e) {
                     why = e.what();

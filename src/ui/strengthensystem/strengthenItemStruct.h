@@ -57,6 +57,10 @@ public:
     static inline lvstrengTable m_cForStruct;
     static inline lvstrengTable m_cSoulStruct;
     static void init() { StandInCalls::note("strengthenItemStruct.init"); }
+    // The markup lines of a property string ("id=value" pairs joined by "*"):
+    // the five ranges, and the rates in percent with one decimal, the values
+    // in the given colour; "" and "0" give no text.
+    static std::string getLuaProp(const std::string& props, const std::string& colour = "#74e60e");
     static void reset()
     {
         m_cForStruct.clear();
