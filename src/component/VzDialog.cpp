@@ -362,11 +362,9 @@ void VzDialog::setVisible(bool v) {
         return;
     }
     showAtOnce();
-    if (route == Route::TopUi) {
-        VzUIManager::openDialogFun(_name);
-    } else if (auto hud = VzUIManager::creategetmeDialog("control")) {
-        hud->EventRate(1);
-    }
+    VzUIManager::openDialogFun(_name);
+    if (route != Route::TopUi)
+        if (auto hud = VzUIManager::creategetmeDialog("control")) hud->EventRate(1);
     if (!disposed()) broadcastEventWith(platform::EventType::AddedToStage);
 }
 

@@ -69,6 +69,7 @@
 #include "ui/treasure/treasureData.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/rank/rankCenterDialog.h"
+#include "ui/welcomedialog.h"
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
@@ -565,6 +566,7 @@ void Brov_Main::startServices() {
     ShellLoginHost::install(runtime_, settings_);
     MsgProc_Item::Init();
     rankCenterDialog::Init();
+    welcomedialog::registerMaker();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

@@ -282,10 +282,9 @@ public:
     void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
     // The money-changed event of the shops and the mall ("REF#_GOLDEVENT").
     void dispatchGoldEvent() { StandInCalls::note("control.REF#_GOLDEVENT"); }
-    void getExpValue(double gain) { StandInCalls::note("expaddedialog.getExpValue(" + std::to_string(int64_t(gain)) + ")"); }
-    void setUpExp(int64_t now, int64_t max) {
-        StandInCalls::note("expaddedialog.setUpExp(" + std::to_string(now) + "," + std::to_string(max) + ")");
-    }
+    // While the bar is paused: the experience orb's amount and level-ups.
+    void getExpValue(double gain);
+    void setUpExp(int64_t now, int64_t max);
     // The hero-summon dialog's mark of a living hero slot (0: none).
     void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
     void updateGuildJF() { StandInCalls::note("guildDialog.updateGuildJF"); }

@@ -6,6 +6,7 @@
 #include "creatures/MainPlayer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
+#include "ui/guildPluge.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -237,11 +238,12 @@ TEST_F(GameRoot, GuideLayerKeepsItsButtonOnTopAndBlocksMapTouches) {
     tap(1, TouchPhase::Began, 700, 400);
     EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     tap(1, TouchPhase::Ended, 700, 400);
+    game->GuildLayerAddChild(guildPluge::Instance().sharedFromThis());
     game->cleanGuildLayer();
     EXPECT_EQ(layer.numChildren(), 1);
     EXPECT_FALSE(layer.visible());
     EXPECT_TRUE(game->m_maptouchable);
-    EXPECT_EQ(StandInCalls::count("guildPluge.Close"), 1u);
+    EXPECT_FALSE(guildPluge::exists()) << "the guide arrow is closed with the layer";
     // An empty layer gets its button back first.
     layer.removeChildren();
     game->GuildLayerAddChild(a);

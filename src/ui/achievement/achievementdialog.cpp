@@ -115,14 +115,14 @@ void achievementdialog::LoadokInit()
     refusal_ = bits::text("system", 240);
     if (auto tab = getTab(5))
         tab->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
-            if (auto t = getTab(5)) selectTab(t->selectindex());
+            if (auto t = getTab(5)) onTabSelected(t->selectindex());
         });
     addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
         auto b = getButton(107);
         if (b && e.target() == b.get()) return;
         if (medalBuilt_) show(getPanel(137), false);
     });
-    cats_ = parseAchievements(bits::text("achievement", 0));
+    cats_ = parseAchievements(definitionText ? definitionText() : bits::text("achievement", 0));
     auto tmpl = getPanel(32);
     auto sheet = getTouchSheet(15);
     auto holder = std::make_shared<VzPanel>();
@@ -254,6 +254,16 @@ void achievementdialog::onCounts(const std::vector<std::string>& f)
 }
 
 void achievementdialog::selectTab(int index)
+{
+    auto tab = getTab(5);
+    if (tab && tab->selectindex() != index) {
+        tab->setSelectIndex(index); // reports the selection back through onTabSelected
+        return;
+    }
+    onTabSelected(index);
+}
+
+void achievementdialog::onTabSelected(int index)
 {
     if (index == tab_ && (index == 0 || medalBuilt_)) return;
     tab_ = index;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     static std::vector<MedalRow> medalRows();
     static inline std::vector<MedalRow> medalRowsForTest;
     static inline bool useTestRows = false;
+    // The definitions text (the global string "achievement" 0 when unset).
+    static inline std::function<std::string()> definitionText;
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void onClose() override;
@@ -77,6 +80,7 @@ private:
     void onCounts(const std::vector<std::string>& f);
     void onMedal(const std::vector<std::string>& f);
     void buildMedalTab();
+    void onTabSelected(int index);
     void fillEntryRow(VzPanel& row, const AchievementEntry& e);
 
     std::vector<AchievementCategory> cats_;

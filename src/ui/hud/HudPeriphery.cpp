@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Rectangle.h"
+#include "ui/hud/IconCommand.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 
@@ -268,7 +269,11 @@ const IconVO* HudPeriphery::icon(int id) const {
 }
 
 void HudPeriphery::onClickIcons(int id) {
-    if (const IconVO* vo = icon(id); vo && !vo->lua.empty()) LuaScript::script(vo->lua);
+    const IconVO* vo = icon(id);
+    if (!vo || vo->lua.empty()) return;
+    // The server's text is run only as a known command.
+    if (auto cmd = hud::iconCommand(vo->lua)) LuaScript::script(*cmd);
+    else platform::logWarn("control", "an icon's command that is not a known command is refused: " + hud::trimForReport(vo->lua));
 }
 
 void HudPeriphery::showBtnRedTip(int id, bool show) {

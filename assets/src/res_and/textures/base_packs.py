@@ -19,7 +19,7 @@ import vmpk
 # the bag's and item slots' atlases, and the pictures of the HUD, its frames and
 # skill wheel, the map dialog and the character window.
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
-         "ui_hudframes", "ui_control", "ui_minimap", "ui_hero")
+         "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 

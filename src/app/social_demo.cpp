@@ -1,0 +1,182 @@
+// The social dialogs over the HUD and the demo map, one scene each (the
+// environment variable SOCIAL_SCENE): "rank" the ranking board with a page of
+// eight players, "achievement" the achievements dialog with entry states and
+// red dots, "guide" a guide step pointing at the HUD's ranking button, "orb"
+// the experience orb on its way to the experience bar.
+//   SOCIAL_SCENE=rank social_demo --headless --frames 90 --screenshot out.png
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/DesktopDemo.h"
+#include "component/VzUIManager.h"
+#include "core/Brov_Main.h"
+#include "core/CreatureManager.h"
+#include "core/Game.h"
+#include "core/MapPackageLoad.h"
+#include "core/gamemap.h"
+#include "creatures/MainPlayer.h"
+#include "creatures/Monster.h"
+#include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "engine/StageEngine.h"
+#include "engine/SystemUtil.h"
+#include "magicsystem/MagicManager.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/display/Sprite.h"
+#include "ui/HudFrames.h"
+#include "ui/achievement/achievementdialog.h"
+#include "ui/control.h"
+#include "ui/expaddedialog.h"
+#include "ui/guildManager.h"
+#include "ui/rank/rankCenterDialog.h"
+#include "ui/top/stTopMsg.h"
+
+using namespace client;
+
+namespace {
+
+constexpr int kMap = 1000;
+constexpr int kMeX = 31, kMeY = 22;
+
+std::shared_ptr<Monster> monster(const std::string& id, const std::string& name, int dress, int x, int y, int dir) {
+    auto m = std::make_shared<Monster>();
+    m->m_nType = enumCreature::TYPE_MONSTER;
+    m->m_szTmpID = id;
+    m->m_nMapX = m->m_nNewMapX = x;
+    m->m_nMapY = m->m_nNewMapY = y;
+    m->m_nHp = 70;
+    m->m_nMaxHp = 100;
+    m->set_m_nDress(dress);
+    m->set_m_szName(name);
+    m->set_m_nLevel(30);
+    m->set_m_nDir(dir);
+    CreatureManager::Add(m);
+    gamemap::getme().AddDrawCreature(m.get());
+    return m;
+}
+
+// The global strings of the sample set (the demo has no start-up to read them).
+void loadStrings() {
+    std::ifstream in(SystemUtil::getme().applicationDirectory() / "assets/config/string.bdf", std::ios::binary);
+    platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (BdfManager::loadContainer("string", std::move(bytes))) BdfManager::setGlobalString("string");
+}
+
+void runScene(const std::string& scene) {
+    loadStrings();
+    control& hud = control::getme();
+    if (scene == "rank") {
+        hud.onRankshow();
+        auto& board = rankCenterDialog::getme();
+        stTopMsg page;
+        page.SetValue("btType", 0);
+        page.SetValue("nPage", 30);
+        page.SetValue("nNowPage", 1);
+        const char* names[] = {"战神[12区]", "逍遥子", "紫霞仙子", "铁血丹心", "风清扬", "独孤求败", "<b>小虾米</b>", "无名"};
+        const char* guilds[] = {"王者归来", "逍遥派", "", "铁血盟", "华山派", "", "江湖", "天下会"};
+        for (int i = 0; i < 8; ++i) {
+            auto e = std::make_unique<stTopInfo>();
+            e->SetValue("szName", names[i]);
+            e->SetValue("szGuildName", guilds[i]);
+            e->SetValue("dwLevel", 99 - i * 3);
+            e->SetValue("btJob", i % 3 + 1);
+            e->SetValue("nNowRankNum", i == 7 ? 9 : i);
+            page.entries.push_back(std::move(e));
+        }
+        board.onReply(page);
+        board.ontouchShowtips(board.rows()[1]->fullName(), board.rows()[1]->y());
+    } else if (scene == "achievement") {
+        hud.onAchievement();
+        auto& a = achievementdialog::getme();
+        a.OnScriptMsg({"1+4=1+3=3+1=2+2=1"});
+        a.OnScriptMsg({"4+3=2+8=1"});
+    } else if (scene == "guide") {
+        auto& g = guildManager::Instance();
+        GuideStep s;
+        s.taskid = 2, s.dialog = "control", s.compType = "button", s.compIndex = "113", s.text = "点击排行榜", s.arrow = "top";
+        g.table = {s};
+        g.setCurTask(1);
+        g.setCurTask(2);
+    } else if (scene == "orb") {
+        control::m_boExpbloodpause = true;
+        hud.setUpExp(300, 5000);
+        auto& orb = expaddedialog::getme();
+        orb.showfly(12500);
+        orb.getExpValue(12500);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::App app("social_demo");
+    if (!app.start(argc, argv)) return 2;
+    platform::Runtime& rt = app.runtime();
+
+    auto [engine, assets, util] = startDesktopDemo(rt, "social_demo");
+
+    bool assetsReady = false, mapReady = false;
+    assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
+                    util.platPath("textures/ui_control.vmpk"), "assets/fonts/", "assets/config/"});
+    assets.loadQueue(nullptr, [&] {
+        assetsReady = true;
+        MagicManager::InitMagicInfo();
+    });
+
+    gamemap& map = gamemap::getme();
+    rt.stage().addChild(gamemap::ins);
+    auto uiRoot = platform::Sprite::create();
+    auto topRoot = platform::Sprite::create();
+    auto overRoot = platform::Sprite::create();
+    rt.stage().addChild(uiRoot);
+    rt.stage().addChild(overRoot);
+    rt.stage().addChild(topRoot);
+    VzUIManager::InitUI(uiRoot, Brov_Main::StageWidth, Brov_Main::StageHeight, topRoot, overRoot);
+
+    auto me = std::make_shared<MainPlayer>();
+    me->m_szTmpID = "1";
+    me->m_nJob = enumCreature::JOB_WARRIOR;
+    me->m_nMapX = me->m_nNewMapX = kMeX;
+    me->m_nMapY = me->m_nNewMapY = kMeY;
+    me->set_m_nDress(0);
+    me->set_m_szName("战士");
+    me->set_m_nLevel(52);
+    me->set_m_nDir(2);
+    Game::setMainPlayer(me);
+
+    MapPackageLoad load(kMap, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
+    load.start();
+
+    bool placed = false;
+    int64_t sceneAt = 0;
+    const char* envScene = std::getenv("SOCIAL_SCENE");
+    const std::string scene = envScene ? envScene : "rank";
+    rt.nativeFrameHandler = [&] {
+        engine.beginFrame();
+        engine.runStageTimers();
+        if (!assetsReady || !mapReady) return;
+        const int64_t now = engine.clock().nowMs();
+        if (!placed) {
+            placed = true;
+            map.AddDrawCreature(me.get());
+            monster("101", "灰狼", 2001, kMeX + 4, kMeY, 6);
+            control& hud = control::getme();
+            hud.setVisible(true);
+            hud.pingCount(86);
+            hud.getLevel(52);
+            hud.openBtnindexLst = {"10", "12", "14"};
+            if (hud.frames()) hud.frames()->setMyExpbar(4000, 4500);
+            sceneAt = now + 300;
+        }
+        if (sceneAt != 0 && now >= sceneAt) {
+            sceneAt = 0;
+            runScene(scene);
+        }
+        map.update();
+    };
+    return app.run();
+}

@@ -1,0 +1,138 @@
+// The achievements dialog: entry order and states, the categories' red
+// dots, the medal tab's dot and panel, the upgrade tap gap, and a category
+// longer than the kit's list cap.
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzProgressBar.h"
+#include "ui/achievement/achievementdialog.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+class Achievements : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        achievementdialog::definitionText = [this] { return definitions; };
+        achievementdialog::useTestRows = true;
+        achievementdialog::medalRowsForTest.clear();
+        for (int i = 1; i <= 10; ++i)
+            achievementdialog::medalRowsForTest.push_back(
+                {i, "勋章" + std::to_string(i), 500 + i, std::to_string(i) + "-" + std::to_string(i + 1) + "#m" + std::to_string(i) + "#s"});
+    }
+    void TearDown() override {
+        if (achievementdialog::instance) achievementdialog::instance->Close();
+        achievementdialog::definitionText = nullptr;
+        achievementdialog::useTestRows = false;
+        SocialTest::TearDown();
+    }
+    achievementdialog& dlg() { return achievementdialog::getme(); }
+    void payload(const std::string& p) { dlg().OnScriptMsg({p}); }
+    std::string definitions = "成长-3#甲%1&10&100&7-乙%2&20&200&8-丙%3&30&300&9-丁%4&40&400&6^战斗-5#戊%6&5&50&1";
+};
+
+TEST_F(Achievements, BuildingAsksForTheFirstCategoryAndTheCounts)
+{
+    dlg();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_mianban(achievementdialog`1,3,0)",
+                                                 "chengjiu_huoqusuoyou(achievementdialog`4)",
+                                                 "chengjiu_huoqusuoyou(control`10)"}));
+    EXPECT_EQ(dlg().cur_achId, "3");
+    ASSERT_EQ(dlg().categories().size(), 2u);
+    EXPECT_EQ(dlg().categories()[1].label, "战斗");
+}
+
+TEST_F(Achievements, StatesOrderTheEntriesAndShowOneMarkEach)
+{
+    dlg();
+    sent.clear();
+    payload("1+12=1+10=3+11=2+9=1");
+    std::vector<int> ids;
+    for (const auto& e : dlg().entries()) ids.push_back(e.id);
+    EXPECT_EQ(ids, (std::vector<int>{9, 12, 10, 11})) << "claimable, not reached, reached; ids as numbers";
+    ASSERT_EQ(dlg().entryRows().size(), 4u);
+    auto row = [&](size_t i) { return dlg().entryRows()[i]; };
+    EXPECT_EQ(bits::find<VzLabel>(*row(0), 24)->text(), "丁") << "id 9 came with the fourth entry";
+    EXPECT_EQ(bits::find<VzLabel>(*row(0), 26)->text(), "40");
+    EXPECT_EQ(bits::find<VzPanel>(*row(0), 23)->getImageURL(), "icon_6");
+    EXPECT_TRUE(bits::find<VzButton>(*row(1), 89)->visible());
+    EXPECT_TRUE(bits::find<VzLabel>(*row(2), 124)->visible());
+    EXPECT_FALSE(bits::find<VzButton>(*row(2), 89)->visible());
+    EXPECT_TRUE(bits::find<VzLabel>(*row(3), 123)->visible());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_huoqusuoyou(achievementdialog`4)",
+                                                 "shuxingxitong_huoqukeshengji(achievementdialog`5)"}));
+    sent.clear();
+    bits::find<VzButton>(*row(0), 89)->onClick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_mianban(achievementdialog`1,3,9)"}));
+
+    payload("1+1=1+2=1+3=1+4=1+5=1");
+    EXPECT_EQ(dlg().entries().size(), 4u) << "five states for four entries leave the list";
+    EXPECT_EQ(dlg().entries()[0].id, 9);
+}
+
+TEST_F(Achievements, RedDotsOfCategoriesAndTheMedalTab)
+{
+    dlg();
+    payload("4+3=0+5=2");
+    EXPECT_FALSE(dlg().categoryDot(0));
+    EXPECT_TRUE(dlg().categoryDot(1));
+    EXPECT_TRUE(dlg().getPanel(96)->visible());
+    payload("4");
+    EXPECT_FALSE(dlg().categoryDot(1));
+    EXPECT_FALSE(dlg().getPanel(96)->visible());
+    for (auto [p, on] : {std::pair{"5+7", true}, {"5+17", false}, {"5", false}}) {
+        payload(p);
+        EXPECT_EQ(dlg().getPanel(101)->visible(), on) << p;
+    }
+}
+
+TEST_F(Achievements, MedalPanelAndUpgradeGap)
+{
+    dlg().selectTab(1);
+    sent.clear();
+    payload("2+3+501+502+100+40+10");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "勋章4");
+    ASSERT_EQ(dlg().medalList().size(), 10u);
+    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(bits::find<VzLabel>(*dlg().medalList()[k], 129)->visible(), k < 3) << k;
+    EXPECT_EQ(dlg().getProgressbar(91)->maxValue(), 100);
+    EXPECT_EQ(dlg().getProgressbar(91)->value(), 40);
+    EXPECT_EQ(dlg().getLabel(102)->text(), "40/100");
+    EXPECT_EQ(dlg().getLabel(61)->text(), "1-2") << "the current medal's attributes";
+    EXPECT_EQ(dlg().getLabel(64)->text(), "2-3") << "the next medal's attributes";
+
+    payload("2+10+510+0+0+40+10");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "勋章10");
+    EXPECT_EQ(dlg().getLabel(64)->text(), "10-11") << "at the top level the next medal is the current one";
+    EXPECT_EQ(dlg().getLabel(102)->text(), "40/0");
+    EXPECT_TRUE(dlg().getPanel(115)->visible());
+    EXPECT_FALSE(dlg().getLabel(52)->visible());
+
+    dlg().upgrade();
+    dlg().upgrade();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(achievementdialog`3,7)"})) << "the second tap within the gap";
+    clock->advance(100000);
+    dlg().upgrade();
+    EXPECT_EQ(calls().size(), 2u);
+}
+
+TEST_F(Achievements, ACategoryOfMoreThanSixtyEntriesKeepsItsFirstRows)
+{
+    std::string entries, states = "1";
+    for (int i = 1; i <= 62; ++i) {
+        entries += (i > 1 ? "-" : "") + std::string("e") + std::to_string(i) + "%" + std::to_string(i) + "&1&1&1";
+        states += "+" + std::to_string(i) + "=2";
+    }
+    definitions = "长-8#" + entries;
+    dlg();
+    payload(states);
+    ASSERT_EQ(dlg().entryRows().size(), 62u);
+    EXPECT_EQ(bits::find<VzLabel>(*dlg().entryRows()[0], 24)->text(), "e1");
+}
+
+} // namespace
+} // namespace kit

@@ -1,0 +1,116 @@
+// The experience orb: digits, the flight to the bar's filled end, the fill
+// through a queued level-up (one step a frame), a plain gain, a landing
+// without an amount, and the pause of a recycling answer without gain.
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "ui/expaddedialog.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+class Orb : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        expaddedialog::bar.value = [this] { return v; };
+        expaddedialog::bar.max = [this] { return m; };
+        expaddedialog::bar.set = [this](double a, double b) {
+            v = a, m = b;
+            shown.emplace_back(a, b);
+        };
+        expaddedialog::bar.end = [] { return std::pair{800, 700}; };
+    }
+    void TearDown() override {
+        if (expaddedialog::instance) expaddedialog::instance->Close();
+        expaddedialog::bar = {};
+        control::m_boExpbloodpause = false;
+        expaddedialog::m_boRunning = false;
+        SocialTest::TearDown();
+    }
+    expaddedialog& orb() { return expaddedialog::getme(); }
+    // Runs the orb to its fill and returns the bar values the fill set, then to its end.
+    std::vector<std::pair<double, double>> fly() {
+        runFor(2016);
+        EXPECT_EQ(orb().phase(), expaddedialog::Phase::Flying);
+        for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
+        EXPECT_EQ(orb().phase(), expaddedialog::Phase::Filling);
+        shown.clear();
+        for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Filling; ++i) frame();
+        auto out = shown;
+        for (int i = 0; i < 100 && expaddedialog::instance; ++i) frame(16);
+        return out;
+    }
+    double v = 0, m = 0;
+    std::vector<std::pair<double, double>> shown;
+};
+
+TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
+{
+    control::m_boExpbloodpause = true;
+    orb().showfly(120);
+    EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1", "expad_num_2", "expad_num_0"}));
+    EXPECT_TRUE(expaddedialog::m_boRunning);
+    runFor(2016);
+    for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
+    EXPECT_EQ(orb().phase(), expaddedialog::Phase::Filling);
+    EXPECT_EQ(orb().y(), 700 - 96) << "the burst picture at the bar's end";
+}
+
+TEST_F(Orb, AQueuedLevelUpFillsTheRemainderThenTheNewLevelOneStepAFrame)
+{
+    v = 4000, m = 4500;
+    control::m_boExpbloodpause = true;
+    orb().showfly(800);
+    hud().getExpValue(800); // the world handler's amount while paused
+    hud().setUpExp(300, 5000);
+    const auto fill = fly();
+    const std::vector<std::pair<double, double>> want = {{4000, 4500}, {4100, 4500}, {4200, 4500}, {4300, 4500}, {4400, 4500},
+                                                         {0, 5000},    {0, 5000},    {100, 5000},  {200, 5000},  {300, 5000},
+                                                         {300, 5000}};
+    EXPECT_EQ(fill, want);
+    EXPECT_FALSE(expaddedialog::instance) << "the orb ends after its burst";
+    EXPECT_FALSE(expaddedialog::m_boRunning);
+    EXPECT_FALSE(control::m_boExpbloodpause) << "the bar follows experience again";
+}
+
+TEST_F(Orb, APlainGainEndsOneStepAboveItsTrueValue)
+{
+    v = 1000, m = 100000;
+    orb().showfly(1250);
+    orb().getExpValue(1250);
+    const auto fill = fly();
+    ASSERT_FALSE(fill.empty());
+    EXPECT_EQ(fill.front().first, 1000);
+    EXPECT_EQ(fill[1].first, 1200) << "step 200";
+    EXPECT_EQ(fill.back().first, 1000 + 1400);
+}
+
+TEST_F(Orb, WithoutAnAmountTheBarStaysWhereItStands)
+{
+    v = 2500, m = 9000;
+    orb().showfly(10);
+    const auto fill = fly();
+    ASSERT_FALSE(fill.empty());
+    EXPECT_EQ(fill.back(), (std::pair<double, double>{2500, 9000})) << "not 0 of 0";
+}
+
+TEST_F(Orb, ARecyclingAnswerWithoutGainOrNoAnswerReleasesTheBar)
+{
+    expaddedialog::pauseForRecycling();
+    EXPECT_TRUE(control::m_boExpbloodpause);
+    expaddedialog::recyclingAnswer(0);
+    EXPECT_FALSE(control::m_boExpbloodpause);
+    EXPECT_FALSE(expaddedialog::instance);
+
+    expaddedialog::pauseForRecycling();
+    runFor(4900, 100);
+    EXPECT_TRUE(control::m_boExpbloodpause);
+    runFor(300, 100);
+    EXPECT_FALSE(control::m_boExpbloodpause) << "no answer: released after the timeout";
+}
+
+} // namespace
+} // namespace kit

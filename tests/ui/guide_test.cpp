@@ -1,0 +1,207 @@
+// The newcomer guide: the mask's four rectangles, the arrow's bobbing and
+// visible rectangle, and the guide manager's steps (selection, start delay,
+// missing controls, completion, forced steps, alerts, early end).
+#include <gtest/gtest.h>
+
+#include "../component/LogCapture.h"
+#include "SocialFixture.h"
+#include "component/VzButton.h"
+#include "ui/guideCavens.h"
+#include "ui/guildManager.h"
+#include "ui/guildPluge.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+struct Rect {
+    float x, y, w, h;
+    bool operator==(const Rect&) const = default;
+};
+
+std::vector<Rect> maskRects()
+{
+    std::vector<Rect> out;
+    for (const auto& q : guideCavens::pieces()) out.push_back({q->x(), q->y(), q->naturalWidth(), q->naturalHeight()});
+    return out;
+}
+
+TEST(GuideMask, FourRectanglesAroundTheHole)
+{
+    guideCavens::getCavens(1, 1, 1, 1);
+    EXPECT_EQ(maskRects(), (std::vector<Rect>{{0, 0, 1366, 1}, {0, 1, 1, 767}, {2, 1, 1364, 767}, {1, 2, 1, 766}}));
+    guideCavens::getCavens(0, 0, 10.9f, 10);
+    EXPECT_EQ(maskRects(), (std::vector<Rect>{{0, 0, 1366, 0}, {0, 0, 0, 768}, {10, 0, 1356, 768}, {0, 10, 10, 758}}))
+        << "a corner hole gives empty top and left pieces; fractions are cut";
+    EXPECT_FLOAT_EQ(guideCavens::getCavens(0, 0, 1, 1)->alpha(), 0.3f);
+}
+
+class Guide : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        guildManager::reset();
+        guildManager::questPanel = [this](const std::string& c) { questCalls.push_back(c); };
+        hud(); // its build registers the guide's open and close hooks
+    }
+    void TearDown() override {
+        guildManager::reset();
+        guildManager::questPanel = nullptr;
+        SocialTest::TearDown();
+    }
+    // A registered, shown dialog with buttons 5 and 6.
+    std::shared_ptr<VzDialog> dialog(const std::string& name) {
+        auto d = VzUIManager::createdialog(
+            name, nullptr,
+            std::string(R"({"dialog": {"rect": "100,100,400,300", "controls": [)"
+                        R"({"type": "button", "id": "5", "rect": "20,20,100,50"},)"
+                        R"({"type": "button", "id": "6", "rect": "200,20,100,50"}]}})"));
+        d->setDialogName(name);
+        d->setVisible(true);
+        return d;
+    }
+    static GuideStep step(int task, const std::string& dlg, const std::string& type, const std::string& index,
+                          int daley = 0, int force = 0, int complete = 0) {
+        GuideStep s;
+        s.taskid = task, s.dialog = dlg, s.compType = type, s.compIndex = index, s.daley = daley, s.isforce = force;
+        s.complete = complete, s.text = "点这里", s.arrow = "top";
+        return s;
+    }
+    guildManager& guide() { return guildManager::Instance(); }
+    void start(int quest) {
+        guide().setCurTask(1); // the first notification after login
+        guide().setCurTask(quest);
+    }
+    std::vector<std::string> questCalls;
+};
+
+TEST_F(Guide, ArrowBobsOnTheFourthFrameThenEveryThird)
+{
+    auto holder = platform::Sprite::create();
+    guildPluge& a = guildPluge::Instance();
+    EXPECT_EQ(a.Degree(), "right");
+    a.setDegree("top");
+    holder->addChild(a.sharedFromThis());
+    a.setLocal(100, 40, 10, 20);
+    EXPECT_EQ(a.y(), 20);
+    EXPECT_EQ(a.x(), 60);
+    std::vector<float> ys;
+    for (int f = 0; f < 10; ++f) {
+        a.step();
+        ys.push_back(a.y());
+    }
+    EXPECT_EQ(ys, (std::vector<float>{20, 20, 20, 21, 21, 21, 22, 22, 22, 23}));
+    a.setPoint(1, 2, 0, 0, 50, 20);
+    a.setPoint(1, 2, 0, 0, 0, 20);
+    ASSERT_TRUE(a.visibleRect);
+    EXPECT_EQ(a.visibleRect->w, 50) << "a zero-width rectangle keeps the earlier one";
+    a.setText("一");
+    a.Close();
+    EXPECT_FALSE(guildPluge::exists());
+    guildPluge& b = guildPluge::Instance();
+    EXPECT_EQ(b.Degree(), "right");
+    EXPECT_EQ(b.text(), "");
+    EXPECT_FALSE(b.visibleRect);
+}
+
+TEST_F(Guide, StepsOfTheNewQuestWithDelayLookupAndCompletion)
+{
+    auto bag = dialog("bagDialog");
+    guide().table = {step(7, "bagDialog", "button", "5", 3), step(7, "bagDialog", "button", "6", 0, 0, 0),
+                     step(8, "bagDialog", "button", "5")};
+    guide().setCurTask(7);
+    EXPECT_TRUE(guide().steps.empty()) << "the first notification after login selects nothing";
+    guide().setCurTask(7);
+    EXPECT_TRUE(guide().steps.empty()) << "a notification for the current quest changes nothing";
+    guide().setCurTask(8);
+    guide().setCurTask(7);
+    ASSERT_EQ(guide().steps.size(), 2u);
+    EXPECT_TRUE(guildManager::isGuiding);
+    EXPECT_EQ(guide().Cur_GuideDialog, "bagDialog");
+    guide().updata();
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 0);
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 1) << "a start delay of 3 draws on the third tick";
+    EXPECT_EQ(guildPluge::Instance().parent(), bag->getButton(5).get());
+
+    bag->getButton(5)->onClick();
+    EXPECT_EQ(guide().steps.size(), 1u);
+    EXPECT_EQ(guide().currentTarget(), bag->getButton(6));
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 2) << "the next step starts at once";
+    bag->getButton(6)->onClick();
+    EXPECT_TRUE(guide().steps.empty());
+    EXPECT_FALSE(guildManager::isGuiding);
+    EXPECT_EQ(questCalls, (std::vector<std::string>{"useRunticText"})) << "the end resumes the quest";
+}
+
+TEST_F(Guide, AMissingControlIsReportedAndTheStepWaitsForItsDialog)
+{
+    LogCapture log;
+    guide().table = {step(7, "shopDialog", "button", "99", 0, 0, 1)};
+    start(7);
+    EXPECT_EQ(guide().steps.size(), 1u) << "the dialog is not there yet";
+    EXPECT_FALSE(guildManager::isGuiding);
+    auto shop = dialog("shopDialog"); // shown: the open hook attaches the step
+    EXPECT_TRUE(log.has("引导配置出错！未能在【shopDialog】上找到id是【99的button组件!"));
+    EXPECT_FALSE(guildManager::isGuiding);
+    guide().table[0].compIndex = "5";
+    guide().steps.front().compIndex = "5";
+    shop->setVisible(false);
+    shop->setVisible(true);
+    EXPECT_TRUE(guildManager::isGuiding);
+    guide().updata(); // drawn: its complete flag is remembered
+    shop->getButton(5)->onClick();
+    EXPECT_TRUE(questCalls.empty()) << "complete 1 does not resume the quest";
+}
+
+TEST_F(Guide, AForcedStepClosesUnrelatedDialogsHidesChatAndKeepsTheQuestsOwn)
+{
+    auto bag = dialog("bagDialog");
+    auto chat = dialog("chatDialog");
+    auto other = dialog("someDialog");
+    auto later = dialog("skillDialog");
+    guide().table = {step(7, "bagDialog", "button", "5", 0, 1), step(7, "skillDialog", "button", "5")};
+    start(7);
+    guide().updata();
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("someDialog")) << "closed";
+    EXPECT_FALSE(chat->visible()) << "the chat is only hidden";
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("chatDialog"));
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("skillDialog")) << "a dialog of a later step of the quest stays";
+    EXPECT_TRUE(bag->visible());
+    auto again = dialog("anotherDialog");
+    guide().updata();
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("anotherDialog")) << "a dialog opened during the step closes within a tick";
+
+    bag->Close(); // closing the attached dialog ends the guide
+    EXPECT_TRUE(guide().steps.empty());
+    EXPECT_FALSE(guildManager::isGuiding);
+}
+
+TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)
+{
+    auto bag = dialog("bagDialog");
+    guide().table = {step(7, "bagDialog", "button", "5"), step(7, "bagDialog", "showalert", "1#2#3")};
+    alertdialogmanager::setAlertDialog(nullptr, "另一个提示");
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    start(7);
+    bag->getButton(5)->onClick(); // the alert step is attached while another alert is open
+    EXPECT_FALSE(guide().alertPaused()) << "its alert did not open: no pause for ever";
+    EXPECT_EQ(guide().steps.size(), 1u);
+    alertdialogmanager::reset();
+    bag->setVisible(false);
+    bag->setVisible(true); // its dialog shown again: the alert opens now
+    EXPECT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_TRUE(guide().alertPaused());
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 0) << "nothing happens while the alert is open";
+    runFor(3500, 100); // the countdown confirms
+    EXPECT_FALSE(guide().alertPaused());
+    EXPECT_EQ(guide().steps.size(), 1u) << "three fields: the step stays";
+    EXPECT_TRUE(questCalls.empty());
+}
+
+} // namespace
+} // namespace kit

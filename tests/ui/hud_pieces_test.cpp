@@ -1,0 +1,107 @@
+// Small HUD pieces: the icon record's text form and the check of its command
+// before a tap runs it, the buff row's countdown and count, and the welcome
+// screen's payloads and confirm button.
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "ui/hud/BuffListCell.h"
+#include "ui/hud/HudIcons.h"
+#include "ui/hud/IconCommand.h"
+#include "ui/welcomedialog.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+TEST(IconRecord, TextFormAndKnownCommandsOnly)
+{
+    IconVO v;
+    ASSERT_TRUE(v.read("12=3=p=a*b"));
+    EXPECT_EQ(v.id, 12);
+    EXPECT_EQ(v.index, 3);
+    EXPECT_EQ(v.pic, "p");
+    EXPECT_EQ(v.lua, "a`b");
+    for (const char* bad : {"", "a=b=c", "1=2=p=q=r"}) {
+        EXPECT_FALSE(v.read(bad)) << bad;
+        EXPECT_EQ(v.id, 12) << bad;
+    }
+    const struct {
+        const char* lua;
+        bool runs;
+    } cases[] = {
+        {"opendialog`ui_activeDialog", true},
+        {"opendialog`welcomedialog`1,2", true},
+        {"findnpc`4`22`22", true},
+        {"a`b", false},
+        {"opendialog`../x", false},
+        {"opendialog`malldialog`a`b;c", false},
+        {"findnpc`4`x`22", false},
+        {"sendlua`anything", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hud::iconCommand(c.lua).has_value(), c.runs) << c.lua;
+}
+
+class HudPieces : public SocialTest {
+protected:
+    std::shared_ptr<BuffListCell> row() {
+        auto r = std::make_shared<BuffListCell>();
+        r->setSize(300, 60);
+        for (int id : {394, 395, 396}) {
+            auto l = std::make_shared<VzLabel>();
+            l->setID(id);
+            l->setSize(100, 24);
+            r->addChild(l);
+        }
+        r->init();
+        uiRoot->addChild(r);
+        return r;
+    }
+};
+
+TEST_F(HudPieces, BuffRowCountsDownAndShowsCounts)
+{
+    auto r = row();
+    r->setInfo({"神力_3", "<b>攻击+10</b>", 1}, 3725, 0);
+    EXPECT_EQ(r->timeText(), "01:02:05");
+    EXPECT_EQ(bits::find<VzLabel>(*r, 394)->text(), "神力");
+    auto time = bits::find<VzLabel>(*r, 396);
+    EXPECT_FLOAT_EQ(time->x(), 300 - time->gettextBounds().width - 10) << "right-aligned, 10 in";
+    runFor(1000, 100);
+    EXPECT_EQ(r->timeText(), "01:02:04");
+    r->setInfo({"x", "", 1}, 360000, 0);
+    EXPECT_EQ(r->timeText(), "100:00:00");
+    r->setInfo({"x", "", 1}, 2, 0);
+    runFor(3000, 100);
+    EXPECT_FALSE(r->counting());
+    EXPECT_EQ(r->timeText(), "00:00:01") << "the last text stays";
+    r->setInfo({"x", "", 2}, 0, 15);
+    EXPECT_EQ(r->timeText(), "15");
+    r->setInfo({"x", "", 0}, 0, 15);
+    EXPECT_FALSE(time->visible());
+}
+
+TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
+{
+    welcomedialog::registerMaker();
+    LuaScript::script("opendialog`welcomedialog`1,5");
+    ASSERT_TRUE(welcomedialog::instance) << "the command makes the screen and delivers the payload";
+    EXPECT_TRUE(shown(welcomedialog::instance));
+    welcomedialog::instance->OnScriptMsg({"2"});
+    EXPECT_FALSE(shown(welcomedialog::instance)) << "hidden, not closed";
+    ASSERT_TRUE(welcomedialog::instance);
+    welcomedialog::instance->OnScriptMsg({"3"});
+    EXPECT_FALSE(shown(welcomedialog::instance));
+    welcomedialog::instance->OnScriptMsg({"1"});
+    EXPECT_TRUE(shown(welcomedialog::instance));
+    StandInCalls::clear();
+    welcomedialog::instance->getButton(2)->onClick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"HuangYingJieMian_QianDuan"}));
+    EXPECT_FALSE(welcomedialog::instance) << "closed";
+}
+
+} // namespace
+} // namespace kit
