@@ -40,7 +40,7 @@ std::string lower(std::string s)
 
 Game* game() { return Game::getme(); }
 
-void hud(const std::string& action)
+void callHud(const std::string& action)
 {
     if (guildManager::hudAction) guildManager::hudAction(action);
     else StandInCalls::note("control." + action);
@@ -501,12 +501,12 @@ void guildManager::completeStep()
 void guildManager::runMustdo(const std::string& action)
 {
     if (action == "showIcons") {
-        hud("changebarpanel(true)");
+        callHud("changebarpanel(true)");
     } else if (action == "showEqpanel") {
-        hud("changebarpanel(true)");
+        callHud("changebarpanel(true)");
         if (control::instance) control::instance->panel(186)->setVisible(true);
     } else if (action == "topIcons") {
-        hud("MustShowtopicons");
+        callHud("MustShowtopicons");
     }
     if (!steps.empty()) steps.pop_front();
     Cur_GuideDialog.clear();
