@@ -488,7 +488,9 @@ TEST_F(ShellFixture, OnIosTheDownloadedLoadWorkerModuleIsNeverUsed) {
         ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
         const bool refused = log.has("names no built-in worker");
         EXPECT_EQ(refused, std::string(edition) != "ios");
-        if (std::string(edition) == "ios") EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
+        if (std::string(edition) == "ios") {
+            EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
+        }
     }
 }
 

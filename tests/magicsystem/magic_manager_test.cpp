@@ -80,8 +80,11 @@ TEST_F(Effects, RepeatGuardDropsOtherCastersButNeverTheMainPlayer) {
 TEST_F(Effects, CombPatternsLayOneEffectPerCell) {
     ASSERT_TRUE(mm().CreateMagic(5000, "1", "50", 10, 20, 0, 0, 0));
     EXPECT_EQ(cellsOf(5001), (std::set<std::pair<int, int>>{{10, 20}, {11, 20}, {9, 20}}));
-    for (auto& e : mm().m_vMagicList)
-        if (e->nMagicId == 5001) EXPECT_EQ(e->nSourceId, "1") << "cells are cast by the main player";
+    for (auto& e : mm().m_vMagicList) {
+        if (e->nMagicId == 5001) {
+            EXPECT_EQ(e->nSourceId, "1") << "cells are cast by the main player";
+        }
+    }
 
     mm().Clear();
     auto caster = at<Monster>("60", 5, 5);
@@ -103,8 +106,11 @@ TEST_F(Effects, CombPatternsLayOneEffectPerCell) {
     ASSERT_TRUE(mm().CreateMagic(5000, "1", "50", 10, 20, 0, 0, 0));
     EXPECT_EQ(cellsOf(5001), (std::set<std::pair<int, int>>{{10, 20}, {11, 20}})) << "a trailing # gives (0, 0)";
     EXPECT_EQ(countOf(5001), 3u);
-    for (auto& e : mm().m_vMagicList)
-        if (e->nMagicId == 5001) EXPECT_EQ(e->m_nBeginProcessTime, now() + 150);
+    for (auto& e : mm().m_vMagicList) {
+        if (e->nMagicId == 5001) {
+            EXPECT_EQ(e->m_nBeginProcessTime, now() + 150);
+        }
+    }
 }
 
 TEST_F(Effects, CombPatternsThatLeadBackToThemselvesEnd) {

@@ -142,7 +142,9 @@ TEST_F(HudTest, GatedLauncherRefusesWithItsTextAndOpensOnceUnlocked) {
     h.button(119)->onClick();
     EXPECT_FALSE(VzUIManager::creategetmeDialog("achievementdialog"));
     EXPECT_FALSE(control::showBGPanel);
-    if (refusal) EXPECT_NE(centreTip().find(*refusal), std::string::npos);
+    if (refusal) {
+        EXPECT_NE(centreTip().find(*refusal), std::string::npos);
+    }
     h.openBtnindexLst = {"14"};
     h.button(119)->onClick();
     auto d = VzUIManager::creategetmeDialog("achievementdialog");
