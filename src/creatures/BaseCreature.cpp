@@ -37,6 +37,11 @@ namespace client {
 
 namespace {
 
+// The HUD's coordinate label follows the main player's cell.
+void showCellOnHud(int x, int y) {
+    if (control::instance) control::instance->setMapLocation(gamemap::ins ? gamemap::ins->m_szMapName : std::string(), x, y);
+}
+
 bool isMove(int state) {
     return state == enumCreature::STATE_WALK || state == enumCreature::STATE_RUN ||
            state == enumCreature::STATE_RUSH || state == enumCreature::STATE_BACK ||
@@ -478,7 +483,7 @@ void BaseCreature::arriveAtTarget() {
         m_nMapY = m_nNewMapY;
         if (listed) enterDrawRow();
     }
-    if (isMainPlayer()) StandInCalls::note("control.setMapLocation");
+    if (isMainPlayer()) showCellOnHud(m_nMapX, m_nMapY);
 }
 
 // ---------------------------------------------------------------- the queue
@@ -557,12 +562,12 @@ void BaseCreature::OnMove(std::unique_ptr<AvaterMoveDecoder> message) {
                 gamemap::ins->m_boNeedToDraw = true;
                 gamemap::ins->m_boRedrawAll = true;
             }
-            StandInCalls::note("control.setMapLocation");
+            showCellOnHud(x, y);
         }
         SetMotionFrame(enumCreature::STATE_STAND);
     } else {
         setNewMapXY(x, y);
-        if (me) StandInCalls::note("control.setMapLocation");
+        if (me) showCellOnHud(x, y);
         switch (message->GetInt("btMoveType")) {
         case 0:
             if (!me) {

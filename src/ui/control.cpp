@@ -27,6 +27,7 @@
 #include "ui/SkillWheel.h"
 #include "ui/character/characterDialog.h"
 #include "ui/guildManager.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -417,6 +418,12 @@ void control::dispose()
     wheel_.reset();
     frames_.reset();
     periphery_.reset();
+}
+
+void control::setMapLocation(const std::string&, int x, int y) {
+    label(60)->setText("X:" + std::to_string(x) + "  Y:" + std::to_string(y));
+    if (minimapDialog::isShown())
+        minimapDialog::getme().setXYnow("X:" + std::to_string(x) + " Y:" + std::to_string(y));
 }
 
 } // namespace client

@@ -248,9 +248,8 @@ public:
         StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
     }
     void setMapName(const std::string& name);
-    void setMapLocation(const std::string& name, int x, int y) {
-        StandInCalls::note("control.setMapLocation(" + name + "," + std::to_string(x) + "," + std::to_string(y) + ")");
-    }
+    // The player's cell on the coordinate label, and on the map dialog while it is shown.
+    void setMapLocation(const std::string& name, int x, int y);
     void sethidetask() { StandInCalls::note("control.sethidetask"); }
     // The trade-request tip.
     void showDeal(bool show) { setTip(387, show); }

@@ -169,6 +169,17 @@ TEST_F(MapDialog, MarkersIconAndTapOnAHalfScaleMap) {
     EXPECT_TRUE(minimapDialog::m_flystr.empty());
 }
 
+TEST_F(MapDialog, TheCoordinatesFollowThePlayersCellOnlyWhileTheDialogIsShown) {
+    minimapDialog& d = open();
+    control::instance->setMapLocation("demo", 12, 7);
+    EXPECT_EQ(d.getLabel(29)->text(), "X:12 Y:7");
+    EXPECT_EQ(control::instance->label(60)->text(), "X:12  Y:7");
+    d.setVisible(false);
+    control::instance->setMapLocation("demo", 3, 4);
+    EXPECT_EQ(d.getLabel(29)->text(), "X:12 Y:7");
+    EXPECT_EQ(control::instance->label(60)->text(), "X:3  Y:4");
+}
+
 TEST_F(MapDialog, TheTouchOnThePictureIsReadInItsOwnCoordinates) {
     minimapDialog& d = open();
     // The stage point over picture point (280, 100).
