@@ -18,6 +18,7 @@
 #include "engine/BdfManager.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
+#include "app/DemoWorld.h"
 #include "app/DesktopDemo.h"
 #include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
@@ -163,16 +164,7 @@ int main(int argc, char** argv) {
 
     gamemap& map = gamemap::getme();
     rt.stage().addChild(gamemap::ins);
-    auto me = std::make_shared<MainPlayer>();
-    me->m_szTmpID = "1";
-    me->m_nJob = enumCreature::JOB_WIZZARD;
-    me->m_nMapX = me->m_nNewMapX = kMeX;
-    me->m_nMapY = me->m_nNewMapY = kMeY;
-    me->set_m_nDress(0);
-    me->set_m_szName("法师");
-    me->set_m_nLevel(52);
-    me->set_m_nDir(2);
-    Game::setMainPlayer(me);
+    auto me = placeDemoPlayer(enumCreature::JOB_WIZZARD, "法师", kMeX, kMeY);
 
     MapPackageLoad load(kMap, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
     load.start();

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/DemoWorld.h"
 #include "app/DesktopDemo.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
@@ -129,24 +130,9 @@ int main(int argc, char** argv) {
 
     gamemap& map = gamemap::getme();
     rt.stage().addChild(gamemap::ins);
-    auto uiRoot = platform::Sprite::create();
-    auto topRoot = platform::Sprite::create();
-    auto overRoot = platform::Sprite::create();
-    rt.stage().addChild(uiRoot);
-    rt.stage().addChild(overRoot);
-    rt.stage().addChild(topRoot);
-    VzUIManager::InitUI(uiRoot, Brov_Main::StageWidth, Brov_Main::StageHeight, topRoot, overRoot);
+    mountDemoUi(rt);
 
-    auto me = std::make_shared<MainPlayer>();
-    me->m_szTmpID = "1";
-    me->m_nJob = enumCreature::JOB_WARRIOR;
-    me->m_nMapX = me->m_nNewMapX = kMeX;
-    me->m_nMapY = me->m_nNewMapY = kMeY;
-    me->set_m_nDress(0);
-    me->set_m_szName("战士");
-    me->set_m_nLevel(52);
-    me->set_m_nDir(2);
-    Game::setMainPlayer(me);
+    auto me = placeDemoPlayer(enumCreature::JOB_WARRIOR, "战士", kMeX, kMeY);
 
     MapPackageLoad load(kMap, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
     load.start();
