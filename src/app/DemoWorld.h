@@ -7,8 +7,11 @@
 
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
+#include "core/CreatureManager.h"
 #include "core/Game.h"
+#include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
+#include "creatures/Monster.h"
 #include "platform/Runtime.h"
 #include "platform/display/Sprite.h"
 
@@ -38,6 +41,25 @@ inline std::shared_ptr<MainPlayer> placeDemoPlayer(int job, const std::string& n
     me->set_m_nDir(2);
     Game::setMainPlayer(me);
     return me;
+}
+
+// A level-30 monster at 70 of 100 health on cell (x, y), in sight and drawn.
+inline std::shared_ptr<Monster> placeDemoMonster(const std::string& id, const std::string& name, int dress, int x, int y,
+                                                 int dir) {
+    auto m = std::make_shared<Monster>();
+    m->m_nType = enumCreature::TYPE_MONSTER;
+    m->m_szTmpID = id;
+    m->m_nMapX = m->m_nNewMapX = x;
+    m->m_nMapY = m->m_nNewMapY = y;
+    m->m_nHp = 70;
+    m->m_nMaxHp = 100;
+    m->set_m_nDress(dress);
+    m->set_m_szName(name);
+    m->set_m_nLevel(30);
+    m->set_m_nDir(dir);
+    CreatureManager::Add(m);
+    gamemap::getme().AddDrawCreature(m.get());
+    return m;
 }
 
 } // namespace client

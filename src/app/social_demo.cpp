@@ -43,23 +43,6 @@ namespace {
 constexpr int kMap = 1000;
 constexpr int kMeX = 31, kMeY = 22;
 
-std::shared_ptr<Monster> monster(const std::string& id, const std::string& name, int dress, int x, int y, int dir) {
-    auto m = std::make_shared<Monster>();
-    m->m_nType = enumCreature::TYPE_MONSTER;
-    m->m_szTmpID = id;
-    m->m_nMapX = m->m_nNewMapX = x;
-    m->m_nMapY = m->m_nNewMapY = y;
-    m->m_nHp = 70;
-    m->m_nMaxHp = 100;
-    m->set_m_nDress(dress);
-    m->set_m_szName(name);
-    m->set_m_nLevel(30);
-    m->set_m_nDir(dir);
-    CreatureManager::Add(m);
-    gamemap::getme().AddDrawCreature(m.get());
-    return m;
-}
-
 // The global strings of the sample set (the demo has no start-up to read them).
 void loadStrings() {
     std::ifstream in(SystemUtil::getme().applicationDirectory() / "assets/config/string.bdf", std::ios::binary);
@@ -149,7 +132,7 @@ int main(int argc, char** argv) {
         if (!placed) {
             placed = true;
             map.AddDrawCreature(me.get());
-            monster("101", "灰狼", 2001, kMeX + 4, kMeY, 6);
+            placeDemoMonster("101", "灰狼", 2001, kMeX + 4, kMeY, 6);
             control& hud = control::getme();
             hud.setVisible(true);
             hud.pingCount(86);
