@@ -394,6 +394,10 @@ TEST_F(CharacterWindow, SoulPagePartsAttributesDotsAndHelp)
     EXPECT_TRUE(w.getPanel(422)->visible());
     w.getPanel(390)->callclick();
     EXPECT_FALSE(w.getPanel(422)->visible());
+    w.getButton(421)->callclick();
+    ASSERT_TRUE(w.getPanel(422)->visible());
+    w.getLabel(420)->callclick(); // a tap on a plain label of the page
+    EXPECT_FALSE(w.getPanel(422)->visible());
 }
 
 } // namespace

@@ -598,6 +598,13 @@ wuhunpanel::wuhunpanel(VzDialog* window) : m_window(window)
             if (!throttled(m_lastRmb)) buy(2);
         });
     if (auto b = w.getButton(421)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { toggleHelp(); });
+    // Any other tap on the page puts the help away.
+    if (auto page = w.getPanel(374))
+        page->addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
+            auto help = m_window ? m_window->getButton(421) : nullptr;
+            if (help && e.target() == help.get()) return;
+            if (helpShown) toggleHelp();
+        });
     if (auto a = w.getAnimation(435)) {
         a->setVisible(false);
         a->setTouchable(false);
