@@ -337,6 +337,31 @@ class ScenarioTest(unittest.TestCase):
         os.remove(outside)
         content.cleanup()
 
+    def test_an_update_folder_on_the_command_line_answers_over_the_scenarios_update_route(self):
+        # scripts/play gives the demo scenario, whose own /getUpdate.php route
+        # names the static folder, an update folder: the launcher must be
+        # offered that update, or it never shows its download.
+        update = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(update.name, "assets"))
+        with open(os.path.join(update.name, "assets", "a.bin"), "wb") as f:
+            f.write(b"new")
+        run = ServerRun({
+            "steps": [{"on": {"http": "/update/assets/a.bin"}, "timeout_ms": 5000}],
+            "http": {"routes": {"/getUpdate.php": {"json": {"content": "http://$host:${http_port}/"}}}}},
+            extra=["--update", update.name, "--update-ver", "play-7"])
+        with urllib.request.urlopen(run.url("/getUpdate.php?ver=1")) as r:
+            self.assertEqual(json.loads(r.read()),
+                             {"Ver": "play-7", "content": "http://127.0.0.1:%d/update/" % run.ports["http"]})
+        with urllib.request.urlopen(run.url("/getUpdate.php?ver=play-7")) as r:
+            self.assertEqual(r.read(), b"nochange")
+        with urllib.request.urlopen(run.url("/update/filesversion.json")) as r:
+            self.assertEqual(json.loads(r.read())["files"],
+                             {"assets/a.bin": {"crc": zlib.crc32(b"new"), "size": 3}})
+        with urllib.request.urlopen(run.url("/update/assets/a.bin")) as r:
+            self.assertEqual(r.read(), b"new")
+        self.assertEqual(run.finish(), 0, run.stderr)
+        update.cleanup()
+
     def test_a_client_that_resets_its_kept_alive_connection_leaves_stderr_quiet(self):
         run = ServerRun({"steps": [{"on": {"http": "/getUpdate.php"}, "timeout_ms": 5000},
                                    {"on": {"after_ms": 300}}],
