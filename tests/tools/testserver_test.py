@@ -280,7 +280,7 @@ class ScenarioTest(unittest.TestCase):
 
     def test_the_role_book_answers_under_the_names_the_client_sent(self):
         run = ServerRun({"roles": {"ids": {"老战士": "0100000000000000"}},
-                         "steps": [{"on": {"message": 261}, "timeout_ms": 5000}]})
+                         "steps": [{"on": {"message": 521}, "timeout_ms": 5000}]})
         reg = tables.load()
 
         def ask(s, number, fields, count):
@@ -300,6 +300,10 @@ class ScenarioTest(unittest.TestCase):
                              ("老战士", run.ports["game"], "0100000000000000"))
             entry = ask(s, 261, {"szPlayerName": "钱浩然"}, 2)[1]
             self.assertEqual((entry["szName"], entry["location"]["ncurx"]), ("钱浩然", 47))
+            # On the map the player has the job and sex it was made with.
+            look = ask(s, 521, {}, 1)[0]
+            self.assertEqual((look["dwTmpId"], look["feature"]["btCretType"]), (5001, 1))
+            self.assertEqual((look["feature"]["Feature"]["job"], look["feature"]["Feature"]["sex"]), (2, 2))
             self.assertEqual(run.finish(), 0, run.stderr)
 
     def test_http_services_and_content(self):
