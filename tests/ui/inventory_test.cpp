@@ -2,6 +2,8 @@
 // handler applying the messages of group 3, and the tooltip's buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
@@ -291,6 +293,74 @@ TEST_F(Inventory, BagCapacityFromTheServerIsBounded)
         EXPECT_GE(bag::COUNT_MAX, 1);
         EXPECT_LE(bag::COUNT_MAX, bag::MAX_CELLS);
     }
+}
+
+// The bag's cells lie in a scrolling sheet: a real touch on a cell must reach
+// the cell (its pictures take no touches), open the tooltip there, and the
+// tooltip's own button must answer a touch too; a drag of the sheet scrolls it
+// and opens nothing.
+TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
+{
+    deliver(list(0, 3, {block(1, SWORD, 1, 3, 0), block(2, POTION, 5, 3, 1)}));
+    loadAtlas("ui_bag", {{"bag_bg_scale9", 120, 120}, {"itempanel_btn_1", 150, 56}});
+    bag& b = bag::getme();
+    b.setVisible(true);
+    frame();
+    ASSERT_TRUE(b.stage());
+    ASSERT_GE(b.cells().size(), 2u);
+    platform::DisplayObject* contents = b.cells()[1]->parent();
+    ASSERT_NE(contents, nullptr);
+
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> moves; // from the press, in stage units
+        bool opens;
+        bool scrolls;
+    } cases[] = {
+        {"a plain tap", {}, true, false},
+        {"a wobble of 10", {{10, -10}, {4, 6}}, true, false},
+        {"a drag up scrolls", {{0, -11}, {0, -60}}, false, true},
+        {"a move of 11 left and back", {{-11, 0}, {0, 0}}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (itemshowpanel::instance) itemshowpanel::instance->setVisible(false);
+        contents->setPosition(0, 0);
+        const platform::Point at = b.cells()[1]->localToGlobal({30, 20}); // off the icon's centre
+        std::vector<std::pair<float, float>> steps;
+        for (auto [dx, dy] : c.moves) steps.emplace_back(at.x + dx, at.y + dy);
+        drag(at.x, at.y, steps);
+        const bool shown = itemshowpanel::instance && itemshowpanel::instance->visible();
+        EXPECT_EQ(shown, c.opens);
+        if (c.opens) {
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(itemshowpanel::instance->getItemBox(), b.cells()[1].get());
+            EXPECT_EQ(itemshowpanel::instance->getItem()->dwBaseID, POTION);
+        }
+        EXPECT_EQ(contents->y() < 0, c.scrolls) << contents->y();
+    }
+
+    // The sword, then its wear button, by touch alone.
+    if (itemshowpanel::instance) itemshowpanel::instance->setVisible(false);
+    contents->setPosition(0, 0);
+    const platform::Point sword = b.cells()[0]->localToGlobal({41, 41});
+    tap(sword.x, sword.y);
+    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
+    ASSERT_EQ(itemshowpanel::instance->getItemBox(), b.cells()[0].get());
+    std::function<platform::DisplayObject*(platform::DisplayObject&)> find = [&](platform::DisplayObject& o) -> platform::DisplayObject* {
+        if (auto* k = dynamic_cast<VzButton*>(&o); k && k->ID() == itemshowpanel::BTN_WEAR) return k;
+        if (auto* box = dynamic_cast<platform::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < box->numChildren(); ++i)
+                if (auto* hit = find(*box->getChildAt(i))) return hit;
+        return nullptr;
+    };
+    platform::DisplayObject* wear = find(*itemshowpanel::instance);
+    ASSERT_NE(wear, nullptr);
+    ASSERT_TRUE(wear->visible());
+    const platform::Point w = wear->localToGlobal({wear->width() / 2, wear->height() / 2});
+    const size_t before = count(775);
+    tap(w.x, w.y);
+    EXPECT_EQ(count(775), before + 1) << "wearing asks the server to move the sword";
 }
 
 TEST_F(Inventory, TooltipButtonsByKindAndContainer)

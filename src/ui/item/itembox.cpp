@@ -319,6 +319,12 @@ void itembox::setdefaultbg() { setBackground("itemicon_default_1"); }
 
 void itembox::bagSetIconBg(const std::string& name) { setBackground(name.empty() ? "itemicon_default_1" : name); }
 
+platform::DisplayObject* itembox::hitTest(platform::Point local)
+{
+    if (!visible() || !touchable()) return nullptr;
+    return platform::Rectangle{0, 0, width(), height()}.contains(local) ? this : nullptr;
+}
+
 void itembox::onTouch(platform::Event& e)
 {
     auto* te = dynamic_cast<platform::TouchEvent*>(&e);

@@ -23,6 +23,10 @@ class Texture;
 // A press is a tap only while the touch stays within 10 units of where it
 // began, whichever way it moves (a slot in a scrolling grid must not open the
 // tooltip when the player scrolls it up or left).
+//
+// Its drawn parts take no touches, so the slot is its own hit area: a touch
+// anywhere inside its square lands on the slot (and bubbles on to a sheet it
+// sits in, which scrolls by it), wherever the icon leaves the square empty.
 class itembox : public VzPanel {
 public:
     static constexpr int ITEM_WIDTH = 83;
@@ -76,6 +80,7 @@ public:
     void sendMoveItemMsg(int type, int index, int tab = 0);
     // The tap action (also what the guide presses).
     void callclick(bool isforchild = false) override;
+    platform::DisplayObject* hitTest(platform::Point local) override;
     void dispose() override;
 
     bool isShowTip = true;
