@@ -20,6 +20,7 @@
 #include "ui/bag.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
+#include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/item/MsgProc_Item.h"
@@ -540,6 +541,19 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
     EXPECT_FLOAT_EQ(tip.x() + tip.frameX() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
     EXPECT_GE(tip.y(), 180.0f);
+
+    // A chat link: beside a shown chat window, else where it stood.
+    const float keptX = tip.x(), keptY = tip.y();
+    tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
+    EXPECT_EQ((std::pair{tip.x(), tip.y()}), (std::pair{keptX, keptY})) << "no chat window shown";
+    chatDialog& chat = chatDialog::getme();
+    chat.setX(100);
+    chat.setWidth(400);
+    chat.setVisible(true);
+    tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
+    EXPECT_FLOAT_EQ(tip.x(), 559);
+    EXPECT_FLOAT_EQ(tip.y(), std::max(keptY, 180.0f));
+    chatDialog::instance.reset();
 }
 
 } // namespace

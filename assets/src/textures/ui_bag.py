@@ -18,7 +18,7 @@ def save(img, out, name):
 
 def draw(out):
     # Window frames stretched through a nine-grid (the middle 40 x 40 grows).
-    frame = drawing.rounded_panel(120, 120, 20, (30, 25, 36, 245), (196, 160, 96, 255), 4)
+    frame = drawing.rounded_panel(120, 120, 20, (30, 25, 36, 255), (196, 160, 96, 255), 4)
     save(frame, out, "bag_bg_scale9")
     for tier, c in TIERS.items():
         cell = drawing.rounded_panel(91, 91, 10, (24, 20, 18, 255), c + (255,), 2)
@@ -28,7 +28,7 @@ def draw(out):
     drawing.circle(lock, 42, 34, 8, (150, 130, 90, 255))
     drawing.circle(lock, 42, 34, 4, (20, 18, 16, 255))
     save(lock, out, "bag_lock_1")
-    tip = drawing.rounded_panel(120, 120, 18, (16, 14, 22, 240), (170, 140, 80, 255), 3)
+    tip = drawing.rounded_panel(120, 120, 18, (16, 14, 22, 255), (170, 140, 80, 255), 3)
     save(tip, out, "tip_bg_scale9")
     btn = drawing.rounded_panel(110, 50, 14, (176, 112, 34, 255), (90, 54, 18, 255), 3)
     drawing.gradient(btn, 5, 4, 100, 20, (255, 255, 255, 110), (255, 255, 255, 0))
@@ -83,7 +83,7 @@ def star(size, fill, edge):
 
 def draw_itempanel(out):
     """The tooltip layout's pictures."""
-    frame = drawing.rounded_panel(120, 120, 18, (14, 12, 20, 252), (196, 160, 96, 255), 3)
+    frame = drawing.rounded_panel(120, 120, 18, (14, 12, 20, 255), (196, 160, 96, 255), 3)
     drawing.rounded_rect(frame, 6, 6, 108, 108, 14, (0, 0, 0, 0), (90, 70, 40, 255), 1)
     save(frame, out, "itempanel_bg_scale9")
     line = drawing.canvas(546, 3)

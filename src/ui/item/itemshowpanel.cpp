@@ -35,6 +35,8 @@
 #include "ui/lua/LuaScript.h"
 #include "platform/Log.h"
 #include "ui/warehouseDialog.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
 
 namespace client {
 
@@ -620,7 +622,14 @@ void itemshowpanel::drawContent()
 
 void itemshowpanel::place(float x, float y, bool hasPoint, bool besideChat)
 {
-    if (besideChat) return; // the chat window is not built: the tooltip keeps its place
+    if (besideChat) {
+        // Next to the chat window; with the chat window hidden the tooltip
+        // keeps its place.
+        if (chatDialog::instance && chatDialog::instance->isVisible())
+            DisplayObject::setPosition(chatDialog::instance->x() + chatDialog::instance->width() + 59,
+                                       std::max(this->y(), 180.0f));
+        return;
+    }
     const float fw = WIDTH, fh = m_frameH;
     const float sw = static_cast<float>(Brov_Main::StageWidth), sh = static_cast<float>(Brov_Main::StageHeight);
     if (!hasPoint) {
@@ -779,6 +788,12 @@ void itemshowpanel::OnScriptMsg(const std::vector<std::string>& fields)
     showLianTiInfo(level);
 }
 
+void itemshowpanel::changeSound()
+{
+    if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+        if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_changeeup");
+}
+
 void itemshowpanel::setSelectCount(int n) { m_selectCount = std::clamp(n, 1, std::max(1, m_item.dwCount)); }
 
 void itemshowpanel::press(int id)
@@ -796,10 +811,12 @@ void itemshowpanel::press(int id)
     switch (id) {
     case BTN_WEAR:
         if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_EQUIP, isLRPosition(m_item));
+        changeSound();
         setVisible(false);
         break;
     case BTN_TAKEOFF:
         if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        changeSound();
         setVisible(false);
         break;
     case BTN_STORE:

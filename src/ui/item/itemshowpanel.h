@@ -124,6 +124,7 @@ public:
 private:
     enum class KnobState { Idle, Dragging, Stopped };
     void layoutButtons();
+    void changeSound();
     void drawContent();
     void syncSelector();
     void place(float x, float y, bool hasPoint, bool besideChat);
