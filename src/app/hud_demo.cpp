@@ -123,6 +123,17 @@ int main(int argc, char** argv) {
             for (int id : {1, 2, 3}) hud.addBuff(id, 1800 + id * 60, 0);
             hud.panel(391)->setVisible(true);
             hud.OnScriptMsg({"58+125"});
+            // The wine buff's tip with its cup and time, the next-unlock notice,
+            // and gains of gold and experience rising one after another.
+            stBuffInfo wine;
+            wine.nBuffID = 5001;
+            wine.nBuffTime = 600;
+            wine.nBuffStartTime = int(now);
+            me->m_BuffMap[5001] = wine;
+            hud.showWineBuff(5001, 1);
+            hud.setcomingsoon(20);
+            hud.GoldandExpShowChange(1, 1200);
+            hud.GoldandExpShowChange(2, 35000);
             hud.StartautoRoad(1);
             control::setTarget(wolf);
             nextFly = now;
@@ -133,6 +144,7 @@ int main(int argc, char** argv) {
                                               me->nDrawX(), me->nDrawY(), 2);
             nextFly = now + 450;
         }
+        control::getme().UpdateExpChange();
         map.update();
     };
     return app.run();
