@@ -263,12 +263,13 @@ def layout():
     panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
 
     # ---- buffs, wine buff, countdown
-    button(390, (400, 150, 40, 40), 0, "", pic="control_toggle")
-    panel(391, (400, 194, 300, 225), 0, "control_frame")
-    add("listbox", 392, (0, 3, 300, 219), 391)
-    panel(393, (0, 0, 300, 73), 391)
-    panel(399, (450, 150, 200, 40), 0, "control_frame")
-    label(401, (0, 6, 200, 28), 399, "", "0xffff66", 20, 0)
+    # the buff list drops down right of the quest tabs, clear of the centre tip
+    button(390, (232, 150, 40, 40), 0, "", pic="control_toggle")
+    panel(391, (232, 194, 300, 225), 0, "control_frame")
+    add("listbox", 392, (8, 3, 290, 219), 391)
+    panel(393, (0, 0, 290, 73), 391)
+    panel(399, (540, 150, 180, 40), 0, "control_frame")
+    label(401, (0, 6, 180, 28), 399, "", "0xffff66", 20, 0)
 
     # ---- the target menu, over the quest tabs when it opens at (18, 60)
     panel(180, (470, 104, 170, 320), 0, "control_frame")
