@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "core/LoginHost.h"
 #include "core/MsgProc_Login.h"
@@ -60,9 +61,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Settings settings;
     settings.set("login.host", "127.0.0.1");
     settings.set("login.port", 1);
+    // A fuzzed answer may name any server: the road may ask to connect, but
+    // nothing is looked up or opened.
+    TcpSock::getMe().connectHook = [](const std::string&, int) {};
     MsgProc_Login::Init(host, TcpSock::getMe(), timers(), manualClock(), settings);
     // regdata.json is written where the road keeps it: a scratch folder.
     const auto folder = std::filesystem::temp_directory_path() / "login_messages_fuzz";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     MsgProc_Login::setStorageFolder(folder);
     MsgProc_Login::unixTime = [] { return int64_t(1700000000); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "core/mydb_gamecfg.h"
 #include "engine/BaseFunctions.h"
@@ -254,35 +255,43 @@ void stItem::markChanged()
 
 // --- extra properties ---
 
+namespace {
+// The server sends each add-on as a full int; their sum is kept in range instead of wrapping.
+int clampedSum(long long sum)
+{
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 int stItem::getextproperty(int type, int source) const
 {
     const size_t counted = std::min(Nonpareils.size(), static_cast<size_t>(std::max(0, btNpPropertyCount)));
-    int sum = 0;
+    long long sum = 0;
     for (size_t i = 0; i < counted; ++i) {
         const cNpProperty& e = Nonpareils[i];
         if (e.btNpType != type) continue;
         if (source == 0 || e.ntNpFrom == source || e.ntNpFrom == NP_GMCREATE || e.ntNpFrom == NP_QUESTREWARD)
             sum += e.dwNpNum;
     }
-    return sum;
+    return clampedSum(sum);
 }
 
 int stItem::getproperty(int type, int source) const
 {
     const size_t counted = std::min(Nonpareils.size(), static_cast<size_t>(std::max(0, btNpPropertyCount)));
-    int sum = 0;
+    long long sum = 0;
     for (size_t i = 0; i < counted; ++i)
         if (Nonpareils[i].btNpType == type && Nonpareils[i].ntNpFrom == source) sum += Nonpareils[i].dwNpNum;
-    return sum;
+    return clampedSum(sum);
 }
 
 int stItem::getFMproperty(int type, int) const
 {
     const size_t counted = std::min(Nonpareils.size(), static_cast<size_t>(std::max(0, btNpPropertyCount)));
-    int sum = 0;
+    long long sum = 0;
     for (size_t i = 0; i < counted; ++i)
         if (Nonpareils[i].btNpType == type && isEnchantSource(Nonpareils[i].ntNpFrom)) sum += Nonpareils[i].dwNpNum;
-    return sum;
+    return clampedSum(sum);
 }
 
 int stItem::convertExtValue(int code, int source) const

@@ -66,6 +66,10 @@ void TcpSock::ConnectServer(const std::string& host, int port)
     resetReceive();
     host_ = h;
     port_ = p;
+    if (connectHook) {
+        connectHook(host_, port_);
+        return;
+    }
     if (!socket_) {
         socket_ = clock_ ? std::make_unique<platform::TcpSocket>(*clock_) : std::make_unique<platform::TcpSocket>();
         socket_->onConnected = [this] {

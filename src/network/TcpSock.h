@@ -85,6 +85,9 @@ public:
     std::function<void()> onClosed;
     // Connecting failed or the connection broke.
     std::function<void(const std::string& error)> onIoError;
+    // When set, ConnectServer only records the address and calls this instead
+    // of opening a socket (fuzzers and tests that must not reach the network).
+    std::function<void(const std::string& host, int port)> connectHook;
 
     // Appends received bytes and cuts every whole packet (what a data
     // notification of the socket does; tests and the fuzzer feed it directly).

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "component/VzButton.h"
+#include "ui/item/ItemButtons.h"
 #include "component/VzLabel.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
@@ -79,12 +80,7 @@ void StrongEqPopup::build()
     m_name->DisplayObject::setPosition(116, 44);
     m_name->setTouchable(false);
     addChild(m_name);
-    m_wear = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-    m_wear->setBgImage("tip_btn", "1");
-    m_wear->setFontSize(24);
-    m_wear->setFontColor(0xFFFFCC);
-    m_wear->setText("装备");
-    m_wear->setID(BTN_WEAR);
+    m_wear = ItemButtons::make(ItemButtons::Owner::Popup, BTN_WEAR);
     m_wear->DisplayObject::setPosition((kW - 110) / 2, kH - 66);
     m_wear->addActionListener([this](platform::Event&) { oneqStrongerEq(); });
     addChild(m_wear);
@@ -186,7 +182,7 @@ void StrongEqPopup::floatGain(const std::string& kind, const std::string& value)
 void StrongEqPopup::addtexture()
 {
     VzDialog::addtexture();
-    if (m_wear) m_wear->setBgImage("tip_btn", "1");
+    if (m_wear) ItemButtons::dress(*m_wear, ItemButtons::Owner::Popup);
     if (m_popupShown) {
         m_box->setBaseItiemMsg(m_item.dwBaseID);
         if (m_lines) m_lines->removeFromParent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component/VzButton.h"
+#include "ui/item/ItemButtons.h"
 #include "component/VzLabel.h"
 #include "component/VzTouchSheet.h"
 #include "core/Brov_Main.h"
@@ -279,12 +280,7 @@ void bag::build()
     m_money = money(90, 642);
     m_bindGold = money(330, 606);
     m_bindMoney = money(330, 642);
-    auto arrange = m_arrange = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-    arrange->setBgImage("tip_btn", "1");
-    arrange->setFontSize(24);
-    arrange->setFontColor(0xFFFFCC);
-    arrange->setText("整理");
-    arrange->setID(33);
+    auto arrange = m_arrange = ItemButtons::make(ItemButtons::Owner::Bag, 33);
     arrange->DisplayObject::setPosition(530, 616);
     arrange->addActionListener([](platform::Event&) {
         BagItemArrangeEncoder msg;
@@ -293,12 +289,7 @@ void bag::build()
     });
     addChild(arrange);
     // The shop button, and the portable shop beside the window.
-    m_shopBtn = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-    m_shopBtn->setBgImage("tip_btn", "1");
-    m_shopBtn->setFontSize(24);
-    m_shopBtn->setFontColor(0xFFFFCC);
-    m_shopBtn->setText("商店");
-    m_shopBtn->setID(13);
+    m_shopBtn = ItemButtons::make(ItemButtons::Owner::Bag, 13);
     m_shopBtn->DisplayObject::setPosition(530, 14);
     m_shopBtn->addActionListener([this](platform::Event&) { onShopButton(); });
     addChild(m_shopBtn);
@@ -322,13 +313,7 @@ void bag::build()
     title->setText("随身商店");
     title->setTouchable(false);
     m_shop->addChild(title);
-    m_shopClose = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-    m_shopClose->setBgImage("tip_btn_small", "1");
-    m_shopClose->setFontSize(26);
-    m_shopClose->setFontColor(0xFFFFCC);
-    m_shopClose->setText("×");
-    m_shopClose->setID(25);
-    m_shopClose->setSize(56, 50);
+    m_shopClose = ItemButtons::make(ItemButtons::Owner::Bag, 25);
     m_shopClose->DisplayObject::setPosition(kShopW - 70, 14);
     m_shopClose->addActionListener([this](platform::Event&) { onShopClose(); });
     m_shop->addChild(m_shopClose);
@@ -377,11 +362,10 @@ void bag::Refresh(const std::string& id)
 void bag::addtexture()
 {
     VzDialog::addtexture();
-    if (m_arrange) m_arrange->setBgImage("tip_btn", "1");
-    if (m_shopBtn) m_shopBtn->setBgImage("tip_btn", "1");
-    if (m_shopClose) m_shopClose->setBgImage("tip_btn_small", "1");
+    for (auto& b : {m_arrange, m_shopBtn, m_shopClose})
+        if (b) ItemButtons::dress(*b, ItemButtons::Owner::Bag);
     for (auto& r : m_shopRows) {
-        r.buy->setBgImage("tip_btn_small", "1");
+        ItemButtons::dress(*r.buy, ItemButtons::Owner::Bag);
         if (r.baseId > 0) r.box->setBaseItiemMsg(r.baseId);
     }
     Refresh();
@@ -509,13 +493,7 @@ void bag::OnScriptMsg(const std::vector<std::string>& fields)
         };
         r.name = label(102, 14, 0xFFFFFF);
         r.price = label(102, 56, 0xFFE9A0);
-        r.buy = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-        r.buy->setBgImage("tip_btn_small", "1");
-        r.buy->setFontSize(22);
-        r.buy->setFontColor(0xFFFFCC);
-        r.buy->setText("买");
-        r.buy->setID(30);
-        r.buy->setSize(56, 50);
+        r.buy = ItemButtons::make(ItemButtons::Owner::Bag, 30);
         r.buy->DisplayObject::setPosition(kShopW - 28 - 70, 26);
         const size_t index = m_shopRows.size();
         r.buy->addActionListener([this, index](platform::Event&) {

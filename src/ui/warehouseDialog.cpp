@@ -5,6 +5,7 @@
 
 #include "MsgDefines/SHItemArrangeEncoder.h"
 #include "component/VzButton.h"
+#include "ui/item/ItemButtons.h"
 #include "component/VzLabel.h"
 #include "engine/AssetManager.h"
 #include "component/VzTouchSheet.h"
@@ -126,12 +127,7 @@ void warehouseDialog::build()
     m_sheet->setSize(kPitchX * COLUMNS, 520);
     m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
     addChild(m_sheet);
-    m_arrange = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-    m_arrange->setBgImage("tip_btn", "1");
-    m_arrange->setFontSize(24);
-    m_arrange->setFontColor(0xFFFFCC);
-    m_arrange->setText("整理");
-    m_arrange->setID(10);
+    m_arrange = ItemButtons::make(ItemButtons::Owner::Warehouse, 10);
     m_arrange->DisplayObject::setPosition(165, 616);
     m_arrange->addActionListener([](platform::Event&) {
         SHItemArrangeEncoder msg;
@@ -275,7 +271,7 @@ void warehouseDialog::setVisible(bool v)
 void warehouseDialog::addtexture()
 {
     VzDialog::addtexture();
-    if (m_arrange) m_arrange->setBgImage("tip_btn", "1");
+    if (m_arrange) ItemButtons::dress(*m_arrange, ItemButtons::Owner::Warehouse);
     for (auto& p : m_locked) p->setBgImage("ui_bag:bag_lock", "1");
     Refresh();
 }

@@ -2,6 +2,8 @@
 // its property lists, sums, refine texts, score and use.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ItemFixture.h"
 #include "StructDefines/stItem.h"
 #include "creatures/MainPlayer.h"
@@ -175,6 +177,15 @@ TEST_F(ItemRecord, SumsAndSetters)
     EXPECT_EQ(item.getproperty(13, 9), 7);
     EXPECT_EQ(item.getFMproperty(13), 7);
     EXPECT_EQ(item.convertExtValue(1), 4) << "code 1 is the DC maximum, type 3";
+
+    // Add-ons near the int limit from a hostile or broken server: the sum stays in range.
+    stItem big(block(1, SWORD, 1, {{1, 13, 2000000000}, {1, 13, 2000000000}, {9, 13, 2000000000},
+                                   {1, 14, -2000000000}, {1, 14, -2000000000}}));
+    big.btNpPropertyCount = 5;
+    EXPECT_EQ(big.getextproperty(13), std::numeric_limits<int>::max());
+    EXPECT_EQ(big.getproperty(13, 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(big.getextproperty(14), std::numeric_limits<int>::min());
+    big.getEquipScore(1); // the score adds these sums: no overflow there either
 
     stItem full(block(1, SWORD, 1, {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}}));
     full.btNpPropertyCount = 120;

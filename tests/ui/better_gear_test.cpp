@@ -8,6 +8,7 @@
 #include "PromptFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzProgressBar.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/StandInCalls.h"
@@ -19,6 +20,7 @@
 #include "ui/bag.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
+#include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/item/MsgProc_Item.h"
@@ -86,6 +88,11 @@ protected:
                 });
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        // The tooltip is built from its layout of the sample set.
+        std::filesystem::create_directories(dir / "app/assets/ui");
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/itemshowpanel.Xml",
+                                   dir / "app/assets/ui/itemshowpanel.Xml",
+                                   std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
         MainPlayer& me = Game::mainPlayer();
         me.m_nJob = 1;
@@ -374,6 +381,75 @@ TEST_F(BetterGear, TooltipAttributeColumnsStarsAndRequirements)
     EXPECT_EQ(c.levelText, "2");
 }
 
+TEST_F(BetterGear, TooltipFillsTheControlsOfItsLayout)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    // Every control the show writes comes with the layout.
+    for (int id : {30, 32, 14, 66, 48, 67, 68, 69, 31, 46, 91, 19, 64, 55, 56, 57, 58, 62, 60, 70, 74, 75, 76, 107, 109,
+                   110, 79, 81, 83, 44, 45, 47, 49, 53, 54, 88, 89, 90, 78, 65, 95, 97, 98, 100, 106, 102, 111, 113, 21,
+                   22, 23, 24, 25, 26, 28, 29, 50, 51, 101, 93, 94, 52, 92})
+        EXPECT_TRUE(tip.getComponent(id)) << "control " << id;
+    for (int id : itemshowpanel::STAR_IDS) EXPECT_TRUE(tip.getPanel(id)) << "star " << id;
+    auto shown = [&](int id) { return tip.getComponent(id) && tip.getComponent(id)->isVisible(); };
+    auto at = [&](int id) { return std::pair{tip.getComponent(id)->x(), tip.getComponent(id)->y()}; };
+
+    // A sword of 12 stars less 4 closed, strengthened 5 times, soul 3 of 10.
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    stItem sword = item(51, SWORD);
+    sword.btStrengCount = 5;
+    sword.btStrengKongCount0 = 4;
+    sword.btSoulCount = 3;
+    tip.showitempanel(sword, 3, box.get(), 0, 100, 100);
+    for (int k = 0; k < 12; ++k) {
+        auto star = tip.getPanel(itemshowpanel::STAR_IDS[k]);
+        EXPECT_EQ(star->isVisible(), k < 8) << "star " << k;
+        if (k < 8) EXPECT_EQ(star->getImageURL(), k < 5 ? "itempanel_star1" : "itempanel_star2") << "star " << k;
+    }
+    EXPECT_EQ(tip.getLabel(57)->text(), "+5");
+    EXPECT_TRUE(shown(56));
+    auto soul = tip.getProgressbar(62);
+    EXPECT_DOUBLE_EQ(soul->maxValue(), 10);
+    EXPECT_DOUBLE_EQ(soul->value(), 3);
+    EXPECT_EQ(tip.getLabel(60)->text(), "3/10");
+    EXPECT_EQ(tip.getLabel(14)->text(), "青锋剑");
+    EXPECT_TRUE(shown(19));
+    EXPECT_FALSE(shown(64));
+    EXPECT_FALSE(shown(95)) << "equipment has no count selector";
+    EXPECT_EQ(at(30), (std::pair{-27.0f, -180.0f}));
+    EXPECT_FLOAT_EQ(tip.getPanel(30)->height(), tip.content().frameH) << "a row of buttons keeps the full height";
+    // Wear and discard, 100 apart, the row centred in the frame.
+    EXPECT_EQ(at(22), (std::pair{0.0f, 0.0f}));
+    EXPECT_EQ(at(50), (std::pair{250.0f, 0.0f}));
+    EXPECT_EQ(tip.getButton(22)->text(), "穿戴");
+    EXPECT_FALSE(shown(23));
+    EXPECT_EQ(at(21), (std::pair{(itemshowpanel::WIDTH - 400) / 2, tip.content().rowY}));
+
+    // A blood item hides the star and soul rows and lifts the blocks by 85.
+    tip.showitempanel(item(52, BLOOD), 3, box.get(), 0, 100, 100);
+    EXPECT_FALSE(shown(55));
+    EXPECT_FALSE(shown(58));
+    EXPECT_FLOAT_EQ(tip.getPanel(70)->y(), 96 - 85);
+
+    // A stack in the bag: the other body, the selector, use, discard and split 30 apart.
+    stItem potions = item(53, POTION, 20);
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100);
+    EXPECT_EQ(at(30), (std::pair{-8.0f, -124.0f}));
+    EXPECT_FALSE(shown(19));
+    EXPECT_TRUE(shown(64));
+    EXPECT_TRUE(shown(95));
+    EXPECT_EQ(tip.getLabel(102)->text(), "20");
+    EXPECT_EQ(at(26).first, 0.0f);
+    EXPECT_EQ(at(50).first, 180.0f);
+    EXPECT_EQ(at(101).first, 360.0f);
+    EXPECT_FALSE(shown(22)) << "the sword's wear button went with the sword";
+
+    // Without buttons (a chat link) the frame loses the row's 65.
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false);
+    EXPECT_FALSE(shown(21));
+    EXPECT_FLOAT_EQ(tip.getPanel(30)->height(), tip.content().frameH - 65);
+}
+
 TEST_F(BetterGear, CountSelectorDrivesUseAndSplit)
 {
     itemshowpanel& tip = itemshowpanel::getme();
@@ -465,6 +541,19 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
     EXPECT_FLOAT_EQ(tip.x() + tip.frameX() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
     EXPECT_GE(tip.y(), 180.0f);
+
+    // A chat link: beside a shown chat window, else where it stood.
+    const float keptX = tip.x(), keptY = tip.y();
+    tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
+    EXPECT_EQ((std::pair{tip.x(), tip.y()}), (std::pair{keptX, keptY})) << "no chat window shown";
+    chatDialog& chat = chatDialog::getme();
+    chat.setX(100);
+    chat.setWidth(400);
+    chat.setVisible(true);
+    tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
+    EXPECT_FLOAT_EQ(tip.x(), 559);
+    EXPECT_FLOAT_EQ(tip.y(), std::max(keptY, 180.0f));
+    chatDialog::instance.reset();
 }
 
 } // namespace

@@ -55,6 +55,10 @@ protected:
                 {std::vector{N(12), N(10), N(5)}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        std::filesystem::create_directories(dir / "app/assets/ui");
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/itemshowpanel.Xml",
+                                   dir / "app/assets/ui/itemshowpanel.Xml",
+                                   std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
         MsgProc_Item::reset();
         StandInCalls::clear();

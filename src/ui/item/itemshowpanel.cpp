@@ -25,11 +25,18 @@
 #include "platform/display/TouchEvent.h"
 #include "ui/character/characterDialog.h"
 #include "ui/item/itembox.h"
+#include "ui/item/ItemButtons.h"
+#include "ui/DialogBits.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
+#include <array>
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/lua/LuaScript.h"
 #include "platform/Log.h"
 #include "ui/warehouseDialog.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
 
 namespace client {
 
@@ -43,27 +50,10 @@ std::string gs(std::string_view section, int index)
     return s ? *s : std::string();
 }
 
-const char* caption(int id)
-{
-    switch (id) {
-    case itemshowpanel::BTN_WEAR: return "穿戴";
-    case itemshowpanel::BTN_TAKEOFF: return "卸下";
-    case itemshowpanel::BTN_STRENGTHEN: return "强化";
-    case itemshowpanel::BTN_STORE: return "存入";
-    case itemshowpanel::BTN_USE: return "使用";
-    case itemshowpanel::BTN_SHOW: return "展示";
-    case itemshowpanel::BTN_TAKEOUT: return "取出";
-    case itemshowpanel::BTN_DISCARD: return "丢弃";
-    case itemshowpanel::BTN_FORGING: return "放入";
-    case itemshowpanel::BTN_SPLIT: return "拆分";
-    default: return "";
-    }
-}
-
-constexpr int kOrder[] = {itemshowpanel::BTN_WEAR,   itemshowpanel::BTN_TAKEOFF, itemshowpanel::BTN_STRENGTHEN,
-                          itemshowpanel::BTN_STORE,  itemshowpanel::BTN_USE,     itemshowpanel::BTN_SHOW,
-                          itemshowpanel::BTN_TAKEOUT, itemshowpanel::BTN_DISCARD, itemshowpanel::BTN_FORGING,
-                          itemshowpanel::BTN_SPLIT};
+constexpr std::array<int, 10> kOrder{itemshowpanel::BTN_WEAR,    itemshowpanel::BTN_TAKEOFF, itemshowpanel::BTN_STRENGTHEN,
+                                      itemshowpanel::BTN_STORE,   itemshowpanel::BTN_USE,     itemshowpanel::BTN_SHOW,
+                                      itemshowpanel::BTN_TAKEOUT, itemshowpanel::BTN_DISCARD, itemshowpanel::BTN_FORGING,
+                                      itemshowpanel::BTN_SPLIT};
 
 std::string hex(uint32_t rgb)
 {
@@ -92,7 +82,11 @@ itemshowpanel& itemshowpanel::getme()
     if (!instance) {
         instance = std::make_shared<itemshowpanel>();
         instance->bindInstance([] { instance.reset(); });
-        instance->build();
+        bits::build("itemshowpanel", instance);
+        instance->setDialogName("itemshowpanel");
+        instance->DisplayObject::setVisible(false);
+        // The bag's atlas is usually in already: dress the controls now.
+        if (AssetManager* am = AssetManager::current(); am && am->getTextureAtlas("ui_bag")) instance->addtexture();
     }
     return *instance;
 }
@@ -172,7 +166,7 @@ std::string itemshowpanel::hundredths(int v)
     return AbilityStruct::ratioText(v, 100, 2);
 }
 
-itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showButtons)
+itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showButtons, float descHeight)
 {
     Content c;
     if (!source.ItemBase) return c;
@@ -213,12 +207,16 @@ itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showBu
     c.dis2 = b.dis2;
 
     if (!c.equip) {
-        const float h = c.dis.empty() ? 0 : 28.0f * static_cast<float>(1 + std::count(c.dis.begin(), c.dis.end(), '\n'));
+        const float h = descHeight >= 0 ? descHeight
+                        : c.dis.empty()  ? 0
+                                         : 28.0f * static_cast<float>(1 + std::count(c.dis.begin(), c.dis.end(), '\n'));
         const float e = item.dwCount > 1 && showButtons ? 132.0f : 0.0f;
         c.lowerY = 220 + h;
+        c.selectorY = 260 + h;
         c.rowY = 260 + h + e;
         c.frameH = 300 + h + e + 65;
         if (c.dis2.empty()) {
+            c.selectorY -= 48;
             c.rowY -= 48;
             c.frameH -= 48;
         }
@@ -298,6 +296,7 @@ itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showBu
     const float o = static_cast<float>((c.otherLeft.size() + c.otherRight.size() + 1) / 2);
     const float shift = blood ? 85 : 0;
     const float g = r > 0 ? 30 : 0;
+    c.baseY = 96 - shift;
     c.refineY = 138 + 28 * bl - shift;
     c.otherY = 138 + 28 * (bl + r) - shift + g;
     const float rows = 28 * (bl + o + r) - shift + g;
@@ -325,143 +324,100 @@ itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showBu
     return c;
 }
 
-void itemshowpanel::build()
+void itemshowpanel::LoadokInit()
 {
-    setDialogName("itemshowpanel");
-    setName("itemshowpanel");
-    setAtlas("ui_bag");
+    VzDialog::LoadokInit();
     setNoCloseBtn(true);
-    setSize(1, 1);
-    m_frame = std::make_shared<VzPanel>();
-    m_frame->setSize(WIDTH, 520);
-    addChild(m_frame);
-    m_frame->setBgImage("ui_bag:tip_bg_scale9", "#40,40,40,40");
-
+    if (!getPanel(30)) platform::logWarn("itemshowpanel", "the tooltip's layout has no frame; it shows nothing");
+    // The own icon slot: shows the item copy and opens nothing.
     m_icon = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
     m_icon->init();
     m_icon->isShowTip = false;
     m_icon->DisplayObject::setPosition(38, 29);
-    m_frame->addChild(m_icon);
+    if (auto p = getPanel(32)) p->addChild(m_icon);
+    for (int id : {19, 64, 44, 52})
+        if (auto p = getPanel(id)) p->setTouchable(false);
+    if (auto l = getLabel(92)) l->setVisible(false);
+    for (int id : {14, 67, 68, 69, 57, 60, 53, 54})
+        if (auto l = getLabel(id)) l->setAutoSize(platform::TextAutoSize::Horizontal);
+    for (int id : {74, 75, 76, 109, 110, 81, 83, 65, 90}) {
+        if (auto l = getLabel(id)) {
+            l->setWordWrap(true);
+            l->setHVAlign("topleft");
+            l->setTouchable(false);
+        }
+    }
+    for (int id : {65, 90})
+        if (auto l = getLabel(id)) l->setAutoSize(platform::TextAutoSize::Vertical);
 
-    auto label = [](VzPanel& into, float x, float y, float w, float h, int size, uint32_t colour) {
-        auto l = std::make_shared<VzLabel>();
-        l->DisplayObject::setPosition(x, y);
-        l->setSize(w, h);
-        l->setFontName("msyh");
-        l->setFontsize(static_cast<uint32_t>(size));
-        l->setTextColor(colour);
-        l->setWordWrap(true);
-        l->setHVAlign("topleft");
-        l->setTouchable(false);
-        into.addChild(l);
-        return l;
-    };
-    m_name = label(*m_frame, 140, 26, 440, 34, 28, 0xFFFFFF);
-    m_info = label(*m_frame, 140, 66, 460, 64, 20, 0xE9E0C3);
-    m_body = std::make_shared<VzPanel>();
-    m_body->setTouchable(false);
-    m_frame->addChild(m_body);
-    m_stars = label(*m_body, 38, 0, 540, 34, 24, 0xFFD040);
-    m_base = label(*m_body, 38, 96, 200, 200, 22, 0xFFFFBB);
-    m_strengCol = label(*m_body, 250, 96, 150, 200, 22, 0xFFC602);
-    m_soulCol = label(*m_body, 400, 96, 150, 200, 22, 0x00CCFF);
-    m_refL = label(*m_body, 38, 0, 270, 200, 22, 0xFFCC00);
-    m_refR = label(*m_body, 320, 0, 270, 200, 22, 0xFFCC00);
-    m_otherL = label(*m_body, 38, 0, 270, 300, 22, 0xFFFFBB);
-    m_otherR = label(*m_body, 320, 0, 270, 300, 22, 0xFFFFBB);
-    m_desc = label(*m_frame, 57, 150, 512, 300, 22, 0xE9E0C3);
-    m_recycle = label(*m_frame, 57, 0, 512, 100, 22, 0x9CE07A);
-    m_lianti = label(*m_frame, 57, 0, 512, 30, 24, 0xE9E0C3);
-
-    // The count selector: minus, plus, the bar with its knob and the count.
-    m_selector = std::make_shared<VzPanel>();
-    m_selector->setSize(460, 90);
-    m_frame->addChild(m_selector);
-    auto small = [&](int id, const char* text, float x) {
-        auto b = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-        b->setBgImage("tip_btn_small", "1");
-        b->setFontSize(30);
-        b->setFontColor(0xFFFFCC);
-        b->setText(text);
-        b->setID(id);
-        b->setSize(56, 50);
-        b->setExtendData(std::string("isItempanelBtn"));
-        b->DisplayObject::setPosition(x, 10);
-        m_selector->addChild(b);
+    // The action row, the guild buttons and the count selector's buttons come
+    // with the layout; the shared button list gives their captions and
+    // pictures (and builds any the layout lacks).
+    auto button = [this](int id) {
+        auto b = getButton(id);
+        if (b) {
+            ItemButtons::dress(*b, ItemButtons::Owner::Tooltip);
+            b->setExtendData(std::string("isItempanelBtn"));
+        } else if ((b = ItemButtons::make(ItemButtons::Owner::Tooltip, id))) {
+            if (auto row = getPanel(id == 97 || id == 98 ? 95 : 21)) row->addChild(b);
+        }
         return b;
     };
-    m_minus = small(97, "-", 0);
-    m_plus = small(98, "+", BAR_X + BAR_W + 24);
-    m_minus->addActionListener([this](platform::Event&) { countMinus(); });
-    m_plus->addActionListener([this](platform::Event&) { countPlus(); });
-    auto bar = std::make_shared<VzPanel>();
-    bar->setSize(BAR_W, 14);
-    bar->setBgImage("ui_bag:tip_bar", "1");
-    bar->DisplayObject::setPosition(BAR_X, 28);
-    bar->setTouchable(false);
-    m_selector->addChild(bar);
-    m_knob = std::make_shared<VzPanel>();
-    m_knob->setSize(KNOB_W, 36);
-    m_knob->setBgImage("ui_bag:tip_knob", "1");
-    m_knob->setExtendData(std::string("isItempanelBtn"));
-    m_knob->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
-        auto* te = dynamic_cast<platform::TouchEvent*>(&e);
-        if (!te) return;
-        const auto t = te->getTouch(m_knob.get());
-        if (!t) return;
-        if (t->phase == platform::TouchPhase::Began) {
-            m_lastTouchX = t->globalX;
-            beginKnobDrag();
-        } else if (t->phase == platform::TouchPhase::Moved) {
-            const float dx = t->globalX - m_lastTouchX;
-            m_lastTouchX = t->globalX;
-            moveKnob(dx);
-        } else if (t->phase == platform::TouchPhase::Ended) {
-            endKnobDrag();
-        }
-    });
-    m_selector->addChild(m_knob);
-    m_countLabel = label(*m_selector, BAR_X, 52, BAR_W, 34, 24, 0xFFFFFF);
-    m_countLabel->setHVAlign("center");
-
-    m_row = std::make_shared<VzPanel>();
-    m_frame->addChild(m_row);
-    for (int id : kOrder) {
-        auto b = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-        b->setBgImage("tip_btn", "1");
-        b->setFontSize(24);
-        b->setFontColor(0xFFFFCC);
-        b->setText(caption(id));
-        b->setID(id);
-        b->setSize(BUTTON_W, 56);
-        b->setExtendData(std::string("isItempanelBtn"));
+    for (int id : ItemButtons::tooltipRow()) {
+        auto b = button(id);
+        if (!b) continue;
         b->addActionListener([this, id](platform::Event&) { press(id); });
         b->setVisible(false);
-        m_row->addChild(b);
         m_buttonObjs.emplace_back(id, b);
     }
-    auto guildBtn = [&](int id, const char* text) {
-        auto b = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
-        b->setBgImage("tip_btn", "1");
-        b->setFontSize(24);
-        b->setFontColor(0xFFFFCC);
-        b->setText(text);
-        b->setID(id);
-        b->setSize(BUTTON_W, 56);
+    for (int id : {BTN_GUILD_EXCHANGE, BTN_GUILD_DONATE}) {
+        auto b = button(id);
+        if (!b) continue;
         b->setVisible(false);
         b->addActionListener([this, id](platform::Event&) { press(id); });
-        m_row->addChild(b);
-        return b;
-    };
-    m_guild1 = guildBtn(BTN_GUILD_EXCHANGE, "兑换");
-    m_guild2 = guildBtn(BTN_GUILD_DONATE, "捐献");
-    DisplayObject::setVisible(false);
-    // The bag's atlas is usually in already: dress the controls now.
-    if (AssetManager* am = AssetManager::current(); am && am->getTextureAtlas("ui_bag")) addtexture();
+        (id == BTN_GUILD_EXCHANGE ? m_guild1 : m_guild2) = b;
+    }
+    if (auto minus = button(97)) minus->addActionListener([this](platform::Event&) { countMinus(); });
+    if (auto plus = button(98)) plus->addActionListener([this](platform::Event&) { countPlus(); });
+    if (auto bar = getProgressbar(100)) {
+        bar->setTouchable(false);
+        bar->setStyle(VzProgressBar::VzPROGRESSBAR_HORIZONTAL);
+    }
+    if (auto soul = getProgressbar(62)) soul->setStyle(VzProgressBar::VzPROGRESSBAR_HORIZONTAL);
+    if (auto knob = getPanel(106)) {
+        knob->setExtendData(std::string("isItempanelBtn"));
+        VzPanel* k = knob.get();
+        knob->addEventListener(platform::EventType::Touch, [this, k](platform::Event& e) {
+            auto* te = dynamic_cast<platform::TouchEvent*>(&e);
+            if (!te) return;
+            const auto t = te->getTouch(k);
+            if (!t) return;
+            if (t->phase == platform::TouchPhase::Began) {
+                m_lastTouchX = t->globalX;
+                beginKnobDrag();
+            } else if (t->phase == platform::TouchPhase::Moved) {
+                const float dx = t->globalX - m_lastTouchX;
+                m_lastTouchX = t->globalX;
+                moveKnob(dx);
+            } else if (t->phase == platform::TouchPhase::Ended) {
+                endKnobDrag();
+            }
+        });
+    }
+    if (auto l = getLabel(102)) l->setText(std::to_string(m_selectCount));
 }
 
-float itemshowpanel::frameX() const { return m_frame ? m_frame->x() : 0; }
-float itemshowpanel::frameY() const { return m_frame ? m_frame->y() : 0; }
+float itemshowpanel::frameX() const
+{
+    auto f = const_cast<itemshowpanel*>(this)->getPanel(30);
+    return f ? f->x() : 0;
+}
+
+float itemshowpanel::frameY() const
+{
+    auto f = const_cast<itemshowpanel*>(this)->getPanel(30);
+    return f ? f->y() : 0;
+}
 
 void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox* box, int, float x, float y,
                                   bool showOpera, int guildMode, bool besideChat, int liantiLevel, int liantiSlot)
@@ -479,10 +435,12 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     if (containerType == itemboxContainerPanel::TYPE_NOTIP || containerType == itemboxContainerPanel::TYPE_STRENGBAG)
         return;
     const stItemBase& b = *item.ItemBase;
+    if (auto f = getPanel(30)) f->setVisible(false);
+    if (auto p = getPanel(19)) p->DisplayObject::setPosition(p->x(), 160);
     Content c = describe(item, showOpera);
     if (c.aborted) {
         platform::logWarn("itemshowpanel", "equipment " + std::to_string(item.dwBaseID) + " has no effect row");
-        if (m_frame) m_frame->setVisible(false);
+        if (auto f = getPanel(30)) f->setVisible(false);
         return;
     }
     m_content = std::move(c);
@@ -501,6 +459,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     }
     if (!m_content.equip) m_selectCount = std::max(1, item.dwCount);
     m_selectorShown = !m_content.equip && item.dwCount > 1 && showOpera;
+    m_showOpera = showOpera;
     drawContent();
 
     const bool warehouseOpen = bag::isWarehouse();
@@ -534,74 +493,143 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
         }
     }
     m_frameH = m_content.frameH - ((m_rowVisible && (!m_buttons.empty() || m_guildMode >= 0)) ? 0 : 65);
-    m_frame->setHeight(m_frameH);
-    m_frame->setVisible(true);
+    if (auto f = getPanel(30)) {
+        f->setHeight(m_frameH);
+        f->setVisible(true);
+    }
     place(x, y, x != 0 || y != 0, besideChat);
     showLianTiInfo(liantiLevel);
 }
 
 void itemshowpanel::drawContent()
 {
-    const Content& c = m_content;
     const stItemBase& b = *m_item.ItemBase;
-    m_name->setHtmlText("<font color=\"#" + hex(b.namecolor) + "\">" + escape(m_header) + "</font>");
-    auto coloured = [](uint32_t rgb, const std::string& t) { return "<font color=\"#" + hex(rgb) + "\">" + escape(t) + "</font>"; };
-    std::string info = escape(c.typeText);
-    if (c.equip) info += "   " + coloured(c.jobColour, c.jobText) + "  " + coloured(c.sexColour, c.sexText);
-    info += "<br/>" + escape(c.levelCaption) + " " + coloured(c.levelColour, c.levelText);
-    if (m_item.dwCount > 1) info += "   " + std::to_string(m_item.dwCount);
-    if (!c.bindingText.empty()) info += "   " + escape(c.bindingText);
-    m_info->setHtmlText(info);
-    const bool equip = c.equip;
-    m_body->setVisible(equip);
-    m_body->DisplayObject::setPosition(0, c.bodyY);
+    auto show = [this](int id, bool on) {
+        if (auto c = getComponent(id)) c->setVisible(on);
+    };
+    auto moveY = [this](int id, float y) {
+        if (auto c = getComponent(id)) c->DisplayObject::setPosition(c->x(), y);
+    };
+    auto text = [this](int id, const std::string& t) {
+        if (auto l = getLabel(id)) l->setText(t);
+    };
+    auto html = [this](int id, const std::string& t) {
+        if (auto l = getLabel(id)) l->setHtmlText(t);
+    };
     auto join = [](const std::vector<std::string>& v) {
         std::string s;
         for (auto& l : v) s += l;
         return s;
     };
-    if (equip) {
-        m_frame->DisplayObject::setPosition(-27, -180);
-        std::string stars;
-        for (int k = 0; k < c.starsShown; ++k) stars += k < c.starsLit ? "★" : "☆";
-        if (c.starsShown > 0) stars = "强化 " + stars;
-        if (!c.strengText.empty()) stars += "  " + c.strengText;
-        if (c.soulRow) stars += "   注灵 " + std::to_string(c.soulValue) + "/" + std::to_string(c.soulMax);
-        m_stars->setText(c.starRow ? stars : "");
-        m_base->setHtmlText(join(c.baseLines));
-        m_base->DisplayObject::setPosition(38, 96 - (c.starRow ? 0 : 85));
-        m_strengCol->setHtmlText(c.strengColumn);
-        m_strengCol->DisplayObject::setPosition(250, m_base->y());
-        m_soulCol->setHtmlText(c.soulColumn);
-        m_soulCol->DisplayObject::setPosition(400, m_base->y());
-        m_refL->setHtmlText(join(c.refineLeft));
-        m_refR->setHtmlText(join(c.refineRight));
-        m_refL->DisplayObject::setPosition(38, c.refineY + 30);
-        m_refR->DisplayObject::setPosition(320, c.refineY + 30);
-        m_otherL->setHtmlText(join(c.otherLeft));
-        m_otherR->setHtmlText(join(c.otherRight));
-        m_otherL->DisplayObject::setPosition(38, c.otherY);
-        m_otherR->DisplayObject::setPosition(320, c.otherY);
-        m_desc->setText(c.dis2);
-        m_desc->DisplayObject::setPosition(57, c.lowerY + 40);
-    } else {
-        m_frame->DisplayObject::setPosition(-8, -124);
-        m_desc->setText(c.dis + (c.dis2.empty() ? "" : "\n" + c.dis2));
-        m_desc->DisplayObject::setPosition(57, 150);
+    const bool equip = m_content.equip;
+    // The description's drawn height places the blocks under it.
+    if (!equip) {
+        text(65, m_content.dis);
+        if (auto l = getLabel(65); l && !m_content.dis.empty()) {
+            const float h = l->gettextBounds().height;
+            if (h > 0) m_content = describe(m_item, m_showOpera, h);
+        }
     }
-    std::string recycle;
-    if (c.recycle1Shown) recycle += escape(c.recycle1);
-    if (c.recycle2Shown) recycle += (recycle.empty() ? "" : "<br/>") + escape(c.recycle2);
-    m_recycle->setHtmlText(recycle);
-    m_recycle->DisplayObject::setPosition(57, c.lowerY);
-    m_selector->setVisible(m_selectorShown);
-    m_selector->DisplayObject::setPosition(89, c.rowY - 132 + 20);
+    const Content& c = m_content;
+
+    moveY(19, c.bodyY);
+    for (int id : {74, 75, 76, 109, 110}) text(id, "");
+    // Recycle values.
+    show(47, c.recycle1Shown);
+    show(53, c.recycle1Shown);
+    text(53, c.recycle1);
+    show(49, c.recycle2Shown);
+    show(54, c.recycle2Shown);
+    text(54, c.recycle2);
+    moveY(49, c.recycle1Shown ? 30 : 2);
+    moveY(54, c.recycle1Shown ? 30 : 2);
+
+    // Header.
+    if (auto l = getLabel(14)) {
+        l->setTextColor(b.namecolor & 0xFFFFFF);
+        l->setText(m_header);
+    }
+    text(66, c.typeText);
+    for (int id : {31, 46, 68, 69}) show(id, equip);
+    text(68, c.jobText);
+    text(69, c.sexText);
+    text(48, c.levelCaption);
+    text(67, c.levelText);
+    if (auto l = getLabel(68)) l->setTextColor(c.jobColour);
+    if (auto l = getLabel(69)) l->setTextColor(c.sexColour);
+    if (auto l = getLabel(67)) l->setTextColor(c.levelColour);
+    text(91, c.bindingText);
+
+    auto frame = getPanel(30);
+    show(19, equip);
+    show(64, !equip);
+    text(90, c.dis2);
+    if (auto l = getLabel(90)) l->DisplayObject::setPosition(c.dis2.rfind("【", 0) == 0 ? -6 : 0, l->y());
+    if (equip) {
+        if (frame) {
+            frame->DisplayObject::setPosition(-27, -180);
+            frame->setSize(WIDTH, 768);
+        }
+        show(44, true);
+        show(95, false);
+        // Stars: lit up to the strengthen count, none beyond the maximum.
+        for (int k = 0; k < 12; ++k) {
+            if (auto star = getPanel(STAR_IDS[k])) {
+                star->setBgImage(k < c.starsLit ? "itempanel_star1" : "itempanel_star2", "");
+                star->setVisible(k < c.starsShown);
+            }
+        }
+        text(57, c.strengText);
+        show(56, c.starsShown > 0);
+        if (auto bar = getProgressbar(62)) {
+            bar->setMaxValue(c.soulMax);
+            bar->setValue(c.soulValue);
+        }
+        text(60, std::to_string(c.soulValue) + "/" + std::to_string(c.soulMax));
+        show(55, c.starRow);
+        show(58, c.soulRow);
+        show(88, true);
+        show(89, !c.dis2.empty());
+        show(45, c.recycle1Shown || c.recycle2Shown || !c.dis2.empty());
+        show(70, !c.baseLines.empty());
+        show(79, !c.otherLeft.empty());
+        show(107, !c.refineLeft.empty());
+        html(74, join(c.baseLines));
+        html(75, c.strengColumn);
+        html(76, c.soulColumn);
+        html(81, join(c.otherLeft));
+        html(83, join(c.otherRight));
+        html(109, join(c.refineLeft));
+        html(110, join(c.refineRight));
+        moveY(70, c.baseY);
+        moveY(107, c.refineY);
+        moveY(79, c.otherY);
+    } else {
+        if (frame) {
+            frame->DisplayObject::setPosition(-8, -124);
+            frame->setSize(WIDTH, 631);
+        }
+        show(45, !c.dis2.empty());
+        show(78, !c.dis.empty());
+        show(88, false);
+        show(89, true);
+        show(95, m_selectorShown);
+        if (auto sel = getPanel(95)) sel->DisplayObject::setPosition(sel->x(), c.selectorY);
+    }
+    moveY(44, c.lowerY);
     syncSelector();
 }
 
 void itemshowpanel::place(float x, float y, bool hasPoint, bool besideChat)
 {
-    if (besideChat) return; // the chat window is not built: the tooltip keeps its place
+    if (besideChat) {
+        // Next to the chat window; with the chat window hidden the tooltip
+        // keeps its place.
+        if (chatDialog::instance && chatDialog::instance->isVisible())
+            DisplayObject::setPosition(chatDialog::instance->x() + chatDialog::instance->width() + 59,
+                                       std::max(this->y(), 180.0f));
+        return;
+    }
     const float fw = WIDTH, fh = m_frameH;
     const float sw = static_cast<float>(Brov_Main::StageWidth), sh = static_cast<float>(Brov_Main::StageHeight);
     if (!hasPoint) {
@@ -625,31 +653,38 @@ void itemshowpanel::layoutButtons()
     const size_t shownN = guild ? 1 : n;
     const float gap = shownN == 2 ? 100 : 30;
     size_t i = 0;
-    for (auto& [id, b] : m_buttonObjs) {
+    for (int id : kOrder) {
+        auto it = std::find_if(m_buttonObjs.begin(), m_buttonObjs.end(), [id](const auto& e) { return e.first == id; });
+        if (it == m_buttonObjs.end()) continue;
         const bool on = m_rowVisible && std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end();
-        b->setVisible(on);
-        if (on) b->DisplayObject::setPosition(static_cast<float>(i++) * (BUTTON_W + gap), 0);
+        it->second->setVisible(on);
+        if (on) it->second->DisplayObject::setPosition(static_cast<float>(i++) * (BUTTON_W + gap), 0);
     }
     if (guild) {
-        auto& g = m_guildMode == 0 ? m_guild1 : m_guild2;
-        g->setVisible(true);
-        g->DisplayObject::setPosition(0, 0);
+        if (auto& g = m_guildMode == 0 ? m_guild1 : m_guild2) {
+            g->setVisible(true);
+            g->DisplayObject::setPosition(0, 0);
+        }
     }
     const float rowW = shownN == 0 ? 0 : static_cast<float>(shownN) * BUTTON_W + static_cast<float>(shownN - 1) * gap;
-    if (m_row) {
-        m_row->DisplayObject::setPosition((WIDTH - rowW) / 2, m_content.rowY);
-        m_row->setVisible(m_rowVisible);
+    if (auto row = getPanel(21)) {
+        row->DisplayObject::setPosition((WIDTH - rowW) / 2, m_content.rowY);
+        row->setSize(rowW, row->height());
+        row->setVisible(m_rowVisible);
     }
 }
 
 void itemshowpanel::syncSelector()
 {
-    if (!m_knob) return;
     const int c = std::max(1, m_item.dwCount);
     const float filled = std::floor(static_cast<float>(m_selectCount) / static_cast<float>(c) * BAR_W);
     m_knobX = BAR_X + filled - KNOB_W / 2;
-    m_knob->DisplayObject::setPosition(m_knobX, 17);
-    m_countLabel->setText(std::to_string(m_selectCount));
+    if (auto knob = getPanel(106)) knob->DisplayObject::setPosition(m_knobX, knob->y());
+    if (auto bar = getProgressbar(100)) {
+        bar->setMaxValue(c);
+        bar->setValue(m_selectCount);
+    }
+    if (auto l = getLabel(102)) l->setText(std::to_string(m_selectCount));
 }
 
 void itemshowpanel::countMinus()
@@ -673,28 +708,37 @@ void itemshowpanel::moveKnob(float dx)
     const int c = std::max(1, m_item.dwCount);
     const float leftStop = BAR_W / static_cast<float>(c) + BAR_X - KNOB_W / 2;
     const float rightStop = BAR_W + BAR_X - KNOB_W / 2;
+    float ratio = 0;
     if (m_knobX <= leftStop && dx < 0) {
         m_knobX = leftStop;
         m_selectCount = 1;
+        ratio = 1.0f / static_cast<float>(c);
         m_knobState = KnobState::Stopped;
     } else if (m_knobX >= rightStop && dx > 0) {
         m_knobX = rightStop;
         m_selectCount = c;
+        ratio = 1;
         m_knobState = KnobState::Stopped;
     } else {
         m_knobX += dx;
-        m_selectCount = static_cast<int>((m_knobX + KNOB_W / 2 - BAR_X) / BAR_W * static_cast<float>(c));
+        ratio = (m_knobX + KNOB_W / 2 - BAR_X) / BAR_W;
+        m_selectCount = static_cast<int>(ratio * static_cast<float>(c));
     }
     m_selectCount = std::clamp(m_selectCount, 1, c);
-    m_knob->DisplayObject::setPosition(m_knobX, 17);
-    m_countLabel->setText(std::to_string(m_selectCount));
+    if (auto knob = getPanel(106)) knob->DisplayObject::setPosition(m_knobX, knob->y());
+    if (auto bar = getProgressbar(100)) {
+        bar->setMaxValue(c);
+        bar->setValue(static_cast<double>(ratio) * c);
+    }
+    if (auto l = getLabel(102)) l->setText(std::to_string(m_selectCount));
 }
 
 void itemshowpanel::showLianTiInfo(int level)
 {
+    auto line = getPanel(111);
     if (level <= 0) {
         m_liantiText.clear();
-        if (m_lianti) m_lianti->setVisible(false);
+        if (line) line->setVisible(false);
         return;
     }
     int grade = level / 8 + 1, stage = level % 8;
@@ -711,12 +755,11 @@ void itemshowpanel::showLianTiInfo(int level)
     char buf[256];
     std::snprintf(buf, sizeof buf, fmt.c_str(), pin.c_str(), stage);
     m_liantiText = buf;
-    if (m_lianti) {
-        m_lianti->setFontsize(24);
-        m_lianti->setTextColor(colour);
-        m_lianti->setText(m_liantiText);
-        m_lianti->DisplayObject::setPosition(57, m_content.rowY - 40);
-        m_lianti->setVisible(true);
+    if (line) line->setVisible(true);
+    if (auto l = getLabel(113)) {
+        l->setFontsize(24);
+        l->setTextColor(colour);
+        l->setText(m_liantiText);
     }
 }
 
@@ -745,6 +788,12 @@ void itemshowpanel::OnScriptMsg(const std::vector<std::string>& fields)
     showLianTiInfo(level);
 }
 
+void itemshowpanel::changeSound()
+{
+    if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+        if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_changeeup");
+}
+
 void itemshowpanel::setSelectCount(int n) { m_selectCount = std::clamp(n, 1, std::max(1, m_item.dwCount)); }
 
 void itemshowpanel::press(int id)
@@ -762,10 +811,12 @@ void itemshowpanel::press(int id)
     switch (id) {
     case BTN_WEAR:
         if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_EQUIP, isLRPosition(m_item));
+        changeSound();
         setVisible(false);
         break;
     case BTN_TAKEOFF:
         if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        changeSound();
         setVisible(false);
         break;
     case BTN_STORE:
@@ -827,13 +878,7 @@ void itemshowpanel::setVisible(bool v)
 void itemshowpanel::addtexture()
 {
     VzDialog::addtexture();
-    if (m_frame) m_frame->setBgImage("ui_bag:tip_bg_scale9", "#40,40,40,40");
-    for (auto& [id, b] : m_buttonObjs) b->setBgImage("tip_btn", "1");
-    for (auto& b : {m_guild1, m_guild2})
-        if (b) b->setBgImage("tip_btn", "1");
-    for (auto& b : {m_minus, m_plus})
-        if (b) b->setBgImage("tip_btn_small", "1");
-    if (m_hasItem) m_icon->setitem(&m_item);
+    if (m_hasItem && m_icon) m_icon->setitem(&m_item);
 }
 
 void itemshowpanel::Close()

@@ -70,9 +70,11 @@ public:
         bool recycle1Shown = false, recycle2Shown = false;
         std::string dis, dis2;
         // Layout (frame coordinates; 70, 107 and 79 inside the body panel).
-        float bodyY = 160, refineY = 0, otherY = 0, lowerY = 0, rowY = 0, frameH = 0;
+        float bodyY = 160, baseY = 96, refineY = 0, otherY = 0, lowerY = 0, selectorY = 0, rowY = 0, frameH = 0;
     };
-    static Content describe(const stItem& item, bool showButtons);
+    // descHeight: the drawn height of the description (label 65); without
+    // one, 28 units a line of its text.
+    static Content describe(const stItem& item, bool showButtons, float descHeight = -1);
     // "1.5", "1", "0.07": a value in hundredths in its shortest form.
     static std::string hundredths(int v);
 
@@ -113,12 +115,16 @@ public:
 
     void setVisible(bool v) override;
     void addtexture() override;
+    void LoadokInit() override;
     void Close() override;
+
+    // The strengthen stars' layout ids, in star order.
+    static constexpr int STAR_IDS[12] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 86, 87};
 
 private:
     enum class KnobState { Idle, Dragging, Stopped };
-    void build();
     void layoutButtons();
+    void changeSound();
     void drawContent();
     void syncSelector();
     void place(float x, float y, bool hasPoint, bool besideChat);
@@ -126,6 +132,7 @@ private:
     Content m_content;
     float m_frameH = 0;
     bool m_selectorShown = false;
+    bool m_showOpera = true;
     float m_knobX = 0;
     KnobState m_knobState = KnobState::Idle;
     float m_lastTouchX = 0;
@@ -142,13 +149,8 @@ private:
     bool m_rowVisible = false;
     int m_selectCount = 1;
     std::string m_header;
-    std::shared_ptr<VzPanel> m_frame, m_row;
     std::shared_ptr<itembox> m_icon;
-    std::shared_ptr<VzLabel> m_name, m_info, m_desc, m_countLabel;
-    std::shared_ptr<VzPanel> m_body, m_selector, m_knob;
-    std::shared_ptr<VzLabel> m_base, m_strengCol, m_soulCol, m_otherL, m_otherR, m_refL, m_refR, m_recycle,
-        m_lianti, m_stars;
-    std::shared_ptr<VzButton> m_minus, m_plus, m_guild1, m_guild2;
+    std::shared_ptr<VzButton> m_guild1, m_guild2;
     std::vector<std::pair<int, std::shared_ptr<VzButton>>> m_buttonObjs;
 };
 

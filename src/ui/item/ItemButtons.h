@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <span>
+
+namespace client {
+
+class VzButton;
+
+// Every button of the inventory's windows in one list: the tooltip's action
+// row, its count selector and guild buttons, the bag's shop, shop-close,
+// arrange and buy buttons, the warehouse's arrange button and the better-gear
+// popup's wear button. An entry says the caption, the picture (wide or small)
+// and the text size; `make` builds a button from it and `dress` puts the
+// picture and caption on a button the tooltip's layout made. The tooltip's
+// row order (how visible buttons are laid out) is also kept here.
+namespace ItemButtons {
+
+enum class Owner { Tooltip, Bag, Warehouse, Popup };
+
+struct Entry {
+    Owner owner;
+    int id;
+    const char* caption;
+    const char* picture; // atlas "ui_bag", slice "1"
+    float width, height;
+    int fontSize;
+};
+
+// The entry of a button, or null when the list has none.
+const Entry* find(Owner owner, int id);
+// The tooltip's action buttons in the order a row lays them out.
+std::span<const int> tooltipRow();
+// A button built from its entry: caption, picture, size, text size and
+// colour, id; the tooltip's carry the mark that keeps a touch on them from
+// closing the tooltip. Null for an id the list does not have.
+std::shared_ptr<VzButton> make(Owner owner, int id);
+// Puts the entry's picture, caption and text on a button (again once the
+// atlas is in); a button without an entry is left as it is.
+void dress(VzButton& button, Owner owner);
+
+} // namespace ItemButtons
+} // namespace client
