@@ -129,13 +129,28 @@ class TexturePackTest(unittest.TestCase):
                          "page sheet.png\nx 40 0 32 32\n",       # outside the page
                          "missing nothere.png\n",
                          "a red.png\na red.png\n",               # the same name twice
-                         "page sheet.png\nx 0 0 a b\n"]
+                         "page sheet.png\nx 0 0 a b\n",
+                         "maxpage big\nred red.png\n",
+                         "maxpage 8192\nred red.png\n"]
             for text in bad_lines:
                 with self.subTest(text=text):
                     with open(lst, "w") as f:
                         f.write(text)
                     with self.assertRaises(vmpk.PackError):
                         vmpk.build_from_list(lst)
+
+    def test_maxpage_keeps_a_large_set_on_one_page(self):
+        with tempfile.TemporaryDirectory() as d:
+            for n in range(3):
+                pngio.save(solid(600, 600, (n * 80, 0, 0, 255)), os.path.join(d, "p%d.png" % n))
+            lst = os.path.join(d, "big.regions")
+            body = "".join("p%d p%d.png\n" % (n, n) for n in range(3))
+            for head, names in (("", ["big", "big_1", "big_2"]), ("maxpage 2048\n", ["big"])):
+                with open(lst, "w") as f:
+                    f.write(head + body)
+                pages, regions = vmpk.read_pack(vmpk.build_from_list(lst), "big.vmpk")
+                self.assertEqual([n for n, _ in pages], names, head)
+                self.assertEqual(len(regions), 3)
 
     def test_reader_refuses_every_truncation_and_trailing_bytes(self):
         pack = vmpk.write_pack([("p.png", pngio.encode(solid(2, 2, (9, 9, 9, 255))))],

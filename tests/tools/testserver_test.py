@@ -423,6 +423,39 @@ class WorldBagTest(unittest.TestCase):
         self.assertEqual([(n, f.get("btErrorCode", f.get("dwcount"))) for n, f in sent],
                          [(789, 0), (778, 1), (789, 1)])
 
+    def test_a_drop_belongs_to_the_role_that_is_playing(self):
+        # The client's hang-up walks only to drops of its own role (or of
+        # nobody): a drop owned by the scenario's fixed role left a new role's
+        # drops lying.
+        import asyncio
+        import roles
+        import world
+
+        class Server:
+            pass
+        server = Server()
+        server.roles = roles.RoleBook(None, {"ids": {"老战士": "0100000000000000"}}, 0)
+        server.roles.send = lambda conn, items: None
+        server.roles.on_message(None, 300, {"playerinfo": {"szName": "新人", "Feature": {"job": 1}}})
+        server.roles.on_message(None, 261, {"szPlayerName": "新人"})
+
+        def drops(srv):
+            w = world.World(srv, {"monsters": [{"type": 1001, "x": 48, "y": 22, "hp": 1, "wander": False}],
+                                  "npcs": [], "drops": [[10004, 1]]})
+            sent = []
+            w.send = lambda items: sent.extend(items)
+            w.conn = conn = object()
+
+            async def fight():
+                w.populate()
+                monster = next(iter(w.creatures))
+                w.on_message(conn, 562, {"dwTargetId": monster, "nMagicId": 0})
+            asyncio.run(fight())
+            return [f["i64OwnerId"] for n, f in sent if n == 696]
+        self.assertEqual(drops(server), [server.roles.ids["新人"]])
+        self.assertNotEqual(server.roles.ids["新人"], "0100000000000000")
+        self.assertEqual(drops(None), ["0100000000000000"], "without a role book: the world's owner")
+
 
 if __name__ == "__main__":
     unittest.main()

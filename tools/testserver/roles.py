@@ -62,6 +62,10 @@ class RoleBook:
             self.next_id += 1
         return self.ids[name]
 
+    def entered_id(self):
+        """The id of the role of the last game login, or None."""
+        return self.ids.get(self.entered) if self.entered else None
+
     def send(self, conn, items):
         """Messages [(number, fields), ...] to the client, in one write."""
         if conn is None or conn.closed:
