@@ -7,7 +7,8 @@
 // --exploit shows the merit-rank dialog.
 // --hero shows the character window with the worn set instead of the bag
 // (--hero-tab 1: the skill page, with --editor its shortcut editor;
-// --hero-tab 2: the inner-power page with a page from the server).
+// --hero-tab 2: the inner-power page with a page from the server; 3, 4 and 5:
+// the rebirth, reincarnation and soul pages, with --drawer the exchange drawer).
 // The better-gear popup offers what beats the worn set as the bag list arrives.
 #include <algorithm>
 #include <array>
@@ -31,6 +32,9 @@
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
+#include "ui/character/characterPages.h"
+#include "ui/control.h"
+#include "ui/mall/MallAllDatas.h"
 #include "ui/skill/skillPanel.h"
 #include "StructDefines/stSkillLvl.h"
 #include "component/VzLabel.h"
@@ -172,14 +176,42 @@ int main(int argc, char** argv) {
         characterDialog::m_cShortMagicArr[0] = characterDialog::getMagic(1001);
         characterDialog::m_cShortMagicArr[1] = characterDialog::getMagic(1003);
         if (auto potion = mydb_gamecfg::mydb_item_base_map_get(30001)) characterDialog::m_cShortMagicArr[4] = potion;
+        // The growth tabs are open, and the shop sells the two cultivation pills.
+        for (const char* feature : {"8", "32", "42"}) control::getme().openBtnindexLst.push_back(feature);
+        MallAllDatas::catalogue = {{29, 2, 20}, {30, 3, 88}};
         characterDialog& w = characterDialog::getme();
         w.setVisible(true);
         const int tab = valueAfter("--hero-tab", 0);
         if (tab != 0) w.setTabSelect(tab);
         if (tab == 2) w.OnScriptMsg({"3+12+5=1500+2000+1380+1200+80"});
+        if (tab == 3) {
+            w.OnScriptMsg({"5+2+3=60*4=30*9=40*10=20*13=500+3=90*4=45*9=60*10=30*13=800*16=300+3000+4200"});
+            w.OnScriptMsg({"7+50000+今日剩余兑换次数：3+2000000"});
+            if (has("--drawer") && w.m_cRevive) w.m_cRevive->toggleDrawer();
+        }
+        if (tab == 4) {
+            w.OnScriptMsg({"8+1+2+260+42+1500"});
+            if (has("--drawer") && w.m_cLunhuipanel) w.m_cLunhuipanel->toggleDrawer();
+        }
+        if (tab == 5) {
+            w.OnScriptMsg({"21+1+0+0+1000+1200+2000"});
+            w.OnScriptMsg({"22+1+0+0+1500+600+1500"});
+            w.OnScriptMsg({"23+2+0+0+2000+800+3000"});
+            w.OnScriptMsg({"24+0+0+0+800+0+0"});
+            w.OnScriptMsg({"26+1=20000=3+2=50=5"});
+            w.OnScriptMsg({"99+5+13+16"});
+        }
         if (tab == 1 && has("--editor")) {
             w.quickSetOpen();
-            if (auto* page = w.getSkillPanel()) page->tapSkillCell(1002);
+            if (auto* page = w.getSkillPanel()) {
+                page->tapSkillCell(1002);
+                // --item-sheet: the quick items the bag holds, then the empty places.
+                if (has("--item-sheet")) {
+                    MsgProc_Item::porcessMsg(771, listMessage(3, {{30003, 5, 0, 0}, {30101, 3, 1, 0}}));
+                    page->showItemSheet();
+                    page->tapItemCell(30101);
+                }
+            }
         }
         const int code = app.run();
         characterDialog::resetModel();

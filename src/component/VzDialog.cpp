@@ -229,6 +229,9 @@ void VzDialog::placeTitleImage() {
 void VzDialog::setTitleImage(const std::string& name, float y) {
     if (!m_titleimage) m_titleimage = Image::create();
     m_titleimagename = name;
+    // The place is kept even while the atlas is still loading: dressing the
+    // dialog later applies the title again at the image's own y.
+    m_titleimage->setY(y);
     auto t = textureWithFallback(m_AtlasName, name);
     if (!t) return;
     m_titleimage->setTexture(t);

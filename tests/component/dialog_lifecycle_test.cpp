@@ -178,14 +178,17 @@ TEST_F(DialogTest, TitleFinishRunsOnceWhicheverComesLast) {
     d->addtexture();
     EXPECT_EQ(d->finishes, 1) << "later dressing counts past 2";
 
-    // The atlas arrives after the build: the title name image comes last.
-    writeLayout("late", R"(<dialog rect="0,0,300,200" atlas="ui_late" titlenameimage="t_1"/>)");
-    writeAtlas("ui_late", {{"t_1", 50, 20}});
+    // The atlas arrives after the build: the title name image comes last,
+    // and the title image takes its place only then, at the y it was given.
+    writeLayout("late", R"(<dialog rect="0,0,300,200" atlas="ui_late" titlenameimage="t_1" titleimage="bar_1" titleimagey="-20"/>)");
+    writeAtlas("ui_late", {{"t_1", 50, 20}, {"bar_1", 200, 40}});
     auto late = std::make_shared<shopDialog>();
     VzUIManager::createdialog("late", late);
     EXPECT_EQ(late->finishes, 0);
     for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_late"); ++i) frame();
     EXPECT_EQ(late->finishes, 1);
+    ASSERT_TRUE(late->titleImage() && late->titleImage()->texture());
+    EXPECT_EQ(late->titleImage()->y(), -20);
 }
 
 TEST_F(DialogTest, TitleImageNarrowerThanItsTextureBesideTheCloseButton) {

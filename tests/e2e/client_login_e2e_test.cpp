@@ -118,6 +118,21 @@ protected:
         if (Brov_Main::g_gameProc != Brov_Main::PROG_GAME) advance(gamemap::COMPLETE_MS);
         return Brov_Main::g_gameProc == Brov_Main::PROG_GAME;
     }
+    // The demo scenario as scripts/play runs it, without its HTTP services
+    // and ending after timeoutMs; tests set their own steps.
+    static json demoScenario(int timeoutMs)
+    {
+        std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+        json demo = json::parse(in, nullptr, false);
+        if (!demo.is_object()) return json();
+        demo.erase("http");
+        demo.erase("keep_running");
+        demo["timeout_ms"] = timeoutMs;
+        return demo;
+    }
+    // The road on the demo scenario: the staff panel's account login, the
+    // role list, the scenario's role entered and the map reached.
+    bool enterDemoWorld(uint16_t gamePort);
     size_t notes(const std::string& call) { return StandInCalls::count(call); }
     bool logged(const std::string& part) const
     {
@@ -138,6 +153,15 @@ void accountLogin(NewselectserverDialog& d, uint16_t port, const std::string& ac
     d.selectServer({{"name", "本地"}, {"ip", "127.0.0.1"}, {"port", std::to_string(port)}, {"zoneid", zone},
                     {"trueid", zone}, {"tradeid", "1"}});
     d.onLoginPlat();
+}
+
+bool ClientLogin::enterDemoWorld(uint16_t gamePort)
+{
+    startToLogin();
+    accountLogin(NewselectserverDialog::getme(), gamePort, "demo", "demo", "1");
+    if (!until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; })) return false;
+    selectrole::getme().EnterGame();
+    return untilInGame();
 }
 
 } // namespace
@@ -284,22 +308,13 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
 
 TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
 {
-    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    json demo = json::parse(in, nullptr, false);
+    json demo = demoScenario(30000);
     ASSERT_TRUE(demo.is_object());
-    demo.erase("http");
-    demo.erase("keep_running");
-    demo["timeout_ms"] = 30000;
     demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}}});
     e2e::TestServerRun server("client_login_demo", demo);
     ASSERT_TRUE(server.started());
 
-    startToLogin();
-    NewselectserverDialog& dialog = NewselectserverDialog::getme();
-    accountLogin(dialog, server.gamePort(), "demo", "demo", "1");
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    selectrole::getme().EnterGame();
-    ASSERT_TRUE(untilInGame());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     EXPECT_EQ(Brov_Main::szName, "测试战士");
     advance(500);
     EXPECT_EQ(server.finish(), 0);
@@ -312,23 +327,15 @@ TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
 // sockets wait in real time.
 TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
 {
-    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    json demo = json::parse(in, nullptr, false);
+    json demo = demoScenario(60000);
     ASSERT_TRUE(demo.is_object());
-    demo.erase("http");
-    demo.erase("keep_running");
-    demo["timeout_ms"] = 60000;
     // The wandering monsters stay away: the route is then the map's alone.
     demo["world"]["monsters"] = json::array();
     demo["steps"] = json::array({{{"on", {{"message", 1064}}}, {"timeout_ms", 50000}}});
     e2e::TestServerRun server("client_demo_walk", demo);
     ASSERT_TRUE(server.started());
 
-    startToLogin();
-    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "demo", "demo", "1");
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    selectrole::getme().EnterGame();
-    ASSERT_TRUE(untilInGame());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     advance(500); // the stage-ready message; the world answers it and puts its NPC in sight
     std::shared_ptr<BaseCreature> npc;
     ASSERT_TRUE(until([&] {
@@ -441,12 +448,8 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
 // wears it after 10 s; the server's new combat values float the attack gain.
 TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsThenWorn)
 {
-    std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    json demo = json::parse(in, nullptr, false);
+    json demo = demoScenario(120000);
     ASSERT_TRUE(demo.is_object());
-    demo.erase("http");
-    demo.erase("keep_running");
-    demo["timeout_ms"] = 120000;
     // No bag or worn lists at the entry: the better-gear manager has nothing
     // to offer before the drop.
     for (json& reply : demo["replies"])
@@ -476,11 +479,7 @@ TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsTh
     e2e::TestServerRun server("client_login_demo_world", demo);
     ASSERT_TRUE(server.started());
 
-    startToLogin();
-    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "demo", "demo", "1");
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    selectrole::getme().EnterGame();
-    ASSERT_TRUE(untilInGame());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     advance(500); // 521; the world answers it and puts the monster in sight
     ASSERT_TRUE(until([] { return CreatureManager::GetNearByTarget(64) != nullptr; }));
 

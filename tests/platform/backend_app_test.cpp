@@ -95,6 +95,32 @@ TEST(BackendApp, WithoutFramesTheHeadlessRunLastsAsLongAsTheInputScript) {
     EXPECT_LT(app.runtime().nowMs(), 216 + 40);
 }
 
+// "shot" lines picture the frame as it stands at their time, so one run of a
+// long walk leaves a picture of each step; a file that cannot be written is
+// logged and the walk goes on.
+TEST(BackendApp, ShotLinesWriteTheFrameOfTheirTime) {
+    auto dir = gfxfixture::scratchDir("backend_app_shots");
+    auto script = dir / "input.txt";
+    std::ofstream(script) << "wait 50\nshot " << (dir / "red.png").string() << "\ntap 5 5\nwait 100\n"
+                          << "shot " << (dir / "red.png" / "x.png").string() << "\nshot " << (dir / "green.png").string() << "\nwait 50\n";
+    Argv argv({"--headless", "--input", script.string(), "--width", "32", "--height", "32"});
+    App app("apptest");
+    ASSERT_TRUE(app.start(argv.size(), argv.data()));
+    Runtime& rt = app.runtime();
+    rt.stage().setStageSize(32, 32);
+    rt.stage().setViewport({0, 0, 32, 32});
+    auto quad = Quad::create(32, 32, 0xFFFF0000);
+    rt.stage().addChild(quad);
+    rt.stage().addEventListener(EventType::Touch, [&](Event&) { quad->setColor(0xFF00FF00); });
+    EXPECT_EQ(app.run(), 0);
+    for (auto [name, rgb] : {std::pair{"red.png", 0xFF0000u}, std::pair{"green.png", 0x00FF00u}}) {
+        SDL_Surface* png = gfxfixture::loadArgb((dir / name).string());
+        ASSERT_TRUE(png) << name;
+        EXPECT_EQ(gfxfixture::pixelOf(png, 10, 10) & 0xFFFFFF, rgb) << name;
+        SDL_FreeSurface(png);
+    }
+}
+
 TEST(BackendApp, BadArgumentsStopTheStart) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--frames", "x"},
                                                  {"--headless", "--input", "/nonexistent/script.txt"},

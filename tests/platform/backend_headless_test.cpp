@@ -260,7 +260,7 @@ TEST(BackendInputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     for (const Case& c : {Case{"tap 1", "script:1: tap needs x and y"}, Case{"\n\njump 3 4", "script:3: unknown command 'jump'"},
                           Case{"drag 0 0 1 1", "script:1: drag needs"}, Case{"wait -5", "script:1: wait needs"},
                           Case{"tap a b", "script:1: tap needs"}, Case{"key", "script:1: key needs"},
-                          Case{"text", "script:1: text needs"},
+                          Case{"text", "script:1: text needs"}, Case{"shot", "script:1: shot needs"},
                           // Values no replay can hold: not a number, infinite, or a drag of years.
                           Case{"wait nan", "script:1: wait needs"}, Case{"wait 1e300", "script:1: wait needs"},
                           Case{"tap inf 0", "script:1: tap needs"}, Case{"move 0 1e300", "script:1: move needs"},

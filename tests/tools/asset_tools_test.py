@@ -129,13 +129,28 @@ class TexturePackTest(unittest.TestCase):
                          "page sheet.png\nx 40 0 32 32\n",       # outside the page
                          "missing nothere.png\n",
                          "a red.png\na red.png\n",               # the same name twice
-                         "page sheet.png\nx 0 0 a b\n"]
+                         "page sheet.png\nx 0 0 a b\n",
+                         "maxpage big\nred red.png\n",
+                         "maxpage 8192\nred red.png\n"]
             for text in bad_lines:
                 with self.subTest(text=text):
                     with open(lst, "w") as f:
                         f.write(text)
                     with self.assertRaises(vmpk.PackError):
                         vmpk.build_from_list(lst)
+
+    def test_maxpage_keeps_a_large_set_on_one_page(self):
+        with tempfile.TemporaryDirectory() as d:
+            for n in range(3):
+                pngio.save(solid(600, 600, (n * 80, 0, 0, 255)), os.path.join(d, "p%d.png" % n))
+            lst = os.path.join(d, "big.regions")
+            body = "".join("p%d p%d.png\n" % (n, n) for n in range(3))
+            for head, names in (("", ["big", "big_1", "big_2"]), ("maxpage 2048\n", ["big"])):
+                with open(lst, "w") as f:
+                    f.write(head + body)
+                pages, regions = vmpk.read_pack(vmpk.build_from_list(lst), "big.vmpk")
+                self.assertEqual([n for n, _ in pages], names, head)
+                self.assertEqual(len(regions), 3)
 
     def test_reader_refuses_every_truncation_and_trailing_bytes(self):
         pack = vmpk.write_pack([("p.png", pngio.encode(solid(2, 2, (9, 9, 9, 255))))],
@@ -204,6 +219,36 @@ class SampleSetTest(unittest.TestCase):
         with open(os.path.join(ROOT, "assets", "textures", "demo.vmpk"), "rb") as f:
             _, regions = vmpk.read_pack(f.read())
         self.assertTrue({"logo", "button_1", "button_21", "panel_5"} <= {r.name for r in regions})
+
+    def test_every_layout_of_the_client_finds_its_atlas_in_the_platform_textures(self):
+        # The client reads a dialog's atlas from its platform folder's textures
+        # only: a pack built to assets/textures alone leaves that dialog without
+        # a single picture (and without the frame that takes its taps).
+        import re
+        demo_only = {"kitdemo", "hudperiphery"}
+        folder = os.path.join(ROOT, "assets", "src", "ui")
+        missing = []
+        for name in sorted(os.listdir(folder)):
+            stem, ext = os.path.splitext(name)
+            if ext.lower() != ".xml" or stem in demo_only:
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                found = re.search(r'<dialog[^>]*\satlas="([^"]+)"', f.read())
+            if found and not os.path.isfile(os.path.join(ROOT, "assets", "res_and", "textures", found.group(1) + ".vmpk")):
+                missing.append("%s: %s" % (name, found.group(1)))
+        self.assertEqual(missing, [])
+
+    def test_the_launcher_glow_fades_out_before_its_edges(self):
+        # The glow is added onto the download bar: light left at its edges
+        # shows as the rim of a box round it.
+        for i in range(1, 6):
+            img = pngio.load(os.path.join(ROOT, "assets", "launcher", "char_loding_%d_1.png" % i))
+            alpha = lambda x, y: img.pixels[(y * img.width + x) * 4 + 3]
+            rim = [alpha(x, y) for x in range(img.width) for y in (0, img.height - 1)]
+            rim += [alpha(x, y) for y in range(img.height) for x in (0, img.width - 1)]
+            with self.subTest(frame=i):
+                self.assertLessEqual(max(rim), 8)
+                self.assertGreater(max(img.pixels[3::4]), 200, "the core is bright")
 
 
 if __name__ == "__main__":

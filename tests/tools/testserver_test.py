@@ -280,7 +280,7 @@ class ScenarioTest(unittest.TestCase):
 
     def test_the_role_book_answers_under_the_names_the_client_sent(self):
         run = ServerRun({"roles": {"ids": {"老战士": "0100000000000000"}},
-                         "steps": [{"on": {"message": 261}, "timeout_ms": 5000}]})
+                         "steps": [{"on": {"message": 521}, "timeout_ms": 5000}]})
         reg = tables.load()
 
         def ask(s, number, fields, count):
@@ -300,6 +300,10 @@ class ScenarioTest(unittest.TestCase):
                              ("老战士", run.ports["game"], "0100000000000000"))
             entry = ask(s, 261, {"szPlayerName": "钱浩然"}, 2)[1]
             self.assertEqual((entry["szName"], entry["location"]["ncurx"]), ("钱浩然", 47))
+            # On the map the player has the job and sex it was made with.
+            look = ask(s, 521, {}, 1)[0]
+            self.assertEqual((look["dwTmpId"], look["feature"]["btCretType"]), (5001, 1))
+            self.assertEqual((look["feature"]["Feature"]["job"], look["feature"]["Feature"]["sex"]), (2, 2))
             self.assertEqual(run.finish(), 0, run.stderr)
 
     def test_http_services_and_content(self):
@@ -336,6 +340,31 @@ class ScenarioTest(unittest.TestCase):
         self.assertIn(("/getUpdate.php", "ver=&plat=android"), queries)
         os.remove(outside)
         content.cleanup()
+
+    def test_an_update_folder_on_the_command_line_answers_over_the_scenarios_update_route(self):
+        # scripts/play gives the demo scenario, whose own /getUpdate.php route
+        # names the static folder, an update folder: the launcher must be
+        # offered that update, or it never shows its download.
+        update = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(update.name, "assets"))
+        with open(os.path.join(update.name, "assets", "a.bin"), "wb") as f:
+            f.write(b"new")
+        run = ServerRun({
+            "steps": [{"on": {"http": "/update/assets/a.bin"}, "timeout_ms": 5000}],
+            "http": {"routes": {"/getUpdate.php": {"json": {"content": "http://$host:${http_port}/"}}}}},
+            extra=["--update", update.name, "--update-ver", "play-7"])
+        with urllib.request.urlopen(run.url("/getUpdate.php?ver=1")) as r:
+            self.assertEqual(json.loads(r.read()),
+                             {"Ver": "play-7", "content": "http://127.0.0.1:%d/update/" % run.ports["http"]})
+        with urllib.request.urlopen(run.url("/getUpdate.php?ver=play-7")) as r:
+            self.assertEqual(r.read(), b"nochange")
+        with urllib.request.urlopen(run.url("/update/filesversion.json")) as r:
+            self.assertEqual(json.loads(r.read())["files"],
+                             {"assets/a.bin": {"crc": zlib.crc32(b"new"), "size": 3}})
+        with urllib.request.urlopen(run.url("/update/assets/a.bin")) as r:
+            self.assertEqual(r.read(), b"new")
+        self.assertEqual(run.finish(), 0, run.stderr)
+        update.cleanup()
 
     def test_a_client_that_resets_its_kept_alive_connection_leaves_stderr_quiet(self):
         run = ServerRun({"steps": [{"on": {"http": "/getUpdate.php"}, "timeout_ms": 5000},
@@ -431,6 +460,39 @@ class WorldBagTest(unittest.TestCase):
         w.on_message(conn, 620, {"i64id": "aa"})
         self.assertEqual([(n, f.get("btErrorCode", f.get("dwcount"))) for n, f in sent],
                          [(789, 0), (778, 1), (789, 1)])
+
+    def test_a_drop_belongs_to_the_role_that_is_playing(self):
+        # The client's hang-up walks only to drops of its own role (or of
+        # nobody): a drop owned by the scenario's fixed role left a new role's
+        # drops lying.
+        import asyncio
+        import roles
+        import world
+
+        class Server:
+            pass
+        server = Server()
+        server.roles = roles.RoleBook(None, {"ids": {"老战士": "0100000000000000"}}, 0)
+        server.roles.send = lambda conn, items: None
+        server.roles.on_message(None, 300, {"playerinfo": {"szName": "新人", "Feature": {"job": 1}}})
+        server.roles.on_message(None, 261, {"szPlayerName": "新人"})
+
+        def drops(srv):
+            w = world.World(srv, {"monsters": [{"type": 1001, "x": 48, "y": 22, "hp": 1, "wander": False}],
+                                  "npcs": [], "drops": [[10004, 1]]})
+            sent = []
+            w.send = lambda items: sent.extend(items)
+            w.conn = conn = object()
+
+            async def fight():
+                w.populate()
+                monster = next(iter(w.creatures))
+                w.on_message(conn, 562, {"dwTargetId": monster, "nMagicId": 0})
+            asyncio.run(fight())
+            return [f["i64OwnerId"] for n, f in sent if n == 696]
+        self.assertEqual(drops(server), [server.roles.ids["新人"]])
+        self.assertNotEqual(server.roles.ids["新人"], "0100000000000000")
+        self.assertEqual(drops(None), ["0100000000000000"], "without a role book: the world's owner")
 
 
 if __name__ == "__main__":

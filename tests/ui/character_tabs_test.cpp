@@ -102,7 +102,7 @@ TEST_F(CharacterTabs, InnerPowerPage)
     EXPECT_EQ(calls.back(), "shuxingxitong_huoqukeshengji(characterDialog`99)");
 
     reply("3+12+5=2900+2000+2500+1200");
-    EXPECT_EQ(p.rateText, "29%") << "worked in integers";
+    EXPECT_EQ(p.rateText, "28%") << "divided first, then scaled and cut toward zero";
     EXPECT_EQ(p.bar.ratio(), 1.0);
     EXPECT_EQ(p.expText, "2500/2000");
     EXPECT_TRUE(p.topShown) << "without a sixth field the top level reads 0";
@@ -185,8 +185,8 @@ TEST_F(CharacterTabs, SoulPageDotsAndPurchases)
     wuhunpanel& s = *w.m_cWuhunpanel;
     EXPECT_TRUE(s.up_gongji);
     EXPECT_FALSE(s.up_fangyu);
-    EXPECT_EQ(s.goldCount, "3");
-    EXPECT_EQ(s.goldCost, "20000");
+    EXPECT_EQ(s.goldCount, "剩余次数：3") << "through the sample set's formats";
+    EXPECT_EQ(s.goldCost, "花费金币：20000");
     EXPECT_EQ(s.rmbCount, "") << "an absent kind leaves its labels";
     EXPECT_EQ(count("WuHunSys_goumai,characterDialog`26,0()"), 1u);
     EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`21,13)"), 2u) << "tab selection and the held purchase";

@@ -27,6 +27,8 @@
 #include "platform/display/Sprite.h"
 #include "StructDefines/stItem.h"
 #include "ui/bag.h"
+#include "ui/mall/MallAllDatas.h"
+#include "component/VzAnimation.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/characterPages.h"
 #include "ui/control.h"
@@ -202,6 +204,12 @@ TEST_F(CharacterWindow, InnerPowerFillsAndAsksForEachLevel)
     characterDialog& w = open();
     w.setTabSelect(2);
     neigongPanel& p = *w.m_cNeigong;
+    // The page's animation pack arrives: the background turns, the burst waits hidden.
+    for (int i = 0; i < 400 && !p.animationsReady(); ++i) frame();
+    ASSERT_TRUE(p.animationsReady());
+    EXPECT_TRUE(w.getAnimation(196)->running());
+    EXPECT_EQ(w.getAnimation(196)->currentFrame().rfind("neigong_bgmgc_", 0), 0u);
+    EXPECT_FALSE(w.getAnimation(207)->visible());
     w.OnScriptMsg({"3+12+5=1500+1000+1000+1200+80"});
     EXPECT_EQ(w.getLabel(172)->text(), "1000/1000");
     EXPECT_EQ(w.getLabel(63)->text(), "15%");
@@ -237,6 +245,159 @@ TEST_F(CharacterWindow, InnerPowerFillsAndAsksForEachLevel)
     calls.clear();
     w.Close();
     EXPECT_EQ(calls, (std::vector<std::string>{"neigong_onekey(characterDialog`33,5)", "shuxingxitong_huoqukeshengji(control`13)"}));
+    EXPECT_FALSE(AssetManager::getme().getTextureAtlas("neigongmgc")) << "the pack goes with the page";
+}
+
+// The growth pages drawn into the sample layout, with the sample tables.
+TEST_F(CharacterWindow, RebirthPageColumnsAndItsDrawer)
+{
+    control::getme().openBtnindexLst = {"8"};
+    characterDialog& w = open();
+    w.setTabSelect(3);
+    ASSERT_TRUE(w.m_cRevive);
+    w.OnScriptMsg({"5+0+0+3=50*4=20+100+30"});
+    EXPECT_EQ(w.getLabel(92)->text(), "30");
+    EXPECT_EQ(w.getLabel(92)->textColor(), 0xFF3300u);
+    EXPECT_FALSE(w.getLabel(160)->visible()) << "no rebirth yet";
+    EXPECT_NE(w.getLabel(163)->text().find("20 - 50"), std::string::npos);
+    EXPECT_EQ(w.getLabel(129)->text(), "79") << "level 40 can give no levels below 79";
+
+    // The top level: the current column moves to the middle, 30 lower, once.
+    const float y0 = w.getPanel(82)->y();
+    w.OnScriptMsg({"5+3+3=90*4=45+0+0+0"});
+    w.OnScriptMsg({"5+3+3=90*4=45+0+0+0"});
+    EXPECT_TRUE(w.getPanel(205)->visible());
+    EXPECT_FALSE(w.getPanel(83)->visible());
+    EXPECT_FALSE(w.getPanel(244)->visible());
+    EXPECT_FLOAT_EQ(w.getPanel(82)->y(), y0 + 30);
+    EXPECT_FLOAT_EQ(w.getPanel(82)->x() + w.getPanel(82)->width() / 2, std::trunc(w.getPanel(7)->width() / 2));
+    EXPECT_TRUE(w.getLabel(160)->visible());
+    EXPECT_EQ(w.getLabel(243)->text(), "转生3");
+
+    // The drawer slides in from below the page and asks for its figures; again, it slides out.
+    calls.clear();
+    auto drawer = w.getPanel(95);
+    const float out = drawer->y();
+    EXPECT_GT(out, w.getPanel(7)->height()) << "waits below the page";
+    w.getButton(127)->callclick();
+    for (int i = 0; i < 200 && drawer->y() != revivepanel::DRAWER_IN_Y; ++i) frame();
+    EXPECT_FLOAT_EQ(drawer->y(), revivepanel::DRAWER_IN_Y);
+    EXPECT_FLOAT_EQ(w.getButton(127)->y(), -58);
+    EXPECT_EQ(calls, std::vector<std::string>{"zhuansheng_mianban(characterDialog`7)"});
+    w.getButton(127)->callclick();
+    for (int i = 0; i < 200 && drawer->y() != out; ++i) frame();
+    EXPECT_FLOAT_EQ(drawer->y(), out);
+    EXPECT_EQ(calls.size(), 1u) << "sliding out asks nothing";
+}
+
+TEST_F(CharacterWindow, BuyRowsShowTheirCatalogueEntries)
+{
+    control::getme().openBtnindexLst = {"8"};
+    MallAllDatas::catalogue = {{29, 2, 20}, {30, 5, 88}};
+    characterDialog& w = open();
+    w.setTabSelect(3);
+    EXPECT_EQ(w.getLabel(121)->text(), "修为丹");
+    EXPECT_EQ(w.getLabel(165)->text(), "20");
+    EXPECT_EQ(w.getPanel(118)->getImageURL(), "hero_rmbicon");
+    EXPECT_EQ(w.getPanel(119)->getImageURL(), "") << "a cost type without a picture";
+    calls.clear();
+    w.getButton(125)->callclick();
+    w.getButton(126)->callclick();
+    EXPECT_EQ(calls, std::vector<std::string>{"goumai_sys,291()"}) << "the row of an unknown cost type buys nothing";
+    MallAllDatas::catalogue.clear();
+}
+
+TEST_F(CharacterWindow, ReincarnationPageStageColumnsBeadsAndButtons)
+{
+    control::getme().openBtnindexLst = {"32"};
+    characterDialog& w = open();
+    w.setTabSelect(4);
+    ASSERT_TRUE(w.m_cLunhuipanel);
+    EXPECT_EQ(w.getLabel(333)->text(), "轮回石") << "the materials' names";
+    w.OnScriptMsg({"8+1+2+260+42+1500"});
+    EXPECT_EQ(w.getPanel(285)->getImageURL(), "hero_lhtitle1");
+    EXPECT_EQ(w.getPanel(299)->getImageURL(), "hero_lhceng2");
+    const int beads[] = {287, 288, 291, 292, 290, 289};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.getAnimation(beads[i])->visible(), i < 2) << i;
+        EXPECT_EQ(w.getPanel(293 + i)->visible(), i >= 2) << i;
+    }
+    EXPECT_EQ(w.getLabel(308)->text(), "260/900") << "the next stage's need";
+    EXPECT_EQ(w.getLabel(313)->text(), "240");
+    EXPECT_EQ(w.getLabel(347)->text(), "24-44\n");
+    EXPECT_EQ(w.getLabel(323)->text(), "42");
+    EXPECT_EQ(w.getLabel(324)->text(), "41");
+
+    // The last stage: no next column, captions and values move left, the bar is full.
+    const float captionX = w.getLabel(310)->x();
+    w.OnScriptMsg({"8+2+1+2000+42+1500"});
+    EXPECT_TRUE(w.getPanel(350)->visible());
+    EXPECT_FALSE(w.getPanel(314)->visible());
+    EXPECT_EQ(w.getLabel(308)->text(), "2000/0");
+    EXPECT_EQ(w.getLabel(313)->text(), "");
+    EXPECT_FLOAT_EQ(float(w.getProgressbar(307)->position()), 1.0f);
+    EXPECT_FLOAT_EQ(w.getLabel(310)->x(), 100);
+    EXPECT_NE(captionX, 100);
+    // A stage without a row keeps the columns.
+    w.OnScriptMsg({"8+9+9+10+42+1500"});
+    EXPECT_EQ(w.getLabel(308)->text(), "2000/0");
+    EXPECT_EQ(w.getPanel(299)->getImageURL(), "hero_lhceng9");
+
+    // Cultivating asks at most once in 2000 ms.
+    calls.clear();
+    w.getButton(309)->callclick();
+    w.getButton(309)->callclick();
+    rt->manualClock()->advance(2000);
+    w.getButton(309)->callclick();
+    EXPECT_EQ(count("shuxingxitong_shengji(characterDialog`9,11)"), 2u);
+}
+
+TEST_F(CharacterWindow, SoulPagePartsAttributesDotsAndHelp)
+{
+    control::getme().openBtnindexLst = {"42"};
+    characterDialog& w = open();
+    w.setTabSelect(5);
+    ASSERT_TRUE(w.m_cWuhunpanel);
+    w.OnScriptMsg({"21+1+0+0+1000+1200+2000"});
+    EXPECT_EQ(w.getLabel(414)->text(), "12-20") << "the attack part's row at level 1, job 1";
+    EXPECT_EQ(w.getLabel(431)->text(), "Lv.1");
+    EXPECT_EQ(w.getLabel(388)->text(), "1200");
+    EXPECT_EQ(w.getLabel(388)->textColor(), 0xFFCC00u);
+    w.OnScriptMsg({"23+1+0+0+500+100+0"});
+    EXPECT_EQ(w.getLabel(419)->text(), "300");
+    w.OnScriptMsg({"23+0+0+0+500+100+0"});
+    EXPECT_EQ(w.getLabel(419)->text(), "300") << "level 0 has no row: the text stays";
+    EXPECT_EQ(w.getLabel(432)->text(), "Lv.0");
+
+    // Selecting the life part moves the frame and shows its experience.
+    w.getPanel(391)->callclick();
+    EXPECT_FLOAT_EQ(w.getPanel(394)->x(), w.getPanel(391)->x());
+    EXPECT_EQ(w.getLabel(388)->text(), "100");
+    EXPECT_EQ(w.getLabel(388)->textColor(), 0xCC2222u);
+
+    w.OnScriptMsg({"99+14"});
+    for (int dot : {403, 404, 406}) EXPECT_FALSE(w.getPanel(dot)->visible()) << dot;
+    EXPECT_TRUE(w.getPanel(405)->visible());
+
+    w.OnScriptMsg({"26+2=50=5"});
+    EXPECT_EQ(w.getLabel(427)->text(), "剩余次数：5");
+    EXPECT_EQ(w.getLabel(426)->text(), "") << "an absent kind leaves its labels";
+
+    // Buttons: at most one request in 1500 ms each; the help shows and goes with any other tap.
+    calls.clear();
+    w.getButton(385)->callclick();
+    w.getButton(385)->callclick();
+    w.getButton(381)->callclick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"shuxingxitong_shengji(characterDialog`25,15)",
+                                               "WuHunSys_goumai,characterDialog`26,1()"}));
+    w.getButton(421)->callclick();
+    EXPECT_TRUE(w.getPanel(422)->visible());
+    w.getPanel(390)->callclick();
+    EXPECT_FALSE(w.getPanel(422)->visible());
+    w.getButton(421)->callclick();
+    ASSERT_TRUE(w.getPanel(422)->visible());
+    w.getLabel(420)->callclick(); // a tap on a plain label of the page
+    EXPECT_FALSE(w.getPanel(422)->visible());
 }
 
 } // namespace
@@ -274,6 +435,34 @@ TEST_F(CharacterWindow, SkillPageListsTheJobsSkillsAndDetailsTheChosenOne)
     page->tapSlot(5);
     EXPECT_EQ(page->m_skillSlots[4].getSkillId(), "skill_1003");
     EXPECT_FALSE(page->m_skillSlots[0].highlight) << "placing clears the highlights";
+}
+
+TEST_F(CharacterWindow, SkillPageItemSheetFillsItsPlacesWithEmptyFrames)
+{
+    // Quick items (in list order) 30001, 30002, 30003, 30101, 30201: the bag holds the third and the first.
+    bag::addItem(item(1, 30003, 3, 0));
+    bag::addItem(item(2, 30001, 3, 1));
+    characterDialog& w = open();
+    w.setTabSelect(1);
+    skillPanel* page = w.getSkillPanel();
+    ASSERT_TRUE(page);
+    page->setQuickP();
+    page->showItemSheet();
+    std::vector<int> want(24, 0);
+    want[0] = 30001;
+    want[1] = 30003;
+    EXPECT_EQ(page->itemGrid(), want) << "bag items first, in the list's order, then empty frames";
+    EXPECT_EQ(page->emptyFramePool(), 22u);
+
+    bag::resetModel();
+    page->freshItem();
+    EXPECT_EQ(page->itemGrid(), std::vector<int>(24, 0));
+    EXPECT_EQ(page->emptyFramePool(), 24u) << "the pool grows to what the refresh needs";
+    bag::addItem(item(3, 30201, 3, 0));
+    page->freshItem();
+    page->freshItem();
+    EXPECT_EQ(page->itemGrid()[0], 30201);
+    EXPECT_EQ(page->emptyFramePool(), 24u) << "and no further";
 }
 
 } // namespace

@@ -410,5 +410,22 @@ TEST_F(SettingsDialogTest, SavingRebuildsThePotionAndPickUpLists)
     bag::m_cAllItemMap.clear();
 }
 
+// The record that builds the dialog comes before the server tells the
+// player's job: the skill row follows the job the dialog is shown for.
+TEST_F(SettingsDialogTest, TheSkillRowIsTheOneOfTheJobTheDialogIsShownFor)
+{
+    auto player = std::make_shared<MainPlayer>();
+    Game::setMainPlayer(player);
+    auxiliaryDialog& d = auxiliaryDialog::getme(); // built hidden, while the player still counts as a warrior
+    for (auto [job, row] : {std::pair{2, 37}, std::pair{3, 40}, std::pair{1, 34}}) {
+        player->m_nJob = job;
+        d.setVisible(true);
+        frame();
+        for (int id : {34, 37, 40}) EXPECT_EQ(d.getPanel(id)->visible(), id == row) << "job " << job << " row " << id;
+        EXPECT_EQ(d.getPanel(row)->y(), 20) << "at the top of the skill area";
+        d.setVisible(false);
+    }
+}
+
 } // namespace
 } // namespace kit

@@ -182,7 +182,15 @@ def build_from_list(list_path, pack_name=None, dirs=(), max_page=1024):
         words = line.split("#", 1)[0].split()
         if not words:
             continue
-        if words[0] == "page" and len(words) == 2:
+        if words[0] == "maxpage" and len(words) == 2:
+            # A pack whose pictures must share one atlas may allow a larger packed page.
+            try:
+                max_page = int(words[1])
+            except ValueError:
+                raise PackError("%s: a page size expected: %s" % (where, line)) from None
+            if not 16 <= max_page <= 4096:
+                raise PackError("%s: page size %d is outside 16..4096" % (where, max_page))
+        elif words[0] == "page" and len(words) == 2:
             path = _find(words[1], search, where)
             with open(path, "rb") as pf:
                 data = pf.read()

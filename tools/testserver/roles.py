@@ -8,7 +8,11 @@ on the role-creation screen is the one that enters the map.
 - role choice (263): the answer (264) names the chosen role and points at this
   server's game port;
 - game login (261): the login answer (262) and the map entry (513) under the
-  name the client logs in with.
+  name the client logs in with;
+- the map confirmed (521): the player's own look (552: job and sex) when the
+  book knows the role's (a role made here, or one of "looks"), so that the
+  player plays the job chosen on the screens (the client takes the job from
+  the server, not from its role list).
 
 The scenario's own replies to these messages should be left out: both would
 answer. Replies to the same message that the scenario still has (the bag after
@@ -17,9 +21,11 @@ answer. Replies to the same message that the scenario still has (the bag after
 The value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "map_name": "...",
    "created_level": 1, "created_map": 3, "create_time": 1600000000,
-   "ids": {"role name": "0100000000000000"}}
-"ids" are the ids of the roles the scenario's own role lists (260) hold; a
-created role gets a new one.
+   "ids": {"role name": "0100000000000000"},
+   "looks": {"role name": {"job": 2, "sex": 1}}}
+"ids" are the ids of the roles the scenario's own role lists (260) hold, and
+"looks" their jobs and sexes; a created role gets a new id and keeps the job
+and sex it was made with.
 """
 
 import asyncio
@@ -35,6 +41,7 @@ DEFAULT = {
     "created_map": 3,
     "create_time": 1600000000,
     "ids": {},
+    "looks": {},
 }
 
 
@@ -46,12 +53,18 @@ class RoleBook:
         self.game_port = game_port
         self.next_id = 3
         self.ids = dict(self.cfg["ids"])  # role name -> its 8-byte id (hex)
+        self.looks = {name: dict(look) for name, look in self.cfg["looks"].items() if isinstance(look, dict)}
+        self.entered = None  # the role of the last game login
 
     def _id_of(self, name):
         if name not in self.ids:
             self.ids[name] = "%02x00000000000000" % (self.next_id % 256)
             self.next_id += 1
         return self.ids[name]
+
+    def entered_id(self):
+        """The id of the role of the last game login, or None."""
+        return self.ids.get(self.entered) if self.entered else None
 
     def send(self, conn, items):
         """Messages [(number, fields), ...] to the client, in one write."""
@@ -79,6 +92,7 @@ class RoleBook:
                                     "dwUserOnlyId": self._id_of(name)})])
         elif number == 261:
             name = fields.get("szPlayerName", "")
+            self.entered = name
             x, y = self.cfg["start"]
             self.send(conn, [
                 (262, {}),
@@ -88,12 +102,18 @@ class RoleBook:
                        "dwPlayerCreateTime": self.cfg["create_time"]}),
             ])
 
+        elif number == 521 and self.entered in self.looks:
+            look = self.looks[self.entered]
+            self.send(conn, [(552, {"dwTmpId": self.cfg["player"], "crettype": 1, "feature": {
+                "btCretType": 1, "Feature": {"job": look.get("job", 1), "sex": look.get("sex", 1)}}})])
+
     def _create(self, conn, fields):
         info = fields.get("playerinfo") or {}
         name = info.get("szName", "")
         feature = info.get("Feature") or {}
         account = fields.get("szAccount", "")
         role_id = self._id_of(name)
+        self.looks[name] = {"job": feature.get("job", 1), "sex": feature.get("sex", 1)}
         role = {"szName": name, "nlevel": self.cfg["created_level"], "mapid": self.cfg["created_map"],
                 "Feature": {"sex": feature.get("sex", 1), "job": feature.get("job", 1)},
                 "dwUserOnlyId": role_id, "lastlogintime": 300}

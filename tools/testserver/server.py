@@ -335,7 +335,7 @@ class Server:
             update = None
             if args.update:
                 update = UpdateService({"folder": os.path.abspath(args.update), "ver": args.update_ver,
-                                        "rate_bytes_per_s": args.update_rate}, os.getcwd())
+                                        "rate_bytes_per_s": args.update_rate}, os.getcwd(), over_route=True)
             elif "update" in self.scenario.http:
                 update = UpdateService(self.scenario.http["update"], self.scenario.base_dir)
             http.configure(self.scenario.http.get("routes", {}), static, variables, update)

@@ -15,7 +15,9 @@ Scenario:
         "answer": {...}                answer of /getUpdate.php in place of the usual one
       }
     }
-or on the command line: server.py --update DIR [--update-ver V].
+or on the command line: server.py --update DIR [--update-ver V], which
+overrides the scenario: its update check answers even where the scenario
+has a "/getUpdate.php" route of its own (the demo scenario's).
 
 - /getUpdate.php: "nochange" when the query's "ver" is the update version,
   else {"Ver": ver, "content": "http://<host>/update/"}.
@@ -38,7 +40,7 @@ CHUNK = 16384
 
 
 class UpdateService:
-    def __init__(self, spec, base_dir):
+    def __init__(self, spec, base_dir, over_route=False):
         if not isinstance(spec, dict):
             raise ValueError("http update: an object")
         known = {"folder", "ver", "content_base", "rate_bytes_per_s", "stop_mid_file", "stall_file", "answer"}
@@ -73,9 +75,10 @@ class UpdateService:
         self.answer = spec.get("answer")
         self.lock = threading.Lock()
         self.fallback_root = None  # the static folder, set by the HTTP service
+        self.over_route = over_route  # answers /getUpdate.php in place of a scenario's route
 
     def handles(self, path, has_route):
-        return (path == "/getUpdate.php" and not has_route) or path.startswith(self.base)
+        return (path == "/getUpdate.php" and (self.over_route or not has_route)) or path.startswith(self.base)
 
     def manifest(self):
         files = {}

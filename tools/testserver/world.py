@@ -12,6 +12,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (564); a monster whose health runs out dies (582), gives experience (567),
   now and then a level (568), drops an item (696), leaves sight a little later
   (515) and comes back elsewhere after a while; a living monster strikes back;
+  the drop belongs to the role that is playing (the role book's, when the
+  scenario has one, else "owner"), so the player's hang-up walks to it;
 - a pick-up (672): the answer (672, code 0), the item taken off the ground
   (669) and put into the bag (771, an added item in the next free bag cell);
   an item that is gone answers code 2;
@@ -67,6 +69,8 @@ DEFAULT = {
     # the cells before it), the player's combat values, what wearing a piece
     # of "equipment" adds to the attack (min, max).
     "bag_first": 7,
+    # Whose the drops are when no role book names the playing role.
+    "owner": "0100000000000000",
     "ability": {"nMaxHP": 120, "nMaxMP": 60, "nMinDC": 2, "nMaxDC": 5},
     "wear_gain": [1, 3],
     "equipment": [10004, 10101],
@@ -236,9 +240,14 @@ class World:
         self.items[item] = (target.x, target.y, base, count)
         sends.append((696, {"wX": target.x, "wY": target.y, "i64ItemID": item, "dwBaseID": base,
                             "dwCount": count, "dwEffId": 0, "btQuality": 0,
-                            "i64OwnerId": "0100000000000000"}))
+                            "i64OwnerId": self._drop_owner()}))
         self.send(sends)
         asyncio.get_running_loop().call_later(self.cfg["remove_ms"] / 1000.0, self._gone, target)
+
+    def _drop_owner(self):
+        book = getattr(self.server, "roles", None)
+        playing = book.entered_id() if book is not None else None
+        return playing or self.cfg["owner"]
 
     def _gone(self, c):
         self.creatures.pop(c.id, None)

@@ -58,7 +58,10 @@ def glow(frame):
     for y in range(GLOW_H):
         for x in range(GLOW_W):
             dx, dy = (x + 0.5 - cx) / (spread * 2.2), (y + 0.5 - cy) / spread
-            a = math.exp(-(dx * dx + dy * dy) * 1.6)
+            # Faded out towards the picture's edges, so the light has no
+            # rim where the picture ends (it is drawn additively).
+            edge = min(x + 0.5, GLOW_W - x - 0.5, (y + 0.5) * 2, (GLOW_H - y - 0.5) * 2)
+            a = math.exp(-(dx * dx + dy * dy) * 1.6) * min(1.0, edge / 24)
             if a > 0.02:
                 img.pixels[(y * GLOW_W + x) * 4:(y * GLOW_W + x) * 4 + 4] = bytes(
                     (255, 230, 150, int(255 * a)))

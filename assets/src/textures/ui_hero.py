@@ -97,12 +97,22 @@ def bar(w, h, top, bottom):
     return img
 
 
+# A title plaque: the window draws it through a nine-slice grid of x 190,
+# y 0, width 272, height 68, so the picture is wider than 462 and taller than
+# 68 (its whole face lies in the grid; nothing is cut or stretched).
+PLAQUE_W, PLAQUE_H = 500, 72
+
+
 def plaque(emblem):
-    img = drawing.rounded_panel(240, 46, 20, (70, 40, 18, 245), GOLD, 3)
-    drawing.gradient(img, 6, 4, 228, 16, (255, 230, 170, 80), (255, 230, 170, 0))
-    for x0 in (36, 180):
-        drawing.line(img, x0, 23, x0 + 24, 23, 2, GOLD)
-    emblem(img, 120, 23)
+    img = drawing.canvas(PLAQUE_W, PLAQUE_H)
+    drawing.rounded_rect(img, 130, 10, 240, 52, 22, (70, 40, 18, 245), GOLD, 3)
+    drawing.gradient(img, 136, 14, 228, 18, (255, 230, 170, 80), (255, 230, 170, 0))
+    for x0, x1 in ((40, 128), (372, 460)):
+        drawing.line(img, x0, 36, x1, 36, 3, GOLD)
+        drawing.circle(img, x0 if x0 < 250 else x1, 36, 5, GOLD)
+    for x0 in (166, 310):
+        drawing.line(img, x0, 36, x0 + 24, 36, 2, GOLD)
+    emblem(img, 250, 36)
     return img
 
 
@@ -261,3 +271,116 @@ def draw(out):
                          50 + r1 * math.sin(t), 3, (255, 220, 120, 255 - f * 30))
         drawing.circle(burst, 50, 50, max(2, 14 - 2 * f), (255, 250, 220, 255))
         save(burst, out, "exploit_up_%d" % f)
+    draw_growth_pages(out)
+
+
+def paste(dst, src, x0, y0):
+    for row in range(src.height):
+        for col in range(src.width):
+            i = (row * src.width + col) * 4
+            a = src.pixels[i + 3]
+            if a:
+                drawing.blend(dst, x0 + col, y0 + row, tuple(src.pixels[i:i + 3]) + (a,))
+
+
+def e_heart(img, cx, cy, colour=(235, 70, 80, 255)):
+    drawing.circle(img, cx - 9, cy - 5, 11, colour)
+    drawing.circle(img, cx + 9, cy - 5, 11, colour)
+    for y in range(cy - 4, cy + 20):
+        half = int(20 * (1 - (y - cy + 4) / 24.0))
+        drawing.fill_rect(img, cx - half, y, 2 * half, 1, colour)
+
+
+def e_shield(img, cx, cy, colour=(120, 180, 255, 255)):
+    drawing.rounded_rect(img, cx - 18, cy - 20, 36, 24, 5, colour)
+    for y in range(cy + 4, cy + 22):
+        half = 18 - (y - cy - 4)
+        drawing.fill_rect(img, cx - half, y, 2 * half, 1, colour)
+
+
+def draw_growth_pages(out):
+    """The rebirth, reincarnation and soul pages' own pieces."""
+    # Rebirth: the arrow between the columns, the top-level sign, the drawer's
+    # face and the four price icons of the buy rows.
+    arrow = drawing.canvas(120, 60)
+    for k in range(3):
+        x0 = 14 + k * 32
+        for y in range(10, 50):
+            half = 20 - abs(y - 30)
+            drawing.fill_rect(arrow, x0 + (20 - half) // 2, y, max(1, half), 1, (255, 200, 80, 120 + 60 * k))
+    save(arrow, out, "hero_arrow")
+    top = drawing.rounded_panel(300, 90, 24, (90, 20, 20, 240), GOLD, 3)
+    e_circle(top, 150, 45)
+    for x0 in (40, 200):
+        drawing.line(top, x0, 45, x0 + 60, 45, 3, GOLD)
+    save(top, out, "revive_top")
+    save(frame(60, 60, 14, (28, 24, 40, 255), GOLD, 3), out, "hero_drawerbg")
+    # The buy rows' small button (up and down).
+    for suffix, fill in (("1", (196, 126, 40, 255)), ("21", (150, 92, 24, 255))):
+        small = drawing.rounded_panel(90, 44, 12, fill, (86, 52, 20, 255), 2)
+        drawing.gradient(small, 4, 4, 82, 14, (255, 255, 255, 100), (255, 255, 255, 0))
+        save(small, out, "hero_smallbtn_" + suffix)
+    for name, colour, locked in (("hero_tq", (255, 210, 60, 255), False), ("hero_rmbicon", (255, 120, 200, 255), False),
+                                 ("hero_rmblockicon", (255, 120, 200, 255), True), ("hero_tqlock", (255, 210, 60, 255), True)):
+        icon = drawing.canvas(28, 28)
+        drawing.circle(icon, 14, 14, 12, (90, 60, 20, 255))
+        drawing.circle(icon, 14, 14, 10, colour)
+        drawing.circle(icon, 11, 10, 3, (255, 255, 255, 200))
+        if locked:
+            lock_symbol(icon, 21, 19, (230, 230, 230, 255))
+        save(icon, out, name)
+    # Reincarnation: the road plaques (one pip per road), the layer plates
+    # (the layer's digit), the beads (four frames of a pulse), the lock over
+    # an unlit bead and the last-stage sign.
+    for road in range(1, 6):
+        img = drawing.rounded_panel(260, 60, 22, (40, 30, 70, 245), GOLD, 3)
+        drawing.gradient(img, 6, 5, 248, 18, (200, 180, 255, 70), (200, 180, 255, 0))
+        e_wheel(img, 40, 30)
+        for k in range(road):
+            drawing.circle(img, 90 + k * 30, 30, 9, (255, 220, 120, 255))
+            drawing.circle(img, 90 + k * 30, 30, 5, (255, 250, 220, 255))
+        save(img, out, "hero_lhtitle%d_1" % road)
+    for ceng in range(10):
+        img = drawing.rounded_panel(140, 44, 16, (30, 40, 60, 240), LINE, 2)
+        paste(img, drawing.glyph(str(ceng), 20, 30, (255, 230, 150, 255), 4), 60, 7)
+        save(img, out, "hero_lhceng%d_1" % ceng)
+    for f in range(1, 5):
+        bead = drawing.canvas(70, 70)
+        glow = 27 + 2 * (f % 3)
+        drawing.circle(bead, 35, 35, glow, (140, 90, 255, 40 + 20 * f))
+        drawing.circle(bead, 35, 35, 24, (150, 110, 255, 255))
+        drawing.circle(bead, 35, 35, 18, (190, 160, 255, 255))
+        drawing.circle(bead, 29, 28, 6, (255, 255, 255, 220))
+        save(bead, out, "hero_lhbead_%d" % f)
+    lock = drawing.canvas(70, 70)
+    drawing.circle(lock, 35, 35, 24, (60, 58, 66, 255))
+    drawing.circle(lock, 35, 35, 20, (40, 38, 46, 255))
+    lock_symbol(lock, 35, 36, (170, 166, 160, 255))
+    save(lock, out, "hero_lhlock")
+    top = drawing.rounded_panel(300, 90, 24, (50, 30, 90, 240), GOLD, 3)
+    e_wheel(top, 150, 45)
+    for x0 in (40, 200):
+        drawing.line(top, x0, 45, x0 + 60, 45, 3, GOLD)
+    save(top, out, "lunhui_max")
+    # Soul: the four part plates (attack, life, defence, inner power), the
+    # selection frame and the help button.
+    for n, emblem in ((1, lambda img: e_blade(img, 95, 70)), (2, lambda img: e_heart(img, 95, 70)),
+                      (3, lambda img: e_shield(img, 95, 68)), (4, lambda img: e_flame(img, 95, 70))):
+        img = drawing.rounded_panel(190, 150, 18, (34, 26, 52, 245), LINE, 3)
+        drawing.circle(img, 95, 70, 44, (70, 50, 100, 255))
+        drawing.circle(img, 95, 70, 38, (44, 34, 66, 255))
+        emblem(img)
+        save(img, out, "wh_part%d" % n)
+    sel = drawing.canvas(190, 150)
+    drawing.rounded_rect(sel, 0, 0, 190, 150, 18, (0, 0, 0, 0), (255, 220, 120, 255), 5)
+    save(sel, out, "wh_select")
+    help_btn = drawing.canvas(44, 44)
+    drawing.circle(help_btn, 22, 22, 20, GOLD)
+    drawing.circle(help_btn, 22, 22, 17, (70, 40, 18, 255))
+    # A question mark: the hook from the upper left round to the right, then the stem and the dot.
+    for a in range(-60, 181, 6):
+        t = math.radians(a)
+        drawing.circle(help_btn, 22 + 6 * math.cos(t), 16 - 6 * math.sin(t), 2, GOLD)
+    drawing.fill_rect(help_btn, 21, 21, 3, 7, GOLD)
+    drawing.circle(help_btn, 22.5, 33, 2, GOLD)
+    save(help_btn, out, "hero_help")

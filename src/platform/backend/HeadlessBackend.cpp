@@ -20,7 +20,8 @@ namespace client::platform {
 
 HeadlessBackend::HeadlessBackend(Runtime& runtime, int width, int height, std::shared_ptr<TtfFontEngine> fonts)
     : runtime_(runtime), width_(std::max(width, 1)), height_(std::max(height, 1)), fonts_(std::move(fonts)),
-      replay_(runtime, [this] { return focusedEntry(); }) {
+      replay_(
+          runtime, [this] { return focusedEntry(); }, [this](const std::string& file) { return screenshot(file); }) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) {

@@ -62,6 +62,9 @@ void InputReplay::inject(const InputScript::Event& e) {
         if (auto* entry = focused_ ? focused_() : nullptr) entry->type(e.text);
         else logWarn("input", "text typed while no text entry has the focus; ignored");
         break;
+    case InputScript::Event::Kind::Shot:
+        if (!shot_ || !shot_(e.text)) logWarn("input", "no picture written to " + e.text);
+        break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/backend/InputScript.h"
 
@@ -19,7 +20,10 @@ class Runtime;
 class InputReplay {
 public:
     using FocusedEntry = std::function<ProgrammaticTextEntry*()>;
-    InputReplay(Runtime& runtime, FocusedEntry focused) : runtime_(runtime), focused_(std::move(focused)) {}
+    // Writes the frame as it stands to a PNG file ("shot" lines).
+    using TakeShot = std::function<bool(const std::string& file)>;
+    InputReplay(Runtime& runtime, FocusedEntry focused, TakeShot shot = {})
+        : runtime_(runtime), focused_(std::move(focused)), shot_(std::move(shot)) {}
 
     void set(InputScript script);
     // Injects every event that is due.
@@ -33,6 +37,7 @@ private:
 
     Runtime& runtime_;
     FocusedEntry focused_;
+    TakeShot shot_;
     std::optional<InputScript> script_;
     size_t next_ = 0;
     int64_t start_ = 0;

@@ -61,6 +61,11 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
             script.events_.push_back({t, Event::Kind::Text, 0, 0, rest});
             continue;
         }
+        if (verb == "shot") {
+            if (rest.empty()) return fail("shot needs the picture's file");
+            script.events_.push_back({t, Event::Kind::Shot, 0, 0, rest});
+            continue;
+        }
         std::vector<std::string> words;
         std::istringstream ws(rest);
         for (std::string w; ws >> w;) {

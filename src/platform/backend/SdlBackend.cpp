@@ -27,7 +27,7 @@ SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::strin
     : runtime_(runtime), fonts_(std::move(fonts)), replay_(runtime, [this]() -> ProgrammaticTextEntry* {
           SdlTextEntry* e = entries_ ? entries_->focusedEntry() : nullptr;
           return e ? &e->rules() : nullptr;
-      }) {
+      }, [this](const std::string& file) { return screenshot(file); }) {
     // Touches arrive as finger events; SDL's mouse copies of them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -47,6 +47,8 @@ namespace {
 
 constexpr std::string_view kTag = "character";
 constexpr int kShortcutRows = 8;
+// The title plaque hangs over the window's top edge.
+constexpr float kTitleY = -26;
 
 std::string text(std::string_view section, int index)
 {
@@ -416,7 +418,12 @@ void characterDialog::LoadokInit()
         m_dollListener = am->addEventListener(AssetManager::kTextureAdded, [this](const std::string& atlas) {
             AssetManager* a = AssetManager::current();
             if (!a) return;
-            if (atlas == itembox::ATLAS) RefEquip();
+            if (atlas == itembox::ATLAS) {
+                RefEquip();
+                for (const auto& b : m_buyBoxes)
+                    if (b->hasItem()) b->setItemIdandCount(int(b->getStitem().dwBaseID), 1);
+                if (m_cLunhuipanel) m_cLunhuipanel->redrawItems();
+            }
             if (m_cSkillpanel) m_cSkillpanel->draw();
             for (size_t i = 0; i < 3; ++i) {
                 if (m_dollNames[i] != atlas || !m_doll[i]) continue;
@@ -430,7 +437,7 @@ void characterDialog::LoadokInit()
         }
     }
     needSpaceClose = true;
-    setTitleImage("hero_tabtitle1_1", 30);
+    setTitleImage("hero_tabtitle1_1", kTitleY);
     // The paper doll: wing, body and weapon, the weapon in front.
     for (auto& img : m_doll) {
         img = platform::Image::create();
@@ -544,10 +551,13 @@ void characterDialog::onClose()
 void characterDialog::Close()
 {
     itemboxArr.clear();
+    m_buyBoxes.clear();
     if (m_fightSprite) m_fightSprite->removeFromParent();
     if (m_cNeigong) m_cNeigong->dispose();
     m_cNeigong.reset();
     m_cRevive.reset();
+    m_cLunhuipanel.reset();
+    m_cWuhunpanel.reset();
     m_cSkillpanel.reset();
     if (AssetManager* am = AssetManager::current()) {
         if (m_dollListener) am->removeEventListener(m_dollListener);
@@ -856,16 +866,16 @@ void characterDialog::createPage(int tab)
         break;
     case 3:
         if (!m_cRevive) {
-            m_cRevive = std::make_unique<revivepanel>();
+            m_cRevive = std::make_unique<revivepanel>(this);
             fillBuyRows();
         }
         break;
     case 4:
-        if (!m_cLunhuipanel) m_cLunhuipanel = std::make_unique<lunhuiPanel>();
+        if (!m_cLunhuipanel) m_cLunhuipanel = std::make_unique<lunhuiPanel>(this);
         break;
     case 5:
         if (!m_cWuhunpanel) {
-            m_cWuhunpanel = std::make_unique<wuhunpanel>();
+            m_cWuhunpanel = std::make_unique<wuhunpanel>(this);
             if (m_soulDots) {
                 redDots(*m_soulDots);
                 m_soulDots.reset();
@@ -918,15 +928,43 @@ void characterDialog::onTabSelected(int tab)
         break;
     default: break;
     }
-    setTitleImage(kTitles[tab], 30);
+    setTitleImage(kTitles[tab], kTitleY);
 }
 
 void characterDialog::fillBuyRows()
 {
+    struct Row {
+        int item, name, slot, icon, price, button;
+    };
+    static constexpr Row kRows[] = {{29, 121, 116, 118, 165, 125}, {30, 120, 117, 119, 166, 126}};
+    static constexpr const char* kCostIcons[] = {"hero_tq", "hero_rmbicon", "hero_rmblockicon", "hero_tqlock"};
     for (const auto& e : MallAllDatas::getItemLst({29, 30})) {
+        const Row& r = kRows[e.dwItemid == 29 ? 0 : 1];
         auto& digit = e.dwItemid == 29 ? coststr1 : coststr2;
         digit = AttributeTrack::payDigit(e.btCostType);
+        if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.item))
+            if (auto l = getLabel(r.name)) {
+                l->setText(base->name);
+                if (base->namecolor) l->setTextColor(base->namecolor);
+            }
+        if (auto holder = getPanel(r.slot)) {
+            auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+            box->init();
+            box->isShowOpera = false;
+            box->setSize(holder->width(), holder->height());
+            box->setItemIdandCount(r.item, 1);
+            holder->addChild(box);
+            m_buyBoxes.push_back(box);
+        }
+        if (e.btCostType >= 1 && e.btCostType <= 4)
+            if (auto icon = getPanel(r.icon)) icon->setBgImage(kCostIcons[e.btCostType - 1]);
+        if (auto l = getLabel(r.price)) l->setText(std::to_string(e.dwPrices));
     }
+    for (const Row& r : kRows)
+        if (auto b = getButton(r.button)) {
+            const int item = r.item;
+            b->addEventListener(VzEvent::Triggered, [this, item](platform::Event&) { buyRow(item); });
+        }
 }
 
 void characterDialog::buyRow(int itemId)

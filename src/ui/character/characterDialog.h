@@ -185,6 +185,7 @@ private:
     void takeDollPicture(int part, const std::string& name);
     std::shared_ptr<VzTab> m_tabs;
     std::vector<std::shared_ptr<itembox>> itemboxArr;
+    std::vector<std::shared_ptr<itembox>> m_buyBoxes; // the rebirth page's buy rows
     std::shared_ptr<platform::Sprite> m_fightSprite;
     std::array<std::shared_ptr<platform::Image>, 3> m_doll;
     std::array<std::string, 3> m_dollNames;

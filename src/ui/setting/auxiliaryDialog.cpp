@@ -131,23 +131,7 @@ void auxiliaryDialog::LoadokInit()
         m_maxQuality = std::max(m_maxQuality, toInt(e.substr(0, eq)));
     }
     for (int i = 0; i < 3; ++i) wireSlider(i);
-    // The job's skill panel at the top of the skill area.
-    const int job = Game::mainPlayerPtr() ? Game::mainPlayerPtr()->nJob() : 1;
-    auto p34 = getPanel(34), p37 = getPanel(37), p40 = getPanel(40), p173 = getPanel(173);
-    auto top = job == 2 ? p37 : job == 3 ? p40 : p34;
-    float topY = 0;
-    for (const auto& p : {p34, p37, p40})
-        if (p) topY = topY == 0 ? p->y() : std::min(topY, p->y());
-    for (const auto& p : {p34, p37, p40, p173})
-        if (p) p->setVisible(false);
-    if (top) {
-        top->setVisible(true);
-        top->setPosition(top->x(), topY);
-        if (job == 3 && p173 && playerLevel() > 63) {
-            p173->setVisible(true);
-            p173->setPosition(p173->x(), topY + top->height());
-        }
-    }
+    showJobSkills();
     for (int i = 0; i < 3; ++i) {
         auto slot = getPanel(kSlots[i]);
         if (!slot) continue;
@@ -186,6 +170,35 @@ void auxiliaryDialog::LoadokInit()
             if (auto arrow = getPanel(183)) arrow->setBgImage(qualityOpen_ ? "aux_up" : "aux_down", "1");
         });
     if (auto list = getPanel(206)) list->setVisible(false);
+}
+
+// The job's skill row at the top of the skill area. The record that builds
+// this dialog (682) may come before the server has told the player's job, so
+// the row is chosen again whenever the dialog is shown.
+void auxiliaryDialog::showJobSkills()
+{
+    const int job = Game::mainPlayerPtr() ? Game::mainPlayerPtr()->nJob() : 1;
+    auto p34 = getPanel(34), p37 = getPanel(37), p40 = getPanel(40), p173 = getPanel(173);
+    auto top = job == 2 ? p37 : job == 3 ? p40 : p34;
+    float topY = 0;
+    for (const auto& p : {p34, p37, p40})
+        if (p) topY = topY == 0 ? p->y() : std::min(topY, p->y());
+    for (const auto& p : {p34, p37, p40, p173})
+        if (p) p->setVisible(false);
+    if (top) {
+        top->setVisible(true);
+        top->setPosition(top->x(), topY);
+        if (job == 3 && p173 && playerLevel() > 63) {
+            p173->setVisible(true);
+            p173->setPosition(p173->x(), topY + top->height());
+        }
+    }
+}
+
+void auxiliaryDialog::setVisible(bool v)
+{
+    if (v && !disposed()) showJobSkills();
+    VzDialog::setVisible(v);
 }
 
 // ---------------------------------------------------------------- sliders

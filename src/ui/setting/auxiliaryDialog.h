@@ -67,6 +67,7 @@ public:
     void showDrugsPanel(bool value = true, const std::string& ntype = "");
     void setQuality(int quality);
     void onClose() override;
+    void setVisible(bool v) override;
 
     // The sliders: 0 HP, 1 MP, 2 return.
     enum Slider { HP = 0, MP = 1, RETURN = 2 };
@@ -82,6 +83,7 @@ public:
 
 private:
     void LoadokInit() override;
+    void showJobSkills();
     void showSettings(const stUserSettingsEndecoder& s);
     void wireSlider(int which);
     float trackStart() const { return BAR_MARGIN; }

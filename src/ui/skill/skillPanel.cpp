@@ -150,6 +150,12 @@ skillPanel::skillPanel()
 void skillPanel::freshItem()
 {
     const Redraw redraw{this};
+    // The item sheet: the quick items the bag holds, in their list order,
+    // then empty frames up to the last of the 24 places.
+    m_itemGrid.assign(ITEM_GRID_PLACES, 0);
+    size_t n = 0;
+    for (int id : m_quickItems)
+        if (n < m_itemGrid.size() && bag::getItemCount(id) > 0) m_itemGrid[n++] = id;
     const int level = Game::mainPlayer().m_nLevel;
     for (SkillRow& r : m_rows) {
         r.open = level >= r.Trainlvl;
@@ -392,7 +398,7 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
     // The editor: the skill cells (or the quick items) at the left, the turntable with the eight slots at the right.
     m_editorView = panel(p, 0, 0, p.width(), p.height());
     m_editorView->setVisible(false);
-    m_view.skillSheet = panel(*m_editorView, 0, 60, 400, 520);
+    m_view.skillSheet = panel(*m_editorView, 0, 10, 400, 570);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         View::Cell c;
         c.box = panel(*m_view.skillSheet, 50 + float(i % 3) * 120, 50 + float(i / 3) * 120, 96, 96, "hero_item");
@@ -406,11 +412,12 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapSkillCell(id); });
         m_view.cells.push_back(c);
     }
-    m_view.itemSheet = panel(*m_editorView, 0, 60, 400, 520);
+    m_view.itemSheet = panel(*m_editorView, 0, 10, 400, 570);
     m_view.itemSheet->setVisible(false);
     for (size_t i = 0; i < m_quickItems.size(); ++i) {
         View::Cell c;
-        c.box = panel(*m_view.itemSheet, 20 + float(i % 4) * 92, 20 + float(i / 4) * 88, 86, 86, "hero_item");
+        c.box = panel(*m_view.itemSheet, 0, 0, 86, 86, "hero_item");
+        c.box->setVisible(false);
         c.item = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
         c.item->init();
         c.item->isShowTip = false;
@@ -424,8 +431,8 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapItemCell(id); });
         m_view.items.push_back(c);
     }
-    button(*m_editorView, 20, 8, "技能", [this] { showSkillSheet(); });
-    button(*m_editorView, 190, 8, "物品", [this] { showItemSheet(); });
+    button(*m_editorView, 560, 8, "技能", [this] { showSkillSheet(); });
+    button(*m_editorView, 740, 8, "物品", [this] { showItemSheet(); });
     auto turn = m_view.turntable = panel(*m_editorView, 540, 80, 360, 360, "jn_turntable");
     turn->setTouchable(false);
     const float cx = turn->x() + turn->width() / 2, cy = turn->y() + turn->height() / 2;
@@ -514,11 +521,36 @@ void skillPanel::draw()
             c.frame->setVisible(m_selSkill == "skill_" + std::to_string(r.skillid));
         }
     }
-    for (size_t i = 0; i < m_view.items.size(); ++i) {
-        View::Cell& c = m_view.items[i];
-        c.item->changeCount(bag::getItemCount(m_quickItems[i]));
-        c.frame->setVisible(m_selItem == "item_" + std::to_string(m_quickItems[i]));
+    // The item sheet's places: a quick item where the grid holds one, an
+    // empty frame from the pool at every other place.
+    for (auto& c : m_view.items) c.box->setVisible(false);
+    size_t frames = 0;
+    for (size_t n = 0; n < m_itemGrid.size(); ++n) {
+        const float x = 20 + float(n % 4) * 92, y = 20 + float(n / 4) * 88;
+        const int id = m_itemGrid[n];
+        if (id != 0) {
+            for (size_t i = 0; i < m_view.items.size(); ++i) {
+                if (m_quickItems[i] != id || m_view.items[i].box->visible()) continue;
+                View::Cell& c = m_view.items[i];
+                // Again with its id: the icon appears once the icons' atlas is in.
+                c.item->setItemIdandCount(id, bag::getItemCount(id));
+                c.box->DisplayObject::setPosition(x, y);
+                c.box->setVisible(true);
+                c.frame->setVisible(m_selItem == "item_" + std::to_string(id));
+                break;
+            }
+            continue;
+        }
+        if (frames == m_view.emptyFrames.size()) {
+            auto f = panel(*m_view.itemSheet, 0, 0, 86, 86, "hero_item");
+            f->setTouchable(false);
+            m_view.emptyFrames.push_back(f);
+        }
+        auto& f = m_view.emptyFrames[frames++];
+        f->DisplayObject::setPosition(x, y);
+        f->setVisible(true);
     }
+    for (size_t i = frames; i < m_view.emptyFrames.size(); ++i) m_view.emptyFrames[i]->setVisible(false);
     m_view.curName->setText(m_detailTexts.curName);
     m_view.curLevel->setText(m_detailTexts.curLevel);
     m_view.curDesc->setHtmlText(m_detailTexts.curDesc);

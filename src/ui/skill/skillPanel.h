@@ -104,6 +104,12 @@ public:
     const std::string& selectedItem() const { return m_selItem; }
 
     static constexpr int64_t CLEAR_ALL_INTERVAL_MS = 2000;
+    static constexpr size_t ITEM_GRID_PLACES = 24;
+    // The item sheet's places in order: the base id of the quick item shown
+    // there, 0 for an empty frame.
+    const std::vector<int>& itemGrid() const { return m_itemGrid; }
+    // Empty frames made so far (the pool only grows when a refresh needs more).
+    size_t emptyFramePool() const { return m_view.emptyFrames.size(); }
 
 private:
     struct View {
@@ -124,6 +130,7 @@ private:
         };
         std::vector<Row> rows;
         std::vector<Cell> cells, items;
+        std::vector<std::shared_ptr<VzPanel>> emptyFrames;
         std::vector<Slot> slots;
         std::shared_ptr<VzPanel> skillSheet, itemSheet, turntable;
         std::shared_ptr<VzLabel> curName, curLevel, curDesc, nextName, nextLevel, nextDesc, top;
@@ -138,6 +145,7 @@ private:
 
     std::vector<SkillRow> m_rows;
     std::vector<int> m_quickItems;
+    std::vector<int> m_itemGrid;
     std::string m_selSkill, m_selItem;
     bool m_editor = false;
     bool m_itemSheet = false;
