@@ -1,7 +1,8 @@
 // The social dialogs over the HUD and the demo map, one scene each (the
 // environment variable SOCIAL_SCENE): "rank" the ranking board with a page of
 // eight players, "achievement" the achievements dialog with entry states and
-// red dots, "guide" a guide step pointing at the HUD's ranking button, "orb"
+// red dots, "guide" a forced guide step (the screen dimmed but for the HUD's
+// ranking button, the arrow pointing at it), "orb"
 // the experience orb on its way to the experience bar.
 //   SOCIAL_SCENE=rank social_demo --headless --frames 90 --screenshot out.png
 #include <cstdlib>
@@ -82,6 +83,7 @@ void runScene(const std::string& scene) {
         auto& g = guildManager::Instance();
         GuideStep s;
         s.taskid = 2, s.dialog = "control", s.compType = "button", s.compIndex = "113", s.text = "点击排行榜", s.arrow = "top";
+        s.isforce = 1;
         g.table = {s};
         g.setCurTask(1);
         g.setCurTask(2);
@@ -111,9 +113,12 @@ int main(int argc, char** argv) {
         MagicManager::InitMagicInfo();
     });
 
+    // The running client's stack of layers (map, dialogs, over-dialog layer,
+    // guide layer, ...): the forced guide step draws its mask on the guide layer.
     gamemap& map = gamemap::getme();
-    rt.stage().addChild(gamemap::ins);
-    mountDemoUi(rt);
+    auto game = Game::create();
+    game->mountLayers();
+    rt.stage().addChild(game);
 
     auto me = placeDemoPlayer(enumCreature::JOB_WARRIOR, "战士", kMeX, kMeY);
 

@@ -297,6 +297,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     PushNotifications::configure(settings_);
     yayasdk::configure(settings_);
     NewselectserverDialog::configure(settings_);
+    welcomedialog::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"

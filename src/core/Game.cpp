@@ -117,8 +117,8 @@ platform::EventDispatcher& Game::IconAmiModel() {
 
 int64_t Game::now() const { return platform::Runtime::get().nowMs(); }
 
-bool Game::start(StageEngine& engine) {
-    (void)engine;
+void Game::mountLayers() {
+    if (UIRoot_) return;
     // 1. The layers and the guide button.
     UIRoot_ = layer("Game.UIRoot");
     OverUIRoot_ = layer("Game.OverUIRoot");
@@ -146,7 +146,29 @@ bool Game::start(StageEngine& engine) {
     addChild(TopBGLayer_);
     addChild(LoadMapUI_);
 
-    // 3. The configuration tables.
+    // 3. The UI manager's roots.
+    VzUIManager::InitUI(UIRoot_, Brov_Main::StageWidth, Brov_Main::StageHeight, LoadMapUI_, OverUIRoot_);
+
+    // 4. Touches: the root sees every touch (dialog touches bubble up to it).
+    addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
+        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) onTouch(*t);
+    });
+    GuideBtn_->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
+        auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+        if (t && t->getTouch(GuideBtn_.get(), platform::TouchPhase::Ended)) guildManager::Instance().closeForceGuide();
+    });
+    GuideLayer_->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
+        auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+        if (t && t->getTouch(GuideLayer_.get(), platform::TouchPhase::Ended)) guildManager::Instance().jjflyGuildnext();
+    });
+}
+
+bool Game::start(StageEngine& engine) {
+    (void)engine;
+    // 1. to 4. The layers, the UI manager's roots and the touch handlers.
+    mountLayers();
+
+    // 5. The configuration tables.
     bool tablesOk = true;
     std::string worldmap;
     if (auto xml = AssetManager::getme().getXml("worldmap")) {
@@ -163,22 +185,6 @@ bool Game::start(StageEngine& engine) {
     AssetManager::getme().removeXml("worldmap");
     strengthenItemStruct::init();
     MagicManager::InitMagicInfo();
-
-    // 4. The UI manager's roots.
-    VzUIManager::InitUI(UIRoot_, Brov_Main::StageWidth, Brov_Main::StageHeight, LoadMapUI_, OverUIRoot_);
-
-    // 5. Touches: the root sees every touch (dialog touches bubble up to it).
-    addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
-        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) onTouch(*t);
-    });
-    GuideBtn_->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
-        auto* t = dynamic_cast<platform::TouchEvent*>(&e);
-        if (t && t->getTouch(GuideBtn_.get(), platform::TouchPhase::Ended)) guildManager::Instance().closeForceGuide();
-    });
-    GuideLayer_->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
-        auto* t = dynamic_cast<platform::TouchEvent*>(&e);
-        if (t && t->getTouch(GuideLayer_.get(), platform::TouchPhase::Ended)) guildManager::Instance().jjflyGuildnext();
-    });
     started_ = true;
 
     // 6. The login state.

@@ -61,6 +61,10 @@ public:
     // enters the login state. Returns false (with a log line) when the
     // configuration tables could not be built; the layers stand either way.
     bool start(StageEngine& engine);
+    // The layers, the guide button, the UI manager's roots and the touch
+    // handlers, without the tables or the login state (start does this first;
+    // a scene shown on its own calls it alone). Once only.
+    void mountLayers();
     bool started() const { return started_; }
 
     // The per-frame game tick (after the message pump).

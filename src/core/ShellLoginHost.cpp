@@ -10,7 +10,6 @@
 #include "core/MsgProc_Login.h"
 #include "core/MsgProc_Mission.h"
 #include "ui/lua/LuaScript.h"
-#include "core/StandInCalls.h"
 #include "StructDefines/stMapItem.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
@@ -46,7 +45,7 @@ Installation& installation() {
 
 // The HUD's money-changed event for the dialogs that show money.
 void goldChanged() {
-    if (control::instance) StandInCalls::note(std::string("control.") + ShellLoginHost::GOLD_EVENT);
+    if (control::instance) control::instance->dispatchGoldEvent();
 }
 
 } // namespace

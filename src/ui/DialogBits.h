@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzUIManager.h"
 #include "engine/BdfManager.h"
@@ -57,6 +58,31 @@ template <class T = VzComponent> std::shared_ptr<T> find(const platform::Display
         if (auto deeper = find<T>(*k, id)) return deeper;
     }
     return nullptr;
+}
+
+// A row made from a template panel: the kit's clone, then the captions of
+// the template's buttons (the kit's clone of a button takes its look and
+// font, not its caption), matched child by child.
+inline void copyCaptions(VzComponent& row, const VzComponent& tmpl)
+{
+    std::vector<VzComponent*> mine, theirs;
+    for (const auto& c : row.children())
+        if (auto* k = dynamic_cast<VzComponent*>(c.get())) mine.push_back(k);
+    for (const auto& c : tmpl.children())
+        if (auto* k = dynamic_cast<VzComponent*>(c.get())) theirs.push_back(k);
+    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+        if (mine[i]->ID() != theirs[i]->ID()) continue;
+        auto* to = dynamic_cast<VzButton*>(mine[i]);
+        auto* from = dynamic_cast<const VzButton*>(theirs[i]);
+        if (to && from && !from->text().empty() && to->text().empty()) to->setText(from->text());
+        copyCaptions(*mine[i], *theirs[i]);
+    }
+}
+
+inline void cloneRow(VzComponent& row, VzComponent& tmpl)
+{
+    row.clone(tmpl);
+    copyCaptions(row, tmpl);
 }
 
 inline std::string text(std::string_view section, int index)

@@ -279,8 +279,10 @@ public:
     void UpTargetdate();
     void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
     void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
-    // The money-changed event of the shops and the mall ("REF#_GOLDEVENT").
-    void dispatchGoldEvent() { StandInCalls::note("control.REF#_GOLDEVENT"); }
+    // The money-changed event that the dialogs showing money listen to on the
+    // HUD, sent after each money message.
+    static constexpr const char* GOLD_EVENT = "REF#_GOLDEVENT";
+    void dispatchGoldEvent() { dispatchEventWith(GOLD_EVENT); }
     // While the bar is paused: the experience orb's amount and level-ups.
     void getExpValue(double gain);
     void setUpExp(int64_t now, int64_t max);

@@ -78,7 +78,7 @@ void mainiconalertdialog::setInfo(int kind)
     auto tmpl = getPanel(7);
     for (size_t i = 0; i < list->size(); ++i) {
         auto row = std::make_shared<mainiconalertcell>();
-        if (tmpl) row->clone(*tmpl);
+        if (tmpl) bits::cloneRow(*row, *tmpl);
         row->setVisible(true);
         row->setPosition(0, float(85 * i));
         row->setinfo(kind, (*list)[i], i);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "ui/control.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
@@ -61,6 +64,7 @@ TEST_F(Achievements, StatesOrderTheEntriesAndShowOneMarkEach)
     EXPECT_EQ(bits::find<VzLabel>(*row(0), 26)->text(), "40");
     EXPECT_EQ(bits::find<VzPanel>(*row(0), 23)->getImageURL(), "icon_6");
     EXPECT_TRUE(bits::find<VzButton>(*row(1), 89)->visible());
+    EXPECT_EQ(bits::find<VzButton>(*row(0), 89)->text(), "领取") << "a cloned row keeps its button's caption";
     EXPECT_TRUE(bits::find<VzLabel>(*row(2), 124)->visible());
     EXPECT_FALSE(bits::find<VzButton>(*row(2), 89)->visible());
     EXPECT_TRUE(bits::find<VzLabel>(*row(3), 123)->visible());
@@ -118,6 +122,21 @@ TEST_F(Achievements, MedalPanelAndUpgradeGap)
     clock->advance(100000);
     dlg().upgrade();
     EXPECT_EQ(calls().size(), 2u);
+}
+
+TEST_F(Achievements, TheWalletFollowsTheMoneyEventUntilClosed)
+{
+    hud();
+    dlg().selectTab(1);
+    Game::mainPlayer().m_dwMoney = 70;
+    Game::mainPlayer().m_dwBindMoney = 5;
+    EXPECT_NE(dlg().getLabel(88)->text(), "70");
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(dlg().getLabel(88)->text(), "70");
+    EXPECT_EQ(dlg().getLabel(87)->text(), "5");
+    dlg().onClose();
+    EXPECT_FALSE(hud().hasEventListener(control::GOLD_EVENT)) << "closing stops listening";
+    hud().dispatchGoldEvent();
 }
 
 TEST_F(Achievements, ACategoryOfMoreThanSixtyEntriesKeepsItsFirstRows)

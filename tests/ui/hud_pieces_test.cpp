@@ -10,6 +10,9 @@
 #include "ui/hud/HudIcons.h"
 #include "ui/hud/IconCommand.h"
 #include "ui/welcomedialog.h"
+#include "com/ostrel/deviceInfo.h"
+#include "platform/Settings.h"
+#include <nlohmann/json.hpp>
 
 using namespace client;
 
@@ -101,6 +104,24 @@ TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
     welcomedialog::instance->getButton(2)->onClick();
     EXPECT_EQ(calls(), (std::vector<std::string>{"HuangYingJieMian_QianDuan"}));
     EXPECT_FALSE(welcomedialog::instance) << "closed";
+}
+
+TEST_F(HudPieces, WelcomeBackgroundByEdition)
+{
+    platform::Settings settings(nlohmann::json::parse(R"({"welcome": {"wideEditionAppIds": ["x.wide", 3]}})"));
+    welcomedialog::configure(settings);
+    EXPECT_EQ(welcomedialog::wideEditionAppIds, (std::vector<std::string>{"x.wide"})) << "texts only";
+    const std::string me = deviceInfo::getAppID();
+    ASSERT_FALSE(me.empty());
+    for (bool wide : {false, true}) {
+        welcomedialog::wideEditionAppIds = wide ? std::vector<std::string>{"x.wide", me} : std::vector<std::string>{"x.wide"};
+        auto& w = welcomedialog::getme();
+        EXPECT_EQ(w.getPanel(5)->getImageURL(), wide ? "welcom_wcl1" : "welcom_wcl");
+        EXPECT_EQ(w.getLabel(1)->x() < w.getPanel(5)->x(), wide) << "the greeting stands beside the picture";
+        EXPECT_FALSE(w.ownBackgroundShown());
+        w.Close();
+    }
+    welcomedialog::wideEditionAppIds.clear();
 }
 
 } // namespace

@@ -33,6 +33,8 @@ TEST_F(Invitations, AcceptingTheMiddleGuildInvitationSendsOneAnswerAndRebuilds)
     hud().guildinfos = {{"甲", "青龙"}, {"乙", "白虎"}, {"丙", "朱雀"}};
     list().setInfo(1);
     EXPECT_EQ(rowYs(), (std::vector<float>{0, 85, 170}));
+    EXPECT_EQ(bits::find<VzButton>(*list().rows()[2], 9)->text(), "同意");
+    EXPECT_EQ(bits::find<VzButton>(*list().rows()[2], 10)->text(), "拒绝");
     bits::find<VzButton>(*list().rows()[1], 9)->onClick();
     auto s = sentOf(10817);
     ASSERT_EQ(s.size(), 1u);

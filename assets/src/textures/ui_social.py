@@ -109,3 +109,10 @@ def draw(out):
     drawing.circle(wel, 150, 150, 34, (236, 200, 170, 255))
     drawing.rounded_rect(wel, 110, 190, 80, 120, 20, (160, 40, 40, 255))
     save(wel, out, "welcom_wcl_1")
+    # The wide editions' picture: the same frame in blue, its figure turned.
+    wel = drawing.canvas(300, 400)
+    drawing.rounded_rect(wel, 0, 0, 300, 400, 24, (30, 50, 90, 255), GOLD, 3)
+    drawing.circle(wel, 150, 170, 90, (150, 200, 255, 120))
+    drawing.circle(wel, 150, 150, 34, (236, 200, 170, 255))
+    drawing.rounded_rect(wel, 110, 190, 80, 120, 20, (40, 70, 160, 255))
+    save(wel, out, "welcom_wcl1_1")

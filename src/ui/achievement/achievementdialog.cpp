@@ -122,13 +122,16 @@ void achievementdialog::LoadokInit()
         if (b && e.target() == b.get()) return;
         if (medalBuilt_) show(getPanel(137), false);
     });
+    goldSource_ = control::instance;
+    if (control::instance)
+        goldListener_ = control::instance->addEventListener(control::GOLD_EVENT, [this](platform::Event&) { refreshWallet(); });
     cats_ = parseAchievements(definitionText ? definitionText() : bits::text("achievement", 0));
     auto tmpl = getPanel(32);
     auto sheet = getTouchSheet(15);
     auto holder = std::make_shared<VzPanel>();
     for (size_t i = 0; i < cats_.size(); ++i) {
         auto cell = std::make_shared<VzPanel>();
-        if (tmpl) cell->clone(*tmpl);
+        if (tmpl) bits::cloneRow(*cell, *tmpl);
         cell->setVisible(true);
         cell->setPosition(0, float(i) * 78);
         if (auto b = in<VzButton>(*cell, 33)) {
@@ -207,7 +210,7 @@ void achievementdialog::onEntryStates(const std::vector<std::string>& f)
         const float step = tmpl && tmpl->height() > 0 ? tmpl->height() : 100;
         for (size_t k = 0; k < entries_.size(); ++k) {
             auto row = std::make_shared<VzPanel>();
-            if (tmpl) row->clone(*tmpl);
+            if (tmpl) bits::cloneRow(*row, *tmpl);
             row->setVisible(true);
             row->setPosition(0, float(k) * step);
             fillEntryRow(*row, entries_[k]);
@@ -313,7 +316,7 @@ void achievementdialog::buildMedalTab()
     size_t k = 0;
     for (const auto& e : MallAllDatas::getItemLst({26, 91})) {
         auto cell = std::make_shared<VzPanel>();
-        if (tmpl) cell->clone(*tmpl);
+        if (tmpl) bits::cloneRow(*cell, *tmpl);
         cell->setVisible(true);
         cell->setPosition(0, float(k++) * 112);
         for (int id : {83, 84, 98, 99, 129}) show(in(*cell, id), false);
@@ -375,7 +378,7 @@ void achievementdialog::onMedal(const std::vector<std::string>& f)
         for (int k = 0; k < shown; ++k) {
             const MedalRow& r = rows[size_t(k)];
             auto row = std::make_shared<VzPanel>();
-            if (tmpl) row->clone(*tmpl);
+            if (tmpl) bits::cloneRow(*row, *tmpl);
             row->setVisible(true);
             row->setPosition(0, float(k) * 112);
             for (int id : {83, 84, 98, 99, 85, 86}) show(in(*row, id), false);
@@ -461,8 +464,18 @@ void achievementdialog::topUp()
     }
 }
 
+achievementdialog::~achievementdialog() { stopGoldListener(); }
+
+void achievementdialog::stopGoldListener()
+{
+    if (auto c = goldSource_.lock(); c && goldListener_) c->removeEventListener(control::GOLD_EVENT, goldListener_);
+    goldListener_ = 0;
+    goldSource_.reset();
+}
+
 void achievementdialog::onClose()
 {
+    stopGoldListener();
     LuaScript::sendLuaPack("chengjiu_huoqusuoyou", "control`10");
     AttributeTrack::upgradableQuery("control", 13);
     control::getme().ClosethisDialog(this);

@@ -9,6 +9,7 @@
 
 namespace client {
 
+class control;
 class itembox;
 
 // A category of the achievement definitions: label "-" id "#" entries.
@@ -54,6 +55,7 @@ public:
     // The definitions text (the global string "achievement" 0 when unset).
     static inline std::function<std::string()> definitionText;
 
+    ~achievementdialog() override;
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void onClose() override;
 
@@ -82,6 +84,7 @@ private:
     void buildMedalTab();
     void onTabSelected(int index);
     void fillEntryRow(VzPanel& row, const AchievementEntry& e);
+    void stopGoldListener();
 
     std::vector<AchievementCategory> cats_;
     std::vector<std::shared_ptr<VzPanel>> catCells_;
@@ -97,6 +100,9 @@ private:
     std::shared_ptr<itembox> medalSlot_;
     int medalItem_ = -1;
     std::vector<std::shared_ptr<VzPanel>> medals_, buys_;
+    // The HUD's money-changed event (the wallet follows it).
+    std::weak_ptr<control> goldSource_;
+    uint64_t goldListener_ = 0;
 };
 
 } // namespace client

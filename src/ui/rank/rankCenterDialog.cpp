@@ -166,7 +166,7 @@ void rankCenterDialog::LoadokInit()
     auto holder = getPanel(12);
     for (int i = 0; i < ROWS; ++i) {
         auto row = std::make_shared<RankCenterLstCell>();
-        if (tmpl) row->clone(*tmpl);
+        if (tmpl) bits::cloneRow(*row, *tmpl);
         row->setPosition(0, float(i * 65));
         row->setVisible(false);
         row->resetInfo();
