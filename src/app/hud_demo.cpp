@@ -19,6 +19,8 @@
 #include "app/DemoWorld.h"
 #include "app/DesktopDemo.h"
 #include "engine/AssetManager.h"
+#include "engine/BdfManager.h"
+#include "core/mydb_gamecfg.h"
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
 #include "magicsystem/MagicManager.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
     platform::Runtime& rt = app.runtime();
 
     auto [engine, assets, util] = startDesktopDemo(rt, "hud_demo");
+    // The global strings and the configuration tables (buff rows, the next-unlock rows, the map modes).
+    if (loadDemoContainer(rt, "string.bdf", "string", "hud_demo")) BdfManager::setGlobalString("string");
+    loadDemoContainer(rt, "tables.bdf", "tables", "hud_demo");
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
 
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
     load.start();
 
     bool placed = false;
-    int64_t nextFly = 0;
+    int64_t nextFly = 0, nextGain = 0;
     std::shared_ptr<Monster> wolf;
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
@@ -121,11 +127,27 @@ int main(int argc, char** argv) {
             hud.setGoldandExpTip("获得金币 x1200");
             hud.showMedianTip("<font color='#ffff66'>你的行会已向沙巴克宣战</font>");
             for (int id : {1, 2, 3}) hud.addBuff(id, 1800 + id * 60, 0);
-            hud.panel(391)->setVisible(true);
+            hud.onBuffList();
             hud.OnScriptMsg({"58+125"});
+            // The wine buff's tip with its cup and time, the next-unlock notice,
+            // and gains of gold and experience rising one after another.
+            stBuffInfo wine;
+            wine.nBuffID = 5001;
+            wine.nBuffTime = 600;
+            wine.nBuffStartTime = int(now);
+            me->m_BuffMap[5001] = wine;
+            hud.showWineBuff(5001, 1);
+            hud.setcomingsoon(20);
+
             hud.StartautoRoad(1);
             control::setTarget(wolf);
             nextFly = now;
+        }
+        if (now >= nextGain) {
+            // Gold and experience from the fight, rising one after another.
+            control::getme().GoldandExpShowChange(1, 1200);
+            control::getme().GoldandExpShowChange(2, 35000);
+            nextGain = now + 1500;
         }
         if (now >= nextFly && wolf) {
             // The player's fireball at the wolf, one each 450 ms.
@@ -133,6 +155,7 @@ int main(int argc, char** argv) {
                                               me->nDrawX(), me->nDrawY(), 2);
             nextFly = now + 450;
         }
+        control::getme().UpdateExpChange();
         map.update();
     };
     return app.run();

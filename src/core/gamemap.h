@@ -188,6 +188,7 @@ public:
     // Reads the three rule lists from the global strings (done when the view is made).
     void readRuleLists();
     void setMapIdForTest(int id) { m_nMapID = id; }
+    void setReincarnationForTest(std::vector<std::pair<int, int>> pairs) { reincarnation_ = std::move(pairs); }
 
     // ---- the tile window (see gamemap_tiles.cpp)
     static constexpr int TITLE_WIDTH = 256;

@@ -77,8 +77,7 @@ void putBackMainPlayer() {
 
 void applyMapUi(int mapId) {
     if (!control::instance) return;
-    BdfRow row = mydb_gamecfg::mydb_getmapui_config_get(mapId);
-    control::getme().special_mapUI_Fun(mapId, bool(row));
+    control::getme().special_mapUI_Fun(control::mapHudRow(mapId));
 }
 
 } // namespace

@@ -340,6 +340,8 @@ void control::wire()
     hideTipIcons();
     RefIconNums();
     pingCount(0);
+    // A device that cannot keep up switches to the low-quality settings.
+    testFPs();
     // The modal cover of the kit's own dialogs goes through the HUD.
     VzDialog::hideModalCover = [] {
         if (instance) instance->setBGpanelVisible(false);
@@ -380,6 +382,7 @@ void control::applyExtraAtlas()
     auto ani = animation(343);
     ani->setAtlas(kExtraAtlas);
     ani->setBgImage("main_autoattack_mc1", "10");
+    if (cur_winbuffid > 0) setWinePicture();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -388,6 +391,8 @@ void control::setVisible(bool v) { VzDialog::setVisible(v); }
 
 void control::stopTimers()
 {
+    // A recording under way ends with the HUD.
+    if (voice_ && voice_->recording()) voice_->released();
     if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListeners(this);
 }
 

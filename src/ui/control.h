@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,7 +12,9 @@
 #include "component/VzPanel.h"
 #include "core/StandInCalls.h"
 #include "ui/StandInDialog.h"
+#include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudModes.h"
+#include "ui/hud/HudTicker.h"
 
 namespace client {
 
@@ -27,6 +30,7 @@ class HudFrames;
 class HudPeriphery;
 class SkillWheel;
 class magiccontainer;
+class stHealthChange;
 
 // The in-game screen: the HUD built once from the layout "control" at the
 // full stage size, the hub through which the other subsystems reach it. It
@@ -231,9 +235,11 @@ public:
     // Asks for a PK mode as a tap on its choice does (0, 1, 2, 3 or 6).
     void selectPKModel(int mode);
     void AutoTaskstep() { StandInCalls::note("control.AutoTaskstep"); }
-    void UpdateExpChange() { StandInCalls::note("control.UpdateExpChange"); }
-    void hideBuffList() { StandInCalls::note("control.hideBuffList"); }
-    void onUiRootTouch(platform::DisplayObject*) { StandInCalls::note("control.onUiRootTouch"); }
+    // The buff list (panel 391): its button toggles it; a touch that begins
+    // elsewhere than on the list (or its button) closes it.
+    void onBuffList();
+    void hideBuffList();
+    void onUiRootTouch(platform::DisplayObject* target);
     void hideTipIcons();
     void RefIconNums();
     // A tip icon of the tip row (371 ... 441) shown or hidden, and the row laid out.
@@ -242,11 +248,39 @@ public:
     void setBuyDrug(bool show);
     bool buyDrugShown() const { return buyDrug_; }
     void setGoldandExpTip(const std::string& text);
-    void setcomingsoon(int level) { StandInCalls::note("control.setcomingsoon(" + std::to_string(level) + ")"); }
-    // The HUD's mode of a map; hasRow: the map has a row of the map UI table.
-    void special_mapUI_Fun(int mapId, bool hasRow) {
-        StandInCalls::note("control.special_mapUI_Fun(" + std::to_string(mapId) + (hasRow ? ",row" : ",none") + ")");
-    }
+    // The next-unlock notice for the player's level (hidden when no feature is previewed).
+    void setcomingsoon(int level);
+    void onCloseComingsoon();
+    // The map HUD mode row of a map (none when the map UI table has none).
+    static std::optional<hud::MapHudRow> mapHudRow(int64_t mapId);
+    // Applies a map's HUD mode: its panels, the map view's name flags and the
+    // event flags; with no row, the row of the current map.
+    void special_mapUI_Fun(const hud::MapHudRow* row = nullptr);
+    void special_mapUI_Fun(const std::optional<hud::MapHudRow>& row) { special_mapUI_Fun(row ? &*row : nullptr); }
+    // The map whose mode was applied last (-1 before any), and how often a mode was applied.
+    int mapHudMapId = -1;
+    int mapHudApplied = 0;
+    // The map side panels (the event and dungeon panels, the boss respawn
+    // list). Their dialogs come with their features; the HUD keeps whether
+    // each one is open and where the boss list stands.
+    struct SidePanel {
+        bool shown = false;
+        float x = 0, y = 0, width = 300;
+    };
+    const SidePanel* sidePanel(const std::string& name) const;
+    void showSidePanel(const std::string& name);
+    void closeSidePanel(const std::string& name);
+    void closeActiveWicket();
+    // The exit button of event maps (236): the exit call of each event flag set.
+    void cancelyzbq();
+    // Code 1: a dungeon entered (its kind, seconds left, monsters killed and in all, awards).
+    void dungeonEntered(const std::vector<std::string>& fields);
+    // The chat ticker's size: tall shows the three voice buttons, short only the last pressed.
+    void changeChatsize(bool tall);
+    void ondeformation();
+    bool m_bDefor = false;
+    // The hold-to-record voice buttons (408 guild, 409 team, 410 world).
+    hud::VoiceRecording* voice() const { return voice_.get(); }
     void setMapName(const std::string& name);
     // The player's cell on the coordinate label, and on the map dialog while it is shown.
     void setMapLocation(const std::string& name, int x, int y);
@@ -257,15 +291,31 @@ public:
     bool getAutoAtt() const { return autoRoadShown(1); }
     void setFace(int job, int sex);
     int getNowQuestID() const { return m_cQuestPanel.MainquestID; }
-    void showtaskimgalerte_bymap(int questId, int mapId) {
-        StandInCalls::note("control.showtaskimgalerte_bymap(" + std::to_string(questId) + "," + std::to_string(mapId) + ")");
-    }
+    // The picture alerts of quests and maps (panel 341), once their atlas is in.
+    void enableTaskImgAlerts();
+    void createImgalertTexs();
+    void showtaskimgalerte_bytask(int questId, int status);
+    void showtaskimgalerte_bymap(int questId, int mapId);
+    bool imgAlertsEnabled() const { return imgAlerts_; }
     // A HUD button by its layout id.
     void setButtonVisible(int layoutId, bool visible);
-    void testFPs() { StandInCalls::note("control.testFPs"); }
+    // The frame-rate probe: 301 frames; more than half of them slow switches the
+    // settings record to its low-quality values and sends it.
+    void testFPs();
+    void fpsFrame(double seconds);
+    bool fpsProbeRunning() const { return fps_.running(); }
     void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
-    void requireZSBoss() { StandInCalls::note("control.requireZSBoss"); }
-    void hideZSRefresh() { StandInCalls::note("control.hideZSRefresh"); }
+    // The rebirth boss's refresh countdown: asked for (code 43 answers), shown, hidden.
+    void requireZSBoss();
+    void showZSRefresh(const std::vector<std::string>& fields);
+    void hideZSRefresh();
+    int64_t m_zsBegin = 0, m_zsResidue = 0;
+    // The wine buff tip: active 0 or 1 shows it for the buff, anything else hides it.
+    void showWineBuff(int buffid, int active);
+    int cur_winbuffid = -1;
+    // The gain numbers rising one after another (once a frame).
+    void UpdateExpChange();
+    size_t gainNumbersQueued() const { return gainNumbers_.size(); }
     void clearMagicBtn();
     void clearBtnAnis();
     void clearBtnRedTips();
@@ -426,6 +476,22 @@ public:
 
 private:
     void barWatchTick();
+    void zsFrame();
+    void showImgAlert(const std::string& img, bool byMap, int hideMs);
+    bool imgAlerts_ = false;
+    void wineFrame();
+    void wineLabel();
+    void setWinePicture();
+    hud::FpsProbe fps_;
+    int64_t fpsLastFrame_ = 0;
+    int wineFrames_ = 0;
+    std::deque<std::unique_ptr<stHealthChange>> gainNumbers_;
+    std::vector<std::unique_ptr<stHealthChange>> gainFading_;
+    int64_t gainStart_ = 0;
+    void onVoiceTouch(int button, platform::TouchEvent& e);
+    void voiceTick();
+    std::unique_ptr<hud::VoiceRecording> voice_;
+    std::map<std::string, SidePanel> sidePanels_;
     void openBar();
     void collapseBar();
     std::string bannerPicture_;

@@ -130,7 +130,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     if (!code) return;
     MainPlayer* me = Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr;
     switch (*code) {
-    case 1: StandInCalls::note("control.dungeonEntered(" + joinFrom(f, 1, "+") + ")"); break;
+    case 1: dungeonEntered(f); break;
     case 2: handOn("FBInfoDialog.setOverMsg", f); break;
     case 3: handOn("FBInfoDialog.setOverMsgLost", f); break;
     case 4: {
@@ -209,7 +209,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
                     },
                     7000, 1);
         }
-        StandInCalls::note("control.enableTaskImgAlerts");
+        enableTaskImgAlerts();
         wh_no_reconnect = false;
         break;
     }
@@ -381,8 +381,11 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         const int icon = *code == 31 ? 23 : *code == 42 ? 27 : *code == 45 ? 30 : *code == 46 ? 31 : 34;
         bool any = false;
         for (size_t i = 1; i < f.size(); ++i)
-            if (pairOf(f[i]).second.value_or("0") != "0") any = true;
+            if (const auto flag = pairOf(f[i]).second; flag && num({*flag}, 0) > 0) any = true;
         showBtnRedTip(icon, any);
+        const char* hub = *code == 31 ? "YunCelebrationDialog" : *code == 42 ? "YunMergeSerDialog" : *code == 45 ? "YunFestivalDialog"
+                        : *code == 46 ? "YunWonderfulDailog" : "YunHundredSerDialog";
+        if (auto d = VzUIManager::creategetmeDialog(hub); d && d->visible()) handOn(std::string(hub) + ".showRedTip", f);
         break;
     }
     case 32: handOn("activeDialog.setTimeOpenData", f); break;
@@ -424,10 +427,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 40:
         isCopy = false;
-        special_mapUI_Fun(gamemap::ins ? gamemap::ins->mapId() : 0, false);
+        special_mapUI_Fun();
         break;
     case 41: bag::setCapacity(num(f, 1)); break;
-    case 43: handOn("control.zsRefresh", f); break;
+    case 43: showZSRefresh(f); break;
     case 44: LuaScript::sendLuaPack("guaiwusiwang_huoqu", "control`43,3"); break;
     case 51: handOn("downloadfullpackage.show", f); break;
     case 52:
@@ -547,10 +550,5 @@ bool control::isBtnShowAni(int iconId) const
 }
 bool control::dotShown(int id) { return panel(id)->visible(); }
 void control::showAllianceRed(int count) { panel(438)->setVisible(count > 0); }
-void control::GoldandExpShowChange(int kind, int64_t value)
-{
-    if (value == 0) return;
-    StandInCalls::note("control.GoldandExpShowChange(" + std::to_string(kind) + ",+" + std::to_string(value) + ")");
-}
 
 } // namespace client

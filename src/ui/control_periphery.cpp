@@ -36,6 +36,8 @@
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "engine/Sprintf.h"
+#include "sdk/yaya/yayasdk.h"
 
 namespace client {
 
@@ -115,6 +117,44 @@ void control::wirePeriphery()
         auto hud = weak.lock();
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onAttackTouch(*t);
     });
+    // The chat area: the ticker's size switch, the voice buttons, the event-map exit.
+    onTap(407, [](control& hud) { hud.ondeformation(); });
+    onTap(236, [](control& hud) { hud.cancelyzbq(); });
+    onTap(288, [](control& hud) { hud.onCloseComingsoon(); });
+    onTap(390, [](control& hud) { hud.onBuffList(); });
+    hud::VoiceRecording::Hooks hooks;
+    hooks.loggedIn = true; // asked at each start and stop
+    hooks.tip = [](const std::string& text) { setServerGlobalStringMsg(text, 6); };
+    hooks.startRecord = [](int channel) {
+        if (yayasdk::logined) yayasdk::record(channel);
+    };
+    hooks.stopRecord = [] {
+        if (yayasdk::logined) yayasdk::stoprecord();
+    };
+    hooks.overlay = [weak](bool on) {
+        auto hud = weak.lock();
+        if (!hud) return;
+        hud->panel(415)->setVisible(on);
+        if (auto a = hud->getTyped<VzAnimation>(418)) on ? a->start() : a->stop();
+        if (!on)
+            if (StageEngine* engine = StageEngine::current())
+                engine->removeStageEnterFrameListener(StageListenerKey(hud.get(), 415));
+    };
+    hooks.countdown = [weak](int left) {
+        if (auto hud = weak.lock()) {
+            const std::string* format = BdfManager::getGlobalString("system", 86);
+            hud->label(419)->setText(format ? sprintf(*format, left) : std::to_string(left));
+        }
+    };
+    voice_ = std::make_unique<hud::VoiceRecording>(std::move(hooks));
+    for (int id : {408, 409, 410})
+        button(id)->addEventListener(platform::EventType::Touch, [weak, id](platform::Event& e) {
+            auto hud = weak.lock();
+            if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onVoiceTouch(id, *t);
+        });
+    auto area = panel(274);
+    area->setPosition(0, float(Brov_Main::StageHeight) - area->height() + 3);
+    changeChatsize(false);
     changebarpanel(false, true, true);
 }
 
@@ -645,6 +685,7 @@ void control::changebarpanel(bool mustshow, bool sp, bool init)
     } else {
         if (sp && fromBottom <= kLowered) {
             openBar();
+            changeChatsize(false);
             if (sp && !init) startpanel();
         } else if (fromBottom >= kRaised) {
             collapseBar();
@@ -714,7 +755,14 @@ void control::onActivityMove()
     auto area = panel(155);
     area->setVisible(!area->visible());
     button(156)->setBgImage(area->visible() ? "main_actbtnl" : "main_actbtnr", "1");
-    panel(79)->setVisible(false);
+    // The boss respawn list and the info panel take the area's place while it is hidden.
+    auto it = sidePanels_.find("weizhibossinfoDialog");
+    if (it != sidePanels_.end()) {
+        it->second.shown = !area->visible();
+        panel(79)->setVisible(!area->visible());
+    } else {
+        panel(79)->setVisible(false);
+    }
 }
 
 void control::toggleTopIcons() { onActivityMove(); }

@@ -53,7 +53,7 @@ std::string text(std::string_view section, int index)
 bool isCopy() { return control::instance && control::instance->isCopy; }
 void applyMapMode()
 {
-    if (control::instance) control::instance->special_mapUI_Fun(gamemap::ins ? gamemap::ins->mapId() : 0, false);
+    if (control::instance) control::instance->special_mapUI_Fun();
 }
 bool hidesNames() { return control::instance && control::instance->isDBQB; }
 

@@ -1,6 +1,8 @@
 // The game root after a real start-up: the per-frame tick (ping, icon event,
 // idle mode, delayed auto-battle), touch targeting on the map, the guide
 // layer and the backgrounds.
+#include "component/VzPanel.h"
+#include "ui/control.h"
 #include "ShellFixture.h"
 #include "core/MsgProc_KeepAlive.h"
 #include "creatures/MainPlayer.h"
@@ -212,8 +214,11 @@ TEST_F(GameRoot, TouchesOnDialogsAndOutsideTheGameStateLeaveTheMapAlone) {
     auto panel = platform::Quad::create(200, 200);
     panel->setPosition(100, 100);
     game->UIRoot()->addChild(panel);
+    // The HUD hears of a touch on the UI: it closes its open buff list.
+    auto buffs = control::getme().panel(391);
+    buffs->setVisible(true);
     tap(1, TouchPhase::Began, 150, 150);
-    EXPECT_EQ(StandInCalls::count("control.onUiRootTouch"), 1u);
+    EXPECT_FALSE(buffs->visible());
     EXPECT_EQ(size_t(MainPlayer::touchesSeen), 0u);
     tap(1, TouchPhase::Ended, 150, 150);
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "ui/control.h"
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
 #include "ShellFixture.h"
 #include "creatures/MainPlayer.h"
@@ -78,8 +79,9 @@ TEST_F(MapChange, TheSecondEntryOfAPassStarts200msAfterTheFirstsDataAndTheFirstN
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
     EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
     EXPECT_FALSE(loadmap::getme().visible());
-    EXPECT_EQ(notes("control.special_mapUI_Fun(2000,none)"), 1u);
-    EXPECT_EQ(notes("control.special_mapUI_Fun(1000,none)"), 0u) << "map 1000 was never finished";
+    ASSERT_TRUE(control::instance);
+    EXPECT_EQ(control::instance->mapHudMapId, 2000);
+    EXPECT_EQ(control::instance->mapHudApplied, 1) << "map 1000 was never finished";
     EXPECT_EQ(map().mapData()->width(), 64);
     const MainPlayer& me = Game::mainPlayer();
     EXPECT_EQ(me.m_nMapX, 31);

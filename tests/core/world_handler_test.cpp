@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ui/control.h"
 #include "MsgDefines/AvatarBaseAbilityDecoder.h"
 #include "MsgDefines/AvatarMapMoveDecoder.h"
 #include "MsgDefines/AvatorAbilityDecoder.h"
@@ -219,7 +220,8 @@ TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {
              m.SetValue("boMax", true);
          }));
     EXPECT_EQ(me.m_dwBindGold, 300u);
-    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(1,+5)"), 1u);
+    ASSERT_TRUE(control::instance);
+    EXPECT_EQ(control::instance->gainNumbersQueued(), 1u) << "the gain of 5 rises";
     EXPECT_NE(stagenoticelabel::getMe().label()->text().find("绑定金币已达上携带上限"), std::string::npos);
 
     feed(GradeUpDecoder::value, wire<GradeUpDecoder>([](GradeUpDecoder& m) {

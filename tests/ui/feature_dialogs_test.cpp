@@ -227,13 +227,13 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     EXPECT_TRUE(other->disposed()) << "closed through the HUD";
 
     // On the spot keeps the dungeon mode; the town leaves it and applies the map's mode again.
-    StandInCalls::clear();
+    const int applied = hud.mapHudApplied;
     d.getButton(5)->callclick();
     EXPECT_TRUE(hud.isCopy);
+    EXPECT_EQ(hud.mapHudApplied, applied);
     d.getButton(6)->callclick();
     EXPECT_FALSE(hud.isCopy);
-    ASSERT_EQ(StandInCalls::all().size(), 1u);
-    EXPECT_EQ(StandInCalls::all()[0].rfind("control.special_mapUI_Fun(", 0), 0u) << StandInCalls::all()[0];
+    EXPECT_EQ(hud.mapHudApplied, applied + 1);
 
     // Names shown on other maps; the hidden dialog's stop applies the mode
     // again only when the last choice was not on the spot.
@@ -242,9 +242,9 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
     EXPECT_NE(d.message().find("Killer7"), std::string::npos);
     d.getButton(5)->callclick();
-    StandInCalls::clear();
+    const int before = hud.mapHudApplied;
     LuaScript::script("opendialog`reviveDialog`2");
-    EXPECT_TRUE(StandInCalls::all().empty()) << StandInCalls::all()[0];
+    EXPECT_EQ(hud.mapHudApplied, before);
     EXPECT_TRUE(hud.isCopy);
 }
 

@@ -137,9 +137,9 @@ TEST_F(HudCodes, NoticesByKind) {
     code("99+5+a+b");
     EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(3,a+b)"), 1u);
     code("99+4+20013+0");
-    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(4,+0)"), 0u);
+    EXPECT_EQ(h.gainNumbersQueued(), 0u) << "no number for a gain of 0";
     code("99+4+20010+12");
-    EXPECT_EQ(StandInCalls::count("control.GoldandExpShowChange(5,+12)"), 1u);
+    EXPECT_EQ(h.gainNumbersQueued(), 1u);
     code("99+4+奖励到账+1");
     EXPECT_NE(centreTip().find("奖励到账"), std::string::npos);
     code("29");

@@ -130,6 +130,34 @@ def draw(out):
         drawing.line(img, x0, 15, x1, 25, 3, (255, 240, 200, 255))
         drawing.line(img, x1, 25, x0, 35, 3, (255, 240, 200, 255))
         save(img, out, name)
+    # the chat ticker's size switch: an arrow up (make it tall) or down
+    for name, up in (("main_chat_arrowup_1", True), ("main_chat_arrowdown_1", False)):
+        img = drawing.rounded_panel(70, 34, 8, (60, 50, 40, 230), GOLD, 2)
+        y0, y1 = (22, 12) if up else (12, 22)
+        drawing.line(img, 25, y0, 35, y1, 3, (255, 240, 200, 255))
+        drawing.line(img, 35, y1, 45, y0, 3, (255, 240, 200, 255))
+        save(img, out, name)
+    # the gain numbers: "+" and the digits of each gain kind (1 gold, 2
+    # experience, 3 inner power, 4 to 6 others)
+    for kind, colour in ((1, (255, 220, 60, 255)), (2, (120, 230, 90, 255)), (3, (120, 200, 255, 255)),
+                         (4, (255, 160, 60, 255)), (5, (230, 120, 255, 255)), (6, (255, 255, 255, 255))):
+        for ch in "+0123456789":
+            save(drawing.glyph(ch, 20, 30, colour, 4), out,
+                 "main_huang_hpnumber_add_%d_%s" % (kind, "plus" if ch == "+" else ch))
+    # the next-unlock notice: "opens at level N" plates and the features' icons
+    for lvl in (20, 30):
+        img = drawing.rounded_panel(170, 30, 8, (60, 40, 20, 230), GOLD, 2)
+        for i, ch in enumerate(str(lvl)):
+            digit = drawing.glyph(ch, 14, 22, (255, 230, 120, 255), 3)
+            for y in range(22):
+                for x in range(14):
+                    j = (y * 14 + x) * 4
+                    px = tuple(digit.pixels[j:j + 4])
+                    if px[3]:
+                        drawing.blend(img, 70 + i * 16 + x, 4 + y, px)
+        save(img, out, "main_openLevel%d_1" % lvl)
+    for oc, colour in ((1, (60, 140, 200, 255)), (2, (200, 90, 40, 255))):
+        save(round_button(70, colour), out, "main_comingicon%d_1" % oc)
     save(drawing.rounded_panel(80, 30, 10, (30, 140, 60, 230), GOLD, 2), out, "main_alert_safe_1")
     save(drawing.rounded_panel(80, 30, 10, (170, 40, 30, 230), GOLD, 2), out, "main_alert_unsafe_1")
     save(drawing.rounded_panel(64, 64, 12, (28, 22, 30, 230), GOLD, 2), out, "control_bar_9")

@@ -48,3 +48,11 @@ def draw(out):
             for k in range(3):
                 drawing.circle(img, int(w / 2 - 30 + 30 * k), h // 2, 6 if k != (f % 3) else 9, (255, 255, 255, 200))
             pngio.save(img, os.path.join(out, "%s%d_1.png" % (prefix, f)))
+
+    # The wine buff tip's pictures: a wine cup per buff id.
+    for buff, colour in ((5001, (170, 40, 40, 255)), (5002, (150, 60, 160, 255)), (5003, (200, 150, 40, 255))):
+        img = drawing.canvas(50, 40)
+        drawing.rounded_rect(img, 12, 4, 26, 20, 8, colour, (255, 230, 170, 255), 2)
+        drawing.line(img, 25, 24, 25, 34, 3, (255, 230, 170, 255))
+        drawing.line(img, 16, 36, 34, 36, 3, (255, 230, 170, 255))
+        pngio.save(img, os.path.join(out, "main_winebuff_%d_1.png" % buff))

@@ -79,15 +79,15 @@ def layout():
     panel(87, (0, 0, 1, 1), 5)
 
     # ---- HP and MP orbs beside the skill wheel; EXP bar along the bottom
-    panel(382, (262, H - 196, 96, 96), 0, "control_orbframe", "9")
+    panel(382, (446, H - 104, 96, 96), 0, "control_orbframe", "9")
     anim(380, (6, 6, 84, 84), 382, "control_orb_hp", "1")
-    panel(383, (262, H - 98, 96, 96), 0, "control_orbframe", "9")
+    panel(383, (546, H - 104, 96, 96), 0, "control_orbframe", "9")
     anim(381, (6, 6, 84, 84), 383, "control_orb_mp", "1")
     bar(86, (0, H - 8, W, 8), 0, "control_expfill")
 
     # ---- target frame, top centre, and its menu
     # left of the top icon area (from x 666), so that nothing lies over the portrait
-    panel(148, (400, 6, 262, 96), 0, "control_frame")
+    panel(148, (400, 48, 262, 96), 0, "control_frame")
     panel(149, (8, 8, 80, 80), 148, "control_portrait", "9")
     panel(150, (60, 60, 28, 28), 148, "control_reddot", "9")
     label(151, (10, 64, 40, 24), 148, "", "0xffe9a0", 18)
@@ -100,44 +100,56 @@ def layout():
     panel(361, (4, 2, 26, 26), 360, "control_wifi_1", "1")
     label(362, (36, 2, 80, 26), 360, "0", "0x00ff00", 20, 2)
 
-    # ---- top icon bar area
-    panel(155, (W - 700, 36, 690, 210))
+    # ---- top icon bar area: left of the minimap, so that code 192's default
+    # geometry (rightmost icon at x 630 + its width) ends before the minimap frame
+    panel(155, (W - 180 - 730, 48, 730, 300))
     for cid in (280, 281, 368):
-        panel(cid, (0, 0, 690, 210), 155)
-    button(156, (W - 60, 250, 50, 50), 0, "", pic="main_actbtnl")
+        panel(cid, (0, 0, 730, 300), 155)
+    button(156, (W - 234, 96, 50, 50), 0, "", pic="main_actbtnl")
     anim(301, (0, 0, 96, 96), 155, "control_glow", "8", delay=120)
-    panel(79, (W - 700, 36, 690, 80))
-    panel(290, (W - 380, 250, 300, 70), 0, "control_frame")
-    label(287, (10, 10, 240, 50), 290, "下一功能", "0xffe9a0", 18)
-    button(288, (262, 6, 30, 30), 290, "", pic="control_close")
+    # the info panel in the top icon area's place (86 wide, 174 with the alliance button)
+    panel(79, (W - 86 - 172, 0, 86, 80))
+    button(437, (88, 2, 80, 76), 79, "联盟", size=20)
+    panel(438, (88 + 56, 2, 20, 20), 79, "control_reddot", "9")
+    # the next-unlock notice under the minimap: level picture, feature icon, close
+    panel(287, (W - 180, 222, 170, 100), 0, "control_frame")
+    panel(356, (0, 4, 170, 30), 287)
+    panel(290, (50, 30, 70, 70), 287)
+    button(288, (138, 2, 30, 30), 287, "", pic="control_close")
+    panel(325, (0, 0, 1, 1), 287)
 
     # ---- quest tabs under the player frame; the task panel
-    panel(21, (0, 150, 270, 320))
-    panel(70, (0, 0, 226, 300), 21, "control_frame")
-    add("tab", 71, (0, 0, 220, 290), 70)
-    panel(77, (4, 4, 214, 282), 70)
-    panel(78, (4, 4, 214, 282), 70)
+    panel(21, (0, 150, 270, 280))
+    panel(70, (0, 0, 226, 280), 21, "control_frame")
+    add("tab", 71, (0, 0, 220, 270), 70)
+    panel(77, (4, 4, 214, 262), 70)
+    panel(78, (4, 4, 214, 262), 70)
     panel(108, (0, 0, 214, 60), 78)
-    button(157, (188, 120, 30, 60), 21, "", pic="main_lTaskBtn")
-    panel(233, (0, 0, 1, 1), 21)
+    button(157, (188, 110, 30, 60), 21, "", pic="main_lTaskBtn")
+    # the exit panel of event maps, right of the quest tabs
+    panel(233, (280, 150, 110, 44))
+    button(236, (0, 0, 110, 44), 233, "退出", pic="control_btn_wide", size=20)
 
     # ---- joystick, bottom left
-    panel(275, (0, H - 330, 330, 330))
+    # (above the chat area, which takes the bottom 110 units at the left)
+    panel(275, (0, H - 110 - 300, 300, 300))
     add("joystick", 19, (76, 82, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
         joybtnimage="control_joyknob", joybtnimageidx="1")
-    panel(306, (20, 20, 80, 30), 275, "main_alert_safe", "1")
+    panel(306, (230, 10, 80, 30), 275, "main_alert_safe", "1")
 
-    # ---- chat area, bottom centre
-    panel(274, (360, H - 150, 560, 140), 0, "control_chatbg")
-    add("listbox", 411, (0, 0, 500, 136), 274)
-    panel(413, (0, 0, 500, 28), 274)
-    button(407, (504, 4, 50, 40), 274, "", pic="control_toggle")
+    # ---- chat area, bottom left: the size switch and the voice buttons in a
+    # column on its left, the ticker right of them; the HUD puts it on the
+    # bottom edge and in the short size only its top 110 units are on the stage
+    panel(274, (0, H - 260, 440, 263), 0, "control_chatbg")
+    button(407, (1, 1, 70, 34), 274, "", pic="main_chat_arrowup")
     for i, cid in enumerate((408, 409, 410)):
-        button(cid, (504 + 0, 48 + i * 30, 50, 28), 274, ("会", "队", "世")[i], pic="control_btn_wide", size=16)
+        button(cid, (1, 37 + i * 74, 70, 70), 274, ("会", "队", "世")[i], pic="control_btn", size=22)
+    add("listbox", 411, (76, 2, 362, 108), 274)
+    panel(413, (0, 0, 362, 28), 274)
     panel(415, (W // 2 - 100, H // 2 - 100, 200, 200), 0, "control_frame")
     anim(418, (50, 30, 100, 100), 415)
     label(419, (50, 140, 100, 40), 415, "59", "0xffffff", 28, 0)
-    button(51, (360, H - 190, 60, 36), 0, "聊天", pic="control_btn_wide", size=18)
+    button(51, (0, H - 150, 60, 36), 0, "聊天", pic="control_btn_wide", size=18)
 
     # ---- bottom bar: two halves and its centre button, the right block
     # (their holder 147 lies on the bottom edge: open the halves stand at y -91,
@@ -167,28 +179,28 @@ def layout():
         button(cid, (4, i * 80, 76, 76), 13, text, size=20)
     panel(221, (56, 0, 20, 20), 13, "control_reddot", "9")
     panel(220, (56, 160, 20, 20), 13, "control_reddot", "9")
-    button(33, (W - 440, H - 330, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
-    anim(343, (W - 450, H - 340, 100, 100))
+    button(33, (W - 440, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
+    anim(343, (W - 450, H - 330, 100, 100))
+    # the launch row under the top icon bar's third row, left of the column
     row = [(113, "排行"), (119, "成就"), (158, "充值"), (159, "VIP"), (422, "英雄"), (434, "寄售")]
     for i, (cid, text) in enumerate(row):
-        button(cid, (W - 700 + i * 80, 250, 76, 76), 0, text, size=20)
-    panel(195, (W - 700 + 80 + 56, 250, 20, 20), 0, "control_reddot", "9")
+        button(cid, (808 + i * 78, 346, 76, 76), 0, text, size=20)
+    panel(195, (808 + 78 + 56, 346, 20, 20), 0, "control_reddot", "9")
 
     # ---- strengthen menu (186) and social menu (190), to the left of the column
     panel(186, (W - 520, 300, 420, 180), 0, "control_frame")
     for i, (cid, text) in enumerate(((26, "神炉"), (28, "神翼"), (188, "锻造"), (223, "功勋"), (299, "合成"),
-                                     (350, "兑换"), (431, "洗炼"), (435, "炼体"), (437, "联盟"), (439, "魔饰"))):
+                                     (350, "兑换"), (431, "洗炼"), (435, "炼体"), (439, "魔饰"))):
         button(cid, (10 + (i % 5) * 80, 10 + (i // 5) * 84, 76, 76), 186, text, size=20)
     panel(282, (10 + 3 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
     panel(420, (10 + 4 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
-    panel(438, (10 + 3 * 80 + 56, 94, 20, 20), 186, "control_reddot", "9")
     panel(190, (W - 440, 380, 340, 100), 0, "control_frame")
     for i, (cid, text) in enumerate(((120, "行会"), (131, "队伍"), (192, "好友"), (245, "邮件"))):
         button(cid, (10 + i * 80, 12, 76, 76), 190, text, size=20)
 
     # ---- tip icons in the middle, with their blink children and taps
-    panel(370, (W // 2 - 440, 420, 880, 90))
-    panel(196, (W // 2 - 440, 420, 880, 90))
+    panel(370, (W // 2 - 440, 568, 880, 90))
+    panel(196, (W // 2 - 440, 568, 880, 90))
     tips = ((371, 333, 199), (372, 334, 198), (373, 335, 197), (374, 336, 337), (375, 342, 304),
             (376, 0, 0), (377, 353, 354), (378, 357, 358), (379, 363, 364), (387, 388, 389), (441, 442, 443))
     names = {371: "友", 372: "会", 373: "队", 374: "药", 375: "信", 376: "酒", 377: "宝", 378: "活", 379: "火",
@@ -224,17 +236,20 @@ def layout():
     label(174, (100, 40, 150, 40), 171, "", "0xffe9a0", 22)
 
     # ---- notices: marquee, gain log, centre tip, boss tip
-    panel(242, (W // 2 - 310, 120, 620, 44), 0, "control_marquee")
+    panel(242, (W // 2 - 310, 0, 620, 44), 0, "control_marquee")
     panel(243, (0, 0, 620, 44), 242)
     label(264, (0, 8, 600, 30), 243, "", "0xffffff", 22)
-    panel(265, (W - 420, H - 260, 300, 120))
-    label(266, (0, 0, 300, 120), 265, "", "0xffe9a0", 18)
-    panel(271, (W // 2 - 300, 200, 600, 80))
-    label(272, (0, 0, 600, 80), 271, "", "0xffff66", 24)
+    # (the HUD moves the gain log up by 50)
+    panel(265, (446, 528, 300, 90))
+    label(266, (0, 0, 300, 90), 265, "", "0xffe9a0", 18)
+    # between the icon bar's third row and the auto-walk banner
+    panel(271, (W // 2 - 300, 296, 600, 50))
+    label(272, (0, 0, 600, 50), 271, "", "0xffff66", 24, 0)
     panel(273, (0, 470, 360, 50), 0, "control_frame")
     label(276, (10, 10, 260, 30), 273, "", "0xff6666", 18)
     button(294, (280, 6, 70, 38), 273, "前往", pic="control_btn_wide", size=18)
-    panel(136, (W // 2 - 200, H // 2 - 200, 400, 200))
+    # the gain numbers rise from x 580 in it
+    panel(136, (0, 200, W, 200))
 
     # ---- map HUD: auto-walk banner, coordinates, map name, minimap
     panel(133, (0, 0, 300, 60))
@@ -243,18 +258,18 @@ def layout():
     label(398, (0, 30, 50, 16), 132, "飞", "0xffffff", 14, 0)
     panel(135, (0, 0, 1, 1), 133)
     panel(369, (W - 180, 40, 170, 130), 0, "control_minimap")
-    label(328, (W - 300, 6, 160, 26), 0, "", "0xffe9a0", 20, 4)
-    label(60, (W - 300, 34, 160, 24), 0, "", "0xffffff", 18, 4)
-    button(236, (W // 2 - 60, 60, 120, 44), 0, "退出", pic="control_btn_wide", size=20)
+    label(328, (W - 180, 172, 170, 26), 0, "", "0xffe9a0", 20, 0)
+    label(60, (W - 180, 198, 170, 22), 0, "", "0xffffff", 18, 0)
     panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
 
     # ---- buffs, wine buff, countdown
-    button(390, (436, 100, 40, 40), 0, "", pic="control_toggle")
-    panel(391, (436, 140, 300, 300), 0, "control_frame")
-    add("listbox", 392, (0, 0, 300, 300), 391)
-    panel(393, (0, 0, 300, 73), 391)
-    panel(399, (W // 2 - 100, 170, 200, 40), 0, "control_frame")
-    label(401, (0, 6, 200, 28), 399, "", "0xffff66", 20, 0)
+    # the buff list drops down right of the quest tabs, clear of the centre tip
+    button(390, (232, 150, 40, 40), 0, "", pic="control_toggle")
+    panel(391, (232, 194, 300, 225), 0, "control_frame")
+    add("listbox", 392, (8, 3, 290, 219), 391)
+    panel(393, (0, 0, 290, 73), 391)
+    panel(399, (540, 150, 180, 40), 0, "control_frame")
+    label(401, (0, 6, 180, 28), 399, "", "0xffff66", 20, 0)
 
     # ---- the target menu, over the quest tabs when it opens at (18, 60)
     panel(180, (470, 104, 170, 320), 0, "control_frame")
@@ -269,11 +284,10 @@ def layout():
     anim(257, (0, 0, 1, 1))
     anim(258, (0, 0, 1, 1))
     panel(341, (W // 2 - 200, 230, 400, 120))
-    panel(356, (0, 0, 1, 1))
 
 
 # Shown only when their feature shows them.
-HIDDEN = {3, 341, 301, 145, 146, 242, 133, 148, 162, 170, 180, 186, 190, 101, 236, 273, 290, 302, 306, 370, 391, 399, 415,
+HIDDEN = {3, 341, 301, 145, 146, 242, 133, 148, 162, 170, 180, 186, 190, 101, 233, 273, 287, 325, 79, 302, 306, 370, 391, 399, 415,
           371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
 
 

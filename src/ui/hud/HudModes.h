@@ -12,6 +12,7 @@ namespace client::hud {
 
 // A map HUD mode row: the map's name and flags 1 to 20 (flag N at N - 1).
 struct MapHudRow {
+    int mapId = -1;
     std::string name;
     std::array<bool, 20> flags{};
     bool flag(int n) const { return n >= 1 && n <= 20 && flags[size_t(n - 1)]; }
