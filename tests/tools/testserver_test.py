@@ -386,6 +386,44 @@ class ScenarioTest(unittest.TestCase):
         self.assertNotIn("Traceback", run.stderr)
 
 
+class DemoScriptCallTest(unittest.TestCase):
+    """The demo's answers to the client's script calls (2330), matched the way
+    the server matches replies, on bodies framed by hand as the client sends them."""
+
+    def test_the_portable_shop_call_is_answered_with_the_bag_payload_of_its_goods(self):
+        from scenario import Scenario, field_mismatches
+        reg = tables.load()
+        with open(os.path.join(SERVER_DIR, "scenarios", "demo.json"), encoding="utf-8") as f:
+            demo = Scenario(json.load(f), reg, {"game_port": 1, "http_port": 2, "host": "127.0.0.1"},
+                            os.path.join(SERVER_DIR, "scenarios"))
+
+        def answers(call):
+            text = call.encode("gb2312") + b"\0"
+            body = b"\x09\x1a" + struct.pack("<Ii", 1, len(text)) + text
+            fields = reg.decode_body(body)
+            self.assertEqual(fields["str"], call)
+            out = []
+            for r in demo.replies:
+                if r.number == 2330 and r.body_matches(body) and not field_mismatches(
+                        reg, reg.by_number[2330], r.when, fields):
+                    for send in r.sends:
+                        n = struct.unpack_from("<i", send.data)[0]
+                        out.append(reg.decode_body(send.data[6:6 + n]))
+            return out
+
+        got = answers("SuiShengShangDian()")
+        self.assertEqual(len(got), 1)
+        verb, dialog, payload = got[0]["text"].split("`")
+        self.assertEqual((verb, dialog), ("opendialog", "bag"))
+        code, ids = payload.split("+")
+        self.assertEqual(code, "1")
+        self.assertTrue(ids and all(i.isdigit() and int(i) > 0 for i in ids.split(",")), ids)
+        self.assertEqual(got[0]["nCount"], len(got[0]["text"]) + 1)
+        # Buying and the other calls are not answered with the list.
+        self.assertEqual(answers("SuiShengShangDian_BuyItem(30001,1)"), [])
+        self.assertEqual(answers("shuxingxitong_huoqukeshengji(control`13)"), [])
+
+
 class WorldBagTest(unittest.TestCase):
     """The living world's answers about the items it dropped, without sockets."""
 

@@ -68,128 +68,215 @@ def bob(action, frame, frames):
     return 0.0
 
 
+# Where a figure stands in its frame. A frame is drawn centred on the
+# creature's drawn position (a cell centre lifted by LIFT), moved up by the
+# frame's own offset: -5 for a player's body and weapon, -18 (male) or -23
+# (female) for a wing, none for monsters and NPCs. The feet stand 20 below
+# the drawn position, where the monster shadow and the selection ring lie, and
+# the head reaches up to just under the name and the bar over it (a name's
+# text ends 104 above the drawn position, the bar starts 100 above it), so a
+# figure is about 110 map pixels (150 on screen) from feet to head top.
+HUMAN_W, HUMAN_H = 128, 224        # centred 5 above the drawn position
+HUMAN_FEET, HUMAN_TOP = 137, 25    # feet 20 below, head top 92 above
+WING_SHOULDER = 77                 # the body's shoulders in a wing frame
+MONSTER_H = 200                    # centred on the drawn position
+MONSTER_FEET, MONSTER_TOP = 120, 8
+WOLF_W, BULL_W = 96, 136           # a monster's shadow is 1.5 times its frame width
+# An NPC's name goes one frame height above its drawn position (165 before
+# its figure is loaded), so its frame is that tall and the figure fills it.
+NPC_W, NPC_H = 96, 166
+NPC_FEET, NPC_TOP = 105, 2
+
+SKIN = (236, 200, 160, 255)
+BOOTS = (60, 44, 30, 255)
+LEGS = (70, 60, 50, 255)
+
+
 def human(body, digit, action, frame, frames, female):
-    """A figure 48 x 96: head, body in the dress colour, legs swinging."""
-    w, h = 48, 96
-    img = drawing.canvas(w, h)
+    """A standing figure: head, hair, body in the dress colour, legs swinging."""
+    img = drawing.canvas(HUMAN_W, HUMAN_H)
+    cx = HUMAN_W // 2
     fx, fy = FACING[digit]
     s = bob(action, frame, frames)
+    feet = HUMAN_FEET
     if action == "die":
+        # Falls over in three frames, ending on the ground at the feet.
         lying = frame / frames
-        drawing.fill_rect(img, 8, int(84 - 20 * (1 - lying)), 32, 10, body)
-        drawing.circle(img, 38, int(86 - 20 * (1 - lying)), 6, (236, 200, 160, 255))
+        y = int(feet - 14 - 34 * (1 - lying))
+        drawing.rounded_rect(img, cx - 30, y, 52, 14, 5, body)
+        drawing.line(img, cx - 30, y + 10, cx - 46, y + 12, 6, LEGS)
+        drawing.circle(img, cx + 32, y + 6, 10, SKIN)
         return img
-    lift = int(2 * abs(s)) if action in ("walk", "run") else 0
-    # legs
-    drawing.line(img, 20, 70 - lift, 20 + int(5 * s), 92, 4, (70, 60, 50, 255))
-    drawing.line(img, 28, 70 - lift, 28 - int(5 * s), 92, 4, (70, 60, 50, 255))
-    # body (a skirt for the female figure)
+    lift = int(3 * abs(s)) if action in ("walk", "run") else 0
+    top = HUMAN_TOP - lift
+    # legs and boots
+    stride = int(8 * s)
+    for side, swing in ((-1, stride), (1, -stride)):
+        hip = cx + side * 7
+        drawing.line(img, hip, top + 76, hip + swing, feet - 4, 7, LEGS)
+        drawing.rounded_rect(img, hip + swing - 5 + fx * 2, feet - 6, 11, 6, 2, BOOTS)
+    # body: a skirt for the female figure, a tunic with a belt for the male
     if female:
-        for y in range(44, 76):
-            half = 8 + (y - 44) // 3
-            drawing.fill_rect(img, 24 - half, y - lift, half * 2, 1, body)
+        for y in range(top + 32, top + 82):
+            half = 12 + (y - top - 32) // 3
+            drawing.fill_rect(img, cx - half, y, half * 2, 1, body)
     else:
-        drawing.rounded_rect(img, 15, 42 - lift, 18, 32, 4, body)
+        drawing.rounded_rect(img, cx - 15, top + 31, 30, 50, 6, body)
+        drawing.fill_rect(img, cx - 15, top + 70, 30, 5, (150, 110, 40, 255))
+    drawing.rounded_rect(img, cx - 19, top + 31, 12, 12, 5, body)
+    drawing.rounded_rect(img, cx + 7, top + 31, 12, 12, 5, body)
     # arms, swinging or striking toward the facing
-    reach = 10 if action in ("attack", "skill") and frame > frames // 2 else 4
-    drawing.line(img, 16, 48 - lift, 16 + fx * reach - 4, 62 - lift + fy * 4, 3, (236, 200, 160, 255))
-    drawing.line(img, 32, 48 - lift, 32 + fx * reach + 4, 62 - lift + fy * 4, 3, (236, 200, 160, 255))
+    reach = 17 if action in ("attack", "skill") and frame > frames // 2 else 7
+    arm = int(4 * s) if action in ("walk", "run") else 0
+    for side in (-1, 1):
+        drawing.line(img, cx + side * 15, top + 38, cx + side * 17 + fx * reach + side * 3,
+                     top + 62 + fy * 6 + side * arm, 5, SKIN)
     # head, turned toward the facing
-    drawing.circle(img, 24 + fx * 2, 34 - lift, 8, (236, 200, 160, 255))
+    hx = cx + fx * 3
+    drawing.circle(img, hx, top + 18, 13, SKIN)
     hair = (120, 60, 30, 255) if female else (40, 30, 20, 255)
-    drawing.fill_rect(img, 16 + fx * 2, 25 - lift, 16, 5, hair)
+    drawing.rounded_rect(img, hx - 13, top, 26, 10, 4, hair)
+    if fy < 0:  # seen from behind: the hair covers the head
+        drawing.circle(img, hx, top + 15, 12, hair)
     if female:
-        drawing.fill_rect(img, 14 + fx * 2, 28 - lift, 4, 14, hair)
-        drawing.fill_rect(img, 30 + fx * 2, 28 - lift, 4, 14, hair)
+        drawing.fill_rect(img, hx - 15, top + 5, 6, 26, hair)
+        drawing.fill_rect(img, hx + 9, top + 5, 6, 26, hair)
+    else:
+        drawing.fill_rect(img, hx - 5, top - 3, 10, 5, hair)  # top knot
     if fy >= 0:
-        drawing.fill_rect(img, 20 + fx * 3, 33 - lift, 2, 2, (20, 20, 20, 255))
-        drawing.fill_rect(img, 26 + fx * 3, 33 - lift, 2, 2, (20, 20, 20, 255))
-    if action in ("beaten",):
-        drawing.outline_rect(img, 12, 24, 24, 52, (255, 80, 80, 200))
+        drawing.fill_rect(img, hx - 6 + fx * 4, top + 17, 3, 3, (20, 20, 20, 255))
+        drawing.fill_rect(img, hx + 3 + fx * 4, top + 17, 3, 3, (20, 20, 20, 255))
+    if action == "beaten":
+        drawing.outline_rect(img, cx - 26, top - 6, 52, feet - top + 10, (255, 80, 80, 200), 2)
     return img
 
 
 def weapon(digit, action, frame, frames):
-    """A sword 48 x 96 held at the figure's right hand."""
-    img = drawing.canvas(48, 96)
+    """A sword held at the figure's right hand (same frame as the body)."""
+    img = drawing.canvas(HUMAN_W, HUMAN_H)
+    cx = HUMAN_W // 2
     if action == "die":
-        drawing.line(img, 4, 90, 30, 90, 3, (200, 200, 220, 255))
+        drawing.line(img, cx - 44, HUMAN_FEET - 2, cx, HUMAN_FEET - 2, 4, (200, 200, 220, 255))
         return img
-    fx, _ = FACING[digit]
+    fx, fy = FACING[digit]
     s = bob(action, frame, frames)
-    swing = 14 if action in ("attack",) and frame > frames // 2 else 0
-    x0, y0 = 33 + fx * 4, 62
-    drawing.line(img, x0, y0, x0 + 6 + swing, y0 - 30 + int(3 * s) + swing, 3, (210, 210, 230, 255))
-    drawing.line(img, x0 - 3, y0 - 2, x0 + 4, y0 - 2, 3, (150, 110, 40, 255))
+    top = HUMAN_TOP - (int(3 * abs(s)) if action in ("walk", "run") else 0)
+    striking = action in ("attack", "skill") and frame > frames // 2
+    reach = 17 if striking else 7
+    gx, gy = cx + 20 + fx * reach, top + 62 + fy * 6
+    swing = 16 if action == "attack" and frame > frames // 2 else 0
+    tip = (gx + 4 + swing, gy - 52 + int(5 * s) + swing * 2)
+    drawing.line(img, gx, gy, tip[0], tip[1], 5, (210, 210, 230, 255))
+    drawing.line(img, gx + 1, gy - 3, tip[0], tip[1] + 2, 1, (255, 255, 255, 255))
+    drawing.line(img, gx - 6, gy - 2, gx + 7, gy + 1, 4, (150, 110, 40, 255))
+    drawing.line(img, gx, gy, gx - 2, gy + 8, 4, (90, 60, 30, 255))
     return img
 
 
 def wing(digit, action, frame, frames):
-    """Two wings 48 x 96 behind the shoulders, beating."""
-    img = drawing.canvas(48, 96)
+    """Two wings spreading up from the shoulders, beating."""
+    img = drawing.canvas(HUMAN_W, HUMAN_H)
     if action == "die":
         return img
+    cx = HUMAN_W // 2
     s = bob("walk", frame, frames)
-    span = 20 + int(4 * s)
+    span = 40 + int(7 * s)
+    root = WING_SHOULDER - 6
     for side in (-1, 1):
         for i in range(span):
-            x = 24 + side * (6 + i)
-            top = 34 - int(i * 0.6)
-            drawing.fill_rect(img, x, top, 1, 22 - i // 2, (170, 220, 255, 200))
+            x = cx + side * (8 + i)
+            top = root - int(i * 0.9)
+            drawing.fill_rect(img, x, top, 1, 34 - i // 2, (170, 220, 255, 200))
+        drawing.line(img, cx + side * 8, root, cx + side * (8 + span), root - int(span * 0.9), 2,
+                     (230, 245, 255, 230))
     return img
 
 
-def beast(colour, size, digit, action, frame, frames, horns=False):
-    """A four-legged beast facing its direction; size scales it."""
-    w, h = int(64 * size), int(64 * size)
-    img = drawing.canvas(w, h)
+def beast(colour, width, digit, action, frame, frames, horns=False):
+    """A big four-legged beast facing its direction, its head over its chest."""
+    img = drawing.canvas(width, MONSTER_H)
     fx, fy = FACING[digit]
     s = bob(action, frame, frames)
-    cx, cy = w // 2, int(h * 0.55)
+    size = width / WOLF_W
+    cx, feet = width // 2, MONSTER_FEET
+    dark = tuple(max(0, c - 40) for c in colour[:3]) + (255,)
     if action.startswith("die"):
         lying = frame / frames
-        drawing.fill_rect(img, int(cx - 22 * size), int(h - 14 * size), int(44 * size),
-                          int(10 * size * (1.5 - lying * 0.5)), colour)
+        h = int(20 * size * (1.8 - lying * 0.8))
+        drawing.rounded_rect(img, int(cx - 36 * size), feet - h, int(72 * size), h, int(8 * size), colour)
         return img
-    bw, bh = int(36 * size), int(20 * size)
-    drawing.rounded_rect(img, cx - bw // 2, cy - bh // 2, bw, bh, int(6 * size), colour)
-    for i, lx in enumerate((-12, -5, 5, 12)):
-        swing = int(3 * s * (1 if i % 2 else -1))
-        drawing.line(img, cx + int(lx * size), cy + bh // 2 - 2, cx + int(lx * size) + swing,
-                     int(cy + bh // 2 + 12 * size), max(2, int(3 * size)), (60, 40, 30, 255))
-    hx = cx + int(fx * 18 * size) if fx else cx
-    hy = cy - int(12 * size) + int(fy * 4 * size)
-    lunge = int(6 * size) if action.startswith("fight") and frame > frames // 2 else 0
-    drawing.circle(img, hx + fx * lunge, hy, int(9 * size), colour)
-    if fy >= 0:
-        drawing.fill_rect(img, hx + fx * lunge - int(4 * size), hy - 2, 2, 2, (255, 230, 40, 255))
-        drawing.fill_rect(img, hx + fx * lunge + int(3 * size), hy - 2, 2, 2, (255, 230, 40, 255))
+    # seen from the side the body is long, seen from the front or back it is narrow
+    bw = int((64 if fx else 46) * size)
+    bh = int(44 + 6 * (size - 1))
+    body_top = feet - 30 - bh
+    bx = cx - bw // 2 - fx * int(2 * size)
+    # legs: the far pair darker, then the near pair
+    legs = (-0.42, -0.2, 0.2, 0.42) if fx else (-0.3, -0.3, 0.3, 0.3)
+    for i, lx in enumerate(legs):
+        swing = int(6 * s * (1 if i % 2 else -1))
+        x = bx + bw // 2 + int(lx * bw)
+        drawing.line(img, x, body_top + bh - 6, x + swing, feet - 3, max(6, int(6 * size)),
+                     dark if i in (1, 2) else (60, 40, 30, 255))
+        drawing.rounded_rect(img, x + swing - 4, feet - 5, 9, 5, 2, (40, 30, 24, 255))
+    # tail, away from the facing
+    if fx:
+        tx = bx + (0 if fx > 0 else bw)
+        drawing.line(img, tx, body_top + 10, tx - fx * int(10 * size), body_top + 30 + int(4 * s), 6, colour)
+    drawing.rounded_rect(img, bx, body_top, bw, bh, int(14 * size), colour)
+    drawing.rounded_rect(img, bx + 8, body_top + bh - 12, bw - 16, 8, 4, dark)
+    # head over the chest toward the facing
+    lunge = int(3 * size) if action.startswith("fight") and frame > frames // 2 else 0
+    r = int(17 * size)
+    hx = cx + fx * (int(18 * size) + lunge)
+    hy = MONSTER_TOP + 6 + r + (3 if fy > 0 else 0) + 2 * lunge
+    if fy < 0:  # facing away: the head is behind the shoulders
+        hy += 6
+    drawing.circle(img, hx, hy, r, colour)
+    if fx:  # a snout toward the facing
+        sw = int(13 * size)
+        drawing.rounded_rect(img, hx + (r - 6 if fx > 0 else -r - sw + 6), hy + 2, sw, int(12 * size), 5, colour)
+        drawing.fill_rect(img, hx + fx * (r + sw - 8) - 2, hy + 3, 4, 4, (30, 20, 20, 255))
+    elif fy > 0:
+        drawing.rounded_rect(img, hx - int(8 * size), hy + 4, int(16 * size), int(12 * size), 5, dark)
     if horns:
-        drawing.line(img, hx - int(6 * size), hy - int(6 * size), hx - int(10 * size), hy - int(16 * size), 3,
-                     (240, 240, 220, 255))
-        drawing.line(img, hx + int(6 * size), hy - int(6 * size), hx + int(10 * size), hy - int(16 * size), 3,
-                     (240, 240, 220, 255))
+        for side in (-1, 1):
+            drawing.line(img, hx + side * int(10 * size), hy - int(8 * size), hx + side * int(22 * size),
+                         MONSTER_TOP + 2, 5, (240, 240, 220, 255))
+    else:  # pointed ears
+        for side in (-1, 1):
+            ex = hx + side * int(9 * size) - fx * 3
+            for k in range(12):
+                drawing.fill_rect(img, ex - (12 - k) // 3, hy - r - 6 + k, 2 * ((12 - k) // 3) + 1, 1, colour)
+    if fy >= 0:
+        drawing.fill_rect(img, hx - 7 + fx * 6, hy - 4, 4, 4, (255, 230, 40, 255))
+        drawing.fill_rect(img, hx + 4 + fx * 6, hy - 4, 4, 4, (255, 230, 40, 255))
     if action.startswith("beaten"):
-        drawing.outline_rect(img, 2, 2, w - 4, h - 4, (255, 80, 80, 200))
+        drawing.outline_rect(img, 2, MONSTER_TOP, width - 4, feet - MONSTER_TOP + 4, (255, 80, 80, 200), 2)
     return img
 
 
 def robed(colour, digit, frame, frames, staff=False):
-    """An NPC in a long robe, 56 x 110."""
-    img = drawing.canvas(56, 110)
+    """An NPC in a long robe filling its frame from the hat to the feet."""
+    img = drawing.canvas(NPC_W, NPC_H)
+    cx = NPC_W // 2
     fx, fy = FACING[digit]
-    s = bob("stand_", frame, frames)
-    for y in range(46, 104):
-        half = 10 + (y - 46) // 4
-        drawing.fill_rect(img, 28 - half, y, half * 2, 1, colour)
-    drawing.circle(img, 28 + fx * 2, 36 + int(s), 9, (236, 200, 160, 255))
-    drawing.fill_rect(img, 18 + fx * 2, 24 + int(s), 20, 6, (230, 230, 230, 255))
+    s = int(bob("stand_", frame, frames) * 2)
+    top = NPC_TOP + 1
+    for y in range(top + 34, NPC_FEET):
+        half = 14 + (y - top - 34) // 3
+        drawing.fill_rect(img, cx - half, y, half * 2, 1, colour)
+    drawing.fill_rect(img, cx - 3, top + 34, 6, NPC_FEET - top - 34, (230, 220, 190, 255))
+    drawing.line(img, cx - 14, top + 40, cx - 22, top + 68, 6, colour)
+    drawing.line(img, cx + 14, top + 40, cx + 22, top + 68, 6, colour)
+    drawing.circle(img, cx + fx * 3, top + 22 + s, 12, SKIN)
+    drawing.rounded_rect(img, cx - 15 + fx * 3, top + s, 30, 11, 4, (230, 230, 230, 255))
     if fy >= 0:
-        drawing.fill_rect(img, 24 + fx * 3, 35, 2, 2, (20, 20, 20, 255))
-        drawing.fill_rect(img, 30 + fx * 3, 35, 2, 2, (20, 20, 20, 255))
+        drawing.fill_rect(img, cx - 6 + fx * 4, top + 21 + s, 3, 3, (20, 20, 20, 255))
+        drawing.fill_rect(img, cx + 3 + fx * 4, top + 21 + s, 3, 3, (20, 20, 20, 255))
+        drawing.line(img, cx - 5 + fx * 3, top + 34 + s, cx + 5 + fx * 3, top + 34 + s, 3, (230, 230, 230, 255))
     if staff:
-        drawing.line(img, 46, 104, 46, 30, 3, (140, 100, 50, 255))
-        drawing.circle(img, 46, 28, 4, (120, 200, 255, 255))
+        drawing.line(img, cx + 30, NPC_FEET, cx + 30, top + 14, 4, (140, 100, 50, 255))
+        drawing.circle(img, cx + 30, top + 10, 6, (120, 200, 255, 255))
     return img
 
 
@@ -207,37 +294,39 @@ def sheets(prefix, actions, make, strip=True):
 def draw_human(out):
     # Players: male default body (0), female default body (100), a sword and a wing.
     write(os.path.join(out, "hum_0.vmpk"),
-          sheets("hum_0", HUMAN_ACTIONS, lambda d, a, f, n: human((70, 110, 190, 255), d, a, f, n, False)), 48, 96)
+          sheets("hum_0", HUMAN_ACTIONS, lambda d, a, f, n: human((70, 110, 190, 255), d, a, f, n, False)),
+          HUMAN_W, HUMAN_H)
     write(os.path.join(out, "hum_100.vmpk"),
-          sheets("hum_100", HUMAN_ACTIONS, lambda d, a, f, n: human((200, 80, 140, 255), d, a, f, n, True)), 48, 96)
+          sheets("hum_100", HUMAN_ACTIONS, lambda d, a, f, n: human((200, 80, 140, 255), d, a, f, n, True)),
+          HUMAN_W, HUMAN_H)
 
 
 def draw_weapon(out):
     write(os.path.join(out, "weapon_20001.vmpk"),
-          sheets("weapon_20001", HUMAN_ACTIONS, weapon), 48, 96)
+          sheets("weapon_20001", HUMAN_ACTIONS, weapon), HUMAN_W, HUMAN_H)
 
 
 def draw_wing(out):
-    write(os.path.join(out, "wing_1.vmpk"), sheets("wing_1", HUMAN_ACTIONS, wing), 48, 96)
+    write(os.path.join(out, "wing_1.vmpk"), sheets("wing_1", HUMAN_ACTIONS, wing), HUMAN_W, HUMAN_H)
 
 
 def draw_monster(out):
     # Monsters: a wolf (2001) and the boss bull (2002).
     write(os.path.join(out, "mon_2001.vmpk"),
-          sheets("mon_2001", MONSTER_ACTIONS, lambda d, a, f, n: beast((130, 130, 140, 255), 1.0, d, a, f, n)),
-          64, 64)
+          sheets("mon_2001", MONSTER_ACTIONS, lambda d, a, f, n: beast((130, 130, 140, 255), WOLF_W, d, a, f, n)),
+          WOLF_W, MONSTER_H)
     write(os.path.join(out, "mon_2002.vmpk"),
           sheets("mon_2002", MONSTER_ACTIONS,
-                 lambda d, a, f, n: beast((150, 50, 40, 255), 1.6, d, a, f, n, horns=True)), 102, 102)
+                 lambda d, a, f, n: beast((150, 50, 40, 255), BULL_W, d, a, f, n, horns=True)), BULL_W, MONSTER_H)
 
 
 def draw_npc(out):
     # NPCs: a smith (3001) and a sage (3002), and the quest marks.
     write(os.path.join(out, "npc_3001.vmpk"),
-          sheets("npc_3001", NPC_ACTIONS, lambda d, a, f, n: robed((120, 90, 60, 255), d, f, n)), 56, 110)
+          sheets("npc_3001", NPC_ACTIONS, lambda d, a, f, n: robed((120, 90, 60, 255), d, f, n)), NPC_W, NPC_H)
     write(os.path.join(out, "npc_3002.vmpk"),
           sheets("npc_3002", NPC_ACTIONS, lambda d, a, f, n: robed((60, 120, 90, 255), d, f, n, staff=True)),
-          56, 110)
+          NPC_W, NPC_H)
     marks = []
     for kind, colour in (("start", (255, 210, 40, 255)), ("complete", (80, 220, 80, 255))):
         for n in range(1, 11):

@@ -47,15 +47,25 @@ def ellipse(w, h, colour, ring=0):
     return img
 
 
-def figure(colour, w, h):
+def figure(colour, w, h, top, feet):
+    """A grey silhouette standing in a w x h frame from top to feet, the size
+    of the creature figures it stands in for while theirs load."""
     img = drawing.canvas(w, h)
-    drawing.circle(img, w // 2, h // 5, w // 5, (200, 200, 200, 200))
-    drawing.rounded_rect(img, w // 4, h // 3, w // 2, h // 2, 4, colour)
+    tall = feet - top
+    r = tall // 9
+    drawing.circle(img, w // 2, top + r, r, (200, 200, 200, 200))
+    body_w = min(w - 8, tall // 3)
+    drawing.rounded_rect(img, (w - body_w) // 2, top + 2 * r + 2, body_w, feet - top - 2 * r - 2, 8, colour)
     return img
 
 
 def draw(out):
-    save(ellipse(48, 18, (0, 0, 0, 110)), out, "shadow")
+    # A monster's shadow is scaled to 1.5 times its frame width; the ellipse
+    # fills a little over half the picture so that it stays about as wide as
+    # the beast itself.
+    shadow = drawing.canvas(96, 36)
+    shadow.paste(ellipse(54, 20, (0, 0, 0, 110)), 21, 8)
+    save(shadow, out, "shadow")
     for n in range(1, 11):
         ring = ellipse(90, 40, (255, 60 + n * 10, 40, 230), ring=0.18)
         save(ring, out, "select_red_%d_1" % n)
@@ -69,10 +79,11 @@ def draw(out):
     save(bg, out, "human_bloodbg_1")
     save(drawing.canvas(41, 4, (220, 30, 30, 255)), out, "human_bloodhp_1")
     save(drawing.canvas(41, 4, (60, 140, 255, 255)), out, "human_bloodng_1")
-    save(figure((90, 110, 170, 200), 48, 96), out, "default_man_1")
-    save(figure((190, 100, 150, 200), 48, 96), out, "default_wom_1")
-    save(figure((120, 120, 120, 200), 60, 60), out, "default_mot_1")
-    save(figure((120, 100, 70, 200), 56, 110), out, "default_npc_1")
+    # Frames drawn centred on the creature's drawn position, feet 20 below it.
+    save(figure((90, 110, 170, 200), 64, 224, 22, 132), out, "default_man_1")
+    save(figure((190, 100, 150, 200), 64, 224, 22, 132), out, "default_wom_1")
+    save(figure((120, 120, 120, 200), 96, 200, 18, 120), out, "default_mot_1")
+    save(figure((120, 100, 70, 200), 96, 166, 2, 103), out, "default_npc_1")
     save(drawing.rounded_panel(118, 84, 12, (20, 20, 30, 200), (230, 220, 180, 255), 2), out, "select_talknpc")
     box = drawing.canvas(40, 36)
     drawing.rounded_rect(box, 2, 8, 36, 26, 4, (170, 110, 40, 255), (250, 210, 100, 255), 2)
