@@ -526,6 +526,10 @@ bool VzUIManager::removegetmeDialog(const std::string& n) {
     return true;
 }
 
+void VzUIManager::registerBuiltDialog(const std::shared_ptr<VzDialog>& dialog) {
+    if (dialog && !dialog->DialogName().empty()) registry().put(dialog->DialogName(), dialog);
+}
+
 std::vector<std::string> VzUIManager::registeredNames() {
     std::vector<std::string> out;
     for (const auto& k : registry().keys()) out.push_back(k.text());

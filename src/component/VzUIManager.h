@@ -90,6 +90,9 @@ public:
     // ---- registry
     static std::shared_ptr<VzDialog> creategetmeDialog(const std::string& strFileName);
     static bool removegetmeDialog(const std::string& strFileName);
+    // Registers a dialog built in code (no layout) under its dialog name, so the
+    // server's script commands reach it like any other; closing unregisters it.
+    static void registerBuiltDialog(const std::shared_ptr<VzDialog>& dialog);
     static std::vector<std::string> registeredNames();
 
     // ---- hooks

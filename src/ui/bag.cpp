@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "component/VzButton.h"
-#include "ui/item/ItemButtons.h"
 #include "component/VzLabel.h"
 #include "component/VzTouchSheet.h"
+#include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
+#include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
@@ -16,14 +17,14 @@
 #include "ui/bagsystem/BagItemListDecoder.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
+#include "ui/item/ItemButtons.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/warehouseDialog.h"
-#include "ui/setting/stUserSettingsEndecoder.h"
-#include "core/mydb_gamecfg.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -72,6 +73,7 @@ bag& bag::getme()
         instance = std::make_shared<bag>();
         instance->bindInstance([] { instance.reset(); });
         instance->build();
+        VzUIManager::registerBuiltDialog(instance);
     }
     return *instance;
 }

@@ -5,15 +5,16 @@
 
 #include "MsgDefines/SHItemArrangeEncoder.h"
 #include "component/VzButton.h"
-#include "ui/item/ItemButtons.h"
 #include "component/VzLabel.h"
-#include "engine/AssetManager.h"
 #include "component/VzTouchSheet.h"
+#include "component/VzUIManager.h"
+#include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
 #include "ui/StrongEqManager.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/item/ItemButtons.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/lua/LuaScript.h"
@@ -62,6 +63,7 @@ warehouseDialog& warehouseDialog::getme()
         instance = std::make_shared<warehouseDialog>();
         instance->bindInstance([] { instance.reset(); });
         instance->build();
+        VzUIManager::registerBuiltDialog(instance);
     }
     return *instance;
 }

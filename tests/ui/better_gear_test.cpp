@@ -4,6 +4,8 @@
 // the body-training reply, guild buttons, hand-over and placement.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "component/VzButton.h"
@@ -577,6 +579,13 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     EXPECT_TRUE(b.shopRows().empty());
     b.OnScriptMsg({"7+1"});
     b.OnScriptMsg({""});
+
+    // The server's command reaches the bag built in code by its name while it is shown.
+    b.setVisible(true);
+    const bool mapReady = std::exchange(Brov_Main::ClientMapchangeComplete, true);
+    LuaScript::script("opendialog`bag`1+401,402");
+    Brov_Main::ClientMapchangeComplete = mapReady;
+    EXPECT_EQ(b.shopRows().size(), 2u);
 
     // The shop button closes a shown shop, and opens it again asking for its goods.
     ASSERT_TRUE(b.shopShown());
