@@ -9,6 +9,7 @@
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
+#include "platform/display/TouchEvent.h"
 #include "core/CreatureManager.h"
 #include "ui/FeatureStandIn.h"
 #include "ui/tipmsg/stagenoticelabel.h"
@@ -50,6 +51,17 @@ protected:
     }
     // A HUD script message as the server sends it.
     void code(const std::string& payload) { LuaScript::script("opendialog`control`" + payload); }
+    // A touch delivered to a control as the stage would (the sample layout
+    // has no pictures here, so nothing would be hit).
+    static void touchOn(const std::shared_ptr<platform::DisplayObject>& target, platform::TouchPhase phase, float x, float y) {
+        platform::Touch t;
+        t.phase = phase;
+        t.globalX = t.previousGlobalX = x;
+        t.globalY = t.previousGlobalY = y;
+        t.target = target;
+        platform::TouchEvent e({t}, 0);
+        target->dispatchEvent(e);
+    }
     size_t callCount(const std::string& text) const {
         size_t n = 0;
         for (const auto& c : calls())

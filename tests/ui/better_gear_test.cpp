@@ -406,7 +406,9 @@ TEST_F(BetterGear, TooltipFillsTheControlsOfItsLayout)
     for (int k = 0; k < 12; ++k) {
         auto star = tip.getPanel(itemshowpanel::STAR_IDS[k]);
         EXPECT_EQ(star->isVisible(), k < 8) << "star " << k;
-        if (k < 8) EXPECT_EQ(star->getImageURL(), k < 5 ? "itempanel_star1" : "itempanel_star2") << "star " << k;
+        if (k < 8) {
+            EXPECT_EQ(star->getImageURL(), k < 5 ? "itempanel_star1" : "itempanel_star2") << "star " << k;
+        }
     }
     EXPECT_EQ(tip.getLabel(57)->text(), "+5");
     EXPECT_TRUE(shown(56));

@@ -40,15 +40,6 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     }
-    static void touchOn(const std::shared_ptr<platform::DisplayObject>& target, platform::TouchPhase phase, float x, float y) {
-        platform::Touch t;
-        t.phase = phase;
-        t.globalX = t.previousGlobalX = x;
-        t.globalY = t.previousGlobalY = y;
-        t.target = target;
-        platform::TouchEvent e({t}, 0);
-        target->dispatchEvent(e);
-    }
     MainPlayer& player(int level, int guild = 0, int group = 0) {
         if (!Game::hasMainPlayer()) Game::setMainPlayer(std::make_shared<MainPlayer>());
         MainPlayer& me = Game::mainPlayer();

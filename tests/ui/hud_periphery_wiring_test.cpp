@@ -16,20 +16,7 @@
 namespace kit {
 namespace {
 
-class HudPeripheryWiring : public HudTest {
-protected:
-    // A touch delivered to a control as the stage would (the sample layout
-    // has no pictures here, so nothing would be hit).
-    static void touchOn(const std::shared_ptr<platform::DisplayObject>& target, platform::TouchPhase phase, float x, float y) {
-        platform::Touch t;
-        t.phase = phase;
-        t.globalX = t.previousGlobalX = x;
-        t.globalY = t.previousGlobalY = y;
-        t.target = target;
-        platform::TouchEvent e({t}, 0);
-        target->dispatchEvent(e);
-    }
-};
+class HudPeripheryWiring : public HudTest {};
 
 TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
     control& h = hud();

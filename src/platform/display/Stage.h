@@ -96,7 +96,7 @@ public:
     // "enterFrame" when it listens for it. The objects are chosen when the
     // pass begins: one added during the pass waits for the next frame, one
     // removed (or disposed) during it is skipped.
-    void advanceTime(int64_t passedMs);
+    void advanceTime(int64_t passedMs) override;
 
     DisplayObject* hitTest(Point local) override;
 

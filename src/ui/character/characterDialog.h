@@ -164,7 +164,7 @@ public:
     // lock shows its text.
     bool tabLocked(int tab) const;
     void tapLock(int tab);
-    void OnScriptMsg(const std::vector<std::string>& fields);
+    void OnScriptMsg(const std::vector<std::string>& fields) override;
     // The tab dots: inner power, rebirth, reincarnation, soul.
     std::array<bool, 4> tabDots{};
     std::unique_ptr<neigongPanel> m_cNeigong;
