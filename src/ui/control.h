@@ -478,6 +478,10 @@ private:
     void barWatchTick();
     void zsFrame();
     void showImgAlert(const std::string& img, bool byMap, int hideMs);
+    // Puts one picture into the alert holder (341) in place of what it showed,
+    // and hides the holder after hideMs: one timer for every kind of alert, so an
+    // earlier alert's timer never hides a later one early.
+    void showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture, bool byMap, int hideMs);
     bool imgAlerts_ = false;
     void wineFrame();
     void wineLabel();

@@ -26,7 +26,6 @@ namespace client {
 
 namespace {
 // Stage timer slot of the skill alert's hiding.
-constexpr int kSkillAlertSlot = 341;
 constexpr int64_t kSkillAlertMs = 3000;
 } // namespace
 
@@ -237,23 +236,11 @@ void control::castEqSkill(int skillId)
 // The picture of a new equipment skill, centred in panel 341 for 3 s.
 void control::showSkillAlert()
 {
-    auto holder = panel(341);
-    holder->removeChildren(0, -1, true);
     auto picture = std::make_shared<VzPanel>();
     picture->setAtlas(HudFrames::atlasName);
     picture->setBgImage("main_alert_jn", "", true);
     picture->setTouchable(false);
-    picture->setPosition(float(int((holder->width() - picture->width()) / 2)), 0);
-    holder->addChild(picture);
-    holder->setVisible(true);
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kSkillAlertSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->panel(341)->setVisible(false);
-            },
-            int(kSkillAlertMs), 1);
+    showInAlertHolder(picture, false, int(kSkillAlertMs));
 }
 
 } // namespace client

@@ -35,12 +35,6 @@ constexpr int kVoiceSlot = 415;
 
 constexpr const char* kBossList = "weizhibossinfoDialog";
 
-std::string globalText(std::string_view section, int index)
-{
-    const std::string* s = BdfManager::getGlobalString(section, index);
-    return s ? *s : std::string();
-}
-
 int64_t fieldNumber(const std::vector<std::string>& f, size_t i)
 {
     if (i >= f.size()) return 0;

@@ -325,12 +325,16 @@ void control::showImgAlert(const std::string& img, bool byMap, int hideMs)
     AssetManager* am = AssetManager::current();
     auto texture = am ? am->getTextureInAtlas(kAlertAtlas, img + "_1") : nullptr;
     if (!texture) return;
+    showInAlertHolder(platform::Image::create(texture), byMap, hideMs);
+}
+
+void control::showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture, bool byMap, int hideMs)
+{
     auto holder = panel(341);
-    holder->removeChildren();
-    auto image = platform::Image::create(texture);
+    holder->removeChildren(0, -1, true);
     const int room = byMap ? 780 : int(holder->width());
-    image->setPosition(float((room - int(image->width())) >> 1), 0);
-    holder->addChild(image);
+    picture->setPosition(float((room - int(picture->width())) >> 1), 0);
+    holder->addChild(picture);
     holder->setVisible(true);
     std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
     if (StageEngine* engine = StageEngine::current())
