@@ -12,6 +12,20 @@ public:
     // Presses the complete button on a running automatic quest.
     void autoTaskUpdate();
 
+    // NPC function routing (npcdialog_route.cpp). The route of an NPC is the
+    // route text of its row in the task-NPC talk table when the player meets
+    // the row's level, rebirth-level and quest limits, else "".
+    static std::string routeOf(int npcid, int questId);
+    // Routes one NPC talk: the function panel the route names opens for
+    // m_nNpcId; then the other NPC panels close. False when the route named
+    // no panel that this client has (the talk panel would show the talk).
+    bool checknpcFun(int npcid, int QuestID);
+    bool openfunNpcdialog(const std::string& script);
+    // Closes the NPC panels other than the current one.
+    void closeOtherNpcDialog();
+    static inline int m_nNpcId = 0;
+    static inline std::string m_curNpcDlgName;
+
     // The main quest as the quest panel last set it: its end NPC's type id,
     // its status and the NPC type ids its target text names (joined by ",").
     static inline int m_nMainEndNpcID = 0;

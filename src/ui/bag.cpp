@@ -12,6 +12,7 @@
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
+#include "ui/EquipRecoveryDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/bagsystem/BagItemArrangeEncoder.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
@@ -121,6 +122,7 @@ void bag::delItem(const stItem* item)
             setAutoPickFlag();
             return;
         }
+        itemshowpanel::followBagItem(key);
         if (instance) {
             const int at = gone->location.btIndex;
             if (at >= 0 && at < static_cast<int>(instance->m_cells.size())) {
@@ -384,13 +386,24 @@ void bag::openWarehouse()
     ask.SetValue("btPosition", itemboxContainerPanel::TYPE_STORE);
     ask.send();
     ask.Clear();
-    warehouseDialog& w = warehouseDialog::getme();
-    const float total = width() + 2 + w.width();
-    const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
-    DisplayObject::setPosition(left, (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
-    w.DisplayObject::setPosition(left + width() + 2, (static_cast<float>(Brov_Main::StageHeight) - w.height()) / 2);
+    dockBeside(warehouseDialog::getme());
     if (m_shop) m_shop->setVisible(false);
     setVisible(true);
+}
+
+void bag::EquipRecoverytoBag()
+{
+    dockBeside(EquipRecoveryDialog::getme());
+    if (m_shop) m_shop->setVisible(false);
+    setVisible(true);
+}
+
+void bag::dockBeside(VzDialog& other)
+{
+    const float total = width() + 2 + other.width();
+    const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
+    DisplayObject::setPosition(left, (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
+    other.DisplayObject::setPosition(left + width() + 2, (static_cast<float>(Brov_Main::StageHeight) - other.height()) / 2);
 }
 
 float bag::getAllwidth() const { return width() + 2 + kShopW; }
@@ -409,6 +422,8 @@ void bag::onShopButton()
         onShopClose();
         return;
     }
+    if (EquipRecoveryDialog::instance && EquipRecoveryDialog::instance->isVisible())
+        EquipRecoveryDialog::instance->setVisible(false);
     if (warehouseDialog::instance && warehouseDialog::instance->isVisible()) warehouseDialog::instance->setVisible(false);
     m_shop->setVisible(true);
     LuaScript::sendLuaPack("SuiShengShangDian");
@@ -419,7 +434,10 @@ void bag::onShopButton()
 void bag::onShopClose()
 {
     m_shop->setVisible(false);
-    if (warehouseDialog::instance) {
+    if (EquipRecoveryDialog::instance) {
+        dockBeside(*EquipRecoveryDialog::instance);
+        EquipRecoveryDialog::instance->setVisible(true);
+    } else if (warehouseDialog::instance) {
         const float total = width() + 2 + warehouseDialog::instance->width();
         const float left = (static_cast<float>(Brov_Main::StageWidth) - total) / 2;
         DisplayObject::setPosition(left, y());
@@ -551,6 +569,7 @@ void bag::Close()
 {
     if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
     if (warehouseDialog::instance) warehouseDialog::instance->Close();
+    if (EquipRecoveryDialog::instance) EquipRecoveryDialog::instance->Close();
     if (m_iconsListener)
         if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
     m_iconsListener = 0;

@@ -56,6 +56,9 @@ public:
     void setMoney(uint32_t v);
     void setBingMoney(uint32_t v);
     void openWarehouse();
+    // Docks the equipment-recycling panel at the bag's right and shows the bag
+    // (the shop panel hidden); the caller shows the panel.
+    void EquipRecoverytoBag();
     void setVisible(bool v) override;
     // The window's pictures are in: its controls take theirs and the cells are drawn.
     void addtexture() override;
@@ -84,6 +87,8 @@ public:
 
 private:
     void build();
+    // The bag and another dialog side by side, 2 apart, centred together.
+    void dockBeside(VzDialog& other);
     void drawCell(const stItem& item, bool whole);
 
     std::vector<std::shared_ptr<itembox>> m_cells;

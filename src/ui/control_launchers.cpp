@@ -188,7 +188,8 @@ void control::onBag()
     guardedOpen("bag", [] {
         try {
             bag& b = bag::getme();
-            b.setPosition(float(Brov_Main::StageWidth) / 2 - b.width() / 2,
+            // Centred with its shop panel, which stands at its right.
+            b.setPosition(float(Brov_Main::StageWidth) / 2 - b.getAllwidth() / 2,
                           float(Brov_Main::StageHeight) / 2 - b.height() / 2);
             b.setVisible(true);
             LuaScript::sendLuaPack("SuiShengShangDian");

@@ -155,6 +155,113 @@ TEST_F(Inventory, SlotCountsIdxTextsAndIcons)
     EXPECT_FALSE(itemshowpanel::instance->visible());
 }
 
+// God items wear an animated frame chosen by the row's god colour and tier;
+// the slot steps one frame per shared icon tick while it shows one, and
+// leaves the tick when it shows none, is cleared or hides its effect.
+TEST_F(Inventory, GodItemFramesStepOnTheSharedIconTick)
+{
+    const struct {
+        int god;
+        const char* tier;
+        const char* set;
+    } sets[] = {{1, "4", "itemiconMc2"}, {1, "5", "itemiconMc1"}, {2, "5", "itemiconMc3"}, {3, "5", "itemiconMc4"},
+                {1, "3", ""},           {2, "4", ""},           {0, "5", ""},           {4, "5", ""}};
+    for (const auto& c : sets) EXPECT_EQ(itembox::frameSetOf(c.god, c.tier), c.set) << c.god << "/" << c.tier;
+
+    std::vector<kit::Pic> frames;
+    for (int f = 1; f <= 10; ++f)
+        if (f != 4) frames.push_back({"itemiconMc2_" + std::to_string(f), 150, 150});
+    loadAtlas("itemicons", frames);
+    BdfTestWriter w;
+    w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), TCol("namecolor"), ICol("itemcolor")},
+            {std::vector{N(901), T("神剑"), N(2), T("4"), N(1)}, std::vector{N(902), T("铁剑"), N(2), T("3"), N(1)}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::reset();
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    stItem god(block(1, 901, 1)), plain(block(2, 902, 1));
+    ASSERT_TRUE(god.ItemBase && plain.ItemBase);
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    auto tick = [] { Game::IconAmiModel().dispatchEventWith(Game::ICON_ANI_EVENT); };
+
+    box->setitem(&plain);
+    EXPECT_FALSE(box->frameShown());
+    EXPECT_FALSE(box->onIconTick()) << "a still slot does not listen";
+
+    box->setitem(&god);
+    EXPECT_TRUE(box->frameShown());
+    EXPECT_TRUE(box->onIconTick());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 11; ++i) {
+        tick();
+        seen.push_back(box->frameName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"itemiconMc2_1", "itemiconMc2_2", "itemiconMc2_3", "itemiconMc2_3",
+                                              "itemiconMc2_5", "itemiconMc2_6", "itemiconMc2_7", "itemiconMc2_8",
+                                              "itemiconMc2_9", "itemiconMc2_10", "itemiconMc2_1"}))
+        << "one frame a tick; a missing frame keeps the one before; after 10 comes 1";
+
+    box->HideEffect(true);
+    EXPECT_FALSE(box->frameShown());
+    EXPECT_FALSE(box->onIconTick());
+    tick();
+    EXPECT_EQ(box->frameName(), "itemiconMc2_1");
+    box->HideEffect(false);
+    EXPECT_TRUE(box->frameShown());
+    EXPECT_TRUE(box->onIconTick());
+    box->setStronger(true);
+    box->setableDress(true);
+    EXPECT_TRUE(box->strongerShown() && box->dressMaskShown());
+    ASSERT_TRUE(box->frameImage());
+    EXPECT_EQ(box->getChildAt(box->numChildren() - 1).get(), box->frameImage()) << "the marks go under the frame";
+    EXPECT_FLOAT_EQ(box->frameImage()->x(), -34);
+    EXPECT_FLOAT_EQ(box->frameImage()->y(), -34);
+    box->ClearImage();
+    EXPECT_FALSE(box->frameShown());
+    EXPECT_FALSE(box->onIconTick()) << "a cleared slot leaves the tick";
+    box->setitem(&god);
+    box->dispose();
+    EXPECT_FALSE(box->onIconTick());
+}
+
+// After a use the tooltip follows the bag: the new count shows (the
+// selector kept within it) and the tooltip hides once the item is gone.
+TEST_F(Inventory, TheTooltipFollowsTheCountOfTheItemItShows)
+{
+    deliver(list(0, 3, {block(2, POTION, 20, 3, 0), block(5, STONE, 4, 3, 1)}));
+    bag& b = bag::getme();
+    b.setVisible(true);
+    ASSERT_GE(b.cells().size(), 2u);
+    b.cells()[0]->callclick();
+    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
+    itemshowpanel& tip = *itemshowpanel::instance;
+    tip.setSelectCount(5);
+    auto countOf = [this](uint64_t id, int pos, uint32_t n) {
+        Wire w = head(778);
+        w.i8(pos).i64(id).u32(n);
+        deliver(w);
+    };
+
+    countOf(5, 3, 3);
+    EXPECT_EQ(tip.getItem()->dwCount, 20) << "another item's count changes nothing here";
+    countOf(2, 3, 19);
+    ASSERT_TRUE(tip.visible());
+    EXPECT_EQ(tip.getItem()->dwCount, 19);
+    EXPECT_EQ(tip.getItemBox(), b.cells()[0].get());
+    EXPECT_EQ(tip.selectCount(), 5);
+    countOf(2, 3, 3);
+    EXPECT_EQ(tip.selectCount(), 3) << "the selector stays within the new count";
+    sent.clear();
+    tip.press(itemshowpanel::BTN_USE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].number, 2330) << "a batch use of the 3 held";
+
+    Wire use = head(789);
+    use.i8(1).i64(2);
+    deliver(use);
+    EXPECT_FALSE(tip.visible()) << "the item is gone: no buttons act on its copy";
+}
+
 TEST_F(Inventory, BagListsReplaceOrUpdateInPlace)
 {
     deliver(list(0, 3, {block(1, POTION, 2, 3, 0), block(2, SWORD, 1, 3, 1)}));

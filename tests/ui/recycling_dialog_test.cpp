@@ -9,9 +9,14 @@
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "engine/HashMap.h"
+#include "core/Game.h"
+#include "core/StandInCalls.h"
+#include "creatures/MainPlayer.h"
+#include "questMsg/npcdialog.h"
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/bag.h"
 #include "ui/expaddedialog.h"
+#include "ui/warehouseDialog.h"
 
 using namespace client;
 
@@ -35,8 +40,12 @@ protected:
         if (EquipRecoveryDialog::instance) EquipRecoveryDialog::instance->Close();
         if (expaddedialog::instance) expaddedialog::instance->Close();
         bag::m_cAllItemMap.clear();
+        if (bag::instance) bag::instance->Close();
+        if (warehouseDialog::instance) warehouseDialog::instance->Close();
         control::m_boExpbloodpause = false;
         expaddedialog::m_boRunning = false;
+        npcdialog::m_curNpcDlgName.clear();
+        Game::setMainPlayer(nullptr);
         SocialTest::TearDown();
     }
     void put(int key, std::shared_ptr<stItem> it) { bag::m_cAllItemMap.put(HashKey(std::to_string(key)), std::move(it)); }
@@ -114,6 +123,61 @@ TEST_F(Recycling, RequestsPauseTheBarAndTheAnswersFlyOrReleaseIt)
     band(1)->onClick();
     EXPECT_TRUE(calls().empty()) << "no request while the orb runs";
     EXPECT_NE(centreTip().find("装备回收中...."), std::string::npos) << centreTip();
+}
+
+// The recycling NPCs' route opens the panel docked at the bag's right; the
+// bag's shop takes the panel's place while it shows; closing the bag closes
+// the panel.
+TEST_F(Recycling, TheEquipRouteDocksThePanelBesideTheBag)
+{
+    using namespace client::testing;
+    BdfTestWriter w;
+    w.table("clientdb_taskNpc_talk", {ICol("npcid"), ICol("limitelvl"), ICol("limiteZSlvl"), ICol("limitetaskid"), TCol("Uiname")},
+            {std::vector{N(86), N(10), N(0), N(0), T("Equip_1")}, std::vector{N(90), N(50), N(0), N(0), T("Equip_1")},
+             std::vector{N(91), N(1), N(0), N(0), T("mining_1")}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::reset();
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    auto me = std::make_shared<MainPlayer>();
+    me->m_nLevel = 20;
+    Game::setMainPlayer(me);
+    put(1, equip(40, 0));
+    warehouseDialog::getme().setVisible(true);
+    StandInCalls::clear();
+    sent.clear();
+
+    EXPECT_FALSE(npcdialog::getme().checknpcFun(90, 0)) << "below the row's level the talk panel takes the talk";
+    EXPECT_EQ(StandInCalls::count("npcdialog.show"), 1u);
+    EXPECT_FALSE(EquipRecoveryDialog::instance);
+    EXPECT_FALSE(npcdialog::getme().checknpcFun(91, 0)) << "a function panel this client lacks opens nothing";
+    EXPECT_FALSE(EquipRecoveryDialog::instance);
+
+    ASSERT_TRUE(npcdialog::getme().checknpcFun(86, 0));
+    ASSERT_TRUE(EquipRecoveryDialog::instance && bag::instance);
+    EquipRecoveryDialog& panel = *EquipRecoveryDialog::instance;
+    bag& b = *bag::instance;
+    EXPECT_TRUE(shown(EquipRecoveryDialog::instance));
+    EXPECT_TRUE(shown(bag::instance));
+    EXPECT_FALSE(b.shopShown());
+    EXPECT_FLOAT_EQ(panel.x(), b.x() + b.width() + 2) << "2 apart at the bag's right";
+    EXPECT_FLOAT_EQ(b.x() + (b.width() + 2 + panel.width()) / 2, 1366.0f / 2) << "centred together";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"zhuangbeihuishousys(0,EquipRecoveryDialog`1,0)"}));
+    EXPECT_EQ(dlg().bands()[0], 1);
+    EXPECT_EQ(npcdialog::m_curNpcDlgName, "equipRecovery");
+    EXPECT_FALSE(warehouseDialog::instance) << "the other NPC panels close";
+    EXPECT_TRUE(control::showBGPanel) << "the panel stands over the modal cover";
+
+    b.onShopButton();
+    EXPECT_TRUE(b.shopShown());
+    EXPECT_FALSE(shown(EquipRecoveryDialog::instance)) << "the shop takes the panel's place";
+    b.onShopClose();
+    ASSERT_TRUE(EquipRecoveryDialog::instance);
+    EXPECT_TRUE(shown(EquipRecoveryDialog::instance));
+    EXPECT_FLOAT_EQ(EquipRecoveryDialog::instance->x(), b.x() + b.width() + 2);
+
+    b.onClose();
+    EXPECT_FALSE(bag::instance);
+    EXPECT_FALSE(EquipRecoveryDialog::instance) << "closing the bag closes the panel";
 }
 
 } // namespace

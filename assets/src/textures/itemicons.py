@@ -24,6 +24,34 @@ ICONS = {
 }
 
 
+# God-item frame sets: colour of the glow (1 orange, 2 purple, 3 red, 4 gold).
+GOD_FRAMES = {1: (255, 150, 40), 2: (200, 90, 255), 3: (255, 60, 60), 4: (255, 220, 60)}
+# The slot is 82 square and its frame image stands at (-34, -34): a frame of
+# 150 square centres on the slot.
+FRAME_SIZE = 150
+
+
+def god_frame(c, f):
+    """Frame f (1..10) of a set: a glowing border round the slot with a bright
+    spark that runs round it once in ten frames."""
+    import math
+    img = drawing.canvas(FRAME_SIZE, FRAME_SIZE)
+    o = 34
+    pulse = 0.75 + 0.25 * math.cos(f * math.pi / 5)
+    for grow, alpha in ((9, 50), (6, 90), (3, 150)):
+        drawing.rounded_rect(img, o - grow, o - grow, 82 + 2 * grow, 82 + 2 * grow, 12 + grow, (0, 0, 0, 0),
+                             c + (int(alpha * pulse),), 3)
+    drawing.rounded_rect(img, o - 1, o - 1, 84, 84, 12, (0, 0, 0, 0), c + (255,), 3)
+    # The spark: along the border, clockwise from the top left corner.
+    t = (f - 1) / 10.0 * 4
+    side, k = int(t), t - int(t)
+    lo, hi = o, o + 82
+    x, y = [(lo + k * 82, lo), (hi, lo + k * 82), (hi - k * 82, hi), (lo, hi - k * 82)][side]
+    drawing.circle(img, int(x), int(y), 9, c + (140,))
+    drawing.circle(img, int(x), int(y), 5, (255, 255, 230, 255))
+    return img
+
+
 def save(img, out, name):
     pngio.save(img, os.path.join(out, name + ".png"))
 
@@ -112,11 +140,8 @@ def draw(out):
     drawing.line(up, 18, 12, 10, 3, 5, (60, 230, 60, 255))
     save(up, out, "main_up_1")
     save(drawing.rounded_panel(78, 78, 9, (160, 20, 20, 110)), out, "main_disable_1")
-    for s in range(1, 5):
+    for s, c in GOD_FRAMES.items():
         for f in range(1, 11):
-            fr = drawing.canvas(130, 130)
-            a = 60 + 18 * ((f + s) % 5)
-            drawing.rounded_rect(fr, 24, 24, 82, 82, 14, (0, 0, 0, 0), (255, 200 - 30 * s, 60, a), 4)
-            save(fr, out, "itemiconMc%d_%d" % (s, f))
+            save(god_frame(c, f), out, "itemiconMc%d_%d" % (s, f))
     for number, (kind, c) in ICONS.items():
         save(icon(kind, c), out, "itemicon_%d" % number)

@@ -20,6 +20,7 @@
 #include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/bagsystem/stCretForsakeItemEnDeCoder.h"
 #include "ui/bagsystem/stCretItemCountChanged.h"
+#include "ui/item/itemshowpanel.h"
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"
 #include "ui/bagsystem/stitemDestroyEncoder.h"
 #include "ui/character/characterDialog.h"
@@ -120,6 +121,7 @@ void onCount(stCretItemCountChanged& m)
         if (auto it = bag::getstItem(key)) {
             it->count(n);
             if (bag::instance) bag::instance->Refresh(key);
+            itemshowpanel::followBagItem(key);
         }
         bag::bagItemChange();
     } else if (pos == C::TYPE_STORE) {
@@ -142,6 +144,7 @@ void onUpdate(BagItemUpdateDecoder& m)
                 held->cloneitem(rec);
                 bag::bagItemChange();
                 if (bag::instance && bag::instance->isVisible()) bag::instance->Refresh(key);
+                itemshowpanel::followBagItem(key);
             } else {
                 bag::addItem(rec);
             }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "component/VzLabel.h"
+#include "core/Game.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/AssetManager.h"
 #include "platform/display/Image.h"
@@ -35,6 +36,9 @@ std::string tierOf(const stItemBase& b)
 
 itembox::itembox(int type) : m_type(type) {}
 
+// The shared icon tick may be gone already when a slot held by a static is
+// destroyed at exit, so the destructor leaves it alone: the listener only
+// holds a weak reference and does nothing once the slot is gone.
 itembox::~itembox() = default;
 
 void itembox::init()
@@ -49,7 +53,86 @@ void itembox::init()
     m_countLabel = makeLabel(0xFFFFFF, 60);
     m_zlLabel = makeLabel(0x0066CC, 60);
     m_qhLabel = makeLabel(0x00FF00, 0);
-    addEventListener(platform::EventType::Touch, [this](platform::Event& e) { onTouch(e); });
+    m_frame = platform::Image::create();
+    m_frame->setTouchable(false);
+    m_frame->setPosition(FRAME_OFFSET, FRAME_OFFSET);
+    m_frame->setVisible(false);
+    addChild(m_frame);
+    addEventListener(platform::EventType::Touch, [this](platform::Event& e) { onSlotTouch(e); });
+}
+
+std::string itembox::frameSetOf(int goditemcolor, const std::string& namecolortype)
+{
+    if (goditemcolor == 1 && namecolortype == "4") return "itemiconMc2";
+    if (goditemcolor == 1 && namecolortype == "5") return "itemiconMc1";
+    if (goditemcolor == 2 && namecolortype == "5") return "itemiconMc3";
+    if (goditemcolor == 3 && namecolortype == "5") return "itemiconMc4";
+    return {};
+}
+
+void itembox::seteffect()
+{
+    if (!m_frame) return;
+    if (m_hideEffect) {
+        m_frame->setVisible(false);
+        leaveIconTick();
+        return;
+    }
+    joinIconTick();
+    const stItem* it = m_item.get();
+    if (!it || !it->ItemBase) return;
+    m_frameSet = frameSetOf(it->ItemBase->goditemcolor, it->ItemBase->namecolortype);
+    if (m_frameSet.empty()) {
+        m_frame->setVisible(false);
+        leaveIconTick();
+        return;
+    }
+    m_frame->setVisible(true);
+}
+
+void itembox::HideEffect(bool hide)
+{
+    m_hideEffect = hide;
+    seteffect();
+}
+
+void itembox::joinIconTick()
+{
+    platform::EventDispatcher& tick = Game::IconAmiModel();
+    if (m_tickListener && tick.hasEventListener(Game::ICON_ANI_EVENT, m_tickListener)) return;
+    std::weak_ptr<platform::DisplayObject> weak = weakFromThis();
+    m_tickListener = tick.addEventListener(Game::ICON_ANI_EVENT, [weak](platform::Event&) {
+        if (auto self = weak.lock()) static_cast<itembox*>(self.get())->Update_Ani();
+    });
+}
+
+void itembox::leaveIconTick()
+{
+    if (!m_tickListener) return;
+    Game::IconAmiModel().removeEventListener(Game::ICON_ANI_EVENT, m_tickListener);
+    m_tickListener = 0;
+}
+
+bool itembox::onIconTick() const
+{
+    return m_tickListener && Game::IconAmiModel().hasEventListener(Game::ICON_ANI_EVENT, m_tickListener);
+}
+
+bool itembox::frameShown() const { return m_frame && m_frame->visible(); }
+
+void itembox::Update_Ani()
+{
+    if (!m_frame || !m_frame->visible() || m_frameSet.empty()) return;
+    if (m_frameNo > FRAME_COUNT) m_frameNo = 1;
+    const std::string name = m_frameSet + "_" + std::to_string(m_frameNo);
+    AssetManager* am = AssetManager::current();
+    // A frame the atlas lacks keeps the one shown before.
+    if (auto tex = am ? am->getTextureInAtlas(ATLAS, name) : nullptr) {
+        m_frame->setTexture(tex);
+        m_frame->readjustSize();
+        m_frameName = name;
+    }
+    ++m_frameNo;
 }
 
 std::shared_ptr<VzLabel> itembox::makeLabel(uint32_t colour, float y)
@@ -133,6 +216,7 @@ void itembox::setBaseItiemMsg(int id)
             it.dwBaseID = id;
             it.getbase();
         }
+        seteffect();
         if (it.ItemBase) {
             setBackground("itemiconMc5_" + tierOf(*it.ItemBase));
             setIcon("itemicon_" + std::to_string(it.ItemBase->icon));
@@ -259,6 +343,17 @@ void itembox::ClearImage()
     m_countLabel->setText("");
     m_zlLabel->setText("");
     m_qhLabel->setText("");
+    if (m_frame) m_frame->setVisible(false);
+    leaveIconTick();
+}
+
+void itembox::addBelowFrame(const std::shared_ptr<platform::Image>& mark)
+{
+    const int at = m_frame ? getChildIndex(m_frame.get()) : -1;
+    if (at >= 0)
+        addChildAt(mark, at);
+    else
+        addChild(mark);
 }
 
 void itembox::setStronger(bool on)
@@ -269,7 +364,7 @@ void itembox::setStronger(bool on)
             m_mark = platform::Image::create();
             m_mark->setTouchable(false);
             m_mark->setPosition(60, 53);
-            addChild(m_mark);
+            addBelowFrame(m_mark);
         }
         m_mark->setTexture(texture("main_up_1"));
         m_mark->readjustSize();
@@ -287,7 +382,7 @@ void itembox::setableDress(bool on)
             m_mask = platform::Image::create();
             m_mask->setTouchable(false);
             m_mask->setPosition(2, 2);
-            addChild(m_mask);
+            addBelowFrame(m_mask);
         }
         m_mask->setTexture(texture("main_disable_1"));
         m_mask->readjustSize();
@@ -325,7 +420,7 @@ platform::DisplayObject* itembox::hitTest(platform::Point local)
     return platform::Rectangle{0, 0, width(), height()}.contains(local) ? this : nullptr;
 }
 
-void itembox::onTouch(platform::Event& e)
+void itembox::onSlotTouch(platform::Event& e)
 {
     auto* te = dynamic_cast<platform::TouchEvent*>(&e);
     if (!te) return;
@@ -399,6 +494,7 @@ void itembox::dispose()
     m_liantinum = 0;
     LianTiBool = -1;
     if (m_icon) ClearImage();
+    leaveIconTick();
     m_item.reset();
     VzPanel::dispose();
 }

@@ -27,6 +27,10 @@ class Texture;
 // Its drawn parts take no touches, so the slot is its own hit area: a touch
 // anywhere inside its square lands on the slot (and bubbles on to a sheet it
 // sits in, which scrolls by it), wherever the icon leaves the square empty.
+//
+// God items wear an animated frame that overhangs the slot. Every animated
+// slot steps on the one shared icon tick of the game; a slot listens to it
+// only while it shows a frame set, so still slots cost nothing per frame.
 class itembox : public VzPanel {
 public:
     static constexpr int ITEM_WIDTH = 83;
@@ -34,6 +38,8 @@ public:
     static constexpr float SIZE = 82;
     static constexpr float MOVE_TOLERANCE = 10;
     static constexpr const char* ATLAS = "itemicons";
+    static constexpr float FRAME_OFFSET = -34;
+    static constexpr int FRAME_COUNT = 10;
 
     explicit itembox(int type = itemboxContainerPanel::TYPE_RAPE);
     ~itembox() override;
@@ -55,6 +61,12 @@ public:
     void setisSelect(bool on);
     void setdefaultbg();
     void bagSetIconBg(const std::string& texture);
+    // true hides the god-item frame and leaves the icon tick; false chooses
+    // the frame again for the item shown.
+    void HideEffect(bool hide);
+    // The god-item frame set of a base row ("itemiconMc1".."itemiconMc4"),
+    // "" when the row has none.
+    static std::string frameSetOf(int goditemcolor, const std::string& namecolortype);
 
     // The stack-count text: the number, or from 8 digits on its ten-thousands
     // rounded up followed by "万"; "" for 1 and less.
@@ -75,6 +87,13 @@ public:
     std::string qhLabelText() const;
     std::string zlLabelText() const;
     bool zlLabelVisible() const;
+    const std::string& frameSet() const { return m_frameSet; }
+    // The frame picture shown last ("" before the first tick), whether the
+    // frame image shows, and whether the slot listens to the icon tick.
+    const std::string& frameName() const { return m_frameName; }
+    bool frameShown() const;
+    const platform::Image* frameImage() const { return m_frame.get(); }
+    bool onIconTick() const;
 
     // Asks the server to move the item to (type, tab, index); nothing moves here.
     void sendMoveItemMsg(int type, int index, int tab = 0);
@@ -91,7 +110,16 @@ public:
     bool isSelected = false;
 
 private:
-    void onTouch(platform::Event& e);
+    // Its own press tracking (not the kit's tap recognition).
+    void onSlotTouch(platform::Event& e);
+    // Chooses the god-item frame for the item shown.
+    void seteffect();
+    void joinIconTick();
+    void leaveIconTick();
+    void Update_Ani();
+    // The better-gear arrow and the cannot-wear mask cover icon and counts
+    // but not the god-item frame.
+    void addBelowFrame(const std::shared_ptr<platform::Image>& mark);
     void setIcon(const std::string& name);
     void setBackground(const std::string& name);
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
@@ -100,10 +128,14 @@ private:
     int m_type;
     std::unique_ptr<stItem> m_item;
     int m_count = 0;
-    std::shared_ptr<platform::Image> m_bg, m_icon, m_mark, m_mask, m_select;
+    std::shared_ptr<platform::Image> m_bg, m_icon, m_frame, m_mark, m_mask, m_select;
     std::shared_ptr<VzLabel> m_countLabel, m_zlLabel, m_qhLabel;
     std::string m_iconName, m_bgName;
     bool m_strongerShown = false, m_maskShown = false;
+    std::string m_frameSet, m_frameName;
+    int m_frameNo = 1;
+    bool m_hideEffect = false;
+    uint64_t m_tickListener = 0;
     bool m_pressed = false;
     float m_pressX = 0, m_pressY = 0;
 };

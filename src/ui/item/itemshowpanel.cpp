@@ -497,6 +497,8 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
         f->setHeight(m_frameH);
         f->setVisible(true);
     }
+    m_anchorX = x;
+    m_anchorY = y;
     place(x, y, x != 0 || y != 0, besideChat);
     showLianTiInfo(liantiLevel);
 }
@@ -795,6 +797,23 @@ void itemshowpanel::changeSound()
 }
 
 void itemshowpanel::setSelectCount(int n) { m_selectCount = std::clamp(n, 1, std::max(1, m_item.dwCount)); }
+
+void itemshowpanel::followBagItem(const std::string& key)
+{
+    if (!instance || !instance->visible() || !instance->m_hasItem) return;
+    itemshowpanel& t = *instance;
+    if (t.m_container != itemboxContainerPanel::TYPE_BAG || t.m_rememberedId != key) return;
+    const std::shared_ptr<stItem> held = bag::getstItem(key);
+    if (!held) {
+        t.setVisible(false);
+        return;
+    }
+    if (held->dwCount == t.m_item.dwCount) return;
+    const int keep = t.m_selectCount;
+    t.showitempanel(*held, t.m_container, t.m_ownerBox, 0, t.m_anchorX, t.m_anchorY, t.m_showOpera, t.m_guildMode);
+    t.setSelectCount(keep);
+    t.syncSelector();
+}
 
 void itemshowpanel::press(int id)
 {

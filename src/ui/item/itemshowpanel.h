@@ -82,6 +82,10 @@ public:
     void showitempanel(const stItem& item, int containerType, itembox* box, int unused, float x, float y,
                        bool showOpera = true, int guildMode = -1, bool besideChat = false, int liantiLevel = 0,
                        int liantiSlot = -1);
+    // A bag item changed or left the bag: a tooltip showing it shows its new
+    // count (the count selector kept where it was, within the new count), or
+    // hides when the item is gone, so its buttons never act on a stale copy.
+    static void followBagItem(const std::string& key);
     const stItem* getItem() const { return m_hasItem ? &m_item : nullptr; }
     itembox* getItemBox() const { return m_ownerBox; }
     const std::vector<int>& shownButtons() const { return m_buttons; }
@@ -144,6 +148,7 @@ private:
     stItem m_item;
     bool m_hasItem = false;
     int m_container = 0;
+    float m_anchorX = 0, m_anchorY = 0; // the point of the last show
     itembox* m_ownerBox = nullptr;
     std::vector<int> m_buttons;
     bool m_rowVisible = false;
