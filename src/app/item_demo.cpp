@@ -3,7 +3,9 @@
 // tooltip or with the warehouse docked beside it.
 //   item_demo                                           a window
 //   item_demo --headless --frames 30 --screenshot out.png [--tooltip] [--tooltip-cell N [--knob DX]]
-//             [--warehouse] [--gain] [--hero [--hero-tab N]]
+//             [--warehouse] [--recycle] [--gain] [--hero [--hero-tab N]]
+// --recycle docks the equipment-recycling panel beside the bag, as the
+// recycling NPC's route does.
 // --exploit shows the merit-rank dialog.
 // --hero shows the character window with the worn set instead of the bag
 // (--hero-tab 1: the skill page, with --editor its shortcut editor;
@@ -29,6 +31,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "StructDefines/stItem.h"
+#include "questMsg/npcdialog.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
@@ -107,9 +110,13 @@ int main(int argc, char** argv) {
     auto [engine, assets, util] = startDesktopDemo(rt, "item_demo");
     (void)assets;
     (void)util;
-    rt.nativeFrameHandler = [&engine] {
+    // The game root's frame step drives the shared icon tick that animates
+    // the god items' frames, as in the client.
+    auto game = Game::create();
+    rt.nativeFrameHandler = [&engine, game] {
         engine.beginFrame();
         engine.runStageTimers();
+        game->onNativeEnterFrame();
     };
     const auto config = rt.folders().application / "assets/config";
     if (loadContainer(config / "string.bdf", "string")) BdfManager::setGlobalString("string");
@@ -226,11 +233,15 @@ int main(int argc, char** argv) {
                                        {10501, 1, 4, 0}, {10601, 1, 5, 0}, {10701, 1, 6, 0}, {10801, 1, 7, 0},
                                        {10002, 1, 8, 0}, {30001, 20, 9, 0}, {30002, 15, 10, 0}, {30003, 12000000, 11, 0},
                                        {30101, 3, 12, 0}, {30201, 2, 13, 0}, {10301, 8, 14, 0}, {10302, 40, 15, 0},
-                                       {40001, 1, 16, 0}, {40002, 1, 17, 0}, {85, 1, 18, 0}});
+                                       {40001, 1, 16, 0}, {40002, 1, 17, 0}, {85, 1, 18, 0}, {10502, 1, 19, 0}});
     MsgProc_Item::porcessMsg(771, inBag);
 
     bag& b = bag::getme();
-    if (has("--warehouse")) {
+    if (has("--recycle")) {
+        // A talk with the recycling NPC: its route docks the recycling panel
+        // at the bag's right.
+        npcdialog::getme().checknpcFun(86, 0);
+    } else if (has("--warehouse")) {
         MsgProc_Item::porcessMsg(771, listMessage(2, {{10301, 99, 0, 0}, {30001, 50, 1, 0}, {10003, 1, 2, 0}}));
         warehouseDialog& w = warehouseDialog::getme();
         w.OnScriptMsg({"0+36+40+4"});
@@ -241,7 +252,7 @@ int main(int argc, char** argv) {
         b.setVisible(true);
     }
     // The portable shop's goods, as the server's script names them.
-    if (!has("--warehouse")) b.OnScriptMsg({"1+30001,30002,30003,30101,30201"});
+    if (!has("--warehouse") && !has("--recycle")) b.OnScriptMsg({"1+30001,30002,30003,30101,30201"});
     // What strengthening level 3 adds to a warrior's weapon.
     strengthenItemStruct::m_cForStruct.put(1, 3, 3).set(1, 2, 4);
     if (has("--tooltip") || has("--tooltip-cell")) {
@@ -281,6 +292,7 @@ int main(int argc, char** argv) {
     if (!AssetManager::getme().getTextureAtlas(itembox::ATLAS)) platform::logWarn("item_demo", "the item pictures never loaded");
     itemshowpanel::instance.reset();
     StrongEqPopup::instance.reset();
+    Game::reset();
     StrongEqManager::reset();
     bag::resetModel();
     warehouseDialog::resetModel();

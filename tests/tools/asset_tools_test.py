@@ -220,6 +220,20 @@ class SampleSetTest(unittest.TestCase):
             _, regions = vmpk.read_pack(f.read())
         self.assertTrue({"logo", "button_1", "button_21", "panel_5"} <= {r.name for r in regions})
 
+    def test_every_platform_pack_is_one_atlas(self):
+        # The client looks a picture up in the atlas named after its pack: a
+        # picture that spilled onto a second page ("itemicons_1") is never
+        # found (the item icons vanished once the god-item frames grew).
+        folder = os.path.join(ROOT, "assets", "res_and", "textures")
+        spilled = []
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".vmpk"):
+                with open(os.path.join(folder, name), "rb") as f:
+                    pages, _ = vmpk.read_pack(f.read(), name)
+                if [n for n, _ in pages] != [name[:-len(".vmpk")]]:
+                    spilled.append("%s: %s" % (name, [n for n, _ in pages]))
+        self.assertEqual(spilled, [])
+
     def test_every_layout_of_the_client_finds_its_atlas_in_the_platform_textures(self):
         # The client reads a dialog's atlas from its platform folder's textures
         # only: a pack built to assets/textures alone leaves that dialog without

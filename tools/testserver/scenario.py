@@ -105,7 +105,7 @@ class Scenario:
         if not isinstance(spec, dict):
             raise ScenarioError("a scenario is a JSON object")
         self._known(spec, {"name", "tables", "defaults", "timeout_ms", "replies", "steps",
-                           "http", "keep_running", "world", "roles"}, "scenario")
+                           "http", "keep_running", "world", "roles", "inventory"}, "scenario")
         self.registry = registry
         self.base_dir = base_dir
         spec = substitute(spec, variables)
@@ -114,6 +114,8 @@ class Scenario:
         # A living world (world.py) that answers the player's moves, attacks and pick-ups.
         self.world = spec.get("world")
         self.roles = spec.get("roles")
+        # The player's bag (inventory.py): the lists on entering and the answers about its items.
+        self.inventory = spec.get("inventory")
         try:
             registry.load_json_tables(spec.get("tables", {}))
         except (FieldError, KeyError, TypeError) as e:

@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import packets  # noqa: E402
+import inventory  # noqa: E402
 import world  # noqa: E402
 import roles  # noqa: E402
 import tables  # noqa: E402
@@ -91,6 +92,7 @@ class Server:
         self.scenario = None
         self.world = None
         self.roles = None
+        self.inventory = None
 
     # ---- events -----------------------------------------------------
 
@@ -162,6 +164,8 @@ class Server:
             self.world.on_message(conn, received.number, fields)
         if self.roles is not None and received.number is not None:
             self.roles.on_message(conn, received.number, fields)
+        if self.inventory is not None and received.number is not None:
+            self.inventory.on_message(conn, received.number, fields)
         arrival = Arrival(self.seq, conn, received, fields)
         self.inbox.append(arrival)
         for reply in self.scenario.replies:
@@ -343,6 +347,8 @@ class Server:
                 self.world = world.World(self, self.scenario.world)
             if self.scenario.roles is not None:
                 self.roles = roles.RoleBook(self, self.scenario.roles, game_port)
+            if self.scenario.inventory is not None:
+                self.inventory = inventory.Inventory(self, self.scenario.inventory)
         except (OSError, ValueError, ScenarioError) as e:
             print("testserver: %s: %s" % (args.scenario, e), file=sys.stderr)
             return 2

@@ -44,7 +44,12 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 6, (40, 32, 26, 200)), out, "rank_row_scale9")
     save(drawing.rounded_panel(48, 48, 6, (190, 140, 60, 120), (255, 220, 140, 255), 2), out, "rank_rowsel_scale9")
     save(drawing.rounded_panel(48, 48, 12, (20, 16, 14, 240), GOLD, 2), out, "rank_popup_scale9")
-    save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 245), GOLD, 3), out, "soc_dialog_scale9")
+    # Opaque: a window behind a dialog must not show through as ghost text.
+    save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 255), GOLD, 3), out, "soc_dialog_scale9")
+    # The recycling panel's band buttons and its two lower buttons, at their layout sizes.
+    for name, (w, h) in (("erd_band", (340, 50)), ("erd_btn", (160, 44))):
+        save(drawing.rounded_panel(w, h, 10, (90, 60, 30, 255), (190, 150, 80, 255), 2), out, name + "_1")
+        save(drawing.rounded_panel(w, h, 10, (170, 110, 40, 255), (255, 220, 140, 255), 2), out, name + "_21")
     medal = [(255, 200, 40, 255), (200, 210, 230, 255), (210, 140, 80, 255)]
     for r in (1, 2, 3):
         save(digit_img(r, 50, 50, (80, 40, 0, 255), medal[r - 1]), out, "rank_num3_%d_1" % r)
