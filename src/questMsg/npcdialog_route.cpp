@@ -65,7 +65,7 @@ bool guarded(const std::string& what, const std::function<void()>& open)
         platform::logError(kTag, "opening " + what + ": " + e.what());
     }
     alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
-    if (control::instance) control::instance->setBGpanelVisible(false);
+    control::getme().setBGpanelVisible(false);
     return false;
 }
 
@@ -125,11 +125,10 @@ void npcdialog::closeOtherNpcDialog()
     if (!dialogOfKey(m_curNpcDlgName)) return;
     for (const auto& [key, name] : kNpcDialogs) {
         if (m_curNpcDlgName == key) continue;
-        if (auto d = VzUIManager::creategetmeDialog(name); d && control::instance) control::instance->ClosethisDialog(d.get());
+        if (auto d = VzUIManager::creategetmeDialog(name)) control::getme().ClosethisDialog(d.get());
     }
     const std::string& k = m_curNpcDlgName;
-    if ((k == "equipRecovery" || k == "transferman" || k == "expFb" || k == "warehouse") && control::instance)
-        control::instance->setBGpanelVisible(true);
+    if (k == "equipRecovery" || k == "transferman" || k == "expFb" || k == "warehouse") control::getme().setBGpanelVisible(true);
 }
 
 } // namespace client

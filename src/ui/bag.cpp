@@ -422,7 +422,8 @@ void bag::onShopButton()
         onShopClose();
         return;
     }
-    if (EquipRecoveryDialog::instance && EquipRecoveryDialog::instance->isVisible())
+    // Also while its pictures still load: it would show up under the shop later.
+    if (EquipRecoveryDialog::instance && (EquipRecoveryDialog::instance->isVisible() || EquipRecoveryDialog::instance->isloading()))
         EquipRecoveryDialog::instance->setVisible(false);
     if (warehouseDialog::instance && warehouseDialog::instance->isVisible()) warehouseDialog::instance->setVisible(false);
     m_shop->setVisible(true);

@@ -153,6 +153,7 @@ TEST_F(Recycling, TheEquipRouteDocksThePanelBesideTheBag)
     EXPECT_FALSE(EquipRecoveryDialog::instance);
 
     ASSERT_TRUE(npcdialog::getme().checknpcFun(86, 0));
+    runFor(200); // the pictures come in
     ASSERT_TRUE(EquipRecoveryDialog::instance && bag::instance);
     EquipRecoveryDialog& panel = *EquipRecoveryDialog::instance;
     bag& b = *bag::instance;
