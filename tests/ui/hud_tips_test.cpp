@@ -182,6 +182,8 @@ TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
     EXPECT_EQ(p->bossGoCommand(), (std::vector<std::string>{"findpoint", "1001", "50", "40"}));
     EXPECT_TRUE(go->visible());
     auto label = h.label(276);
+    EXPECT_FLOAT_EQ(h.panel(273)->localToGlobal({0, 0}).y, h.panel(70)->localToGlobal({0, h.panel(70)->height()}).y + 6)
+        << "6 below the quest tabs";
     EXPECT_GT(go->x(), label->x() + 4) << "right of the text";
     EXPECT_FLOAT_EQ(go->x(), label->x() + label->m_TextField().textBounds().x + label->m_TextField().textBounds().width + 4);
     go->callclick();

@@ -84,6 +84,13 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
         if (auto tmpl = ctl(393)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
     if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
+    // The boss tip's text is as wide as it is (its go button follows it); the
+    // tip sits 6 below the quest tabs' holder.
+    if (auto l = labelOf(276)) l->setAutoSize(platform::TextAutoSize::Both);
+    if (auto tip = ctl(273), tabs = ctl(70); tip && tabs && tip->parent()) {
+        const float bottom = tabs->localToGlobal({0, tabs->height()}).y;
+        tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);
+    }
     if (auto l = labelOf(266)) l->setWordWrap(true);
     if (platform::Runtime::installed()) {
         fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
