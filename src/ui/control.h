@@ -446,6 +446,7 @@ public:
         kDelayedPanelTimer = 9000, // the map side panels opened a second later (9000, 9001, ...)
         kFpsTimer = 9100,        // the frame-rate probe
         kAlertTimer = 9341,      // the picture alert holder
+        kGearPopupTimer = 9101,  // the better-equipment popup's auto-accept, every frame
     };
     using Tick = std::function<void(control&)>;
     bool every(int slot, int ms, Tick tick, int count = 0);

@@ -18,23 +18,19 @@ namespace client {
 namespace {
 
 constexpr int kPopup = 101, kSlot = 104, kLines = 178, kName = 179, kAccept = 106;
-constexpr int kFrameSlot = 101;
-
 int64_t nowMs() { return StageEngine::current() ? StageEngine::current()->clock().nowMs() : 0; }
 
 } // namespace
 
-HudGearPopup::HudGearPopup(VzDialog& hud) : hud_(hud)
+HudGearPopup::HudGearPopup(control& hud) : hud_(hud)
 {
     if (auto b = std::dynamic_pointer_cast<VzButton>(hud_.getComponent(kAccept)))
         b->addActionListener([this](platform::Event&) { oneqStrongerEq(); });
 }
 
-HudGearPopup::~HudGearPopup() { removeAutoOn(); }
-
 bool HudGearPopup::shown() const
 {
-    auto p = const_cast<VzDialog&>(hud_).getComponent(kPopup);
+    auto p = hud_.getComponent(kPopup);
     return p && p->visible();
 }
 
@@ -68,12 +64,13 @@ void HudGearPopup::hasStrongerEqUI(const stItem& st, std::function<void(int)> ha
             lines->addChild(contrast);
         }
     }
-    if (!autoOn_)
-        if (StageEngine* e = StageEngine::current()) {
-            autoOn_ = true;
-            e->addStageEnterFrameListener(StageListenerKey(this, kFrameSlot), [this] { frame(); });
-        }
+    if (!autoOn())
+        hud_.every(control::kGearPopupTimer, 0, [](control& c) {
+            if (HudGearPopup* p = c.gearPopup()) p->frame();
+        });
 }
+
+bool HudGearPopup::autoOn() const { return hud_.timerRunning(control::kGearPopupTimer); }
 
 void HudGearPopup::frame()
 {
@@ -82,12 +79,7 @@ void HudGearPopup::frame()
     if (nowMs() - start_ >= AUTO_ACCEPT_MS) oneqStrongerEq();
 }
 
-void HudGearPopup::removeAutoOn()
-{
-    if (!autoOn_) return;
-    autoOn_ = false;
-    if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kFrameSlot));
-}
+void HudGearPopup::removeAutoOn() { hud_.stopTimer(control::kGearPopupTimer); }
 
 void HudGearPopup::hide()
 {

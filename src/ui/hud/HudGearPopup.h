@@ -8,7 +8,7 @@
 
 namespace client {
 
-class VzDialog;
+class control;
 
 // The HUD's better-equipment popup (panel 101 of the layout "control"): the
 // suggested piece in an item slot (104), its name in its colour (179), the
@@ -20,8 +20,7 @@ public:
     static constexpr int64_t AUTO_ACCEPT_MS = 10000;
     static constexpr int FRAMES = 60;
 
-    explicit HudGearPopup(VzDialog& hud);
-    ~HudGearPopup();
+    explicit HudGearPopup(control& hud);
     HudGearPopup(const HudGearPopup&) = delete;
     HudGearPopup& operator=(const HudGearPopup&) = delete;
 
@@ -34,7 +33,7 @@ public:
     // Hides panel 101 (the manager, when the slot got an equal or better piece).
     void hide();
     bool shown() const;
-    bool autoOn() const { return autoOn_; }
+    bool autoOn() const;
     int index() const { return index_; }
     const std::string& shownName() const { return name_; }
     // One frame of the auto-accept.
@@ -48,12 +47,11 @@ public:
     static void hideAndStop();
 
 private:
-    VzDialog& hud_;
+    control& hud_;
     std::function<void(int)> handle_;
     int index_ = -1;
     int frames_ = FRAMES;
     int64_t start_ = 0;
-    bool autoOn_ = false;
     std::string name_;
 };
 
