@@ -15,6 +15,7 @@
 #include "platform/display/Image.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
+#include "ui/mainiconalertdialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         hud::resetCalls();
         KfyzTeamTip::instance.reset();
+        if (mainiconalertdialog::instance) mainiconalertdialog::instance->Close();
         StrongEqPopup::instance.reset();
         StrongEqManager::reset();
         kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = false;
@@ -247,6 +249,35 @@ TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
         EXPECT_FALSE(KfyzTeamTip::instance) << "answered: closed";
         EXPECT_FALSE(control::showBGPanel);
     }
+}
+
+TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
+    player(50);
+    control& h = hud();
+    h.addAlerticon(0, {"甲", ""});
+    h.addAlerticon(0, {"乙", ""});
+    h.addAlerticon(1, {"丙", "龙门"});
+    h.addAlerticon(3, {"丁", ""});
+    // Two friend requests: the list dialog with both.
+    h.button(199)->callclick();
+    ASSERT_TRUE(mainiconalertdialog::instance);
+    EXPECT_TRUE(mainiconalertdialog::instance->visible());
+    EXPECT_EQ(mainiconalertdialog::instance->kind(), 0);
+    EXPECT_EQ(mainiconalertdialog::instance->rows().size(), 2u);
+    // Answering one, then closing the list, empties it: the friend tip goes.
+    mainiconalertdialog::instance->answer(0, true);
+    EXPECT_EQ(mainiconalertdialog::instance->rows().size(), 1u);
+    EXPECT_TRUE(h.panel(371)->visible());
+    mainiconalertdialog::instance->onClose();
+    EXPECT_TRUE(h.periphery()->invitations().list(0).empty());
+    EXPECT_FALSE(h.panel(371)->visible());
+    // One guild invitation and one join application: their answer tips get the names.
+    h.button(198)->callclick();
+    EXPECT_EQ(StandInCalls::count("guildalertDialog.setinfo(丙,龙门)"), 1u);
+    EXPECT_TRUE(h.guildinfos.empty() && h.periphery()->invitations().list(1).empty());
+    h.button(197)->callclick();
+    EXPECT_EQ(StandInCalls::count("asktointvGroup.showInfo(丁)"), 1u);
+    EXPECT_TRUE(h.periphery()->invitations().list(3).empty());
 }
 
 TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
