@@ -15,6 +15,7 @@
 #include "platform/display/Image.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
+#include "ui/bag.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudGearPopup.h"
@@ -50,6 +51,16 @@ protected:
                 {std::vector{N(1), N(0), T("task_accept"), T("task"), N(99)},
                  std::vector{N(1), N(1), T("map_arrive"), T("map"), N(99)},
                  std::vector{N(1), N(1000), T("map_arrive"), T("map"), N(99)}});
+        // Weapons: of the job at levels 10 and 40, of another job, of the job after rebirth 2.
+        w.table("mydb_item_base_tbl",
+                {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("sontype"), ICol("effectid1"),
+                 TCol("namecolor"), ICol("job"), ICol("sex"), ICol("wearlvl"), ICol("revielvl")},
+                {std::vector{N(501), T("木剑"), N(2), N(3), N(2), N(51), T("1"), N(1), N(0), N(10), E},
+                 std::vector{N(502), T("铁剑"), N(2), N(3), N(2), N(52), T("1"), N(1), N(0), N(40), E},
+                 std::vector{N(503), T("魔杖"), N(2), N(3), N(2), N(53), T("1"), N(2), N(0), N(10), E},
+                 std::vector{N(504), T("轮回剑"), N(2), N(3), N(2), N(54), T("1"), N(1), N(0), N(10), N(2)}});
+        w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxhp")},
+                {std::vector{N(51), N(10)}, std::vector{N(52), N(20)}, std::vector{N(53), N(30)}, std::vector{N(54), N(40)}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     }
@@ -59,6 +70,7 @@ protected:
         if (mainiconalertdialog::instance) mainiconalertdialog::instance->Close();
         StrongEqPopup::instance.reset();
         StrongEqManager::reset();
+        bag::resetModel();
         kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = false;
         HudTest::TearDown();
     }
@@ -314,6 +326,34 @@ TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     EXPECT_FALSE(popup->visible());
     runFor(12000);
     EXPECT_EQ(accepted, (std::vector<int>{105, 7}));
+}
+
+TEST_F(HudTips, LevelUpsOfferTheBagsEquipmentOfTheJobThatMayBeWorn) {
+    MainPlayer& me = player(30);
+    me.m_nJob = 1;
+    me.ZSlevel = 0;
+    control& h = hud();
+    for (int i = 0; i < 4; ++i) {
+        auto it = std::make_shared<stItem>();
+        it->i64ItemID = {uint8_t(i + 1), 0, 0, 0, 0, 0, 0, 0};
+        it->dwBaseID = 501 + i;
+        it->dwCount = 1;
+        it->location = stItemLocationNew(3, 0, i);
+        it->getbase();
+        bag::m_cAllItemMap.put(HashKey(std::to_string(i + 1)), it);
+    }
+    StrongEqManager& m = StrongEqManager::Instance();
+    h.lvlupCheckBagEqStrong(81);
+    EXPECT_FALSE(m.suggestion(3)) << "above level 80 nothing is offered";
+    h.lvlupCheckBagEqStrong(30);
+    ASSERT_TRUE(m.suggestion(3));
+    EXPECT_EQ(m.suggestion(3)->dwBaseID, 501u) << "not the level-40 piece, the other job's, nor the rebirth one";
+    EXPECT_TRUE(h.panel(101)->visible());
+    EXPECT_EQ(h.gearPopup()->shownName(), "木剑");
+    // Code 9: rebirth level 2 offers the rebirth piece.
+    code("9+2");
+    ASSERT_TRUE(m.suggestion(3));
+    EXPECT_EQ(m.suggestion(3)->dwBaseID, 504u);
 }
 
 TEST_F(HudTips, PictureAlertsLoadTheirAtlasAndShowByTaskAndByMap) {
