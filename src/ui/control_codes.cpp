@@ -174,7 +174,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 11: {
         if (SystemUtil* su = SystemUtil::current()) {
-            if (su->isWindows() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
+            if (su->isWindows() || su->isDesktop() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
             else if (su->isIOS()) LuaScript::sendLuaPack("pingtai_sys", "2");
         }
         LuaScript::sendLuaPack("baoguo_mianbandakai", "control`41");
