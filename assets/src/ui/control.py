@@ -247,10 +247,11 @@ def layout():
     panel(242, (W // 2 - 310, 0, 620, 44), 0, "control_marquee")
     panel(243, (0, 0, 620, 44), 242)
     label(264, (0, 8, 600, 30), 243, "", "0xffffff", 22)
-    # (the HUD moves the gain log up by 50: it stands at y 598..660, right of
-    # the orbs and above the bar's centre button, off the map's middle)
-    panel(265, (650, 648, 300, 62))
-    label(266, (0, 0, 300, 62), 265, "", "0xffe9a0", 18)
+    # (the HUD moves the gain log up by 50: it stands at y 664..726 in the
+    # bottom strip, right of the bar's centre button, below the tip row and
+    # left of the skill wheel, off the map's middle)
+    panel(265, (704, 714, 290, 62))
+    label(266, (0, 0, 290, 62), 265, "", "0xffe9a0", 18)
     # between the icon bar's third row and the auto-walk banner
     panel(271, (W // 2 - 300, 296, 600, 50))
     label(272, (0, 0, 600, 50), 271, "", "0xffff66", 24, 0)
