@@ -344,7 +344,11 @@ public:
     void setPkModel(int mode);
     // Name and HP of the current target, again.
     void UpTargetdate();
-    void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
+    // A level (a rebirth level) reached: the bag's equipment of the player's
+    // job that may now be worn is offered to the better-gear manager (not
+    // above level 80).
+    void lvlupCheckBagEqStrong(int lvl);
+    void zslvlupCheckBagEqStrong(int lvl);
     void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
     // The money-changed event that the dialogs showing money listen to on the
     // HUD, sent after each money message.
