@@ -24,9 +24,10 @@ GLOW_W, GLOW_H = 180, 62
 
 def alert_background():
     img = drawing.canvas(ALERT_W, ALERT_H)
+    # The alert has no title: a plain frame with a thin inner rim, the text
+    # from y 115 and the buttons at y 205.
     drawing.rounded_rect(img, 0, 0, ALERT_W, ALERT_H, 18, (28, 22, 40, 240), (214, 176, 96, 255), 3)
-    drawing.rounded_rect(img, 14, 14, ALERT_W - 28, 60, 10, (70, 46, 30, 255), (150, 112, 60, 255), 2)
-    drawing.fill_rect(img, 34, 92, ALERT_W - 68, 2, (150, 112, 60, 255))
+    drawing.rounded_rect(img, 10, 10, ALERT_W - 20, ALERT_H - 20, 12, (34, 27, 48, 240), (120, 92, 52, 255), 1)
     return img
 
 
