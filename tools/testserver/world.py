@@ -7,6 +7,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 
 - its base values (576: level, health, money), combat values (571) and a new
   character's settings record (682) come with the echo;
+- the main quest of quests.py (the scenario's "quest" key): the quest list
+  (2311) with the echo, its completion (2307) with the first kill;
 - a move request (542): the player's cell is kept (the client walks by itself);
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
@@ -39,6 +41,7 @@ import asyncio
 import random
 
 import packets
+import quests
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
 
@@ -120,6 +123,7 @@ class World:
         self.level = self.cfg["level"]
         self.kills = 0
         self.task = None
+        self.quest = quests.MainQuest(self.cfg.get("quest"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -175,6 +179,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
+        sends.extend(self.quest.on_enter())
         self.send(sends)
 
     def _free(self, x, y, ignore=None):
@@ -227,6 +232,7 @@ class World:
         target.alive = False
         self.kills += 1
         sends.append((582, {"dwTempID": target.id, "change_type": 0, "curLifeState": 1}))
+        sends.extend(self.quest.on_kill())
         self.exp += self.cfg["exp"]
         sends.append((567, {"i64Exp": self.exp, "dwAdd": self.cfg["exp"]}))
         if self.exp >= self.cfg["max_exp"]:
