@@ -387,6 +387,32 @@ void control::applyExtraAtlas()
 
 void control::setVisible(bool v) { VzDialog::setVisible(v); }
 
+bool control::every(int slot, int ms, Tick tick, int count)
+{
+    StageEngine* engine = StageEngine::current();
+    if (!engine || !tick) return false;
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    engine->addStageEnterFrameListener(
+        StageListenerKey(this, slot),
+        [weak, tick = std::move(tick)](const StageTimerData&) {
+            auto hud = weak.lock();
+            if (hud && !hud->disposed()) tick(*hud);
+        },
+        std::max(ms, 0), std::max(count, 0));
+    return true;
+}
+
+void control::stopTimer(int slot)
+{
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, slot));
+}
+
+bool control::timerRunning(int slot) const
+{
+    StageEngine* engine = StageEngine::current();
+    return engine && engine->hasStageEnterFrameListener(StageListenerKey(this, slot));
+}
+
 void control::stopTimers()
 {
     // A recording under way ends with the HUD.

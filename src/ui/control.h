@@ -412,6 +412,32 @@ public:
 
     static constexpr const char* kTag = "control";
 
+    // ---- the HUD's timers
+    // One timer a slot. every(slot, ms, tick, count) runs `tick` on this HUD
+    // every `ms` milliseconds (0: every frame), `count` times (0: until it is
+    // stopped). Starting a slot again cancels its earlier timer and counts
+    // afresh from now; the HUD's close and disposal stop every timer, and a
+    // tick never reaches a HUD that is gone. False (and nothing runs) when
+    // there is no stage engine.
+    enum TimerSlot : int {
+        kOnlineGiftTimer = 15,   // code 15's countdown, every frame
+        kBannerTimer = 133,      // the auto-walk / auto-attack banner frames
+        kBarWatchTimer = 145,    // the bottom bar's collapse watch
+        kSkillFlightTimer = 170, // the new skill's picture flying to the wheel
+        kVeteranTipTimer = 302,  // panel 302 after entering the world
+        kSafeBadgeTimer = 306,   // the safe-zone badge
+        kWineTimer = 352,        // the wine buff's label
+        kRebirthTimer = 399,     // the rebirth boss countdown
+        kVoiceTimer = 415,       // the voice recording's seconds
+        kDelayedPanelTimer = 9000, // the map side panels opened a second later (9000, 9001, ...)
+        kFpsTimer = 9100,        // the frame-rate probe
+        kAlertTimer = 9341,      // the picture alert holder
+    };
+    using Tick = std::function<void(control&)>;
+    bool every(int slot, int ms, Tick tick, int count = 0);
+    void stopTimer(int slot);
+    bool timerRunning(int slot) const;
+
 private:
     void build();
     void wire();

@@ -104,20 +104,14 @@ int level() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0; }
 
 int64_t nowSeconds() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() / 1000 : 0; }
 
-constexpr int kOnlineGiftSlot = 15;
-
 } // namespace
 
-bool control::onlineGiftRunning() const
-{
-    StageEngine* engine = StageEngine::current();
-    return engine && engine->hasStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
-}
+bool control::onlineGiftRunning() const { return timerRunning(kOnlineGiftTimer); }
 
 void control::onActiveStep()
 {
     if (onlineGiftLeft - (nowSeconds() - onlineGiftStart) > 0) return;
-    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
+    stopTimer(kOnlineGiftTimer);
     LuaScript::sendLuaPack("zaixian_fasongdaojishi", "control`15");
     LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
 }
@@ -200,14 +194,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         setcomingsoon(level());
         if (level() > 55) {
             panel(302)->setVisible(true);
-            std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-            if (StageEngine* engine = StageEngine::current())
-                engine->addStageEnterFrameListener(
-                    StageListenerKey(this, 302),
-                    [weak](const StageTimerData&) {
-                        if (auto hud = weak.lock()) hud->panel(302)->setVisible(false);
-                    },
-                    7000, 1);
+            every(kVeteranTipTimer, 7000, [](control& hud) { hud.panel(302)->setVisible(false); }, 1);
         }
         enableTaskImgAlerts();
         wh_no_reconnect = false;
@@ -242,17 +229,12 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 14: setMapName("通天塔" + text(f, 1) + "层"); break;
     case 15: {
-        StageEngine* engine = StageEngine::current();
         if (num(f, 2) != 0) {
             onlineGiftLeft = num(f, 2) - num(f, 1);
             onlineGiftStart = nowSeconds();
-            std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-            if (engine)
-                engine->addStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot), [weak] {
-                    if (auto hud = weak.lock()) hud->onActiveStep();
-                });
+            every(kOnlineGiftTimer, 0, &control::onActiveStep);
         } else {
-            if (engine) engine->removeStageEnterFrameListener(StageListenerKey(this, kOnlineGiftSlot));
+            stopTimer(kOnlineGiftTimer);
             onlineGiftLeft = onlineGiftStart = 0;
         }
         break;

@@ -30,8 +30,6 @@ namespace client {
 namespace {
 
 // Stage timer slots of the side panels opened a second after the map mode.
-constexpr int kDelayedPanelSlot = 9000;
-constexpr int kVoiceSlot = 415;
 
 constexpr const char* kBossList = "weizhibossinfoDialog";
 
@@ -133,7 +131,6 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
 
     for (const std::string& name : s.close)
         if (sidePanel(name)) closeSidePanel(name);
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
     int delayed = 0;
     for (const std::string& name : s.open) {
         // The event panels open a second later (without looking at the map again).
@@ -143,17 +140,12 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
             if (name == "FBInfoDialog") StandInCalls::note("FBInfoDialog.setType(0)");
             continue;
         }
-        auto open = [weak, name](const StageTimerData&) {
-            auto hud = weak.lock();
-            if (!hud) return;
-            hud->showSidePanel(name);
+        auto open = [name](control& hud) {
+            hud.showSidePanel(name);
             if (name == "active_jianianhuainfo")
                 LuaScript::sendLuaPack("yuanbaojianianhua_time", "active_jianianhuainfo`1");
         };
-        if (StageEngine* engine = StageEngine::current())
-            engine->addStageEnterFrameListener(StageListenerKey(this, kDelayedPanelSlot + delayed++), open, 1000, 1);
-        else
-            open(StageTimerData{});
+        if (!every(kDelayedPanelTimer + delayed++, 1000, open, 1)) open(*this);
     }
 
     auto alliance = button(437);
@@ -248,15 +240,8 @@ void control::onVoiceTouch(int id, platform::TouchEvent& e)
             const bool was = voice_->recording();
             voice_->began(id, p);
             if (!was && voice_->recording()) {
-                std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
                 // One tick a second: the label counts 60 ... 1, the sixtieth ends the recording.
-                if (StageEngine* engine = StageEngine::current())
-                    engine->addStageEnterFrameListener(
-                        StageListenerKey(this, kVoiceSlot),
-                        [weak](const StageTimerData&) {
-                            if (auto hud = weak.lock()) hud->voiceTick();
-                        },
-                        1000, hud::VoiceRecording::kSeconds);
+                every(kVoiceTimer, 1000, &control::voiceTick, hud::VoiceRecording::kSeconds);
             }
             break;
         }

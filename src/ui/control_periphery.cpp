@@ -44,9 +44,6 @@ namespace client {
 namespace {
 
 // Stage timer slots of the HUD's own timers.
-constexpr int kBannerSlot = 133;
-constexpr int kBarWatchSlot = 145;
-constexpr int kSafeBadgeSlot = 306;
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
@@ -136,9 +133,7 @@ void control::wirePeriphery()
         if (!hud) return;
         hud->panel(415)->setVisible(on);
         if (auto a = hud->getTyped<VzAnimation>(418)) on ? a->start() : a->stop();
-        if (!on)
-            if (StageEngine* engine = StageEngine::current())
-                engine->removeStageEnterFrameListener(StageListenerKey(hud.get(), 415));
+        if (!on) hud->stopTimer(kVoiceTimer);
     };
     hooks.countdown = [weak](int left) {
         if (auto hud = weak.lock()) {
@@ -333,14 +328,7 @@ void control::StartautoRoad(int kind, const std::string& road)
     picture->setPosition(float(int((holder->width() - picture->width()) / 2)),
                          float(int((holder->height() - picture->height()) / 2)));
     holder->setVisible(true);
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kBannerSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->bannerTick();
-            },
-            100);
+    every(kBannerTimer, 100, &control::bannerTick);
 }
 
 void control::bannerTick()
@@ -354,7 +342,7 @@ void control::bannerTick()
 void control::StopautoRoad()
 {
     bannerKind_ = -1;
-    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kBannerSlot));
+    stopTimer(kBannerTimer);
     panel(133)->setVisible(false);
     minimapDialog::m_bGotofly = false;
 }
@@ -463,7 +451,6 @@ void control::onAttackTouch(platform::TouchEvent& e)
 // ---------------------------------------------------------------- new-skill popup
 
 namespace {
-constexpr int kFlightSlot = 170;
 // The stage position of a display object (its own and its ancestors' x and y).
 platform::Point stagePos(const platform::DisplayObject& d)
 {
@@ -521,8 +508,7 @@ void control::closeSkillPopup()
         initMagicBtn();
     }
     // The picture flies from the popup to the slot that holds the skill.
-    StageEngine* engine = StageEngine::current();
-    if (!flyingSkillPic_ || (engine && engine->hasStageEnterFrameListener(StageListenerKey(this, kFlightSlot)))) return;
+    if (!flyingSkillPic_ || timerRunning(kSkillFlightTimer)) return;
     if (!flyingSkillPic_->parent()) addChild(flyingSkillPic_);
     else addChildAt(flyingSkillPic_, numChildren() - 1);
     const platform::Point from = stagePos(*panel(175));
@@ -537,21 +523,14 @@ void control::closeSkillPopup()
     flyingSkillPic_->setAlpha(1);
     flyingSkillPic_->setVisible(true);
     flyingSkillPic_->moveTo(flyToX_, flyToY_);
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (engine)
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kFlightSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->flyTick();
-            },
-            50);
+    every(kSkillFlightTimer, 50, &control::flyTick);
 }
 
 void control::flyTick()
 {
     auto& pic = *flyingSkillPic_;
     if (pic.alpha() <= 0) {
-        if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kFlightSlot));
+        stopTimer(kSkillFlightTimer);
         pic.setVisible(false);
         return;
     }
@@ -705,14 +684,7 @@ void control::startpanel()
 
 void control::resetchangepanel()
 {
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kBarWatchSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->barWatchTick();
-            },
-            3000);
+    every(kBarWatchTimer, 3000, &control::barWatchTick);
 }
 
 void control::barWatchTick()
@@ -722,8 +694,7 @@ void control::barWatchTick()
     if (now - m_nCloseTime >= 10000) {
         if (!panel(274)->visible()) {
             changebarpanel(false, false);
-            if (StageEngine* engine = StageEngine::current())
-                engine->removeStageEnterFrameListener(StageListenerKey(this, kBarWatchSlot));
+            stopTimer(kBarWatchTimer);
         }
         m_nCloseTime = now;
     }
@@ -785,14 +756,7 @@ void control::showinSafe(bool inSafe)
     }
     badge->setVisible(true);
     cur_safestage = inSafe;
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kSafeBadgeSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->panel(306)->setVisible(false);
-            },
-            1000, 1);
+    every(kSafeBadgeTimer, 1000, [](control& hud) { hud.panel(306)->setVisible(false); }, 1);
 }
 
 } // namespace client

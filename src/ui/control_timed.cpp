@@ -30,9 +30,6 @@ namespace client {
 
 namespace {
 
-constexpr int kFpsSlot = 9100;
-constexpr int kWineSlot = 352;
-constexpr int kRebirthSlot = 399;
 
 std::string globalText(std::string_view section, int index)
 {
@@ -53,17 +50,12 @@ int64_t nowMs()
 void control::testFPs()
 {
     if (!fps_.start()) return;
-    StageEngine* engine = StageEngine::current();
-    if (!engine) return;
     fpsLastFrame_ = nowMs();
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    engine->addStageEnterFrameListener(StageListenerKey(this, kFpsSlot), [weak] {
-        auto hud = weak.lock();
-        if (!hud) return;
+    every(kFpsTimer, 0, [](control& hud) {
         const int64_t now = nowMs();
-        const double seconds = double(now - hud->fpsLastFrame_) / 1000.0;
-        hud->fpsLastFrame_ = now;
-        hud->fpsFrame(seconds);
+        const double seconds = double(now - hud.fpsLastFrame_) / 1000.0;
+        hud.fpsLastFrame_ = now;
+        hud.fpsFrame(seconds);
     });
 }
 
@@ -71,8 +63,7 @@ void control::fpsFrame(double seconds)
 {
     if (!fps_.running()) return;
     const bool slow = fps_.frame(seconds);
-    if (!fps_.running())
-        if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kFpsSlot));
+    if (!fps_.running()) stopTimer(kFpsTimer);
     if (!slow) return;
     // A device that cannot keep up: the low-quality settings, sent once.
     auto& s = stUserSettingsEndecoder::settinginfo;
@@ -119,18 +110,14 @@ void control::showWineBuff(int buffid, int active)
         panel(376)->setVisible(true);
         setWinePicture();
         wineFrames_ = 0;
-        std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-        if (StageEngine* engine = StageEngine::current())
-            engine->addStageEnterFrameListener(StageListenerKey(this, kWineSlot), [weak] {
-                if (auto hud = weak.lock()) hud->wineFrame();
-            });
+        every(kWineTimer, 0, &control::wineFrame);
         wineLabel();
     } else {
         cur_winbuffid = -1;
         panel(376)->setVisible(false);
         holder->removeChildren();
         label(352)->setText("");
-        if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kWineSlot));
+        stopTimer(kWineTimer);
     }
     setTip(376, cur_winbuffid > 0 || (active == 0 || active == 1));
 }
@@ -221,11 +208,7 @@ void control::showZSRefresh(const std::vector<std::string>& res)
     m_zsResidue = *seconds;
     panel(399)->setVisible(true);
     zsFrame();
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(StageListenerKey(this, kRebirthSlot), [weak] {
-            if (auto hud = weak.lock()) hud->zsFrame();
-        });
+    every(kRebirthTimer, 0, &control::zsFrame);
 }
 
 void control::zsFrame()
@@ -242,7 +225,7 @@ void control::zsFrame()
 void control::hideZSRefresh()
 {
     panel(399)->setVisible(false);
-    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kRebirthSlot));
+    stopTimer(kRebirthTimer);
     m_zsBegin = 0;
     m_zsResidue = 0;
 }
@@ -276,7 +259,6 @@ namespace client {
 
 namespace {
 constexpr const char* kAlertAtlas = "main_taskAlertImg";
-constexpr int kAlertSlot = 9341;
 } // namespace
 
 void control::enableTaskImgAlerts()
@@ -336,14 +318,7 @@ void control::showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture
     picture->setPosition(float((room - int(picture->width())) >> 1), 0);
     holder->addChild(picture);
     holder->setVisible(true);
-    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    if (StageEngine* engine = StageEngine::current())
-        engine->addStageEnterFrameListener(
-            StageListenerKey(this, kAlertSlot),
-            [weak](const StageTimerData&) {
-                if (auto hud = weak.lock()) hud->panel(341)->setVisible(false);
-            },
-            hideMs, 1);
+    every(kAlertTimer, hideMs, [](control& hud) { hud.panel(341)->setVisible(false); }, 1);
 }
 
 } // namespace client

@@ -1,6 +1,6 @@
 // The HUD controller: construction from its layout, the selection and skill
 // properties, the modal cover, the unlock list, the launchers, the ping
-// display, the mail tip and the teardown.
+// display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
@@ -239,6 +239,43 @@ TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {
     EXPECT_TRUE(control::showBGPanel);
     EXPECT_EQ(control::DailyCopyID, 9);
     control::DailyCopyID = 0;
+}
+
+TEST_F(HudTest, HudTimersReplaceByTheirSlotEndAfterTheirCountAndStopWithTheHud) {
+    control& h = hud();
+    int counted = 0, first = 0, second = 0, frames = 0;
+    // Three ticks 100 ms apart, then the timer is gone.
+    ASSERT_TRUE(h.every(1, 100, [&](control&) { ++counted; }, 3));
+    runFor(250, 10);
+    EXPECT_EQ(counted, 2);
+    runFor(1000, 10);
+    EXPECT_EQ(counted, 3);
+    EXPECT_FALSE(h.timerRunning(1));
+
+    // Starting a slot again cancels the earlier timer and times the new one from then.
+    h.every(2, 100, [&](control&) { ++first; });
+    runFor(60, 10);
+    h.every(2, 100, [&](control&) { ++second; });
+    runFor(60, 10); // the earlier one would have ticked by now
+    EXPECT_EQ(first + second, 0);
+    runFor(50, 10);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    // Another slot runs beside it; 0 ms is every frame; stopping one slot leaves the other.
+    h.every(3, 0, [&](control&) { ++frames; });
+    runFor(50, 10);
+    EXPECT_EQ(frames, 5);
+    h.stopTimer(3);
+    runFor(100, 10);
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(second, 2);
+
+    // Closing the HUD stops every timer it runs.
+    h.every(3, 0, [&](control&) { ++frames; });
+    h.Close();
+    runFor(500, 10);
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(second, 2);
 }
 
 } // namespace
