@@ -422,6 +422,7 @@ public:
     enum TimerSlot : int {
         kOnlineGiftTimer = 15,   // code 15's countdown, every frame
         kBannerTimer = 133,      // the auto-walk / auto-attack banner frames
+        kQuestAnimTimer = 135,   // the quest start / completion animation
         kBarWatchTimer = 145,    // the bottom bar's collapse watch
         kSkillFlightTimer = 170, // the new skill's picture flying to the wheel
         kVeteranTipTimer = 302,  // panel 302 after entering the world

@@ -9,7 +9,6 @@
 #include "core/Game.h"
 #include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
-#include "engine/StageEngine.h"
 #include "platform/Runtime.h"
 #include "ui/control.h"
 #include "ui/guildManager.h"
@@ -17,7 +16,6 @@
 namespace client {
 
 namespace {
-constexpr int kQuestAnimSlot = 135;
 constexpr int kQuestAnimMs = 111;
 constexpr int kQuestAnimFrames = 9;
 constexpr int64_t kWatchdogMs = 120000;
@@ -118,12 +116,7 @@ void control::StartQuestAnimation(int status)
     questAnimFrame_ = 1;
     holder->setAtlas("ui_control_addtex");
     holder->setBgImage(questAnimPrefix_ + "1", "1", true);
-    if (StageEngine* engine = StageEngine::current()) {
-        std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-        engine->addStageEnterFrameListener(StageListenerKey(this, kQuestAnimSlot), [weak](const StageTimerData&) {
-            if (auto hud = weak.lock(); hud && !hud->disposed()) hud->questAnimationTick();
-        }, kQuestAnimMs);
-    }
+    every(kQuestAnimTimer, kQuestAnimMs, [](control& hud) { hud.questAnimationTick(); });
 }
 
 void control::questAnimationTick()
@@ -131,8 +124,7 @@ void control::questAnimationTick()
     ++questAnimFrame_;
     auto holder = panel(135);
     if (questAnimFrame_ > kQuestAnimFrames) {
-        if (StageEngine* engine = StageEngine::current())
-            engine->removeStageEnterFrameListener(StageListenerKey(this, kQuestAnimSlot));
+        stopTimer(kQuestAnimTimer);
         holder->setVisible(false);
         questAnimFrame_ = 0;
         return;
