@@ -13,9 +13,9 @@ DEFAULT = {
     "name": "初入江湖",
     "npc": 103,
     "target": "击败<font color='#ff6600'>稻草人</font>(0/1)<br>"
-              "<a href=\"event:findpoint`1000`49`22\"><u>前往稻草人</u></a>",
+              "<a href=\"event:findpoint`3`49`22\"><u>前往稻草人</u></a>",
     "done": "击败<font color='#ff6600'>稻草人</font>(1/1)<br>"
-            "<a href=\"event:findpoint`1000`45`20\"><u>回去找老兵</u></a>",
+            "<a href=\"event:findpoint`3`45`20\"><u>回去找老兵</u></a>",
 }
 
 

@@ -133,7 +133,7 @@ def layout():
     panel(74, (0, 0, 214, 100), 77)
     label(75, (8, 6, 200, 30), 74, "", "0xffe9a0", 20, 0)
     label(76, (8, 38, 200, 60), 74, "", "0xffffff", 17, 0)
-    anim(257, (150, 16, 60, 60), 74, "control_questdone", "6", delay=80)
+    anim(257, (164, 50, 44, 44), 74, "control_questdone", "6", delay=80)
     panel(256, (0, 0, 232, 118), 77, "control_questsel", "9")
     panel(277, (170, 10, 40, 40), 77, "control_questarrow", "1")
     panel(402, (0, 0, 214, 228), 77, "control_frame")
