@@ -3,7 +3,8 @@
 // wolf as its target while the player's fireballs fly at it; the HUD is fed
 // what the server and the chat would send: the player's state, the wheel's
 // shortcut rows, the icon bar with red dots and glows, a marquee, chat lines,
-// tips, invitations, buffs, a countdown and the auto-attack banner.
+// tips (a boss tip, a battle-team invitation), invitations, buffs, a
+// countdown, the better-equipment popup, a picture alert and the auto-attack banner.
 //   hud_demo                                        a window
 //   hud_demo --headless --frames 150 --screenshot out.png
 #include <string>
@@ -31,6 +32,8 @@
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudGearPopup.h"
+#include "ui/zqh/KfyzTeamTip.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 using namespace client;
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
     MapPackageLoad load(kMap, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
     load.start();
 
-    bool placed = false;
+    bool placed = false, alertShown = false;
     int64_t nextFly = 0, nextGain = 0;
     std::shared_ptr<Monster> wolf;
     rt.nativeFrameHandler = [&] {
@@ -139,9 +142,26 @@ int main(int argc, char** argv) {
             hud.showWineBuff(5001, 1);
             hud.setcomingsoon(20);
 
+            // A boss tip with its go button, a battle-team invitation, the
+            // better-equipment popup and (once their atlas is in) a quest's picture alert.
+            hud.OnScriptMsg({"99+2+<font color='#ff6666'>魔龙教主</font>在比奇城出现了$1001$2001"});
+            stGlobalMinGuildInviteInterRet invite;
+            invite.SetValue("szName", "剑客");
+            invite.SetValue("szGuildName", "龙腾");
+            hud.showBattelTeam(&invite);
+            stItem staff;
+            staff.dwBaseID = 10002;
+            staff.ItemBase = mydb_gamecfg::mydb_item_base_map_get(10002);
+            HudGearPopup::show(staff, [](int) {}, 3);
+            hud.enableTaskImgAlerts();
+
             hud.StartautoRoad(1);
             control::setTarget(wolf);
             nextFly = now;
+        }
+        if (!alertShown && control::getme().imgAlertsEnabled()) {
+            alertShown = true;
+            control::getme().showtaskimgalerte_bytask(1, 0);
         }
         if (now >= nextGain) {
             // Gold and experience from the fight, rising one after another.

@@ -67,6 +67,7 @@
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "ui/treasure/treasureData.h"
+#include "ui/zqh/KfyzTeamTip.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/welcomedialog.h"
@@ -568,6 +569,8 @@ void Brov_Main::startServices() {
     MsgProc_Item::Init();
     rankCenterDialog::Init();
     welcomedialog::registerMaker();
+    kf_zqhdialog::registerMaker();
+    KfyzTeamTip::registerMaker();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

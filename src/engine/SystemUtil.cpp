@@ -10,6 +10,7 @@
 
 #include "platform/Digest.h"
 #include "platform/Log.h"
+#include "platform/OperatingSystem.h"
 
 namespace client {
 
@@ -53,7 +54,8 @@ SystemUtil::Config SystemUtil::Config::forEdition(std::string_view edition) {
     } else if (edition == "android") {
         c.osText = "Linux";
     } else {
-        c.osText = "Windows";
+        // The desktop edition runs on the computer's own system.
+        c.osText = platform::operatingSystemText();
         c.desktop = true;
     }
     return c;

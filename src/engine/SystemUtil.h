@@ -18,7 +18,8 @@ class SystemUtil {
 public:
     struct Config {
         // The operating-system text the runtime reports ("Linux 6.1",
-        // "Windows 10", "iPhone OS 17"); chosen by the edition setting.
+        // "Windows 10", "iPhone OS 17"): the mobile editions' own texts, the
+        // real system's for the desktop edition.
         std::string osText;
         bool iOS = false;
         bool desktop = false;
@@ -28,7 +29,8 @@ public:
         std::string systemVersion;
         platform::Folders folders;
 
-        // The values of an edition: "desktop" (Windows), "android" or "ios".
+        // The values of an edition: "desktop" (the system the program runs
+        // on), "android" or "ios".
         static Config forEdition(std::string_view edition);
     };
 
@@ -48,7 +50,8 @@ public:
     // "assets/<platDir>/" followed by rel: where packs and platform pictures lie.
     std::string platPath(std::string_view rel) const;
     bool isIOS() const { return config_.iOS; }
-    bool isAndroid() const { return upperOs_.find("LINUX") != std::string::npos; }
+    // Android reports itself as a Linux system; a Linux desktop is not one.
+    bool isAndroid() const { return !config_.desktop && upperOs_.find("LINUX") != std::string::npos; }
     bool isWindows() const { return upperOs_.find("WINDOWS") != std::string::npos; }
     bool isDesktop() const { return config_.desktop; }
 

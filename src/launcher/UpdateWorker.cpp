@@ -122,7 +122,8 @@ void UpdateWorker::send(json message) {
 }
 
 void UpdateWorker::setcdn(const std::string& address) {
-    const std::string plat = Utils::isWindows() ? "pc" : Utils::isIOS() ? "ios" : "android";
+    // Every desktop takes the PC files.
+    const std::string plat = Utils::isWindows() || Utils::isDesktop() ? "pc" : Utils::isIOS() ? "ios" : "android";
     send(json{{"type", "base"},
               {"cdn", address},
               {"plat", plat},

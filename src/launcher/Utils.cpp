@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/OperatingSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 
@@ -55,8 +56,10 @@ void Utils::configure(Config config) {
         s.osName = "Linux";
         s.code = "AND";
     } else {
-        s.osName = "Windows";
-        s.code = "WIN";
+        // The desktop edition runs on the computer's own system.
+        s.osName = s.config.osText.empty() ? platform::operatingSystemText() : s.config.osText;
+        const std::string os = upper(s.osName);
+        s.code = contains(os, "WINDOWS") ? "WIN" : contains(os, "MAC") ? "MAC" : "LNX";
     }
 }
 
@@ -87,7 +90,8 @@ const std::string& Utils::platformCode() {
 }
 
 bool Utils::isIOS() { return contains(platformCode().substr(0, 3), "IOS"); }
-bool Utils::isAndroid() { return contains(upper(osName()), "LINUX"); }
+// Android reports itself as a Linux system; a Linux desktop is not one.
+bool Utils::isAndroid() { return !isDesktop() && contains(upper(osName()), "LINUX"); }
 bool Utils::isWindows() { return contains(upper(osName()), "WINDOWS"); }
 
 bool Utils::isDesktop() {

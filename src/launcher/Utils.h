@@ -15,9 +15,9 @@ namespace client::launcher {
 
 // The launcher's platform layer: which device it runs as, the platform's
 // asset folder, the per-installation folder and the application version.
-// Static only. The device comes from the "edition" setting (desktop runs as
-// Windows, android as a Linux system, ios as an iPhone), never from the
-// operating system the program really runs on, so every branch can be run
+// Static only. The device comes from the "edition" setting: the desktop
+// edition is the system the program runs on ("Linux 6.1.0", code "LNX"),
+// android a Linux system and ios an iPhone, so every mobile branch can be run
 // here. The main module's system utilities follow the same rules: both read
 // and write the same per-installation folder.
 class Utils {
@@ -27,6 +27,8 @@ public:
     struct Config {
         std::string edition = "desktop"; // "desktop", "android" or "ios"
         std::string applicationVersion = "1.0.0";
+        // The desktop edition's system text; empty: the real one.
+        std::string osText;
         platform::Folders folders;
         // Hosts that may be reached over plain http (the local test server);
         // every other address must be https.
@@ -39,9 +41,10 @@ public:
     static void configure(const platform::Runtime& runtime, const platform::Settings& settings);
     static void reset();
 
-    // The operating-system name the edition reports ("Windows", "Linux", "iPhone OS").
+    // The operating-system name: the real system's on the desktop edition
+    // ("Linux 6.1.0", "Windows"), else "Linux" or "iPhone OS".
     static const std::string& osName();
-    // The runtime's platform code ("WIN", "AND", "IOS").
+    // The runtime's platform code ("WIN", "MAC", "LNX", "AND", "IOS").
     static const std::string& platformCode();
     static bool isIOS();
     static bool isAndroid();

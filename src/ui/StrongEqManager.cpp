@@ -12,6 +12,7 @@
 #include "engine/BdfManager.h"
 #include "platform/display/Image.h"
 #include "ui/StrongEqPopup.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"
 #include "ui/character/characterDialog.h"
 #include "ui/item/itemboxContainerPanel.h"
@@ -143,7 +144,7 @@ void StrongEqManager::offer(const stItem& item)
         copy->cloneitem(item);
         Cur_bestLst[static_cast<size_t>(target)] = copy;
         if (target == m_shownSlot && m_showing)
-            StrongEqPopup::getme().hasStrongerEqUI(*copy, [](int slot) { Instance().equip(slot); }, target);
+            HudGearPopup::show(*copy, [](int slot) { Instance().equip(slot); }, target);
     }
     pushStrongerEqinfo();
 }
@@ -156,7 +157,7 @@ void StrongEqManager::pushStrongerEqinfo()
         if (!p) continue;
         m_shownSlot = slot;
         m_showing = true;
-        StrongEqPopup::getme().hasStrongerEqUI(*p, [](int s) { Instance().equip(s); }, slot);
+        HudGearPopup::show(*p, [](int s) { Instance().equip(s); }, slot);
         return;
     }
 }
@@ -203,16 +204,12 @@ void StrongEqManager::RoleEqAddTest(const stItem& worn)
     if (s < 0 || s >= SLOTS || !m.suggestion(s)) return;
     if (scoreOf(worn) >= scoreOf(m.suggestion(s))) {
         m.drop(s);
-        if (m.Cur_stindex == s && StrongEqPopup::instance && StrongEqPopup::instance->popupShown())
-            StrongEqPopup::instance->oneqStrongerEq();
+        if (m.Cur_stindex == s && HudGearPopup::showing()) HudGearPopup::accept();
     }
     m.drop(m.Cur_stindex);
     m.m_showing = false;
     m.m_shownSlot = -1;
-    if (StrongEqPopup::instance) {
-        StrongEqPopup::instance->hidePopup();
-        StrongEqPopup::instance->removeAutoOn();
-    }
+    HudGearPopup::hideAndStop();
     m.pushStrongerEqinfo();
 }
 

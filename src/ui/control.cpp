@@ -23,6 +23,7 @@
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "ui/HudFrames.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/SkillWheel.h"
 #include "ui/character/characterDialog.h"
@@ -447,6 +448,7 @@ void control::dispose()
     wheel_.reset();
     frames_.reset();
     periphery_.reset();
+    gearPopup_.reset();
 }
 
 void control::setMapLocation(const std::string&, int x, int y) {

@@ -29,6 +29,9 @@ class VzProgressBar;
 class IconVO;
 class HudFrames;
 class HudPeriphery;
+class HudGearPopup;
+class stItem;
+class stGlobalMinGuildInviteInterRet;
 class SkillWheel;
 class magiccontainer;
 class stHealthChange;
@@ -289,6 +292,20 @@ public:
     void sethidetask() { StandInCalls::note("control.sethidetask"); }
     // The trade-request tip.
     void showDeal(bool show) { setTip(387, show); }
+    // The battle-team invitation tip (441) for a pushed invitation; one at a
+    // time (a second one while the tip shows is dropped). A tap opens the
+    // battle-team tip with the inviter and the team.
+    void showBattelTeam(const stGlobalMinGuildInviteInterRet* ret);
+    std::string m_sFriendName, m_sTeamName;
+    // Code 63: the cross-server matching state (two fields or more) to the war dialog.
+    void showMatching(const std::vector<std::string>& fields);
+    // The better-equipment popup (101), driven by the better-gear manager.
+    void hasStrongerEqUI(const stItem& st, std::function<void(int)> handle, int index);
+    void oneqStrongerEq();
+    void removeAutoOn();
+    HudGearPopup* gearPopup() const { return gearPopup_.get(); }
+    // No quest shows an equipment alert: nothing to do.
+    void showtaskalter(int /*questId*/) {}
     // The auto-attack banner shows.
     bool getAutoAtt() const { return autoRoadShown(1); }
     void setFace(int job, int sex);
@@ -433,6 +450,7 @@ public:
         kDelayedPanelTimer = 9000, // the map side panels opened a second later (9000, 9001, ...)
         kFpsTimer = 9100,        // the frame-rate probe
         kAlertTimer = 9341,      // the picture alert holder
+        kGearPopupTimer = 9101,  // the better-equipment popup's auto-accept, every frame
     };
     using Tick = std::function<void(control&)>;
     bool every(int slot, int ms, Tick tick, int count = 0);
@@ -481,6 +499,7 @@ private:
     std::unique_ptr<HudFrames> frames_;
     std::unique_ptr<SkillWheel> wheel_;
     std::unique_ptr<HudPeriphery> periphery_;
+    std::unique_ptr<HudGearPopup> gearPopup_;
     hud::BannerFrames banner_;
     hud::PkModeState pk_;
     std::optional<float> attackStartY_;

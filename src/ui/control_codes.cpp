@@ -21,6 +21,8 @@
 #include "ui/control.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/hud/HudPeriphery.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/zqh/kf_zqhdialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/team/TeammDialog.h"
@@ -97,8 +99,9 @@ std::string globalText(std::string_view section, int index)
     return s ? *s : std::string();
 }
 
-// A dialog of another subsystem that is not built yet takes the whole field list.
-void handOn(const std::string& what, const Fields& f) { StandInCalls::note(what + "(" + joinFrom(f, 0, "+") + ")"); }
+// A dialog of another feature takes the whole field list (by name: the call
+// that dialog registered, else noted while it is not in this client).
+void handOn(const std::string& what, const Fields& f) { hud::callDialog(what, f); }
 
 int level() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0; }
 
@@ -171,7 +174,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 11: {
         if (SystemUtil* su = SystemUtil::current()) {
-            if (su->isWindows() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
+            if (su->isWindows() || su->isDesktop() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
             else if (su->isIOS()) LuaScript::sendLuaPack("pingtai_sys", "2");
         }
         LuaScript::sendLuaPack("baoguo_mianbandakai", "control`41");
@@ -425,7 +428,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 60:
     case 61:
     case 62: handOn("YanmoYu.msg" + std::to_string(*code), f); break;
-    case 63: handOn("kf_zqhdialog.setMatching", f); break;
+    case 63: showMatching(f); break;
     case 64:
     case 65:
     case 66:
@@ -531,6 +534,15 @@ bool control::isBtnShowAni(int iconId) const
     return it != iconAni_.end() && it->second;
 }
 bool control::dotShown(int id) { return panel(id)->visible(); }
-void control::showAllianceRed(int count) { panel(438)->setVisible(count > 0); }
+void control::showAllianceRed(int count)
+{
+    panel(438)->setVisible(count > 0);
+    if (hud::liveDialog("allianceDialog")) hud::callDialog("allianceDialog.showRed", {count > 0 ? "1" : "0"});
+}
+
+void control::showMatching(const std::vector<std::string>& f)
+{
+    if (f.size() >= 2) kf_zqhdialog::setMatching(f);
+}
 
 } // namespace client

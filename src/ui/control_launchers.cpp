@@ -26,6 +26,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/rank/rankCenterDialog.h"
@@ -378,10 +379,9 @@ void control::onLianti()
 void control::onAlliance()
 {
     const bool red = panel(438)->visible();
-    guardedOpen("allianceDialog", [red] {
-        StandInCalls::note(std::string("allianceDialog.showRed(") + (red ? "1" : "0") + ")");
-        return standIn("allianceDialog");
-    }, false);
+    // The dialog takes the dot's state; the HUD's dot goes.
+    if (guardedOpen("allianceDialog", [] { return hud::showDialog("allianceDialog") || standIn("allianceDialog"); }, false))
+        hud::callDialog("allianceDialog.showRed", {red ? "1" : "0"});
     panel(438)->setVisible(false);
     hideMenu(186);
 }

@@ -17,11 +17,14 @@
 #include "engine/BdfManager.h"
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
+#include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "sdk/yaya/yayasdk.h"
 #include "ui/active/active_duobaoinfo.h"
 #include "ui/active/active_zhengfenginfo.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -48,6 +51,12 @@ int64_t fieldNumber(const std::vector<std::string>& f, size_t i)
 
 int currentMapId() { return gamemap::ins ? gamemap::ins->mapId() : 0; }
 
+std::string globalString(std::string_view section, int index)
+{
+    const std::string* s = BdfManager::getGlobalString(section, index);
+    return s ? *s : std::string();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- map HUD mode
@@ -71,9 +80,22 @@ const control::SidePanel* control::sidePanel(const std::string& name) const
 
 void control::showSidePanel(const std::string& name)
 {
-    sidePanels_[name].shown = true;
+    SidePanel& record = sidePanels_[name];
+    record.shown = true;
     if (name == "active_duobaoinfo") active_duobaoinfo::getme().setVisible(true);
     else if (name == "active_zhengfenginfo") active_zhengfenginfo::getme().setVisible(true);
+    else {
+        // The panel's own dialog, by its name, when this client has it.
+        try {
+            if (auto d = hud::makeDialog(name)) {
+                d->setVisible(true);
+                record.width = d->width();
+            }
+        } catch (const std::exception& e) {
+            platform::logError(kTag, "opening " + name + ": " + e.what());
+            alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+        }
+    }
 }
 
 void control::closeSidePanel(const std::string& name)
@@ -81,6 +103,7 @@ void control::closeSidePanel(const std::string& name)
     sidePanels_.erase(name);
     if (name == "active_duobaoinfo" && active_duobaoinfo::instance) active_duobaoinfo::instance->Close();
     else if (name == "active_zhengfenginfo" && active_zhengfenginfo::instance) active_zhengfenginfo::instance->Close();
+    else hud::closeDialog(name);
 }
 
 void control::closeActiveWicket()
@@ -137,7 +160,7 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
         const bool later = name == "active_duobaoinfo" || name == "active_zhengfenginfo" || name == "active_jianianhuainfo";
         if (!later) {
             showSidePanel(name);
-            if (name == "FBInfoDialog") StandInCalls::note("FBInfoDialog.setType(0)");
+            if (name == "FBInfoDialog") hud::callDialog("FBInfoDialog.setType", {"0"});
             continue;
         }
         auto open = [name](control& hud) {
@@ -154,10 +177,11 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
     info->setWidth(s.panel79Width);
     info->setX(s.panel79X);
     if (s.bossList) {
+        showSidePanel(kBossList);
         SidePanel& list = sidePanels_[kBossList];
-        list.shown = true;
-        list.x = s.bossListX;
+        list.x = sw - (list.width + 250);
         list.y = s.bossListY;
+        if (auto d = hud::liveDialog(kBossList)) d->setPosition(list.x, list.y);
         info->setPosition(s.panel79X, s.panel79Y);
     }
 }
@@ -178,9 +202,10 @@ void control::dungeonEntered(const std::vector<std::string>& f)
     if (auto dungeon = mapHudRow(0)) special_mapUI_Fun(&*dungeon);
     if (sidePanel("FBInfoDialog")) {
         const int64_t all = fieldNumber(f, 4), killed = fieldNumber(f, 3);
-        StandInCalls::note("FBInfoDialog.setInfo(" + std::to_string(fieldNumber(f, 2)) + "," +
-                           sprintf("(%s/%s)", std::to_string(all - killed), std::to_string(all)) + ")");
-        if (f.size() > 5) StandInCalls::note("FBInfoDialog.setAwards(" + f[5] + ",xml)");
+        hud::callDialog("FBInfoDialog.setInfo",
+                        {std::to_string(fieldNumber(f, 2)), sprintf("(%s/%s)", std::to_string(all - killed), std::to_string(all))},
+                        ",");
+        if (f.size() > 5) hud::callDialog("FBInfoDialog.setAwards", {f[5], "xml"}, ",");
     }
     static const std::pair<const char*, int> kinds[] = {{"rcfb", 1},  {"jyfb1", 31}, {"jyfb2", 35}, {"syfb", 32},
                                                         {"qhfb", 34}, {"cxfb", 33},  {"wjcy", 2}};

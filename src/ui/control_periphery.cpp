@@ -30,7 +30,11 @@
 #include "ui/magiccontainer.h"
 #include "ui/SkillWheel.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
+#include "ui/mainiconalertdialog.h"
+#include "ui/zqh/KfyzTeamTip.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
@@ -53,9 +57,21 @@ std::string globalText(std::string_view section, int index)
     return s ? *s : std::string();
 }
 
+// Opens a dialog by its name: the feature's own dialog when this client has
+// it (registered with the script channel, or built), else its stand-in.
 bool open(const std::string& name)
 {
+    if (hud::showDialog(name)) return true;
     return FeatureStandIn::open(name) != nullptr;
+}
+
+// The invitation list of one kind.
+bool openInvitationList(int kind)
+{
+    mainiconalertdialog& list = mainiconalertdialog::getme();
+    list.setInfo(kind);
+    list.setVisible(true);
+    return true;
 }
 
 } // namespace
@@ -72,6 +88,7 @@ void control::buildPeriphery()
         layer->setSize(area->width(), area->height());
     }
     periphery_ = std::make_unique<HudPeriphery>(*this);
+    gearPopup_ = std::make_unique<HudGearPopup>(*this);
     wirePeriphery();
     // A tap on the new-skill popup closes it.
     std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
@@ -227,11 +244,19 @@ void control::onTipTap(int button)
     switch (button) {
     case 197: // team: applications first, one a tap; one invitation; or the list
         if (!inv.list(3).empty()) {
-            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) delinfosingle(3, 0);
+            const std::string name = inv.list(3).front().name1;
+            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) {
+                hud::callDialog("asktointvGroup.showInfo", {name}, ",");
+                delinfosingle(3, 0);
+            }
         } else if (inv.list(2).size() == 1) {
-            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) delinfosingle(2, 0);
+            const std::string name = inv.list(2).front().name1;
+            if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) {
+                hud::callDialog("asktointvGroup.showInfo", {name, "1"}, ",");
+                delinfosingle(2, 0);
+            }
         } else if (!inv.list(2).empty()) {
-            guardedOpen("mainiconalertdialog", [] { return open("mainiconalertdialog"); });
+            guardedOpen("mainiconalertdialog", [] { return openInvitationList(2); });
         }
         break;
     case 198:
@@ -239,9 +264,14 @@ void control::onTipTap(int button)
         const int type = button == 199 ? 0 : 1;
         const char* single = button == 199 ? "friendsBeAddDialog" : "guildalertDialog";
         if (inv.list(type).size() == 1) {
-            if (guardedOpen(single, [single] { return open(single); })) delinfosingle(type, 0);
+            const auto first = inv.list(type).front();
+            if (guardedOpen(single, [single] { return open(single); })) {
+                if (type == 0) hud::callDialog("friendsBeAddDialog.showinfo", {first.name1}, ",");
+                else hud::callDialog("guildalertDialog.setinfo", {first.name1, first.name2}, ",");
+                delinfosingle(type, 0);
+            }
         } else if (!inv.list(type).empty()) {
-            guardedOpen("mainiconalertdialog", [] { return open("mainiconalertdialog"); });
+            guardedOpen("mainiconalertdialog", [type] { return openInvitationList(type); });
         }
         break;
     }
@@ -262,7 +292,8 @@ void control::onTipTap(int button)
         break;
     case 443:
         setTip(441, false);
-        guardedOpen("KfyzTeamTip", [] { return open("KfyzTeamTip"); });
+        if (guardedOpen("KfyzTeamTip", [] { return open("KfyzTeamTip"); }))
+            hud::callDialog("KfyzTeamTip.setInfo", {m_sFriendName, m_sTeamName}, ",");
         break;
     default: break;
     }

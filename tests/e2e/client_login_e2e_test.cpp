@@ -318,6 +318,8 @@ TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
     EXPECT_EQ(Brov_Main::szName, "测试战士");
     advance(500);
     EXPECT_EQ(server.finish(), 0);
+    // Every pack the road asks for, the map's own included, is in the sample set.
+    for (const auto& l : logLines) EXPECT_EQ(l.find("loading goes on without it"), std::string::npos) << l;
 }
 
 // The demo world: after the road, a tap on a free cell walks the player there

@@ -49,18 +49,21 @@ protected:
 
 TEST_F(SystemUtilTest, PlatformValuesFollowTheOperatingSystemText) {
     struct Case {
+        const char* edition;
         const char* os;
         const char* platDir;
         bool android, windows;
     };
+    // Android reports itself as Linux; a Linux desktop is no Android.
     const std::vector<Case> cases = {
-        {"iPhone OS 17.2", "res_ios", false, false},
-        {"Mac OS 14", "res_ios", false, false},
-        {"Linux 5.10", "res_and", true, false},
-        {"Windows 10", "res_and", false, true},
+        {"ios", "iPhone OS 17.2", "res_ios", false, false},
+        {"desktop", "Mac OS 14", "res_ios", false, false},
+        {"android", "Linux 5.10", "res_and", true, false},
+        {"desktop", "Linux 6.1.0", "res_and", false, false},
+        {"desktop", "Windows 10", "res_and", false, true},
     };
     for (const Case& c : cases) {
-        SystemUtil::Config cfg = configIn(root);
+        SystemUtil::Config cfg = configIn(root, c.edition);
         cfg.osText = c.os;
         SystemUtil u(cfg);
         EXPECT_EQ(u.platDir(), c.platDir) << c.os;

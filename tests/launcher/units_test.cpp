@@ -6,6 +6,7 @@
 #include "LauncherFixture.h"
 #include "launcher/CRC32.h"
 #include "launcher/FileManifest.h"
+#include "platform/OperatingSystem.h"
 
 using namespace client;
 using namespace client::launcher;
@@ -38,30 +39,62 @@ TEST(LauncherCrc, CheckValueAndPiecesEqualOneCall) {
 }
 
 TEST_F(LauncherTest, UtilsFollowTheEditionAndAgreeWithTheMainModule) {
+    // A desktop edition runs as the system it is given (empty: the real one).
     struct Case {
         const char* edition;
+        const char* os;
         const char* platDir;
+        const char* code;
         bool ios, android, windows, desktop;
     };
-    for (const Case& c : {Case{"desktop", "res_and", false, false, true, true},
-                          Case{"android", "res_and", false, true, false, false},
-                          Case{"ios", "res_ios", true, false, false, false}}) {
-        SCOPED_TRACE(c.edition);
+    for (const Case& c : {Case{"desktop", "Windows 10", "res_and", "WIN", false, false, true, true},
+                          Case{"desktop", "Linux 6.1.0", "res_and", "LNX", false, false, false, true},
+                          Case{"desktop", "Mac OS X 14.2", "res_ios", "MAC", false, false, false, true},
+                          Case{"android", "", "res_and", "AND", false, true, false, false},
+                          Case{"ios", "", "res_ios", "IOS", true, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.os);
         SystemUtil::reset();
         deviceInfo::reset();
         configure(c.edition);
+        if (*c.os) {
+            SystemUtil::Config s = SystemUtil::Config::forEdition(c.edition);
+            s.osText = c.os;
+            s.applicationId = "com.ostrel.test";
+            s.applicationVersion = "1.0.0";
+            s.folders = folders();
+            SystemUtil::create(std::move(s));
+            Utils::Config u;
+            u.edition = c.edition;
+            u.osText = c.os;
+            u.folders = folders();
+            Utils::configure(u);
+        }
         EXPECT_EQ(Utils::platDir(), c.platDir);
+        EXPECT_EQ(Utils::platformCode(), c.code);
         EXPECT_EQ(Utils::isIOS(), c.ios);
         EXPECT_EQ(Utils::isAndroid(), c.android);
         EXPECT_EQ(Utils::isWindows(), c.windows);
         EXPECT_EQ(Utils::isDesktop(), c.desktop);
-        // Both modules read and write the same folders.
+        // Both modules read and write the same folders and see the same device.
         SystemUtil& util = SystemUtil::getme();
         EXPECT_EQ(Utils::platDir(), util.platDir());
+        EXPECT_EQ(Utils::isAndroid(), util.isAndroid());
+        EXPECT_EQ(Utils::isWindows(), util.isWindows());
         EXPECT_EQ(Utils::userStoragePath(), util.userStoragePath());
         EXPECT_EQ(Utils::documentsDirectory(), util.documentsDirectory());
         EXPECT_EQ(Utils::userStoragePath(), "Ostrel/com_ostrel_test_1_0_0");
     }
+    // Without a given text the desktop edition names the real system, in
+    // both modules.
+    SystemUtil::reset();
+    deviceInfo::reset();
+    configure("desktop");
+    EXPECT_EQ(Utils::osName(), platform::operatingSystemText());
+    EXPECT_EQ(SystemUtil::Config::forEdition("desktop").osText, platform::operatingSystemText());
+#if defined(__linux__)
+    EXPECT_EQ(Utils::osName().rfind("Linux", 0), 0u) << Utils::osName();
+    EXPECT_EQ(Utils::platformCode(), "LNX");
+#endif
 }
 
 TEST_F(LauncherTest, PerInstallPathAndTheProbeFallback) {

@@ -250,6 +250,27 @@ class SampleSetTest(unittest.TestCase):
                 self.assertLessEqual(max(rim), 8)
                 self.assertGreater(max(img.pixels[3::4]), 200, "the core is bright")
 
+    def test_the_shadow_lies_under_the_feet_of_players_and_monsters(self):
+        # A player's or NPC's shadow is placed with its top 20 above the drawn
+        # position, a monster's centred 20 below it; a figure's feet stand 20
+        # below the drawn position. The ellipse's middle row must meet the feet
+        # in both placements.
+        import creature_figures as figures
+        with open(os.path.join(ROOT, "assets", "res_and", "textures", "creature_atlas.vmpk"), "rb") as f:
+            pages, regions = vmpk.read_pack(f.read())
+        shadow = next(r for r in regions if r.name == "shadow")
+        page = pngio.decode(pages[shadow.page][1])
+        rows = [sum(page.pixels[((shadow.y + y) * page.width + shadow.x + x) * 4 + 3] for x in range(shadow.w))
+                for y in range(shadow.h)]
+        middle = sum(y * a for y, a in enumerate(rows)) / sum(rows)
+        human_feet = figures.HUMAN_FEET - figures.HUMAN_H / 2 - 5
+        monster_feet = figures.MONSTER_FEET - figures.MONSTER_H / 2
+        npc_feet = figures.NPC_FEET - figures.NPC_H / 2
+        for kind, placed, feet in (("player", -20 + middle, human_feet), ("npc", -20 + middle, npc_feet),
+                                   ("monster", -shadow.h / 2 + 20 + middle, monster_feet)):
+            with self.subTest(kind=kind):
+                self.assertLessEqual(abs(placed - feet), 4, "shadow middle %.1f, feet %.1f" % (placed, feet))
+
 
 if __name__ == "__main__":
     unittest.main()

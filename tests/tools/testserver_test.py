@@ -494,6 +494,61 @@ class WorldBagTest(unittest.TestCase):
         self.assertNotEqual(server.roles.ids["新人"], "0100000000000000")
         self.assertEqual(drops(None), ["0100000000000000"], "without a role book: the world's owner")
 
+    def test_the_demo_world_opens_the_ranking_board_and_achievements_and_answers_them(self):
+        # A new role found the ranking board and achievements locked for ever
+        # ("排行榜尚未开启"): the world sent no unlock list, and nothing
+        # answered their pages and calls.
+        import asyncio
+        import tables
+        import world
+
+        registry = tables.load()
+        w = world.World(None, {"monsters": [], "npcs": []})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        w.conn = conn = object()
+
+        async def enter():
+            w.populate()
+        asyncio.run(enter())
+        texts = [f["text"] for n, f in sent if n == 2329]
+        self.assertEqual(texts[-2].split("+")[:4], ["opendialog`control`192", "90&-8&410&100&630&209&539", "3", "5"])
+        self.assertEqual(len(texts[-2].split("+")[4].split("=")), 4, "one whole icon record")
+        self.assertEqual(texts[-1], "opendialog`control`19+12+14")
+
+        def page(rank_type, number):
+            sent.clear()
+            w.on_message(conn, 8214, {"btType": rank_type, "nPage": number})
+            (n, fields), = sent
+            body = registry.encode_body(n, fields)
+            self.assertEqual(len(body), 2 + 59 + 245 * len(fields["entries"]))
+            return fields
+        last = page(0, 4)
+        self.assertEqual((last["nPage"], last["nNowPage"]), (30, 4))
+        self.assertEqual([e["nNowRankNum"] for e in last["entries"]], list(range(24, 30)))
+        self.assertEqual(page(0, 5)["entries"], [])
+        self.assertEqual(len(page(8, 2)["entries"]), 4)
+        self.assertEqual(page(0, 0)["entries"], [], "pages count from 1")
+
+        def call(text):
+            sent.clear()
+            w.on_message(conn, 2330, {"dwClientType": 0, "str": text})
+            for n, fields in sent:
+                registry.encode_body(n, fields)
+            return [f["text"] for n, f in sent]
+        self.assertEqual(call("chengjiu_mianban(achievementdialog`1,3,0)"),
+                         ["opendialog`achievementdialog`1+1=1+2=3+3=3+4=3"])
+        self.assertEqual(call("chengjiu_huoqusuoyou(control`10)"), ["opendialog`control`10+3=1+5=0+8=1"])
+        # A claim makes the entry reached; a second claim changes nothing.
+        for _ in range(2):
+            self.assertEqual(call("chengjiu_mianban(achievementdialog`1,3,1)"),
+                             ["opendialog`achievementdialog`1+1=2+2=3+3=3+4=3"])
+        self.assertEqual(call("chengjiu_huoqusuoyou(achievementdialog`4)"),
+                         ["opendialog`achievementdialog`4+3=0+5=0+8=1"])
+        self.assertEqual(call("chengjiu_mianban(achievementdialog`1,99,0)"), [], "no such category")
+        self.assertEqual(call("shuxingxitong_minabandakai(achievementdialog`2,7)"),
+                         ["opendialog`achievementdialog`2+1+40001+40002+100+40+3"])
+
 
 class WorldQuestTest(unittest.TestCase):
     """The main quest the world brings on entry and completes with the first kill."""

@@ -5,8 +5,10 @@ the confirmation (521, after which the player may act) and puts
 its monsters and NPCs in sight (572), walks the monsters a cell at a time
 (543), and answers the player:
 
-- its base values (576: level, health, money), combat values (571) and a new
-  character's settings record (682) come with the echo;
+- its base values (576: level, health, money), combat values (571), a new
+  character's settings record (682), the HUD's top icon records and the
+  features open to the player (script codes 192 and 19, "icons" and
+  "unlocked") come with the echo;
 - the main quest of quests.py (the scenario's "quest" key): the quest list
   (2311) with the echo, its completion (2307) with the first kill;
 - a move request (542): the player's cell is kept (the client walks by itself);
@@ -22,7 +24,11 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 - for the items it put into the bag: wearing one (775, bag to a worn slot) is
   answered with the move and, for equipment, with the player's combat values
   raised by "wear_gain" (571); using one (620) with the use result (789) and
-  the new count (778), or its removal (789 code 1) when none is left.
+  the new count (778), or its removal (789 code 1) when none is left;
+- a ranking page (8214): the page's entries of a fixed demo ranking
+  (ranking.py); the achievement dialog's and the HUD's achievement calls
+  (2330): the entries' states, the claimable counts, claims and the medal
+  panel (achievements.py).
 
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
@@ -40,8 +46,10 @@ nothing of the client's map files.
 import asyncio
 import random
 
+import achievements
 import packets
 import quests
+import ranking
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
 
@@ -77,6 +85,11 @@ DEFAULT = {
     "ability": {"nMaxHP": 120, "nMaxMP": 60, "nMinDC": 2, "nMaxDC": 5},
     "wear_gain": [1, 3],
     "equipment": [10004, 10101],
+    # The HUD's top icon records (id=index=picture=command, "*" for "`") and
+    # the features open to the player (the ranking board 12, achievements
+    # 14), sent as the HUD's script codes 192 and 19 with the echo.
+    "icons": ["6=1=control_btn=opendialog*activitydialog"],
+    "unlocked": [12, 14],
 }
 
 
@@ -124,6 +137,7 @@ class World:
         self.kills = 0
         self.task = None
         self.quest = quests.MainQuest(self.cfg.get("quest"))
+        self.achievements = achievements.Achievements()
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -175,12 +189,22 @@ class World:
                  # A new character's settings: the client takes its defaults
                  # (automatic pick-up of potions, other items and gold among them).
                  (682, {"boNewHuman": True, "nSize": 53})]
+        sends += self._hud_codes()
         for spec in self.cfg["npcs"]:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         self.send(sends)
+
+    def _hud_codes(self):
+        """The icon records and the unlock list, as the HUD's script codes."""
+        def command(text):
+            return (2329, {"text": text})
+        records = "".join("+" + r for r in self.cfg["icons"])
+        unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
+        return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
+                command("opendialog`control`19" + unlocked)]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -338,6 +362,11 @@ class World:
             self._wear(fields)
         elif number == 620 and conn is self.conn:
             self._use(fields)
+        elif number == ranking.NUMBER and conn is self.conn:
+            self.send([ranking.reply(fields)])
+        elif number == 2330 and conn is self.conn:
+            answers = self.achievements.answer(str(fields.get("str", "")).rstrip("\0"))
+            self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
         if self.task is not None:

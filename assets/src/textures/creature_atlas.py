@@ -62,9 +62,12 @@ def figure(colour, w, h, top, feet):
 def draw(out):
     # A monster's shadow is scaled to 1.5 times its frame width; the ellipse
     # fills a little over half the picture so that it stays about as wide as
-    # the beast itself.
-    shadow = drawing.canvas(96, 36)
-    shadow.paste(ellipse(54, 20, (0, 0, 0, 110)), 21, 8)
+    # the beast itself. A player's or NPC's shadow is placed with its top 20
+    # above the drawn position, a monster's centred 20 below it (where the
+    # feet stand): an ellipse centred 40 below the top of an 80 high picture
+    # lies under the feet in both.
+    shadow = drawing.canvas(96, 80)
+    shadow.paste(ellipse(54, 20, (0, 0, 0, 110)), 21, 30)
     save(shadow, out, "shadow")
     for n in range(1, 11):
         ring = ellipse(90, 40, (255, 60 + n * 10, 40, 230), ring=0.18)

@@ -35,9 +35,31 @@ std::shared_ptr<VzLabel> newLabel(float w, float h, int size, uint32_t colour) {
     return l;
 }
 
+bool numbers(const std::string& s, bool commas) {
+    if (s.empty() || s.size() > 64) return false;
+    return std::all_of(s.begin(), s.end(), [commas](char c) { return (c >= '0' && c <= '9') || (commas && c == ','); });
+}
+
+// The go command of a boss tip ("html$map$monster") from the client boss
+// table, as fields: only numbers (and commas between several NPCs or maps)
+// are taken from the row, so nothing in it can add fields to the command.
+std::vector<std::string> bossGoFields(const std::string& text) {
+    const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
+    if (b == std::string::npos) return {};
+    const BdfRow row = mydb_gamecfg::mydb_monster_info_get(text.substr(b + 1), text.substr(a + 1, b - a - 1));
+    if (!row) return {};
+    const std::string npc = row.getText("findNpc");
+    if (!npc.empty()) return numbers(npc, true) ? std::vector<std::string>{"findnpc", npc} : std::vector<std::string>{};
+    const std::string map = row.getText("mapid"), x = row.getText("X"), y = row.getText("Y");
+    if (!numbers(map, true) || !numbers(x, false) || !numbers(y, false)) return {};
+    return {"findpoint", map, x, y};
+}
+
 } // namespace
 
 HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
+    if (auto go = std::dynamic_pointer_cast<VzButton>(ctl(294)))
+        go->addActionListener([this](platform::Event&) { onBossGo(); });
     links_.now = nowMs;
     links_.report = [](const std::string& title, const std::string& text) { stClientErrorMsg::sendClientError(title, text); };
     marquee_.measure = [this](const std::string&) {
@@ -62,6 +84,13 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
         if (auto tmpl = ctl(393)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
     if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
+    // The boss tip's text is as wide as it is (its go button follows it); the
+    // tip sits 6 below the quest tabs' holder.
+    if (auto l = labelOf(276)) l->setAutoSize(platform::TextAutoSize::Both);
+    if (auto tip = ctl(273), tabs = ctl(70); tip && tabs && tip->parent()) {
+        const float bottom = tabs->localToGlobal({0, tabs->height()}).y;
+        tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);
+    }
     if (auto l = labelOf(266)) l->setWordWrap(true);
     if (platform::Runtime::installed()) {
         fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
@@ -137,6 +166,26 @@ void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q
         if (panelId == 273) text = text.substr(0, text.find('$'));
         l->setHtmlText(text);
     }
+    if (panelId == 273) placeBossGo();
+}
+
+void HudPeriphery::placeBossGo() {
+    const std::string shown = boss_.current();
+    if (shown == bossGoFor_) return;
+    bossGoFor_ = shown;
+    bossGo_ = shown.empty() ? std::vector<std::string>{} : bossGoFields(shown);
+    auto go = ctl(294);
+    auto l = labelOf(276);
+    if (!go || !l) return;
+    go->setVisible(!bossGo_.empty());
+    const auto text = l->m_TextField().textBounds();
+    go->setX(l->x() + text.x + text.width + 4);
+}
+
+void HudPeriphery::onBossGo() {
+    if (bossGo_.empty()) return;
+    // Walks there on this map, else asks the server to move the player.
+    LuaScript::excuteScript(bossGo_);
 }
 
 void HudPeriphery::addCentreTip(const std::string& text) {

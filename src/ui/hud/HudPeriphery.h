@@ -47,6 +47,11 @@ public:
     void addBannerChat(const std::string& chat);
     void addCentreTip(const std::string& text);
     void addBossTip(const std::string& text);
+    // The go command of the boss tip shown, as its fields ("findnpc" and the
+    // NPC ids, or "findpoint", map, x, y); empty while none shows. Button 294
+    // runs it.
+    const std::vector<std::string>& bossGoCommand() const { return bossGo_; }
+    void onBossGo();
     void setGoldandExpTip(const std::string& text);
     const hud::MarqueeQueue& marquee() const { return marquee_; }
     const hud::GainLog& gains() const { return gains_; }
@@ -105,6 +110,9 @@ private:
     hud::LinkReplacer links_;
     hud::MarqueeQueue marquee_;
     hud::TimedTipQueue centre_{3}, boss_{5};
+    std::vector<std::string> bossGo_;
+    std::string bossGoFor_;
+    void placeBossGo();
     hud::GainLog gains_;
     std::string lastGain_;
     std::map<int, IconVO> icons_;

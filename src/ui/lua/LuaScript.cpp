@@ -601,6 +601,12 @@ void LuaScript::addcomtodialog(const std::vector<std::string>& f, bool& ok)
 
 void LuaScript::registerDialog(const std::string& name, DialogMaker maker) { st().makers[name] = std::move(maker); }
 
+LuaScript::DialogMaker LuaScript::dialogMaker(const std::string& name)
+{
+    auto it = st().makers.find(name);
+    return it == st().makers.end() ? DialogMaker{} : it->second;
+}
+
 void LuaScript::registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker)
 {
     st().classes[qualifiedName] = {name, std::move(maker)};

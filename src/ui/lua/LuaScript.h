@@ -78,6 +78,10 @@ public:
     static void findpoint(const std::vector<std::string>& fields);
     // The fly action: walks to an NPC within reach, else asks for a teleport.
     static void excuteScript(const std::string& str, bool isstone = false);
+    // The same for a command built by the client from its fields: a field
+    // holding a backtick (it would split the command anew) refuses the whole
+    // command (false, logged).
+    static bool excuteScript(const std::vector<std::string>& fields, bool isstone = false);
     // The server's answer to a teleport request: runs its walk command.
     static void xfxreturn(const std::string& text);
     // Asks the server to move the player to (map, x, y) and run the walk
@@ -102,6 +106,8 @@ public:
     // opening them logs that they are missing.
     using DialogMaker = std::function<std::shared_ptr<VzDialog>()>;
     static void registerDialog(const std::string& name, DialogMaker maker);
+    // The maker registered under a name (empty when that dialog is not in this client).
+    static DialogMaker dialogMaker(const std::string& name);
     // The same for "luaopendialog_plus": qualified class names ("ui.mall.malldialog").
     static void registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker);
     // Opens a web page in the system's browser (the window backend sets it).

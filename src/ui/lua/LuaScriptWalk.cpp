@@ -231,6 +231,21 @@ void LuaScript::excuteScript(const std::string& str, bool isstone)
     if (control::instance) control::instance->isclickflyshose = false;
 }
 
+bool LuaScript::excuteScript(const std::vector<std::string>& fields, bool isstone)
+{
+    std::string command;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].find('`') != std::string::npos) {
+            platform::logWarn(kTag, "a command field holding a backtick is refused: " + fields[0]);
+            return false;
+        }
+        command += (i ? "`" : "") + fields[i];
+    }
+    if (command.empty()) return false;
+    excuteScript(command, isstone);
+    return true;
+}
+
 void LuaScript::xfxreturn(const std::string& text)
 {
     const std::string walk = text.size() > 10 ? text.substr(10) : std::string();

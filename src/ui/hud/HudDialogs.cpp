@@ -1,0 +1,65 @@
+#include "ui/hud/HudDialogs.h"
+
+#include <map>
+
+#include "component/VzDialog.h"
+#include "component/VzUIManager.h"
+#include "core/StandInCalls.h"
+#include "platform/Log.h"
+#include "ui/lua/LuaScript.h"
+
+namespace client::hud {
+
+namespace {
+
+std::map<std::string, Call>& calls()
+{
+    static std::map<std::string, Call> m;
+    return m;
+}
+
+} // namespace
+
+std::shared_ptr<VzDialog> liveDialog(const std::string& name) { return VzUIManager::creategetmeDialog(name); }
+
+std::shared_ptr<VzDialog> makeDialog(const std::string& name)
+{
+    if (auto d = liveDialog(name)) return d;
+    if (auto maker = LuaScript::dialogMaker(name)) return maker();
+    return nullptr;
+}
+
+bool showDialog(const std::string& name)
+{
+    auto d = makeDialog(name);
+    if (!d) return false;
+    d->setVisible(true);
+    return true;
+}
+
+bool closeDialog(const std::string& name)
+{
+    auto d = liveDialog(name);
+    if (!d) return false;
+    d->Close();
+    return true;
+}
+
+void registerCall(const std::string& what, Call fn) { calls()[what] = std::move(fn); }
+
+bool callDialog(const std::string& what, const Fields& args, const std::string& sep)
+{
+    auto it = calls().find(what);
+    if (it != calls().end() && it->second) {
+        it->second(args);
+        return true;
+    }
+    std::string joined;
+    for (size_t i = 0; i < args.size(); ++i) joined += (i ? sep : "") + args[i];
+    StandInCalls::note(what + "(" + joined + ")");
+    return false;
+}
+
+void resetCalls() { calls().clear(); }
+
+} // namespace client::hud

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace client {
+class VzDialog;
+}
+
+namespace client::hud {
+
+// The dialogs of other features that the HUD opens, closes and hands data
+// to, always by name: the dialog class registered with the script channel
+// (LuaScript::registerDialog) or a dialog of that name already built. A
+// feature that is not in this client yet has neither; the HUD then keeps its
+// own record of it, and the data it would hand over is noted. A dialog that
+// comes later plugs in by registering its maker and the calls it takes: the
+// HUD stays as it is.
+using Fields = std::vector<std::string>;
+
+// The built dialog of that name, or none.
+std::shared_ptr<VzDialog> liveDialog(const std::string& name);
+// The built dialog, or one made by its registered class; none when the
+// feature has no dialog here.
+std::shared_ptr<VzDialog> makeDialog(const std::string& name);
+// Made and shown; false when the feature has no dialog here.
+bool showDialog(const std::string& name);
+// Closes the built dialog of that name; false when there is none.
+bool closeDialog(const std::string& name);
+
+// A call of the HUD on another feature's dialog, "dialog.operation" with its
+// arguments. The handler registered for it runs; without one the call is
+// noted as "dialog.operation(arguments joined by sep)".
+using Call = std::function<void(const Fields&)>;
+void registerCall(const std::string& what, Call fn);
+bool callDialog(const std::string& what, const Fields& args, const std::string& sep = "+");
+void resetCalls();
+
+} // namespace client::hud

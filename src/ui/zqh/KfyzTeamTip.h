@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "component/VzDialog.h"
+#include "network/Struct.h"
+
+namespace client {
+
+// A battle-team invitation, both ways (44/26): pushed by the server it
+// names the inviter and the battle team; sent, it answers (btAgree 1 accept,
+// 0 refuse) with the same two names.
+class stGlobalMinGuildInviteInterRet : public Struct {
+public:
+    static constexpr int value = 11290;
+    explicit stGlobalMinGuildInviteInterRet(ReadData data = std::nullopt);
+};
+
+// The battle-team invitation tip: who invites the player into which battle
+// team, with accept and refuse. The HUD opens it from its battle-team tip.
+class KfyzTeamTip : public VzDialog {
+public:
+    static constexpr int LABEL_TEXT = 6, BTN_ACCEPT = 7, BTN_REFUSE = 8;
+    static inline std::shared_ptr<KfyzTeamTip> instance;
+    static KfyzTeamTip& getme();
+    // Registers the name with the script channel, so the HUD and the server
+    // open it by name.
+    static void registerMaker();
+
+    void setInfo(const std::string& name, const std::string& team);
+    // Sends the answer and closes the tip; nothing while a name is missing.
+    void answer(bool agree);
+    const std::string& inviter() const { return m_sName; }
+    const std::string& team() const { return m_sTeam; }
+
+    static constexpr const char* kName = "KfyzTeamTip";
+
+private:
+    void LoadokInit() override;
+    std::string m_sName, m_sTeam;
+};
+
+} // namespace client

@@ -1,0 +1,330 @@
+// The HUD's dialogs reached by name (map side panels, dungeon panel, hub dots,
+// the alliance dot, the cross-server matching), the boss tip's go button, the
+// battle-team invitation, the better-equipment popup and the picture alerts.
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "../engine/BdfTestWriter.h"
+#include "HudFixture.h"
+#include "StructDefines/stItem.h"
+#include "component/VzUIManager.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "engine/BdfManager.h"
+#include "platform/display/Image.h"
+#include "ui/StrongEqManager.h"
+#include "ui/StrongEqPopup.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/hud/HudGearPopup.h"
+#include "ui/hud/HudPeriphery.h"
+#include "ui/zqh/KfyzTeamTip.h"
+#include "ui/zqh/kf_zqhdialog.h"
+
+namespace kit {
+namespace {
+
+using namespace client::testing;
+
+class HudTips : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        std::vector<BdfTestWriter::Column> cols{ICol("id"), ICol("mapid"), TCol("name")};
+        for (int n = 1; n <= 20; ++n) cols.push_back(ICol("param" + std::to_string(n)));
+        auto row = [](int id, int map, const char* name, std::initializer_list<int> on) {
+            std::vector<BdfTestWriter::Cell> r{N(id), N(map), T(name)};
+            for (int n = 1; n <= 20; ++n) r.push_back(N(std::find(on.begin(), on.end(), n) != on.end() ? 1 : 0));
+            return BdfTestWriter::Row(std::move(r));
+        };
+        BdfTestWriter w;
+        // Map 7 shows the boss respawn list, 0 is the dungeon row.
+        w.table("clientdb_mapui_config", cols, {row(1, 7, "魔龙岭", {2, 9, 10, 20}), row(2, 0, "副本", {1, 8, 10})});
+        // Bosses: one found by its cell, one by its NPCs, one whose row holds more than numbers.
+        w.table("clientdb_boss_tbl", {ICol("monid"), ICol("realmapid"), ICol("mapid"), ICol("X"), ICol("Y"), TCol("findNpc")},
+                {std::vector{N(2001), N(1001), N(1001), N(50), N(40), T("")},
+                 std::vector{N(2002), N(1109), N(1109), N(30), N(30), T("31,32")},
+                 std::vector{N(2003), N(5), N(5), N(1), N(1), T("7`opendialog`malldialog")}});
+        w.table("clientdb_taskimg_alerte_tbl", {ICol("tid"), ICol("status"), TCol("img"), TCol("alerttype"), ICol("limitelvl")},
+                {std::vector{N(1), N(0), T("task_accept"), T("task"), N(99)},
+                 std::vector{N(1), N(1), T("map_arrive"), T("map"), N(99)},
+                 std::vector{N(1), N(1000), T("map_arrive"), T("map"), N(99)}});
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    }
+    void TearDown() override {
+        hud::resetCalls();
+        KfyzTeamTip::instance.reset();
+        StrongEqPopup::instance.reset();
+        StrongEqManager::reset();
+        kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = false;
+        HudTest::TearDown();
+    }
+    MainPlayer& player(int level, int guild = 0) {
+        if (!Game::hasMainPlayer()) Game::setMainPlayer(std::make_shared<MainPlayer>());
+        MainPlayer& me = Game::mainPlayer();
+        me.m_nLevel = level;
+        me.m_nGuildID = guild;
+        return me;
+    }
+    // A feature dialog that arrives later: a plain dialog of its own size,
+    // registered under its name with the script channel.
+    static void pluginDialog(const std::string& name, int width) {
+        LuaScript::registerDialog(name, [name, width]() -> std::shared_ptr<VzDialog> {
+            if (auto d = VzUIManager::creategetmeDialog(name)) return d;
+            const nlohmann::json layout = {{"dialog", {{"rect", "0,0," + std::to_string(width) + ",200"}, {"controls", nlohmann::json::array()}}}};
+            return VzUIManager::createdialog(name, nullptr, layout.dump());
+        });
+    }
+    std::vector<std::string> got;
+    void record(const std::string& what) {
+        hud::registerCall(what, [this, what](const hud::Fields& f) {
+            std::string s = what + ":";
+            for (const auto& x : f) s += x + "|";
+            got.push_back(s);
+        });
+    }
+    bool sentCallHolding(const std::string& piece) const {
+        const auto c = calls();
+        return std::any_of(c.begin(), c.end(), [&](const std::string& t) { return t.find(piece) != std::string::npos; });
+    }
+};
+
+TEST_F(HudTips, SidePanelsDungeonPanelAndHubsReachTheirDialogsByName) {
+    player(50);
+    control& h = hud();
+    const float sw = float(Brov_Main::StageWidth);
+    // Without their dialogs the panels are the HUD's records only (no stand-in box).
+    gamemap::getme().setMapIdForTest(7);
+    h.special_mapUI_Fun();
+    ASSERT_TRUE(h.sidePanel("weizhibossinfoDialog"));
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("weizhibossinfoDialog"));
+
+    // The dialogs plug in by name; the HUD is the same.
+    pluginDialog("weizhibossinfoDialog", 320);
+    pluginDialog("FBInfoDialog", 280);
+    for (const char* c : {"FBInfoDialog.setType", "FBInfoDialog.setInfo", "FBInfoDialog.setAwards", "YunCelebrationDialog.showRedTip"})
+        record(c);
+    h.special_mapUI_Fun();
+    auto list = VzUIManager::creategetmeDialog("weizhibossinfoDialog");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->visible());
+    EXPECT_FLOAT_EQ(list->x(), sw - (320 + 250)) << "placed by its own width";
+    EXPECT_FLOAT_EQ(list->y(), 45);
+
+    gamemap::getme().setMapIdForTest(3002);
+    code("1+jyfb2+90+3+10+1001-2");
+    auto dungeon = VzUIManager::creategetmeDialog("FBInfoDialog");
+    ASSERT_TRUE(dungeon);
+    EXPECT_TRUE(dungeon->visible());
+    EXPECT_EQ(got, (std::vector<std::string>{"FBInfoDialog.setType:0|", "FBInfoDialog.setInfo:90|(7/10)|",
+                                             "FBInfoDialog.setAwards:1001-2|xml|"}));
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("weizhibossinfoDialog")) << "a row closes only the panels of its flags";
+    // Leaving the dungeon onto a map without a row closes the side panels.
+    code("40");
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("FBInfoDialog"));
+    EXPECT_FALSE(VzUIManager::creategetmeDialog("weizhibossinfoDialog"));
+    EXPECT_FALSE(h.sidePanel("FBInfoDialog"));
+
+    // A hub dialog gets its dot fields only while it shows.
+    got.clear();
+    code("31+1=0+2=3");
+    EXPECT_TRUE(got.empty());
+    pluginDialog("YunCelebrationDialog", 500);
+    ASSERT_TRUE(hud::showDialog("YunCelebrationDialog"));
+    code("31+1=0+2=3");
+    EXPECT_EQ(got, (std::vector<std::string>{"YunCelebrationDialog.showRedTip:31|1=0|2=3|"}));
+}
+
+TEST_F(HudTips, AllianceDotAndCrossServerMatchingGoToTheirDialogs) {
+    player(50, 12);
+    control& h = hud();
+    // Code 68 without the alliance dialog: the HUD's dot only; the button hands its state over.
+    code("68+2");
+    EXPECT_TRUE(h.panel(438)->visible());
+    EXPECT_EQ(StandInCalls::count("allianceDialog.showRed(1)"), 0u);
+    pluginDialog("allianceDialog", 400);
+    record("allianceDialog.showRed");
+    h.button(437)->callclick();
+    EXPECT_FALSE(h.panel(438)->visible());
+    ASSERT_TRUE(VzUIManager::creategetmeDialog("allianceDialog"));
+    EXPECT_TRUE(VzUIManager::creategetmeDialog("allianceDialog")->visible());
+    code("68+1");
+    code("68+0");
+    EXPECT_EQ(got, (std::vector<std::string>{"allianceDialog.showRed:1|", "allianceDialog.showRed:1|", "allianceDialog.showRed:0|"}));
+    EXPECT_FALSE(h.panel(438)->visible());
+
+    // Code 63: the state, then the type (after the match id for a found match).
+    struct Case {
+        const char* payload;
+        bool person, team;
+    } cases[] = {{"63+0+2", true, false}, {"63+0+1", true, true}, {"63+1+2", false, true}, {"63+2+77+1", false, false},
+                 {"63", false, false}, {"63+0+9", false, false}};
+    for (const Case& c : cases) {
+        code(c.payload);
+        EXPECT_EQ(kf_zqhdialog::s_bPIsMatching, c.person) << c.payload;
+        EXPECT_EQ(kf_zqhdialog::s_bTIsMatching, c.team) << c.payload;
+    }
+    EXPECT_EQ(StandInCalls::count("kf_zqhdialog.setMatching(63+2+77+1)"), 1u) << "the window's part is handed on";
+    EXPECT_EQ(StandInCalls::count("kf_zqhdialog.setMatching(63)"), 0u) << "fewer than two fields go nowhere";
+    // The war dialog's name opens its stand-in until the window comes.
+    kf_zqhdialog::registerMaker();
+    EXPECT_TRUE(hud::showDialog("kf_zqhdialog"));
+}
+
+TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
+    player(50);
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    ASSERT_TRUE(p);
+    auto go = h.button(294);
+    code("99+2+<font color='#ff0000'>魔龙教主</font>出现了$1001$2001");
+    EXPECT_EQ(p->bossGoCommand(), (std::vector<std::string>{"findpoint", "1001", "50", "40"}));
+    EXPECT_TRUE(go->visible());
+    auto label = h.label(276);
+    EXPECT_FLOAT_EQ(h.panel(273)->localToGlobal({0, 0}).y, h.panel(70)->localToGlobal({0, h.panel(70)->height()}).y + 6)
+        << "6 below the quest tabs";
+    EXPECT_GT(go->x(), label->x() + 4) << "right of the text";
+    EXPECT_FLOAT_EQ(go->x(), label->x() + label->m_TextField().textBounds().x + label->m_TextField().textBounds().width + 4);
+    go->callclick();
+    EXPECT_TRUE(sentCallHolding("findpoint`1001`50`40")) << "another map: a teleport request with the walk";
+
+    // The next tip (after five seconds): a row with NPCs walks to them.
+    code("99+2+沙漠之王$1109$2002");
+    code("99+2+坏行$5$2003");
+    runFor(5000, 100);
+    EXPECT_EQ(p->bossGoCommand(), (std::vector<std::string>{"findnpc", "31,32"}));
+    sent.clear();
+    go->callclick();
+    EXPECT_TRUE(sentCallHolding("findnpc`31,32"));
+    // A row holding more than numbers gives no command: no button, a tap sends nothing.
+    runFor(5000, 100);
+    EXPECT_TRUE(h.panel(273)->visible());
+    EXPECT_TRUE(p->bossGoCommand().empty());
+    EXPECT_FALSE(go->visible());
+    sent.clear();
+    go->callclick();
+    EXPECT_TRUE(calls().empty());
+    // The channel refuses a command field that would split the command.
+    EXPECT_FALSE(LuaScript::excuteScript(std::vector<std::string>{"findpoint", "1`opendialog`x", "1", "1"}));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
+    player(50);
+    control& h = hud();
+    KfyzTeamTip::registerMaker();
+    loadAtlas("ui_control", {{"control_standin", 40, 40}, {"control_btn_wide", 40, 20}});
+    struct Case {
+        int button, agree;
+    } cases[] = {{KfyzTeamTip::BTN_ACCEPT, 1}, {KfyzTeamTip::BTN_REFUSE, 0}};
+    for (const Case& c : cases) {
+        stGlobalMinGuildInviteInterRet first, second;
+        first.SetValue("szName", "剑客");
+        first.SetValue("szGuildName", "<龙>战队");
+        second.SetValue("szName", "法师");
+        second.SetValue("szGuildName", "别队");
+        h.showBattelTeam(&first);
+        h.showBattelTeam(&second);
+        h.showBattelTeam(nullptr);
+        EXPECT_TRUE(h.panel(441)->visible());
+        h.button(443)->callclick();
+        EXPECT_FALSE(h.panel(441)->visible());
+        ASSERT_TRUE(KfyzTeamTip::instance);
+        KfyzTeamTip& tip = *KfyzTeamTip::instance;
+        EXPECT_TRUE(tip.visible());
+        EXPECT_EQ(tip.inviter(), "剑客") << "a second invitation while the tip showed was dropped";
+        EXPECT_EQ(tip.team(), "<龙>战队");
+        EXPECT_NE(tip.getLabel(KfyzTeamTip::LABEL_TEXT)->text().find("&lt;龙&gt;战队"), std::string::npos);
+        sent.clear();
+        tip.getButton(c.button)->callclick();
+        auto answers = sentOf(11290);
+        ASSERT_EQ(answers.size(), 1u);
+        stGlobalMinGuildInviteInterRet back(answers[0].bytes);
+        EXPECT_EQ(back.GetInt("btAgree"), c.agree);
+        EXPECT_EQ(back.GetString("szName"), "剑客");
+        EXPECT_EQ(back.GetString("szGuildName"), "<龙>战队");
+        EXPECT_FALSE(KfyzTeamTip::instance) << "answered: closed";
+        EXPECT_FALSE(control::showBGPanel);
+    }
+}
+
+TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
+    player(30);
+    control& h = hud();
+    auto popup = h.panel(101);
+    std::vector<int> accepted;
+    stItem sword;
+    sword.dwBaseID = 1001;
+    HudGearPopup::show(sword, [&](int slot) { accepted.push_back(slot); }, 3);
+    EXPECT_TRUE(popup->visible());
+    EXPECT_EQ(h.panel(104)->numChildren(), 1) << "the item slot";
+    EXPECT_FALSE(StrongEqPopup::instance && StrongEqPopup::instance->isVisible()) << "one popup on screen";
+    EXPECT_TRUE(HudGearPopup::showing());
+    // A second suggestion replaces the first (its handle and index).
+    runFor(4000);
+    HudGearPopup::show(sword, [&](int slot) { accepted.push_back(100 + slot); }, 5);
+    runFor(9000);
+    EXPECT_TRUE(popup->visible()) << "10 s count from the later suggestion";
+    EXPECT_TRUE(accepted.empty());
+    runFor(2000);
+    EXPECT_FALSE(popup->visible());
+    EXPECT_EQ(accepted, (std::vector<int>{105}));
+    EXPECT_FALSE(h.gearPopup()->autoOn());
+    runFor(12000);
+    EXPECT_EQ(accepted, (std::vector<int>{105})) << "accepted once";
+
+    // The button accepts at once; the manager can hide it and stop the auto-accept.
+    HudGearPopup::show(sword, [&](int slot) { accepted.push_back(slot); }, 7);
+    h.button(106)->callclick();
+    EXPECT_EQ(accepted, (std::vector<int>{105, 7}));
+    HudGearPopup::show(sword, [&](int slot) { accepted.push_back(slot); }, 8);
+    HudGearPopup::hideAndStop();
+    EXPECT_FALSE(popup->visible());
+    runFor(12000);
+    EXPECT_EQ(accepted, (std::vector<int>{105, 7}));
+}
+
+TEST_F(HudTips, PictureAlertsLoadTheirAtlasAndShowByTaskAndByMap) {
+    player(20);
+    control& h = hud();
+    assetfixture::PackWriter w;
+    w.page("main_taskAlertImg", 302, 62).region("task_accept_1", 0, 0, 0, 200, 60).region("map_arrive_1", 0, 201, 0, 100, 50);
+    assetfixture::writeAll(dir / "app/assets/res_and/uishow/main_taskAlertImg.vmpk", w.bytes());
+    // Before their atlas nothing shows.
+    h.showtaskimgalerte_bytask(1, 0);
+    EXPECT_FALSE(h.panel(341)->visible());
+    code("11");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!h.imgAlertsEnabled() && std::chrono::steady_clock::now() < deadline) frame();
+    ASSERT_TRUE(h.imgAlertsEnabled());
+
+    auto holder = h.panel(341);
+    auto picture = [&]() -> platform::DisplayObject* { return holder->numChildren() == 1 ? holder->getChildAt(0).get() : nullptr; };
+    h.showtaskimgalerte_bytask(1, 0);
+    ASSERT_TRUE(picture());
+    EXPECT_TRUE(holder->visible());
+    EXPECT_FLOAT_EQ(picture()->width(), 200);
+    EXPECT_FLOAT_EQ(picture()->x(), float((int(holder->width()) - 200) >> 1));
+    // A map row is not shown for a quest status, a status without a row changes nothing.
+    h.showtaskimgalerte_bytask(1, 1);
+    h.showtaskimgalerte_bytask(1, 7);
+    ASSERT_TRUE(picture());
+    EXPECT_FLOAT_EQ(picture()->width(), 200);
+    runFor(6000);
+    // The map alert replaces it and hides the holder 2 s later (the task alert's 7 s do not).
+    h.showtaskimgalerte_bymap(1, 1000);
+    ASSERT_TRUE(picture());
+    EXPECT_FLOAT_EQ(picture()->width(), 100);
+    EXPECT_FLOAT_EQ(picture()->x(), float((780 - 100) >> 1));
+    runFor(1900);
+    EXPECT_TRUE(holder->visible());
+    runFor(200);
+    EXPECT_FALSE(holder->visible());
+    // The equipment alert of a quest has no quest to show it for.
+    h.showtaskalter(1);
+    EXPECT_FALSE(holder->visible());
+}
+
+} // namespace
+} // namespace kit
