@@ -96,8 +96,6 @@ public:
     int questAnimationFrame() const { return questAnimFrame_; }
     // The quest tabs: page 0 the quest panel, page 1 the stronger guide.
     void onTabSelect(int page);
-    // Quest equipment alerts: no quest has one.
-    void showtaskalter(int) {}
     using TaskInfo = std::map<std::string, std::string>;
     int cur_HuanTaskStatus = 0, cur_wakuangTaskStatus = 0, cur_guildTaskStatus = 0, cur_YLTaskStatus = 0,
         cur_WEEKTaskStatus = 0;
