@@ -201,7 +201,7 @@ void levelUp(const Bytes& buffer) {
         else
             hud->setMyBaseAbility();
         hud->questLevelChanged();
-        hud->lvlupCheckBagEqStrong();
+        hud->lvlupCheckBagEqStrong(level);
     }
     LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
     if (const std::string* recycle = BdfManager::getGlobalString("recycleAct", 0);

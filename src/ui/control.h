@@ -345,7 +345,12 @@ public:
     void setPkModel(int mode);
     // Name and HP of the current target, again.
     void UpTargetdate();
-    void lvlupCheckBagEqStrong() { StandInCalls::note("control.lvlupCheckBagEqStrong"); }
+    // A level (a rebirth level) reached: the bag's equipment of the player's
+    // job that may now be worn is offered to the better-gear manager (not
+    // above level 80).
+    void lvlupCheckBagEqStrong(int lvl);
+    void zslvlupCheckBagEqStrong(int lvl);
+    // A level reached: the quest panel's level rows follow it.
     void questLevelChanged();
     // The money-changed event that the dialogs showing money listen to on the
     // HUD, sent after each money message.

@@ -163,7 +163,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 9:
         if (me) me->ZSlevel = num(f, 1);
-        StandInCalls::note("control.zslvlupCheckBagEqStrong");
+        zslvlupCheckBagEqStrong(num(f, 1));
         break;
     case 10: {
         bool any = false;

@@ -6,6 +6,7 @@
 #include "component/VzUIManager.h"
 #include "ui/DialogBits.h"
 #include "ui/InviteAnswers.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/hud/HudText.h"
 
 namespace client {
@@ -22,6 +23,24 @@ std::vector<control::Invitation>* hudList(int kind)
     case 2: return &c.teaminviteinfos;
     default: return nullptr;
     }
+}
+
+// An entry leaves the HUD's list, and the HUD's tip row forgets it too, so
+// the tip icons follow.
+void removeEntry(int kind, size_t index)
+{
+    auto list = hudList(kind);
+    if (!list || index >= list->size()) return;
+    const control::Invitation gone = (*list)[index];
+    list->erase(list->begin() + long(index));
+    HudPeriphery* p = control::instance ? control::instance->periphery() : nullptr;
+    if (!p) return;
+    const auto& shown = p->invitations().list(kind);
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].name1 == gone.name1 && shown[i].name2 == gone.name2) {
+            p->delinfosingle(kind, i);
+            return;
+        }
 }
 
 } // namespace
@@ -122,14 +141,15 @@ void mainiconalertdialog::answer(size_t i, bool accept)
         m.send();
         m.Clear();
     }
-    if (auto list = hudList(row->kind); list && row->index < list->size()) list->erase(list->begin() + long(row->index));
+    removeEntry(row->kind, row->index);
     if (control::instance) control::instance->RefIconNums();
     Reflst();
 }
 
 void mainiconalertdialog::onClose()
 {
-    if (auto list = hudList(kind_)) list->clear();
+    if (auto list = hudList(kind_))
+        for (size_t n = list->size(); n > 0; --n) removeEntry(kind_, 0);
     control::getme().RefIconNums();
     control::getme().ClosethisDialog(this);
 }

@@ -15,6 +15,8 @@
 #include "platform/display/Image.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
+#include "ui/bag.h"
+#include "ui/mainiconalertdialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
@@ -49,14 +51,26 @@ protected:
                 {std::vector{N(1), N(0), T("task_accept"), T("task"), N(99)},
                  std::vector{N(1), N(1), T("map_arrive"), T("map"), N(99)},
                  std::vector{N(1), N(1000), T("map_arrive"), T("map"), N(99)}});
+        // Weapons: of the job at levels 10 and 40, of another job, of the job after rebirth 2.
+        w.table("mydb_item_base_tbl",
+                {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("sontype"), ICol("effectid1"),
+                 TCol("namecolor"), ICol("job"), ICol("sex"), ICol("wearlvl"), ICol("revielvl")},
+                {std::vector{N(501), T("木剑"), N(2), N(3), N(2), N(51), T("1"), N(1), N(0), N(10), E},
+                 std::vector{N(502), T("铁剑"), N(2), N(3), N(2), N(52), T("1"), N(1), N(0), N(40), E},
+                 std::vector{N(503), T("魔杖"), N(2), N(3), N(2), N(53), T("1"), N(2), N(0), N(10), E},
+                 std::vector{N(504), T("轮回剑"), N(2), N(3), N(2), N(54), T("1"), N(1), N(0), N(10), N(2)}});
+        w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxhp")},
+                {std::vector{N(51), N(10)}, std::vector{N(52), N(20)}, std::vector{N(53), N(30)}, std::vector{N(54), N(40)}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     }
     void TearDown() override {
         hud::resetCalls();
         KfyzTeamTip::instance.reset();
+        if (mainiconalertdialog::instance) mainiconalertdialog::instance->Close();
         StrongEqPopup::instance.reset();
         StrongEqManager::reset();
+        bag::resetModel();
         kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = false;
         HudTest::TearDown();
     }
@@ -249,6 +263,35 @@ TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
     }
 }
 
+TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
+    player(50);
+    control& h = hud();
+    h.addAlerticon(0, {"甲", ""});
+    h.addAlerticon(0, {"乙", ""});
+    h.addAlerticon(1, {"丙", "龙门"});
+    h.addAlerticon(3, {"丁", ""});
+    // Two friend requests: the list dialog with both.
+    h.button(199)->callclick();
+    ASSERT_TRUE(mainiconalertdialog::instance);
+    EXPECT_TRUE(mainiconalertdialog::instance->visible());
+    EXPECT_EQ(mainiconalertdialog::instance->kind(), 0);
+    EXPECT_EQ(mainiconalertdialog::instance->rows().size(), 2u);
+    // Answering one, then closing the list, empties it: the friend tip goes.
+    mainiconalertdialog::instance->answer(0, true);
+    EXPECT_EQ(mainiconalertdialog::instance->rows().size(), 1u);
+    EXPECT_TRUE(h.panel(371)->visible());
+    mainiconalertdialog::instance->onClose();
+    EXPECT_TRUE(h.periphery()->invitations().list(0).empty());
+    EXPECT_FALSE(h.panel(371)->visible());
+    // One guild invitation and one join application: their answer tips get the names.
+    h.button(198)->callclick();
+    EXPECT_EQ(StandInCalls::count("guildalertDialog.setinfo(丙,龙门)"), 1u);
+    EXPECT_TRUE(h.guildinfos.empty() && h.periphery()->invitations().list(1).empty());
+    h.button(197)->callclick();
+    EXPECT_EQ(StandInCalls::count("asktointvGroup.showInfo(丁)"), 1u);
+    EXPECT_TRUE(h.periphery()->invitations().list(3).empty());
+}
+
 TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     player(30);
     control& h = hud();
@@ -283,6 +326,34 @@ TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     EXPECT_FALSE(popup->visible());
     runFor(12000);
     EXPECT_EQ(accepted, (std::vector<int>{105, 7}));
+}
+
+TEST_F(HudTips, LevelUpsOfferTheBagsEquipmentOfTheJobThatMayBeWorn) {
+    MainPlayer& me = player(30);
+    me.m_nJob = 1;
+    me.ZSlevel = 0;
+    control& h = hud();
+    for (int i = 0; i < 4; ++i) {
+        auto it = std::make_shared<stItem>();
+        it->i64ItemID = {uint8_t(i + 1), 0, 0, 0, 0, 0, 0, 0};
+        it->dwBaseID = 501 + i;
+        it->dwCount = 1;
+        it->location = stItemLocationNew(3, 0, i);
+        it->getbase();
+        bag::m_cAllItemMap.put(HashKey(std::to_string(i + 1)), it);
+    }
+    StrongEqManager& m = StrongEqManager::Instance();
+    h.lvlupCheckBagEqStrong(81);
+    EXPECT_FALSE(m.suggestion(3)) << "above level 80 nothing is offered";
+    h.lvlupCheckBagEqStrong(30);
+    ASSERT_TRUE(m.suggestion(3));
+    EXPECT_EQ(m.suggestion(3)->dwBaseID, 501u) << "not the level-40 piece, the other job's, nor the rebirth one";
+    EXPECT_TRUE(h.panel(101)->visible());
+    EXPECT_EQ(h.gearPopup()->shownName(), "木剑");
+    // Code 9: rebirth level 2 offers the rebirth piece.
+    code("9+2");
+    ASSERT_TRUE(m.suggestion(3));
+    EXPECT_EQ(m.suggestion(3)->dwBaseID, 504u);
 }
 
 TEST_F(HudTips, PictureAlertsLoadTheirAtlasAndShowByTaskAndByMap) {

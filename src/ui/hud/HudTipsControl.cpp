@@ -1,6 +1,10 @@
 // The HUD's battle-team invitation tip and better-equipment popup, and the
 // boss tip's go button.
 #include "component/VzPanel.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "ui/StrongEqManager.h"
+#include "ui/bag.h"
 #include "ui/control.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/zqh/KfyzTeamTip.h"
@@ -29,6 +33,34 @@ void control::oneqStrongerEq()
 void control::removeAutoOn()
 {
     if (gearPopup_) gearPopup_->removeAutoOn();
+}
+
+namespace {
+
+// Every bag item of the player's job within both limits goes to the manager.
+void offerBagEquipment(int maxWearLevel, int maxRebirthLevel)
+{
+    if (!Game::hasMainPlayer()) return;
+    const int job = Game::mainPlayer().m_nJob;
+    for (const auto& item : bag::m_cAllItemMap.values()) {
+        if (!item || !item->ItemBase) continue;
+        const stItemBase& b = *item->ItemBase;
+        if (b.wearlvl <= maxWearLevel && b.m_nReviveLv <= maxRebirthLevel && b.job == job) StrongEqManager::AddNewitem(*item);
+    }
+}
+
+} // namespace
+
+void control::lvlupCheckBagEqStrong(int lvl)
+{
+    if (lvl > 80 || !Game::hasMainPlayer()) return;
+    offerBagEquipment(lvl, Game::mainPlayer().ZSlevel);
+}
+
+void control::zslvlupCheckBagEqStrong(int lvl)
+{
+    if (lvl > 80 || !Game::hasMainPlayer()) return;
+    offerBagEquipment(Game::mainPlayer().m_nLevel, lvl);
 }
 
 } // namespace client
