@@ -480,6 +480,8 @@ private:
     void wirePeriphery();
     void onTipTap(int button);
     void onJoystickArea(platform::TouchEvent& e);
+    void onBarCentreTouch(platform::TouchEvent& e);
+    bool barCentrePressed_ = false;
     void onAttackTouch(platform::TouchEvent& e);
     void onPkModeClick();
     void onSelectPkMode(int mode);

@@ -131,6 +131,10 @@ void control::wirePeriphery()
         auto hud = weak.lock();
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onAttackTouch(*t);
     });
+    panel(88)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+        auto hud = weak.lock();
+        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onBarCentreTouch(*t);
+    });
     // The chat area: the ticker's size switch, the voice buttons, the event-map exit.
     onTap(407, [](control& hud) { hud.ondeformation(); });
     onTap(236, [](control& hud) { hud.cancelyzbq(); });
@@ -436,6 +440,35 @@ void control::onJoystickArea(platform::TouchEvent& e)
     }
 }
 
+// ---------------------------------------------------------------- bottom bar centre
+
+void control::onBarCentreTouch(platform::TouchEvent& e)
+{
+    auto centre = panel(88);
+    const auto rest = [&] {
+        centre->setScale(1);
+        centre->setPosition(350, -104);
+    };
+    const auto t = e.getTouch(centre.get());
+    if (!t) {
+        // A press that left the button is dropped, and the button looks as before it.
+        if (barCentrePressed_) rest();
+        barCentrePressed_ = false;
+        return;
+    }
+    if (t->phase == platform::TouchPhase::Began) {
+        barCentrePressed_ = true;
+        // Shrunk to 0.9 about its bottom centre.
+        centre->setScale(0.9f);
+        centre->setPosition(centre->x() + std::ceil(centre->width() * 0.05f), centre->y() + std::floor(centre->height() * 0.1f));
+    } else if (t->phase == platform::TouchPhase::Ended && barCentrePressed_) {
+        barCentrePressed_ = false;
+        rest();
+        changebarpanel();
+        centre->doClick();
+    }
+}
+
 // ---------------------------------------------------------------- attack button
 
 void control::onAttackTouch(platform::TouchEvent& e)
@@ -586,8 +619,10 @@ void control::setPkModel(int mode)
     if (!hud::isPkMode(mode)) return;
     auto b = button(163);
     b->setBgImage("main_pkmode" + std::to_string(mode), "1");
-    b->setText("");
     b->setFgImage("main_pkmodeName" + std::to_string(mode), "1");
+    // The mode's name stays the caption: a picture set without the name
+    // picture would leave the button blank.
+    if (const std::string name = globalText("pkmode", mode); !name.empty()) b->setText(name);
 }
 
 void control::onPkModeClick()

@@ -158,6 +158,49 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     EXPECT_TRUE(h.panel(162)->visible());
 }
 
+TEST_F(HudPeripheryWiring, ThePkButtonKeepsItsModesNameAndTheBarCentreShrinksWhilePressed) {
+    control& h = hud();
+    auto pk = h.button(163);
+    EXPECT_EQ(pk->text(), "和平");
+    // The server's mode changes the pictures; the caption is the mode's name
+    // (the sample set has no name pictures), and an unknown mode changes nothing.
+    for (auto [mode, name] : {std::pair{1, "组队"}, {6, "全体"}, {5, "全体"}, {0, "和平"}}) {
+        h.setPkModel(mode);
+        EXPECT_EQ(pk->text(), name) << "mode " << mode;
+    }
+
+    h.setVisible(true);
+    runFor(400); // the construction's collapse of the bottom bar
+    ASSERT_FALSE(h.bottomBarOpen());
+    auto centre = h.panel(88);
+    const auto at = centre->localToGlobal({25, 25});
+    // Pressed: 0.9 about its bottom centre; let go: as before, and the bar opens.
+    touchOn(centre, platform::TouchPhase::Began, at.x, at.y);
+    EXPECT_FLOAT_EQ(centre->scaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(centre->x(), 353);
+    EXPECT_FLOAT_EQ(centre->y(), -99);
+    touchOn(centre, platform::TouchPhase::Ended, at.x, at.y);
+    EXPECT_FLOAT_EQ(centre->scaleX(), 1);
+    EXPECT_FLOAT_EQ(centre->x(), 350);
+    EXPECT_FLOAT_EQ(centre->y(), -104);
+    runFor(400);
+    EXPECT_TRUE(h.bottomBarOpen());
+    // A press taken away by another touch is dropped: no toggle, the button restored.
+    touchOn(centre, platform::TouchPhase::Began, at.x, at.y);
+    {
+        platform::Touch other;
+        other.phase = platform::TouchPhase::Ended;
+        other.target = h.panel(275);
+        platform::TouchEvent e({other}, 0);
+        centre->dispatchEvent(e);
+    }
+    EXPECT_FLOAT_EQ(centre->scaleX(), 1);
+    EXPECT_FLOAT_EQ(centre->x(), 350);
+    touchOn(centre, platform::TouchPhase::Ended, at.x, at.y);
+    runFor(400);
+    EXPECT_TRUE(h.bottomBarOpen());
+}
+
 TEST_F(HudPeripheryWiring, ALaterNewSkillPopupKeepsItsOwnFiveSecondsAndClosingEnablesTheSkill) {
     using namespace client::testing;
     BdfTestWriter w;

@@ -37,16 +37,25 @@ def draw(out):
     skip = drawing.rounded_panel(120, 50, 12, (40, 30, 20, 230), (196, 160, 96, 255), 2)
     pngio.save(skip, os.path.join(out, "main_guide_pass_1.png"))
 
-    # The auto-attack banner (8 frames) and the auto-walk banner (14 frames):
-    # a caption plate with a light running along it.
-    for prefix, frames, w, h, colour in (("char_autoatt_", 8, 245, 115, (170, 40, 30, 220)),
-                                         ("char_autoroad_", 14, 264, 94, (40, 110, 60, 220))):
+    # The auto-attack banner (8 frames) and the auto-walk banner (14 frames).
+    # The banner stands centred on the player, so it is a thin ring round his
+    # feet with a light running along it, open in the middle: the fight and
+    # the walk stay in sight.
+    for prefix, frames, w, h, colour in (("char_autoatt_", 8, 245, 115, (255, 120, 60)),
+                                         ("char_autoroad_", 14, 264, 94, (120, 230, 120))):
+        cx, cy = w / 2.0, h * 0.62
+        rx, ry = w / 2.0 - 14, h * 0.22
         for f in range(1, frames + 1):
-            img = drawing.rounded_panel(w, h, 16, colour, (255, 220, 120, 255), 3)
-            cx = 20 + (w - 40) * (f - 1) / max(1, frames - 1)
-            drawing.circle(img, int(cx), h // 2, 12, (255, 240, 180, 230))
-            for k in range(3):
-                drawing.circle(img, int(w / 2 - 30 + 30 * k), h // 2, 6 if k != (f % 3) else 9, (255, 255, 255, 200))
+            img = drawing.canvas(w, h)
+            steps = 120
+            for k in range(steps):
+                a = 2 * math.pi * k / steps
+                drawing.circle(img, cx + rx * math.cos(a), cy + ry * math.sin(a), 1.6, colour + (150,))
+            head = 2 * math.pi * (f - 1) / frames
+            for k in range(6):
+                a = head - k * 0.14
+                drawing.circle(img, cx + rx * math.cos(a), cy + ry * math.sin(a), 5 - 0.6 * k,
+                               (255, 245, 200, 230 - 30 * k))
             pngio.save(img, os.path.join(out, "%s%d_1.png" % (prefix, f)))
 
     # The wine buff tip's pictures: a wine cup per buff id.

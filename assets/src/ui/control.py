@@ -71,7 +71,8 @@ def layout():
     panel(1, (0, 0, 396, 140))
     panel(5, (0, 0, 396, 140), 1, "control_frame")
     panel(44, (12, 12, 110, 110), 5, "control_portrait", "9")
-    label(64, (20, 98, 90, 26), 5, "1", "0xffe9a0", 20, 0)
+    # the level under the portrait's picture (96 high), not under the picture
+    label(64, (12, 108, 110, 26), 5, "1", "0xffe9a0", 20, 0)
     panel(367, (136, 14, 200, 34), 5)
     label(253, (136, 56, 250, 26), 5, "", "0xeadf9d", 18)
     bar(39, (136, 86, 250, 14), 5, "control_hpfill", hideshowtext="9")
@@ -90,7 +91,8 @@ def layout():
     panel(148, (400, 48, 262, 96), 0, "control_frame")
     panel(149, (8, 8, 80, 80), 148, "control_portrait", "9")
     panel(150, (60, 60, 28, 28), 148, "control_reddot", "9")
-    label(151, (10, 64, 40, 24), 148, "", "0xffe9a0", 18)
+    # the level left of the HP bar, inside the frame in all three looks
+    label(151, (2, 28, 34, 24), 148, "", "0xffe9a0", 16, 0)
     label(153, (96, 10, 150, 28), 148, "", "0xffffff", 22)
     bar(152, (96, 46, 155, 16), 148, "control_hpfill")
     label(154, (96, 66, 152, 24), 148, "", "0xffffff", 16)
@@ -111,8 +113,9 @@ def layout():
     panel(79, (W - 86 - 172, 0, 86, 80))
     button(437, (88, 2, 80, 76), 79, "联盟", size=20)
     panel(438, (88 + 56, 2, 20, 20), 79, "control_reddot", "9")
-    # the next-unlock notice under the minimap: level picture, feature icon, close
-    panel(287, (W - 180, 222, 170, 100), 0, "control_frame")
+    # the next-unlock notice left of the launch column (clear of it also when
+    # the open bottom bar raises the column): level picture, feature icon, close
+    panel(287, (W - 270, 350, 170, 100), 0, "control_frame")
     panel(356, (0, 4, 170, 30), 287)
     panel(290, (50, 30, 70, 70), 287)
     button(288, (138, 2, 30, 30), 287, "", pic="control_close")
@@ -170,10 +173,15 @@ def layout():
     # ---- bottom bar: two halves and its centre button, the right block
     # (their holder 147 lies on the bottom edge: open the halves stand at y -91,
     # collapsed at y 38, below the stage)
+    # The left half holds the launch row (排行 ... 寄售), off the map while the
+    # bar is collapsed; it ends before the HP orb. The right half is an empty
+    # holder (the MP orb stands where it would lie). The centre button's holder
+    # puts it right of the orbs.
     panel(147, (0, H, W, 1))
-    panel(145, (35, 38, 530, 84), 147, "control_bar_9", "9")
-    panel(146, (574, 38, 530, 84), 147, "control_bar_9", "9")
-    panel(88, (350, -104, 50, 50), 147, "control_toggle", "1")
+    panel(145, (35, 38, 406, 84), 147, "control_bar_9", "9")
+    panel(146, (574, 38, 1, 1), 147)
+    panel(450, (300, H, 1, 1))
+    panel(88, (350, -104, 50, 50), 450, "control_toggle", "1")
 
     # ---- skill wheel and attack button, bottom right; the hub (424) is the
     # wheel's centre, so that slot 0 sits at x -3 at home
@@ -197,11 +205,11 @@ def layout():
     panel(220, (56, 160, 20, 20), 13, "control_reddot", "9")
     button(33, (W - 440, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
     anim(343, (W - 450, H - 330, 100, 100))
-    # the launch row under the top icon bar's third row, left of the column
+    # the launch row, in the bottom bar's left half
     row = [(113, "排行"), (119, "成就"), (158, "充值"), (159, "VIP"), (422, "英雄"), (434, "寄售")]
     for i, (cid, text) in enumerate(row):
-        button(cid, (808 + i * 78, 346, 76, 76), 0, text, size=20)
-    panel(195, (808 + 78 + 56, 346, 20, 20), 0, "control_reddot", "9")
+        button(cid, (8 + i * 66, 10, 64, 64), 145, text, pic="control_btn64", size=18)
+    panel(195, (8 + 66 + 46, 8, 20, 20), 145, "control_reddot", "9")
 
     # ---- strengthen menu (186) and social menu (190), to the left of the column
     panel(186, (W - 520, 300, 420, 180), 0, "control_frame")
@@ -255,9 +263,11 @@ def layout():
     panel(242, (W // 2 - 310, 0, 620, 44), 0, "control_marquee")
     panel(243, (0, 0, 620, 44), 242)
     label(264, (0, 8, 600, 30), 243, "", "0xffffff", 22)
-    # (the HUD moves the gain log up by 50)
-    panel(265, (446, 528, 300, 90))
-    label(266, (0, 0, 300, 90), 265, "", "0xffe9a0", 18)
+    # (the HUD moves the gain log up by 50: it stands at y 664..726 in the
+    # bottom strip, right of the bar's centre button, below the tip row and
+    # left of the skill wheel, off the map's middle)
+    panel(265, (704, 714, 290, 62))
+    label(266, (0, 0, 290, 62), 265, "", "0xffe9a0", 18)
     # between the icon bar's third row and the auto-walk banner
     panel(271, (W // 2 - 300, 296, 600, 50))
     label(272, (0, 0, 600, 50), 271, "", "0xffff66", 24, 0)
@@ -276,7 +286,7 @@ def layout():
     panel(134, (0, 0, 240, 60), 133)
     button(132, (244, 8, 50, 44), 133, "", pic="control_fly")
     label(398, (0, 30, 50, 16), 132, "飞", "0xffffff", 14, 0)
-    panel(369, (W - 180, 40, 170, 130), 0, "control_minimap")
+    panel(369, (W - 180, 40, 170, 130), 0, "control_minimap", "1")
     label(328, (W - 180, 172, 170, 26), 0, "", "0xffe9a0", 20, 0)
     label(60, (W - 180, 198, 170, 22), 0, "", "0xffffff", 18, 0)
     panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
@@ -287,7 +297,8 @@ def layout():
     panel(391, (232, 194, 300, 225), 0, "control_frame")
     add("listbox", 392, (8, 3, 290, 219), 391)
     panel(393, (0, 0, 290, 73), 391)
-    panel(399, (540, 150, 180, 40), 0, "control_frame")
+    # (left of the player's name, right of the event exit)
+    panel(399, (400, 150, 180, 40), 0, "control_frame")
     label(401, (0, 6, 180, 28), 399, "", "0xffff66", 20, 0)
 
     # ---- the target menu, over the quest tabs when it opens at (18, 60)
