@@ -1060,7 +1060,6 @@ void Brov_Main::toSelectServer() {
     LuaScript::UIMsg_delayLst.clear();
     if (auto* am = AssetManager::current()) am->removeAllSound();
     if (control::instance) {
-        control::instance->m_cQuestPanel.taskShowLst.clear();
         control::instance->m_cQuestPanel.cleanTaskpanelLst();
         control::instance->hideTipIcons();
     }

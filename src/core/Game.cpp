@@ -488,7 +488,7 @@ void Game::onTouch(platform::TouchEvent& e) {
             control& hud = *control::instance;
             if (!hud.onQuestPanel(target.get())) hud.lastClickQuest.reset();
             if (!hud.lastClickQuest || (hud.lastClickQuest->_type != 4 && hud.lastClickQuest->_type != 0))
-                hud.m_cQuestPanel.m_cChooseList.visible = false;
+                hud.m_cQuestPanel.hideChooseList();
         }
     } else if (ended.size() == 3) {
         mLastTouchBegin = 0;

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "core/MsgProc.h"
+#include "core/StandInCalls.h"
 #include "platform/Log.h"
+#include "questMsg/MsgDef/QuestMessages.h"
+#include "questMsg/npcdialog.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/lua/stQuestClientDataEncoder.h"
@@ -30,6 +33,49 @@ void MsgProc_Mission::reset() { MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAM
 
 int MsgProc_Mission::ProcessMsg(int number, const Bytes& buffer)
 {
+    const ByteSpan bytes(buffer);
+    control* hud = control::instance.get();
+    switch (number) {
+    case stQuestLogin::value: {
+        stQuestLogin m(bytes);
+        if (hud)
+            for (const auto& q : m.infos)
+                hud->addQuest(*q, q->questtype == 1 || q->questtype == 5 ? q->queststatus : 0, false, 0);
+        m.Clear();
+        return 0;
+    }
+    case stQuestFinish::value: {
+        stQuestFinish m(bytes);
+        if (hud) hud->changeQuest(int(uint32_t(m.GetInt("id"))), int(m.GetInt("queststatus")), "", "");
+        m.Clear();
+        return 0;
+    }
+    case stQuestCreate::value: {
+        stQuestCreate m(bytes);
+        if (hud) hud->addQuest(m.info, 0, true, 3);
+        m.Clear();
+        return 0;
+    }
+    case stQuestDoing::value: {
+        stQuestDoing m(bytes);
+        if (hud)
+            hud->changeQuest(int(uint32_t(m.GetInt("id"))), int(m.GetInt("queststatus")), m.targetdis,
+                             m.GetString("szKillID"));
+        m.Clear();
+        return 0;
+    }
+    case stQuestSendQuestInfo::value: {
+        stQuestSendQuestInfo m(bytes);
+        // The ring and travel quest panels take their records.
+        if (m.info.questtype == npcdialog::_RANDOMSTARQUEST_ID_)
+            StandInCalls::note("randomStarDialog.setTaskInfo(" + std::to_string(m.info.id) + ")");
+        else if (m.info.questtype == npcdialog::_YOULITASK_ID)
+            StandInCalls::note("youlitaskdialog.setTaskInfo(" + std::to_string(m.info.id) + ")");
+        m.Clear();
+        return 0;
+    }
+    default: break;
+    }
     if (number != stQuestScriptDataDecoder::value) return 0;
     std::unique_ptr<stQuestScriptDataDecoder> msg = StructBase::getMsg<stQuestScriptDataDecoder>(ByteSpan(buffer));
     PoolReturn back{msg};

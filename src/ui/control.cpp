@@ -212,10 +212,8 @@ void control::wire()
     label(153)->setHVAlign("left");
     nameLabel(153);
     hide(180);
-    // Quest tabs: the panel templates leave the display.
-    panel(77)->removeFromParent();
-    hide(108);
-    if (auto tab = getTab(71)) tab->setSelectIndex(0);
+    // Quest tabs: the quest panel from its template, the stronger guide.
+    buildQuestTabs();
     // Chat area at the bottom.
     {
         auto chat = panel(274);

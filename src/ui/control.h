@@ -15,6 +15,7 @@
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudModes.h"
 #include "ui/hud/HudTicker.h"
+#include "questMsg/questpanel.h"
 
 namespace client {
 
@@ -80,22 +81,21 @@ public:
     // The pending equipment-skill id (0: none).
     static inline int EQtmpMagicis = 0;
 
-    // ---- quest tracking (the quest subsystem's panel is not built: a small holder)
-    struct QuestPanel {
-        std::vector<int> taskShowLst;
-        StandInControl m_cChooseList;
-        // The main quest and its status; the tracker's pending link texts.
-        int MainquestID = 0;
-        int MainquestStatus = 0;
-        std::string strGotoNext;
-        std::string strGotoNext2;
-        void cleanTaskpanelLst() { taskShowLst.clear(); }
-    };
-    struct Quest {
-        int _type = 0;
-    };
-    QuestPanel m_cQuestPanel;
+    // ---- quest tracking: the quest store and task list (tab 0 of the quest
+    // tabs), the last tapped row (the map replays it after a map change)
+    questpanel m_cQuestPanel{*this};
+    using Quest = taskVO;
     std::optional<Quest> lastClickQuest;
+    // The quest messages' way into the store (the main quest also picks the guide's steps).
+    void addQuest(const stQuestInfo& squest, int ntype = 0, bool showAccept = false, int nfromwhere = 0);
+    void changeQuest(int questid, int queststatus, const std::string& questdis, const std::string& killmsg);
+    int getNowQueststatus() const { return m_cQuestPanel.MainquestStatus; }
+    // The quest start (0) or completion (2) animation in panel 135, a frame each 111 ms.
+    void StartQuestAnimation(int status);
+    // The frame the quest animation shows (0: none).
+    int questAnimationFrame() const { return questAnimFrame_; }
+    // The quest tabs: page 0 the quest panel, page 1 the stronger guide.
+    void onTabSelect(int page);
     using TaskInfo = std::map<std::string, std::string>;
     int cur_HuanTaskStatus = 0, cur_wakuangTaskStatus = 0, cur_guildTaskStatus = 0, cur_YLTaskStatus = 0,
         cur_WEEKTaskStatus = 0;
@@ -229,7 +229,7 @@ public:
     void StopautoRoad();
     // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
-    void openAutoTask() { AutoTask_Walkcheck = true; StandInCalls::note("control.openAutoTask"); }
+    void openAutoTask();
     void ResetAutotaskCD();
     // The PK mode forced by a map or a script command, and its release.
     void bindingPkModel(int mode);
@@ -237,7 +237,7 @@ public:
     bool pkModeForced() const { return pk_.forced(); }
     // Asks for a PK mode as a tap on its choice does (0, 1, 2, 3 or 6).
     void selectPKModel(int mode);
-    void AutoTaskstep() { StandInCalls::note("control.AutoTaskstep"); }
+    void AutoTaskstep();
     // The buff list (panel 391): its button toggles it; a touch that begins
     // elsewhere than on the list (or its button) closes it.
     void onBuffList();
@@ -321,7 +321,8 @@ public:
     void testFPs();
     void fpsFrame(double seconds);
     bool fpsProbeRunning() const { return fps_.running(); }
-    void clickdistribut() { StandInCalls::note("control.clickdistribut"); }
+    // After a map change: the last tapped quest row again, or the main row's tap.
+    void clickdistribut();
     // The rebirth boss's refresh countdown: asked for (code 43 answers), shown, hidden.
     void requireZSBoss();
     void showZSRefresh(const std::vector<std::string>& fields);
@@ -349,7 +350,8 @@ public:
     // above level 80).
     void lvlupCheckBagEqStrong(int lvl);
     void zslvlupCheckBagEqStrong(int lvl);
-    void questLevelChanged() { StandInCalls::note("control.m_cQuestPanel.lvlChange"); }
+    // A level reached: the quest panel's level rows follow it.
+    void questLevelChanged();
     // The money-changed event that the dialogs showing money listen to on the
     // HUD, sent after each money message.
     static constexpr const char* GOLD_EVENT = "REF#_GOLDEVENT";
@@ -426,7 +428,7 @@ public:
     // The top icon bar area (panel 155) on or off.
     void toggleTopIcons();
     // Whether the object is the quest panel or inside it.
-    bool onQuestPanel(const platform::DisplayObject*) const { return false; }
+    bool onQuestPanel(const platform::DisplayObject* o) const;
 
     static constexpr const char* kTag = "control";
 
@@ -440,6 +442,7 @@ public:
     enum TimerSlot : int {
         kOnlineGiftTimer = 15,   // code 15's countdown, every frame
         kBannerTimer = 133,      // the auto-walk / auto-attack banner frames
+        kQuestAnimTimer = 135,   // the quest start / completion animation
         kBarWatchTimer = 145,    // the bottom bar's collapse watch
         kSkillFlightTimer = 170, // the new skill's picture flying to the wheel
         kVeteranTipTimer = 302,  // panel 302 after entering the world
@@ -550,6 +553,11 @@ private:
     void openBar();
     void collapseBar();
     std::string bannerPicture_;
+    // The quest tabs and the quest animation (control_quest.cpp).
+    void buildQuestTabs();
+    void questAnimationTick();
+    int questAnimFrame_ = 0;
+    std::string questAnimPrefix_;
 };
 
 } // namespace client

@@ -132,21 +132,21 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 3: handOn("FBInfoDialog.setOverMsgLost", f); break;
     case 4: {
         const int done = num(f, 1), all = num(f, 2);
-        StandInCalls::note("questpanel.lvlChange(" + std::to_string(level()) + ")");
+        m_cQuestPanel.lvlChange(level());
         cur_HuanTaskInfo["circle"] = text(f, 1);
         cur_HuanTaskInfo["totalcircle"] = text(f, 2);
         randomcount_store = all - done;
-        StandInCalls::note("questpanel.showhuantaskname");
+        m_cQuestPanel.showhuantaskname();
         const int questId = m_cQuestPanel.MainquestID;
         if (done <= all && (questId >= 739 || (questId == 0 && level() > 25))) {
             if (cur_HuanTaskStatus == 0 || cur_HuanTaskStatus == 3) {
-                StandInCalls::note("questpanel.addHuanTriggerTask(" + globalText("tasktouchGuide", 1) + ")");
-                if (done == all) StandInCalls::note("questpanel.cleanHuanPanel");
+                m_cQuestPanel.addHuanTriggerTask(globalText("tasktouchGuide", 1));
+                if (done == all) m_cQuestPanel.cleanHuanPanel();
             } else if (cur_HuanTaskStatus == 2) {
-                StandInCalls::note("questpanel.addHuanTriggerTask(" + globalText("tasktouchGuide", 3) + ")");
+                m_cQuestPanel.addHuanTriggerTask(globalText("tasktouchGuide", 3));
             }
         } else {
-            StandInCalls::note("questpanel.cleanHuanPanel");
+            m_cQuestPanel.cleanHuanPanel();
         }
         break;
     }
@@ -181,7 +181,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         isluaReady = true;
         if (!m_cQuestPanel.strGotoNext.empty()) {
             if (bfristQuest) bfristQuest = false;
-            else StandInCalls::note("questpanel.useRunticText");
+            else m_cQuestPanel.useRunticText();
         }
         LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
         LuaScript::sendLuaPack("zaixian_fasongdaojishi", "control`15");
@@ -345,10 +345,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         cur_wakuangTaskInfo["circle"] = std::to_string(num(f, 3) - num(f, 1));
         cur_wakuangTaskInfo["totalcircle"] = text(f, 3);
         if (num(f, 1) > 0 && cur_wakuangTaskStatus != 2 && cur_wakuangTaskStatus != 1)
-            StandInCalls::note("questpanel.addwakuangTask(" + globalText("tasktouchGuide", 4) + ")");
+            m_cQuestPanel.addwakuangTask(globalText("tasktouchGuide", 4));
         else if (num(f, 1) <= 0)
-            StandInCalls::note("questpanel.cleanwakuangTask");
-        StandInCalls::note("questpanel.showwakuangtaskname");
+            m_cQuestPanel.cleanwakuangTask();
+        m_cQuestPanel.showwakuangtaskname();
         break;
     }
     case 29: IsOpen_zhuan_recEq = text(f, 1) != "0" || f.size() < 2; break;
@@ -356,7 +356,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         cur_YLTaskInfo["circle"] = text(f, 1);
         cur_YLTaskInfo["totalcircle"] = text(f, 2);
         if (num(f, 2) > num(f, 1) && cur_YLTaskStatus != 1 && cur_YLTaskStatus != 2 && cur_YLTaskStatus != 3)
-            StandInCalls::note("questpanel.addyouliTask(" + globalText("tasktouchGuide", 7) + ")");
+            m_cQuestPanel.addyouliTask(globalText("tasktouchGuide", 7));
         break;
     case 31:
     case 42:
@@ -400,7 +400,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         kuang_kh = num(f, 1), kuang_kh_t = num(f, 2), kuang_hs = num(f, 3), kuang_hs_t = num(f, 4);
         kuang_fb = num(f, 5), kuang_fb_t = num(f, 6), kuang_tong = num(f, 7), kuang_tong_t = num(f, 8);
         kuang_hyd = num(f, 9);
-        StandInCalls::note("questpanel.lvlChange(" + std::to_string(level()) + ")");
+        m_cQuestPanel.lvlChange(level());
         break;
     case 38:
         panel(420)->setVisible(text(f, 1) == "1");
@@ -408,7 +408,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 39:
         if (num(f, 2) > num(f, 1) && cur_WEEKTaskStatus != 1 && cur_WEEKTaskStatus != 2 && cur_WEEKTaskStatus != 3)
-            StandInCalls::note("questpanel.addWeekTask(" + globalText("tasktouchGuide", 10) + ")");
+            m_cQuestPanel.addWeekTask(globalText("tasktouchGuide", 10));
         break;
     case 40:
         isCopy = false;

@@ -181,14 +181,16 @@ TEST_F(ProgressStates, SilentReconnectPassesTheStatesWithoutTheirScreens) {
 
 TEST_F(ProgressStates, BackToServerSelection) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
-    control::getme().m_cQuestPanel.taskShowLst = {1, 2};
+    control::getme().m_cQuestPanel.updatevo(0, {{"tital", "a"}});
+    control::getme().m_cQuestPanel.updatevo(4, {{"tital", "b"}});
     chatDialog::getme();
     deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
     StandInCalls::clear();
     Brov_Main::toSelectServer();
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     EXPECT_EQ(StandInCalls::indexOf("kf_zqhdialog.clear"), 0);
-    EXPECT_TRUE(control::getme().m_cQuestPanel.taskShowLst.empty());
+    EXPECT_TRUE(control::getme().m_cQuestPanel.rows().empty());
+    EXPECT_EQ(control::getme().m_cQuestPanel.indextask2(0), -1);
     EXPECT_EQ(StandInCalls::count("chatDialog.clearAllRecords"), 1u);
     // The "leave" report went out before the stay ended and emptied the object.
     EXPECT_TRUE(jwSdk::getMe().jwObj.empty());

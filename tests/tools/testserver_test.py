@@ -550,5 +550,37 @@ class WorldBagTest(unittest.TestCase):
                          ["opendialog`achievementdialog`2+1+40001+40002+100+40+3"])
 
 
+class WorldQuestTest(unittest.TestCase):
+    """The main quest the world brings on entry and completes with the first kill."""
+
+    def test_entry_sends_the_quest_list_and_the_first_kill_completes_it_once(self):
+        import asyncio
+        import world
+        import tables
+        reg = tables.load()
+        w = world.World(None, {"monsters": [{"type": 1001, "x": 48, "y": 22, "hp": 1, "wander": False},
+                                            {"type": 1002, "x": 49, "y": 22, "hp": 1, "wander": False}],
+                               "npcs": []})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        w.conn = conn = object()
+
+        async def play():
+            w.populate()
+            for monster in list(w.creatures):
+                w.on_message(conn, 562, {"dwTargetId": monster, "nMagicId": 0})
+        asyncio.run(play())
+        lists = [f for n, f in sent if n == 2311]
+        self.assertEqual(len(lists), 1)
+        quest = lists[0]["infos"][0]
+        self.assertEqual((quest["questtype"], quest["queststatus"]), (0, 1))
+        self.assertIn("event:findpoint", quest["targetdis"])
+        done = [f for n, f in sent if n == 2307]
+        self.assertEqual([(f["id"], f["queststatus"]) for f in done], [(quest["id"], 2)], "the first kill only")
+        # Both encode as the client reads them: one 2231-byte record after the count.
+        self.assertEqual(len(reg.encode_body(2311, lists[0])), 2 + 4 + 2231)
+        self.assertEqual(len(reg.encode_body(2307, done[0])), 2 + 309 + len(done[0]["targetdis"].encode("gb2312")) + 1)
+
+
 if __name__ == "__main__":
     unittest.main()

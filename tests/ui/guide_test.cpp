@@ -42,8 +42,8 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         guildManager::reset();
+        hud(); // its build registers the guide's open and close hooks and its quest panel
         guildManager::questPanel = [this](const std::string& c) { questCalls.push_back(c); };
-        hud(); // its build registers the guide's open and close hooks
     }
     void TearDown() override {
         guildManager::reset();

@@ -9,6 +9,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   character's settings record (682), the HUD's top icon records and the
   features open to the player (script codes 192 and 19, "icons" and
   "unlocked") come with the echo;
+- the main quest of quests.py (the scenario's "quest" key): the quest list
+  (2311) with the echo, its completion (2307) with the first kill;
 - a move request (542): the player's cell is kept (the client walks by itself);
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
@@ -46,6 +48,7 @@ import random
 
 import achievements
 import packets
+import quests
 import ranking
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
@@ -133,6 +136,7 @@ class World:
         self.level = self.cfg["level"]
         self.kills = 0
         self.task = None
+        self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
@@ -190,6 +194,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
+        sends.extend(self.quest.on_enter())
         self.send(sends)
 
     def _hud_codes(self):
@@ -251,6 +256,7 @@ class World:
         target.alive = False
         self.kills += 1
         sends.append((582, {"dwTempID": target.id, "change_type": 0, "curLifeState": 1}))
+        sends.extend(self.quest.on_kill())
         self.exp += self.cfg["exp"]
         sends.append((567, {"i64Exp": self.exp, "dwAdd": self.cfg["exp"]}))
         if self.exp >= self.cfg["max_exp"]:

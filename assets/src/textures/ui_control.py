@@ -175,3 +175,23 @@ def draw(out):
     save(drawing.rounded_panel(80, 30, 10, (30, 140, 60, 230), GOLD, 2), out, "main_alert_safe_1")
     save(drawing.rounded_panel(80, 30, 10, (170, 40, 30, 230), GOLD, 2), out, "main_alert_unsafe_1")
     save(drawing.rounded_panel(64, 64, 12, (28, 22, 30, 230), GOLD, 2), out, "control_bar_9")
+
+    # The quest tabs: tab buttons (up and down), the selection frame, the ring
+    # finish arrow and the six frames of a row's finish mark.
+    save(drawing.rounded_panel(100, 36, 10, (50, 42, 34, 230), GOLD, 2), out, "control_qtab_1")
+    save(drawing.rounded_panel(100, 36, 10, (150, 110, 40, 240), (255, 230, 150, 255), 2), out, "control_qtab_21")
+    sel = drawing.canvas(64, 64)
+    drawing.rounded_rect(sel, 1, 1, 62, 62, 10, (0, 0, 0, 0), (255, 220, 110, 255), 4)
+    save(sel, out, "control_questsel_9")
+    arrow = drawing.canvas(40, 40)
+    drawing.line(arrow, 34, 20, 8, 20, 5, (255, 220, 110, 255))
+    drawing.line(arrow, 8, 20, 18, 10, 5, (255, 220, 110, 255))
+    drawing.line(arrow, 8, 20, 18, 30, 5, (255, 220, 110, 255))
+    save(arrow, out, "control_questarrow_1")
+    for f in range(1, 7):
+        img = drawing.canvas(60, 60)
+        r = 8 + 4 * f
+        drawing.circle(img, 30, 30, min(29, r), (40, 170, 60, 40 + 30 * f))
+        drawing.line(img, 16, 31, 26, 41, 5, (255, 255, 255, 255))
+        drawing.line(img, 26, 41, 45, 19, 5, (255, 255, 255, 255))
+        save(img, out, "control_questdone_%d" % f)

@@ -65,3 +65,22 @@ def draw(out):
         drawing.line(img, 25, 24, 25, 34, 3, (255, 230, 170, 255))
         drawing.line(img, 16, 36, 34, 36, 3, (255, 230, 170, 255))
         pngio.save(img, os.path.join(out, "main_winebuff_%d_1.png" % buff))
+
+    # The quest start (a gold "!" seal) and completion (a green tick seal)
+    # animations: nine frames each, the seal swelling in and a light running round.
+    for prefix, fill, mark in (("char_startquest_", (150, 90, 20, 230), "start"),
+                               ("char_overquest_", (30, 120, 50, 230), "over")):
+        for f in range(1, 10):
+            img = drawing.rounded_panel(264, 100, 24, fill, (255, 226, 140, 255), 3)
+            r = 14 + 3 * min(f, 6)
+            drawing.circle(img, 132, 50, r + 4, (255, 226, 140, 255))
+            drawing.circle(img, 132, 50, r, (70, 40, 10, 255) if mark == "start" else (10, 60, 20, 255))
+            if mark == "start":
+                drawing.line(img, 132, 50 - r + 8, 132, 50 + r - 16, 6, (255, 240, 180, 255))
+                drawing.circle(img, 132, 50 + r - 8, 4, (255, 240, 180, 255))
+            else:
+                drawing.line(img, 132 - r + 8, 50, 128, 50 + r - 10, 6, (220, 255, 200, 255))
+                drawing.line(img, 128, 50 + r - 10, 132 + r - 6, 50 - r + 10, 6, (220, 255, 200, 255))
+            a = (f - 1) / 9.0 * 2 * math.pi
+            drawing.circle(img, int(132 + 100 * math.cos(a)), int(50 + 34 * math.sin(a)), 7, (255, 255, 220, 230))
+            pngio.save(img, os.path.join(out, "%s%d_1.png" % (prefix, f)))

@@ -125,8 +125,24 @@ def layout():
     panel(21, (0, 150, 270, 280))
     panel(70, (0, 0, 226, 280), 21, "control_frame")
     add("tab", 71, (0, 0, 220, 270), 70)
-    panel(77, (4, 4, 214, 262), 70)
-    panel(78, (4, 4, 214, 262), 70)
+    for cid, idx, text in ((72, 0, "任务"), (73, 1, "变强")):
+        add("tabbutton", cid, (8 + idx * 104, 6, 100, 36), 71, tabidx=idx, title=text, titlecolor="0xfff2c0",
+            fontsize=20, bgimageurl="control_qtab", bgimageidx="1,21")
+    # the quest tab template: the rows' list, the row template (title 75, body
+    # 76, finish animation 257), the selection frame, the ring finish arrow and
+    # the choice list (button template 403 in container 404)
+    panel(77, (4, 46, 214, 228), 70)
+    add("listbox", 386, (0, 0, 214, 228), 77)
+    panel(74, (0, 0, 214, 100), 77)
+    label(75, (8, 6, 200, 30), 74, "", "0xffe9a0", 20, 0)
+    label(76, (8, 38, 200, 60), 74, "", "0xffffff", 17, 0)
+    anim(257, (164, 50, 44, 44), 74, "control_questdone", "6", delay=80)
+    panel(256, (0, 0, 232, 118), 77, "control_questsel", "9")
+    panel(277, (170, 10, 40, 40), 77, "control_questarrow", "1")
+    panel(402, (0, 0, 214, 228), 77, "control_frame")
+    button(403, (7, 0, 200, 52), 402, "", pic="control_btn_wide")
+    panel(404, (0, 4, 214, 224), 402)
+    panel(78, (4, 46, 214, 228), 70)
     panel(108, (0, 0, 214, 60), 78)
     button(157, (188, 110, 30, 60), 21, "", pic="main_lTaskBtn")
     # the exit panel of event maps, right of the quest tabs
@@ -260,13 +276,16 @@ def layout():
     button(294, (280, 6, 70, 38), 273, "前往", pic="control_btn_wide", size=18)
     # the gain numbers rise from x 580 in it
     panel(136, (0, 200, W, 200))
+    # the quest start and completion animation: placed at (551, -78) in its
+    # holder when it plays, so the holder's top lies that much below the band
+    panel(1350, (0, 320, W, 1))
+    panel(135, (551, -78, 264, 100), 1350)
 
     # ---- map HUD: auto-walk banner, coordinates, map name, minimap
     panel(133, (0, 0, 300, 60))
     panel(134, (0, 0, 240, 60), 133)
     button(132, (244, 8, 50, 44), 133, "", pic="control_fly")
     label(398, (0, 30, 50, 16), 132, "飞", "0xffffff", 14, 0)
-    panel(135, (0, 0, 1, 1), 133)
     panel(369, (W - 180, 40, 170, 130), 0, "control_minimap", "1")
     label(328, (W - 180, 172, 170, 26), 0, "", "0xffe9a0", 20, 0)
     label(60, (W - 180, 198, 170, 22), 0, "", "0xffffff", 18, 0)
@@ -290,15 +309,13 @@ def layout():
 
     # ---- drawn above the other panels; hidden and stopped extras
     panel(161, (0, 0, 1, 1))
-    panel(74, (0, 0, 1, 1))
     panel(307, (0, 0, 1, 1))
-    anim(257, (0, 0, 1, 1))
     anim(258, (0, 0, 1, 1))
     panel(341, (W // 2 - 200, 230, 400, 120))
 
 
 # Shown only when their feature shows them.
-HIDDEN = {3, 341, 301, 145, 146, 242, 133, 148, 162, 170, 180, 186, 190, 101, 233, 273, 287, 325, 79, 302, 306, 370, 391, 399, 415,
+HIDDEN = {3, 135, 341, 301, 145, 146, 242, 133, 148, 162, 170, 180, 186, 190, 101, 233, 273, 287, 325, 79, 302, 306, 370, 391, 399, 415,
           371, 372, 373, 374, 375, 376, 377, 378, 379, 387, 441, 200, 202, 206, 195, 220, 221, 282, 420, 438}
 
 

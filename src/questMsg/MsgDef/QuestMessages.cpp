@@ -1,0 +1,116 @@
+#include "questMsg/MsgDef/QuestMessages.h"
+
+#include "network/StructError.h"
+#include "network/WireReader.h"
+
+namespace client {
+
+namespace {
+// A received message shorter than its fixed part is refused.
+void needWhole(const ReadData& data, const StructBase& m, const char* what)
+{
+    if (data && data->size() < size_t(m.size()))
+        throw StructError(std::string(what) + ": " + std::to_string(data->size()) + " bytes, needs " +
+                          std::to_string(m.size()));
+}
+} // namespace
+
+stQuestCreate::stQuestCreate(ReadData data)
+{
+    AddProperty("info", TYPE_BYTES, info.size(), &info);
+    read(data);
+}
+
+int stQuestCreate::read(ReadData data)
+{
+    needWhole(data, *this, "stQuestCreate");
+    return Struct::read(data);
+}
+
+stQuestDoing::stQuestDoing(ReadData data)
+{
+    AddProperty("id", TYPE_DWORD);
+    AddProperty("queststatus", TYPE_BYTE);
+    AddProperty("szKillID", TYPE_STRING, 300);
+    AddProperty("nCount", TYPE_INT);
+    read(data);
+}
+
+int stQuestDoing::read(ReadData data)
+{
+    needWhole(data, *this, "stQuestDoing");
+    const int n = Struct::read(data);
+    targetdis.clear();
+    if (!data) return n;
+    WireReader r(*data, size_t(n));
+    const int64_t count = GetInt("nCount");
+    if (count < 0 || uint64_t(count) > r.remaining())
+        throw StructError("stQuestDoing: target text of " + std::to_string(count) + " bytes, " +
+                          std::to_string(r.remaining()) + " left");
+    targetdis = r.text(size_t(count), "targetdis");
+    return int(r.position());
+}
+
+void stQuestDoing::Clear()
+{
+    targetdis.clear();
+    Struct::Clear();
+}
+
+stQuestFinish::stQuestFinish(ReadData data)
+{
+    AddProperty("id", TYPE_DWORD);
+    AddProperty("queststatus", TYPE_BYTE);
+    read(data);
+}
+
+int stQuestFinish::read(ReadData data)
+{
+    needWhole(data, *this, "stQuestFinish");
+    return Struct::read(data);
+}
+
+stQuestLogin::stQuestLogin(ReadData data)
+{
+    AddProperty("infocount", TYPE_DWORD);
+    read(data);
+}
+
+int stQuestLogin::read(ReadData data)
+{
+    needWhole(data, *this, "stQuestLogin");
+    const int n = Struct::read(data);
+    infos.clear();
+    if (!data) return n;
+    WireReader r(*data, size_t(n));
+    const size_t count = r.checkCount(GetInt("infocount"), stQuestInfo::SIZE, "stQuestLogin.infocount");
+    infos.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto q = std::make_unique<stQuestInfo>();
+        r.record(*q, "stQuestLogin.info");
+        infos.push_back(std::move(q));
+    }
+    return int(r.position());
+}
+
+void stQuestLogin::Clear()
+{
+    for (auto& q : infos) q->Clear();
+    infos.clear();
+    Struct::Clear();
+}
+
+stQuestSendQuestInfo::stQuestSendQuestInfo(ReadData data)
+{
+    AddProperty("location", TYPE_BYTE);
+    AddProperty("info", TYPE_BYTES, info.size(), &info);
+    read(data);
+}
+
+int stQuestSendQuestInfo::read(ReadData data)
+{
+    needWhole(data, *this, "stQuestSendQuestInfo");
+    return Struct::read(data);
+}
+
+} // namespace client
