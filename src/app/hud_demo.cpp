@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
             hud.addAlerticon(0, {"剑客", ""});
             hud.addAlerticon(2, {"法师", ""});
             hud.setNewMailCount(1);
-            hud.setGoldandExpTip("获得金币 x1200");
+            hud.setGoldandExpTip("金币 x1200");
             hud.showMedianTip("<font color='#ffff66'>你的行会已向沙巴克宣战</font>");
             for (int id : {1, 2, 3}) hud.addBuff(id, 1800 + id * 60, 0);
             hud.onBuffList();

@@ -235,8 +235,9 @@ def layout():
             panel(blink, (0, 0, 76, 76), tip, "control_tipglow", "9")
         if tap:
             button(tap, (4, 4, 68, 68), tip, names[tip], pic="", size=24)
-    for badge, count in ((200, 201), (202, 203), (206, 207)):
-        panel(badge, (0, 0, 22, 22), 0, "control_reddot", "9")
+    # each invitation tip carries its badge at its top right corner
+    for badge, count, tip in ((200, 201, 371), (202, 203, 372), (206, 207, 373)):
+        panel(badge, (54, 0, 22, 22), tip, "control_reddot", "9")
         label(count, (0, 0, 22, 22), badge, "", "0xffffff", 14, 0)
     label(352, (0, 50, 76, 24), 376, "", "0xffe9a0", 14, 0)
     panel(351, (6, 6, 64, 44), 376)
