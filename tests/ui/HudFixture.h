@@ -2,9 +2,13 @@
 // The script channel world plus the HUD layout of the sample set, so that
 // control::getme() builds the real HUD; the main player, the map and the
 // HUD's static state start clean.
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../engine/AssetFixture.h"
+#include "../engine/BdfTestWriter.h"
 #include "ChannelFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -61,6 +65,25 @@ protected:
         t.target = target;
         platform::TouchEvent e({t}, 0);
         target->dispatchEvent(e);
+    }
+    // A row of the map HUD modes table: its id, map, name and the flags (1 to 20) it sets.
+    struct MapUiRow {
+        int id;
+        int map;
+        std::string name;
+        std::vector<int> on;
+    };
+    static void addMapUiTable(client::testing::BdfTestWriter& w, const std::vector<MapUiRow>& rows) {
+        using namespace client::testing;
+        std::vector<BdfTestWriter::Column> cols{ICol("id"), ICol("mapid"), TCol("name")};
+        for (int n = 1; n <= 20; ++n) cols.push_back(ICol("param" + std::to_string(n)));
+        std::vector<BdfTestWriter::Row> table;
+        for (const MapUiRow& r : rows) {
+            std::vector<BdfTestWriter::Cell> cells{N(r.id), N(r.map), T(r.name)};
+            for (int n = 1; n <= 20; ++n) cells.push_back(N(std::find(r.on.begin(), r.on.end(), n) != r.on.end() ? 1 : 0));
+            table.push_back(std::move(cells));
+        }
+        w.table("clientdb_mapui_config", std::move(cols), std::move(table));
     }
     size_t callCount(const std::string& text) const {
         size_t n = 0;

@@ -26,17 +26,12 @@ protected:
         // Map UI rows: 6 an event map with the exit and the alliance button, 7
         // the boss respawn map, 8 the fire event, 9 the name-hiding snatch map,
         // 0 the dungeon row.
-        std::vector<BdfTestWriter::Column> cols{ICol("id"), ICol("mapid"), TCol("name")};
-        for (int n = 1; n <= 20; ++n) cols.push_back(ICol("param" + std::to_string(n)));
-        auto row = [](int id, int map, const char* name, std::initializer_list<int> on) {
-            std::vector<BdfTestWriter::Cell> r{N(id), N(map), T(name)};
-            for (int n = 1; n <= 20; ++n) r.push_back(N(std::find(on.begin(), on.end(), n) != on.end() ? 1 : 0));
-            return BdfTestWriter::Row(std::move(r));
-        };
         BdfTestWriter w;
-        w.table("clientdb_mapui_config", cols,
-                {row(1, 6, "行会战场", {1, 2, 9, 10, 17}), row(2, 7, "魔龙岭", {2, 9, 10, 20}),
-                 row(3, 8, "上古战场", {1, 9, 10}), row(4, 9, "夺宝", {3, 9, 10, 11}), row(5, 0, "副本", {1, 8, 10})});
+        addMapUiTable(w, {{1, 6, "行会战场", {1, 2, 9, 10, 17}},
+                          {2, 7, "魔龙岭", {2, 9, 10, 20}},
+                          {3, 8, "上古战场", {1, 9, 10}},
+                          {4, 9, "夺宝", {3, 9, 10, 11}},
+                          {5, 0, "副本", {1, 8, 10}}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     }

@@ -32,16 +32,9 @@ class HudTips : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        std::vector<BdfTestWriter::Column> cols{ICol("id"), ICol("mapid"), TCol("name")};
-        for (int n = 1; n <= 20; ++n) cols.push_back(ICol("param" + std::to_string(n)));
-        auto row = [](int id, int map, const char* name, std::initializer_list<int> on) {
-            std::vector<BdfTestWriter::Cell> r{N(id), N(map), T(name)};
-            for (int n = 1; n <= 20; ++n) r.push_back(N(std::find(on.begin(), on.end(), n) != on.end() ? 1 : 0));
-            return BdfTestWriter::Row(std::move(r));
-        };
         BdfTestWriter w;
         // Map 7 shows the boss respawn list, 0 is the dungeon row.
-        w.table("clientdb_mapui_config", cols, {row(1, 7, "魔龙岭", {2, 9, 10, 20}), row(2, 0, "副本", {1, 8, 10})});
+        addMapUiTable(w, {{1, 7, "魔龙岭", {2, 9, 10, 20}}, {2, 0, "副本", {1, 8, 10}}});
         // Bosses: one found by its cell, one by its NPCs, one whose row holds more than numbers.
         w.table("clientdb_boss_tbl", {ICol("monid"), ICol("realmapid"), ICol("mapid"), ICol("X"), ICol("Y"), TCol("findNpc")},
                 {std::vector{N(2001), N(1001), N(1001), N(50), N(40), T("")},

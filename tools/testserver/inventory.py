@@ -34,14 +34,6 @@ import packets
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 
 
-class _Out:
-    def __init__(self, data, number, name):
-        self.data = data
-        self.number = number
-        self.name = name
-        self.compressed = False
-
-
 def script_id(hex_id):
     """The script form of an item id: its two 32-bit halves, low byte first, in hexadecimal."""
     raw = bytes.fromhex(hex_id)
@@ -74,7 +66,7 @@ class Inventory:
         if self.server is None or self.conn is None or self.conn.closed:
             return
         reg = self.server.registry
-        out = [_Out(packets.encode_plain(reg.encode_body(n, f)), n, reg.lookup(n).name) for n, f in items]
+        out = [packets.Outgoing(packets.encode_plain(reg.encode_body(n, f)), n, reg.lookup(n).name) for n, f in items]
         asyncio.ensure_future(self._write(out))
 
     async def _write(self, out):

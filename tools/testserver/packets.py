@@ -119,3 +119,13 @@ class Cutter:
         if body is not None and len(body) < 2:
             problems.append("body of %d bytes has no message number" % len(body))
         return Received(body, compressed, flag, type_byte, len(packet), problems)
+
+
+class Outgoing:
+    """One message (or raw bytes) ready to write."""
+
+    def __init__(self, data, number, name, compressed=False):
+        self.data = data
+        self.number = number
+        self.name = name
+        self.compressed = compressed

@@ -73,7 +73,7 @@ class RoleBook:
         out = []
         for number, fields in items:
             body = self.server.registry.encode_body(number, fields)
-            out.append(_Out(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
+            out.append(packets.Outgoing(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
         asyncio.ensure_future(self._write(conn, out))
 
     async def _write(self, conn, out):
@@ -121,11 +121,3 @@ class RoleBook:
             (301, {"errorcode": 0, "szPlayerName": name, "szAccount": account, "dwUserOnlyId": role_id}),
             (304, {"nCurrSelPlayer": 0, "roles": [role]}),
         ])
-
-
-class _Out:
-    def __init__(self, data, number, name):
-        self.data = data
-        self.number = number
-        self.name = name
-        self.compressed = False

@@ -57,16 +57,6 @@ def substitute(value, variables):
     return value
 
 
-class Outgoing:
-    """One message (or raw bytes) ready to write."""
-
-    def __init__(self, data, number, name, compressed):
-        self.data = data
-        self.number = number
-        self.name = name
-        self.compressed = compressed
-
-
 class Step:
     def __init__(self, index, kind, arg, timeout_ms, expect, sends, close, name):
         self.index = index
@@ -163,7 +153,7 @@ class Scenario:
                 if len(item) != 1:
                     raise ScenarioError("%s: raw stands alone" % where)
                 data = hex_bytes(item["raw"], where)
-                return Outgoing(data, packets.message_number(data[6:8]) if len(data) >= 8 else None,
+                return packets.Outgoing(data, packets.message_number(data[6:8]) if len(data) >= 8 else None,
                                 "raw", None)
             if "body_hex" in item:
                 if "message" in item or "fields" in item:
@@ -187,7 +177,7 @@ class Scenario:
             if "declared_size" in item or "flag" in item:
                 raise ScenarioError("%s: flag and declared_size belong to compressed packets" % where)
             data = packets.encode_plain(body, type_byte=item.get("type", 0))
-        return Outgoing(data, packets.message_number(body), name, compressed)
+        return packets.Outgoing(data, packets.message_number(body), name, compressed)
 
     def _reply(self, i, spec):
         where = "reply %d" % (i + 1)

@@ -151,7 +151,7 @@ class World:
         out = []
         for number, fields in items:
             body = self.server.registry.encode_body(number, fields)
-            out.append(_Out(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
+            out.append(packets.Outgoing(packets.encode_plain(body), number, self.server.registry.lookup(number).name))
         asyncio.ensure_future(self._write(out))
 
     async def _write(self, out):
@@ -371,11 +371,3 @@ class World:
     def stop(self):
         if self.task is not None:
             self.task.cancel()
-
-
-class _Out:
-    def __init__(self, data, number, name):
-        self.data = data
-        self.number = number
-        self.name = name
-        self.compressed = False
