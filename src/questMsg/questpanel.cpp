@@ -217,7 +217,8 @@ void questpanel::setVisible(bool v)
 
 void questpanel::frame()
 {
-    if (!frame_) return;
+    // The selection frame pulses only while it is shown (it is hidden with no quest selected).
+    if (!frame_ || !frame_->visible()) return;
     float a = frame_->alpha() + pulse_;
     if (a <= 0) a = 0, pulse_ = 0.03f;
     else if (a >= 1) a = 1, pulse_ = -0.03f;
