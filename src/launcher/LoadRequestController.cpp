@@ -74,6 +74,8 @@ void LoadRequestController::send(const std::string& method, const std::string& a
         r.headers["Pragma"] = "no-cache";
     }
     r.verifyTls = true;
+    // A redirect must lead to an address the first one would have passed as.
+    r.redirectAllowed = [](const std::string& next) { return Utils::addressAllowed(next); };
     std::weak_ptr<bool> alive = alive_;
     id_ = client_->request(std::move(r), [this, alive](const platform::HttpResponse& resp) {
         if (alive.expired()) return;

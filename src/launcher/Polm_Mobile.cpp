@@ -477,7 +477,14 @@ void Polm_Mobile::onManifest(LoadRequestController& r, bool ok) {
     }
     const fs::path file = Utils::perInstallFolder() / "filesversion.json";
     if (platform::fileExists(file)) platform::removePath(file);
-    if (!platform::writeFile(file, r.data()).ok) platform::logWarn(kTag, "the remote file manifest cannot be saved");
+    if (!platform::writeFile(file, r.data()).ok) {
+        // Without the remote manifest the worker would compare nothing and
+        // report the update complete: the version would be recorded and the
+        // files never fetched. The update fails instead, and the next start
+        // asks again.
+        platform::logWarn(kTag, "the remote file manifest cannot be saved; the update did not complete");
+        return startMain();
+    }
     mFileVersionLoaded = true;
     tryCheckFiles();
 }

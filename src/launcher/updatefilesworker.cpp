@@ -156,8 +156,11 @@ private:
             installed_ = std::move(*installed);
         } else {
             // First run: the packaged manifest, in its stored form, becomes the installed one.
+            // When that copy cannot be written the final write below fails too
+            // and the check ends in "fail".
             auto bytes = platform::readFile(filein);
-            if (bytes) platform::writeFile(lastPath_, *bytes);
+            if (bytes && !platform::writeFile(lastPath_, *bytes).ok)
+                platform::logWarn(kTag, "the installed manifest cannot be written");
             installed_ = packaged_;
         }
         allsize_ = downloadessize_ = 0;
@@ -255,6 +258,9 @@ private:
             r.kind = platform::HttpRequest::Kind::Content;
             r.timeoutMs = timeoutMs_;
             r.verifyTls = true;
+            r.redirectAllowed = [hosts = plainHosts_](const std::string& next) {
+                return Utils::addressAllowed(next, hosts);
+            };
             auto key = std::make_shared<platform::HttpClient::Id>(0);
             r.onProgress = [this, key](uint64_t received, uint64_t) {
                 ++activity_;
@@ -304,27 +310,39 @@ private:
         sendNext();
     }
 
-    // The installed manifest after the files that arrived in this round.
-    void flushManifest() {
-        if (!manifestDirty_) return;
+    // The installed manifest after the files that arrived in this round; a
+    // failed write is tried again with the next round. True when written.
+    bool flushManifest() {
+        if (!manifestDirty_) return true;
+        if (!installed_.write(lastPath_)) {
+            platform::logWarn(kTag, "the installed manifest cannot be written");
+            return false;
+        }
         manifestDirty_ = false;
-        if (!installed_.write(lastPath_)) platform::logWarn(kTag, "the installed manifest cannot be written");
+        return true;
     }
 
     void finishWork() {
         downloading_ = false;
         http_.reset();
-        const bool complete = failed_ == 0;
+        const std::string before = installed_.ver;
+        bool complete = failed_ == 0;
         if (remote_ && complete) installed_.ver = remote_->ver;
         manifestDirty_ = true;
-        flushManifest();
+        if (!flushManifest()) {
+            // What is on disk does not say what is installed: the update has
+            // not completed, whatever arrived.
+            complete = false;
+            installed_.ver = before;
+        }
         // The most transfers that ran at once: a diagnostic member the proxy ignores.
         const json peak{{"peakParallel", peak_}};
         if (complete) {
             send("finish", {}, peak);
         } else {
-            platform::logWarn(kTag, std::to_string(failed_) + " files did not arrive with their CRC; the version stays " +
-                                        installed_.ver);
+            if (failed_ > 0)
+                platform::logWarn(kTag, std::to_string(failed_) + " files did not arrive with their CRC; the version stays " +
+                                            installed_.ver);
             send("fail", {}, peak);
         }
     }

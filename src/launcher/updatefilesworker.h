@@ -18,9 +18,11 @@ namespace client::launcher {
 // writes it under a temporary name and renames it into place (a killed
 // download leaves the old file or the new one, never a part), and rewrites
 // the installed manifest as files arrive. Only when every listed file arrived
-// with its CRC does the installed manifest take the remote version and the
-// worker report "finish"; otherwise it reports "fail" and keeps the old
-// version, so the next start fetches what is missing.
+// with its CRC, and the installed manifest could be written, does it take the
+// remote version and the worker report "finish"; otherwise it reports "fail"
+// and keeps the old version, so the next start fetches what is missing.
+// Each redirect of a file request is checked like the content server's own
+// address (https, or a plain-http host of "plainHttpHosts").
 //
 // Worker properties (given at start): "parallel" (transfers at once, default
 // 4), "plainHttpHosts" (hosts that may be reached over plain http: the local

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 #include <pwd.h>
@@ -101,9 +102,58 @@ std::optional<std::string> readTextFile(const fs::path& path, std::string* error
     return std::string(bytes->begin(), bytes->end());
 }
 
+namespace {
+
+struct Capacity {
+    std::mutex lock;
+    fs::path folder; // empty: no limit
+    uint64_t bytes = 0;
+};
+Capacity& capacity() {
+    static Capacity c;
+    return c;
+}
+
+// True when the write of `size` bytes to `path` fits the test capacity (or none is set).
+bool fitsCapacity(const fs::path& path, size_t size) {
+    Capacity& c = capacity();
+    std::lock_guard<std::mutex> hold(c.lock);
+    if (c.folder.empty() || !pathInside(c.folder, path)) return true;
+    uint64_t used = 0;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    for (fs::recursive_directory_iterator it(c.folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        if (fs::weakly_canonical(it->path(), e2) == target) continue; // replaced by this write
+        used += it->file_size(e2);
+    }
+    return used + size <= c.bytes;
+}
+
+} // namespace
+
+void setFolderCapacityForTests(const fs::path& folder, uint64_t bytes) {
+    Capacity& c = capacity();
+    std::lock_guard<std::mutex> hold(c.lock);
+    c.folder = folder;
+    c.bytes = bytes;
+}
+
+void clearFolderCapacityForTests() {
+    Capacity& c = capacity();
+    std::lock_guard<std::mutex> hold(c.lock);
+    c.folder.clear();
+}
+
 FileResult writeFile(const fs::path& path, const void* data, size_t size) {
     FileResult r;
     std::error_code ec;
+    if (!fitsCapacity(path, size)) {
+        r.error = "cannot write " + path.string() + ": " + std::strerror(ENOSPC);
+        logWarn(kTag, r.error);
+        return r;
+    }
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) {

@@ -31,6 +31,11 @@ std::optional<Bytes> readFile(const std::filesystem::path& path, std::string* er
 std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* error = nullptr);
 // Writes through a temporary file and a rename, creating parent folders.
 FileResult writeFile(const std::filesystem::path& path, const void* data, size_t size);
+// A test's stand-in for a nearly full disk: from now on writeFile refuses a
+// file under `folder` (as a full disk would) when the files there would then
+// hold more than `bytes`. Another call replaces it; clearFolderCapacity ends it.
+void setFolderCapacityForTests(const std::filesystem::path& folder, uint64_t bytes);
+void clearFolderCapacityForTests();
 inline FileResult writeFile(const std::filesystem::path& path, const Bytes& b) { return writeFile(path, b.data(), b.size()); }
 inline FileResult writeFile(const std::filesystem::path& path, const std::string& s) { return writeFile(path, s.data(), s.size()); }
 bool fileExists(const std::filesystem::path& path);

@@ -43,6 +43,7 @@ struct HttpClient::Impl {
         size_t reported = 0; // body bytes last given to onProgress
         size_t limit = 0;
         bool tooLarge = false;
+        int hops = 0; // redirects taken under the request's own check
     };
     size_t serviceLimit = kDefaultServiceBodyLimit;
     size_t contentLimit = kDefaultContentBodyLimit;
@@ -111,6 +112,60 @@ struct HttpClient::Impl {
         release(t);
         ready.push_back(std::move(f));
     }
+
+    void fail(Id id, Transfer& t, const std::string& error, bool security) {
+        HttpResponse& r = t.response;
+        r.ok = false;
+        r.securityError = security;
+        r.error = error;
+        r.body.clear();
+        logWarn(kTag, withoutQuery(t.request.url) + " failed: " + error);
+        Finished f{id, std::move(t.response), std::move(t.done)};
+        release(t);
+        ready.push_back(std::move(f));
+    }
+
+    // Creates the transfer's handle for its request and starts it; an error
+    // text when it cannot start.
+    std::string open(Id id, Transfer& t);
+
+    // A finished transfer whose request checks its redirects: true when the
+    // answer was a redirect that has been dealt with (followed under the
+    // same id, or refused).
+    bool redirected(Id id, std::unique_ptr<Transfer>& t, CURLcode code) {
+        if (code != CURLE_OK || !t->request.redirectAllowed) return false;
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        char* next = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &next);
+        if (status < 300 || status >= 400 || !next || !*next) return false;
+        const std::string url = next;
+        if (++t->hops > HttpRequest::kMaxRedirects) {
+            fail(id, *t, "too many redirects", false);
+            return true;
+        }
+        if (!t->request.redirectAllowed(url)) {
+            fail(id, *t, "redirect to " + withoutQuery(url) + " refused: not an allowed address", true);
+            return true;
+        }
+        logTrace(kTag, withoutQuery(t->request.url) + " redirects to " + withoutQuery(url));
+        release(*t);
+        t->request.url = url;
+        if (status == 303 && t->request.method == HttpRequest::Method::Post) {
+            t->request.method = HttpRequest::Method::Get;
+            t->request.body.clear();
+        }
+        t->response = HttpResponse{};
+        t->errorText[0] = 0;
+        t->reported = 0;
+        t->tooLarge = false;
+        if (const std::string error = open(id, *t); !error.empty()) {
+            fail(id, *t, error, false);
+            return true;
+        }
+        active[id] = std::move(t);
+        return true;
+    }
 };
 
 namespace {
@@ -162,37 +217,24 @@ HttpClient::~HttpClient() {
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
-    Impl& d = *impl_;
-    Id id = d.next++;
-    auto t = std::make_unique<Impl::Transfer>();
-    t->request = std::move(req);
-    t->done = std::move(done);
-    const HttpRequest& r = t->request;
-
-    auto failNow = [&](const std::string& error) {
-        // Even a request that cannot start answers from poll(), never from here.
-        logWarn(kTag, withoutQuery(r.url) + " failed: " + error);
-        HttpResponse resp;
-        resp.error = error;
-        d.ready.push_back({id, std::move(resp), std::move(t->done)});
-        return id;
-    };
-    if (!d.multi) return failNow("the HTTP client is not available");
+std::string HttpClient::Impl::open(Id id, Transfer& t) {
+    if (!multi) return "the HTTP client is not available";
     CURL* e = curl_easy_init();
-    if (!e) return failNow("cannot create an HTTP transfer");
-    t->easy = e;
+    if (!e) return "cannot create an HTTP transfer";
+    t.easy = e;
+    const HttpRequest& r = t.request;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    t->limit = r.maxBodyBytes > 0 ? r.maxBodyBytes : bodyLimit(r.kind);
+    t.limit = r.maxBodyBytes > 0 ? r.maxBodyBytes : (r.kind == HttpRequest::Kind::Content ? contentLimit : serviceLimit);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     // A declared length above the limit is refused before the body comes.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limit));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 0));
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    // A request with its own redirect check takes each hop itself (poll).
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.redirectAllowed ? 0L : 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(HttpRequest::kMaxRedirects));
     // Addresses come from settings and servers: nothing but the web.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -205,14 +247,31 @@ HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
     }
-    for (const auto& [name, value] : r.headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : r.headers) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
     // No "Expect: 100-continue" round trip for POST bodies.
-    if (r.method == HttpRequest::Method::Post) t->headers = curl_slist_append(t->headers, "Expect:");
-    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    if (r.method == HttpRequest::Method::Post) t.headers = curl_slist_append(t.headers, "Expect:");
+    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
     curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
-    if (curl_multi_add_handle(d.multi, e) != CURLM_OK) {
-        d.release(*t);
-        return failNow("cannot start the HTTP transfer");
+    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+        release(t);
+        return "cannot start the HTTP transfer";
+    }
+    return {};
+}
+
+HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
+    Impl& d = *impl_;
+    Id id = d.next++;
+    auto t = std::make_unique<Impl::Transfer>();
+    t->request = std::move(req);
+    t->done = std::move(done);
+    if (const std::string error = d.open(id, *t); !error.empty()) {
+        // Even a request that cannot start answers from poll(), never from here.
+        logWarn(kTag, withoutQuery(t->request.url) + " failed: " + error);
+        HttpResponse resp;
+        resp.error = error;
+        d.ready.push_back({id, std::move(resp), std::move(t->done)});
+        return id;
     }
     d.active[id] = std::move(t);
     return id;
@@ -277,7 +336,7 @@ void HttpClient::poll() {
             if (it == d.active.end()) continue;
             std::unique_ptr<Impl::Transfer> t = std::move(it->second);
             d.active.erase(it);
-            d.finish(id, *t, code);
+            if (!d.redirected(id, t, code)) d.finish(id, *t, code);
         }
         // Progress of the transfers still running, after the finished ones
         // left: a handler may start or cancel transfers.

@@ -28,6 +28,12 @@ struct HttpRequest {
     // Called from poll() while the body arrives: bytes so far and the length
     // the server announced (0 when it announced none).
     std::function<void(uint64_t received, uint64_t announced)> onProgress;
+    // When set, a redirect is followed only when this approves its address,
+    // asked again on every hop (at most kMaxRedirects); a refused one ends
+    // the request as a security refusal. When empty, redirects to http or
+    // https addresses are followed without a check.
+    std::function<bool(const std::string& url)> redirectAllowed;
+    static constexpr int kMaxRedirects = 5;
 };
 
 struct HttpResponse {

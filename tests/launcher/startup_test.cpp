@@ -4,6 +4,7 @@
 // watchdog, the store and size alerts, a missing main module and the splash.
 #include <zlib.h>
 
+#include "../platform/io_test_support.h"
 #include "LauncherFixture.h"
 #include "launcher/FileManifest.h"
 #include "launcher/LauncherWidgets.h"
@@ -62,6 +63,46 @@ protected:
         loader = Polm_Android_loader::create();
         rt.stage().addChild(loader);
         return Polm_Mobile::getme();
+    }
+
+    // The next start of the application: the same folders and server.
+    Polm_Mobile& restart() {
+        if (loader) loader->removeFromParent(true);
+        loader.reset();
+        Polm_Mobile::reset();
+        UpdateWorker::reset();
+        Utils::reset();
+        SystemUtil::reset();
+        starts = 0;
+        startedCdn.reset();
+        return launch("android");
+    }
+
+    // A packaged manifest of version 1 and an update of version 2 on the
+    // test server; the files of the update are returned by path.
+    std::map<std::string, std::string> offerUpdate(int smallFiles, json extra = json::object()) {
+        std::map<std::string, std::string> files{{"assets/ui/a.bin", std::string(3000, 'a')}};
+        for (int i = 0; i < smallFiles; ++i)
+            files["assets/ui/a_file_with_a_long_name_" + std::to_string(i) + ".bin"] = std::to_string(i);
+        write(app / "filesversion.json", R"({"ver":"1","files":{}})");
+        for (auto& [path, bytes] : files) write(dir / "content" / path, bytes);
+        json update{{"folder", (dir / "content").string()}, {"ver", "2"}};
+        update.update(extra);
+        json routes = extra.contains("redirects") ? json{{"/elsewhere/a.bin", {{"text", files["assets/ui/a.bin"]}}}}
+                                                  : json::object();
+        serve(routes, update);
+        return files;
+    }
+
+    // Confirms the size alert whenever it shows, until the main module starts.
+    bool startedConfirming(Polm_Mobile& l) {
+        return pumpUntil([&] {
+            if (l.step() == Polm_Mobile::Step::Confirming && l.alertBox() && l.alertBox()->visible()) {
+                frames(30);
+                tapOn(l.alertBox()->confirmButton());
+            }
+            return starts > 0;
+        });
     }
 
     bool started() { return pumpUntil([&] { return starts > 0 || Polm_Mobile::getme().step() == Polm_Mobile::Step::NoMainModule; }); }
@@ -243,6 +284,73 @@ TEST_F(LauncherStartup, SizeAlertThenBarThenRecordThenMain) {
     EXPECT_EQ(info->ver, "2");
     EXPECT_EQ(info->cdn, server->base() + "/update/");
     EXPECT_EQ(startedCdn, server->base() + "/update/");
+}
+
+TEST_F(LauncherStartup, AFullDiskFailsTheUpdateAndTheNextStartWithRoomFetchesTheFiles) {
+    // The remote manifest of 40 files is larger than the 1 KiB the
+    // per-installation folder takes.
+    const auto files = offerUpdate(40);
+    platform::setFolderCapacityForTests(perInstall(), 1024);
+    {
+        iotest::LogCapture logs;
+        Polm_Mobile& l = launch("android");
+        ASSERT_TRUE(started());
+        EXPECT_EQ(l.alertBox(), nullptr); // nothing offered for download
+        EXPECT_TRUE(logs.hasProblem({"remote file manifest cannot be saved"}));
+    }
+    platform::clearFolderCapacityForTests();
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(fs::exists(perInstall() / "update.info"));
+    EXPECT_FALSE(fs::exists(perInstall() / "filesversion.json"));
+    EXPECT_FALSE(fs::exists(perInstall() / "assets/ui/a.bin"));
+
+    Polm_Mobile& again = restart();
+    ASSERT_TRUE(startedConfirming(again));
+    EXPECT_NE(again.lastCheckAddress().find("?ver=&"), std::string::npos) << again.lastCheckAddress();
+    for (auto& [path, bytes] : files) EXPECT_EQ(read(perInstall() / path), bytes) << path;
+    auto info = UpdateInfo::read(perInstall() / "update.info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->ver, "2");
+    EXPECT_EQ(FileManifest::read(perInstall() / "lastversion.json")->ver, "2");
+}
+
+TEST_F(LauncherStartup, RedirectsAreFollowedOnlyToAllowedAddresses) {
+    struct Case {
+        std::string name;
+        json redirects;
+        bool installed;
+        bool refused; // by the address check (else the hop itself failed or worked)
+    };
+    // localhost is the same test server under a name the settings do not allow.
+    const std::vector<Case> cases = {
+        {"the manifest to a host not allowed",
+         {{"filesversion.json", "http://localhost:$http_port/update/filesversion.json"}}, false, true},
+        {"a file to a host not allowed", {{"assets/ui/a.bin", "http://localhost:$http_port/elsewhere/a.bin"}}, false,
+         true},
+        {"a file to an https address (allowed; this server does not speak it)",
+         {{"assets/ui/a.bin", "https://127.0.0.1:$http_port/elsewhere/a.bin"}}, false, false},
+        {"a file to an allowed address", {{"assets/ui/a.bin", "http://127.0.0.1:$http_port/elsewhere/a.bin"}}, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const auto files = offerUpdate(0, {{"redirects", c.redirects}});
+        iotest::LogCapture logs;
+        Polm_Mobile& l = launch("android");
+        ASSERT_TRUE(startedConfirming(l));
+        EXPECT_EQ(fs::exists(perInstall() / "update.info"), c.installed);
+        EXPECT_EQ(fs::exists(perInstall() / "assets/ui/a.bin"), c.installed);
+        if (c.installed) {
+            EXPECT_EQ(read(perInstall() / "assets/ui/a.bin"), files.at("assets/ui/a.bin"));
+            EXPECT_EQ(server->countOnce("/elsewhere/a.bin", 1), 1);
+        } else {
+            EXPECT_TRUE(logs.hasProblem({"http", "failed"}));
+            EXPECT_EQ(logs.hasProblem({"redirect", "refused"}), c.refused);
+            EXPECT_EQ(server->count("/elsewhere/a.bin"), 0);
+        }
+    }
 }
 
 TEST_F(LauncherStartup, MissingOrForeignMainModuleIsAlertedAndLogged) {

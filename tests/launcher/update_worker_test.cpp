@@ -180,6 +180,35 @@ TEST_F(LauncherWorker, CrcBadAndFailedFilesKeepTheOldVersion) {
     EXPECT_EQ(FileManifest::read(perInstall() / "lastversion.json")->ver, "2");
 }
 
+TEST_F(LauncherWorker, AnInstalledManifestThatCannotBeWrittenEndsInFailAndIsMendedNextTime) {
+    const std::string a(2000, 'a');
+    write(app / "filesversion.json", manifest("1", {}).dump());
+    write(perInstall() / "lastversion.json", manifest("1", {}).dump());
+    write(perInstall() / "filesversion.json", manifest("2", {{"assets/ui/a.bin", a}}).dump());
+    offer("assets/ui/a.bin", a);
+    serve();
+    // Room for the file and a little more, not for the manifest that records it.
+    uint64_t used = 0;
+    for (auto& e : fs::recursive_directory_iterator(perInstall()))
+        if (e.is_regular_file()) used += e.file_size();
+    platform::setFolderCapacityForTests(perInstall(), used + a.size() + 8);
+    runWorker();
+    platform::clearFolderCapacityForTests();
+    EXPECT_TRUE(has("error"));
+    EXPECT_FALSE(has("complete"));
+    EXPECT_EQ(read(perInstall() / "assets/ui/a.bin"), a);
+    EXPECT_EQ(FileManifest::read(perInstall() / "lastversion.json")->ver, "1");
+
+    // With room the copy in place is recognised and recorded, not fetched again.
+    runWorker();
+    EXPECT_TRUE(has("complete"));
+    EXPECT_EQ(server->countOnce("/update/assets/ui/a.bin", 1), 1);
+    auto installed = FileManifest::read(perInstall() / "lastversion.json");
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->ver, "2");
+    EXPECT_NE(installed->find("assets/ui/a.bin"), nullptr);
+}
+
 TEST_F(LauncherWorker, ADownloadCutOffHalfwayLeavesNoHalfFileAndIsFetchedAgain) {
     const std::string big(300000, 'x');
     const std::string old = "the old layout";

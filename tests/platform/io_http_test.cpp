@@ -47,7 +47,12 @@ public:
                {{"/hello.txt", {{"text", "你好, world"}}},
                 {"/slow.php", {{"text", "late"}, {"delay_ms", 1500}}},
                 {"/broken.php", {{"status", 500}, {"text", "oops"}}},
-                {"/post.php", {{"json", {{"ok", 1}}}}}}}}}};
+                {"/post.php", {{"json", {{"ok", 1}}}}},
+                {"/hop.php", {{"location", "/hello.txt"}}},
+                {"/twohops.php", {{"location", "http://127.0.0.1:$http_port/hop.php?key=S3CR3T"}}},
+                {"/away.php", {{"location", "http://localhost:$http_port/hello.txt?key=S3CR3T"}}},
+                {"/later-away.php", {{"location", "/away.php"}}},
+                {"/loop.php", {{"location", "/loop.php"}, {"status", 307}}}}}}}};
         std::ofstream(dir / "scenario.json") << scenario.dump(2);
 
         int out[2];
@@ -235,6 +240,55 @@ TEST_F(HttpTest, FailuresGiveOkFalseAClearErrorAndALogLine) {
         EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
         EXPECT_TRUE(logs.hasProblem({"http", "failed"}));
     }
+}
+
+TEST_F(HttpTest, ARequestWithItsOwnRedirectCheckAsksItOnEveryHop) {
+    // The check passes only this peer's loopback address, as a list of
+    // plain-http hosts would; localhost is the same server under another name.
+    std::vector<std::string> asked;
+    auto check = [&](const std::string& url) {
+        asked.push_back(url);
+        return url.rfind("http://127.0.0.1:", 0) == 0;
+    };
+    struct Case {
+        std::string name, path;
+        bool ok;
+        bool security;
+        std::string errorHas;
+        size_t hops;
+    };
+    const std::vector<Case> cases = {
+        {"one allowed hop", "/hop.php", true, false, "", 1},
+        {"two allowed hops", "/twohops.php", true, false, "", 2},
+        {"a hop to a host not allowed", "/away.php", false, true, "refused", 1},
+        {"a later hop not allowed", "/later-away.php", false, true, "refused", 2},
+        {"a loop", "/loop.php", false, false, "too many redirects", size_t(HttpRequest::kMaxRedirects)},
+    };
+    HttpClient http;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        iotest::LogCapture logs;
+        HttpRequest r;
+        r.url = peer_->url(c.path);
+        r.redirectAllowed = check;
+        HttpResponse got = fetch(http, r);
+        EXPECT_EQ(got.ok, c.ok) << got.error;
+        EXPECT_EQ(got.securityError, c.security);
+        EXPECT_EQ(asked.size(), c.hops);
+        if (c.ok) {
+            EXPECT_EQ(got.text(), "你好, world");
+        } else {
+            EXPECT_NE(got.error.find(c.errorHas), std::string::npos) << got.error;
+            EXPECT_TRUE(got.body.empty());
+            EXPECT_TRUE(logs.hasProblem({"http", "failed"}));
+            EXPECT_FALSE(logs.mentions("S3CR3T"));
+        }
+    }
+    // Without a check of its own a request follows as before.
+    HttpResponse followed = fetch(http, peer_->url("/away.php"));
+    EXPECT_TRUE(followed.ok) << followed.error;
+    EXPECT_EQ(followed.text(), "你好, world");
 }
 
 TEST_F(HttpTest, QueryTextsStayOutOfTheLog) {

@@ -6,11 +6,12 @@ Routes come from the scenario:
       "routes": {
         "/getUpdate.php": {"json": {"content": "http://127.0.0.1:$http_port/"}},
         "/getNotice.php": {"text": "...", "delay_ms": 3000},
-        "/broken.php":    {"status": 500, "text": "oops"}
+        "/broken.php":    {"status": 500, "text": "oops"},
+        "/moved.php":     {"location": "http://localhost:$http_port/x"}
       }
     }
 A route answers whatever the query; "delay_ms" holds the answer back (timeout
-tests). Unknown paths, and files outside the static folder, get 404. The
+tests); "location" makes it a redirect there (status 302 unless given). Unknown paths, and files outside the static folder, get 404. The
 launcher's update service and content server are update_service.py ("update").
 """
 
@@ -32,7 +33,7 @@ class Route:
     def __init__(self, path, route):
         if not isinstance(route, dict):
             raise ValueError("http route %s: an answer is an object" % path)
-        known = {"json", "text", "status", "delay_ms", "content_type", "versioned"}
+        known = {"json", "text", "status", "delay_ms", "content_type", "versioned", "location"}
         unknown = set(route) - known
         if unknown:
             raise ValueError("http route %s: unknown keys %s" % (path, ", ".join(sorted(unknown))))
@@ -50,7 +51,10 @@ class Route:
             self.body = text.encode("utf-8")
             self.content_type = "text/plain; charset=utf-8"
         self.content_type = route.get("content_type", self.content_type)
-        self.status = route.get("status", 200)
+        self.location = route.get("location")
+        if self.location is not None and not isinstance(self.location, str):
+            raise ValueError("http route %s: location must be a text" % path)
+        self.status = route.get("status", 302 if self.location is not None else 200)
         self.delay_ms = route.get("delay_ms", 0)
         if not isinstance(self.status, int) or not 100 <= self.status <= 599:
             raise ValueError("http route %s: status %r" % (path, self.status))
@@ -136,10 +140,12 @@ class HttpService:
             if route.delay_ms:
                 time.sleep(route.delay_ms / 1000.0)
             status, ctype, body = route.status, route.content_type, route.body
+            location = route.location
             if route.versioned and login_routes.unchanged(route.answer_json, url.query):
                 body = b"nochange"
         else:
             status, ctype, body = self._static(path)
+            location = None
         record = {"http": handler.command, "path": path, "query": url.query, "status": status}
         if request_body:
             record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
@@ -147,6 +153,8 @@ class HttpService:
             handler.send_response(status)
             handler.send_header("Content-Type", ctype)
             handler.send_header("Content-Length", str(len(body)))
+            if location is not None:
+                handler.send_header("Location", location)
             handler.end_headers()
             handler.wfile.write(body)
             handler.wfile.flush()

@@ -13,6 +13,10 @@ Scenario:
                                        send that part of the file, then hold the
                                        rest back for good (screenshots mid-download)
         "answer": {...}                answer of /getUpdate.php in place of the usual one
+        "redirects": {"assets/ui/a.bin": "http://localhost:$http_port/update/assets/ui/a.bin"}
+                                       answer these content paths (or
+                                       "filesversion.json") with a 302 there;
+                                       $http_port is this server's port
       }
     }
 or on the command line: server.py --update DIR [--update-ver V], which
@@ -43,7 +47,8 @@ class UpdateService:
     def __init__(self, spec, base_dir, over_route=False):
         if not isinstance(spec, dict):
             raise ValueError("http update: an object")
-        known = {"folder", "ver", "content_base", "rate_bytes_per_s", "stop_mid_file", "stall_file", "answer"}
+        known = {"folder", "ver", "content_base", "rate_bytes_per_s", "stop_mid_file", "stall_file", "answer",
+                 "redirects"}
         unknown = set(spec) - known
         if unknown:
             raise ValueError("http update: unknown keys %s" % ", ".join(sorted(unknown)))
@@ -73,6 +78,9 @@ class UpdateService:
                 raise ValueError("http update: stall_file needs a path")
             self.stall_path, self.stall_at = stall["path"], float(stall.get("at", 0.5))
         self.answer = spec.get("answer")
+        self.redirects = spec.get("redirects", {})
+        if not isinstance(self.redirects, dict) or not all(isinstance(v, str) for v in self.redirects.values()):
+            raise ValueError("http update: redirects maps paths to addresses")
         self.lock = threading.Lock()
         self.fallback_root = None  # the static folder, set by the HTTP service
         self.over_route = over_route  # answers /getUpdate.php in place of a scenario's route
@@ -117,6 +125,10 @@ class UpdateService:
                 body = json.dumps({"Ver": self.ver, "content": "http://%s%s" % (host, self.base)}).encode("utf-8")
             return self._send(handler, 200, "text/plain; charset=utf-8", body, record)
         relative = urllib.parse.unquote(path[len(self.base):])
+        if relative in self.redirects:
+            port = str(handler.server.server_address[1])
+            location = self.redirects[relative].replace("$http_port", port)
+            return self._send(handler, 302, "text/plain", b"moved", record, location=location)
         if relative == "filesversion.json":
             return self._send(handler, 200, "application/json", self.manifest(), record)
         data = self._file(relative)
@@ -130,7 +142,7 @@ class UpdateService:
         stall = self.stall_at if relative == self.stall_path else None
         return self._send(handler, 200, "application/octet-stream", data, record, cut, stall)
 
-    def _send(self, handler, status, ctype, body, record, cut=False, stall=None):
+    def _send(self, handler, status, ctype, body, record, cut=False, stall=None, location=None):
         # The request is reported once its answer is out (or, for a stalled
         # file, once the stall begins): a scenario that ends on this request
         # must not stop the server before the answer went out.
@@ -139,6 +151,8 @@ class UpdateService:
             handler.send_response(status)
             handler.send_header("Content-Type", ctype)
             handler.send_header("Content-Length", str(len(body)))
+            if location is not None:
+                handler.send_header("Location", location)
             if cut:
                 handler.send_header("Connection", "close")
             handler.end_headers()
