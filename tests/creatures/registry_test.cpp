@@ -70,6 +70,7 @@ TEST_F(Registry, LatestMessagePerIdWinsAndRemovalCancelsTheQueue) {
     frame(16, 20); // the budget is spent: nothing is created
     EXPECT_EQ(CreatureManager::queuedCount(), 1u);
     Brov_Main::g_gameProc = Brov_Main::PROG_LOADMAP; // while a map loads nothing is created either
+    StageEngine::getme().nThisFrameTimeBeginAt = clock.nowMs();
     CreatureManager::Process();
     EXPECT_EQ(CreatureManager::queuedCount(), 1u);
     frame(16, 0);
