@@ -134,6 +134,9 @@ protected:
     // The road on the demo scenario: the staff panel's account login, the
     // role list, the scenario's role entered and the map reached.
     bool enterDemoWorld(uint16_t gamePort);
+    // The road of road(): the account login, the role list, the second role
+    // tapped and entered (the map is still to come).
+    bool enterRoadRole(uint16_t gamePort);
     size_t notes(const std::string& call) { return StandInCalls::count(call); }
     bool logged(const std::string& part) const
     {
@@ -154,6 +157,16 @@ void accountLogin(NewselectserverDialog& d, uint16_t port, const std::string& ac
     d.selectServer({{"name", "本地"}, {"ip", "127.0.0.1"}, {"port", std::to_string(port)}, {"zoneid", zone},
                     {"trueid", zone}, {"tradeid", "1"}});
     d.onLoginPlat();
+}
+
+bool ClientLogin::enterRoadRole(uint16_t gamePort)
+{
+    startToLogin();
+    accountLogin(NewselectserverDialog::getme(), gamePort, "abc", "secret");
+    if (!until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; })) return false;
+    selectrole::getme().tapRow(1);
+    selectrole::getme().EnterGame();
+    return true;
 }
 
 bool ClientLogin::enterDemoWorld(uint16_t gamePort)
@@ -566,11 +579,7 @@ TEST_F(ClientLogin, ABannerLineOfAnotherPlayerIsMarqueeTextAndALinkFloodIsReport
     e2e::TestServerRun server("client_banner", {{"name", "client_banner"}, {"timeout_ms", 60000}, {"steps", steps}});
     ASSERT_TRUE(server.started());
 
-    startToLogin();
-    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "abc", "secret");
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    selectrole::getme().tapRow(1);
-    selectrole::getme().EnterGame();
+    ASSERT_TRUE(enterRoadRole(server.gamePort()));
     ASSERT_TRUE(untilInGame());
     advance(500); // the stage-ready message
     control& hud = control::getme();
@@ -624,11 +633,7 @@ TEST_F(ClientLogin, TwoMapEntriesInOnePassKeepTheSecondMapsSightAndDrops)
     e2e::TestServerRun server("client_two_entries", {{"name", "client_two_entries"}, {"timeout_ms", 60000}, {"steps", steps}});
     ASSERT_TRUE(server.started());
 
-    startToLogin();
-    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "abc", "secret");
-    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
-    selectrole::getme().tapRow(1);
-    selectrole::getme().EnterGame();
+    ASSERT_TRUE(enterRoadRole(server.gamePort()));
     // The first map's data, its completion starts the second; then the second's.
     bool firstReachedGame = false;
     for (int change = 0; change < 2 && Brov_Main::g_gameProc != Brov_Main::PROG_GAME; ++change) {
