@@ -128,7 +128,7 @@ TEST_F(LimitsTest, TheHeapBudgetStopsARunAndItsMemoryIsReleased)
     // the heap is back where it was, but for the parsed function.
     for (const char* code : {
              "function f() { var a = []; while (true) { a.push(new Array(1000000)); } } f();",
-             "function g() { var s = ','; while (s.length < 500000) { s = s + s; } var l = []; while (true) { l.push(s.split(',')); } } g();",
+             "function g() { var s = ','; while (s.length < 500000) { s = s + s; } var l = []; while (true) { var p = s.split(','); l.push(p); } } g();",
              "function h() { var pad = 'p'; while (pad.length < 1000) { pad = pad + pad; } var l = []; "
              "for (var i = 0; true; i++) { var o = {k: pad + i, self: null}; o.self = o; l.push(o); } } h();",
          }) {

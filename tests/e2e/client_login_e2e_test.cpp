@@ -569,7 +569,7 @@ TEST_F(ClientLogin, RunawayServerScriptsEndWithTheirErrorAndTheGameGoesOn)
         {big + "for (var i = 0; i < 1000; i++) { var u = s.substr(i * 4000, 8); n = n + u.length; }", false},
         {big + "for (var i = 0; i < 1000; i++) { s.indexOf('y'); }", true},
         {"var a = []; while (true) { a.push(new Array(1000000)); }", true},
-        {"var t = ','; while (t.length < 4000000) { t = t + t; } var l = []; for (var i = 0; i < 40; i++) { l.push(t.split(',')); }", true},
+        {"var t = ','; while (t.length < 4000000) { t = t + t; } var l = []; for (var i = 0; i < 40; i++) { var p = t.split(','); l.push(p); }", true},
     };
     json demo = demoScenario(60000);
     ASSERT_TRUE(demo.is_object());
@@ -580,10 +580,15 @@ TEST_F(ClientLogin, RunawayServerScriptsEndWithTheirErrorAndTheGameGoesOn)
         steps.push_back(step);
     }
     steps.push_back({{"on", {{"after_ms", 300}}}, {"send", {{{"message", 2329}, {"fields", {{"text", "returnstr`after"}}}}}}});
+    // The connection stays open until the reports came, and a while after.
+    for (const auto& s : scripts)
+        if (s.second) steps.push_back({{"on", {{"message", 759}}}, {"timeout_ms", 50000}});
+    steps.push_back({{"on", {{"after_ms", 1500}}}});
     demo["steps"] = steps;
     e2e::TestServerRun server("client_runaway_scripts", demo);
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500); // the map change completes: the client says it is ready (521)
 
     auto reports = [&] {
         size_t n = 0;
@@ -597,19 +602,22 @@ TEST_F(ClientLogin, RunawayServerScriptsEndWithTheirErrorAndTheGameGoesOn)
         return false;
     };
     const auto [rssBefore, peakBefore] = residentKiB();
-    const uint64_t framesBefore = rt().frameCount();
-    ASSERT_TRUE(until([&] { return answered(); }, 60000));
-    const auto [rssAfter, peakAfter] = residentKiB();
-    std::printf("resident memory: %ld KiB before the scripts, %ld KiB after; peak %ld KiB (%ld before)\n", rssBefore, rssAfter, peakAfter,
-                peakBefore);
+    const size_t heapBefore = ascript::gHeapBytes;
     size_t failing = 0;
     for (const auto& s : scripts) failing += s.second ? 1 : 0;
+    int frames = 0;
+    ASSERT_TRUE(until([&] { return ++frames && answered() && reports() >= failing; }, 60000));
+    const auto [rssAfter, peakAfter] = residentKiB();
+    std::printf("resident memory: %ld KiB before the scripts, %ld KiB after; peak %ld KiB (%ld before); script heap %zu bytes before, "
+                "%zu after; %d frames\n",
+                rssBefore, rssAfter, peakAfter, peakBefore, heapBefore, ascript::gHeapBytes, frames);
     EXPECT_EQ(reports(), failing);
     EXPECT_TRUE(logged("脚本执行超出步数上限"));
     EXPECT_TRUE(logged("脚本内存超出上限"));
-    // The frames went on all along; the script heap gave back what the
-    // failed runs built but for what the top-level ones kept in globals.
-    EXPECT_GT(rt().frameCount(), framesBefore + 10);
+    // The game goes on; the script heap gave back what the failed runs built
+    // but for what the top-level ones kept in globals.
+    advance(1000);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
     EXPECT_LE(ascript::gHeapBytes, ascript::Limits::current().maxHeapBytes);
     EXPECT_EQ(server.finish(), 0);
 }

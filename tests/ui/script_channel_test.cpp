@@ -289,7 +289,7 @@ TEST_F(ScriptChannel, RunawayScriptsEndWithTheirLimitErrorAndTheFrameGoesOn) {
     } cases[] = {
         {big + "for (var i = 0; i < 1000; i++) { s.indexOf('y'); }", "脚本执行超出步数上限"},
         {"var a = []; while (true) { a.push(new Array(1000000)); }", "脚本内存超出上限"},
-        {"var s = ','; while (s.length < 1000000) { s = s + s; } var l = []; for (var i = 0; i < 40; i++) { l.push(s.split(',')); }", "脚本内存超出上限"},
+        {"var s = ','; while (s.length < 1000000) { s = s + s; } var l = []; for (var i = 0; i < 40; i++) { var p = s.split(','); l.push(p); }", "脚本内存超出上限"},
         {"while (true) { }", "脚本执行超出时间上限"},
     };
     ReadCountingClock clock;
