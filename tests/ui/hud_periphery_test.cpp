@@ -14,6 +14,7 @@
 #include "component/VzListBox.h"
 #include "component/VzUIManager.h"
 #include "core/mydb_gamecfg.h"
+#include "engine/Base64.h"
 #include "engine/BdfManager.h"
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudIcons.h"
@@ -163,6 +164,16 @@ TEST(HudText, AChatLinesLinksAreColouredAndThePlayersWordsStayText) {
                     "<i>&lt;b&gt;盾&lt;/b&gt;,A,x</i>");
     EXPECT_EQ(reports, std::vector<std::string>{"chat while"});
     EXPECT_EQ(stripZoneTags(text).substr(0, 3), "卖");
+}
+
+// The default lookup reads a chat item record (82 bytes and its extra
+// properties): a base id the item table lacks is white; fewer bytes are no record.
+TEST(HudText, TheDefaultColourComesFromTheChatItemRecord) {
+    LinkReplacer notices;
+    const std::string record = Base64::encodeBytes(platform::Bytes(82 + 6, 0));
+    EXPECT_EQ(notices.replace("得到<i>剑," + record + "</i>"), "得到<font color='#ffffff'>剑</font>");
+    const std::string cut = "<i>剑," + Base64::encodeBytes(platform::Bytes(81, 0)) + "</i>";
+    EXPECT_EQ(notices.replace(cut), cut);
 }
 
 TEST(HudQueues, TheSecondMarqueeTextStartsWhenTheFirstHasLeft) {
