@@ -55,6 +55,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/item/MsgProc_Item.h"
+#include "ui/guild/MsgProc_Guild.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/guildManager.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -571,6 +572,7 @@ void Brov_Main::startServices() {
     welcomedialog::registerMaker();
     kf_zqhdialog::registerMaker();
     KfyzTeamTip::registerMaker();
+    MsgProc_Guild::Init();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

@@ -41,6 +41,7 @@
 #include "ui/StrongEqManager.h"
 #include "ui/control.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/tipmsg/stagenoticelabel.h"
@@ -393,7 +394,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<AvatarguildJiFenDecoder>(number, buffer);
         if (!m) return true;
         Game::mainPlayer().m_GuildJF = uint32_t(m->GetInt("dwJiFen"));
-        if (control::instance) control::instance->updateGuildJF();
+        if (guildDialog::shownNow()) guildDialog::instance->updateGuildJF();
         m->Clear();
         return true;
     }

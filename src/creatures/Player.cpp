@@ -9,7 +9,7 @@
 #include "StructDefines/NewCreatureFeature.h"
 #include "StructDefines/stCretFeature.h"
 #include "core/Game.h"
-#include "core/MsgProc_Guild.h"
+#include "ui/guild/MsgProc_Guild.h"
 #include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
@@ -229,7 +229,7 @@ void Player::changeGuildName() {
     if (m_nGuildID != 0) {
         auto it = MsgProc_Guild::m_allGuildhash.find(uint32_t(m_nGuildID));
         if (it != MsgProc_Guild::m_allGuildhash.end()) {
-            name = it->second.szGuildName;
+            name = it->second->szGuildName();
             const int owner = Game::hasMainPlayer() ? Game::mainPlayer().m_nGuildOwner : 0;
             if (owner != 0 && owner == m_nGuildID) name = "(赤岩堡)" + name;
         }

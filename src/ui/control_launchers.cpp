@@ -254,7 +254,7 @@ void control::onGuild()
     // The guild dialogs put the cover up after they are shown.
     bool ok = false;
     try {
-        ok = standIn(name);
+        ok = hud::showDialog(name) || standIn(name);
     } catch (const std::exception& e) {
         platform::logError(kTag, "opening " + name + ": " + e.what());
     }

@@ -11,6 +11,7 @@
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
+#include "core/CreatureManager.h"
 #include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "engine/BdfManager.h"
@@ -498,7 +499,11 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
         return true;
     }
     if (verb == "guildowner") {
-        Game::mainPlayer().m_nGuildOwner = toInt(field(f, 1));
+        const int owner = toInt(field(f, 1));
+        Game::mainPlayer().m_nGuildOwner = owner;
+        // The castle guild's members gain (or lose) the castle mark on their tags.
+        for (auto& [key, c] : CreatureManager::NowProcessPlayer)
+            if (auto* p = dynamic_cast<Player*>(c.get()); p && p->m_nGuildID == owner) p->changeGuildName();
         return true;
     }
     static const char* const kNothing[] = {"gettop",       "loopprice", "favorites",     "guildboss",
