@@ -8,7 +8,7 @@ a look update (552), which opens the guild window. A member sees the guild's
 details, its eleven members (the player, who leads, among them), changes their
 powers, answers two join requests and saves the notice. At entry the name
 table comes in two parts (types 0 and 2), a guild member stands in sight and
-one invitation (42/65) waits.
+one invitation (42/65) and the bonfire icon (the HUD's code 36) wait.
 """
 
 NAMES = ["龙腾", "凤舞", "天下会", "逍遥阁", "战神殿", "青云门", "烈焰堂", "霸王盟", "星辰阁", "沧海", "听雨楼", "赤焰"]
@@ -52,7 +52,9 @@ class Guilds:
         return [(10795, {"btType": 0, "guilds": table[:half]}),
                 (10795, {"btType": 2, "guilds": table[half:]}),
                 (573, player),
-                (10817, {"btAgree": 0, "szName": "[3区]Tom", "szGuildName": NAMES[1]})]
+                (10817, {"btAgree": 0, "szName": "[3区]Tom", "szGuildName": NAMES[1]}),
+                # The guild bonfire is lit: the HUD shows its icon to a player who does not lead.
+                (2329, {"text": "opendialog`control`36"})]
 
     # ---- requests ----------------------------------------------------
 
@@ -88,7 +90,10 @@ class Guilds:
         if op == 3:
             taken = not name or any(g["name"] == name for g in self.guilds)
             return [(10754, {"btOPType": 3, "dwGuildId": 0, "errorcode": 1 if taken else 0})]
-        g = {"id": FOUNDED_ID, "name": name, "level": 1, "leader": self.me, "money": 0, "need": 5000,
+        book = getattr(self.world.server, "roles", None)
+        if book is not None and book.entered:
+            self.me = book.entered
+        g = {"id": FOUNDED_ID, "name": name, "level": 1, "leader": self.me, "money": 1200, "need": 5000,
              "notice": "欢迎加入<font color='#ffcc00'>" + name + "</font>！"}
         self.guilds.insert(0, g)
         self.own = g
