@@ -25,6 +25,7 @@
 #include "creatures/Monster.h"
 #include "engine/Base64.h"
 #include "StructDefines/NewCreatureFeature.h"
+#include "StructDefines/stCretFeature.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/lua/LuaScript.h"
@@ -361,12 +362,22 @@ TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreati
     EXPECT_TRUE(guild2Dialog::s_isCreate);
     guildId(Game::mainPlayer(), 12);
     ASSERT_TRUE(guildDialog::instance);
-    EXPECT_TRUE(guildDialog::instance->visible());
+    EXPECT_TRUE(guildDialog::shownNow());
     EXPECT_FALSE(guild2Dialog::s_isCreate);
-    guildDialog::instance.reset();
+    guildDialog::instance->Close();
     // Without a creation under way a new guild id opens nothing.
     guildId(Game::mainPlayer(), 13);
     EXPECT_FALSE(guildDialog::instance);
+    // The whole look record (552) opens it the same way: a founding answered
+    // before the id came opened nothing when the id arrived in one.
+    guild2Dialog::s_isCreate = true;
+    stCretFeature look;
+    look.SetValue("dwClanId", int64_t(14));
+    Game::mainPlayer().featureChanged(look);
+    EXPECT_EQ(Game::mainPlayer().m_nGuildID, 14);
+    ASSERT_TRUE(guildDialog::instance);
+    EXPECT_FALSE(guild2Dialog::s_isCreate);
+    guildDialog::instance->Close();
 }
 
 TEST_F(WorldHandler, CombatValuesFloatTheGainOfAPieceJustWornBeforeTheyAreTakenOver) {

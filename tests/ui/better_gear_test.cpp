@@ -110,7 +110,7 @@ protected:
         StrongEqManager::reset();
         strengthenItemStruct::reset();
         itemshowpanel::instance.reset();
-        guildDialog::instance.reset();
+        if (guildDialog::instance) guildDialog::instance->Close();
         forgingDialog::instance.reset();
         bag::resetModel();
         warehouseDialog::resetModel();

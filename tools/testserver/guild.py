@@ -91,8 +91,10 @@ class Guilds:
             taken = not name or any(g["name"] == name for g in self.guilds)
             return [(10754, {"btOPType": 3, "dwGuildId": 0, "errorcode": 1 if taken else 0})]
         book = getattr(self.world.server, "roles", None)
+        look = {"job": 1, "sex": 1}
         if book is not None and book.entered:
             self.me = book.entered
+            look = book.looks.get(book.entered, look)
         g = {"id": FOUNDED_ID, "name": name, "level": 1, "leader": self.me, "money": 1200, "need": 5000,
              "notice": "欢迎加入<font color='#ffcc00'>" + name + "</font>！"}
         self.guilds.insert(0, g)
@@ -107,7 +109,7 @@ class Guilds:
                                                   "dwCurGuildPlayerCount": len(self.members)}]}),
                 (552, {"dwTmpId": pid, "crettype": 1,
                        "feature": {"btCretType": 1, "dwClanId": g["id"], "btClanMaster": 3,
-                                   "Feature": {"job": 1, "sex": 1}}})]
+                                   "Feature": {"job": look.get("job", 1), "sex": look.get("sex", 1)}}})]
 
     @staticmethod
     def _member(name, power, job, sex, level, online):

@@ -45,12 +45,7 @@ def draw(out):
         save(drawing.rounded_panel(w, h, 10, (170, 110, 40, 255), (255, 230, 160, 255), 2), out, name + "_2")
     for name, on, left in (("guild_prevPage", True, True), ("guild_prevPageG", False, True),
                            ("guild_nextPage", True, False), ("guild_nextPageG", False, False)):
-        img = drawing.canvas(50, 40)
-        c = GOLD if on else (110, 110, 110, 255)
-        xs = (34, 14) if left else (16, 36)
-        drawing.line(img, xs[0], 8, xs[1], 20, 5, c)
-        drawing.line(img, xs[1], 20, xs[0], 32, 5, c)
-        save(img, out, name + "_1")
+        save(drawing.paging_arrow(on, left, GOLD), out, name + "_1")
     for job in range(3):
         for sex in range(2):
             save(head(job, sex), out, "guild_%d_1" % (job * 2 + sex))

@@ -820,7 +820,7 @@ void itemshowpanel::press(int id)
     if (!m_hasItem) return;
     if (id == BTN_GUILD_EXCHANGE || id == BTN_GUILD_DONATE) {
         if ((id == BTN_GUILD_EXCHANGE ? 0 : 1) != m_guildMode) return;
-        if (guildDialog::instance && guildDialog::instance->isVisible())
+        if (guildDialog::shownNow())
             guildDialog::instance->dispatchEvent(id == BTN_GUILD_EXCHANGE ? guildDialog::TIPSEVENTGUILD1
                                                                            : guildDialog::TIPSEVENTGUILD2,
                                                  m_rememberedId);
