@@ -46,6 +46,10 @@ def draw(out):
     for name, on, left in (("guild_prevPage", True, True), ("guild_prevPageG", False, True),
                            ("guild_nextPage", True, False), ("guild_nextPageG", False, False)):
         save(drawing.paging_arrow(on, left, GOLD), out, name + "_1")
+    # The funds bar's fill, in the three pieces of a horizontal bar (caps and a stretched middle).
+    fill = drawing.rounded_panel(60, 28, 12, (90, 200, 90, 255), (200, 240, 160, 255), 2)
+    for k, piece in drawing.three_slice(fill, 12, 12).items():
+        save(piece, out, "guild_bar_%d" % k)
     for job in range(3):
         for sex in range(2):
             save(head(job, sex), out, "guild_%d_1" % (job * 2 + sex))
