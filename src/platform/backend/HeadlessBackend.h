@@ -47,6 +47,9 @@ public:
     // The current frame's pixel (0xAARRGGBB) after draw().
     void draw();
     uint32_t pixel(int x, int y) const;
+    // The frame's surface and the renderer that draws into it.
+    SDL_Surface* surface() const { return surface_; }
+    SdlRenderer* renderer() const { return renderer_.get(); }
 
     // Input replay: the script's times count from the first feedInput().
     void setInput(InputScript script) { replay_.set(std::move(script)); }

@@ -1,6 +1,7 @@
 #include "platform/gfx/TtfFontEngine.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <SDL2/SDL_ttf.h>
 
@@ -69,7 +70,14 @@ std::shared_ptr<Texture> TtfFontEngine::render(const std::string& utf8, const st
     if (utf8.empty()) return nullptr;
     TTF_Font* f = open(font, size, bold);
     if (!f) return nullptr;
-    std::string key = fileFor(font).string() + '\x1f' + std::to_string(std::lround(size)) + (bold ? "b" : "r") + '\x1f' + utf8;
+    key_.clear();
+    key_ += fileFor(font).native();
+    key_ += '\x1f';
+    char number[24];
+    key_.append(number, size_t(std::snprintf(number, sizeof number, "%ld", std::lround(size))));
+    key_ += bold ? "b\x1f" : "r\x1f";
+    key_ += utf8;
+    const std::string& key = key_;
     auto hit = runs_.find(key);
     if (hit != runs_.end()) {
         order_.splice(order_.end(), order_, hit->second.second);

@@ -68,6 +68,8 @@ private:
     // Least recently used first.
     std::list<std::string> order_;
     std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> runs_;
+    // The key of the run being looked up, reused (every drawn run is looked up every frame).
+    std::string key_;
     bool ttfReady_ = false;
 };
 
