@@ -69,6 +69,10 @@ private:
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     int shownCursor_ = -1; // the Stage::Cursor shown, -1 none yet
+    // Frames presented in the current 10 s, for the trace line that reports them.
+    void countPresented();
+    int presented_ = 0;
+    int64_t countFrom_ = -1, lastPresent_ = -1, longestGap_ = 0;
     InputReplay replay_;
 };
 

@@ -86,14 +86,15 @@ void SdlRenderer::purge() {
     }
 }
 
-SDL_Texture* SdlRenderer::scaledPicture(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter,
-                                        const SDL_Rect& src, int dw, int dh, int flip) {
+const SdlRenderer::ScaledEntry* SdlRenderer::scaledPicture(const std::shared_ptr<TextureData>& data,
+                                                           const ColorMatrix* filter, const SDL_Rect& src, int dw,
+                                                           int dh, int flip) {
     ScaledKey key{data->id, filter ? filterKey(*filter) : 0, data->version, src.x, src.y, src.w, src.h, dw, dh,
                   uint8_t(flip), smooth_};
     auto it = scaled_.find(key);
     if (it != scaled_.end() && !it->second.owner.expired()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     if (it != scaled_.end()) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -135,12 +136,20 @@ SDL_Texture* SdlRenderer::scaledPicture(const std::shared_ptr<TextureData>& data
                 std::swap_ranges(a, a + size_t(dw) * 4, b);
             }
     }
+    bool opaque = ok;
+    for (int y = 0; opaque && y < dh; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(scaled->pixels) + y * scaled->pitch);
+        for (int x = 0; x < dw; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
     SDL_Texture* tex = ok ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
     if (scaled) SDL_FreeSurface(scaled);
     if (filtered) SDL_FreeSurface(filtered);
     if (!tex) return nullptr;
-    scaled_[key] = ScaledEntry{data, tex, frame_};
-    return tex;
+    return &(scaled_[key] = ScaledEntry{data, tex, frame_, opaque});
 }
 
 SDL_Rect SdlRenderer::clipBounds() const {
@@ -164,9 +173,13 @@ bool SdlRenderer::copyScaled(const Texture& t, const ColorMatrix* filter, const 
     // one that needs no clipping), the kept picture gives the same pixels;
     // a scaled copy cut by an inner clip SDL scales from the cut region.
     if (flip == SDL_FLIP_NONE && !crossesOutput && !(smooth_ && insideClip)) return false;
-    SDL_Texture* tex = scaledPicture(t.data(), filter, src, iw, ih, flip);
-    if (!tex) return false;
-    SDL_SetTextureBlendMode(tex, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const ScaledEntry* picture = scaledPicture(t.data(), filter, src, iw, ih, flip);
+    if (!picture) return false;
+    SDL_Texture* tex = picture->texture;
+    // Blending an opaque pixel over the frame (whose alpha is always 255)
+    // gives the pixel itself: a plain copy then, much faster (the map's tiles).
+    const bool plain = picture->opaque && !additive_ && alpha == 255 && (tint & 0xFFFFFF) == 0xFFFFFF;
+    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
     SDL_SetTextureAlphaMod(tex, alpha);
     const SDL_Rect whole{0, 0, iw, ih};

@@ -140,12 +140,13 @@ private:
         std::weak_ptr<TextureData> owner;
         SDL_Texture* texture = nullptr;
         uint64_t lastFrame = 0;
+        bool opaque = false; // every pixel's alpha is 255
     };
 
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth);
     // The region src of the picture scaled to dw x dh (and mirrored), kept; nullptr when it cannot be made.
-    SDL_Texture* scaledPicture(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, const SDL_Rect& src,
-                               int dw, int dh, int flip);
+    const ScaledEntry* scaledPicture(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter,
+                                     const SDL_Rect& src, int dw, int dh, int flip);
     // Draws a copy that needs scaling or mirroring from a kept scaled picture
     // when that gives SDL's own result; false leaves the copy to SDL.
     bool copyScaled(const Texture& t, const ColorMatrix* filter, const SDL_Rect& src, float x, float y, float w, float h,

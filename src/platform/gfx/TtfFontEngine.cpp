@@ -38,9 +38,10 @@ bool TtfFontEngine::usable() { return open("", 12, false) != nullptr; }
 TTF_Font* TtfFontEngine::open(const std::string& name, float size, bool bold) {
     if (!ttfReady_) return nullptr;
     int px = std::max(1, int(std::lround(size)));
-    FontKey key{fileFor(name).string(), px, bold};
-    auto it = fonts_.find(key);
+    const std::string& file = fileFor(name).native();
+    auto it = fonts_.find(FontKeyView{file, px, bold});
     if (it != fonts_.end()) return it->second;
+    FontKey key{file, px, bold};
     TTF_Font* font = TTF_OpenFont(key.file.c_str(), px);
     if (!font) {
         logError("font", "cannot open font file " + key.file + ": " + TTF_GetError());
