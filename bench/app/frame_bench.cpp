@@ -16,11 +16,7 @@
 #include <SDL2/SDL.h>
 
 #include "../AllocationCounter.h"
-#include "app/DemoWorld.h"
-#include "app/DesktopDemo.h"
-#include "core/MapPackageLoad.h"
-#include "core/mydb_gamecfg.h"
-#include "magicsystem/MagicManager.h"
+#include "app/HudDemoWorld.h"
 #include "platform/App.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlRenderer.h"
@@ -32,7 +28,7 @@ using namespace client;
 
 namespace {
 
-constexpr int kMeX = 31, kMeY = 22;
+constexpr int kMeX = HudDemoWorld::kMeX, kMeY = HudDemoWorld::kMeY;
 constexpr int kWarmFrames = 120, kMeasuredFrames = 300;
 
 // SDL's own allocations count too: a drawing pass that makes and frees a
@@ -98,25 +94,11 @@ int main(int argc, char** argv) {
     platform::HeadlessBackend* headless = app.headless();
     if (!headless || !headless->ok()) return 2;
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "frame_bench");
-    if (loadDemoContainer(rt, "string.bdf", "string", "frame_bench")) BdfManager::setGlobalString("string");
-    loadDemoContainer(rt, "tables.bdf", "tables", "frame_bench");
-    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-    bool assetsReady = false, mapReady = false;
-    assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
-                    util.platPath("textures/ui_control.vmpk"), util.platPath("textures/ui_hudframes.vmpk"),
-                    util.platPath("textures/ui_hudperiphery.vmpk"), util.platPath("textures/ui_control_addtex.vmpk"),
-                    "assets/fonts/", "assets/config/"});
-    assets.loadQueue(nullptr, [&] {
-        assetsReady = true;
-        MagicManager::InitMagicInfo();
-    });
+    DesktopDemo demo = startDesktopDemo(rt, "frame_bench");
+    StageEngine& engine = demo.engine;
+    auto world = startHudDemoWorld(rt, demo, "frame_bench");
     gamemap& map = gamemap::getme();
-    rt.stage().addChild(gamemap::ins);
-    mountDemoUi(rt);
-    auto me = placeDemoPlayer(enumCreature::JOB_WIZZARD, "法师", kMeX, kMeY);
-    MapPackageLoad load(1000, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
-    load.start();
+    auto me = world->me;
 
     std::vector<std::shared_ptr<Monster>> monsters;
     auto addMonsters = [&](int upTo) {
@@ -132,7 +114,7 @@ int main(int argc, char** argv) {
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
         engine.runStageTimers();
-        if (!assetsReady || !mapReady) return;
+        if (!world->ready()) return;
         const int64_t now = engine.clock().nowMs();
         if (!placed) {
             placed = true;
