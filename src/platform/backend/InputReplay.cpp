@@ -20,7 +20,7 @@ void InputReplay::set(InputScript script) {
     failure_.clear();
 }
 
-int64_t InputReplay::runtime_nowMs() const { return runtime_.nowMs(); }
+int64_t InputReplay::clockMs() const { return runtime_.nowMs(); }
 
 void InputReplay::fail(const InputScript::Event& e, const std::string& why) {
     failure_ = script_->source() + ":" + std::to_string(e.line) + ": " + e.step + ": " + why;

@@ -36,7 +36,7 @@ public:
     // clock: known once its last "until" has passed.
     int64_t endMs() const { return script_ && start_ >= 0 ? start_ + script_->lengthMs() : 0; }
     // Every event played and the final waits over (or the replay failed).
-    bool over() const { return done() && (failed() || runtime_nowMs() >= endMs()); }
+    bool over() const { return done() && (failed() || clockMs() >= endMs()); }
     bool failed() const { return !failure_.empty(); }
     // "FILE:LINE: STEP: why", empty while nothing failed.
     const std::string& failure() const { return failure_; }
@@ -45,7 +45,7 @@ private:
     // False (and the replay failed) when a named target is not shown.
     bool inject(const InputScript::Event& e);
     void fail(const InputScript::Event& e, const std::string& why);
-    int64_t runtime_nowMs() const;
+    int64_t clockMs() const;
 
     Runtime& runtime_;
     FocusedEntry focused_;
