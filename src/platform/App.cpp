@@ -184,7 +184,9 @@ int App::runWindow() {
         window_->pumpEvents();
         if (rt.quitRequested()) break;
         window_->feedInput();
-        if (window_->input().failed()) break;
+        // A scripted walk in the window ends with its script, as headless.
+        const InputReplay& input = window_->input();
+        if (input.failed() || (options_.frames < 0 && input.scripted() && input.over())) break;
         rt.runFrame();
         next += 1000.0 / std::max(1, rt.stage().frameRate());
         // After a stall (a dragged window, a breakpoint) the pace starts again from now.

@@ -50,7 +50,8 @@ public:
     // Frames: headless, --frames N of them (without it, until the input
     // script is over, else one) on the manual clock (see HeadlessClock); in
     // the window, paced at the stage's frame rate until the window closes, the
-    // runtime asks to quit or --frames N are done. An input script that fails
+    // runtime asks to quit, --frames N are done or (without --frames) the
+    // input script is over. An input script that fails
     // (an "until" that runs out) ends the run at once, with its line on
     // stderr. Then the screenshot and tree dump are written. Returns the
     // process exit code: 0, 1 when an output file could not be written, 3

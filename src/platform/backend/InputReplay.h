@@ -29,6 +29,7 @@ public:
         : runtime_(runtime), focused_(std::move(focused)), shot_(std::move(shot)) {}
 
     void set(InputScript script);
+    bool scripted() const { return script_.has_value(); }
     // Injects every event that is due.
     void feed();
     bool done() const { return !script_ || failed() || next_ >= script_->events().size(); }
