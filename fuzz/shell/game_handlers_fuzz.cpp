@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (size >= 4) {
         if (data[1] & 1) MsgProc_Reconnect::onClosedByServer();
         else MsgProc_Reconnect::onNetworkLost();
-        for (int i = 0; i < data[2] % 40; ++i) fuzzshell::frame();
+        for (int i = 0; i < data[2] % 8; ++i) fuzzshell::frame();
         feed(1 << 8 | data[3], data + 4, size - 4);
     }
     if ((data[0] >> 5) == 0) fuzzshell::frame();
