@@ -56,6 +56,7 @@ public:
     bool inputDone() const { return replay_.done(); }
     // When the script (including its final waits) is over, on the runtime clock.
     int64_t inputEndMs() const { return replay_.endMs(); }
+    const InputReplay& input() const { return replay_; }
 
 private:
     // The entry that has the focus (its typing rules), or nullptr.

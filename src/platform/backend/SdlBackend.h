@@ -50,6 +50,7 @@ public:
     // feedInput(), which the frame loop calls before each frame).
     void setInput(InputScript script) { replay_.set(std::move(script)); }
     void feedInput() { replay_.feed(); }
+    const InputReplay& input() const { return replay_; }
 
 private:
     int touchId(int64_t finger);
