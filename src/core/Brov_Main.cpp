@@ -68,10 +68,10 @@
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "ui/treasure/treasureData.h"
-#include "ui/zqh/KfyzTeamTip.h"
-#include "ui/zqh/kf_zqhdialog.h"
 #include "ui/rank/rankCenterDialog.h"
+#include "ui/ClientDialogs.h"
 #include "ui/welcomedialog.h"
+#include "ui/zqh/kf_zqhdialog.h"
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
@@ -570,9 +570,7 @@ void Brov_Main::startServices() {
     ShellLoginHost::install(runtime_, settings_);
     MsgProc_Item::Init();
     rankCenterDialog::Init();
-    welcomedialog::registerMaker();
-    kf_zqhdialog::registerMaker();
-    KfyzTeamTip::registerMaker();
+    registerClientDialogs();
     MsgProc_Guild::Init();
     servicesStarted_ = true;
 

@@ -167,7 +167,6 @@ void levelUp(const Bytes& buffer) {
     MagicManager::getme().CreateMagic(10000, me->m_szTmpID, me->m_szTmpID, 0, 0, me->nDrawX(), me->nDrawY(), 0);
     me->baseability.i64NowExp = m->GetInt("i64LeftExp");
     me->baseability.i64MaxExp = m->GetInt("i64MaxExp");
-    me->baseability.dwLevel = uint32_t(level);
     LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), uint32_t(level));
     control* hud = control::instance.get();
     if (hud) {

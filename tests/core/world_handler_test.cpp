@@ -32,6 +32,9 @@
 #include "ui/hud/HudPeriphery.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/StrongEqManager.h"
+#include "ui/character/characterDialog.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
 #include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
@@ -432,6 +435,44 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(me.m_dwMoney, 600);
     EXPECT_NE(LuaScript::m_xfxmd5, key30);
     EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 31));
+}
+
+TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreaturesStaysItsOwn) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    control& hud = control::getme();
+    characterDialog& window = characterDialog::getme();
+    auto level = [](int64_t tmpId, int lvl) {
+        return wire<GradeUpDecoder>([&](GradeUpDecoder& m) {
+            m.SetValue("dwTempId", tmpId);
+            m.SetValue("i64MaxExp", int64_t(100));
+            m.SetValue("dwLevel", int64_t(lvl));
+        });
+    };
+    auto shows = [&](int lvl) {
+        SCOPED_TRACE(lvl);
+        EXPECT_EQ(hud.label(64)->text(), std::to_string(lvl));
+        EXPECT_EQ(me.baseability.dwLevel, uint32_t(lvl));
+        EXPECT_EQ(window.getLabel(176) ? window.getLabel(176)->text().rfind(std::to_string(lvl), 0) : 0u, 0u);
+        EXPECT_EQ(jwSdk::getMe().jwObj.value("roleLevel", 0), lvl);
+        EXPECT_EQ(deviceInfo::roleData.value("roleLevel", 0), lvl);
+    };
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(27));
+         }));
+    shows(27);
+    // The same level again still reaches the label (a rebuilt HUD shows it).
+    hud.label(64)->setText("1");
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(27));
+         }));
+    shows(27);
+    auto wolf = monster(7001, 42, 40);
+    feed(GradeUpDecoder::value, level(7001, 80));
+    EXPECT_EQ(wolf->m_nLevel, 80);
+    shows(27);
+    feed(GradeUpDecoder::value, level(5001, 28));
+    shows(28);
 }
 
 TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreation) {
