@@ -1,10 +1,13 @@
 // The same scripts through the client's script front and through mujs, in one
-// run, with the ratio per script (ours over mujs; target at most 2x); then
-// the lexer's and the parser's speed on a 2,000-line class file, and what the
+// run, with the ratio per script (ours over mujs; target at most 2x), twice:
+// with the run limits lifted, and under the client's default limits (steps,
+// heap budget, and a dialog script's deadline on a real clock); then the
+// lexer's and the parser's speed on a 2,000-line class file, and what the
 // parse cache saves on a second eval of the same text (target at least 10x).
 //
 // The ratios come from interleaved rounds (ours, mujs, ours, ...; median of
-// 15), so both sides see the same machine load.
+// 15), so both sides see the same machine load. Each script is sized to run
+// whole within the default step budget; the steps it used are printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,8 +22,10 @@ extern "C" {
 
 #include "ascript/Script.h"
 #include "ascript/parse/Lex.h"
+#include "ascript/parser/Budget.h"
 #include "ascript/parser/GenTree.h"
 #include "ascript/parser/Ops.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 
 using namespace client;
@@ -36,14 +41,22 @@ struct Case {
     const char* call;
 };
 const Case kCases[] = {
-    {"count", "function count(n) { var s = 0; for (var i = 0; i < n; i++) { s = s + i * 2 % 7 - (i & 3); } return s; }", "count(300000)"},
-    {"recursion", "function fib(n) { if (n < 2) { return n; } return fib(n - 1) + fib(n - 2); }", "fib(22)"},
-    {"join", "function join(n) { var s = ''; for (var i = 0; i < n; i++) { s = s + 'ab' + i; } return s.length; }", "join(20000)"},
+    {"count", "function count(n) { var s = 0; for (var i = 0; i < n; i++) { s = s + i * 2 % 7 - (i & 3); } return s; }", "count(100000)"},
+    {"recursion", "function fib(n) { if (n < 2) { return n; } return fib(n - 1) + fib(n - 2); }", "fib(20)"},
+    {"join", "function join(n) { var s = ''; for (var i = 0; i < n; i++) { s = s + 'ab' + i; } return s.length; }", "join(5000)"},
     {"arrays_objects",
      "function ao(n) { var a = []; var o = {}; for (var i = 0; i < n; i++) { a[i] = i; o['k' + (i % 16)] = a[i] + 1; } "
      "var t = 0; for (var j = 0; j < n; j++) { t = t + a[j] + o['k' + (j % 16)]; } var l = []; "
      "for (var k = 0; k < 1000; k++) { l.push(k); } return t + l.length; }",
-     "ao(50000)"},
+     "ao(20000)"},
+    // s.length, charAt and indexOf over a text of 20,000 characters: a
+    // character read at each position, a search that finds it near by, and
+    // one that runs to the text's end.
+    {"text",
+     "var big = ''; for (var b = 0; b < 2000; b++) { big = big + 'abcdefghi' + (b % 10); } big = big + 'z'; "
+     "function text(n) { var t = 0; for (var i = 0; i < n; i++) { var k = i * 7 % 20000; var c = big.charAt(k); "
+     "var p = big.indexOf(c, k); var q = big.indexOf('z'); t = t + big.length + p - k + q; } return t; }",
+     "text(3000)"},
 };
 
 double nowMs()
@@ -78,23 +91,45 @@ struct Mujs {
     }
 };
 
-void setUp()
+platform::SteadyClock gClock;
+
+// lifted: no bound but the nesting depths; otherwise the client's defaults,
+// with the deadline of a dialog's script read from a real clock.
+void setUp(bool lifted)
 {
-    ascript::Limits::current().maxSteps = int64_t(1) << 40;
+    ascript::Limits::current() = ascript::Limits{};
+    if (lifted) {
+        ascript::Limits::current().maxSteps = int64_t(1) << 40;
+        ascript::Limits::current().maxHeapBytes = size_t(1) << 40;
+        Script::setClock(nullptr);
+    } else {
+        Script::setClock(&gClock);
+    }
     Script::reset();
     Script::init(nullptr);
+    ascript::DeadlineScope dialog(ascript::Limits::current().dialogDeadlineMs);
     for (const Case& c : kCases) Script::execute(c.source);
 }
 
-double ours(const char* expr) { return ascript::ops::toNumber(Script::eval(expr)); }
-
-void printRatios()
+double ours(const char* expr)
 {
-    setUp();
+    ascript::DeadlineScope dialog(ascript::Limits::current().dialogDeadlineMs);
+    try {
+        return ascript::ops::toNumber(Script::eval(expr));
+    } catch (const ascript::ScriptError& e) {
+        std::printf("%s: %s\n", expr, e.what());
+        return -1;
+    }
+}
+
+bool printRatios(bool lifted)
+{
+    setUp(lifted);
     Mujs m;
     for (const Case& c : kCases) m.load(c.source);
     bool ok = true;
-    std::printf("\nscript run times, ours against mujs (median of 15 interleaved rounds)\n");
+    std::printf("\nscript run times, ours against mujs (median of 15 interleaved rounds), %s\n",
+                lifted ? "run limits lifted" : "the client's default limits (a dialog's deadline)");
     for (const Case& c : kCases) {
         std::vector<double> a, b;
         const double want = m.run(c.call);
@@ -113,8 +148,16 @@ void printRatios()
             b.push_back(t2 - t1);
         }
         const double ratio = median(a) / median(b);
-        std::printf("%-16s ours %8.2f ms  mujs %8.2f ms  ratio %.2fx %s\n", c.name, median(a), median(b), ratio, ratio <= 2.0 ? "" : "(over 2x)");
+        const long long steps = static_cast<long long>(ascript::RunState::current().steps);
+        std::printf("%-16s ours %8.2f ms  mujs %8.2f ms  ratio %.2fx  %lld steps %s\n", c.name, median(a), median(b), ratio, steps,
+                    ratio <= 2.0 ? "" : "(over 2x)");
     }
+    return ok;
+}
+
+void printParsing()
+{
+    setUp(true);
 
     // A 2,000-line class file.
     std::string cls = "package bench { import a.b.C; public class Big {\n";
@@ -160,13 +203,12 @@ void printRatios()
     const double cacheRatio = median(firsts) / median(seconds);
     std::printf("parse cache: first eval %.3f ms, second eval %.3f ms: %.1fx faster %s\n\n", median(firsts), median(seconds), cacheRatio,
                 cacheRatio >= 10 ? "" : "(under 10x)");
-    if (!ok) std::exit(1);
 }
 
 void BM_Ours(benchmark::State& state)
 {
     const Case& c = kCases[state.range(0)];
-    setUp();
+    setUp(false);
     for (auto _ : state) benchmark::DoNotOptimize(ours(c.call));
     state.SetLabel(c.name);
 }
@@ -180,15 +222,18 @@ void BM_Mujs(benchmark::State& state)
     state.SetLabel(c.name);
 }
 
-BENCHMARK(BM_Ours)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mujs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mujs)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
-    printRatios();
+    const bool lifted = printRatios(true);
+    const bool defaults = printRatios(false);
+    printParsing();
+    if (!lifted || !defaults) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

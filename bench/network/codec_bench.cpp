@@ -362,7 +362,7 @@ int main(int argc, char** argv)
     line("receive: client / one-shot uncompress",
          interleavedRatio([&] { p.clientReceive(); }, [&] { p.oneShotUncompress(); }, rounds), 0);
     ok &= line("send: client / bare deflateReset+deflate",
-               interleavedRatio([&] { p.clientSend(); }, [&] { p.bareDeflate(); }, rounds), 1.3);
+               interleavedRatio([&] { p.clientSend(); }, [&] { p.bareDeflate(); }, rounds), 1.1);
     line("send: client / one-shot compress2",
          interleavedRatio([&] { p.clientSend(); }, [&] { p.oneShotCompress(); }, rounds), 0);
     return ok ? 0 : 1;

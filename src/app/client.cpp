@@ -3,7 +3,16 @@
 // module's entry object in the same process and on the same stage.
 //   client                                   a window
 //   client --headless --frames 300 --dump-tree out/tree.json
+// A headless run ends with one line of what the client saw, from its own
+// state: the map, the creatures in sight, the experience and the last pick-up.
+#include <iostream>
+#include <set>
+
 #include "core/Brov_Main.h"
+#include "core/CreatureManager.h"
+#include "core/Game.h"
+#include "core/gamemap.h"
+#include "creatures/MainPlayer.h"
 #include "launcher/MainModule.h"
 #include "launcher/Polm_Mobile.h"
 #include "launcher/updatefilesworker.h"
@@ -12,6 +21,8 @@
 #include "platform/NativeExtensions.h"
 #include "platform/ScriptedExtension.h"
 #include "platform/Runtime.h"
+#include "ui/control.h"
+#include "ui/hud/HudPeriphery.h"
 #include "worker/LoadWorkerModule.h"
 
 namespace {
@@ -24,6 +35,24 @@ public:
     bool hasJwsdkLoader() const override { return true; }
     void setJwsdkLoader(client::jwsdkLoader& starter) override { client::Brov_Main::setJwsdkLoader(starter); }
 };
+
+// "seen: map 银杏村; in sight: 稻草人, 传送员; experience 60/100; picked up 金疮药x1".
+std::string seenLine() {
+    using client::Brov_Main;
+    if (Brov_Main::g_gameProc != Brov_Main::PROG_GAME) return "seen: no map (the client stopped before the game)";
+    std::string line = "seen: map " + client::gamemap::getme().m_szMapName;
+    client::MainPlayer& me = client::Game::mainPlayer();
+    std::set<std::string> names;
+    for (const auto& c : client::CreatureManager::values())
+        if (c && c.get() != static_cast<client::BaseCreature*>(&me) && !c->m_szName.empty()) names.insert(c->m_szName);
+    line += "; in sight:";
+    if (names.empty()) line += " nobody";
+    for (auto it = names.begin(); it != names.end(); ++it) line += (it == names.begin() ? " " : ", ") + *it;
+    line += "; experience " + std::to_string(me.baseability.i64NowExp) + "/" + std::to_string(me.baseability.i64MaxExp);
+    const client::HudPeriphery* hud = client::control::instance ? client::control::instance->periphery() : nullptr;
+    line += hud && !hud->lastGain().empty() ? "; picked up " + hud->lastGain() : "; nothing picked up";
+    return line;
+}
 
 } // namespace
 
@@ -59,6 +88,7 @@ int main(int argc, char** argv) {
     auto loader = client::launcher::Polm_Android_loader::create();
     runtime.stage().addChild(loader);
     const int code = app.run();
+    if (app.headless()) std::cout << seenLine() << std::endl;
     client::Brov_Main::reset();
     loader->removeFromParent(true);
     client::launcher::Polm_Mobile::reset();

@@ -19,6 +19,7 @@
 #include "creatures/Monster.h"
 #include "app/DemoWorld.h"
 #include "app/DesktopDemo.h"
+#include "app/HudDemoWorld.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "core/mydb_gamecfg.h"
@@ -40,8 +41,7 @@ using namespace client;
 
 namespace {
 
-constexpr int kMap = 1000;
-constexpr int kMeX = 31, kMeY = 22;
+constexpr int kMeX = HudDemoWorld::kMeX, kMeY = HudDemoWorld::kMeY;
 
 } // namespace
 
@@ -50,30 +50,11 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "hud_demo");
-    // The global strings and the configuration tables (buff rows, the next-unlock rows, the map modes).
-    if (loadDemoContainer(rt, "string.bdf", "string", "hud_demo")) BdfManager::setGlobalString("string");
-    loadDemoContainer(rt, "tables.bdf", "tables", "hud_demo");
-    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-
-    bool assetsReady = false, mapReady = false;
-    assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),
-                    util.platPath("textures/ui_control.vmpk"), util.platPath("textures/ui_hudframes.vmpk"),
-                    util.platPath("textures/ui_hudperiphery.vmpk"), util.platPath("textures/ui_control_addtex.vmpk"),
-                    "assets/fonts/", "assets/config/"});
-    assets.loadQueue(nullptr, [&] {
-        assetsReady = true;
-        MagicManager::InitMagicInfo();
-    });
-
+    DesktopDemo demo = startDesktopDemo(rt, "hud_demo");
+    StageEngine& engine = demo.engine;
+    auto world = startHudDemoWorld(rt, demo, "hud_demo");
     gamemap& map = gamemap::getme();
-    rt.stage().addChild(gamemap::ins);
-    mountDemoUi(rt);
-
-    auto me = placeDemoPlayer(enumCreature::JOB_WIZZARD, "法师", kMeX, kMeY);
-
-    MapPackageLoad load(kMap, 80 * 56, 80 * 40, {}, [&] { mapReady = true; });
-    load.start();
+    auto me = world->me;
 
     bool placed = false, alertShown = false;
     int64_t nextFly = 0, nextGain = 0;
@@ -81,7 +62,7 @@ int main(int argc, char** argv) {
     rt.nativeFrameHandler = [&] {
         engine.beginFrame();
         engine.runStageTimers();
-        if (!assetsReady || !mapReady) return;
+        if (!world->ready()) return;
         const int64_t now = engine.clock().nowMs();
         if (!placed) {
             placed = true;

@@ -55,6 +55,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/item/MsgProc_Item.h"
+#include "ui/guild/MsgProc_Guild.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/guildManager.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -67,10 +68,10 @@
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "ui/treasure/treasureData.h"
-#include "ui/zqh/KfyzTeamTip.h"
-#include "ui/zqh/kf_zqhdialog.h"
 #include "ui/rank/rankCenterDialog.h"
+#include "ui/ClientDialogs.h"
 #include "ui/welcomedialog.h"
+#include "ui/zqh/kf_zqhdialog.h"
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
@@ -569,9 +570,8 @@ void Brov_Main::startServices() {
     ShellLoginHost::install(runtime_, settings_);
     MsgProc_Item::Init();
     rankCenterDialog::Init();
-    welcomedialog::registerMaker();
-    kf_zqhdialog::registerMaker();
-    KfyzTeamTip::registerMaker();
+    registerClientDialogs();
+    MsgProc_Guild::Init();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

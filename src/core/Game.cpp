@@ -445,7 +445,7 @@ void Game::onTouch(platform::TouchEvent& e) {
                 }
             } else {
                 me.m_boAutoBattle = true;
-                me.m_pHitTarget = locked;
+                me.setHitTarget(locked);
                 me.ClickSTOP();
                 if (control::instance && !control::instance->m_cTargetPanel->visible())
                     control::instance->m_cTargetPanel->setVisible(true);
@@ -477,7 +477,7 @@ void Game::onTouch(platform::TouchEvent& e) {
                 const auto p = relative(*locked, int(touch.globalX), int(touch.globalY));
                 if (locked->inTouch(p.x, p.y)) {
                     locked->onTouched();
-                    if (locked != mainPlayerPtr()) me.m_pHitTarget = locked;
+                    if (locked != mainPlayerPtr()) me.setHitTarget(locked);
                 }
                 mTouchLockCreature.reset();
             } else {

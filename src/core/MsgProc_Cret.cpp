@@ -30,6 +30,7 @@
 #include "engine/BdfManager.h"
 #include "platform/Runtime.h"
 #include "ui/control.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/minimap/minimapDialog.h"
@@ -193,7 +194,7 @@ bool MsgProc_Cret::sightAndMovement(int number, const Bytes& buffer) {
         if (!m) return true;
         if (auto c = creature(m->GetInt("dwTmpId"))) {
             c->featureChanged(m->feature);
-            if (control::instance) control::instance->requireGuildDataWhenShown();
+            if (guildDialog::shownNow()) guildDialog::instance->requireGuildData();
         }
         m->Clear();
         return true;
@@ -203,7 +204,7 @@ bool MsgProc_Cret::sightAndMovement(int number, const Bytes& buffer) {
         if (!m) return true;
         if (auto c = creature(int64_t(uint32_t(m->GetInt("dwTmpId"))))) {
             c->newFeatureChanged(m->feature);
-            if (control::instance) control::instance->requireGuildDataWhenShown();
+            if (guildDialog::shownNow()) guildDialog::instance->requireGuildData();
         }
         m->Clear();
         return true;

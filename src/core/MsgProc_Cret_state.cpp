@@ -39,6 +39,7 @@
 #include "ui/control.h"
 #include "ui/hud/HudText.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/tipmsg/stagenoticelabel.h"
@@ -166,7 +167,6 @@ void levelUp(const Bytes& buffer) {
     MagicManager::getme().CreateMagic(10000, me->m_szTmpID, me->m_szTmpID, 0, 0, me->nDrawX(), me->nDrawY(), 0);
     me->baseability.i64NowExp = m->GetInt("i64LeftExp");
     me->baseability.i64MaxExp = m->GetInt("i64MaxExp");
-    me->baseability.dwLevel = uint32_t(level);
     LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), uint32_t(level));
     control* hud = control::instance.get();
     if (hud) {
@@ -369,7 +369,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<AvatarguildJiFenDecoder>(number, buffer);
         if (!m) return true;
         Game::mainPlayer().m_GuildJF = uint32_t(m->GetInt("dwJiFen"));
-        if (control::instance) control::instance->updateGuildJF();
+        if (guildDialog::shownNow()) guildDialog::instance->updateGuildJF();
         m->Clear();
         return true;
     }

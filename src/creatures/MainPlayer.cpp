@@ -18,6 +18,7 @@
 #include "MsgDefines/AvaterMoveEncoder.h"
 #include "platform/Runtime.h"
 #include "MsgDefines/VisitNPCEncoder.h"
+#include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
@@ -463,6 +464,15 @@ void MainPlayer::AutoTargetting()
         return;
     }
     targetAndAttack();
+}
+
+void MainPlayer::set_m_nLevel(int level) {
+    BaseCreature::set_m_nLevel(level);
+    baseability.dwLevel = uint32_t(std::max(level, 0));
+    if (control::instance) control::instance->getLevel(level);
+    if (characterDialog::instance) characterDialog::instance->setLevel(level);
+    jwSdk::getMe().jwObj["roleLevel"] = level;
+    deviceInfo::roleData["roleLevel"] = level;
 }
 
 void MainPlayer::set_m_dwMoney(uint32_t amount) {

@@ -49,6 +49,10 @@ public:
     int chooseHitEffect() const;
     // Entering stand from another state marks the idle time; stand and hold clear the lock.
     void SetMotionFrame(int nState, bool boCreate = false) override;
+    // Every set of the main player's level also reaches the base values, the
+    // HUD's level label and skill wheel, the character window and the role
+    // data the channel and analytics reports carry.
+    void set_m_nLevel(int level) override;
 
     // The move request's check value: CRC-32 of the request's direction,
     // step, cell, move type and a running counter, mixed with the key agreed

@@ -9,7 +9,7 @@
 #include "StructDefines/NewCreatureFeature.h"
 #include "StructDefines/stCretFeature.h"
 #include "core/Game.h"
-#include "core/MsgProc_Guild.h"
+#include "ui/guild/MsgProc_Guild.h"
 #include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
@@ -231,7 +231,7 @@ void Player::changeGuildName() {
     if (m_nGuildID != 0) {
         auto it = MsgProc_Guild::m_allGuildhash.find(uint32_t(m_nGuildID));
         if (it != MsgProc_Guild::m_allGuildhash.end()) {
-            name = it->second.szGuildName;
+            name = it->second->szGuildName();
             const int owner = Game::hasMainPlayer() ? Game::mainPlayer().m_nGuildOwner : 0;
             if (owner != 0 && owner == m_nGuildID) name = "(赤岩堡)" + name;
         }
@@ -821,18 +821,8 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
             if (me) me->m_nPKModel = num("dwpkSword");
         } else if (name == "dwGroupId") m_nGroupID = num("dwGroupId");
         else if (name == "btGroupMaster") m_nGroupMater = num("btGroupMaster");
-        else if (name == "dwClanId") {
-            if (num("dwClanId") != m_nGuildID) {
-                m_nGuildID = num("dwClanId");
-                // A guild the main player has just created opens its window;
-                // another player's new guild id opens nothing.
-                if (isMainPlayer() && m_nGuildID != 0 && guild2Dialog::s_isCreate && !guildDialog::instance) {
-                    guildDialog::getme().setVisible(true);
-                    if (control::instance) control::instance->setBGpanelVisible(true);
-                    guild2Dialog::s_isCreate = false;
-                }
-            }
-        } else if (name == "btClanMaster") m_nGuildMaster = num("btClanMaster");
+        else if (name == "dwClanId") setGuildId(num("dwClanId"));
+        else if (name == "btClanMaster") m_nGuildMaster = num("btClanMaster");
         else if (name == "btBattleCamp") m_nGuildWarID = num("btBattleCamp");
         else if (name == "n_bo_AllFeature") applyStatusBitsPlayer(uint32_t(f.GetInt("n_bo_AllFeature")));
         else if (name == "dwVip") {
@@ -884,6 +874,18 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     setImageLayer();
 }
 
+void Player::setGuildId(int id) {
+    if (id == m_nGuildID) return;
+    m_nGuildID = id;
+    // A guild the main player has just founded opens its window, from either
+    // kind of look update; another player's new guild id opens nothing.
+    if (isMainPlayer() && m_nGuildID != 0 && guild2Dialog::s_isCreate && !guildDialog::instance) {
+        guildDialog::getme().setVisible(true);
+        if (control::instance) control::instance->setBGpanelVisible(true);
+        guild2Dialog::s_isCreate = false;
+    }
+}
+
 void Player::featureChanged(const stCretFeature& f) {
     const stSimpleFeature& look = f.Feature;
     if (isMainPlayer() && m_nJob == 0) StandInCalls::note("control.setMagicMsg");
@@ -899,7 +901,7 @@ void Player::featureChanged(const stCretFeature& f) {
     if (bits & stCretFeature::STATE_Mofadun) LoadLastEffect(2004);
     else StopLastEffect(2004);
     m_nHeadwineType = (bits & stCretFeature::STATE_Zuijiu1) ? 1 : (bits & stCretFeature::STATE_Zuijiu2) ? 2 : -1;
-    if (int(f.GetInt("dwClanId")) != m_nGuildID) m_nGuildID = int(f.GetInt("dwClanId"));
+    setGuildId(int(f.GetInt("dwClanId")));
     m_nMinGuildId = int(f.GetInt("dwMinGuildId"));
     m_nMinGuildMaster = int(f.GetInt("btMinGuildMaster"));
     if (isMainPlayer()) storeRoleData();

@@ -72,6 +72,8 @@ public:
     void set_m_nDir(int dir) override;
     void set_m_nWeaponID(int id);
     void set_m_szGuildName(const std::string& name);
+    // The guild id from a look update (and the founded guild's window).
+    void setGuildId(int id);
     void set_m_nExploitlevel(int value);
 
     const stMotionInfo* getMotionInfo() const override { return stMotionInfo::humanRow(); }

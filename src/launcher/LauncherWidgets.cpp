@@ -252,6 +252,9 @@ void ProgressBar::build() {
     addChild(glow_);
     caption_ = textArea(w_, h_, 20, 0xFFFFFF);
     caption_->setIsHtmlText(true);
+    // The line starts at y 17: read from the top it sits inside the bar's
+    // frame (centred in the whole height it would hang below it).
+    caption_->setVAlign(platform::VAlign::Top);
     caption_->setY(17);
     addChild(caption_);
     setClipRect(platform::Rectangle{7, 0, w_, h_});
@@ -271,6 +274,8 @@ void ProgressBar::setMaxValue(double value) {
 
 void ProgressBar::setText(const std::string& text) { caption_->setText(text); }
 const std::string& ProgressBar::text() const { return caption_->text(); }
+
+std::pair<float, float> ProgressBar::barBand() const { return {holder_->y(), bar_->height()}; }
 
 float ProgressBar::revealedWidth() const {
     const auto& clip = holder_->clipRect();

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Timers.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 namespace client::platform {
 class Event;
@@ -121,6 +123,9 @@ public:
     // glow's position and frame, and whether it animates.
     float revealedWidth() const;
     const platform::Image& glow() const { return *glow_; }
+    const platform::TextField& caption() const { return *caption_; }
+    // The bar picture's band in the widget's coordinates: top and height.
+    std::pair<float, float> barBand() const;
     int glowFrame() const { return glowFrame_; }
     bool glowRunning() const { return glowTimer_ != 0; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include "core/CreatureManager.h"
@@ -23,9 +25,15 @@ std::shared_ptr<MagicManager>& slot() {
     return m;
 }
 
-// Cell centre in map pixels.
-int centreX(int x) { return x * stMagicInfo::kCellW + stMagicInfo::kCellW / 2; }
-int centreY(int y) { return y * stMagicInfo::kCellH + stMagicInfo::kCellH / 2; }
+// Cell centre in map pixels. A cell far off any map (a server's bad value)
+// stands at the edge of what a pixel position can hold instead of overflowing.
+int centreOf(int cell, int size)
+{
+    const int64_t px = int64_t(cell) * size + size / 2;
+    return int(std::clamp<int64_t>(px, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+int centreX(int x) { return centreOf(x, stMagicInfo::kCellW); }
+int centreY(int y) { return centreOf(y, stMagicInfo::kCellH); }
 
 int toInt(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -315,7 +315,9 @@ void StructBase::SetValue(std::string_view name, ByteSpan bytes)
             return;
         }
         std::memcpy(p, bytes.data(), 8);
-    } else if (f->nType == TYPE_BYTES) {
+    } else if (f->nType == TYPE_BYTES || f->nType == TYPE_STRING) {
+        // A text field takes bytes as they are: a name sent back exactly as
+        // it was received, even one that fills the field with no zero byte.
         const size_t n = std::min(bytes.size(), static_cast<size_t>(f->nLen));
         if (n) std::memcpy(p, bytes.data(), n);
         std::memset(p + n, 0, static_cast<size_t>(f->nLen) - n);

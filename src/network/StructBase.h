@@ -102,8 +102,9 @@ public:
     // Writes. A name the record does not have is ignored. Integers keep their
     // low bits (signed and unsigned share a bit pattern); texts are UTF-8 and
     // stored as GB2312 only when they fit with one zero byte after them, else
-    // the field is left all zero; bytes fill a type 11 field from its start
-    // (the rest zero) or give a type 7 field its eight bytes.
+    // the field is left all zero; bytes fill a type 11 or type 8 field from
+    // its start (the rest zero; a text taken as received, already GB2312) or
+    // give a type 7 field its eight bytes.
     template <class T>
         requires(std::integral<T> && !std::same_as<T, bool>)
     void SetValue(std::string_view name, T v)

@@ -1,7 +1,9 @@
 #include "platform/App.h"
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -9,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/TcpSocket.h"
 #include "platform/Worker.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
@@ -33,6 +36,10 @@ std::filesystem::path applicationFolder(const Settings& settings) {
     return std::filesystem::path(CLIENT_SOURCE_ASSETS).parent_path();
 }
 
+// Something outside the process that a headless frame would otherwise run
+// ahead of.
+bool outsideWorkPending() { return HttpClient::anyPending() || TcpSocket::anyInUse() || Worker::anyBusy(); }
+
 Edition editionOf(const std::string& s) {
     if (s == "android") return Edition::Android;
     if (s == "ios") return Edition::Ios;
@@ -42,7 +49,7 @@ Edition editionOf(const std::string& s) {
 
 } // namespace
 
-App::App(std::string name) : name_(std::move(name)) {}
+App::App(std::string name, HeadlessClock clock) : name_(std::move(name)), headlessClock_(clock) {}
 
 App::~App() {
     // The backends detach from the runtime before it goes.
@@ -132,24 +139,41 @@ int App::run() {
 }
 
 int App::runHeadless() {
+    using RealClock = std::chrono::steady_clock;
     Runtime& rt = Runtime::get();
     ManualClock* clock = rt.manualClock();
+    const InputReplay& input = headless_->input();
     const bool counted = options_.frames >= 0;
+    const bool follows = headlessClock_ == HeadlessClock::FollowsOutside;
     // Frame i begins at i * 1000 / fps ms, kept fractional so 60 fps stays 60.
     double at = double(clock->nowMs());
-    for (int frame = 0; !rt.quitRequested(); ++frame) {
+    auto lastFrame = RealClock::now();
+    for (int frame = 0; !rt.quitRequested() && !input.failed(); ++frame) {
         if (counted && frame >= options_.frames) break;
-        if (!counted && frame > 0 && (headless_->inputDone() && clock->nowMs() >= headless_->inputEndMs())) break;
-        at += 1000.0 / std::max(1, rt.stage().frameRate());
+        if (!counted && frame > 0 && input.over()) break;
+        const double step = 1000.0 / std::max(1, rt.stage().frameRate());
+        if (follows && outsideWorkPending()) {
+            // As in a window: the frame lasts at least its real time and the
+            // clock moves by the time that passed, so timeouts and the peer's
+            // answers keep their order.
+            std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(int64_t(step * 1000)));
+            at += std::max(step, std::chrono::duration<double, std::milli>(RealClock::now() - lastFrame).count());
+        } else {
+            at += step;
+        }
+        lastFrame = RealClock::now();
         clock->set(int64_t(std::floor(at)));
         headless_->feedInput();
-        // The replies to what the last frame asked of the background workers
-        // arrive in this frame, as they would within a frame's real time.
-        Worker::waitSettled(kWorkerSettleMs);
-        HttpClient::waitSettled(kWorkerSettleMs);
+        if (!follows) {
+            // The replies to what the last frame asked of the background
+            // workers arrive in this frame, as they would within a frame's
+            // real time.
+            Worker::waitSettled(kWorkerSettleMs);
+            HttpClient::waitSettled(kWorkerSettleMs);
+        }
         rt.runFrame();
     }
-    return writeOutputs();
+    return finish(input);
 }
 
 int App::runWindow() {
@@ -160,13 +184,22 @@ int App::runWindow() {
         window_->pumpEvents();
         if (rt.quitRequested()) break;
         window_->feedInput();
+        // A scripted walk in the window ends with its script, as headless.
+        const InputReplay& input = window_->input();
+        if (input.failed() || (options_.frames < 0 && input.scripted() && input.over())) break;
         rt.runFrame();
         next += 1000.0 / std::max(1, rt.stage().frameRate());
         // After a stall (a dragged window, a breakpoint) the pace starts again from now.
         if (next < double(rt.nowMs()) - 250) next = double(rt.nowMs());
         window_->waitUntil(int64_t(next));
     }
-    return writeOutputs();
+    return finish(window_->input());
+}
+
+int App::finish(const InputReplay& input) {
+    if (input.failed()) std::cerr << name_ << ": the input script stopped at " << input.failure() << "\n";
+    const int code = writeOutputs();
+    return input.failed() ? kInputFailed : code;
 }
 
 int App::writeOutputs() {

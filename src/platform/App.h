@@ -8,6 +8,7 @@
 namespace client::platform {
 
 class Runtime;
+class InputReplay;
 class HeadlessBackend;
 class SdlBackend;
 class TtfFontEngine;
@@ -29,7 +30,15 @@ class TtfFontEngine;
 // object of font name -> file), "sound.folder".
 class App {
 public:
-    explicit App(std::string name);
+    // The headless run's clock: a manual clock either way, moved 1000/fps ms
+    // a frame as fast as frames run; FollowsOutside (what the executables
+    // use) moves it by the real time a frame takes while something outside is
+    // pending (an HTTP request, a socket connecting or connected, a busy
+    // worker), so the frames never run ahead of a server or a download they
+    // wait on. Manual waits for the workers and HTTP answers between frames
+    // instead, which keeps a test's frame count the same on any machine.
+    enum class HeadlessClock { FollowsOutside, Manual };
+    explicit App(std::string name, HeadlessClock clock = HeadlessClock::FollowsOutside);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -39,11 +48,15 @@ public:
     bool start(int argc, const char* const* argv);
 
     // Frames: headless, --frames N of them (without it, until the input
-    // script is over, else one) on the manual clock, 1000/fps ms each, as fast
-    // as they run; in the window, paced at the stage's frame rate until the
-    // window closes, the runtime asks to quit or --frames N are done. Then the
-    // screenshot and tree dump are written. Returns the process exit code
-    // (0, or 1 when an output file could not be written).
+    // script is over, else one) on the manual clock (see HeadlessClock); in
+    // the window, paced at the stage's frame rate until the window closes, the
+    // runtime asks to quit, --frames N are done or (without --frames) the
+    // input script is over. An input script that fails
+    // (an "until" that runs out) ends the run at once, with its line on
+    // stderr. Then the screenshot and tree dump are written. Returns the
+    // process exit code: 0, 1 when an output file could not be written, 3
+    // when the input script failed.
+    static constexpr int kInputFailed = 3;
     int run();
 
     Runtime& runtime();
@@ -59,8 +72,11 @@ private:
     int runHeadless();
     int runWindow();
     int writeOutputs();
+    // The run's end after its frames: the failed input script's line, then the outputs.
+    int finish(const InputReplay& input);
 
     std::string name_;
+    HeadlessClock headlessClock_;
     Settings settings_;
     AppOptions options_;
     std::shared_ptr<TtfFontEngine> fonts_;

@@ -169,9 +169,10 @@ struct HttpClient::Impl {
 };
 
 namespace {
-// The clients alive, for waitSettled (main thread only, like the clients).
-std::set<CURLM*>& liveMultis() {
-    static std::set<CURLM*> s;
+// The frame loop's clients alive, for waitSettled and anyPending (main
+// thread only, like the clients).
+std::set<HttpClient::Impl*>& liveClients() {
+    static std::set<HttpClient::Impl*> s;
     return s;
 }
 } // namespace
@@ -180,7 +181,7 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     globalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
-    else liveMultis().insert(impl_->multi);
+    else liveClients().insert(impl_.get());
     impl_->pollId = PollRegistry::add([this] { poll(); });
 }
 
@@ -195,20 +196,26 @@ bool HttpClient::waitSettled(int64_t maxMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));
     for (;;) {
         bool busy = false;
-        for (CURLM* m : liveMultis()) {
+        for (Impl* c : liveClients()) {
             int running = 0;
-            curl_multi_perform(m, &running); // finished transfers wait in the queue for poll()
+            curl_multi_perform(c->multi, &running); // finished transfers wait in the queue for poll()
             busy = busy || running > 0;
         }
         if (!busy) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        for (CURLM* m : liveMultis()) curl_multi_poll(m, nullptr, 0, 5, nullptr);
+        for (Impl* c : liveClients()) curl_multi_poll(c->multi, nullptr, 0, 5, nullptr);
     }
+}
+
+bool HttpClient::anyPending() {
+    for (Impl* c : liveClients())
+        if (!c->active.empty() || !c->ready.empty()) return true;
+    return false;
 }
 
 HttpClient::~HttpClient() {
     if (impl_->pollId) {
-        if (impl_->multi) liveMultis().erase(impl_->multi);
+        liveClients().erase(impl_.get());
         PollRegistry::remove(impl_->pollId);
     }
     *impl_->alive = false;

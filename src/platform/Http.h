@@ -74,6 +74,8 @@ public:
     // would run away from a server that answers in real time. True when none
     // is left running.
     static bool waitSettled(int64_t maxMs);
+    // Whether a frame loop's client has a request not yet answered.
+    static bool anyPending();
     size_t pending() const;
 
     // Body limits by kind of request (defaults: 1 MiB for services, 64 MiB
@@ -88,8 +90,9 @@ public:
     // Blocks at most maxMs (real time) until a transfer has something to do.
     void wait(int maxMs);
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -162,15 +163,32 @@ struct TcpSocket::Impl {
     }
 };
 
+namespace {
+// The sockets alive (main thread only, like the sockets), for anyInUse.
+std::set<const TcpSocket*>& liveSockets() {
+    static std::set<const TcpSocket*> s;
+    return s;
+}
+} // namespace
+
 TcpSocket::TcpSocket() : impl_(std::make_unique<Impl>(nullptr)) {
     impl_->pollId = PollRegistry::add([this] { poll(); });
+    liveSockets().insert(this);
 }
 
 TcpSocket::TcpSocket(const Clock& clock) : impl_(std::make_unique<Impl>(&clock)) {
     impl_->pollId = PollRegistry::add([this] { poll(); });
+    liveSockets().insert(this);
+}
+
+bool TcpSocket::anyInUse() {
+    for (const TcpSocket* s : liveSockets())
+        if (s->impl_->state != Impl::State::Idle) return true;
+    return false;
 }
 
 TcpSocket::~TcpSocket() {
+    liveSockets().erase(this);
     PollRegistry::remove(impl_->pollId);
     *impl_->alive = false;
     impl_->reset();

@@ -33,6 +33,9 @@ public:
     void close();
     bool connected() const;
     bool connecting() const;
+    // Whether any socket is connecting or connected: a peer that lives in
+    // real time is on the other end.
+    static bool anyInUse();
 
     // Queues bytes for sending; they go out during poll() (and at once when the
     // kernel takes them). Returns false when not connected.

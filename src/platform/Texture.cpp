@@ -76,6 +76,12 @@ bool Texture::uploadFrom(const Texture& other) {
 }
 
 std::shared_ptr<Texture> Texture::sub(Rect r, std::string name) const {
+    auto t = std::make_shared<Texture>(piece(r));
+    t->name_ = std::move(name);
+    return t;
+}
+
+Texture Texture::piece(Rect r) const {
     // r is in this texture's own (untrimmed) space: shift by the trim offset,
     // then clip to the region actually stored on the page.
     float offX = frame_.w > 0 ? -frame_.x : 0;
@@ -91,7 +97,7 @@ std::shared_ptr<Texture> Texture::sub(Rect r, std::string name) const {
     if (region.w != r.w || region.h != r.h) {
         frame = Rect{-(x0 + offX - r.x), -(y0 + offY - r.y), r.w, r.h};
     }
-    return std::make_shared<Texture>(data_, pageW_, pageH_, region, frame, std::move(name));
+    return Texture(data_, pageW_, pageH_, region, frame, {});
 }
 
 } // namespace client::platform

@@ -42,6 +42,8 @@ public:
 
     // A sub-rectangle of this texture (in its own pixel space) sharing its pixels.
     std::shared_ptr<Texture> sub(Rect r, std::string name) const;
+    // The same, unnamed, by value (a drawing pass cuts pieces without allocating).
+    Texture piece(Rect r) const;
 
 private:
     std::shared_ptr<TextureData> data_;

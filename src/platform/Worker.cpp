@@ -65,8 +65,10 @@ struct Worker::Impl final : WorkerContext {
     std::condition_variable commandReady;
     std::deque<WorkerMessage> commands;
     bool stopping = false;
-    // The thread waits in receive() with nothing queued.
+    // The thread waits in receive() with nothing queued, or on something
+    // outside (outside then).
     bool waiting = false;
+    bool outside = false;
     std::condition_variable settled;
 
     std::mutex resultMutex;
@@ -83,6 +85,7 @@ struct Worker::Impl final : WorkerContext {
         }
         commandReady.wait(lock, [&] { return stopping || !commands.empty(); });
         waiting = false;
+        outside = false;
         if (stopping) return false;
         out = std::move(commands.front());
         commands.pop_front();
@@ -106,6 +109,7 @@ struct Worker::Impl final : WorkerContext {
         {
             std::lock_guard lock(commandMutex);
             waiting = w;
+            outside = w;
         }
         if (w) settled.notify_all();
     }
@@ -202,6 +206,16 @@ void Worker::poll() {
 }
 
 bool Worker::running() const { return !impl_->finished; }
+
+bool Worker::anyBusy() {
+    for (Worker* w : liveWorkers()) {
+        Impl& d = *w->impl_;
+        std::lock_guard lock(d.commandMutex);
+        if (d.finished || d.stopping) continue;
+        if (d.outside || !d.waiting || !d.commands.empty()) return true;
+    }
+    return false;
+}
 
 bool Worker::waitSettled(int64_t maxMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));

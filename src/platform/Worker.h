@@ -61,6 +61,9 @@ public:
     // on the manual clock takes microseconds, and without the wait the frames
     // would run away from the threads they wait for. True when all settled.
     static bool waitSettled(int64_t maxMs);
+    // Whether a running worker has a message to take, is working on one or
+    // waits on something outside (not when it only waits for the next one).
+    static bool anyBusy();
 
 private:
     Worker();

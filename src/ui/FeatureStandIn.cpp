@@ -1,5 +1,8 @@
 #include "ui/FeatureStandIn.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "component/VzDialog.h"
@@ -13,7 +16,21 @@ namespace client {
 namespace {
 constexpr int kWidth = 420;
 constexpr int kHeight = 150;
+// The stand-ins made so far; a closed one expires.
+std::vector<std::weak_ptr<VzDialog>>& made()
+{
+    static std::vector<std::weak_ptr<VzDialog>> m;
+    return m;
+}
+
 } // namespace
+
+bool FeatureStandIn::isStandIn(const VzDialog& dialog)
+{
+    auto& m = made();
+    std::erase_if(m, [](const std::weak_ptr<VzDialog>& w) { return w.expired(); });
+    return std::any_of(m.begin(), m.end(), [&](const std::weak_ptr<VzDialog>& w) { return w.lock().get() == &dialog; });
+}
 
 std::shared_ptr<VzDialog> FeatureStandIn::find(const std::string& name) { return VzUIManager::creategetmeDialog(name); }
 
@@ -47,6 +64,7 @@ std::shared_ptr<VzDialog> FeatureStandIn::open(const std::string& name)
                  {"labeltextloc", "0"}}}}}}};
         dialog = VzUIManager::createdialog(name, nullptr, layout.dump());
         if (!dialog) return nullptr;
+        made().push_back(dialog);
     }
     dialog->needSpaceClose = true;
     dialog->setPosition(float(Brov_Main::StageWidth) / 2 - float(kWidth) / 2,

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<VzDialog> open(const std::string& name);
     // The stand-in of that name when one is registered.
     static std::shared_ptr<VzDialog> find(const std::string& name);
+    // Whether the dialog is a stand-in made here (not a feature's own dialog).
+    static bool isStandIn(const VzDialog& dialog);
     static constexpr const char* kTag = "FeatureStandIn";
 };
 

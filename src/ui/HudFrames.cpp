@@ -5,7 +5,7 @@
 
 #include "MsgDefines/TeamInviteEnDecoder.h"
 #include "MsgDefines/TradeRequestEnDecoder.h"
-#include "MsgDefines/stGlobalGuildInviteInter.h"
+#include "ui/guild/MsgDef/stGlobalGuildInviteInter.h"
 #include "MsgDefines/stRelationAdd.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"

@@ -10,15 +10,6 @@ stRelationAddAnswerQuery::stRelationAddAnswerQuery(ReadData data)
     cmd(value);
 }
 
-stGlobalGuildInviteInterRet::stGlobalGuildInviteInterRet(ReadData data)
-{
-    AddProperty("btAgree", TYPE_BYTE);
-    AddProperty("szName", TYPE_STRING, 48);
-    AddProperty("szGuildName", TYPE_STRING, 48);
-    read(data);
-    cmd(value);
-}
-
 TeamAgreeInviteEnDecoder::TeamAgreeInviteEnDecoder(ReadData data)
 {
     AddProperty("szInvitorName", TYPE_STRING, 48);

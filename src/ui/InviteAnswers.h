@@ -12,14 +12,6 @@ public:
     explicit stRelationAddAnswerQuery(ReadData data = std::nullopt);
 };
 
-// A guild invitation, both ways: received it queues the invitation; sent it
-// answers it (btAgree 1 agree, 2 refuse) with the inviter and the guild.
-class stGlobalGuildInviteInterRet : public Struct {
-public:
-    static constexpr int value = 10817;
-    explicit stGlobalGuildInviteInterRet(ReadData data = std::nullopt);
-};
-
 // A team invitation answered.
 class TeamAgreeInviteEnDecoder : public Struct {
 public:

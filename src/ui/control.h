@@ -361,13 +361,10 @@ public:
     void setUpExp(int64_t now, int64_t max);
     // The hero-summon dialog's mark of a living hero slot (0: none).
     void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
-    void updateGuildJF() { StandInCalls::note("guildDialog.updateGuildJF"); }
     // The buff list (time in seconds as the server sent it, 0 without end).
     void addBuff(int id, int seconds, int value);
     void refreshBuff(int id, int seconds, int value) { addBuff(id, seconds, value); }
     void removeBuff(int id);
-    // A look change: the guild dialog, when shown, asks for its data again.
-    void requireGuildDataWhenShown() { StandInCalls::note("guildDialog.requireGuildData"); }
     // The server's clock check against sped-up clients (the record as received).
     void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
     // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience, 4 to 6 others.

@@ -19,7 +19,6 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
-#include "ui/FeatureStandIn.h"
 #include "ui/achievement/achievementdialog.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
@@ -47,9 +46,6 @@ std::string globalText(std::string_view section, int index)
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
 bool mapShielded() { return gamemap::ins && gamemap::ins->checkShield(); }
-
-// Opens a dialog that this client does not have yet: its stand-in.
-bool standIn(const std::string& name) { return FeatureStandIn::open(name) != nullptr; }
 
 } // namespace
 
@@ -137,7 +133,7 @@ bool control::guardedOpen(const std::string& name, const std::function<bool()>& 
 
 void control::openBusinessDialog()
 {
-    guardedOpen("businessDialog", [] { return standIn("businessDialog"); });
+    guardedOpen("businessDialog", [] { return hud::openDialog("businessDialog"); });
     hideMenu(190);
 }
 
@@ -206,7 +202,7 @@ void control::onBag()
 void control::onGodShield()
 {
     if (!isCanOpen("29", globalText("system", 231))) return;
-    guardedOpen("godfurnaceDialog", [] { return standIn("godfurnaceDialog"); });
+    guardedOpen("godfurnaceDialog", [] { return hud::openDialog("godfurnaceDialog"); });
     hideMenu(186);
 }
 
@@ -254,7 +250,7 @@ void control::onGuild()
     // The guild dialogs put the cover up after they are shown.
     bool ok = false;
     try {
-        ok = standIn(name);
+        ok = hud::openDialog(name);
     } catch (const std::exception& e) {
         platform::logError(kTag, "opening " + name + ": " + e.what());
     }
@@ -279,7 +275,7 @@ void control::onSetting()
 
 void control::onTeam()
 {
-    guardedOpen("TeammDialog", [] { return standIn("TeammDialog"); });
+    guardedOpen("TeammDialog", [] { return hud::openDialog("TeammDialog"); });
     hideMenu(190);
 }
 
@@ -297,19 +293,19 @@ void control::onCharge()
 void control::onVip()
 {
     if (mapShielded()) return;
-    if (guardedOpen("vipDialog", [] { return standIn("vipDialog"); }))
+    if (guardedOpen("vipDialog", [] { return hud::openDialog("vipDialog"); }))
         LuaScript::sendLuaPack("vip_dengjijianglilingqu", "vipDialog`1,0");
 }
 
 void control::onForging()
 {
-    guardedOpen("forgingDialog", [] { return standIn("forgingDialog"); }, false);
+    guardedOpen("forgingDialog", [] { return hud::openDialog("forgingDialog"); }, false);
     hideMenu(186);
 }
 
 void control::onRelation()
 {
-    guardedOpen("newfriendsDialog", [] { return standIn("newfriendsDialog"); });
+    guardedOpen("newfriendsDialog", [] { return hud::openDialog("newfriendsDialog"); });
     hideMenu(190);
 }
 
@@ -327,7 +323,7 @@ void control::onGongxun()
 
 void control::onSystemmail()
 {
-    if (guardedOpen("mailDialog", [] { return standIn("mailDialog"); })) {
+    if (guardedOpen("mailDialog", [] { return hud::openDialog("mailDialog"); })) {
         stMailQueryEncoder request;
         request.send();
         request.Clear();
@@ -337,7 +333,7 @@ void control::onSystemmail()
 
 void control::onequipsyn()
 {
-    guardedOpen("equipSynDialog", [] { return standIn("equipSynDialog"); });
+    guardedOpen("equipSynDialog", [] { return hud::openDialog("equipSynDialog"); });
     hideMenu(186);
 }
 
@@ -359,20 +355,20 @@ void control::onHeroSummon() { LuaScript::script("opendialog`herosummondialog");
 void control::onXilian()
 {
     if (!isCanOpen("36", globalText("system", 256))) return;
-    guardedOpen("XilianDialog", [] { return standIn("XilianDialog"); }, false);
+    guardedOpen("XilianDialog", [] { return hud::openDialog("XilianDialog"); }, false);
     hideMenu(186);
 }
 
 void control::onConsign()
 {
     if (!isCanOpen("35", globalText("system", 255))) return;
-    guardedOpen("ConsignSalesDialog", [] { return standIn("ConsignSalesDialog"); });
+    guardedOpen("ConsignSalesDialog", [] { return hud::openDialog("ConsignSalesDialog"); });
 }
 
 void control::onLianti()
 {
     if (!isCanOpen("37", globalText("system", 262))) return;
-    if (guardedOpen("PracticeBodyDialog", [] { return standIn("PracticeBodyDialog"); }, false))
+    if (guardedOpen("PracticeBodyDialog", [] { return hud::openDialog("PracticeBodyDialog"); }, false))
         LuaScript::sendLuaPack("LianTiSystem", "PracticeBodyDialog`1,0,0,0");
     hideMenu(186);
 }
@@ -381,7 +377,7 @@ void control::onAlliance()
 {
     const bool red = panel(438)->visible();
     // The dialog takes the dot's state; the HUD's dot goes.
-    if (guardedOpen("allianceDialog", [] { return hud::showDialog("allianceDialog") || standIn("allianceDialog"); }, false))
+    if (guardedOpen("allianceDialog", [] { return hud::openDialog("allianceDialog"); }, false))
         hud::callDialog("allianceDialog.showRed", {red ? "1" : "0"});
     panel(438)->setVisible(false);
     hideMenu(186);
@@ -390,18 +386,18 @@ void control::onAlliance()
 void control::onMoshi()
 {
     if (!isCanOpen("40", globalText("system", 263))) return;
-    guardedOpen("Moshi", [] { return standIn("Moshi"); }, false);
+    guardedOpen("Moshi", [] { return hud::openDialog("Moshi"); }, false);
     hideMenu(186);
 }
 
 void control::onOpenComingsoon()
 {
-    guardedOpen("comingsoondialog", [] { return standIn("comingsoondialog"); });
+    guardedOpen("comingsoondialog", [] { return hud::openDialog("comingsoondialog"); });
 }
 
 void control::onMinimap()
 {
-    guardedOpen("minimapDialog", [] { return standIn("minimapDialog"); });
+    guardedOpen("minimapDialog", [] { return hud::openDialog("minimapDialog"); });
 }
 
 // ---------------------------------------------------------------- ping, level, mail

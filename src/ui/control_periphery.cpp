@@ -24,7 +24,6 @@
 #include "StructDefines/stMagicBase.h"
 #include "core/mydb_gamecfg.h"
 #include "component/VzProgressBar.h"
-#include "ui/FeatureStandIn.h"
 #include "ui/HudFrames.h"
 #include "ui/hud/HudText.h"
 #include "ui/magiccontainer.h"
@@ -57,13 +56,7 @@ std::string globalText(std::string_view section, int index)
     return s ? *s : std::string();
 }
 
-// Opens a dialog by its name: the feature's own dialog when this client has
-// it (registered with the script channel, or built), else its stand-in.
-bool open(const std::string& name)
-{
-    if (hud::showDialog(name)) return true;
-    return FeatureStandIn::open(name) != nullptr;
-}
+bool open(const std::string& name) { return hud::openDialog(name); }
 
 // The invitation list of one kind.
 bool openInvitationList(int kind)

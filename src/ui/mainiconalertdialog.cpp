@@ -6,6 +6,8 @@
 #include "component/VzUIManager.h"
 #include "ui/DialogBits.h"
 #include "ui/InviteAnswers.h"
+#include "ui/guild/MsgDef/stGlobalGuildInviteInterRet.h"
+#include "ui/guild/MsgProc_Guild.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/hud/HudText.h"
 
@@ -123,8 +125,8 @@ void mainiconalertdialog::answer(size_t i, bool accept)
     if (row->kind == 1) {
         stGlobalGuildInviteInterRet m;
         m.SetValue("btAgree", accept ? 1 : 2);
-        m.SetValue("szName", r.name1);
-        m.SetValue("szGuildName", r.name2);
+        MsgProc_Guild::putName(m, "szName", r.name1);
+        MsgProc_Guild::putName(m, "szGuildName", r.name2);
         m.send();
         m.Clear();
     } else if (accept && row->kind == 0) {

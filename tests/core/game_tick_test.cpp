@@ -198,6 +198,23 @@ TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
     tap(2, TouchPhase::Ended, 500, 300);
 }
 
+TEST_F(GameRoot, ATappedCreatureIsTheHudTargetWithTheNameOnItsPlate) {
+    control& hud = control::getme();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nMapX = 12;
+    me.m_nMapY = 13;
+    auto npc = creature(enumCreature::TYPE_NPC, 500, 330);
+    npc->m_nMapX = 10;
+    npc->m_nMapY = 10;
+    npc->set_m_szName("传送员"); // a name from the NPC table, as its plate shows it
+    tap(1, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(control::Target.lock(), npc);
+    EXPECT_TRUE(hud.m_cTargetPanel->visible());
+    EXPECT_EQ(hud.label(153)->text(), "传送员");
+    tap(1, TouchPhase::Ended, 500, 300);
+    EXPECT_EQ(control::Target.lock(), npc);
+}
+
 TEST_F(GameRoot, TaoistOnTheTappedSpotTargetsHimself) {
     auto me = Game::mainPlayerPtr();
     me->m_nJob = enumCreature::JOB_TAOIST;

@@ -394,6 +394,11 @@ TEST_F(GroundItems, TheOwnCellIsAskedForOncePer800MsAndAFullBagOnlyTipsOncePer4s
     clock.advance(1000);
     me->PickUpItem(51, 50);
     EXPECT_EQ(sent.size(), 2u) << "nothing lies there";
+    // A step off the cell already sent: the cell being left is not asked for.
+    me->m_nNewMapX = 51;
+    me->PickUpItem(50, 50);
+    EXPECT_EQ(sent.size(), 2u) << "stepping off";
+    me->m_nNewMapX = 50;
 
     // A full bag: the tip at most once per 4000 ms, and nothing asked.
     me->m_boAutoPickError = true;

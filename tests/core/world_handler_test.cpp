@@ -26,11 +26,15 @@
 #include "engine/Base64.h"
 #include "platform/Gb2312.h"
 #include "StructDefines/NewCreatureFeature.h"
+#include "StructDefines/stCretFeature.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/StrongEqManager.h"
+#include "ui/character/characterDialog.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
 #include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
@@ -433,6 +437,44 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 31));
 }
 
+TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreaturesStaysItsOwn) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    control& hud = control::getme();
+    characterDialog& window = characterDialog::getme();
+    auto level = [](int64_t tmpId, int lvl) {
+        return wire<GradeUpDecoder>([&](GradeUpDecoder& m) {
+            m.SetValue("dwTempId", tmpId);
+            m.SetValue("i64MaxExp", int64_t(100));
+            m.SetValue("dwLevel", int64_t(lvl));
+        });
+    };
+    auto shows = [&](int lvl) {
+        SCOPED_TRACE(lvl);
+        EXPECT_EQ(hud.label(64)->text(), std::to_string(lvl));
+        EXPECT_EQ(me.baseability.dwLevel, uint32_t(lvl));
+        EXPECT_EQ(window.getLabel(176) ? window.getLabel(176)->text().rfind(std::to_string(lvl), 0) : 0u, 0u);
+        EXPECT_EQ(jwSdk::getMe().jwObj.value("roleLevel", 0), lvl);
+        EXPECT_EQ(deviceInfo::roleData.value("roleLevel", 0), lvl);
+    };
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(27));
+         }));
+    shows(27);
+    // The same level again still reaches the label (a rebuilt HUD shows it).
+    hud.label(64)->setText("1");
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(27));
+         }));
+    shows(27);
+    auto wolf = monster(7001, 42, 40);
+    feed(GradeUpDecoder::value, level(7001, 80));
+    EXPECT_EQ(wolf->m_nLevel, 80);
+    shows(27);
+    feed(GradeUpDecoder::value, level(5001, 28));
+    shows(28);
+}
+
 TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreation) {
     guildDialog::instance.reset();
     guild2Dialog::s_isCreate = true;
@@ -449,12 +491,22 @@ TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreati
     EXPECT_TRUE(guild2Dialog::s_isCreate);
     guildId(Game::mainPlayer(), 12);
     ASSERT_TRUE(guildDialog::instance);
-    EXPECT_TRUE(guildDialog::instance->visible());
+    EXPECT_TRUE(guildDialog::shownNow());
     EXPECT_FALSE(guild2Dialog::s_isCreate);
-    guildDialog::instance.reset();
+    guildDialog::instance->Close();
     // Without a creation under way a new guild id opens nothing.
     guildId(Game::mainPlayer(), 13);
     EXPECT_FALSE(guildDialog::instance);
+    // The whole look record (552) opens it the same way: a founding answered
+    // before the id came opened nothing when the id arrived in one.
+    guild2Dialog::s_isCreate = true;
+    stCretFeature look;
+    look.SetValue("dwClanId", int64_t(14));
+    Game::mainPlayer().featureChanged(look);
+    EXPECT_EQ(Game::mainPlayer().m_nGuildID, 14);
+    ASSERT_TRUE(guildDialog::instance);
+    EXPECT_FALSE(guild2Dialog::s_isCreate);
+    guildDialog::instance->Close();
 }
 
 TEST_F(WorldHandler, CombatValuesFloatTheGainOfAPieceJustWornBeforeTheyAreTakenOver) {

@@ -53,7 +53,7 @@ ClientRun runClient(const fs::path& scratch, std::vector<std::string> flags) {
 
     ClientRun out;
     {
-        platform::App app("client");
+        platform::App app("client", platform::App::HeadlessClock::Manual);
         if (!app.start(int(argv.size()), argv.data())) return out;
         auto& runtime = app.runtime();
         runtime.setService(std::make_shared<platform::NativeExtensions>());

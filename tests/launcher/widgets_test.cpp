@@ -26,6 +26,21 @@ protected:
     }
 };
 
+TEST_F(LauncherWidgets, TheCaptionLineSitsOnTheBar) {
+    auto& rt = platform::Runtime::get();
+    auto bar = ProgressBar::create(rt.timers(), 645, 62);
+    rt.stage().addChild(bar);
+    bar->setText("(1/3)1.25MB/8.40MB");
+    const auto& caption = bar->caption();
+    const auto text = caption.textBounds();
+    ASSERT_GT(text.height, 0);
+    const float middle = caption.y() + text.y + text.height / 2;
+    const auto [top, height] = bar->barBand();
+    EXPECT_GE(middle, top);
+    EXPECT_LE(middle, top + height) << "the line hangs below the bar";
+    EXPECT_LE(caption.y() + text.y + text.height, bar->height());
+}
+
 TEST_F(LauncherWidgets, BarFillsByValueAndTheGlowRunsOnlyBetweenTheEnds) {
     auto& rt = platform::Runtime::get();
     auto bar = ProgressBar::create(rt.timers(), 645, 62);

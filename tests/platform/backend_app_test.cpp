@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "GfxFixture.h"
 #include "platform/App.h"
 #include "platform/Runtime.h"
+#include "platform/Worker.h"
 #include "platform/display/Quad.h"
 
 using namespace client::platform;
@@ -118,6 +123,61 @@ TEST(BackendApp, ShotLinesWriteTheFrameOfTheirTime) {
         ASSERT_TRUE(png) << name;
         EXPECT_EQ(gfxfixture::pixelOf(png, 10, 10) & 0xFFFFFF, rgb) << name;
         SDL_FreeSurface(png);
+    }
+}
+
+// A road that stops at a step ends the run at once with its own exit code,
+// and the screenshot shows that moment.
+TEST(BackendApp, AFailedInputScriptEndsTheRunWithItsCodeAndTheScreenshotOfThatMoment) {
+    auto dir = gfxfixture::scratchDir("backend_app_failed");
+    auto script = dir / "input.txt";
+    std::ofstream(script) << "wait 100\nuntil gone 300\nwait 60000\n";
+    auto shot = (dir / "stopped.png").string();
+    Argv argv({"--headless", "--input", script.string(), "--screenshot", shot, "--width", "32", "--height", "32"});
+    App app("apptest");
+    ASSERT_TRUE(app.start(argv.size(), argv.data()));
+    Runtime& rt = app.runtime();
+    rt.stage().setStageSize(32, 32);
+    rt.stage().setViewport({0, 0, 32, 32});
+    rt.stage().addChild(Quad::create(32, 32, 0xFF0000FF));
+    EXPECT_EQ(app.run(), App::kInputFailed);
+    EXPECT_GE(rt.nowMs(), 100 + 300);
+    EXPECT_LT(rt.nowMs(), 100 + 300 + 40) << "not a minute later";
+    SDL_Surface* png = gfxfixture::loadArgb(shot);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(gfxfixture::pixelOf(png, 5, 5) & 0xFFFFFF, 0x0000FFu);
+    SDL_FreeSurface(png);
+}
+
+// While a worker works, the executable's headless frames last their real
+// time and the clock moves with it, so the answer comes after the time it
+// really took; a test's manual clock instead waits for the answer between two
+// frames and sees it in the next.
+TEST(BackendApp, TheHeadlessClockFollowsOutsideWorkUnlessTheRunIsManual) {
+    registerWorker("apptest.slow", [](WorkerContext& ctx) {
+        WorkerMessage m;
+        while (ctx.receive(m)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ctx.send({nlohmann::json{{"done", true}}, {}});
+        }
+    });
+    for (auto kind : {App::HeadlessClock::Manual, App::HeadlessClock::FollowsOutside}) {
+        Argv argv({"--headless", "--frames", "1000", "--width", "32", "--height", "32"});
+        App app("apptest", kind);
+        ASSERT_TRUE(app.start(argv.size(), argv.data()));
+        Runtime& rt = app.runtime();
+        auto worker = Worker::start("apptest.slow");
+        ASSERT_TRUE(worker);
+        int64_t answeredAt = -1;
+        worker->onMessage = [&](WorkerMessage&) {
+            answeredAt = rt.nowMs();
+            rt.requestQuit();
+        };
+        worker->post({nlohmann::json{{"go", 1}}, {}});
+        EXPECT_EQ(app.run(), 0);
+        if (kind == App::HeadlessClock::Manual) EXPECT_EQ(answeredAt, 16) << "the first frame";
+        else EXPECT_GE(answeredAt, 300) << "not before the work took its time";
+        worker.reset();
     }
 }
 

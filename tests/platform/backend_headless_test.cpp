@@ -252,6 +252,110 @@ TEST_F(BackendHeadless, TextEntriesDrawTheirTextInSnapshotsAndWhileEditing) {
     EXPECT_GT(bright, 30) << "the edited entry is drawn over the frame";
 }
 
+// "until" holds what follows until the name shows (visible with its parents,
+// not transparent), and the time after it counts from that moment; a named tap
+// presses the centre of the topmost shown object of that name or text.
+TEST_F(BackendHeadless, UntilWaitsForTheNameToShowAndNamedTapsPressItsCentre) {
+    std::vector<std::pair<TouchPhase, Point>> touches;
+    std::vector<int64_t> began;
+    stage().addEventListener(EventType::Touch, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches()) {
+            if (t.phase == TouchPhase::Stationary) continue;
+            touches.push_back({t.phase, {t.globalX, t.globalY}});
+            if (t.phase == TouchPhase::Began) began.push_back(t.timestamp);
+        }
+    });
+    auto panel = Sprite::create();
+    panel->setVisible(false);
+    auto button = Quad::create(40, 20, 0xFFFFFFFF);
+    button->setName("ok");
+    button->setPosition(100, 50);
+    panel->addChild(button);
+    auto label = TextField::create(60, 10, "<font color='#ffffff'>确定</font>") /* read without its markup */;
+    label->setPosition(20, 10);
+    panel->addChild(label);
+    auto under = Quad::create(200, 100, 0xFF000000);
+    under->setName("ok"); // drawn below: the tap goes to the topmost
+    stage().addChild(under);
+    stage().addChild(panel);
+
+    std::string error;
+    auto script = InputScript::parse("until ok 5000\ntap ok\nwait 100\ntap \"确定\"\n", 16, "script", &error);
+    ASSERT_TRUE(script) << error;
+    under->setVisible(false);
+    backend->setInput(*script);
+    auto frame = [&] {
+        rt().manualClock()->advance(16);
+        backend->feedInput();
+        rt().runFrame();
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_TRUE(touches.empty()) << "nothing shows yet: the stretch after the until waits";
+    button->setAlpha(0);
+    panel->setVisible(true);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(touches.empty()) << "a transparent object does not show";
+    button->setAlpha(1);
+    panel->setX(-300);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(touches.empty()) << "a page slid off the stage does not show";
+    panel->setX(0);
+    under->setVisible(true);
+    const int64_t shownAt = rt().nowMs() + 16;
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_TRUE(backend->input().over());
+    EXPECT_FALSE(backend->input().failed());
+    ASSERT_EQ(touches.size(), 4u);
+    EXPECT_EQ(touches[0].first, TouchPhase::Began);
+    EXPECT_EQ(touches[0].second.x, 120);
+    EXPECT_EQ(touches[0].second.y, 60);
+    EXPECT_EQ(touches[1].first, TouchPhase::Ended);
+    EXPECT_EQ(touches[1].second.x, 120) << "let go where it pressed";
+    EXPECT_EQ(touches[2].second.x, 50) << "the centre of the text's field";
+    EXPECT_EQ(touches[2].second.y, 15);
+    ASSERT_EQ(began.size(), 2u);
+    EXPECT_EQ(began[0], shownAt) << "pressed in the frame it showed";
+    EXPECT_GE(began[1] - began[0], 16 + 100);
+}
+
+// An until that runs out and a named tap on what is not shown stop the
+// replay: the line, the step and why; nothing after them is played.
+TEST_F(BackendHeadless, AnUntilThatRunsOutOrATapOnNothingShownFailsTheReplayNamingItsLine) {
+    int touches = 0;
+    stage().addEventListener(EventType::Touch, [&](Event&) { ++touches; });
+    auto hidden = Quad::create(10, 10, 0xFFFFFFFF);
+    hidden->setName("hidden");
+    hidden->setVisible(false);
+    stage().addChild(hidden);
+    struct Case {
+        const char* script;
+        int framesBefore; // frames in which it has not failed yet
+        const char* failure;
+    };
+    for (const Case& c : {Case{"wait 10\n# the dialog\nuntil never 200\ntap 1 1\n", 12,
+                               "script:3: until never 200: not shown after "},
+                          Case{"tap 5 5\ntap hidden\ntap 1 1\n", 1, "script:2: tap hidden: nothing of that name is shown"},
+                          Case{"tap \"无\"\n", 0, "script:1: tap \"无\": nothing of that text is shown"}}) {
+        touches = 0;
+        auto script = InputScript::parse(c.script, 16, "script");
+        ASSERT_TRUE(script) << c.script;
+        backend->setInput(*script);
+        for (int i = 0; i < c.framesBefore; ++i) {
+            rt().manualClock()->advance(16);
+            backend->feedInput();
+            EXPECT_FALSE(backend->input().failed()) << c.script << " frame " << i;
+        }
+        for (int i = 0; i < 20; ++i) {
+            rt().manualClock()->advance(16);
+            backend->feedInput();
+        }
+        EXPECT_TRUE(backend->input().failed()) << c.script;
+        EXPECT_TRUE(backend->input().over());
+        EXPECT_EQ(backend->input().failure().rfind(c.failure, 0), 0u) << backend->input().failure();
+        EXPECT_EQ(touches, std::string(c.script).rfind("tap 5 5", 0) == 0 ? 2 : 0) << c.script;
+    }
+}
+
 TEST(BackendInputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* text;
@@ -265,7 +369,10 @@ TEST(BackendInputScript, MalformedLinesAreRefusedWithTheirLineNumber) {
                           Case{"wait nan", "script:1: wait needs"}, Case{"wait 1e300", "script:1: wait needs"},
                           Case{"tap inf 0", "script:1: tap needs"}, Case{"move 0 1e300", "script:1: move needs"},
                           Case{"drag 0 0 1 1 1e15", "script:1: drag needs"},
-                          Case{"drag 0 0 1e40 1 10", "script:1: drag needs"}}) {
+                          Case{"drag 0 0 1e40 1 10", "script:1: drag needs"},
+                          Case{"until", "script:1: until needs"}, Case{"until \"open", "script:1: until needs"},
+                          Case{"until \"\" 10", "script:1: until needs"}, Case{"until ok soon", "script:1: until takes"},
+                          Case{"until ok -1", "script:1: until takes"}, Case{"tap \"ok\" 3", "script:1: tap needs"}}) {
         std::string error;
         EXPECT_FALSE(InputScript::parse(c.text, 16, "script", &error)) << c.text;
         EXPECT_NE(error.find(c.expect), std::string::npos) << error;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "GfxFixture.h"
 #include "platform/backend/SdlRenderer.h"
+#include "platform/gfx/TextureData.h"
 #include "platform/gfx/TexturePack.h"
 
 using namespace client::platform;
@@ -109,7 +111,8 @@ TEST_F(BackendRenderer, TintAlphaAndColourMatrix) {
     // The unfiltered copy is still drawn as it was.
     renderer->drawTexture(*whole, Affine::translate(0, 40), 32, 16);
     EXPECT_EQ(at(4, 44), kRed);
-    EXPECT_EQ(renderer->cachedTextures(), 2u) << "one plain and one filtered copy of the page";
+    // Drawn scaled, the page is kept scaled, once per filter.
+    EXPECT_EQ(renderer->cachedTextures() + renderer->scaledPictures(), 2u) << "one plain and one filtered copy of the page";
 }
 
 TEST_F(BackendRenderer, ClipsNestByIntersection) {
@@ -176,4 +179,105 @@ TEST(BackendRendererBatched, UnsmoothedPiecesStayUnsmoothedWhateverIsQueuedAfter
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A scaled or mirrored copy on the software renderer is drawn from a picture
+// scaled once; it must put exactly the pixels on the screen that SDL's own
+// scaled copy puts there: smoothed and not, mirrored, over the output's edge,
+// inside and across a clip, with tint and alpha. Drawn twice, the second
+// frame allocates no new picture.
+TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
+    const int W = 96, H = 64;
+    // A picture with detail and soft alpha edges, on a page with neighbours.
+    gfxfixture::PackWriter w;
+    w.page("p", gfxfixture::pngBytes(40, 24, [](int x, int y) {
+        const uint32_t a = (x == 0 || y == 0 || x == 39 || y == 23) ? 0x80u : 0xFFu;
+        return a << 24 | uint32_t((x * 37) & 0xFF) << 16 | uint32_t((y * 53) & 0xFF) << 8 | uint32_t(((x ^ y) * 29) & 0xFF);
+    }));
+    w.region({.name = "piece", .x = 3, .y = 2, .w = 30, .h = 17});
+    auto pack = TexturePack::parse(w.bytes(), "p.vmpk");
+    ASSERT_TRUE(pack);
+    auto piece = pack->texture("piece");
+    struct Copy {
+        float x, y, sx, sy;
+        bool smooth;
+        uint32_t tint;
+        float alpha;
+        bool clip;
+    };
+    const Copy copies[] = {
+        {5.3f, 4.7f, 1.4f, 1.4f, true, 0xFFFFFF, 1.f, false},   // inside
+        {-9.6f, 30.2f, 1.4f, 1.4f, true, 0xFFFFFF, 1.f, false}, // over the left edge
+        {70.1f, 50.5f, 2.1f, 1.3f, true, 0xFF8040, 0.6f, false}, // over the right and bottom edges, tinted
+        {40.4f, 3.3f, -1.4f, 1.4f, true, 0xFFFFFF, 1.f, false},  // mirrored
+        {60.f, 40.f, 1.4f, -1.7f, false, 0xFFFFFF, 0.8f, true}, // mirrored vertically, unsmoothed, across the clip
+        {8.f, 20.f, 1.6f, 1.6f, false, 0xFFFFFF, 1.f, false},   // unsmoothed, over no edge
+        {12.f, 14.f, 1.2f, 1.2f, true, 0xFFFFFF, 1.f, true},    // smoothed inside the clip
+        {-3.f, -5.f, 2.5f, 2.5f, false, 0xFFFFFF, 1.f, false},  // unsmoothed over two edges
+    };
+    auto frameOf = [&](bool ours) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
+        std::vector<uint32_t> px;
+        {
+            SdlRenderer r(sdl);
+            r.clear(0xFF203040);
+            for (const Copy& c : copies) {
+                if (c.clip) r.pushClip(10, 10, 50, 30);
+                if (ours) {
+                    r.setSmooth(c.smooth);
+                    r.drawTexture(*piece, Affine::translate(c.x, c.y) * Affine::scale(c.sx, c.sy), 30, 17, c.tint, c.alpha);
+                    r.setSmooth(true);
+                } else {
+                    // SDL's own copy of the same rectangle, as the renderer computed it before.
+                    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, piece->data()->surface);
+                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(t, c.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                    SDL_SetTextureColorMod(t, uint8_t(c.tint >> 16), uint8_t(c.tint >> 8), uint8_t(c.tint));
+                    SDL_SetTextureAlphaMod(t, uint8_t(std::lround(c.alpha * 255.f)));
+                    const SDL_Rect src{3, 2, 30, 17};
+                    float px0 = c.x, py0 = c.y, dw = 30 * c.sx, dh = 17 * c.sy;
+                    int flip = SDL_FLIP_NONE;
+                    if (dw < 0) { flip |= SDL_FLIP_HORIZONTAL; px0 += dw; dw = -dw; }
+                    if (dh < 0) { flip |= SDL_FLIP_VERTICAL; py0 += dh; dh = -dh; }
+                    SDL_FRect dst{px0, py0, dw, dh};
+                    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl, t, &src, &dst);
+                    else SDL_RenderCopyExF(sdl, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+                    SDL_RenderFlush(sdl);
+                    SDL_DestroyTexture(t);
+                }
+                if (c.clip) r.popClip();
+            }
+            SDL_RenderFlush(sdl);
+            if (ours) {
+                // The unsmoothed copy inside the output SDL scales as it copies, without a surface of its own.
+                EXPECT_EQ(r.scaledPictures(), 6u) << "seven kept copies, two of one size";
+                EXPECT_EQ(r.cachedTextures(), 1u);
+            }
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) px.push_back(pixelOf(s, x, y));
+        }
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(s);
+        return px;
+    };
+    const auto sdls = frameOf(false), ours = frameOf(true);
+    ASSERT_EQ(sdls.size(), ours.size());
+    int differ = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < sdls.size(); ++i)
+        if (sdls[i] != ours[i] && differ++ == 0) firstX = int(i % W), firstY = int(i / W);
+    EXPECT_EQ(differ, 0) << "first at " << firstX << ", " << firstY;
+}
+
+TEST_F(BackendRenderer, ScaledPicturesAreKeptAndCopiesOutsideTheClipCostNothing) {
+    auto whole = pack->texture("whole");
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->clear(0xFF000000);
+        renderer->drawTexture(*whole, Affine::translate(-10, 4), 32, 16); // over the edge, scaled
+        renderer->drawTexture(*whole, Affine::translate(100, 4), 32, 16); // wholly outside
+        renderer->purge();
+    }
+    EXPECT_EQ(renderer->scaledPictures(), 1u) << "one scaled picture, made once and kept";
+    EXPECT_EQ(renderer->cachedTextures(), 0u);
+    EXPECT_EQ(at(0, 8), kRed);
 }

@@ -192,3 +192,67 @@ TEST_F(RuntimeFrame, DeviceEventsAndServices) {
     Runtime::reset();
     EXPECT_EQ(Runtime::get().service<Gadget>(), nullptr) << "reset starts clean";
 }
+
+// The frame pass keeps its own list of what animates: it must follow
+// listeners, tweens and clips starting and stopping, subtrees joining and
+// leaving the stage, and children changing places, in tree order.
+TEST_F(RuntimeFrame, TheAnimatedListFollowsChangesInTreeOrder) {
+    Runtime& rt = Runtime::get();
+    Stage& stage = rt.stage();
+    std::string order;
+    auto listen = [&](const std::shared_ptr<DisplayObject>& o, char c) {
+        return o->addEventListener(EventType::EnterFrame, [&order, c](Event&) { order += c; });
+    };
+    auto a = Sprite::create(), b = Sprite::create(), x = Sprite::create();
+    for (int i = 0; i < 50; ++i) a->addChild(Sprite::create()); // still ones around the listener
+    a->addChild(x);
+    stage.addChild(a);
+    stage.addChild(b);
+    const auto xId = listen(x, 'x');
+    listen(b, 'b');
+    auto frame = [&] {
+        order.clear();
+        rt.runFrames(1, 10);
+        return order;
+    };
+    EXPECT_EQ(frame(), "xb");
+    stage.setChildIndex(b.get(), 0);
+    EXPECT_EQ(frame(), "bx") << "a change of places is followed";
+    a->sortChildren([&](const DisplayObject& l, const DisplayObject& r) { return &l == x.get() && &r != x.get(); });
+    EXPECT_EQ(a->getChildIndex(x.get()), 0);
+    EXPECT_EQ(frame(), "bx");
+    x->removeEventListener(EventType::EnterFrame, xId);
+    EXPECT_EQ(frame(), "b");
+
+    // A tween on a still child animates it, and it leaves the list when it arrives.
+    auto still = a->getChildAt(10);
+    still->moveTo(10, 0, 20);
+    rt.runFrames(1, 10);
+    EXPECT_NEAR(still->x(), 5, 1e-3);
+    rt.runFrames(2, 10);
+    EXPECT_EQ(still->x(), 10);
+    EXPECT_FALSE(still->moving());
+
+    // A subtree that joins with a listener inside is reached; one that leaves is not.
+    auto group = Sprite::create(), inner = Sprite::create();
+    group->addChild(inner);
+    listen(inner, 'i');
+    EXPECT_EQ(frame(), "b");
+    a->addChild(group);
+    EXPECT_EQ(frame(), "bi");
+    group->removeFromParent();
+    EXPECT_EQ(frame(), "b");
+    stage.addChild(group);
+    inner->dispose();
+    EXPECT_EQ(frame(), "b") << "a disposed object gets no frames";
+
+    // A paused clip is not advanced; played again, it is.
+    auto clip = MovieClip::create(frames(3), 10);
+    stage.addChild(clip);
+    clip->pause();
+    rt.runFrames(2, 100);
+    EXPECT_EQ(clip->currentFrame(), 0);
+    clip->play();
+    rt.runFrames(1, 100);
+    EXPECT_EQ(clip->currentFrame(), 1);
+}

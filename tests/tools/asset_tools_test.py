@@ -198,6 +198,78 @@ class BitmapFontTest(unittest.TestCase):
                         bitmapfont.read_glyph_list(lst)
 
 
+class IncrementalBuildTest(unittest.TestCase):
+    """The units run in parallel and again only when what they read (found by
+    watching them, not declared) or what they made changed."""
+
+    PACK = ("import drawing, os, pngio\n"
+            "def draw(out):\n"
+            "    pngio.save(drawing.canvas(4, 4, (%d, 0, 0, 255)), os.path.join(out, 'dot.png'))\n")
+    PICTURE = ("import os\n"
+               "HERE = os.path.dirname(os.path.abspath(__file__))\n"
+               "def draw(out):\n"
+               "    with open(os.path.join(HERE, 'data.txt'), 'rb') as f:\n"
+               "        data = f.read()\n"
+               "    with open(os.path.join(out, 'copy.bin'), 'wb') as f:\n"
+               "        f.write(data + bytes(len(os.listdir(HERE))))\n")
+
+    def write(self, path, text):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+    def test_only_the_units_whose_sources_or_outputs_changed_run_again(self):
+        with tempfile.TemporaryDirectory() as d:
+            src, out = os.path.join(d, "src"), os.path.join(d, "out")
+            for stem, red in (("a", 10), ("b", 20)):
+                self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
+                self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+            self.write(os.path.join(src, "other", "pic.py"), self.PICTURE)
+            self.write(os.path.join(src, "other", "data.txt"), "one")
+
+            def build(rerun=False):
+                b = build_assets.Builder(src, out, check=False, records=True, rerun=rerun, jobs=3)
+                b.run()
+                return b
+            everything = ["script-other-pic", "textures-a", "textures-b"]
+            self.assertEqual(build().ran, everything)
+            again = build()
+            self.assertEqual((again.ran, again.changed), ([], []))
+
+            self.write(os.path.join(src, "textures", "a.py"), self.PACK % 30)
+            self.assertEqual(build().ran, ["textures-a"])
+            self.write(os.path.join(src, "other", "data.txt"), "two")
+            b = build()
+            self.assertEqual(b.ran, ["script-other-pic"], "a file the script read")
+            self.assertEqual(b.changed, [os.path.join("other", "copy.bin"), os.path.join("other", "data.txt")])
+            self.write(os.path.join(src, "other", "new.txt"), "")
+            self.assertEqual(build().ran, ["script-other-pic"], "a folder the script listed")
+
+            made = os.path.join(out, "textures", "b.vmpk")
+            with open(made, "rb") as f:
+                good = f.read()
+            with open(made, "wb") as f:
+                f.write(b"edited by hand")
+            b = build()
+            self.assertEqual(b.ran, ["textures-b"], "an output that no longer matches its record")
+            with open(made, "rb") as f:
+                self.assertEqual(f.read(), good)
+            self.assertEqual(build(rerun=True).ran, everything)
+            os.remove(os.path.join(src, "textures", "b.regions"))
+            self.assertEqual(build().ran, [])
+            self.assertEqual(sorted(os.listdir(os.path.join(out, ".built"))),
+                             ["script-other-pic.json", "textures-a.json"])
+
+    def test_a_failing_unit_fails_the_build_with_its_error(self):
+        with tempfile.TemporaryDirectory() as d:
+            src, out = os.path.join(d, "src"), os.path.join(d, "out")
+            self.write(os.path.join(src, "textures", "a.regions"), "dot missing.png\n")
+            self.write(os.path.join(src, "other", "pic.py"), "def draw(out):\n    pass\n")
+            with self.assertRaises(vmpk.PackError):
+                build_assets.Builder(src, out, check=False, records=True, jobs=2).run()
+            self.assertFalse(os.path.exists(os.path.join(out, ".built", "textures-a.json")))
+
+
 class SampleSetTest(unittest.TestCase):
     def test_build_is_idempotent_and_the_checked_in_set_is_current(self):
         src = os.path.join(ROOT, "assets", "src")

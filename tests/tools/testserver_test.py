@@ -511,10 +511,10 @@ class WorldBagTest(unittest.TestCase):
         async def enter():
             w.populate()
         asyncio.run(enter())
-        texts = [f["text"] for n, f in sent if n == 2329]
-        self.assertEqual(texts[-2].split("+")[:4], ["opendialog`control`192", "90&-8&410&100&630&209&539", "3", "5"])
-        self.assertEqual(len(texts[-2].split("+")[4].split("=")), 4, "one whole icon record")
-        self.assertEqual(texts[-1], "opendialog`control`19+12+14")
+        texts = [f["text"] for n, f in sent if n == 2329 and f["text"].startswith("opendialog`control`19")]
+        self.assertEqual(texts[0].split("+")[:4], ["opendialog`control`192", "90&-8&410&100&630&209&539", "3", "5"])
+        self.assertEqual(len(texts[0].split("+")[4].split("=")), 4, "one whole icon record")
+        self.assertEqual(texts[1], "opendialog`control`19+10+12+14")
 
         def page(rank_type, number):
             sent.clear()
@@ -548,6 +548,55 @@ class WorldBagTest(unittest.TestCase):
         self.assertEqual(call("chengjiu_mianban(achievementdialog`1,99,0)"), [], "no such category")
         self.assertEqual(call("shuxingxitong_minabandakai(achievementdialog`2,7)"),
                          ["opendialog`achievementdialog`2+1+40001+40002+100+40+3"])
+
+
+class WorldGuildTest(unittest.TestCase):
+    """The guild stand-in of the living world, without sockets."""
+
+    def test_a_player_pages_guilds_founds_one_and_sees_its_members(self):
+        import asyncio
+        import tables
+        import world
+
+        registry = tables.load()
+        w = world.World(None, {"monsters": [], "npcs": []})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        w.conn = conn = object()
+
+        async def enter():
+            w.populate()
+        asyncio.run(enter())
+        table = [f["btType"] for n, f in sent if n == 10795]
+        self.assertEqual(table, [0, 2], "the name table comes as a start and an end")
+        self.assertIn(573, [n for n, _ in sent], "a guild member in sight")
+        self.assertIn(10817, [n for n, _ in sent], "an invitation waits")
+
+        def ask(number, fields):
+            sent.clear()
+            w.on_message(conn, number, fields)
+            for n, f in sent:
+                registry.encode_body(n, f)
+            return sent
+        (n, page), = ask(10756, {"btType": 0, "dwPageNum": 3})
+        self.assertEqual((n, page["dwMaxPage"], len(page["guilds"])), (10757, 3, 2))
+        (n, check), = ask(10753, {"btOPType": 3, "szGuildName": "龙腾"})
+        self.assertEqual(check["errorcode"], 1, "a taken name is refused")
+        (n, check), = ask(10753, {"btOPType": 3, "szGuildName": "新会"})
+        self.assertEqual(check["errorcode"], 0)
+        founded = ask(10753, {"btOPType": 0, "szGuildName": "新会"})
+        self.assertEqual([n for n, _ in founded], [10754, 10795, 552])
+        self.assertEqual(founded[2][1]["feature"]["dwClanId"], founded[0][1]["dwGuildId"])
+        (n, members), = ask(10763, {"dwPageNum": 1, "btType": 1, "boShowOffLine": 1})
+        self.assertEqual(len(members["members"]), 11)
+        (n, info), = ask(10761, {"btType": 0, "dwGuildId": 100})
+        self.assertEqual(info["guildinfo"]["szName"], "新会")
+        (n, power), = ask(10767, {"szName": "钱无双", "dwPowerLvl": 2})
+        self.assertTrue(power["boChanged"])
+        (n, join), = ask(10786, {"nPage": 1})
+        self.assertEqual(len(join["users"]), 2)
+        (n, saved), = ask(10772, {"btType": 0, "szGuildNotice": "公告"})
+        self.assertEqual(saved["btErrorCode"], 0)
 
 
 class WorldQuestTest(unittest.TestCase):

@@ -110,7 +110,7 @@ protected:
         StrongEqManager::reset();
         strengthenItemStruct::reset();
         itemshowpanel::instance.reset();
-        guildDialog::instance.reset();
+        if (guildDialog::instance) guildDialog::instance->Close();
         forgingDialog::instance.reset();
         bag::resetModel();
         warehouseDialog::resetModel();
@@ -498,6 +498,38 @@ TEST_F(BetterGear, CountSelectorDrivesUseAndSplit)
     ASSERT_EQ(of(783).size(), 1u);
     const Bytes split = of(783)[0].bytes;
     EXPECT_EQ(split[split.size() - 4], 3) << "split by the selector's count";
+}
+
+TEST_F(BetterGear, BodyTrainingRepliesAreCountedAndOnlyTheLastRequestsAnswerIsShown)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    stItem sword = item(31, SWORD, 1, 1, 3);
+    stItem helmet = item(32, HELM40, 1, 1, 4);
+    tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+    tip.showitempanel(helmet, 1, nullptr, 0, 100, 100, true, -1, false, 0, 4);
+    tip.OnScriptMsg({"1+9"}); // the sword's answer
+    EXPECT_EQ(tip.liantiText(), "") << "the sword's line is not shown on the helmet";
+    tip.OnScriptMsg({"1+3"}); // the helmet's own
+    EXPECT_EQ(tip.liantiText(), "炼体：一品3重");
+    // A closed tooltip forgets what was asked: the next request's answer is taken.
+    tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+    tip.setVisible(false);
+    tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+    tip.OnScriptMsg({"1+9"});
+    EXPECT_EQ(tip.liantiText(), "炼体：二品1重");
+    // An answer nobody asked for changes nothing.
+    tip.OnScriptMsg({"1+2"});
+    EXPECT_EQ(tip.liantiText(), "炼体：二品1重");
+}
+
+TEST_F(BetterGear, ATapOnTheTooltipsOwnIconClosesIt)
+{
+    itemshowpanel& tip = itemshowpanel::getme();
+    tip.showitempanel(item(31, SWORD, 1, 1, 3), 1, nullptr, 0, 100, 100);
+    ASSERT_TRUE(tip.visible());
+    ASSERT_TRUE(tip.getItemBox());
+    tip.getItemBox()->callclick(false);
+    EXPECT_FALSE(tip.visible());
 }
 
 TEST_F(BetterGear, BodyTrainingReplyFillsOnlyTheEquipmentItWasAskedFor)

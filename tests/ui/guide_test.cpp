@@ -180,6 +180,28 @@ TEST_F(Guide, AForcedStepClosesUnrelatedDialogsHidesChatAndKeepsTheQuestsOwn)
     EXPECT_FALSE(guildManager::isGuiding);
 }
 
+TEST_F(Guide, AForcedStepWaitsWhileItsTargetIsHiddenOrOffTheScreen)
+{
+    auto bag = dialog("bagDialog");
+    auto target = bag->getButton(5);
+    ASSERT_TRUE(target);
+    guide().table = {step(7, "bagDialog", "button", "5", 0, 1)};
+    target->setVisible(false);
+    start(7);
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 0) << "a hidden target dims nothing";
+    target->setVisible(true);
+    guide().updata();
+    EXPECT_EQ(guide().draws(), 1);
+    const int drawn = guide().draws();
+    target->setPosition(2000, 20); // pushed off the stage
+    guide().updata();
+    EXPECT_EQ(guide().draws(), drawn) << "no hole off the screen";
+    target->setPosition(20, 20);
+    guide().updata();
+    EXPECT_EQ(guide().draws(), drawn + 1) << "drawn again once it can be seen";
+}
+
 TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)
 {
     auto bag = dialog("bagDialog");

@@ -37,6 +37,13 @@ TEST(IconRecord, TextFormAndKnownCommandsOnly)
     } cases[] = {
         {"opendialog`ui_activeDialog", true},
         {"opendialog`welcomedialog`1,2", true},
+        {"opendialog`ui_treasure2", true},
+        {"opendialog`ui_guild_ck", true},
+        {"opendialog`onlineinfo`5,2", true},
+        {"opendialog`ui_bosschanll", true},
+        {"opendialog`registeredDialog", true},
+        {"opendialog`noSuchDialog", false},
+        {"opendialog`LuaScript", false},
         {"findnpc`4`22`22", true},
         {"a`b", false},
         {"opendialog`../x", false},
@@ -45,7 +52,9 @@ TEST(IconRecord, TextFormAndKnownCommandsOnly)
         {"sendlua`anything", false},
         {"", false},
     };
+    LuaScript::registerDialog("registeredDialog", [] { return std::shared_ptr<VzDialog>(); });
     for (const auto& c : cases) EXPECT_EQ(hud::iconCommand(c.lua).has_value(), c.runs) << c.lua;
+    LuaScript::reset();
 }
 
 class HudPieces : public SocialTest {

@@ -285,6 +285,34 @@ TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
     EXPECT_TRUE(h.periphery()->invitations().list(3).empty());
 }
 
+TEST_F(HudTips, TheBetterEquipmentPopupStandsAboveTheDialogsWhileShown) {
+    player(30);
+    control& h = hud();
+    auto popup = h.panel(101);
+    auto* home = popup->parent();
+    ASSERT_TRUE(home);
+    const auto at = popup->localToGlobal({0, 0});
+    const auto& top = VzUIManager::TopUIRoot();
+    ASSERT_TRUE(top);
+    stItem sword;
+    sword.dwBaseID = 1001;
+    HudGearPopup::show(sword, [](int) {}, 3);
+    // The warehouse with the bag beside it covers nearly the whole stage: the
+    // popup stands in the layer above every dialog, where it was on the stage.
+    EXPECT_EQ(popup->parent(), top.get());
+    const auto lifted = popup->localToGlobal({0, 0});
+    EXPECT_FLOAT_EQ(lifted.x, at.x);
+    EXPECT_FLOAT_EQ(lifted.y, at.y);
+    HudGearPopup::hideAndStop();
+    EXPECT_EQ(popup->parent(), home) << "back in the HUD once hidden";
+    EXPECT_FLOAT_EQ(popup->localToGlobal({0, 0}).x, at.x);
+    // Shown again and the HUD goes: nothing of it stays on top.
+    HudGearPopup::show(sword, [](int) {}, 3);
+    EXPECT_EQ(popup->parent(), top.get());
+    h.Close();
+    EXPECT_FALSE(popup->parent());
+}
+
 TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     player(30);
     control& h = hud();

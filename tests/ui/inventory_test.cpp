@@ -247,7 +247,7 @@ TEST_F(Inventory, TheTooltipFollowsTheCountOfTheItemItShows)
     countOf(2, 3, 19);
     ASSERT_TRUE(tip.visible());
     EXPECT_EQ(tip.getItem()->dwCount, 19);
-    EXPECT_EQ(tip.getItemBox(), b.cells()[0].get());
+    EXPECT_EQ(tip.ownerBox(), b.cells()[0].get());
     EXPECT_EQ(tip.selectCount(), 5);
     countOf(2, 3, 3);
     EXPECT_EQ(tip.selectCount(), 3) << "the selector stays within the new count";
@@ -441,7 +441,7 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
         EXPECT_EQ(shown, c.opens);
         if (c.opens) {
             ASSERT_TRUE(shown);
-            EXPECT_EQ(itemshowpanel::instance->getItemBox(), b.cells()[1].get());
+            EXPECT_EQ(itemshowpanel::instance->ownerBox(), b.cells()[1].get());
             EXPECT_EQ(itemshowpanel::instance->getItem()->dwBaseID, POTION);
         }
         EXPECT_EQ(contents->y() < 0, c.scrolls) << contents->y();
@@ -453,7 +453,7 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
     const platform::Point sword = b.cells()[0]->localToGlobal({41, 41});
     tap(sword.x, sword.y);
     ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
-    ASSERT_EQ(itemshowpanel::instance->getItemBox(), b.cells()[0].get());
+    ASSERT_EQ(itemshowpanel::instance->ownerBox(), b.cells()[0].get());
     std::function<platform::DisplayObject*(platform::DisplayObject&)> find = [&](platform::DisplayObject& o) -> platform::DisplayObject* {
         if (auto* k = dynamic_cast<VzButton*>(&o); k && k->ID() == itemshowpanel::BTN_WEAR) return k;
         if (auto* box = dynamic_cast<platform::DisplayObjectContainer*>(&o))

@@ -189,3 +189,14 @@ def three_slice(img, left, right):
     """Cuts a picture into the three pieces of a horizontal bar, numbered 1..3."""
     xs = [0, left, img.width - right, img.width]
     return {i + 1: img.crop(xs[i], 0, xs[i + 1] - xs[i], img.height) for i in range(3)}
+
+
+def paging_arrow(on, left, colour, off_colour=(110, 110, 110, 255)):
+    """A list's page arrow (50 x 40): a chevron pointing left or right, in
+    `colour` while it can be tapped, grey when greyed."""
+    img = canvas(50, 40)
+    c = colour if on else off_colour
+    xs = (34, 14) if left else (16, 36)
+    line(img, xs[0], 8, xs[1], 20, 5, c)
+    line(img, xs[1], 20, xs[0], 32, 5, c)
+    return img

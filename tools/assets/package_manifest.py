@@ -18,7 +18,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-SKIP_FOLDERS = {"src"}  # the readable sources are not shipped
+SKIP_FOLDERS = {"src", ".built"}  # the readable sources and the build records are not shipped
 
 
 def manifest(app, ver):

@@ -28,7 +28,11 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 - a ranking page (8214): the page's entries of a fixed demo ranking
   (ranking.py); the achievement dialog's and the HUD's achievement calls
   (2330): the entries' states, the claimable counts, claims and the medal
-  panel (achievements.py).
+  panel (achievements.py);
+- the guild messages (group 42): the guild list, applications, founding with
+  its name check, the founded guild's details, members, powers, join requests
+  and notice (guild.py); at entry the guild name table (types 0 then 2), a
+  guild member in sight and one guild invitation.
 
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
@@ -47,6 +51,7 @@ import asyncio
 import random
 
 import achievements
+import guild
 import packets
 import quests
 import ranking
@@ -89,7 +94,7 @@ DEFAULT = {
     # the features open to the player (the ranking board 12, achievements
     # 14), sent as the HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*activitydialog"],
-    "unlocked": [12, 14],
+    "unlocked": [10, 12, 14],
 }
 
 
@@ -138,6 +143,7 @@ class World:
         self.task = None
         self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
+        self.guilds = guild.Guilds(self)
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -195,6 +201,7 @@ class World:
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
+        sends.extend(self.guilds.on_enter())
         self.send(sends)
 
     def _hud_codes(self):
@@ -364,6 +371,8 @@ class World:
             self._use(fields)
         elif number == ranking.NUMBER and conn is self.conn:
             self.send([ranking.reply(fields)])
+        elif number >> 8 == 42 and conn is self.conn:
+            self.send(self.guilds.answer(number, fields))
         elif number == 2330 and conn is self.conn:
             answers = self.achievements.answer(str(fields.get("str", "")).rstrip("\0"))
             self.send([(2329, {"text": t}) for t in answers])

@@ -87,6 +87,8 @@ def draw(out):
     save(logo, out, "logo_1")
 
     save(drawing.rounded_panel(96, 96, 20, DARK, GOLD, 3), out, "login_panel_scale9")
+    # The notice stands over the login screen: its frame lets nothing through.
+    save(drawing.rounded_panel(96, 96, 20, DARK[:3] + (255,), GOLD, 3), out, "login_notice_scale9")
     save(drawing.rounded_panel(60, 40, 8, (250, 246, 236, 255), (150, 120, 70, 255), 2), out, "login_edit_scale9")
     save(button(220, 72, (176, 112, 34, 255), (90, 54, 18, 255)), out, "login_btn_1")
     save(button(120, 52, (110, 80, 40, 255), (60, 40, 20, 255)), out, "login_btn2_1")

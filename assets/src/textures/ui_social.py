@@ -57,12 +57,7 @@ def draw(out):
         save(digit_img(d, 18, 24, (255, 240, 200, 255)), out, "rank_num1_%d_1" % d)
     for name, on, left in (("rank_prevPage", True, True), ("rank_prevPageG", False, True),
                            ("rank_nextPage", True, False), ("rank_nextPageG", False, False)):
-        img = drawing.canvas(50, 40)
-        c = GOLD if on else (110, 110, 110, 255)
-        xs = (34, 14) if left else (16, 36)
-        drawing.line(img, xs[0], 8, xs[1], 20, 5, c)
-        drawing.line(img, xs[1], 20, xs[0], 32, 5, c)
-        save(img, out, name + "_1")
+        save(drawing.paging_arrow(on, left, GOLD), out, name + "_1")
     for k, c in enumerate([(90, 200, 90), (80, 150, 230), (190, 90, 220), (240, 170, 40)], 1):
         img = drawing.canvas(42, 42)
         drawing.circle(img, 21, 21, 19, (c[0], c[1], c[2], 255))

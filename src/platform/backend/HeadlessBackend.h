@@ -47,6 +47,9 @@ public:
     // The current frame's pixel (0xAARRGGBB) after draw().
     void draw();
     uint32_t pixel(int x, int y) const;
+    // The frame's surface and the renderer that draws into it.
+    SDL_Surface* surface() const { return surface_; }
+    SdlRenderer* renderer() const { return renderer_.get(); }
 
     // Input replay: the script's times count from the first feedInput().
     void setInput(InputScript script) { replay_.set(std::move(script)); }
@@ -56,6 +59,7 @@ public:
     bool inputDone() const { return replay_.done(); }
     // When the script (including its final waits) is over, on the runtime clock.
     int64_t inputEndMs() const { return replay_.endMs(); }
+    const InputReplay& input() const { return replay_; }
 
 private:
     // The entry that has the focus (its typing rules), or nullptr.

@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 #include "platform/Uncaught.h"
 #include "platform/backend/KeyNames.h"
+#include "platform/backend/TreeDump.h"
 #include "platform/display/KeyCode.h"
 #include "platform/display/Stage.h"
 
@@ -14,33 +15,78 @@ void InputReplay::set(InputScript script) {
     script_ = std::move(script);
     next_ = 0;
     start_ = -1; // set by the first feed
+    waiting_ = -1;
     pressed_ = false;
+    failure_.clear();
+}
+
+int64_t InputReplay::clockMs() const { return runtime_.nowMs(); }
+
+void InputReplay::fail(const InputScript::Event& e, const std::string& why) {
+    failure_ = script_->source() + ":" + std::to_string(e.line) + ": " + e.step + ": " + why;
+    logError("input", failure_);
 }
 
 void InputReplay::feed() {
-    if (!script_) return;
-    if (start_ < 0) start_ = runtime_.nowMs();
+    if (!script_ || failed()) return;
+    const int64_t nowMs = runtime_.nowMs();
+    if (start_ < 0) start_ = nowMs;
     const auto& events = script_->events();
-    const int64_t now = runtime_.nowMs() - start_;
-    while (next_ < events.size() && events[next_].atMs <= now) {
-        const auto& e = events[next_++];
-        guardCall("input", [&] { inject(e); });
+    while (next_ < events.size() && events[next_].atMs <= nowMs - start_) {
+        const auto& e = events[next_];
+        if (e.kind == InputScript::Event::Kind::Until) {
+            if (waiting_ < 0) waiting_ = nowMs;
+            bool shown = false;
+            guardCall("input", [&] { shown = findShown(runtime_.stage(), e.text, e.byText).has_value(); });
+            if (!shown) {
+                if (nowMs - waiting_ >= e.limitMs)
+                    fail(e, "not shown after " + std::to_string(nowMs - waiting_) + " ms");
+                return; // looked for again in the next feed
+            }
+            logInfo("input", e.step + ": shown after " + std::to_string(nowMs - waiting_) + " ms");
+            waiting_ = -1;
+            start_ = nowMs; // the next stretch starts here
+            ++next_;
+            continue;
+        }
+        ++next_;
+        bool ok = true;
+        guardCall("input", [&] { ok = inject(e); });
+        if (!ok) return;
     }
 }
 
-void InputReplay::inject(const InputScript::Event& e) {
+bool InputReplay::inject(const InputScript::Event& e) {
     Stage& stage = runtime_.stage();
     switch (e.kind) {
-    case InputScript::Event::Kind::Down:
-        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
-        stage.injectTouch(0, TouchPhase::Began, e.x, e.y);
+    case InputScript::Event::Kind::Down: {
+        float x = e.x, y = e.y;
+        if (e.named) {
+            auto bounds = findShown(stage, e.text, e.byText);
+            if (!bounds) {
+                fail(e, "nothing of that " + std::string(e.byText ? "text" : "name") + " is shown");
+                return false;
+            }
+            Point at = stage.stageToWindow({bounds->x + bounds->width / 2, bounds->y + bounds->height / 2});
+            x = at.x;
+            y = at.y;
+        }
+        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, pressX_, pressY_);
+        stage.injectTouch(0, TouchPhase::Began, x, y);
         pressed_ = true;
+        pressX_ = x;
+        pressY_ = y;
         break;
+    }
     case InputScript::Event::Kind::Move:
         stage.injectTouch(0, pressed_ ? TouchPhase::Moved : TouchPhase::Hover, e.x, e.y);
+        if (pressed_) {
+            pressX_ = e.x;
+            pressY_ = e.y;
+        }
         break;
     case InputScript::Event::Kind::Up:
-        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.x, e.y);
+        if (pressed_) stage.injectTouch(0, TouchPhase::Ended, e.named ? pressX_ : e.x, e.named ? pressY_ : e.y);
         else logWarn("input", "up without a press before it; ignored");
         pressed_ = false;
         break;
@@ -65,7 +111,10 @@ void InputReplay::inject(const InputScript::Event& e) {
     case InputScript::Event::Kind::Shot:
         if (!shot_ || !shot_(e.text)) logWarn("input", "no picture written to " + e.text);
         break;
+    case InputScript::Event::Kind::Until:
+        break; // played by feed()
     }
+    return true;
 }
 
 } // namespace client::platform

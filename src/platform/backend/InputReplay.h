@@ -17,6 +17,9 @@ class Runtime;
 // text goes to the entry that has the focus. The script's time 0 is the
 // first feed, so a tap's press and its letting go land in two frames. Both
 // backends use it: headless on the manual clock, the window in real time.
+// An "until" is looked for in every feed (the shown objects of the stage, as
+// the tree dump writes them); one that runs out, or a named tap on nothing
+// shown, stops the replay with failure() naming the script line.
 class InputReplay {
 public:
     using FocusedEntry = std::function<ProgrammaticTextEntry*()>;
@@ -26,22 +29,35 @@ public:
         : runtime_(runtime), focused_(std::move(focused)), shot_(std::move(shot)) {}
 
     void set(InputScript script);
+    bool scripted() const { return script_.has_value(); }
     // Injects every event that is due.
     void feed();
-    bool done() const { return !script_ || next_ >= script_->events().size(); }
-    // When the script (including its final waits) is over, on the runtime clock.
+    bool done() const { return !script_ || failed() || next_ >= script_->events().size(); }
+    // When the script (including its final waits) is over, on the runtime
+    // clock: known once its last "until" has passed.
     int64_t endMs() const { return script_ && start_ >= 0 ? start_ + script_->lengthMs() : 0; }
+    // Every event played and the final waits over (or the replay failed).
+    bool over() const { return done() && (failed() || clockMs() >= endMs()); }
+    bool failed() const { return !failure_.empty(); }
+    // "FILE:LINE: STEP: why", empty while nothing failed.
+    const std::string& failure() const { return failure_; }
 
 private:
-    void inject(const InputScript::Event& e);
+    // False (and the replay failed) when a named target is not shown.
+    bool inject(const InputScript::Event& e);
+    void fail(const InputScript::Event& e, const std::string& why);
+    int64_t clockMs() const;
 
     Runtime& runtime_;
     FocusedEntry focused_;
     TakeShot shot_;
     std::optional<InputScript> script_;
     size_t next_ = 0;
-    int64_t start_ = 0;
+    int64_t start_ = 0;   // when the current stretch began
+    int64_t waiting_ = -1; // when the "until" now due began to look, or -1
     bool pressed_ = false;
+    float pressX_ = 0, pressY_ = 0;
+    std::string failure_;
 };
 
 } // namespace client::platform

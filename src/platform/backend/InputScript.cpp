@@ -32,12 +32,38 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// What an "until" or a named "tap" looks for: a name (one word) or a quoted
+// text; the words after it are left in rest.
+struct Target {
+    std::string what;
+    bool byText = false;
+    std::string rest;
+};
+
+std::optional<Target> target(const std::string& s) {
+    Target t;
+    if (s.empty()) return std::nullopt;
+    if (s[0] == '"') {
+        size_t close = s.find('"', 1);
+        if (close == std::string::npos || close == 1) return std::nullopt;
+        t.what = s.substr(1, close - 1);
+        t.byText = true;
+        t.rest = trim(s.substr(close + 1));
+        return t;
+    }
+    size_t sp = s.find_first_of(" \t");
+    t.what = s.substr(0, sp);
+    t.rest = sp == std::string::npos ? std::string() : trim(s.substr(sp));
+    return t;
+}
+
 } // namespace
 
 std::optional<InputScript> InputScript::parse(const std::string& text, int64_t frameMs, const std::string& source,
                                               std::string* error) {
     frameMs = std::max<int64_t>(frameMs, 1);
     InputScript script;
+    script.source_ = source;
     int64_t t = 0;
     std::istringstream in(text);
     std::string raw;
@@ -55,6 +81,35 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
         size_t sp = line.find_first_of(" \t");
         std::string verb = line.substr(0, sp);
         std::string rest = sp == std::string::npos ? std::string() : trim(line.substr(sp));
+        const size_t first = script.events_.size();
+        // Every event of this line carries the line, for messages.
+        struct Stamp {
+            InputScript& s;
+            size_t first;
+            int line;
+            const std::string& step;
+            ~Stamp() {
+                for (size_t i = first; i < s.events_.size(); ++i) {
+                    s.events_[i].line = line;
+                    s.events_[i].step = step;
+                }
+            }
+        } stamp{script, first, lineNo, line};
+        if (verb == "until") {
+            auto what = target(rest);
+            if (!what) return fail("until needs a name or a quoted text");
+            double ms = double(kDefaultUntilMs);
+            if (auto comment = what->rest.find('#'); comment != std::string::npos) what->rest = trim(what->rest.substr(0, comment));
+            if (!what->rest.empty() && (!number(what->rest, ms) || ms < 0 || ms > kMaxWaitMs))
+                return fail("until takes a time in ms (at most a day) after what it waits for");
+            Event e{t, Event::Kind::Until, 0, 0, what->what};
+            e.named = true;
+            e.byText = what->byText;
+            e.limitMs = int64_t(ms);
+            script.events_.push_back(std::move(e));
+            t = 0; // what follows counts from the moment it showed
+            continue;
+        }
         // "text" takes the rest of the line as it stands; the others take numbers or one name.
         if (verb == "text") {
             if (rest.empty()) return fail("text needs the text to type");
@@ -83,7 +138,20 @@ std::optional<InputScript> InputScript::parse(const std::string& text, int64_t f
             }
             return true;
         };
-        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+        double firstNumber = 0;
+        // A tap whose first word is a number is one at coordinates.
+        if (verb == "tap" && !words.empty() && !number(words[0], firstNumber)) {
+            auto what = target(rest);
+            if (!what || (!what->rest.empty() && what->rest[0] != '#')) return fail("tap needs x and y, a name or a quoted text");
+            Event down{t, Event::Kind::Down, 0, 0, what->what};
+            down.named = true;
+            down.byText = what->byText;
+            script.events_.push_back(std::move(down));
+            t += frameMs;
+            Event up{t, Event::Kind::Up, 0, 0, {}};
+            up.named = true;
+            script.events_.push_back(std::move(up));
+        } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             if (!numbers(2) || std::fabs(nums[0]) > kMaxCoordinate || std::fabs(nums[1]) > kMaxCoordinate)
                 return fail(verb + " needs x and y");
             float x = float(nums[0]), y = float(nums[1]);

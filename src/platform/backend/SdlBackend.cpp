@@ -48,12 +48,15 @@ SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::strin
         logError("backend", std::string("no renderer: ") + SDL_GetError());
         return;
     }
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(sdl_, &info) == 0)
+        logInfo("backend", std::string("the window draws with SDL's ") + (info.name ? info.name : "?") + " renderer");
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
     entries_ = std::make_shared<SdlTextEntryFactory>(*fonts_);
     stageRenderer_ = std::make_shared<StageRenderer>(*renderer_, fonts_);
     stageRenderer_->afterDraw = [this] {
         entries_->draw(*renderer_, runtime_.nowMs());
         SDL_RenderPresent(sdl_);
+        countPresented();
     };
     runtime_.setRenderer(stageRenderer_);
     runtime_.setService<TextEntryFactory>(entries_);
@@ -74,6 +77,20 @@ SdlBackend::~SdlBackend() {
     if (arrow_) SDL_FreeCursor(arrow_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::countPresented() {
+    const int64_t now = runtime_.nowMs();
+    if (countFrom_ < 0) countFrom_ = now;
+    if (lastPresent_ >= 0) longestGap_ = std::max(longestGap_, now - lastPresent_);
+    lastPresent_ = now;
+    ++presented_;
+    if (now - countFrom_ < 10000) return;
+    logTrace("window", std::to_string(presented_) + " frames presented in " + std::to_string(now - countFrom_) +
+                           " ms, at most " + std::to_string(longestGap_) + " ms apart");
+    presented_ = 0;
+    longestGap_ = 0;
+    countFrom_ = now;
 }
 
 void SdlBackend::pumpEvents() {

@@ -50,6 +50,7 @@ public:
     // feedInput(), which the frame loop calls before each frame).
     void setInput(InputScript script) { replay_.set(std::move(script)); }
     void feedInput() { replay_.feed(); }
+    const InputReplay& input() const { return replay_; }
 
 private:
     int touchId(int64_t finger);
@@ -69,6 +70,10 @@ private:
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     int shownCursor_ = -1; // the Stage::Cursor shown, -1 none yet
+    // Frames presented in the current 10 s, for the trace line that reports them.
+    void countPresented();
+    int presented_ = 0;
+    int64_t countFrom_ = -1, lastPresent_ = -1, longestGap_ = 0;
     InputReplay replay_;
 };
 

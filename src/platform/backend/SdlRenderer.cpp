@@ -40,6 +40,9 @@ uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    outputSize(outW_, outH_);
 }
 
 SdlRenderer::~SdlRenderer() { dropCache(); }
@@ -52,9 +55,13 @@ void SdlRenderer::dropCache() {
     for (auto& [key, e] : cache_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     cache_.clear();
+    for (auto& [key, e] : scaled_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    scaled_.clear();
 }
 
 void SdlRenderer::purge() {
+    ++frame_;
     if (--purgeCountdown_ > 0) return;
     purgeCountdown_ = 60;
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -65,6 +72,120 @@ void SdlRenderer::purge() {
             ++it;
         }
     }
+    // A scaled picture stays while it is drawn at that size; one that was not
+    // drawn for two seconds of frames (an animation frame, a size of a
+    // passing zoom) goes.
+    constexpr uint64_t kKeepFrames = 120;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastFrame > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const SdlRenderer::ScaledEntry* SdlRenderer::scaledPicture(const std::shared_ptr<TextureData>& data,
+                                                           const ColorMatrix* filter, const SDL_Rect& src, int dw,
+                                                           int dh, int flip) {
+    ScaledKey key{data->id, filter ? filterKey(*filter) : 0, data->version, src.x, src.y, src.w, src.h, dw, dh,
+                  uint8_t(flip), smooth_};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && !it->second.owner.expired()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    if (it != scaled_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        scaled_.erase(it);
+    }
+    SDL_Surface* source = data->surface;
+    SDL_Surface* filtered = nullptr;
+    if (filter) {
+        filtered = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!filtered) return nullptr;
+        for (int y = 0; y < filtered->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(filtered->pixels) + y * filtered->pitch);
+            for (int x = 0; x < filtered->w; ++x) row[x] = applyColorMatrix(*filter, row[x]);
+        }
+        source = filtered;
+    }
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = scaled != nullptr;
+    if (ok) {
+        // SDL's software copy stretches the region with blending off into a
+        // surface of the output size, then blends that in; the same stretch here.
+        SDL_Rect from = src;
+        SDL_BlendMode mode;
+        SDL_GetSurfaceBlendMode(source, &mode);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        if (src.w == dw && src.h == dh) ok = SDL_BlitSurface(source, &from, scaled, nullptr) == 0;
+        else ok = (smooth_ ? SDL_SoftStretchLinear(source, &from, scaled, nullptr) : SDL_SoftStretch(source, &from, scaled, nullptr)) == 0;
+        SDL_SetSurfaceBlendMode(source, mode);
+    }
+    if (ok && flip != SDL_FLIP_NONE) {
+        for (int y = 0; y < dh; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(scaled->pixels) + y * scaled->pitch);
+            if (flip & SDL_FLIP_HORIZONTAL) std::reverse(row, row + dw);
+        }
+        if (flip & SDL_FLIP_VERTICAL)
+            for (int y = 0; y < dh / 2; ++y) {
+                auto* a = static_cast<uint8_t*>(scaled->pixels) + y * scaled->pitch;
+                auto* b = static_cast<uint8_t*>(scaled->pixels) + (dh - 1 - y) * scaled->pitch;
+                std::swap_ranges(a, a + size_t(dw) * 4, b);
+            }
+    }
+    bool opaque = ok;
+    for (int y = 0; opaque && y < dh; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(scaled->pixels) + y * scaled->pitch);
+        for (int x = 0; x < dw; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_Texture* tex = ok ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
+    if (scaled) SDL_FreeSurface(scaled);
+    if (filtered) SDL_FreeSurface(filtered);
+    if (!tex) return nullptr;
+    return &(scaled_[key] = ScaledEntry{data, tex, frame_, opaque});
+}
+
+SDL_Rect SdlRenderer::clipBounds() const {
+    if (clips_.empty()) return SDL_Rect{0, 0, outW_, outH_};
+    const Clip& c = clips_.back();
+    return SDL_Rect{c.x, c.y, c.w, c.h};
+}
+
+bool SdlRenderer::copyScaled(const Texture& t, const ColorMatrix* filter, const SDL_Rect& src, float x, float y, float w,
+                             float h, int flip, uint32_t tint, uint8_t alpha) {
+    // Whole output pixels, as SDL's software copy takes them.
+    const int ix = int(x), iy = int(y), iw = int(w), ih = int(h);
+    if (iw <= 0 || ih <= 0) return true;
+    const bool scaling = iw != src.w || ih != src.h;
+    if (!scaling && flip == SDL_FLIP_NONE) return false; // a plain blit already
+    const bool crossesOutput = ix < 0 || iy < 0 || ix + iw > outW_ || iy + ih > outH_;
+    const SDL_Rect clip = clipBounds();
+    const bool insideClip = ix >= clip.x && iy >= clip.y && ix + iw <= clip.x + clip.w && iy + ih <= clip.y + clip.h;
+    // Where SDL stretches the whole copy first and then clips it pixel for
+    // pixel (a mirrored copy, one that crosses the output's edge, a smoothed
+    // one that needs no clipping), the kept picture gives the same pixels;
+    // a scaled copy cut by an inner clip SDL scales from the cut region.
+    if (flip == SDL_FLIP_NONE && !crossesOutput && !(smooth_ && insideClip)) return false;
+    const ScaledEntry* picture = scaledPicture(t.data(), filter, src, iw, ih, flip);
+    if (!picture) return false;
+    SDL_Texture* tex = picture->texture;
+    // Blending an opaque pixel over the frame (whose alpha is always 255)
+    // gives the pixel itself: a plain copy then, much faster (the map's tiles).
+    const bool plain = picture->opaque && !additive_ && alpha == 255 && (tint & 0xFFFFFF) == 0xFFFFFF;
+    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
+    SDL_SetTextureAlphaMod(tex, alpha);
+    const SDL_Rect whole{0, 0, iw, ih};
+    const SDL_Rect dst{ix, iy, iw, ih};
+    SDL_RenderCopy(renderer_, tex, &whole, &dst);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth) {
@@ -104,6 +225,7 @@ SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const
 }
 
 void SdlRenderer::clear(uint32_t argb) {
+    outputSize(outW_, outH_);
     SDL_SetRenderDrawColor(renderer_, uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24));
     SDL_RenderClear(renderer_);
 }
@@ -112,10 +234,7 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
                               const ColorMatrix* filter) {
     if (clippedAway() || alpha <= 0.f) return;
     const auto& region = t.region();
-    if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0) return;
-    SDL_Texture* tex = upload(t.data(), filter, smooth_);
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0 || !t.data() || !t.data()->surface) return;
 
     // The stored region inside the untrimmed picture, scaled to the asked size.
     const float sx = w / t.width(), sy = h / t.height();
@@ -123,10 +242,28 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     const float x0 = (frame.w > 0 ? -frame.x : 0) * sx, y0 = (frame.h > 0 ? -frame.y : 0) * sy;
     const float qw = region.w * sx, qh = region.h * sy;
     const SDL_Rect src{int(region.x), int(region.y), int(region.w), int(region.h)};
+    {
+        // A copy wholly outside the clip draws nothing: dropped before any work.
+        float xs[4], ys[4];
+        m.apply(x0, y0, xs[0], ys[0]);
+        m.apply(x0 + qw, y0, xs[1], ys[1]);
+        m.apply(x0, y0 + qh, xs[2], ys[2]);
+        m.apply(x0 + qw, y0 + qh, xs[3], ys[3]);
+        const SDL_Rect clip = clipBounds();
+        if (*std::max_element(xs, xs + 4) < float(clip.x) - 1 || *std::max_element(ys, ys + 4) < float(clip.y) - 1 ||
+            *std::min_element(xs, xs + 4) > float(clip.x + clip.w) + 1 ||
+            *std::min_element(ys, ys + 4) > float(clip.y + clip.h) + 1)
+            return;
+    }
+    if (copies) noteCopy(t, m, w, h);
+    SDL_Texture* tex = nullptr;
+    auto uploaded = [&] {
+        if (!tex) tex = upload(t.data(), filter, smooth_);
+        if (tex) SDL_SetTextureBlendMode(tex, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        return tex != nullptr;
+    };
 
     if (m.axisAligned() || std::fabs(m.a * m.c + m.b * m.d) < 1e-4f) {
-        SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
-        SDL_SetTextureAlphaMod(tex, toByte(alpha * 255.f));
         float px, py;
         m.apply(x0, y0, px, py);
         if (m.axisAligned()) {
@@ -135,11 +272,18 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
             int flip = SDL_FLIP_NONE;
             if (dw < 0) { flip |= SDL_FLIP_HORIZONTAL; px += dw; dw = -dw; }
             if (dh < 0) { flip |= SDL_FLIP_VERTICAL; py += dh; dh = -dh; }
+            if (software_ && copyScaled(t, filter, src, px, py, dw, dh, flip, tint, toByte(alpha * 255.f))) return;
+            if (!uploaded()) return;
+            SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
+            SDL_SetTextureAlphaMod(tex, toByte(alpha * 255.f));
             SDL_FRect dst{px, py, dw, dh};
             if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
             else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
             return;
         }
+        if (!uploaded()) return;
+        SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
+        SDL_SetTextureAlphaMod(tex, toByte(alpha * 255.f));
         // Rotation with scale: rotate about the corner of the quad that local (x0, y0) maps to.
         const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
         const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
@@ -158,6 +302,7 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     }
 
     // Skewed: two textured triangles.
+    if (!uploaded()) return;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     const float pw = t.pageWidth(), ph = t.pageHeight();
@@ -173,6 +318,32 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     }
     const int idx[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::noteCopy(const Texture& t, const Affine& m, float w, float h) {
+    // The output rectangle is the bounding box of the drawn quad.
+    const auto& region = t.region();
+    const float sx = w / t.width(), sy = h / t.height();
+    const auto& frame = t.frame();
+    const float x0 = (frame.w > 0 ? -frame.x : 0) * sx, y0 = (frame.h > 0 ? -frame.y : 0) * sy;
+    const float x1 = x0 + region.w * sx, y1 = y0 + region.h * sy;
+    float xs[4], ys[4];
+    m.apply(x0, y0, xs[0], ys[0]);
+    m.apply(x1, y0, xs[1], ys[1]);
+    m.apply(x0, y1, xs[2], ys[2]);
+    m.apply(x1, y1, xs[3], ys[3]);
+    const float l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
+    const float top = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
+    Copy c{t.data()->surface, int(region.x), int(region.y), int(region.w), int(region.h), int(l), int(top), int(r - l), int(b - top)};
+    int cx0 = 0, cy0 = 0, cx1 = outW_, cy1 = outH_;
+    if (!clips_.empty()) {
+        cx0 = std::max(cx0, clips_.back().x);
+        cy0 = std::max(cy0, clips_.back().y);
+        cx1 = std::min(cx1, clips_.back().x + clips_.back().w);
+        cy1 = std::min(cy1, clips_.back().y + clips_.back().h);
+    }
+    if (c.dw <= 0 || c.dh <= 0 || c.dx >= cx1 || c.dy >= cy1 || c.dx + c.dw <= cx0 || c.dy + c.dh <= cy0) return;
+    copies->push_back(c);
 }
 
 void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<uint32_t, 4>& rgbIn, float alpha,

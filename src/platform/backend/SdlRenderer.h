@@ -8,7 +8,9 @@
 #include "platform/Texture.h"
 #include "platform/backend/Affine.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace client::platform {
@@ -20,6 +22,14 @@ class TtfFontEngine;
 // renderer of a surface), and the GPU copies of the textures drawn on it.
 // The copies are made on first use from the pixels every Texture keeps, so
 // after a lost device dropCache() is all it takes to restore them.
+//
+// On a software renderer SDL scales (and mirrors) a picture anew at every
+// copy, into a surface it allocates and frees each time; the map's tiles and
+// the creatures are all scaled. There a scaled or mirrored copy is drawn
+// from a picture scaled once, with the same SDL stretch, and kept while it is
+// drawn: the copy itself is then a plain blit, and what lands on the screen
+// is what SDL's own scaled copy gives. Copies that fall outside the clip are
+// dropped before anything else happens.
 class SdlRenderer {
 public:
     // A colour matrix of 4 rows of 5 (r, g, b, a, offset); offsets in 0..255.
@@ -62,9 +72,23 @@ public:
 
     // Forgets every GPU copy (after a device reset, before the renderer goes).
     void dropCache();
-    // Releases the copies of textures nobody holds any more; cheap, call once a frame.
+    // Releases the copies of textures nobody holds any more, and the scaled
+    // pictures not drawn for a while; cheap, call once a frame.
     void purge();
     size_t cachedTextures() const { return cache_.size(); }
+    size_t scaledPictures() const { return scaled_.size(); }
+    bool software() const { return software_; }
+
+    // One picture copy that reaches the output: its page, the rectangle taken
+    // from the page and the output rectangle it lands in (whole pixels).
+    struct Copy {
+        SDL_Surface* page;
+        int sx, sy, sw, sh;
+        int dx, dy, dw, dh;
+    };
+    // While set, every picture copy that reaches the output is added here
+    // (measurements hold the drawing against plain copies of the same pictures).
+    std::vector<Copy>* copies = nullptr;
 
 private:
     struct Entry {
@@ -92,14 +116,54 @@ private:
         bool empty;
     };
 
+    // A picture scaled once to a size and kept while it is drawn at that size.
+    struct ScaledKey {
+        uint64_t id, filter;
+        uint32_t version;
+        int sx, sy, sw, sh, dw, dh;
+        uint8_t flip;
+        bool smooth;
+        bool operator==(const ScaledKey& o) const {
+            return id == o.id && filter == o.filter && version == o.version && sx == o.sx && sy == o.sy && sw == o.sw &&
+                   sh == o.sh && dw == o.dw && dh == o.dh && flip == o.flip && smooth == o.smooth;
+        }
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            uint64_t h = k.id * 0x9E3779B97F4A7C15ull ^ k.filter;
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, int(k.flip) * 2 + (k.smooth ? 1 : 0), int(k.version)})
+                h = (h ^ uint64_t(uint32_t(v))) * 1099511628211ull;
+            return size_t(h);
+        }
+    };
+    struct ScaledEntry {
+        std::weak_ptr<TextureData> owner;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+        bool opaque = false; // every pixel's alpha is 255
+    };
+
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth);
+    // The region src of the picture scaled to dw x dh (and mirrored), kept; nullptr when it cannot be made.
+    const ScaledEntry* scaledPicture(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter,
+                                     const SDL_Rect& src, int dw, int dh, int flip);
+    // Draws a copy that needs scaling or mirroring from a kept scaled picture
+    // when that gives SDL's own result; false leaves the copy to SDL.
+    bool copyScaled(const Texture& t, const ColorMatrix* filter, const SDL_Rect& src, float x, float y, float w, float h,
+                    int flip, uint32_t tint, uint8_t alpha);
+    // The current clip in output pixels (the whole output without one).
+    SDL_Rect clipBounds() const;
     void applyClip();
+    void noteCopy(const Texture& t, const Affine& m, float w, float h);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> cache_;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::vector<Clip> clips_;
     int purgeCountdown_ = 0;
-    bool additive_ = false, smooth_ = true;
+    uint64_t frame_ = 0;
+    int outW_ = 0, outH_ = 0;
+    bool additive_ = false, smooth_ = true, software_ = false;
 };
 
 // Applies a colour matrix to one 0xAARRGGBB colour.

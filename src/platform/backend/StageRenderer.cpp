@@ -43,9 +43,9 @@ void StageRenderer::draw(Stage& stage) {
     out_.pushClip(vp.x * density, vp.y * density, vp.width * density, vp.height * density);
     // Nothing runs while the tree is drawn (the frame's logic is over), so
     // the children are walked in place.
+    filterDepth_ = 0;
     for (const auto& child : stage.children()) visit(*child, root);
     out_.popClip();
-    filterStack_.clear();
     out_.purge();
 }
 
@@ -56,12 +56,13 @@ void StageRenderer::visit(DisplayObject& obj, const State& parent) {
     s.alpha = parent.alpha * obj.alpha();
     s.additive = obj.blendMode() == BlendMode::Add || (obj.blendMode() == BlendMode::Auto && parent.additive);
     s.filter = parent.filter;
-    size_t filterDepth = filterStack_.size();
+    const size_t filterDepth = filterDepth_;
     if (const auto& f = obj.colorFilter(); f && !f->isIdentity()) {
         // Inner filter first, then the filters of the containers around it.
-        auto combined = std::make_unique<ColorFilter>(parent.filter ? f->concat(ColorFilter(*parent.filter)) : *f);
-        s.filter = &combined->matrix();
-        filterStack_.push_back(std::move(combined));
+        if (filterDepth_ == filterStack_.size()) filterStack_.push_back(std::make_unique<ColorFilter::Matrix>());
+        ColorFilter::Matrix& combined = *filterStack_[filterDepth_++];
+        combined = parent.filter ? f->concat(ColorFilter(*parent.filter)).matrix() : f->matrix();
+        s.filter = &combined;
     }
     out_.setAdditive(s.additive);
 
@@ -93,7 +94,7 @@ void StageRenderer::visit(DisplayObject& obj, const State& parent) {
             for (const auto& child : box->children()) visit(*child, s);
         if (clipped) out_.popClip();
     }
-    filterStack_.resize(filterDepth);
+    filterDepth_ = filterDepth;
 }
 
 void StageRenderer::drawImage(Image& img, const State& s) {
@@ -119,8 +120,8 @@ void StageRenderer::drawImage(Image& img, const State& s) {
             Texture::Rect piece{cx[col], cy[row], cx[col + 1] - cx[col], cy[row + 1] - cy[row]};
             float pw = dx[col + 1] - dx[col], ph = dy[row + 1] - dy[row];
             if (piece.w <= 0 || piece.h <= 0 || pw <= 0 || ph <= 0) continue;
-            auto sub = tex->sub(piece, tex->name());
-            out_.drawTexture(*sub, s.m * Affine::translate(dx[col], dy[row]), pw, ph, img.color(), s.alpha, s.filter);
+            const Texture sub = tex->piece(piece);
+            out_.drawTexture(sub, s.m * Affine::translate(dx[col], dy[row]), pw, ph, img.color(), s.alpha, s.filter);
         }
     }
     out_.setSmooth(true);

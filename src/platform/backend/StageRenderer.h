@@ -50,8 +50,10 @@ private:
 
     SdlRenderer& out_;
     std::shared_ptr<TtfFontEngine> fonts_;
-    // Concatenated filters live here while their subtree is drawn.
-    std::vector<std::unique_ptr<ColorFilter>> filterStack_;
+    // Concatenated filters live here while their subtree is drawn, one per
+    // depth of nested filters; kept from frame to frame.
+    std::vector<std::unique_ptr<ColorFilter::Matrix>> filterStack_;
+    size_t filterDepth_ = 0;
 };
 
 } // namespace client::platform

@@ -26,6 +26,47 @@ std::string displayClassName(const DisplayObject& obj) {
 
 namespace {
 
+// What the dump and the search call showing and an object's text.
+bool showsUnder(const DisplayObject& obj, bool parentShows) { return parentShows && obj.visible() && obj.alpha() > 0; }
+
+const std::string* textOf(DisplayObject& obj) {
+    if (auto* tf = dynamic_cast<TextField*>(&obj)) return &tf->text();
+    if (auto* bt = dynamic_cast<BitmapFontText*>(&obj)) return &bt->text();
+    return nullptr;
+}
+
+// A text as the player reads it: without its markup tags ("<font ...>").
+std::string withoutTags(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
+void findIn(DisplayObject& obj, const std::string& what, bool byText, const Rectangle& stage, DisplayObject*& found) {
+    if (!showsUnder(obj, true)) return; // nothing under a hidden object shows
+    bool matches = false;
+    if (byText) {
+        const std::string* t = textOf(obj);
+        matches = t && (*t == what || (t->find('<') != std::string::npos && withoutTags(*t) == what));
+    } else {
+        matches = obj.name() == what;
+    }
+    // A page slid off the stage still shows in the tree, but not to the player.
+    if (matches) {
+        Rectangle b = obj.getBounds(nullptr);
+        if (b.x <= stage.right() && b.right() >= stage.x && b.y <= stage.bottom() && b.bottom() >= stage.y)
+            found = &obj;
+    }
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj))
+        for (const auto& child : box->children()) findIn(*child, what, byText, stage, found);
+}
+
 nlohmann::json dumpObject(DisplayObject& obj, bool parentShows) {
     nlohmann::json j;
     j["name"] = obj.name();
@@ -35,10 +76,9 @@ nlohmann::json dumpObject(DisplayObject& obj, bool parentShows) {
     j["y"] = b.y;
     j["width"] = b.width;
     j["height"] = b.height;
-    bool shows = parentShows && obj.visible() && obj.alpha() > 0;
+    bool shows = showsUnder(obj, parentShows);
     j["visible"] = shows;
-    if (auto* tf = dynamic_cast<TextField*>(&obj)) j["text"] = tf->text();
-    else if (auto* bt = dynamic_cast<BitmapFontText*>(&obj)) j["text"] = bt->text();
+    if (const std::string* text = textOf(obj)) j["text"] = *text;
     if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj)) {
         nlohmann::json children = nlohmann::json::array();
         for (const auto& child : box->children()) children.push_back(dumpObject(*child, shows));
@@ -57,6 +97,13 @@ nlohmann::json dumpTree(Stage& stage) {
     j["width"] = stage.stageWidth();
     j["height"] = stage.stageHeight();
     return j;
+}
+
+std::optional<Rectangle> findShown(Stage& stage, const std::string& what, bool byText) {
+    DisplayObject* found = nullptr;
+    findIn(stage, what, byText, {0, 0, stage.stageWidth(), stage.stageHeight()}, found);
+    if (!found) return std::nullopt;
+    return found->getBounds(nullptr);
 }
 
 bool writeTreeDump(Stage& stage, const std::filesystem::path& file, std::string* error) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/display/Rectangle.h"
 
 namespace client::platform {
 
@@ -17,6 +20,12 @@ class Stage;
 nlohmann::json dumpTree(Stage& stage);
 // The class name of a display object without the namespaces ("Image", "VzButton").
 std::string displayClassName(const DisplayObject& obj);
+// The topmost shown object (as the dump has it: visible with all its
+// ancestors and not fully transparent, and at least partly on the stage)
+// whose name, or with byText whose text (as it stands or as the player reads
+// it, without its markup tags), is what; its bounds in stage coordinates.
+// nullopt when none shows.
+std::optional<Rectangle> findShown(Stage& stage, const std::string& what, bool byText);
 // Writes dumpTree(stage) to the file; false (with the error and a log line) when it cannot be written.
 bool writeTreeDump(Stage& stage, const std::filesystem::path& file, std::string* error = nullptr);
 

@@ -149,10 +149,46 @@ void DisplayObject::dispose() {
     disposed_ = true;
     tween_.reset();
     removeEventListeners();
+    animationChanged();
 }
 
 void DisplayObject::moveTo(float x, float y, int64_t durationMs, std::function<void()> onComplete) {
     tween_ = Tween{x_, y_, x, y, durationMs < 0 ? 0 : durationMs, 0, std::move(onComplete)};
+    animationChanged();
+}
+
+void DisplayObject::stopMove() {
+    tween_.reset();
+    animationChanged();
+}
+
+void DisplayObject::listenersChanged() {
+    enterFrame_ = hasEventListener(EventType::EnterFrame);
+    animationChanged();
+}
+
+void DisplayObject::animationChanged() {
+    const bool now = !disposed_ && (enterFrame_ || animating());
+    if (now == selfAnimates_) return;
+    selfAnimates_ = now;
+    addAnimated(now ? 1 : -1);
+}
+
+void DisplayObject::addAnimated(int64_t delta) {
+    if (delta == 0) return;
+    DisplayObject* top = this;
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        o->animatedInside_ = uint32_t(int64_t(o->animatedInside_) + delta);
+        top = o;
+    }
+    if (top->isStage_) static_cast<Stage*>(top)->animatedChanged_ = true;
+}
+
+void DisplayObject::animatedOrderChanged() {
+    if (animatedInside_ == 0) return;
+    DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    if (top->isStage_) static_cast<Stage*>(top)->animatedChanged_ = true;
 }
 
 void DisplayObject::advanceTime(int64_t passedMs) {
@@ -169,6 +205,7 @@ void DisplayObject::advanceTime(int64_t passedMs) {
     y_ = t.toY;
     auto done = std::move(t.onComplete);
     tween_.reset(); // before the callbacks, which may start a new tween
+    animationChanged();
     auto self = sharedFromThis();
     if (done) done();
     if (!disposed_) dispatchEventWith(EventType::MoveComplete);

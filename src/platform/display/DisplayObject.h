@@ -117,12 +117,16 @@ public:
     static constexpr int64_t DefaultMoveMs = 300;
     void moveTo(float x, float y, int64_t durationMs = DefaultMoveMs, std::function<void()> onComplete = {});
     bool moving() const { return tween_.has_value(); }
-    void stopMove() { tween_.reset(); }
+    void stopMove();
 
     // Called once a frame by the stage for objects on it that animate()
     // (see Stage::advanceTime). The base advances the moveTo tween.
     virtual void advanceTime(int64_t passedMs);
+    // A subclass that answers differently calls animationChanged() whenever
+    // its answer may have changed: the stage keeps the objects that animate
+    // or listen for "enterFrame" in a list instead of walking its tree.
     virtual bool animating() const { return tween_.has_value(); }
+    bool listensForEnterFrame() const { return enterFrame_; }
 
     // Set by containers when the object is attached or detached; widgets
     // replace it to learn of a new parent (call the base).
@@ -135,6 +139,8 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    void listenersChanged() override;
+    void animationChanged();
     // Bounds of a rectangle given in local coordinates, in targetSpace.
     Rectangle localRectIn(const Rectangle& local, const DisplayObject* targetSpace) const;
     void markDisposed() { disposed_ = true; }
@@ -154,8 +160,19 @@ private:
     std::any data_;
     DisplayObjectContainer* parent_ = nullptr;
     std::optional<Tween> tween_;
+    // What the stage's frame pass needs, kept up to date as things change:
+    // whether this object animates or listens for "enterFrame" (selfAnimates_),
+    // and how many objects of its subtree, itself included, do.
+    bool enterFrame_ = false, selfAnimates_ = false, isContainer_ = false, isStage_ = false;
+    uint32_t animatedInside_ = 0;
+    // Adds delta to this object's count and its ancestors'; a stage at the
+    // top learns that its list changed.
+    void addAnimated(int64_t delta);
+    // The subtree's order or membership on a stage changed.
+    void animatedOrderChanged();
     // A container that goes away clears its children's parent pointer.
     friend class DisplayObjectContainer;
+    friend class Stage;
 };
 
 } // namespace client::platform

@@ -44,6 +44,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
+    addAnimated(child->animatedInside_);
     child->dispatchEventWith(EventType::Added, true);
     if (child->parent() == this && stage()) {
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
@@ -80,6 +81,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
     if (it != children_.end()) {
         children_.erase(it);
         child->setParent(nullptr);
+        addAnimated(-int64_t(child->animatedInside_));
     }
     if (dispose) child->dispose();
     return child;
@@ -117,6 +119,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     Ptr keep = children_[old];
     children_.erase(children_.begin() + old);
     children_.insert(children_.begin() + index, std::move(keep));
+    child->animatedOrderChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -126,10 +129,13 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
     std::swap(children_[a], children_[b]);
+    if (children_[a]->animatedInside_ > 0 && children_[b]->animatedInside_ > 0) animatedOrderChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& cmp) {
     std::stable_sort(children_.begin(), children_.end(), [&](const Ptr& a, const Ptr& b) { return cmp(*a, *b); });
+    // Only the order of children that animate matters to the frame pass.
+    if (animatedInside_ > (selfAnimates_ ? 1u : 0u)) animatedOrderChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* obj) const { return obj && obj->isInside(this); }
@@ -212,6 +218,7 @@ void DisplayObjectContainer::dispose() {
     children_.clear();
     for (auto& c : kids) {
         c->setParent(nullptr);
+        addAnimated(-int64_t(c->animatedInside_));
         c->dispose();
     }
 }

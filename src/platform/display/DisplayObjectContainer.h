@@ -15,7 +15,7 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
 
-    DisplayObjectContainer() = default;
+    DisplayObjectContainer() { isContainer_ = true; }
     // A child that outlives its container (someone else holds it) is left
     // without a parent rather than with a pointer to freed memory. No event
     // is sent: the container is half gone.

@@ -14,6 +14,7 @@ EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string&
     ListenerId id = nextListenerId++;
     if (!fn) return id; // an empty function is never called; the id is still unique
     listeners_[type].push_back(std::make_shared<Entry>(Entry{id, std::move(fn)}));
+    listenersChanged();
     return id;
 }
 
@@ -27,10 +28,11 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
             // keeps it from calling the listener again.
             (*e)->removed = true;
             v.erase(e);
-            break;
+            if (v.empty()) listeners_.erase(it);
+            listenersChanged();
+            return;
         }
     }
-    if (v.empty()) listeners_.erase(it);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
@@ -38,12 +40,15 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
     if (it == listeners_.end()) return;
     for (auto& e : it->second) e->removed = true;
     listeners_.erase(it);
+    listenersChanged();
 }
 
 void EventDispatcher::removeEventListeners() {
     for (auto& [type, v] : listeners_)
         for (auto& e : v) e->removed = true;
+    const bool had = !listeners_.empty();
     listeners_.clear();
+    if (had) listenersChanged();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

@@ -47,6 +47,9 @@ public:
 protected:
     // The next object of a bubbling chain (a display object's parent).
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // After listeners were added or removed (display objects track whether
+    // they listen for "enterFrame" here, so the frame pass need not ask).
+    virtual void listenersChanged() {}
     // Calls this object's own listeners with currentTarget set to this.
     void invokeListeners(Event& event);
     // A strong reference to this object when it is owned by a shared_ptr.

@@ -9,6 +9,7 @@ namespace client::platform {
 MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, float fps)
     : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)), fps_(fps > 0 ? fps : 12) {
     if (!(fps > 0)) logWarn("display", "MovieClip: frame rate must be above 0; 12 is used");
+    animationChanged();
 }
 
 void MovieClip::play() {
@@ -17,12 +18,19 @@ void MovieClip::play() {
         showFrame(0);
     }
     playing_ = true;
+    animationChanged();
+}
+
+void MovieClip::pause() {
+    playing_ = false;
+    animationChanged();
 }
 
 void MovieClip::stop() {
     playing_ = false;
     elapsedMs_ = 0;
     showFrame(0);
+    animationChanged();
 }
 
 void MovieClip::setFps(float fps) {
@@ -77,7 +85,10 @@ void MovieClip::advanceTime(int64_t passedMs) {
     if (frame >= numFrames()) frame = numFrames() - 1;
     if (frame != current_) showFrame(frame);
     if (completed) {
-        if (!loop_) playing_ = false;
+        if (!loop_) {
+            playing_ = false;
+            animationChanged();
+        }
         dispatchEventWith(EventType::Complete);
     }
 }

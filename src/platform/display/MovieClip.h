@@ -21,7 +21,7 @@ public:
     // A clip that does not loop and has finished starts again from its first frame.
     void play();
     // Holds the current frame.
-    void pause() { playing_ = false; }
+    void pause();
     // Back to the first frame, not playing.
     void stop();
     bool isPlaying() const { return playing_; }

@@ -16,6 +16,7 @@ Stage::Stage(int stageWidth, int stageHeight)
     : stageW_(static_cast<float>(stageWidth > 0 ? stageWidth : DesignWidth)),
       stageH_(static_cast<float>(stageHeight > 0 ? stageHeight : DesignHeight)), viewport_{0, 0, stageW_, stageH_},
       windowW_(static_cast<int>(stageW_)), windowH_(static_cast<int>(stageH_)) {
+    isStage_ = true;
     setName("stage");
 }
 
@@ -244,28 +245,34 @@ bool Stage::injectKey(bool down, uint32_t keyCode, uint32_t charCode, bool ctrl,
 
 // ---- frames ----
 
-namespace {
-void collectAnimated(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (o->animating() || o->hasEventListener(EventType::EnterFrame)) out.push_back(o);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
-        for (auto& child : c->children()) collectAnimated(child, out);
+void Stage::collectAnimated(DisplayObject& o) {
+    if (o.selfAnimates_) animated_.push_back(&o);
+    if (!o.isContainer_ || o.animatedInside_ <= (o.selfAnimates_ ? 1u : 0u)) return;
+    for (auto& child : static_cast<DisplayObjectContainer&>(o).children())
+        if (child->animatedInside_ > 0) collectAnimated(*child);
 }
-} // namespace
 
 void Stage::advanceTime(int64_t passedMs) {
     if (passedMs < 0) passedMs = 0;
-    std::vector<std::shared_ptr<DisplayObject>> due;
-    if (animating() || hasEventListener(EventType::EnterFrame)) {
-        if (auto self = sharedFromThis()) due.push_back(self);
+    if (animatedChanged_) {
+        animated_.clear();
+        collectAnimated(*this);
+        animatedChanged_ = false;
     }
-    for (auto& child : children()) collectAnimated(child, due);
+    if (animated_.empty()) return;
+    // Chosen now: objects that start animating during the pass wait for the
+    // next one; the ones held here stay alive while the pass runs.
+    due_.clear();
+    for (DisplayObject* o : animated_)
+        if (auto held = o->sharedFromThis()) due_.push_back(std::move(held));
     EnterFrameEvent event(passedMs);
-    for (auto& o : due) {
+    for (auto& o : due_) {
         if (o->disposed() || o->stage() != this) continue;
         if (o->animating()) guardCall("animation", [&] { o->advanceTime(passedMs); });
         if (o->disposed() || o->stage() != this) continue;
-        if (o->hasEventListener(EventType::EnterFrame)) o->dispatchEvent(event);
+        if (o->enterFrame_) o->dispatchEvent(event);
     }
+    due_.clear();
 }
 
 } // namespace client::platform

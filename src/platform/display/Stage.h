@@ -123,6 +123,14 @@ private:
         int count = 0;
     } lastTap_;
     const Clock* clock_ = nullptr;
+    // The objects on the stage that animate or listen for "enterFrame", in
+    // tree order; rebuilt (from the subtrees that hold any) when one starts
+    // or stops, joins or leaves, or changes places with another.
+    std::vector<DisplayObject*> animated_;
+    std::vector<std::shared_ptr<DisplayObject>> due_;
+    bool animatedChanged_ = true;
+    void collectAnimated(DisplayObject& o);
+    friend class DisplayObject;
 };
 
 } // namespace client::platform

@@ -1,6 +1,7 @@
 #include "platform/gfx/TtfFontEngine.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <SDL2/SDL_ttf.h>
 
@@ -37,9 +38,10 @@ bool TtfFontEngine::usable() { return open("", 12, false) != nullptr; }
 TTF_Font* TtfFontEngine::open(const std::string& name, float size, bool bold) {
     if (!ttfReady_) return nullptr;
     int px = std::max(1, int(std::lround(size)));
-    FontKey key{fileFor(name).string(), px, bold};
-    auto it = fonts_.find(key);
+    const std::string& file = fileFor(name).native();
+    auto it = fonts_.find(FontKeyView{file, px, bold});
     if (it != fonts_.end()) return it->second;
+    FontKey key{file, px, bold};
     TTF_Font* font = TTF_OpenFont(key.file.c_str(), px);
     if (!font) {
         logError("font", "cannot open font file " + key.file + ": " + TTF_GetError());
@@ -69,7 +71,14 @@ std::shared_ptr<Texture> TtfFontEngine::render(const std::string& utf8, const st
     if (utf8.empty()) return nullptr;
     TTF_Font* f = open(font, size, bold);
     if (!f) return nullptr;
-    std::string key = fileFor(font).string() + '\x1f' + std::to_string(std::lround(size)) + (bold ? "b" : "r") + '\x1f' + utf8;
+    key_.clear();
+    key_ += fileFor(font).native();
+    key_ += '\x1f';
+    char number[24];
+    key_.append(number, size_t(std::snprintf(number, sizeof number, "%ld", std::lround(size))));
+    key_ += bold ? "b\x1f" : "r\x1f";
+    key_ += utf8;
+    const std::string& key = key_;
     auto hit = runs_.find(key);
     if (hit != runs_.end()) {
         order_.splice(order_.end(), order_, hit->second.second);

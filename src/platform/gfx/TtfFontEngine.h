@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/Texture.h"
@@ -57,17 +59,28 @@ private:
         std::string file;
         int size;
         bool bold;
-        bool operator<(const FontKey& o) const {
-            return std::tie(file, size, bold) < std::tie(o.file, o.size, o.bold);
+    };
+    // Looked up without making a key (every drawn run asks for its font).
+    struct FontKeyView {
+        std::string_view file;
+        int size;
+        bool bold;
+    };
+    struct FontLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return std::tie(a.file, a.size, a.bold) < std::tie(b.file, b.size, b.bold);
         }
     };
     std::filesystem::path defaultFile_;
     std::map<std::string, std::filesystem::path> files_;
-    std::map<FontKey, TTF_Font*> fonts_; // nullptr remembered for files that do not open
+    std::map<FontKey, TTF_Font*, FontLess> fonts_; // nullptr remembered for files that do not open
     size_t cacheRuns_;
     // Least recently used first.
     std::list<std::string> order_;
     std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> runs_;
+    // The key of the run being looked up, reused (every drawn run is looked up every frame).
+    std::string key_;
     bool ttfReady_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "component/VzUIManager.h"
 #include "core/StandInCalls.h"
 #include "platform/Log.h"
+#include "ui/FeatureStandIn.h"
 #include "ui/lua/LuaScript.h"
 
 namespace client::hud {
@@ -35,6 +36,12 @@ bool showDialog(const std::string& name)
     if (!d) return false;
     d->setVisible(true);
     return true;
+}
+
+bool openDialog(const std::string& name)
+{
+    if (showDialog(name)) return true;
+    return FeatureStandIn::open(name) != nullptr;
 }
 
 bool closeDialog(const std::string& name)

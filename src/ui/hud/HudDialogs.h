@@ -26,6 +26,9 @@ std::shared_ptr<VzDialog> liveDialog(const std::string& name);
 std::shared_ptr<VzDialog> makeDialog(const std::string& name);
 // Made and shown; false when the feature has no dialog here.
 bool showDialog(const std::string& name);
+// Shown as showDialog does; a feature with no dialog here shows its stand-in
+// (the box saying the feature is not open yet). False when neither opens.
+bool openDialog(const std::string& name);
 // Closes the built dialog of that name; false when there is none.
 bool closeDialog(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
+#include "component/VzUIManager.h"
 #include "engine/StageEngine.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
@@ -28,6 +29,38 @@ HudGearPopup::HudGearPopup(control& hud) : hud_(hud)
         b->addActionListener([this](platform::Event&) { oneqStrongerEq(); });
 }
 
+HudGearPopup::~HudGearPopup()
+{
+    if (auto p = lifted_.lock()) p->removeFromParent();
+}
+
+void HudGearPopup::lift(const std::shared_ptr<VzComponent>& popup)
+{
+    const auto& top = VzUIManager::TopUIRoot();
+    auto* parent = popup->parent();
+    if (!top || !parent || parent == top.get()) return;
+    home_ = std::static_pointer_cast<platform::DisplayObjectContainer>(parent->sharedFromThis());
+    homeX_ = popup->x();
+    homeY_ = popup->y();
+    const auto at = top->globalToLocal(popup->localToGlobal({0, 0}));
+    top->addChild(popup);
+    popup->DisplayObject::setPosition(at.x, at.y);
+    lifted_ = popup;
+}
+
+void HudGearPopup::settle()
+{
+    auto popup = lifted_.lock();
+    lifted_.reset();
+    if (!popup) return;
+    if (auto home = home_.lock()) {
+        home->addChild(popup);
+        popup->DisplayObject::setPosition(homeX_, homeY_);
+    } else {
+        popup->removeFromParent();
+    }
+}
+
 bool HudGearPopup::shown() const
 {
     auto p = hud_.getComponent(kPopup);
@@ -42,6 +75,7 @@ void HudGearPopup::hasStrongerEqUI(const stItem& st, std::function<void(int)> ha
     if (!popup) return;
     popup->setVisible(true);
     if (auto* parent = popup->parent()) parent->setChildIndex(popup.get(), int(parent->numChildren()) - 1);
+    lift(popup);
     if (auto holder = hud_.getComponent(kSlot)) {
         holder->removeChildren(0, -1, true);
         auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
@@ -84,6 +118,7 @@ void HudGearPopup::removeAutoOn() { hud_.stopTimer(control::kGearPopupTimer); }
 void HudGearPopup::hide()
 {
     if (auto p = hud_.getComponent(kPopup)) p->setVisible(false);
+    settle();
 }
 
 void HudGearPopup::oneqStrongerEq()

@@ -9,6 +9,10 @@
 namespace client {
 
 class control;
+class VzComponent;
+namespace platform {
+class DisplayObjectContainer;
+}
 
 // The HUD's better-equipment popup (panel 101 of the layout "control"): the
 // suggested piece in an item slot (104), its name in its colour (179), the
@@ -21,6 +25,7 @@ public:
     static constexpr int FRAMES = 60;
 
     explicit HudGearPopup(control& hud);
+    ~HudGearPopup();
     HudGearPopup(const HudGearPopup&) = delete;
     HudGearPopup& operator=(const HudGearPopup&) = delete;
 
@@ -47,7 +52,17 @@ public:
     static void hideAndStop();
 
 private:
+    // While shown the popup stands in the top layer, where no dialog (the
+    // bag with the warehouse docked beside it covers nearly the whole
+    // stage) hides the piece that is about to be worn; hidden, it is back
+    // in its HUD panel.
+    void lift(const std::shared_ptr<VzComponent>& popup);
+    void settle();
+
     control& hud_;
+    std::weak_ptr<VzComponent> lifted_;
+    std::weak_ptr<platform::DisplayObjectContainer> home_;
+    float homeX_ = 0, homeY_ = 0;
     std::function<void(int)> handle_;
     int index_ = -1;
     int frames_ = FRAMES;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ui/DialogBits.h"
+#include "ui/lua/LuaScript.h"
 
 namespace client::hud {
 
@@ -25,7 +26,7 @@ std::optional<std::string> iconCommand(const std::string& lua)
 {
     const auto f = bits::cut(lua, '`');
     if (f[0] == "opendialog") {
-        if (f.size() < 2 || !allOf(f[1], nameChar)) return std::nullopt;
+        if (f.size() < 2 || !allOf(f[1], nameChar) || !LuaScript::knownDialogName(f[1])) return std::nullopt;
         for (size_t i = 2; i < f.size(); ++i)
             if (!f[i].empty() && !allOf(f[i], fieldChar)) return std::nullopt;
         return lua;

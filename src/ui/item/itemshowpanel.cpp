@@ -330,9 +330,9 @@ void itemshowpanel::LoadokInit()
     setNoCloseBtn(true);
     if (!getPanel(30)) platform::logWarn("itemshowpanel", "the tooltip's layout has no frame; it shows nothing");
     // The own icon slot: shows the item copy and opens nothing.
-    m_icon = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
+    // A tap on the tooltip's own icon closes the tooltip.
+    m_icon = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
     m_icon->init();
-    m_icon->isShowTip = false;
     m_icon->DisplayObject::setPosition(38, 29);
     if (auto p = getPanel(32)) p->addChild(m_icon);
     for (int id : {19, 64, 44, 52})
@@ -453,6 +453,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     m_header = b.showname();
     if (m_content.equip && liantiSlot != -1) {
         m_liantiPending = m_rememberedId;
+        ++m_liantiInFlight;
         LuaScript::sendLuaPack("LianTiSetEquipTips", "itemshowpanel`1," + std::to_string(liantiSlot));
     } else {
         m_liantiPending.clear();
@@ -784,6 +785,8 @@ void itemshowpanel::OnScriptMsg(const std::vector<std::string>& fields)
     if (f.empty() || f[0] != "1") return;
     // The reply belongs to the equipment it was asked for: one arriving for
     // an item no longer shown (or unasked) is dropped.
+    if (m_liantiInFlight == 0) return;
+    if (--m_liantiInFlight > 0) return; // an earlier request's answer
     if (m_liantiPending.empty() || !m_hasItem || m_liantiPending != m_item.getItemId() || !isVisible()) return;
     m_liantiPending.clear();
     const int level = f.size() > 1 && !f[1].empty() ? static_cast<int>(std::strtol(f[1].c_str(), nullptr, 10)) : 0;
@@ -820,7 +823,7 @@ void itemshowpanel::press(int id)
     if (!m_hasItem) return;
     if (id == BTN_GUILD_EXCHANGE || id == BTN_GUILD_DONATE) {
         if ((id == BTN_GUILD_EXCHANGE ? 0 : 1) != m_guildMode) return;
-        if (guildDialog::instance && guildDialog::instance->isVisible())
+        if (guildDialog::shownNow())
             guildDialog::instance->dispatchEvent(id == BTN_GUILD_EXCHANGE ? guildDialog::TIPSEVENTGUILD1
                                                                            : guildDialog::TIPSEVENTGUILD2,
                                                  m_rememberedId);
@@ -890,7 +893,10 @@ void itemshowpanel::press(int id)
 
 void itemshowpanel::setVisible(bool v)
 {
-    if (!v) m_knobState = KnobState::Idle;
+    if (!v) {
+        m_knobState = KnobState::Idle;
+        m_liantiInFlight = 0;
+    }
     VzDialog::setVisible(v);
 }
 

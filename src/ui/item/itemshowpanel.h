@@ -87,7 +87,10 @@ public:
     // hides when the item is gone, so its buttons never act on a stale copy.
     static void followBagItem(const std::string& key);
     const stItem* getItem() const { return m_hasItem ? &m_item : nullptr; }
-    itembox* getItemBox() const { return m_ownerBox; }
+    // The tooltip's own icon slot: a tap on it closes the tooltip.
+    itembox* getItemBox() const { return m_icon.get(); }
+    // The slot the shown item was opened from (its actions move that item).
+    itembox* ownerBox() const { return m_ownerBox; }
     const std::vector<int>& shownButtons() const { return m_buttons; }
     bool buttonsVisible() const { return m_rowVisible; }
     // Presses one of the action buttons (what a tap on it does).
@@ -142,6 +145,10 @@ private:
     float m_lastTouchX = 0;
     std::string m_liantiText;
     std::string m_liantiPending; // the item whose body-training line was asked for
+    // Body-training requests not yet answered. The reply names no item, so
+    // only the answer to the last request is taken; the count starts again
+    // when the tooltip closes.
+    int m_liantiInFlight = 0;
     std::string m_rememberedId;
     int m_guildMode = -1;
 

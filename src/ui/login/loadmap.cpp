@@ -18,6 +18,8 @@ loadmap& loadmap::getme() {
     if (!instance) {
         instance = std::make_shared<loadmap>();
         instance->setDialogName("loadmap");
+        // Named in the display tree, where scripted roads and bots wait on it.
+        instance->setName("loadmap");
         VzUIManager::createdialog("loginmap", instance);
         if (!instance->built_) instance->LoadokInit();
     }

@@ -1,5 +1,6 @@
 #include "ui/lua/LuaScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 
@@ -12,6 +13,7 @@
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
+#include "core/CreatureManager.h"
 #include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "engine/BdfManager.h"
@@ -129,6 +131,17 @@ void showThenCall(const std::string& name, const std::string& fun, const std::st
     LuaScript::sendLuaPack(fun, args);
     control::getme().setBGpanelVisible(true);
 }
+
+// The names namedStep takes steps for.
+constexpr std::string_view kStepNames[] = {
+    "onlineinfo", "ui_bosschanll", "vvVipDialog", "gameCenterDialog", "ui_bosschanll_private", "ui_yunopenser",
+    "ui_equipsyn", "ui_activeDialog", "activeDialog", "ui_guild2_into", "ui_guild_ck", "ui_treasure", "ui_treasure2",
+    "ui_yunexplvl", "yunexplvlDialog", "malldialog", "welcomedialog", "shenyidialog_t", "specialshenyidialog",
+    "reviveDialog", "control", "newdialog", "YunRewardHallDialog", "weizhibossinfoDialog", "ChongZhiDialog",
+    "herosummondialog", "bossChallengeDialog", "FirstTopUpDialog", "DailyTopUpDialog", "zqhdialog", "offlinedialog",
+    "kuafubossWarDailog", "YunCelebrationDialog", "YunMergeSerDialog", "YunFestivalDialog", "YunWonderfulDailog",
+    "YunHundredSerDialog",
+};
 
 // The steps that particular dialog names take before delivery; false stops it.
 bool namedStep(const std::string& name, const std::vector<std::string>& f)
@@ -499,7 +512,11 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
         return true;
     }
     if (verb == "guildowner") {
-        Game::mainPlayer().m_nGuildOwner = toInt(field(f, 1));
+        const int owner = toInt(field(f, 1));
+        Game::mainPlayer().m_nGuildOwner = owner;
+        // The castle guild's members gain (or lose) the castle mark on their tags.
+        for (auto& [key, c] : CreatureManager::NowProcessPlayer)
+            if (auto* p = dynamic_cast<Player*>(c.get()); p && p->m_nGuildID == owner) p->changeGuildName();
         return true;
     }
     static const char* const kNothing[] = {"gettop",       "loopprice", "favorites",     "guildboss",
@@ -627,6 +644,13 @@ void LuaScript::addcomtodialog(const std::vector<std::string>& f, bool& ok)
 // ---------------------------------------------------------------- set-up
 
 void LuaScript::registerDialog(const std::string& name, DialogMaker maker) { st().makers[name] = std::move(maker); }
+
+bool LuaScript::knownDialogName(const std::string& name)
+{
+    if (name.empty()) return false;
+    if (std::find(std::begin(kStepNames), std::end(kStepNames), name) != std::end(kStepNames)) return true;
+    return st().makers.count(name) > 0 || VzUIManager::creategetmeDialog(name) != nullptr;
+}
 
 LuaScript::DialogMaker LuaScript::dialogMaker(const std::string& name)
 {

@@ -118,6 +118,9 @@ public:
     static void registerDialog(const std::string& name, DialogMaker maker);
     // The maker registered under a name (empty when that dialog is not in this client).
     static DialogMaker dialogMaker(const std::string& name);
+    // A name "opendialog" can reach: a registered or built dialog, or one of
+    // the names the channel gives steps of its own (such as "ui_treasure2").
+    static bool knownDialogName(const std::string& name);
     // The same for "luaopendialog_plus": qualified class names ("ui.mall.malldialog").
     static void registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker);
     // Opens a web page in the system's browser (the window backend sets it).

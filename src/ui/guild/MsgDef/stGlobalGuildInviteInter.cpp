@@ -1,10 +1,11 @@
-#include "MsgDefines/stGlobalGuildInviteInter.h"
+#include "ui/guild/MsgDef/stGlobalGuildInviteInter.h"
 
 namespace client {
 
 stGlobalGuildInviteInter::stGlobalGuildInviteInter(ReadData data)
 {
-    AddProperty("szName", TYPE_STRING, _MAX_NAME_LEN);
+    AddProperty("nError", TYPE_INT);
+    AddProperty("szName", TYPE_STRING, 48);
     read(data);
     cmd(value);
 }

@@ -1,0 +1,80 @@
+#include "ui/ClientDialogs.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "component/VzDialog.h"
+#include "ui/EquipRecoveryDialog.h"
+#include "ui/achievement/achievementdialog.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "ui/character/exploitDialog.h"
+#include "ui/expaddedialog.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/mainiconalertdialog.h"
+#include "ui/minimap/minimapDialog.h"
+#include "ui/otherEqinfoDialog.h"
+#include "ui/rank/rankCenterDialog.h"
+#include "ui/reviveDialog.h"
+#include "ui/setting/auxiliaryDialog.h"
+#include "ui/warehouseDialog.h"
+#include "ui/welcomedialog.h"
+#include "ui/zqh/KfyzTeamTip.h"
+#include "ui/zqh/kf_zqhdialog.h"
+
+namespace client {
+
+namespace {
+
+// The class's single object, built on first use.
+template <class T> std::shared_ptr<VzDialog> single()
+{
+    T::getme();
+    return T::instance;
+}
+
+const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
+{
+    static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
+        {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
+        {"KfyzTeamTip", single<KfyzTeamTip>},
+        {"achievementdialog", single<achievementdialog>},
+        {"auxiliaryDialog", single<auxiliaryDialog>},
+        {"bag", single<bag>},
+        {"characterDialog", single<characterDialog>},
+        {"exploitDialog", single<exploitDialog>},
+        {"expaddedialog", single<expaddedialog>},
+        {"mainiconalertdialog", single<mainiconalertdialog>},
+        {"minimapDialog", single<minimapDialog>},
+        {"otherEqinfoDialog", single<otherEqinfoDialog>},
+        {"rankCenterDialog", single<rankCenterDialog>},
+        {"reviveDialog", single<reviveDialog>},
+        {"warehouseDialog", single<warehouseDialog>},
+        {"welcomedialog", single<welcomedialog>},
+    };
+    return t;
+}
+
+} // namespace
+
+void registerClientDialogs()
+{
+    for (const auto& [name, maker] : table()) LuaScript::registerDialog(name, maker);
+    // The calls the HUD makes on the invitation tip; the cross-server match
+    // window is not in this client and keeps its stand-in.
+    KfyzTeamTip::registerMaker();
+    kf_zqhdialog::registerMaker();
+}
+
+const std::vector<std::string>& clientDialogNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& row : table()) out.push_back(row.first);
+        return out;
+    }();
+    return names;
+}
+
+} // namespace client

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace client {
+
+// The dialogs built in this client, by the name the script channel and the
+// HUD ask for them. Registering puts each one's maker (its class's own
+// accessor) with the script channel, so that every caller that opens a
+// dialog by name (the HUD's launchers and icons, "opendialog") reaches the
+// real dialog; only names that are not here fall back to a stand-in. A new
+// dialog adds its line to the table in ClientDialogs.cpp.
+void registerClientDialogs();
+// The names registerClientDialogs registers.
+const std::vector<std::string>& clientDialogNames();
+
+} // namespace client

@@ -1,0 +1,353 @@
+// The guild windows: the no-guild list with its paging, marks and founding
+// road; the member window's summary, member list, action panel, powers and
+// join requests; the invitation tip, the notice editor and the bonfire tip.
+#include <gtest/gtest.h>
+
+#include "GuildFixture.h"
+#include "component/VzEdit.h"
+#include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
+#include "ui/guild/guildMembercell.h"
+#include "ui/guild/guildinfo2cell.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+class GuildWindows : public GuildTest {
+protected:
+    void guildPage(int maxPage, const std::vector<std::string>& names) {
+        Wire w;
+        w.i8(0).u32(maxPage).i32(int(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) guildRecord(w, int(i) + 1, names[i], 2, "[12区]首领,副手");
+        reply(10757, w);
+    }
+    void applied(const std::vector<std::string>& names) {
+        Wire w;
+        w.i32(int(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) guildRecord(w, int(i) + 1, names[i]);
+        reply(10771, w);
+    }
+    void created(int op, int error) {
+        Wire w;
+        w.i8(op).u32(0).i8(error);
+        reply(10754, w);
+    }
+    std::vector<std::string> rowCaptions() {
+        std::vector<std::string> out;
+        for (auto& c : guild2Dialog::instance->m_cells)
+            if (c->visible()) out.push_back(c->cur_name + ":" + bits::find<VzButton>(*c, 38)->text());
+        return out;
+    }
+    std::vector<int> shownActions(guildDialog& d) {
+        std::vector<int> out;
+        for (int id : guildDialog::ACTIONS)
+            if (ctl(d, id)->visible()) out.push_back(id);
+        return out;
+    }
+    void joinPage(int page, int maxPage, const std::vector<std::string>& names) {
+        Wire w;
+        w.i32(page).i32(maxPage).i32(0).i32(int(names.size()));
+        for (const auto& n : names) w.text(gb(n), 48).i8(1).i8(2).u32(30).u8(1).u32(0);
+        reply(10787, w);
+    }
+};
+
+TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
+{
+    guild2Dialog& d = guild2Dialog::getme();
+    d.setVisible(true);
+    ASSERT_EQ(bodies(10756).size(), 1u);
+    EXPECT_EQ(bodies(10756)[0], (Bytes{0, 1, 0, 0, 0}));
+    EXPECT_EQ(sentOf(10770).size(), 1u);
+
+    guildPage(3, {"甲", "乙", "丙", "丁", "戊", "己"});
+    EXPECT_EQ(rowCaptions(), (std::vector<std::string>{"甲:申 请", "乙:申 请", "丙:申 请", "丁:申 请", "戊:申 请"}));
+    EXPECT_EQ(bits::find<VzLabel>(*d.m_cells[0], 35)->text(), "首领");
+    EXPECT_EQ(ctl(d, 49)->getImageURL(), "guild_prevPageG");
+    EXPECT_EQ(ctl(d, 50)->getImageURL(), "guild_nextPage");
+
+    applied({"乙"});
+    EXPECT_EQ(rowCaptions()[1], "乙:已申请");
+
+    // A tap on the row's button applies with the role name and the guild.
+    bits::find<VzButton>(*d.m_cells[0], 38)->onClick();
+    ASSERT_EQ(sentOf(10758).size(), 1u);
+    EXPECT_EQ(bodies(10758)[0].size(), 103u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10758)[0].data()) + 55), gb("甲"));
+    bits::find<VzButton>(*d.m_cells[1], 38)->onClick();
+    EXPECT_EQ(sentOf(10769).size(), 1u) << "an applied guild's button withdraws";
+
+    // Next twice before the reply: one request, for page 2.
+    d.nextPage();
+    d.nextPage();
+    ASSERT_EQ(bodies(10756).size(), 2u);
+    EXPECT_EQ(bodies(10756)[1], (Bytes{0, 2, 0, 0, 0}));
+    guildPage(3, {"乙", "庚"});
+    EXPECT_EQ(rowCaptions(), (std::vector<std::string>{"乙:已申请", "庚:申 请"})) << "rows re-marked from the known list";
+    EXPECT_EQ(ctl<VzLabel>(d, 53)->text(), "2");
+
+    // A server without guilds.
+    d.prevPage();
+    guildPage(0, {});
+    EXPECT_TRUE(rowCaptions().empty());
+    EXPECT_EQ(ctl(d, 49)->getImageURL(), "guild_prevPageG");
+    EXPECT_EQ(ctl(d, 50)->getImageURL(), "guild_nextPageG");
+    EXPECT_EQ(ctl<VzLabel>(d, 53)->text(), "1");
+}
+
+TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWindow)
+{
+    guild2Dialog& d = guild2Dialog::getme();
+    d.setVisible(true);
+    d.openCreatePanel();
+    d.confirmCreate();
+    EXPECT_TRUE(sentOf(10753).empty()) << "an empty name sends nothing";
+
+    ctl<VzEdit>(d, 26)->setText("新会");
+    d.confirmCreate();
+    ASSERT_EQ(bodies(10753).size(), 1u);
+    EXPECT_EQ(bodies(10753)[0][0], 3);
+    created(3, 1);
+    EXPECT_TRUE(tipShows(bits::text("system", 147)));
+    EXPECT_EQ(bodies(10753).size(), 1u) << "a refused name founds nothing";
+
+    d.confirmCreate();
+    created(3, 0);
+    ASSERT_EQ(bodies(10753).size(), 3u);
+    EXPECT_EQ(bodies(10753)[2][0], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10753)[2].data()) + 1), gb("新会"));
+
+    // The answer before the guild id: the window opens only within 1000 ms.
+    created(0, 0);
+    EXPECT_FALSE(guild2Dialog::instance);
+    EXPECT_TRUE(guild2Dialog::s_isCreate);
+    frame(500);
+    EXPECT_TRUE(guild2Dialog::s_isCreate) << "at +500 ms the look update still opens the guild window";
+    frame(600);
+    EXPECT_FALSE(guild2Dialog::s_isCreate) << "at +1100 ms it no longer does";
+    EXPECT_FALSE(guildDialog::instance);
+
+    // With the guild id known already the answer opens it at once.
+    guild2Dialog::getme().setVisible(true);
+    Game::mainPlayer().m_nGuildID = 9;
+    created(0, 3);
+    EXPECT_FALSE(guild2Dialog::instance);
+    EXPECT_TRUE(shown(guildDialog::instance));
+}
+
+TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
+{
+    guildDialog& d = memberWindow(3);
+    std::vector<M> list;
+    for (int i = 0; i < 9; ++i) list.push_back({"m" + std::to_string(i), 0, 10 + i, true});
+    list.push_back({"[3区]leader", 3, 99, false});
+    list.push_back({"我自己", 2, 5, true});
+    members(list);
+    ASSERT_EQ(d.memberlst().size(), 11u);
+    EXPECT_EQ(d.memberlst()[0]->GetString("szName"), "我自己") << "online, then power";
+    EXPECT_EQ(d.memberlst()[1]->GetString("szName"), "m8") << "then level";
+    EXPECT_EQ(d.memberlst()[10]->GetString("szName"), "[3区]leader") << "offline last";
+
+    d.page(guildDialog::LIST_MEMBERS, +1);
+    d.page(guildDialog::LIST_MEMBERS, +1);
+    EXPECT_EQ(d.pageInfo(guildDialog::LIST_MEMBERS).cur, 3);
+    int shownRows = 0;
+    for (auto& r : d.memberCells()) shownRows += r->visible() ? 1 : 0;
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(bits::find<VzLabel>(*d.memberCells()[0], 112)->text(), "leader");
+    EXPECT_EQ(bits::find<VzLabel>(*d.memberCells()[0], 112)->textColor(), 0x999999u);
+    EXPECT_EQ(ctl(d, 327)->getImageURL(), "guild_prevPage");
+    EXPECT_EQ(ctl(d, 328)->getImageURL(), "guild_nextPageG");
+
+    // A shorter list lowers the page.
+    members({{"我自己", 3, 5}, {"x", 0, 1}});
+    EXPECT_EQ(d.pageInfo(guildDialog::LIST_MEMBERS).cur, 1);
+
+    struct Case {
+        int power;
+        std::vector<int> actions;
+        float height;
+    };
+    const std::vector<Case> cases = {{0, {193, 194, 195}, 176},
+                                     {1, {193, 194, 195}, 176},
+                                     {2, {193, 194, 195, 147}, 176},
+                                     {3, {193, 194, 195, 145, 146, 196, 197, 147}, 328}};
+    for (const Case& c : cases) {
+        Game::mainPlayer().m_nGuildMaster = c.power;
+        d.onMemberTap(d.memberCells()[1]);
+        EXPECT_EQ(shownActions(d), c.actions) << "power " << c.power;
+        EXPECT_FLOAT_EQ(ctl<VzPanel>(d, 144)->height(), c.height) << "power " << c.power;
+        EXPECT_TRUE(ctl<VzPanel>(d, 144)->visible());
+    }
+    EXPECT_FLOAT_EQ(ctl(d, 147)->x(), 208);
+    EXPECT_FLOAT_EQ(ctl(d, 147)->y(), 248);
+
+    d.hideMemberSelection();
+    d.onMemberTap(d.memberCells()[0]);
+    EXPECT_TRUE(tipShows(bits::text("system", 126)));
+    EXPECT_FALSE(ctl<VzPanel>(d, 144)->visible()) << "the own row opens no panel";
+}
+
+TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
+{
+    guildDialog& d = memberWindow(3);
+    members({{"我自己", 3, 50}, {"[3区]阿福", 0, 40}});
+    d.onMemberTap(d.memberCells()[1]);
+    d.onAction(146);
+    ASSERT_EQ(bodies(10767).size(), 1u);
+    EXPECT_EQ(bodies(10767)[0].size(), 52u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10767)[0].data())), gb("[3区]阿福"));
+    EXPECT_EQ(bodies(10767)[0][48], 2);
+
+    // The server's change relabels the row.
+    Wire w;
+    w.text("", 48).text(gb("[3区]阿福"), 48).u32(2).u8(1);
+    reply(10768, w);
+    EXPECT_EQ(d.memberCells()[1]->mbPower, 2);
+    EXPECT_EQ(bits::find<VzLabel>(*d.memberCells()[1], 114)->text(), d.powerNames().at(2));
+
+    // Leadership: the question names the member without the tag.
+    d.onMemberTap(d.memberCells()[1]);
+    d.onAction(197);
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_EQ(alertdialogmanager::message()->text().find("[3区]"), std::string::npos);
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_EQ(bodies(10767).size(), 2u);
+    EXPECT_EQ(bodies(10767)[1][48], 3);
+
+    // Kick and leave ask the server's script first.
+    d.onMemberTap(d.memberCells()[1]);
+    d.onAction(147);
+    EXPECT_EQ(calls().back(), "IsCanLevelGuild(guildDialog`11)");
+    d.OnScriptMsg({"11&0"});
+    EXPECT_TRUE(tipShows(bits::text("system", 250)));
+    EXPECT_TRUE(sentOf(10774).empty());
+    d.OnScriptMsg({"11&1"});
+    ASSERT_EQ(bodies(10774).size(), 1u);
+    EXPECT_EQ(bodies(10774)[0][0], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10774)[0].data()) + 1), gb("[3区]阿福"));
+
+    d.OnScriptMsg({"10&1"});
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_EQ(bodies(10774).size(), 2u);
+    EXPECT_EQ(bodies(10774)[1][0], 0);
+    EXPECT_FALSE(guildDialog::instance) << "leaving closes the window at once";
+}
+
+TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
+{
+    guildDialog& d = memberWindow(1);
+    EXPECT_TRUE(ctl(d, 253)->visible());
+    d.openJoinView();
+    ASSERT_EQ(bodies(10786).size(), 1u);
+    joinPage(1, 3, {"[5区]甲", "乙", "丙"});
+    EXPECT_TRUE(ctl(d, 87)->visible());
+
+    // Next twice before the reply: one request.
+    d.page(guildDialog::LIST_JOIN, +1);
+    d.page(guildDialog::LIST_JOIN, +1);
+    EXPECT_EQ(bodies(10786).size(), 2u);
+    joinPage(3, 3, {"丁"});
+
+    // An empty page 3 asks page 2 and shows nothing until it comes.
+    joinPage(3, 3, {});
+    ASSERT_EQ(bodies(10786).size(), 3u);
+    EXPECT_EQ(bodies(10786)[2], (Bytes{2, 0, 0, 0}));
+    EXPECT_TRUE(d.joinCells()[0]->visible()) << "the old rows stay until page 2 arrives";
+    joinPage(2, 2, {"甲", "乙", "丙"});
+
+    const size_t before = bodies(10786).size();
+    ctl(d, 87)->onClick();
+    ASSERT_EQ(bodies(10760).size(), 3u);
+    EXPECT_EQ(bodies(10786).size(), before + 3);
+    EXPECT_EQ(bodies(10760)[0][148], 1);
+    ctl(d, 86)->onClick();
+    EXPECT_EQ(bodies(10760).size(), 6u);
+    EXPECT_EQ(bodies(10760)[5][148], 0);
+}
+
+TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesReceived)
+{
+    hud();
+    Wire inv;
+    inv.i8(0).text(gb("[3区]Tom"), 48).text("G", 48);
+    reply(10817, inv);
+    ASSERT_EQ(hud().guildinfos.size(), 1u);
+    guildalertDialog& tip = guildalertDialog::getme();
+    tip.setVisible(true);
+    tip.setinfo(hud().guildinfos[0].name1, hud().guildinfos[0].name2);
+    const std::string shownText = tip.getLabel(GuildTipBase::LABEL_TEXT)->text();
+    EXPECT_NE(shownText.find("Tom"), std::string::npos);
+    EXPECT_EQ(shownText.find("[3区]"), std::string::npos);
+    tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    ASSERT_EQ(bodies(10817).size(), 1u);
+    Wire want;
+    want.u8(1).text(gb("[3区]Tom"), 48).text("G", 48);
+    EXPECT_EQ(bodies(10817)[0], want.bytes());
+    EXPECT_FALSE(guildalertDialog::instance);
+
+    // A name filling all 48 bytes goes back exactly as it came; markup stays text.
+    const std::string full(48, 'n');
+    Wire longName;
+    longName.i8(0).raw(full).text("<b>x</b>", 48);
+    reply(10817, longName);
+    guildalertDialog& again = guildalertDialog::getme();
+    again.setinfo(hud().guildinfos.back().name1, hud().guildinfos.back().name2);
+    EXPECT_NE(guildalertDialog::markup("<b>x</b>", "G").find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(again.getLabel(GuildTipBase::LABEL_TEXT)->text().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
+        << "the guild's name stays text in the tip's markup";
+    again.getButton(GuildTipBase::BTN_DECLINE)->onClick();
+    ASSERT_EQ(bodies(10817).size(), 2u);
+    Wire want2;
+    want2.u8(2).raw(full).text("<b>x</b>", 48);
+    EXPECT_EQ(bodies(10817)[1], want2.bytes());
+}
+
+TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)
+{
+    guildDialog& d = memberWindow(2);
+    myguildTemData::myguildNotice = "旧公告";
+    GuildEditDialog& e = GuildEditDialog::getme();
+    e.setVisible(true);
+    EXPECT_EQ(e.getEdit(GuildEditDialog::EDIT)->text(), "旧公告");
+
+    e.getEdit(GuildEditDialog::EDIT)->setText("");
+    e.save();
+    ASSERT_EQ(bodies(10772).size(), 1u);
+    Bytes want{0, 0, 0, 0, 0, 0x20};
+    want.resize(517, 0);
+    EXPECT_EQ(bodies(10772)[0], want);
+    EXPECT_EQ(myguildTemData::myguildNotice, " ");
+
+    // 300 Chinese characters take 600 bytes: refused, nothing sent or cached.
+    std::string big;
+    for (int i = 0; i < 300; ++i) big += "会";
+    e.getEdit(GuildEditDialog::EDIT)->setText(big);
+    e.save();
+    EXPECT_EQ(bodies(10772).size(), 1u);
+    EXPECT_EQ(myguildTemData::myguildNotice, " ");
+    EXPECT_TRUE(tipShows(bits::text("guild", 8)));
+
+    e.getEdit(GuildEditDialog::EDIT)->setText("新公告");
+    e.save();
+    Wire ok;
+    ok.i8(0).i8(0);
+    reply(10773, ok);
+    EXPECT_EQ(d.getLabel(248)->text(), "新公告");
+    EXPECT_FALSE(GuildEditDialog::instance);
+    EXPECT_TRUE(tipShows(bits::text("system", 214)));
+}
+
+TEST_F(GuildWindows, BonfireTipGoesThroughTheScript)
+{
+    GuildFireTipDialog& tip = GuildFireTipDialog::getme();
+    tip.setVisible(true);
+    EXPECT_EQ(tip.getLabel(GuildTipBase::LABEL_TEXT)->text(), bits::text("guildFire", 1));
+    tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    EXPECT_EQ(calls().back(), "hanghuizhudi_enter()");
+    EXPECT_FALSE(GuildFireTipDialog::instance);
+}
+
+} // namespace
+} // namespace kit
