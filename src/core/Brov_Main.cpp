@@ -1,4 +1,5 @@
 #include "core/Brov_Main.h"
+#include "questMsg/npcdialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -571,6 +572,7 @@ void Brov_Main::startServices() {
     welcomedialog::registerMaker();
     kf_zqhdialog::registerMaker();
     KfyzTeamTip::registerMaker();
+    npcdialog::registerMaker();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {
@@ -1061,8 +1063,11 @@ void Brov_Main::toSelectServer() {
     if (auto* am = AssetManager::current()) am->removeAllSound();
     if (control::instance) {
         control::instance->m_cQuestPanel.cleanTaskpanelLst();
+        // The next role sees none of this role's quests.
+        control::instance->m_cQuestPanel.clearForNewRole();
         control::instance->hideTipIcons();
     }
+    npcdialog::clearForNewRole();
     SetGameProgress(PROG_LOGIN);
     if (!szAccount.empty() && jwSdk::getMe().getUser()) NewselectserverDialog::getme().loginISP(szAccount);
     if (chatDialog::instance) chatDialog::instance->clearAllRecords();

@@ -113,4 +113,46 @@ int stQuestSendQuestInfo::read(ReadData data)
     return Struct::read(data);
 }
 
+TalkWithNPCDecoder::TalkWithNPCDecoder(ReadData data)
+{
+    AddProperty("dwtmpid", TYPE_DWORD);
+    AddProperty("dwscript", TYPE_DWORD);
+    AddProperty("nCount", TYPE_INT);
+    read(data);
+}
+
+int TalkWithNPCDecoder::read(ReadData data)
+{
+    needWhole(data, *this, "TalkWithNPCDecoder");
+    const int n = Struct::read(data);
+    document.clear();
+    if (!data) return n;
+    WireReader r(*data, size_t(n));
+    const int64_t count = GetInt("nCount");
+    if (count < 0 || uint64_t(count) > r.remaining())
+        throw StructError("TalkWithNPCDecoder: document of " + std::to_string(count) + " bytes, " +
+                          std::to_string(r.remaining()) + " left");
+    document = r.text(size_t(count), "document");
+    return int(r.position());
+}
+
+void TalkWithNPCDecoder::Clear()
+{
+    document.clear();
+    Struct::Clear();
+}
+
+SelectTalkOptionEncoder::SelectTalkOptionEncoder()
+{
+    AddProperty("questType", TYPE_BYTE);
+    AddProperty("funcname", TYPE_STRING, FUNCNAME_LEN);
+    AddProperty("showone", TYPE_BOOL);
+    AddProperty("szinput", TYPE_STRING, _MAX_NAME_LEN);
+    AddProperty("chooseidx", TYPE_INT);
+    AddProperty("dilogngc", TYPE_INT);
+    AddProperty("btCostType", TYPE_BYTE);
+    read(std::nullopt);
+    cmd(value);
+}
+
 } // namespace client
