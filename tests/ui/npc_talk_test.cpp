@@ -331,8 +331,6 @@ TEST_F(NpcTalk, AutoCompleteHandsACompletedMainQuestInAfter15Seconds)
     EXPECT_EQ(sentOf(SelectTalkOptionEncoder::value).size(), 1u);
     EXPECT_FALSE(hud().AutoTask_npccheck);
 }
-    EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
-}
 
 TEST_F(NpcTalk, TheMainQuestHookOf782WalksToNpc88ThenHandsIn)
 {
