@@ -22,11 +22,13 @@ protected:
     void map(int pwidth, int pheight, const std::vector<std::pair<int, int>>& broken = {}) {
         const auto folder = scratch / "storage" / "assets/res_and/map/7";
         std::filesystem::create_directories(folder);
+        // One encoded tile for all: encoding a thousand PNGs under the sanitizers takes a minute.
+        static const assetfixture::Bytes good = assetfixture::solidPng(256, 256, 0x336633ff);
         for (int col = 0; col * 256 < pwidth; ++col)
             for (int row = 0; row * 256 < pheight; ++row) {
                 const bool bad = std::find(broken.begin(), broken.end(), std::pair{col, row}) != broken.end();
                 assetfixture::writeAll(folder / gamemap::tileName(7, row, col),
-                                       bad ? assetfixture::Bytes{1, 2, 3} : assetfixture::solidPng(256, 256, 0x336633ff));
+                                       bad ? assetfixture::Bytes{1, 2, 3} : good);
             }
         m->setMapFile(7, pwidth, pheight, "assets/res_and/map/7/");
         m->m_boReadyToDraw = true;
