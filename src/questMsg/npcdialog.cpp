@@ -87,7 +87,7 @@ void npcdialog::LoadokInit()
     if (auto l = getLabel(3)) {
         l->setWordWrap(true);
         l->m_TextField().setLeading(6);
-        l->setHVAlign("lt");
+        l->setHVAlign("topleft");
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
     const std::pair<int, int> notes[] = {{32, 1}, {30, 2}, {29, 3}};
@@ -95,7 +95,7 @@ void npcdialog::LoadokInit()
         auto l = getLabel(id);
         if (!l) continue;
         l->setWordWrap(true);
-        l->setHVAlign("lt");
+        l->setHVAlign("topleft");
         l->setAutoSize(platform::TextAutoSize::Vertical);
         l->setHtmlText(bits::text("questnpc", index));
         l->setY(kNoteTop + (kNoteBottom - kNoteTop - l->height()) / 2);
@@ -240,7 +240,11 @@ void npcdialog::addTalkText(int nid, const std::string& str, int)
     const std::string title = name.empty() ? std::string() : "<font size='26' color='#66cb01'>" + name + "</font>";
     if (auto l = getLabel(3)) l->setHtmlText(title + "<br><font size='20' color='#ccbfa6'>\t" + doc.words + "</font>");
     m_nNowfun = doc.questFunction;
-    if (MainPlayer* me = player(); me && !me->m_pHitTarget.expired()) me->setHitTarget(nullptr);
+    if (MainPlayer* me = player(); me && !me->m_pHitTarget.expired()) {
+        // The HUD's target frame goes with the player's target.
+        me->setHitTarget(nullptr);
+        control::setTarget(nullptr);
+    }
 }
 
 void npcdialog::mainQuestHook(int quest)

@@ -128,11 +128,11 @@ void taskCell::show(const taskVO& row)
     vo = row;
     _type = row._type;
     if (auto t = std::dynamic_pointer_cast<VzLabel>(findDeep(*this, 75))) {
-        t->setHVAlign("lt");
+        t->setHVAlign("topleft");
         t->setHtmlText(row._title);
     }
     if (auto b = std::dynamic_pointer_cast<VzLabel>(findDeep(*this, 76))) {
-        b->setHVAlign("lt");
+        b->setHVAlign("topleft");
         b->setWordWrap(true);
         b->setHtmlText(row._dis);
     }

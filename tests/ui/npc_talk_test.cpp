@@ -230,10 +230,12 @@ TEST_F(NpcTalk, TheTitleIsTheCreatureNameEscapedAndAnAttackTargetIsCleared)
 {
     auto npc = npcAt(88, 50, 50, "77", "<b>老兵</b>");
     Game::mainPlayer().setHitTarget(npc);
+    control::setTarget(npc);
     dlg().addTalkText(77, "<r text='hello' id='88'/>");
     EXPECT_EQ(dlg().getLabel(3)->text(), "<font size='26' color='#66cb01'>&lt;b&gt;老兵&lt;/b&gt;</font><br>"
                                          "<font size='20' color='#ccbfa6'>\thello</font>");
     EXPECT_TRUE(Game::mainPlayer().m_pHitTarget.expired());
+    EXPECT_TRUE(control::Target.expired()) << "the HUD's target frame too";
     EXPECT_TRUE(on(11)) << "plain talk keeps the layout's close button";
     dlg().addTalkText(5, "<r text='w' id='88'/>");
     EXPECT_EQ(dlg().getLabel(3)->text(), "<br><font size='20' color='#ccbfa6'>\tw</font>") << "no name, no creature";

@@ -12,7 +12,7 @@ recycling NPC 86's talk routes to the recycling panel on the client). The
 hand-in (2305 naming the quest's function) is answered with the quest handed
 in (2308, status 3) and the next quest (2306).
 
-  {"quest": {"id": 1001, "name": "初入江湖", "npc": 103, "npc_name": "老兵",
+  {"quest": {"id": 1001, "name": "初入江湖", "npc": 103, "npc_name": "老兵", "status": 1,
              "target": "...", "done": "...", "rewards": [[30001, 5], ...],
              "next": {"id": 1002, "name": "...", "target": "..."}}}
 """
@@ -20,6 +20,8 @@ in (2308, status 3) and the next quest (2306).
 DEFAULT = {
     "id": 1001,
     "name": "初入江湖",
+    # The status on entering: 2 enters with the quest completed (its NPC offers the hand-in).
+    "status": 1,
     "npc": 103,
     "npc_name": "老兵",
     "target": "击败<font color='#ff6600'>稻草人</font>(0/1)<br>"
@@ -55,10 +57,11 @@ class MainQuest:
 
     def on_enter(self):
         """The quest list of a player entering the world."""
-        self.completed = False
+        self.completed = self.cfg["status"] == 2
         self.handed_in = False
-        record = {"id": self.cfg["id"], "questtype": 0, "queststatus": 1, "questname": self.cfg["name"],
-                  "endnpcid": self.cfg["npc"], "dis": "初来乍到,先试试身手~~", "targetdis": self.cfg["target"],
+        record = {"id": self.cfg["id"], "questtype": 0, "queststatus": self.cfg["status"],
+                  "questname": self.cfg["name"], "endnpcid": self.cfg["npc"], "dis": "初来乍到,先试试身手~~",
+                  "targetdis": self.cfg["done"] if self.completed else self.cfg["target"],
                   "jiangli": "<j>" + "".join("<i id='%d' co='%d'/>" % (i, c) for i, c in self.cfg["rewards"])
                              + "</j>"}
         return [(2311, {"infos": [record]})]

@@ -50,7 +50,7 @@ def button(w, h, fill, out, name):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 245), GOLD, 3), out, "npc_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 255), GOLD, 3), out, "npc_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (50, 38, 26, 230), (150, 120, 70, 255), 2), out, "npc_reward_scale9")
     save(plate((150, 70, 20, 255), "quest"), out, "npc_titleword1_1")
     save(plate((60, 90, 40, 255), "talk"), out, "npc_titleword2_1")

@@ -17,11 +17,11 @@ import vmpk
 # The base atlas (start-up), the alert box's atlas (any prompt), the login
 # screens' atlas, the map-loading runner, the always-loaded creature atlas,
 # the bag's and item slots' atlases, and the pictures of the HUD, its frames and
-# skill wheel, the map dialog and the character window, and the settings
-# dialog's.
+# skill wheel, the map dialog and the character window, the settings
+# dialog's and the NPC talk panel's.
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
          "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex",
-         "ui_aux")
+         "ui_aux", "ui_npc")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
