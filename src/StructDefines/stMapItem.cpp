@@ -30,7 +30,8 @@ constexpr std::string_view kTag = "grounditem";
 struct Queued {
     std::unique_ptr<Struct> msg;
     bool add = false;
-    std::string id2; // the item's id in its "lo_hi" form
+    std::string id2;    // the item's id in its "lo_hi" form
+    uint64_t entry = 0; // map entries received when it came (gamemap::entriesReceived)
 };
 
 struct State {
@@ -99,6 +100,7 @@ stMapItem::~stMapItem() { release(); }
 void stMapItem::onMsg(std::unique_ptr<Struct> msg) {
     if (!msg) return;
     Queued q;
+    q.entry = gamemap::entriesReceived();
     // Told apart by their class: a record read from a buffer carries the
     // buffer's head, one made by hand may not.
     if (dynamic_cast<MapItemEventAdd*>(msg.get())) {
@@ -275,12 +277,17 @@ void stMapItem::disposeFar(int x, int y, int cells) {
     refreshPlayerLists();
 }
 
-void stMapItem::onMapChange() {
-    // What the server sent for the old map must not be applied on the new one.
+void stMapItem::onMapChange(uint64_t entry) {
+    // What the server sent for the old map must not be applied on the new
+    // one; what it sent after this entry is for the map being entered.
     auto& queue = state().queue;
-    while (!queue.empty()) {
-        recycle(std::move(queue.front().msg));
-        queue.pop_front();
+    for (auto it = queue.begin(); it != queue.end();) {
+        if (it->entry < entry) {
+            recycle(std::move(it->msg));
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
     }
     if (ItemList* list = store()) {
         for (auto& [key, cell] : *list)

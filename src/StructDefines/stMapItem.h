@@ -59,10 +59,12 @@ public:
     // Applies queued messages, oldest first, while the frame has time left;
     // only in the game state with a game root and a map view.
     static void Process();
-    // The map change: what was queued for the old map is dropped, every stored
-    // item goes back to the pool, the auto-pick lists are rebuilt (empty) and
-    // the pool is destroyed.
-    static void onMapChange();
+    // The map change to map entry number `entry` (gamemap::entriesReceived):
+    // what was queued before that entry is dropped (what came after it is for
+    // the map being entered), every stored item goes back to the pool, the
+    // auto-pick lists are rebuilt (empty) and the pool is destroyed. Without
+    // an entry (leaving the world) the whole queue goes.
+    static void onMapChange(uint64_t entry = UINT64_MAX);
     // The main player jumped within the map to (x, y): every item JUMP_DROP_CELLS
     // or more away on either axis goes back to the pool (its cell map is
     // emptied), then the auto-pick lists are rebuilt.

@@ -30,7 +30,13 @@ struct CreatureManager::Index {
     std::unordered_map<int, std::vector<BaseCreature*>> npcByType;
     std::unordered_map<uint64_t, std::vector<BaseCreature*>> byCell;
     std::unordered_map<const BaseCreature*, uint64_t> seqOf;
-    std::map<uint32_t, std::unique_ptr<Struct>> queue;
+    // One creation message per temp id, with the count of map entries
+    // received when it came (gamemap::entriesReceived).
+    struct Queued {
+        std::unique_ptr<Struct> msg;
+        uint64_t entry = 0;
+    };
+    std::map<uint32_t, Queued> queue;
     uint64_t nextSeq = 1;
 };
 
@@ -114,12 +120,13 @@ void CreatureManager::onGetAddCreatureMsg(std::unique_ptr<Struct> message) {
     if (!message) return;
     const uint32_t id = queuedId(*message);
     auto& q = index().queue;
+    const uint64_t entry = gamemap::entriesReceived();
     auto it = q.find(id);
     if (it != q.end()) {
-        recycle(std::move(it->second));
-        it->second = std::move(message);
+        recycle(std::move(it->second.msg));
+        it->second = {std::move(message), entry};
     } else {
-        q.emplace(id, std::move(message));
+        q.emplace(id, Index::Queued{std::move(message), entry});
     }
 }
 
@@ -128,7 +135,7 @@ void CreatureManager::onGetRemoveCreatureMsg(std::unique_ptr<AvaterInSightDecrea
     auto& q = index().queue;
     auto it = q.find(uint32_t(message->GetInt("dwTmpId")));
     if (it != q.end()) {
-        recycle(std::move(it->second));
+        recycle(std::move(it->second.msg));
         q.erase(it);
     }
     RemoveCreature(std::move(message));
@@ -143,12 +150,15 @@ void CreatureManager::RemoveCreature(std::unique_ptr<AvaterInSightDecreationDeco
 void CreatureManager::Process() {
     auto& q = index().queue;
     if (q.empty()) return;
+    // While a map loads the queue waits: what it holds may be for a map after
+    // this one, and what is created now would be cleared with this map.
+    if (Brov_Main::g_gameProc != Brov_Main::PROG_GAME) return;
     auto* engine = StageEngine::current();
     if (!engine) return;
     const int budget = engine->averageFrameTime;
     while (!q.empty() && engine->frameElapsed() <= budget) {
         auto it = q.begin();
-        std::unique_ptr<Struct> m = std::move(it->second);
+        std::unique_ptr<Struct> m = std::move(it->second.msg);
         q.erase(it);
         AddCreature(*m);
         recycle(std::move(m));
@@ -340,7 +350,7 @@ CreatureManager::Ptr CreatureManager::Get(const std::string& tmpId) {
     if (i.queue.empty()) return nullptr;
     auto q = i.queue.find(id);
     if (q == i.queue.end()) return nullptr;
-    std::unique_ptr<Struct> m = std::move(q->second);
+    std::unique_ptr<Struct> m = std::move(q->second.msg);
     i.queue.erase(q);
     Ptr c = AddCreature(*m);
     recycle(std::move(m));
@@ -359,7 +369,7 @@ CreatureManager::Ptr CreatureManager::GetNpcByID(int typeId) {
     if (auto it = i.npcByType.find(typeId); it != i.npcByType.end() && !it->second.empty())
         return Get(it->second.back()->m_szTmpID);
     for (auto q = i.queue.begin(); q != i.queue.end(); ++q) {
-        Struct& m = *q->second;
+        Struct& m = *q->second.msg;
         int id = 0;
         if (m.cmd() == AvaterInSightCreationDecoder::value)
             id = int(static_cast<AvaterInSightCreationDecoder&>(m).feature.GetInt("dwCretTypeId"));
@@ -370,7 +380,7 @@ CreatureManager::Ptr CreatureManager::GetNpcByID(int typeId) {
         else if (m.cmd() == stMapCreatePet::value)
             id = int(static_cast<stMapCreatePet&>(m).feature.cretType.GetInt("dwCretTypeId"));
         if (id != typeId) continue;
-        std::unique_ptr<Struct> msg = std::move(q->second);
+        std::unique_ptr<Struct> msg = std::move(q->second.msg);
         i.queue.erase(q);
         Ptr c = AddCreature(*msg);
         recycle(std::move(msg));
@@ -424,11 +434,17 @@ void CreatureManager::Clear() {
     NowProcessCreature.clear();
 }
 
-void CreatureManager::resetForMapChange() {
+void CreatureManager::resetForMapChange(uint64_t entry) {
     Clear();
     auto& q = index().queue;
-    for (auto& [id, m] : q) recycle(std::move(m));
-    q.clear();
+    for (auto it = q.begin(); it != q.end();) {
+        if (it->second.entry < entry) {
+            recycle(std::move(it->second.msg));
+            it = q.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 size_t CreatureManager::size() { return index().byId.size(); }

@@ -50,9 +50,11 @@ public:
     static void removeCreatureXY(BaseCreature* creature, int x, int y);
     // Disposes every creature but the main player and empties the indexes.
     static void Clear();
-    // A map change: Clear, and the sight queue is dropped too, so that nothing
-    // of the old map appears on the new one.
-    static void resetForMapChange();
+    // A map change: Clear, and of the sight queue what came before map entry
+    // number `entry` is dropped (nothing of a map left appears on the next);
+    // what came with or after it is for the map being entered and stays.
+    // Without an entry (leaving the world) the whole queue goes.
+    static void resetForMapChange(uint64_t entry = UINT64_MAX);
     static size_t size();
     static std::vector<Ptr> values();
     static size_t queuedCount();

@@ -239,8 +239,14 @@ int MsgProc_Cret::ProcessMsg(int number, const Bytes& buffer) {
     return 0;
 }
 
-void MsgProc_Cret::Init() { MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, ProcessMsg, SLOT); }
+void MsgProc_Cret::Init() {
+    resetChatLinks();
+    MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, ProcessMsg, SLOT);
+}
 
-void MsgProc_Cret::reset() { MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, nullptr, SLOT); }
+void MsgProc_Cret::reset() {
+    resetChatLinks();
+    MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, nullptr, SLOT);
+}
 
 } // namespace client

@@ -53,6 +53,10 @@ public:
     static bool sightAndMovement(int number, const Bytes& buffer);
     static bool playerState(int number, const Bytes& buffer);
     static bool skillsAndGround(int number, const Bytes& buffer);
+
+private:
+    // The chat lines' link converter starts afresh (its report limit too).
+    static void resetChatLinks();
 };
 
 } // namespace client

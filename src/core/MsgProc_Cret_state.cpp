@@ -1,8 +1,6 @@
 // The world handler: the player's own state (health, mana, inner power,
 // money, experience, level-up, statistics, PK mode, pets, guild points) and
 // the two text messages, server tips and chat lines.
-#include <cstring>
-
 #include "MsgDefines/AvatarBaseAbilityDecoder.h"
 #include "MsgDefines/AvatarSpellChangeDecoder.h"
 #include "MsgDefines/AvatarguildJiFenDecoder.h"
@@ -29,7 +27,6 @@
 #include "core/MsgProc_Cret_decode.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
-#include "engine/Base64.h"
 #include "engine/BdfManager.h"
 #include "engine/SystemUtil.h"
 #include "magicsystem/MagicManager.h"
@@ -40,6 +37,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/control.h"
+#include "ui/hud/HudText.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -91,60 +89,6 @@ void lifeOrMagic(const Bytes& buffer) {
     m->Clear();
 }
 
-// The text of a chat item record's colour, or none when the bytes are no record.
-std::optional<uint32_t> chatItemColour(std::string_view base64) {
-    std::optional<Bytes> bytes = Base64::decodeToByteArray(base64);
-    constexpr size_t fixed = 82;
-    if (!bytes || bytes->size() < fixed) return std::nullopt;
-    auto i32 = [&](size_t at) {
-        int32_t v;
-        std::memcpy(&v, bytes->data() + at, 4);
-        return v;
-    };
-    const int32_t extra = i32(78);
-    if (extra < 0 || size_t(extra) > (bytes->size() - fixed) / 6) return std::nullopt;
-    auto base = mydb_gamecfg::mydb_item_base_map_get(i32(8));
-    return base ? base->namecolor : 0xFFFFFFu;
-}
-
-std::string hex(uint32_t v) {
-    char out[16];
-    std::snprintf(out, sizeof out, "%x", v);
-    return out;
-}
-
-// Item links of a chat line become coloured names; a link that is no record stays as it is.
-std::string convertLinks(std::string text) {
-    int passes = 0;
-    size_t searchFrom = 0;
-    while (true) {
-        const size_t open = text.find("<i>", searchFrom);
-        if (open == std::string::npos) break;
-        const size_t close = text.find("</i>", open);
-        if (close == std::string::npos) break;
-        if (++passes > 200) {
-            stClientErrorMsg::sendClientError("chat while", text);
-            if (SystemUtil* util = SystemUtil::current()) util->filelog("chat", text);
-            break;
-        }
-        const std::string inner = text.substr(open + 3, close - open - 3);
-        const size_t comma = inner.find(',');
-        std::optional<uint32_t> colour;
-        if (comma != std::string::npos && inner.find(',', comma + 1) == std::string::npos)
-            colour = chatItemColour(std::string_view(inner).substr(comma + 1));
-        if (!colour) {
-            // Shown as received; the next link is looked for behind this one.
-            platform::logInfo(kTag, "a chat item link is no item record: left as it is");
-            searchFrom = close + 4;
-            continue;
-        }
-        const std::string name = inner.substr(0, comma);
-        text.replace(open, close + 4 - open, "<font color='#" + hex(*colour) + "'>" + name + "</font>");
-        searchFrom = open;
-    }
-    return text;
-}
-
 // 648: a server tip, "dialog`kind`text". The text is shown as it stands, never as a format.
 void tip(const Bytes& buffer) {
     auto m = decode<stTipMsg>(stTipMsg::value, buffer);
@@ -161,18 +105,48 @@ void tip(const Bytes& buffer) {
     setServerGlobalStringMsg("%s", std::atoi(fields[1].c_str()), dialog.get(), fields[2]);
 }
 
+// The item links of chat lines: one converter for the whole run, so that a
+// flood of broken lines is reported (759, the file log) once a minute.
+std::unique_ptr<hud::LinkReplacer>& chatLinksSlot() {
+    static std::unique_ptr<hud::LinkReplacer> links;
+    return links;
+}
+
+hud::LinkReplacer& chatLinks() {
+    auto& links = chatLinksSlot();
+    if (!links) {
+        links = std::make_unique<hud::LinkReplacer>(hud::LinkReplacer::forChat());
+        links->now = [] { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : int64_t(0); };
+        links->report = [](const std::string& title, const std::string& text) {
+            stClientErrorMsg::sendClientError(title, text);
+            if (SystemUtil* util = SystemUtil::current()) util->filelog("chat", text);
+        };
+    }
+    return *links;
+}
+
+// The server's own lines (system and centre notices) keep their markup; every
+// other line is a player's text, drawn as typed.
+bool serversOwnLine(int type) {
+    return type == ChatMessageEnDecoder::CHAT_TYPE_SYSTEM || type == ChatMessageEnDecoder::CHAT_TYPE_CENTER;
+}
+
 // 569: a chat line.
 void chat(const Bytes& buffer) {
     auto m = decode<ChatMessageEnDecoder>(ChatMessageEnDecoder::value, buffer);
     if (!m) return;
     const int type = int(uint8_t(m->GetInt("btChatType")));
-    std::string text = m->szChatMsg;
-    if (type == 14) {
-        stagenoticelabel::getMe().setValue(text);
-        if (text.find("强制断线") != std::string::npos) Brov_Main::isForceKick = true;
+    const std::string& received = m->szChatMsg;
+    if (type == ChatMessageEnDecoder::CHAT_TYPE_CENTER) {
+        stagenoticelabel::getMe().setValue(received);
+        if (received.find("强制断线") != std::string::npos) Brov_Main::isForceKick = true;
     }
-    text = convertLinks(std::move(text));
-    if (m->GetInt("boBanner")) LuaScript::script("opendialog`control`99+1+" + text);
+    const std::string text = chatLinks().replace(received, !serversOwnLine(type));
+    // A banner line reaches the marquee as data: held while the map changes,
+    // the HUD made when missing, and nothing in it is read as a command (a
+    // player's words can neither run one nor turn reconnection off).
+    if (m->GetInt("boBanner"))
+        LuaScript::deliverUIMsg([text] { control::getme().showBannerChat(text); });
     chatDialog::AddChat(type, m->GetString("szName"), text, m->GetString("szTargetName"));
     m->Clear();
 }
@@ -276,6 +250,8 @@ void pet(const Bytes& buffer) {
 }
 
 } // namespace
+
+void MsgProc_Cret::resetChatLinks() { chatLinksSlot().reset(); }
 
 bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
     switch (number) {

@@ -93,8 +93,15 @@ public:
         int dir = 0;
         int lifestate = 0;
         uint32_t createTime = 0;
+        // Its place among the map entries received (0: not counted yet).
+        uint64_t arrival = 0;
         static MapEntry of(const InitGameStageDecoder& msg);
     };
+    // The number of map entries received so far. The sight and ground-item
+    // queues stamp each message with it, so that starting an entry drops what
+    // came before that entry (for a map left or never entered) and keeps what
+    // the server sent after it for the map being entered.
+    static uint64_t entriesReceived() { return entriesReceived_; }
     // A row of the map information asset ("mapinfo"), by map file id.
     struct MapInfoRow {
         int id = 0;
@@ -111,6 +118,7 @@ public:
     static bool InitMapInfo(const std::string& xml);
     // Entries that arrived while a change ran, oldest first.
     static inline std::deque<MapEntry> changemapservarArr;
+    static inline uint64_t entriesReceived_ = 0;
     // The first change of the run asks for the warehouse list; Exit keeps it asked.
     static inline bool warehouseRequested = false;
 
@@ -129,6 +137,8 @@ public:
     void finishChange();
     // Closes the dialogs of the old map.
     void clearUIvisible();
+    // Every picture of the marker layer is removed.
+    void clearMarkers();
     bool changeRunning() const { return boIsChangeMap; }
     bool finishPending() const { return finishTimer_ != 0; }
     const MapPackageLoad* packageLoad() const { return load_.get(); }

@@ -160,6 +160,7 @@ void gamemap::ChangeMap(MapEntry entry) {
                                     std::to_string(entry.mapId) + " has no information row, no package and no download address");
         return;
     }
+    if (entry.arrival == 0) entry.arrival = ++entriesReceived_;
     Brov_Main::ClientMapchangeComplete = false;
     if (boIsChangeMap) {
         if (entry.mapId == m_nMapID && int(entry.fileId) == m_nMapFileID) {
@@ -213,13 +214,14 @@ void gamemap::startChange(MapEntry e) {
         }
     }
 
-    // What belonged to the old map goes: effects, creatures (and the sight
-    // queue), the creature rows and shadows, the ground items and their queue.
+    // What belonged to the old map goes: effects, creatures, the creature rows
+    // and shadows, the ground items, and of the sight and ground-item queues
+    // what the server sent before this entry (what came after it is for this map).
     MagicManager::getme().Clear();
-    CreatureManager::resetForMapChange();
+    CreatureManager::resetForMapChange(e.arrival);
     ClearDrawCreature();
     if (m_CreatureLayer) BaseCreatureShadow->removeChildren();
-    stMapItem::onMapChange();
+    stMapItem::onMapChange(e.arrival);
 
     if (Brov_Main::isReconnect && sameMap) {
         putBackMainPlayer();
@@ -255,6 +257,7 @@ void gamemap::startChange(MapEntry e) {
             for (const auto& g : *gates)
                 m_MapAnimats.push_back(
                     std::make_unique<mapAnimatStruct>(g->srcmapid, g->sx, g->sy, g->dstmapid, g->dx, g->dy, g->boshow));
+        clearMarkers();
         if (e.mapId == 1001 || e.mapId == 1003) releaseCreaturePacks();
     }
 
@@ -326,6 +329,11 @@ void gamemap::startChange(MapEntry e) {
 
     me.SetMotionFrame(e.lifestate == 1 ? enumCreature::STATE_DIE : enumCreature::STATE_STAND, true);
     if (control::instance && control::instance->getAutoAtt()) control::instance->StopautoRoad();
+}
+
+void gamemap::clearMarkers() {
+    // The main player's tap marker belongs to the map it was tapped on.
+    if (m_SafeAniSprite) m_SafeAniSprite->removeChildren();
 }
 
 void gamemap::clearUIvisible() {
@@ -500,6 +508,7 @@ void gamemap::Exit() {
     Game::setMainPlayer(nullptr);
     for (auto& ani : m_MapAnimats) ani->stop();
     m_MapAnimats.clear();
+    clearMarkers();
     characterDialog::m_cMagicArr.clear();
     if (control::instance) {
         control::instance->clearMagicBtn();
@@ -519,6 +528,7 @@ gamemap::~gamemap() {
 void gamemap::reset() {
     ins.reset();
     changemapservarArr.clear();
+    entriesReceived_ = 0;
     boIsChangeMap = false;
     warehouseRequested = false;
 }

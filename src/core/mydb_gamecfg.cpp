@@ -521,10 +521,8 @@ HashMap<std::vector<mydb_gamecfg::Point>> mydb_gamecfg::parseBlockPoints(std::st
             if (e > s) numbers.push_back(static_cast<int>(BdfValue::ofText(list.substr(s, e - s)).asInt()));
             s = e + 1;
         }
-        if (numbers.size() % 2 != 0) {
-            platform::logWarn(kTag, "mapblockpoint: map " + std::string(part.substr(0, hash)) +
-                                        " has an odd count of numbers; the last one is ignored");
-        }
+        // A lone last x makes a last vertex with y 0.
+        if (numbers.size() % 2 != 0) numbers.push_back(0);
         std::vector<Point> points;
         points.reserve(numbers.size() / 2);
         for (size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back(Point{numbers[i], numbers[i + 1]});

@@ -16,6 +16,8 @@
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/VzXmlParse.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
 #include "ui/control.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
@@ -209,7 +211,7 @@ void Player::set_m_szGuildName(const std::string& name) {
     if (name != m_szGuildName) {
         m_szGuildName = name;
         setNameImage();
-        if (isMainPlayer()) StandInCalls::note("roleData.partyName");
+        if (isMainPlayer()) reportPartyName();
     }
     if (!name.empty()) {
         if (!m_GuildNameTF) m_GuildNameTF = plateLabel(150, 0xFFFF66);
@@ -752,7 +754,54 @@ void Player::applyStatusBitsPlayer(uint32_t bits) {
 
 void Player::mainPlayerUpdate() {
     if (control::instance) control::instance->setFace(m_nJob, m_nSex);
-    StandInCalls::note("roleData.profession");
+    storeRoleData();
+}
+
+namespace {
+
+const std::string* systemString(int index) { return BdfManager::getGlobalString("system", index); }
+
+} // namespace
+
+void Player::reportPartyName() const {
+    const std::string party = m_szGuildName.empty() ? "无帮派" : m_szGuildName;
+    jwSdk& sdk = jwSdk::getMe();
+    sdk.jwObj["partyName"] = party;
+    sdk.checkExtendData();
+    deviceInfo::roleData["partyName"] = party;
+    deviceInfo::checkExtendData();
+}
+
+void Player::storeRoleData() const {
+    // Texts the global strings lack are left as they were (the report sends its default).
+    constexpr int kNone = 182;
+    std::vector<std::pair<const char*, nlohmann::json>> values;
+    const std::string* gender = systemString(m_nSex == 1 ? 1 : m_nSex == 2 ? 0 : kNone);
+    if (gender) values.emplace_back("gender", *gender);
+    const std::string* profession = systemString(m_nJob >= 1 && m_nJob <= 3 ? m_nJob + 1 : kNone);
+    if (profession) values.emplace_back("profession", *profession);
+    values.emplace_back("professionid", m_nJob);
+    values.emplace_back("partyid", m_nGuildID);
+    values.emplace_back("partyroleid", m_nGuildMaster);
+    if (m_nGuildID != 0) {
+        // The rank's entry of the "#"-separated rank names; a rank beyond them names nothing.
+        std::string rank;
+        if (const std::string* ranks = BdfManager::getGlobalString("guild", 0)) {
+            std::vector<std::string> names;
+            size_t from = 0;
+            for (size_t p; (p = ranks->find('#', from)) != std::string::npos; from = p + 1) names.push_back(ranks->substr(from, p - from));
+            names.push_back(ranks->substr(from));
+            if (m_nGuildMaster >= 0 && size_t(m_nGuildMaster) < names.size()) rank = names[size_t(m_nGuildMaster)];
+        }
+        values.emplace_back("partyrolename", rank);
+    } else if (const std::string* none = systemString(kNone)) {
+        values.emplace_back("partyrolename", *none);
+    }
+    jwSdk& sdk = jwSdk::getMe();
+    for (const auto& [key, value] : values) {
+        sdk.jwObj[key] = value;
+        deviceInfo::roleData[key] = value;
+    }
 }
 
 void Player::newFeatureChanged(NewCreatureFeature& f) {
@@ -853,7 +902,7 @@ void Player::featureChanged(const stCretFeature& f) {
     if (int(f.GetInt("dwClanId")) != m_nGuildID) m_nGuildID = int(f.GetInt("dwClanId"));
     m_nMinGuildId = int(f.GetInt("dwMinGuildId"));
     m_nMinGuildMaster = int(f.GetInt("btMinGuildMaster"));
-    if (isMainPlayer()) StandInCalls::note("roleData.profession");
+    if (isMainPlayer()) storeRoleData();
     changeGuildName();
     checkisGuildOwner();
     if (m_nExploitlevel != int(f.GetInt("gongxuntile"))) set_m_nExploitlevel(int(f.GetInt("gongxuntile")));

@@ -118,6 +118,10 @@ public:
 protected:
     void applyStatusBitsPlayer(uint32_t bits);
     void mainPlayerUpdate();
+    // The main player's role data: the guild name reported (at once), and
+    // sex, job and guild standing stored for the next report.
+    void reportPartyName() const;
+    void storeRoleData() const;
     void restack();
     void setShowTopIcon();
     void setShowWineIcon();

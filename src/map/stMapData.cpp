@@ -15,6 +15,16 @@ void fail(std::string* error, std::string text) {
 // The header plus the largest grid: nothing longer is inflated.
 constexpr size_t kMaxInflated = 48 + 2 * size_t(stMapData::MAX_CELLS);
 
+// The bytes the header asks for (header and grid), once the header is there;
+// 0 before it or for a grid the reader refuses anyway.
+size_t neededBytes(const Bytes& inflated) {
+    if (inflated.size() < 48) return 0;
+    const int w = int16_t(uint16_t(inflated[42]) | uint16_t(inflated[43]) << 8);
+    const int h = int16_t(uint16_t(inflated[44]) | uint16_t(inflated[45]) << 8);
+    if (w <= 0 || h <= 0) return 0;
+    return 48 + 2 * size_t(w) * size_t(h);
+}
+
 } // namespace
 
 stMapData::stMapData() {
@@ -38,6 +48,8 @@ std::unique_ptr<stMapData> stMapData::fromFile(ByteSpan compressed, std::string*
     zs.avail_in = uInt(compressed.size());
     int rc = Z_OK;
     while (rc == Z_OK) {
+        // Only the header and its grid are read: whatever follows is never inflated.
+        if (const size_t need = neededBytes(out); need != 0 && out.size() >= need) break;
         if (out.size() > kMaxInflated) break;
         const size_t have = out.size();
         out.resize(have + 64 * 1024);
@@ -52,7 +64,8 @@ std::unique_ptr<stMapData> stMapData::fromFile(ByteSpan compressed, std::string*
         fail(error, "the map data inflates beyond " + std::to_string(kMaxInflated) + " bytes");
         return nullptr;
     }
-    if (rc != Z_STREAM_END) {
+    const size_t need = neededBytes(out);
+    if (rc != Z_STREAM_END && !(need != 0 && out.size() >= need)) {
         fail(error, rc == Z_OK || rc == Z_BUF_ERROR ? "the map data's zlib stream is cut short"
                                                     : "the map data is not a zlib stream");
         return nullptr;
@@ -83,7 +96,8 @@ bool stMapData::build(ByteSpan inflated, std::string* error) {
     stMapCellInfo cell;
     const size_t stride = size_t(cell.size());
     const size_t expected = head + stride * size_t(w) * size_t(h);
-    if (inflated.size() != expected) {
+    // Exactly the grid's words are read; bytes after them are not the map's.
+    if (inflated.size() < expected) {
         fail(error, "the map data holds " + std::to_string(inflated.size()) + " bytes; a grid of " +
                         std::to_string(w) + " x " + std::to_string(h) + " needs " + std::to_string(expected));
         return false;

@@ -374,6 +374,9 @@ public:
     void GoldandExpShowChange(int kind, int64_t value);
     // The server's marquee line, a boss tip ("html$map$monster"), a centre tip.
     void showMarquee(const std::string& text);
+    // A player's banner chat line in the marquee, as data (markup made safe
+    // by the world handler); unlike a notice it never touches the connection.
+    void showBannerChat(const std::string& markup);
     void showBossTip(const std::string& text);
     void showMedianTip(const std::string& text);
     // A chat line on the ticker (html), and the ticker emptied.

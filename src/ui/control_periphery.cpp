@@ -191,6 +191,11 @@ void control::showMarquee(const std::string& text)
     if (periphery_) periphery_->addMarquee(text);
 }
 
+void control::showBannerChat(const std::string& markup)
+{
+    if (periphery_) periphery_->addBannerChat(markup);
+}
+
 void control::showBossTip(const std::string& text)
 {
     if (periphery_) periphery_->addBossTip(text);

@@ -155,7 +155,7 @@ TEST_F(GameCfg, SafeZonePolygonsFromTheGlobalStrings) {
         {",,,", {}},
         {"1000", {}},                 // no "#": left out
         {"#1&2", {}},                 // no map id: left out
-        {"1000#1&2&3", {{"1000", 1}}}, // a lone last number is ignored
+        {"1000#1&2&3", {{"1000", 2}}}, // a lone last x: a last vertex with y 0
         {"1000#", {{"1000", 0}}},
         {"5#1&&2", {{"5", 1}}},       // an empty number between separators is skipped
         {"5#1&2,5#3&4&5&6", {{"5", 2}}}, // the later part of a map replaces the earlier
@@ -171,6 +171,7 @@ TEST_F(GameCfg, SafeZonePolygonsFromTheGlobalStrings) {
     }
     const auto pts = mydb_gamecfg::parseBlockPoints("7#-1&2&30&40").get(7);
     EXPECT_EQ(pts, (std::vector<mydb_gamecfg::Point>{{-1, 2}, {30, 40}}));
+    EXPECT_EQ(mydb_gamecfg::parseBlockPoints("7#1&2&3").get(7), (std::vector<mydb_gamecfg::Point>{{1, 2}, {3, 0}}));
 }
 
 TEST_F(GameCfg, MinimapDoorTextsThatAreNotNameXyAreLeftOut) {

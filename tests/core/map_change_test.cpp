@@ -3,10 +3,13 @@
 // data is read, and entries that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 #include "ui/control.h"
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
+#include "MsgDefines/MapItemEventAdd.h"
+#include "StructDefines/stMapItem.h"
 #include "ShellFixture.h"
 #include "creatures/MainPlayer.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
@@ -128,4 +131,78 @@ TEST_F(MapChange, TheOldMapsCreaturesAndSightQueueGoAndADeadArrivalLiesDead) {
     EXPECT_FALSE(AvaterStageReadyEncoder::boisready);
     EXPECT_EQ(CreatureManager::size(), 1u) << "the main player is put back";
     EXPECT_TRUE(Game::mainPlayer().isDead());
+}
+
+// Two entries in one pass: what the server sends after the second is for the
+// second map and survives the start of its change; what came between the two
+// was for the first map, which is never entered, and goes.
+TEST_F(MapChange, WhatCameAfterTheQueuedEntryIsKeptForItsMap) {
+    auto sight = [](int64_t id) {
+        auto m = StructBase::getMsg<AvaterInSightCreationDecoder>();
+        m->cmd(AvaterInSightCreationDecoder::value);
+        m->SetValue("dwTmpId", id);
+        m->SetValue("szShowName", std::string("鹿"));
+        m->location.SetValue("ncurx", int64_t(33));
+        m->location.SetValue("ncury", int64_t(22));
+        m->feature.SetValue("btCretType", int64_t(3));
+        m->feature.SetValue("dwCretTypeId", int64_t(1100));
+        const Bytes copy = m->GetData();
+        m->read(ByteSpan(copy));
+        return m;
+    };
+    auto drop = [](uint8_t id) {
+        auto m = std::make_unique<MapItemEventAdd>();
+        m->cmd(MapItemEventAdd::value);
+        m->SetValue("wX", int64_t(32));
+        m->SetValue("wY", int64_t(22));
+        m->SetValue("i64ItemID", std::array<uint8_t, 8>{id, 0, 0, 0, 0, 0, 0, 0});
+        m->SetValue("dwBaseID", int64_t(20015));
+        m->SetValue("dwCount", int64_t(1));
+        return m;
+    };
+    map().ChangeMap(entry(1000, 1000));
+    CreatureManager::onGetAddCreatureMsg(sight(77)); // for map 1000
+    stMapItem::onMsg(drop(7));
+    map().ChangeMap(entry(2000, 2000));
+    CreatureManager::onGetAddCreatureMsg(sight(88)); // for map 2000
+    stMapItem::onMsg(drop(8));
+    ASSERT_EQ(CreatureManager::queuedCount(), 2u);
+    ASSERT_EQ(stMapItem::queuedCount(), 2u);
+
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::COMPLETE_MS);
+    ASSERT_EQ(map().mapId(), 2000);
+    EXPECT_EQ(CreatureManager::queuedCount(), 1u);
+    EXPECT_EQ(stMapItem::queuedCount(), 1u);
+    ASSERT_TRUE(untilDataRead());
+    ASSERT_TRUE(advanceWatchingGame(gamemap::FINISH_MS));
+    rt().runFrames(5, 16);
+    EXPECT_NE(CreatureManager::Get("88"), nullptr) << "the second map's monster";
+    EXPECT_EQ(CreatureManager::Get("77"), nullptr);
+    ASSERT_EQ(map().m_ItemList.count("32_22"), 1u);
+    const auto& cell = map().m_ItemList.at("32_22");
+    ASSERT_EQ(cell.size(), 1u);
+    EXPECT_EQ(cell.begin()->second->i64Id[0], 8) << "the second map's drop";
+}
+
+TEST_F(MapChange, TheTapMarkerGoesWithTheMapAndWithLeaving) {
+    map().ChangeMap(entry(1000, 1000));
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    const auto marked = [&] { return map().m_SafeAniSprite && map().m_SafeAniSprite->numChildren() > 0; };
+    const auto tapFreeCell = [&] {
+        for (int x = 20; x < 60; ++x)
+            for (int y = 10; y < 40; ++y)
+                if (map().selectmapdatapoint(x, y)) return Game::mainPlayer().ClickSTART(x, y);
+    };
+    tapFreeCell();
+    ASSERT_TRUE(marked());
+    map().ChangeMap(entry(2000, 2000));
+    EXPECT_FALSE(marked());
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    tapFreeCell();
+    ASSERT_TRUE(marked());
+    map().Exit();
+    EXPECT_FALSE(marked());
 }

@@ -24,9 +24,11 @@
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
 #include "engine/Base64.h"
+#include "platform/Gb2312.h"
 #include "StructDefines/NewCreatureFeature.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/StrongEqManager.h"
 #include "ui/tipmsg/stagenoticelabel.h"
@@ -270,11 +272,97 @@ TEST_F(WorldHandler, ATipIsShownAsItStandsAndABadChatLinkStaysAsReceived) {
     EXPECT_NE(shown.find("<font color='#"), std::string::npos) << shown;
     EXPECT_NE(shown.find("'>sword</font> and"), std::string::npos) << shown;
     EXPECT_NE(shown.find("<i>bad,@@@</i>"), std::string::npos) << shown;
-    // A record whose property count reaches beyond its bytes stays a link.
+    // A record that announces more extra properties than it holds still names
+    // its item (only the complete properties would be read); one shorter than
+    // its fixed part is no record.
     record[78] = 200;
-    const std::string overlong = "<i>sword," + Base64::encodeBytes(record) + "</i>";
-    feed(ChatMessageEnDecoder::value, chat(overlong));
-    EXPECT_NE(StandInCalls::all().back().find(overlong), std::string::npos);
+    feed(ChatMessageEnDecoder::value, chat("<i>sword," + Base64::encodeBytes(record) + "</i>"));
+    EXPECT_NE(StandInCalls::all().back().find("'>sword</font>"), std::string::npos) << StandInCalls::all().back();
+    const std::string cut = "<i>sword," + Base64::encodeBytes(Bytes(81, 0)) + "</i>";
+    feed(ChatMessageEnDecoder::value, chat(cut));
+    EXPECT_NE(StandInCalls::all().back().find(cut), std::string::npos);
+}
+
+namespace {
+
+// A chat line of another player on the world channel, a banner (loudspeaker) line or not.
+Bytes playerChat(const std::string& utf8, bool banner, int type = ChatMessageEnDecoder::CHAT_TYPE_WORLD) {
+    const std::string text = platform::utf8ToGb2312(utf8).value_or("");
+    return wire<ChatMessageEnDecoder>(
+        [&](ChatMessageEnDecoder& m) {
+            m.SetValue("btChatType", int64_t(type));
+            m.SetValue("szName", std::string("路人甲"));
+            m.SetValue("boBanner", banner);
+            m.SetValue("nSize", int64_t(text.size()));
+        },
+        Bytes(text.begin(), text.end()));
+}
+
+} // namespace
+
+// A player's banner line is marquee data: shown whole and as typed, it runs
+// no command and cannot turn reconnection off; while the map changes it waits
+// with the server's dialog messages, and it makes the HUD when there is none.
+TEST_F(WorldHandler, ABannerLineIsShownWholeAndPlainAndChangesNothing) {
+    MsgProc_Cret::Init();
+    Brov_Main::ClientMapchangeComplete = true;
+    control& hud = control::getme();
+    hud.wh_no_reconnect = false;
+    const std::string line = "维护原因`opendialog`control`99+1+维护原因 <b>x</b>";
+    feed(ChatMessageEnDecoder::value, playerChat(line, true));
+    ASSERT_NE(hud.periphery(), nullptr);
+    ASSERT_EQ(hud.periphery()->marquee().queue().size(), 1u);
+    EXPECT_EQ(hud.periphery()->marquee().queue().front(),
+              "维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;");
+    EXPECT_FALSE(hud.wh_no_reconnect);
+    EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty());
+    // The chat window and the ticker get the same text; the ticker draws no bold.
+    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(8,维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;)"), 1u);
+    ASSERT_FALSE(hud.periphery()->ticker().rows().empty());
+    EXPECT_EQ(hud.periphery()->ticker().rows().back().find("<b>"), std::string::npos);
+
+    // During a map change the line waits, and the HUD is made for it.
+    control::instance.reset();
+    Brov_Main::ClientMapchangeComplete = false;
+    feed(ChatMessageEnDecoder::value, playerChat("[3区]喇叭", true));
+    EXPECT_FALSE(control::instance);
+    ASSERT_EQ(LuaScript::UIMsg_delayLst.size(), 1u);
+    Brov_Main::ClientMapchangeComplete = true;
+    LuaScript::Do_delayUIMsg();
+    ASSERT_TRUE(control::instance);
+    ASSERT_NE(control::instance->periphery(), nullptr);
+    EXPECT_EQ(control::instance->periphery()->marquee().queue().back(), "喇叭");
+    EXPECT_FALSE(control::instance->wh_no_reconnect);
+    // The server's own notice still says so.
+    control::instance->OnScriptMsg({"99+1+维护原因:服务器维护"});
+    EXPECT_TRUE(control::instance->wh_no_reconnect);
+}
+
+// A line past 200 links: one short report (759) and one log line, and none
+// for the same again within a minute.
+TEST_F(WorldHandler, AChatLineWithTooManyLinksIsReportedShortOnceAMinute) {
+    MsgProc_Cret::Init();
+    Bytes record(82, 0);
+    std::string line;
+    for (int i = 0; i < 201; ++i) line += "<i>剑,"  + Base64::encodeBytes(record) + "</i>";
+    auto reports = [&] {
+        std::vector<Bytes> out;
+        for (const Bytes& b : sent)
+            if (b.size() > 8 && (b[6] << 8 | b[7]) == 759) out.push_back(b);
+        return out;
+    };
+    feed(ChatMessageEnDecoder::value, playerChat(line, false));
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_LT(reports()[0].size(), 400u) << "the line is cut, not sent whole";
+    EXPECT_GT(line.size(), 20000u);
+    const std::string shown = StandInCalls::all().back();
+    EXPECT_NE(shown.find("&lt;i&gt;剑,"), std::string::npos) << "the 201st link stays text";
+    rt().runFrames(1, 59000);
+    feed(ChatMessageEnDecoder::value, playerChat(line, false));
+    EXPECT_EQ(reports().size(), 1u);
+    rt().runFrames(1, 1000);
+    feed(ChatMessageEnDecoder::value, playerChat(line, false));
+    EXPECT_EQ(reports().size(), 2u);
 }
 
 TEST_F(WorldHandler, BuffsAndPickUpAnswers) {

@@ -4,6 +4,12 @@
 #include "CreatureFixture.h"
 #include "StructDefines/NewCreatureFeature.h"
 #include "creatures/monstertalkpanel.h"
+#include "engine/BdfManager.h"
+#include "sdk/deviceInfo.h"
+#include "sdk/jwSdk.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace creaturetest;
 using E = enumCreature;
@@ -163,4 +169,57 @@ TEST_F(Looks, NpcVisitsAreGuardedPerNpc) {
     silent->m_dwCretTypeId = 159;
     silent->onTouched();
     EXPECT_EQ(sent.size(), 3u);
+}
+
+// The main player's own records fill the role data: sex, job and guild
+// standing are stored for the next report, a changed guild name is reported
+// at once; another player's records touch none of it.
+TEST_F(Looks, TheMainPlayersRecordsFillTheRoleData) {
+    {
+        std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config/string.bdf", std::ios::binary);
+        platform::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        ASSERT_TRUE(BdfManager::loadContainer("string", bytes, &error)) << error;
+        ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    }
+    jwSdk::reset();
+    deviceInfo::reset();
+    NewCreatureFeature f;
+    f.SetValue("sex", int64_t(2));
+    f.SetValue("job", int64_t(3));
+    f.SetValue("dwClanId", int64_t(0));
+    f.values = {"sex", "job"};
+    me->newFeatureChanged(f);
+    const nlohmann::json& role = jwSdk::getMe().jwObj;
+    EXPECT_EQ(role.value("gender", ""), "女");
+    EXPECT_EQ(role.value("profession", ""), "道士");
+    EXPECT_EQ(role.value("professionid", 0), 3);
+    EXPECT_EQ(role.value("partyid", -1), 0);
+    EXPECT_EQ(role.value("partyrolename", ""), "无");
+    EXPECT_EQ(deviceInfo::roleData.value("profession", ""), "道士");
+    EXPECT_EQ(deviceInfo::roleData.value("gender", ""), "女");
+
+    f.SetValue("dwClanId", int64_t(12));
+    f.SetValue("btClanMaster", int64_t(2));
+    f.values = {"dwClanId", "btClanMaster"};
+    me->newFeatureChanged(f);
+    EXPECT_EQ(role.value("partyid", 0), 12);
+    EXPECT_EQ(role.value("partyroleid", 0), 2);
+
+    me->set_m_szGuildName("青龙会");
+    EXPECT_EQ(role.value("partyName", ""), "青龙会");
+    EXPECT_EQ(deviceInfo::roleData.value("partyName", ""), "青龙会");
+    me->set_m_szGuildName("");
+    EXPECT_EQ(role.value("partyName", ""), "无帮派");
+
+    auto other = make<Player>("10", 21, 20);
+    f.SetValue("job", int64_t(1));
+    f.values = {"job"};
+    other->newFeatureChanged(f);
+    other->set_m_szGuildName("别的会");
+    EXPECT_EQ(role.value("profession", ""), "道士");
+    EXPECT_EQ(role.value("partyName", ""), "无帮派");
+    jwSdk::reset();
+    deviceInfo::reset();
+    BdfManager::reset();
 }

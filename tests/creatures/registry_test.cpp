@@ -3,6 +3,7 @@
 // both sight formats, the indexes and the target searches.
 #include "CreatureFixture.h"
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
+#include "core/Brov_Main.h"
 #include "MsgDefines/AvaterInSightDecreationDecoder.h"
 #include "MsgDefines/AvaterstMapCreatePlayer.h"
 #include "map/stMapData.h"
@@ -47,7 +48,12 @@ protected:
         CreatureManager::Add(m);
         return m;
     }
+    void TearDown() override {
+        Brov_Main::g_gameProc = Brov_Main::PROG_LOADING;
+        CreatureFixture::TearDown();
+    }
     void frame(int budget, int spent) {
+        Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
         auto& engine = StageEngine::getme();
         engine.averageFrameTime = budget;
         engine.nThisFrameTimeBeginAt = clock.nowMs() - spent;
@@ -62,6 +68,10 @@ TEST_F(Registry, LatestMessagePerIdWinsAndRemovalCancelsTheQueue) {
     CreatureManager::onGetAddCreatureMsg(sight(500, E::TYPE_MONSTER, 2001, 22, 20, "second"));
     EXPECT_EQ(CreatureManager::queuedCount(), 1u);
     frame(16, 20); // the budget is spent: nothing is created
+    EXPECT_EQ(CreatureManager::queuedCount(), 1u);
+    Brov_Main::g_gameProc = Brov_Main::PROG_LOADMAP; // while a map loads nothing is created either
+    StageEngine::getme().nThisFrameTimeBeginAt = clock.nowMs();
+    CreatureManager::Process();
     EXPECT_EQ(CreatureManager::queuedCount(), 1u);
     frame(16, 0);
     auto c = CreatureManager::Get("500");

@@ -38,6 +38,7 @@
 #include "ui/bag.h"
 #include "platform/Log.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+#include "ui/lua/LuaScript.h"
 
 using namespace client;
 using nlohmann::json;
@@ -136,6 +137,9 @@ protected:
     // The road on the demo scenario: the staff panel's account login, the
     // role list, the scenario's role entered and the map reached.
     bool enterDemoWorld(uint16_t gamePort);
+    // The road of road(): the account login, the role list, the second role
+    // tapped and entered (the map is still to come).
+    bool enterRoadRole(uint16_t gamePort);
     size_t notes(const std::string& call) { return StandInCalls::count(call); }
     // A touch on the stage that lands on the map (not on the HUD or a dialog).
     bool onMap(platform::Point p)
@@ -182,6 +186,16 @@ void accountLogin(NewselectserverDialog& d, uint16_t port, const std::string& ac
     d.selectServer({{"name", "本地"}, {"ip", "127.0.0.1"}, {"port", std::to_string(port)}, {"zoneid", zone},
                     {"trueid", zone}, {"tradeid", "1"}});
     d.onLoginPlat();
+}
+
+bool ClientLogin::enterRoadRole(uint16_t gamePort)
+{
+    startToLogin();
+    accountLogin(NewselectserverDialog::getme(), gamePort, "abc", "secret");
+    if (!until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; })) return false;
+    selectrole::getme().tapRow(1);
+    selectrole::getme().EnterGame();
+    return true;
 }
 
 bool ClientLogin::enterDemoWorld(uint16_t gamePort)
@@ -605,3 +619,109 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     EXPECT_EQ(server.finish(), 0);
 }
 
+// Another player's banner (loudspeaker) line that holds the server's
+// maintenance words, a backtick and markup reaches the marquee whole and as
+// typed: no command runs and reconnection stays on. Two lines with 201 item
+// links each: one short report 759 for the first, none for the second within
+// the minute.
+TEST_F(ClientLogin, ABannerLineOfAnotherPlayerIsMarqueeTextAndALinkFloodIsReportedOnce)
+{
+    const std::string banner = "维护原因`opendialog`control`99+1+维护原因 <b>x</b>";
+    std::string flood;
+    const std::string record = "<i>剑," + std::string(108, 'A') + "AAAA</i>"; // 84 zero bytes: an item record
+    for (int i = 0; i < 201; ++i) flood += record;
+    auto chat = [](const std::string& text, bool isBanner) {
+        return json{{"message", 569},
+                    {"compressed", true},
+                    {"fields", {{"btChatType", 8}, {"szName", "路人甲"}, {"dwSrcOnlyId", "0900000000000000"},
+                                {"boBanner", isBanner}, {"str", text}}}};
+    };
+    json steps = road(false);
+    steps.push_back({{"on", {{"after_ms", 100}}},
+                     {"send", {chat(banner, true), chat(flood, false), chat(flood, false)}}});
+    steps.push_back({{"on", {{"message", 759}}}, {"timeout_ms", 15000},
+                     {"expect", {{"fields", {{"szErrorType", "chat while"}}}}}});
+    steps.push_back({{"on", {{"no_message", 759}, {"for_ms", 1500}}}});
+    e2e::TestServerRun server("client_banner", {{"name", "client_banner"}, {"timeout_ms", 60000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterRoadRole(server.gamePort()));
+    ASSERT_TRUE(untilInGame());
+    advance(500); // the stage-ready message
+    control& hud = control::getme();
+    ASSERT_NE(hud.periphery(), nullptr);
+    ASSERT_TRUE(until([&] { return !hud.periphery()->marquee().queue().empty(); }, 15000));
+    const std::string shown = "维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;";
+    EXPECT_EQ(hud.periphery()->marquee().queue().front(), shown);
+    EXPECT_TRUE(hud.panel(242)->visible());
+    EXPECT_EQ(hud.label(264)->text(), shown);
+    EXPECT_FALSE(hud.wh_no_reconnect) << "a player's words never turn reconnection off";
+    EXPECT_FALSE(Brov_Main::isForceKick);
+    EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty());
+    // The flood lines go out to the server as one report; the frames run on
+    // a while in real time, so that a second one would reach it too.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (e2e::receivedOf(server, 759).empty() && std::chrono::steady_clock::now() < end) {
+        rt().runFrames(1, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end) {
+        rt().runFrames(1, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(server.finish(), 0);
+    const auto reports = e2e::receivedOf(server, 759);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_LE(reports[0]["fields"].value("nSize", 0), 170) << "the line is cut, not sent whole";
+    EXPECT_GT(flood.size(), 20000u);
+}
+
+// Two map entries in one pass, then a monster in sight and a drop for the
+// second map: the first map never reaches the game, the second does, and
+// both the monster and the drop are there.
+TEST_F(ClientLogin, TwoMapEntriesInOnePassKeepTheSecondMapsSightAndDrops)
+{
+    json steps = road(false);
+    json second = {{"location", {{"mapid", 2000}, {"ncurx", 20}, {"ncury", 15}}},
+                   {"dwTmpId", 5001}, {"dwMapFileID", 2000}, {"szName", "乙"}, {"szMapName", "幽暗地牢"}};
+    json monster = {{"location", {{"mapid", 2000}, {"ncurx", 23}, {"ncury", 15}}},
+                    {"dwTmpId", 900001}, {"szShowName", "鹿"}, {"lvl", 5}, {"nNowHp", 10}, {"nMaxHp", 10}, {"btDir", 2},
+                    {"feature", {{"btCretType", 3}, {"dwCretTypeId", 1100}}}};
+    json drop = {{"wX", 21}, {"wY", 15}, {"i64ItemID", "0700000000000000"}, {"dwBaseID", 20015}, {"dwCount", 5},
+                 {"i64OwnerId", "0000000000000000"}};
+    for (json& s : steps)
+        if (s["on"].is_object() && s["on"].value("message", 0) == 261) {
+            s["send"].push_back({{"message", 513}, {"fields", second}});
+            s["send"].push_back({{"message", 514}, {"fields", monster}});
+            s["send"].push_back({{"message", 696}, {"fields", drop}});
+        }
+    e2e::TestServerRun server("client_two_entries", {{"name", "client_two_entries"}, {"timeout_ms", 60000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterRoadRole(server.gamePort()));
+    // The first map's data, its completion starts the second; then the second's.
+    bool firstReachedGame = false;
+    for (int change = 0; change < 2 && Brov_Main::g_gameProc != Brov_Main::PROG_GAME; ++change) {
+        ASSERT_TRUE(until([] { return gamemap::ins && gamemap::ins->finishPending(); }));
+        if (change == 0) {
+            EXPECT_EQ(gamemap::getme().mapId(), 3);
+        }
+        advance(gamemap::COMPLETE_MS);
+        if (change == 0) firstReachedGame = Brov_Main::g_gameProc == Brov_Main::PROG_GAME;
+    }
+    EXPECT_FALSE(firstReachedGame);
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    EXPECT_EQ(gamemap::getme().mapId(), 2000);
+    EXPECT_EQ(gamemap::getme().m_nMapFileID, 2000);
+    rt().runFrames(10, 16);
+    EXPECT_EQ(CreatureManager::queuedCount(), 0u);
+    EXPECT_EQ(stMapItem::queuedCount(), 0u);
+    auto deer = CreatureManager::Get("900001");
+    ASSERT_NE(deer, nullptr) << "the second map's monster";
+    EXPECT_EQ(deer->m_nMapX, 23);
+    ASSERT_EQ(gamemap::getme().m_ItemList.count("21_15"), 1u) << "the second map's drop";
+    EXPECT_EQ(gamemap::getme().m_ItemList.at("21_15").size(), 1u);
+    advance(500); // the stage-ready message ends the server's road
+    EXPECT_EQ(server.finish(), 0);
+}

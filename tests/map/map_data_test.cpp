@@ -47,7 +47,6 @@ TEST(MapDataFile, RefusedFilesGiveNoGridAndSayWhy) {
         const char* says;
     } cases[] = {
         {"short by one cell", mapDataFile(4, 4, walk, -2), "needs 80"},
-        {"one byte over", mapDataFile(4, 4, walk, 1), "needs 80"},
         {"negative width", mapDataFile(-4, 4, walk), "-4 x 4"},
         {"zero height", mapDataFile(4, 0, walk), "4 x 0"},
         {"huge size, few bytes", hugeHeader, "30000 x 30000"},
@@ -66,11 +65,21 @@ TEST(MapDataFile, RefusedFilesGiveNoGridAndSayWhy) {
     }
 }
 
-TEST(MapDataFile, AnInflationBombStopsAtTheLimit) {
+// Exactly the grid's words are read: bytes after them, a few or a stream
+// far larger than any grid, are left alone (and never inflated).
+TEST(MapDataFile, AFileLongerThanItsGridIsReadAndItsTailLeftAlone) {
+    auto walk = [](int, int) { return int16_t(1); };
+    std::string error;
+    auto over = stMapData::fromFile(mapDataFile(4, 4, walk, 1), &error);
+    ASSERT_TRUE(over) << error;
+    EXPECT_EQ(over->node(3, 3)->chflag, 1);
+
     std::vector<uint8_t> zeros(48 + 2 * size_t(stMapData::MAX_CELLS) + 4096, 0);
     zeros[42] = 0x10; // width 16, height 16: far fewer bytes than the stream holds
     zeros[44] = 0x10;
-    std::string error;
-    EXPECT_EQ(stMapData::fromFile(deflateBytes(zeros), &error), nullptr);
-    EXPECT_NE(error.find("beyond"), std::string::npos) << error;
+    zeros[48 + 2 * (15 * 16 + 15)] = 0x11;
+    auto bomb = stMapData::fromFile(deflateBytes(zeros), &error);
+    ASSERT_TRUE(bomb) << error;
+    EXPECT_EQ(bomb->width(), 16);
+    EXPECT_EQ(bomb->node(15, 15)->chflag, 17);
 }

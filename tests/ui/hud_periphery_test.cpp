@@ -14,6 +14,7 @@
 #include "component/VzListBox.h"
 #include "component/VzUIManager.h"
 #include "core/mydb_gamecfg.h"
+#include "engine/Base64.h"
 #include "engine/BdfManager.h"
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudIcons.h"
@@ -149,16 +150,30 @@ TEST(HudText, LinksAreReplacedByPositionAndABadLinkIsReportedOnceAMinute) {
     EXPECT_EQ(reports.size(), 2u);
 }
 
-TEST(HudText, ABannerChatLineIsMarqueeDataNotACommand) {
-    LinkReplacer links;
-    links.colourOf = [](const std::string&) -> std::optional<uint32_t> { return 0xFFFFFF; };
-    const std::string chat = "[3区]卖`opendialog`control`99+1+维护原因<b>*<i>剑,A</i>";
-    const std::string text = bannerMarqueeText(links, chat);
-    EXPECT_EQ(text, "卖`opendialog`control`99+1+维护原因&lt;b&gt;+<font color='#ffffff'>剑</font>");
-    MarqueeQueue m;
-    m.add(text);
-    ASSERT_EQ(m.queue().size(), 1u);
-    EXPECT_EQ(m.shown(), text);
+TEST(HudText, AChatLinesLinksAreColouredAndThePlayersWordsStayText) {
+    LinkReplacer links = LinkReplacer::forChat();
+    std::vector<std::string> reports;
+    links.report = [&](const std::string& title, const std::string&) { reports.push_back(title); };
+    links.colourOf = [](const std::string& data) -> std::optional<uint32_t> {
+        if (data == "A") return 0xFFFFFF;
+        return std::nullopt;
+    };
+    const std::string chat = "[3区]卖`opendialog`control`99+1+维护原因<b>*<i>剑,A</i><i><b>盾</b>,A,x</i>";
+    const std::string text = links.replace(chat, true);
+    EXPECT_EQ(text, "[3区]卖`opendialog`control`99+1+维护原因&lt;b&gt;*<font color='#ffffff'>剑</font>"
+                    "<i>&lt;b&gt;盾&lt;/b&gt;,A,x</i>");
+    EXPECT_EQ(reports, std::vector<std::string>{"chat while"});
+    EXPECT_EQ(stripZoneTags(text).substr(0, 3), "卖");
+}
+
+// The default lookup reads a chat item record (82 bytes and its extra
+// properties): a base id the item table lacks is white; fewer bytes are no record.
+TEST(HudText, TheDefaultColourComesFromTheChatItemRecord) {
+    LinkReplacer notices;
+    const std::string record = Base64::encodeBytes(platform::Bytes(82 + 6, 0));
+    EXPECT_EQ(notices.replace("得到<i>剑," + record + "</i>"), "得到<font color='#ffffff'>剑</font>");
+    const std::string cut = "<i>剑," + Base64::encodeBytes(platform::Bytes(81, 0)) + "</i>";
+    EXPECT_EQ(notices.replace(cut), cut);
 }
 
 TEST(HudQueues, TheSecondMarqueeTextStartsWhenTheFirstHasLeft) {
@@ -495,7 +510,7 @@ TEST_F(HudPeripheryTest, IconsRedDotsTipsTickerAndMarqueeOnTheLayout) {
     Brov_Main::ClientMapchangeComplete = false;
     periphery->getIcon(5)->callclick();
     ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
-    EXPECT_EQ(LuaScript::UIMsg_delayLst.back(), "opendialog`malldialog");
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`malldialog");
     // Removed, then listed again: the button comes back from the pool.
     auto five = periphery->getIcon(5);
     periphery->deleticon({"5", "99"});

@@ -47,7 +47,7 @@ TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
     Brov_Main::ClientMapchangeComplete = false;
     five->callclick();
     ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
-    EXPECT_EQ(LuaScript::UIMsg_delayLst.back(), "opendialog`malldialog");
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`malldialog");
 }
 
 TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {

@@ -24,19 +24,10 @@ std::string chatDialog::tickerLine(int type, const std::string& sender, const st
     const char* channel = type == 3 ? "系统" : type == 4 ? "队伍" : type == 5 ? "行会" : type == 8 ? "世界" : "附近";
     const char* colour = type == 3 ? "#ffcc00" : type == 4 ? "#66ccff" : type == 5 ? "#66ff66" : type == 8 ? "#ff9966" : "#ffffff";
     std::string line = std::string("<font color='") + colour + "'>[" + channel + "]</font>";
-    // System lines are the server's own markup.
-    if (type == 3) return line + text;
-    if (!sender.empty()) line += hud::escapeHtml(sender) + ": ";
-    // Item tags stay tags (the ticker shows their names, escaped); the rest is text.
-    size_t at = 0;
-    while (true) {
-        const size_t open = text.find("<i>", at);
-        const size_t close = open == std::string::npos ? open : text.find("</i>", open);
-        if (close == std::string::npos) break;
-        line += hud::escapeHtml(text.substr(at, open - at)) + text.substr(open, close + 4 - open);
-        at = close + 4;
-    }
-    return line + hud::escapeHtml(text.substr(at));
+    // The text is markup already: the world handler escapes a player's words
+    // and colours the item links; system lines are the server's own markup.
+    if (type != 3 && !sender.empty()) line += hud::escapeHtml(sender) + ": ";
+    return line + text;
 }
 
 void chatDialog::AddChat(int type, const std::string& sender, const std::string& text, const std::string& target)

@@ -28,9 +28,9 @@ public:
     void stopAudio() { StandInCalls::note("chatDialog.stopAudio"); }
     // A voice message is playing (automatic playback waits while it is set).
     static inline bool isPlayingAudio = false;
-    // A line in the histories; type 3 is a system line.
-    // A line in the histories; every line but a centre notice (type 14) also
-    // goes onto the HUD's ticker, the sender and text escaped (item tags kept).
+    // A line in the histories; type 3 is a system line. The text is markup
+    // (the world handler has escaped a player's words); every line but a
+    // centre notice (type 14) also goes onto the HUD's ticker, the sender escaped.
     static void AddChat(int type, const std::string& sender, const std::string& text, const std::string& target);
     // The ticker line of a chat line.
     static std::string tickerLine(int type, const std::string& sender, const std::string& text);

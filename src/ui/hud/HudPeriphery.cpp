@@ -9,6 +9,7 @@
 #include "component/VzListBox.h"
 #include "component/VzPanel.h"
 #include "core/mydb_gamecfg.h"
+#include "engine/SystemUtil.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Rectangle.h"
@@ -61,7 +62,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto go = std::dynamic_pointer_cast<VzButton>(ctl(294)))
         go->addActionListener([this](platform::Event&) { onBossGo(); });
     links_.now = nowMs;
-    links_.report = [](const std::string& title, const std::string& text) { stClientErrorMsg::sendClientError(title, text); };
+    links_.report = [](const std::string& title, const std::string& text) {
+        stClientErrorMsg::sendClientError(title, text);
+        if (SystemUtil* util = SystemUtil::current()) util->filelog("setTipstr", text);
+    };
     marquee_.measure = [this](const std::string&) {
         auto l = labelOf(264);
         return l ? l->m_TextField().width() : 0.0f;
@@ -141,18 +145,11 @@ void HudPeriphery::showMarqueeLabel() {
     label->setX(marquee_.x());
 }
 
-void HudPeriphery::addMarquee(const std::string& text) {
-    const bool wasRunning = marquee_.running();
-    const std::string shown = hud::stripZoneTags(links_.replace(text));
-    if (!wasRunning) {
-        if (auto label = labelOf(264)) label->setHtmlText(shown);
-    }
-    marquee_.add(shown);
-    showMarqueeLabel();
-}
+void HudPeriphery::addMarquee(const std::string& text) { queueMarquee(hud::stripZoneTags(links_.replace(text))); }
 
-void HudPeriphery::addBannerChat(const std::string& chat) {
-    const std::string shown = hud::bannerMarqueeText(links_, chat);
+void HudPeriphery::addBannerChat(const std::string& markup) { queueMarquee(hud::stripZoneTags(markup)); }
+
+void HudPeriphery::queueMarquee(const std::string& shown) {
     if (!marquee_.running())
         if (auto label = labelOf(264)) label->setHtmlText(shown);
     marquee_.add(shown);

@@ -43,8 +43,11 @@ public:
     // ---- marquee, tips, gain log
     // The server's marquee text (code 99, kind 1): links replaced, zone tags removed.
     void addMarquee(const std::string& text);
-    // A player's banner chat line, as data.
-    void addBannerChat(const std::string& chat);
+    // A player's banner chat line, as the world handler made it (links
+    // coloured, the rest escaped): it is data, never a notice command, so
+    // backticks and "+" stay text and no word in it changes the connection.
+    // Zone tags are removed as from every marquee text.
+    void addBannerChat(const std::string& markup);
     void addCentreTip(const std::string& text);
     void addBossTip(const std::string& text);
     // The go command of the boss tip shown, as its fields ("findnpc" and the
@@ -101,6 +104,7 @@ private:
     std::shared_ptr<VzComponent> ctl(int id) const;
     std::shared_ptr<VzLabel> labelOf(int id) const;
     void showMarqueeLabel();
+    void queueMarquee(const std::string& shown);
     void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);
     void refreshGainLog();
     void refreshBuffRows();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <regex>
 
-#include "StructDefines/stItem.h"
+#include "core/mydb_gamecfg.h"
 #include "engine/Base64.h"
 #include "platform/Log.h"
 
@@ -82,17 +82,29 @@ bool ReportLimiter::allow(int64_t nowMs) {
     return true;
 }
 
+LinkReplacer LinkReplacer::forChat() {
+    LinkReplacer r;
+    r.title = "chat while";
+    r.logTag = "chat";
+    r.starsArePlus = false;
+    return r;
+}
+
 std::optional<uint32_t> LinkReplacer::itemColour(const std::string& data) {
+    constexpr size_t kFixed = 82, kBaseIdAt = 8;
     auto bytes = Base64::decodeToByteArray(data);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    stItem item{ByteSpan(bytes->data(), bytes->size())};
-    return item.getShowColor();
+    if (!bytes || bytes->size() < kFixed) return std::nullopt;
+    const uint8_t* p = bytes->data() + kBaseIdAt;
+    const int32_t baseId = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    auto base = mydb_gamecfg::mydb_item_base_map_get(baseId);
+    return base ? base->namecolor : 0xFFFFFFu;
 }
 
 std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
     std::string text(input);
-    for (char& c : text)
-        if (c == '*') c = '+';
+    if (starsArePlus)
+        for (char& c : text)
+            if (c == '*') c = '+';
     auto plain = [escapeOutside](std::string_view t) { return escapeOutside ? escapeHtml(t) : std::string(t); };
     std::string out;
     bool failed = false;
@@ -116,22 +128,18 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         if (colour) {
             out += "<font color='#" + colourHex(*colour) + "'>" + escapeHtml(inner.substr(0, comma)) + "</font>";
         } else {
-            failed = true; // this link stays as it came; the next one is tried
-            out += plain(std::string_view(text).substr(open, close + 4 - open));
+            failed = true; // this link stays as it came (its inside as text); the next one is tried
+            out += escapeOutside ? "<i>" + escapeHtml(inner) + "</i>" : text.substr(open, close + 4 - open);
         }
         at = close + 4;
     }
     out += plain(std::string_view(text).substr(at));
     if (failed && limiter_.allow(now ? now() : 0)) {
         const std::string trimmed = trimForReport(out);
-        platform::logWarn("setTipstr", "an item link could not be replaced: " + trimmed);
-        if (report) report("setTipstr while", trimmed);
+        platform::logWarn(logTag, "an item link could not be replaced: " + trimmed);
+        if (report) report(title, trimmed);
     }
     return out;
-}
-
-std::string bannerMarqueeText(LinkReplacer& links, std::string_view chat) {
-    return stripZoneTags(links.replace(chat, true));
 }
 
 } // namespace client::hud

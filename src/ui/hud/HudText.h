@@ -36,33 +36,41 @@ private:
     std::optional<int64_t> last_;
 };
 
-// The item links of marquee and tip texts: every "*" becomes "+", then each
-// link "<i>name,data</i>" becomes the item's name in its show colour. Links
-// are replaced by position, so a link that cannot be replaced (not two
-// ","-pieces, or data that gives no colour) stays as it is and the next one
-// is tried. Such a text is reported (title "setTipstr while", message 759)
-// and logged at most once a minute, trimmed.
+// The item links of marquee, tip and chat texts: each link
+// "<i>name,data</i>", data being the Base64 text of a chat item record,
+// becomes the item's name in its show colour. Links are replaced by position,
+// so a link that cannot be replaced (not two ","-pieces, or data that is no
+// item record) stays as it is and the next one is tried. After kMaxRounds
+// links the rest stay too. Such a text is reported (message 759 under the
+// replacer's title) and logged at most once a minute, trimmed: a player who
+// sends the same broken line over and over costs one report a minute.
 class LinkReplacer {
 public:
     static constexpr int kMaxRounds = 200;
+    // The HUD's notices: "*" stands for "+" (a field separator of the
+    // notice command), reports "setTipstr while".
+    LinkReplacer() = default;
+    // A chat line of the world handler: "*" stays, reports "chat while".
+    static LinkReplacer forChat();
+
     // The show colour of a chat item record (Base64); none when it does not decode.
     std::function<std::optional<uint32_t>(const std::string& data)> colourOf;
     std::function<void(const std::string& title, const std::string& text)> report;
     std::function<int64_t()> now;
+    std::string title = "setTipstr while";
+    std::string logTag = "setTipstr";
+    bool starsArePlus = true;
 
     // With escapeOutside the text around the links is escaped too (a
     // player's chat line); a server's own text keeps its markup.
     std::string replace(std::string_view text, bool escapeOutside = false);
-    // The default colour lookup: the record decoded as an item.
+    // The default colour lookup: the chat item record's base item's name
+    // colour (white for a base id the item table lacks). A record is 82
+    // bytes and its extra properties, which the colour does not need.
     static std::optional<uint32_t> itemColour(const std::string& data);
 
 private:
     ReportLimiter limiter_;
 };
-
-// A player's banner chat line as marquee data: its links replaced, the rest
-// escaped, zone tags removed. It never passes through a script command, so
-// backticks and "+" stay text and no word in it changes the connection.
-std::string bannerMarqueeText(LinkReplacer& links, std::string_view chat);
 
 } // namespace client::hud

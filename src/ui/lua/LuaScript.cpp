@@ -513,8 +513,8 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
 bool LuaScript::openDialogCommand(const std::string& text, const std::vector<std::string>& f)
 {
     // Held while the map changes, and behind older held ones until they are replayed.
-    if (!Brov_Main::ClientMapchangeComplete || (!UIMsg_delayLst.empty() && !replaying_)) {
-        UIMsg_delayLst.push_back(text);
+    if (mustHold()) {
+        UIMsg_delayLst.push_back({text, nullptr});
         return false;
     }
     const std::string& name = field(f, 1);
@@ -529,13 +529,36 @@ bool LuaScript::openDialogCommand(const std::string& text, const std::vector<std
     return true;
 }
 
+bool LuaScript::mustHold() { return !Brov_Main::ClientMapchangeComplete || (!UIMsg_delayLst.empty() && !replaying_); }
+
+void LuaScript::deliverUIMsg(std::function<void()> deliver)
+{
+    if (!deliver) return;
+    if (mustHold()) {
+        UIMsg_delayLst.push_back({std::string(), std::move(deliver)});
+        return;
+    }
+    runDelivery(deliver);
+}
+
+void LuaScript::runDelivery(const std::function<void()>& deliver)
+{
+    // As with a command, an error ends only this message.
+    try {
+        deliver();
+    } catch (const std::exception& e) {
+        platform::logError(kTag, std::string("a dialog message failed: ") + e.what());
+    }
+}
+
 void LuaScript::Do_delayUIMsg()
 {
     replaying_ = true;
     while (!UIMsg_delayLst.empty()) {
-        std::string text = std::move(UIMsg_delayLst.front());
+        HeldUIMsg held = std::move(UIMsg_delayLst.front());
         UIMsg_delayLst.pop_front();
-        script(text);
+        if (held.deliver) runDelivery(held.deliver);
+        else script(held.text);
         // A map change that starts during the replay holds the rest again.
         if (!Brov_Main::ClientMapchangeComplete) break;
     }

@@ -62,8 +62,18 @@ public:
     static bool script(const std::string& scriptstr);
     // Replays the dialog messages held during the map change, oldest first.
     static void Do_delayUIMsg();
+    // A dialog message held back: the server's command text, or a message the
+    // client hands a dialog as data (deliver set, the text empty).
+    struct HeldUIMsg {
+        std::string text;
+        std::function<void()> deliver;
+    };
     // Dialog messages that arrived while the map change was not complete.
-    static inline std::deque<std::string> UIMsg_delayLst;
+    static inline std::deque<HeldUIMsg> UIMsg_delayLst;
+    // A dialog message of the client's own, as data (never parsed as a
+    // command): delivered at once, or held in order with the server's dialog
+    // messages while the map changes.
+    static void deliverUIMsg(std::function<void()> deliver);
 
     // The fields of a command: the text cut at every backtick (empty fields kept).
     static std::vector<std::string> splitFields(std::string_view text);
@@ -130,6 +140,9 @@ private:
     static void addcomtodialog(const std::vector<std::string>& fields, bool& ok);
     static inline bool isWaitingXfx_ = false;
     static inline bool replaying_ = false;
+    // A map change is running, or older messages wait: a dialog message waits too.
+    static bool mustHold();
+    static void runDelivery(const std::function<void()>& deliver);
 };
 
 } // namespace client
