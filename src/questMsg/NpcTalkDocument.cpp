@@ -1,5 +1,6 @@
 #include "questMsg/NpcTalkDocument.h"
 
+#include <cstring>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -15,7 +16,9 @@ namespace {
 // references, so a document cannot grow or reach outside itself.
 constexpr unsigned kParse = pugi::parse_default;
 
-bool parse(pugi::xml_document& doc, std::string_view xml)
+// Parses and checks the document; with `options`, also collects every q
+// element below the root in document order (one walk serves both).
+bool parse(pugi::xml_document& doc, std::string_view xml, std::vector<pugi::xml_node>* options = nullptr)
 {
     if (xml.size() > NpcTalkDocument::kMaxBytes) return false;
     if (!doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8)) return false;
@@ -24,14 +27,25 @@ bool parse(pugi::xml_document& doc, std::string_view xml)
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) ++roots;
     if (roots != 1) return false;
-    // Depth limit, without recursion.
-    std::vector<std::pair<pugi::xml_node, int>> stack{{doc.document_element(), 1}};
-    while (!stack.empty()) {
-        auto [n, depth] = stack.back();
-        stack.pop_back();
-        if (depth > NpcTalkDocument::kMaxDepth) return false;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) stack.emplace_back(c, depth + 1);
+    // A walk in document order without recursion or a stack; the depth is
+    // limited.
+    const pugi::xml_node root = doc.document_element();
+    pugi::xml_node n = root;
+    int depth = 1;
+    for (;;) {
+        if (n != root && options && n.type() == pugi::node_element && std::string_view(n.name()) == "q")
+            options->push_back(n);
+        if (pugi::xml_node c = n.first_child()) {
+            if (++depth > NpcTalkDocument::kMaxDepth) return false;
+            n = c;
+            continue;
+        }
+        while (n != root && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n == root) break;
+        n = n.next_sibling();
     }
     return true;
 }
@@ -54,7 +68,8 @@ NpcTalkDocument::Mode NpcTalkDocument::modeOf(std::string_view f)
 NpcTalkDocument NpcTalkDocument::read(std::string_view xml)
 {
     pugi::xml_document doc;
-    if (!parse(doc, xml)) throw std::invalid_argument("not a well-formed talk document");
+    std::vector<pugi::xml_node> options;
+    if (!parse(doc, xml, &options)) throw std::invalid_argument("not a well-formed talk document");
     const pugi::xml_node root = doc.document_element();
     NpcTalkDocument t;
     t.npcname = root.attribute("npcname").value();
@@ -62,33 +77,46 @@ NpcTalkDocument NpcTalkDocument::read(std::string_view xml)
     t.id = intOf(root, "id");
 
     std::string des3, luastr;
-    // Every q below the root in document order.
-    std::vector<pugi::xml_node> options;
-    {
-        std::vector<pugi::xml_node> stack;
-        for (pugi::xml_node c = root.last_child(); c; c = c.previous_sibling())
-            if (c.type() == pugi::node_element) stack.push_back(c);
-        while (!stack.empty()) {
-            pugi::xml_node n = stack.back();
-            stack.pop_back();
-            if (std::string_view(n.name()) == "q") options.push_back(n);
-            for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling())
-                if (c.type() == pugi::node_element) stack.push_back(c);
-        }
-    }
+    des3.reserve(xml.size() / 4);
+    luastr.reserve(xml.size() / 2);
     t.content.des1 = t.words;
     for (const pugi::xml_node& q : options) {
-        t.content.des2 += q.attribute("tt").value();
-        des3 += std::string(q.attribute("t").value()) + "<br>";
-        luastr += "lua#" + std::string(q.attribute("f").value()) + "%";
-        if (*q.attribute("isn").value()) t.forActivityPanel = true;
-        if (t.quest) continue;
-        const int qid = intOf(q, "qid"), ty = intOf(q, "ty");
-        if (qid <= 0 || !(ty == 0 || ty == 3 || ty == 4)) continue;
+        // One pass over the option's attributes.
+        const char *tt = "", *caption = "", *f = "", *isn = "", *qid = "", *ty = "";
+        for (pugi::xml_attribute a = q.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            switch (name[0]) {
+            case 't':
+                if (!name[1]) caption = a.value();
+                else if (name[1] == 't' && !name[2]) tt = a.value();
+                else if (name[1] == 'y' && !name[2]) ty = a.value();
+                break;
+            case 'f':
+                if (!name[1]) f = a.value();
+                break;
+            case 'i':
+                if (std::strcmp(name, "isn") == 0) isn = a.value();
+                break;
+            case 'q':
+                if (std::strcmp(name, "qid") == 0) qid = a.value();
+                break;
+            default: break;
+            }
+        }
+        t.content.des2 += tt;
+        des3 += caption;
+        des3 += "<br>";
+        luastr += "lua#";
+        luastr += f;
+        luastr += '%';
+        if (*isn) t.forActivityPanel = true;
+        if (t.quest || !*qid) continue;
+        const int id = VzXmlParse::getIntFromXmlString(qid), type = VzXmlParse::getIntFromXmlString(ty);
+        if (id <= 0 || !(type == 0 || type == 3 || type == 4)) continue;
         QuestOption o;
-        o.qid = qid;
-        o.type = ty;
-        o.mode = modeOf(q.attribute("f").value());
+        o.qid = id;
+        o.type = type;
+        o.mode = modeOf(f);
         t.words = q.attribute("text").value();
         std::vector<pugi::xml_node> js;
         for (pugi::xml_node j = q.child("j"); j; j = j.next_sibling("j")) js.push_back(j);
