@@ -41,14 +41,7 @@ class TopRun {
 public:
     TopRun()
     {
-        RunState& r = RunState::current();
-        if (r.frontRuns >= kMaxFrontRuns) throw ScriptError(ScriptError::Kind::Limit, "脚本嵌套运行超出上限");
-        if (r.frontRuns == 0) {
-            r.steps = 0;
-            r.nesting = 0;
-            r.calls = 0;
-        }
-        ++r.frontRuns;
+        if (RunState::current().frontRuns > kMaxFrontRuns) throw ScriptError(ScriptError::Kind::Limit, "脚本嵌套运行超出上限");
         if (auto& g = st().globaldy) {
             saved_ = g->isret;
             g->isret = false;
@@ -57,12 +50,12 @@ public:
     ~TopRun()
     {
         if (auto& g = st().globaldy) g->isret = saved_;
-        if (--RunState::current().frontRuns == 0) Heap::maybeCollect();
     }
     TopRun(const TopRun&) = delete;
     TopRun& operator=(const TopRun&) = delete;
 
 private:
+    RunScope scope_;
     bool saved_ = false;
 };
 
@@ -186,9 +179,10 @@ void installStandardDefs()
                     const double n = a[0].number();
                     if (n < 0 || std::trunc(n) != n) ops::raise("Array的长度无效");
                     ops::checkArrayLength(static_cast<size_t>(std::min(n, 4294967295.0)));
-                    return makeArray(std::vector<Value>(static_cast<size_t>(n)));
+                    chargeItems(static_cast<size_t>(n));
+                    return makeArray(ValueList(static_cast<size_t>(n)));
                 }
-                return makeArray(std::vector<Value>(a.begin(), a.end()));
+                return makeArray(a);
             });
     if (!r.count("Object"))
         r["Object"] = valueClass(
@@ -544,7 +538,12 @@ void Script::applySettings(const platform::Settings& s)
     l.maxParseDepth = static_cast<int>(s.getInt("script.maxParseDepth", d.maxParseDepth, 20, 1000));
     l.maxTextLength = static_cast<size_t>(s.getInt("script.maxTextLength", static_cast<int64_t>(d.maxTextLength), 1024, int64_t(1) << 30));
     l.maxArrayLength = static_cast<size_t>(s.getInt("script.maxArrayLength", static_cast<int64_t>(d.maxArrayLength), 1024, int64_t(1) << 28));
+    l.deadlineMs = s.getInt("script.deadlineMs", d.deadlineMs, 1, 60000);
+    l.dialogDeadlineMs = s.getInt("script.dialogDeadlineMs", d.dialogDeadlineMs, 1, 60000);
+    l.maxHeapBytes = static_cast<size_t>(s.getInt("script.maxHeapBytes", static_cast<int64_t>(d.maxHeapBytes), int64_t(1) << 20, int64_t(1) << 32));
 }
+
+void Script::setClock(const platform::Clock* clock) { Limits::current().clock = clock; }
 
 void Script::setScriptFolder(const std::filesystem::path& folder) { GenTree::scriptFolder() = folder; }
 

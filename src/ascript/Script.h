@@ -9,6 +9,7 @@
 #include "ascript/parser/Value.h"
 
 namespace client::platform {
+class Clock;
 class DisplayObject;
 class Settings;
 } // namespace client::platform
@@ -24,7 +25,8 @@ namespace client {
 // instance hold what successive script texts share: global variables and
 // global functions. Syntax errors and errors raised while running reach the
 // caller as ascript::ScriptError; so do the run limits (steps, nesting,
-// calls), which no script can catch.
+// calls, the deadline on the runtime's clock, the heap budget), which no
+// script can catch.
 //
 // Scripts reach the program only through the definition registry and the
 // API defaults; the registry holds what registerDef put there.
@@ -59,6 +61,9 @@ public:
     static void registerDef(const std::string& qualifiedName, const Value& def);
     // Reads the run limits from the settings ("script.maxSteps", ...).
     static void applySettings(const platform::Settings& settings);
+    // The clock that a run's deadline is read from (the runtime's); none:
+    // runs are bounded by their steps alone.
+    static void setClock(const platform::Clock* clock);
     // Where class files are read from; empty: nowhere.
     static void setScriptFolder(const std::filesystem::path& folder);
     // Receives every trace line (besides the log).

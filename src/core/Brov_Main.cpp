@@ -334,6 +334,7 @@ Brov_Main::~Brov_Main() {
     *alive_ = false;
     if (uncaughtHandlerSet_) platform::setUncaughtHandler(nullptr);
     if (published() == this) published() = nullptr;
+    if (scriptClockSet_) Script::setClock(nullptr);
     for (auto id : timers_) runtime_.timers().cancel(id);
     if (platformLoginTimer_) runtime_.timers().cancel(platformLoginTimer_);
     for (auto& [type, id] : runtimeListeners_) runtime_.removeEventListener(type, id);
@@ -856,6 +857,10 @@ void Brov_Main::startGame() {
     isLoadingAssets_ = false;
     logFile("", {"startGame"});
     Script::setScriptFolder(runtime_.folders().application / "script");
+    // A script's deadline is read from the runtime's clock: real time in the
+    // window, the hand-driven clock headless (where the step budget bounds it).
+    Script::setClock(&runtime_.clock());
+    scriptClockSet_ = true;
     Script::init(&runtime_.stage());
     if (Game* game = Game::getme()) game->start(StageEngine::getme());
     gameStarted_ = true;

@@ -263,6 +263,7 @@ private:
     void guarded(const char* where, const std::function<void()>& fn);
     void reportUncaught(const std::string& title, const std::string& text);
     bool uncaughtHandlerSet_ = false;
+    bool scriptClockSet_ = false;
     void fitStartupPictures(float screenW, float screenH);
     std::filesystem::path platformTextures(bool perInstallation) const;
     void playSound(const std::string& name, bool music);

@@ -396,6 +396,36 @@ void Polm_Mobile::watchdog() {
     startMain();
 }
 
+Polm_Mobile::CheckAnswer Polm_Mobile::readCheckAnswer(const std::string& body) {
+    CheckAnswer a;
+    if (body == "nochange") return a;
+    json j = json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        platform::logWarn(kTag, "the update answer is not a JSON object");
+        return a;
+    }
+    auto textOf = [&](const char* key) -> std::string {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) return {};
+        return it->is_string() ? it->get<std::string>() : it->dump();
+    };
+    a.store = textOf("appstoreurl");
+    if (!a.store.empty()) {
+        a.kind = CheckAnswer::Kind::Store;
+        return a;
+    }
+    std::string content = textOf("content");
+    if (!content.empty() && content.back() != '/') content += '/';
+    if (!Utils::addressAllowed(content)) {
+        platform::logWarn(kTag, "the update answer's content server is not an https address; refused");
+        return a;
+    }
+    a.kind = CheckAnswer::Kind::Update;
+    a.version = textOf("Ver");
+    a.content = content;
+    return a;
+}
+
 void Polm_Mobile::onCheckAnswer(LoadRequestController& r, bool ok) {
     checkStart_ = -1;
     fit();
@@ -404,27 +434,11 @@ void Polm_Mobile::onCheckAnswer(LoadRequestController& r, bool ok) {
     // The request is released whatever the answer (after this handler).
     after(0, [this] { request_.reset(); });
     if (!ok) return startMain();
-    if (body == "nochange") return startMain();
-    json j = json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        platform::logWarn(kTag, "the update answer is not a JSON object");
-        return startMain();
-    }
-    auto textOf = [&](const char* key) -> std::string {
-        auto it = j.find(key);
-        if (it == j.end() || it->is_null()) return {};
-        return it->is_string() ? it->get<std::string>() : it->dump();
-    };
-    const std::string store = textOf("appstoreurl");
-    if (!store.empty()) return storeAlert(store);
-    std::string content = textOf("content");
-    if (!content.empty() && content.back() != '/') content += '/';
-    if (!Utils::addressAllowed(content)) {
-        platform::logWarn(kTag, "the update answer's content server is not an https address; refused");
-        return startMain();
-    }
-    mThisUpdateVer = textOf("Ver");
-    mThisCDN = content;
+    const CheckAnswer a = readCheckAnswer(body);
+    if (a.kind == CheckAnswer::Kind::Store) return storeAlert(a.store);
+    if (a.kind != CheckAnswer::Kind::Update) return startMain();
+    mThisUpdateVer = a.version;
+    mThisCDN = a.content;
     fileUpdate();
 }
 

@@ -60,6 +60,16 @@ public:
     static Polm_Mobile* current();
     static void reset();
 
+    // What the update service's answer asks for: nothing ("nochange", or an
+    // answer that cannot be used), the store's page, or an update from an
+    // allowed content server.
+    struct CheckAnswer {
+        enum class Kind { StartInstalled, Store, Update };
+        Kind kind = Kind::StartInstalled;
+        std::string store, content, version;
+    };
+    static CheckAnswer readCheckAnswer(const std::string& body);
+
     Polm_Mobile(platform::Runtime& runtime, platform::Settings settings);
     ~Polm_Mobile() override;
 

@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 #include "StructDefines/stMapItem.h"
+#include "ascript/parser/Budget.h"
+#include "engine/Base64.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/LoadingSpinner.h"
@@ -616,6 +618,87 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     EXPECT_FALSE(control::instance->m_cQuestPanel.getQuestInfo(1001)) << "handed in";
     advance(400);
     EXPECT_TRUE(shown.expired()) << "the panel slid out and is gone (the game's tick builds a new hidden one)";
+    EXPECT_EQ(server.finish(), 0);
+}
+
+namespace {
+// The process's resident and peak resident memory in KiB (Linux).
+std::pair<long, long> residentKiB()
+{
+    std::ifstream in("/proc/self/status");
+    long rss = 0, peak = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::stol(line.substr(6));
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6));
+    }
+    return {rss, peak};
+}
+} // namespace
+
+// Scripts the server sends that once froze the window or ran out of memory:
+// members of a 4M-character text read thousands of times now run whole; a
+// search over it a thousand times, memory without end and splits without end
+// stop with their error, which the client reports (759); the game goes on
+// and answers the next command.
+TEST_F(ClientLogin, RunawayServerScriptsEndWithTheirErrorAndTheGameGoesOn)
+{
+    const std::string big = "var s = 'x'; while (s.length < 4000000) { s = s + s; } var n = 0; ";
+    const std::vector<std::pair<std::string, bool>> scripts = {
+        {big + "for (var i = 0; i < 2000; i++) { n = n + s.length; }", false},
+        {big + "for (var i = 0; i < 1000; i++) { var c = s.charAt(i * 4000); n = n + c.length; }", false},
+        {big + "for (var i = 0; i < 1000; i++) { var u = s.substr(i * 4000, 8); n = n + u.length; }", false},
+        {big + "for (var i = 0; i < 1000; i++) { s.indexOf('y'); }", true},
+        {"var a = []; while (true) { a.push(new Array(1000000)); }", true},
+        {"var t = ','; while (t.length < 4000000) { t = t + t; } var l = []; for (var i = 0; i < 40; i++) { var p = t.split(','); l.push(p); }", true},
+    };
+    json demo = demoScenario(60000);
+    ASSERT_TRUE(demo.is_object());
+    json steps = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}}});
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        json step = {{"on", i == 0 ? json("previous") : json({{"after_ms", 300}})},
+                     {"send", {{{"message", 2329}, {"fields", {{"text", "runAS3`dotring`" + Base64::encode(scripts[i].first)}}}}}}};
+        steps.push_back(step);
+    }
+    steps.push_back({{"on", {{"after_ms", 300}}}, {"send", {{{"message", 2329}, {"fields", {{"text", "returnstr`after"}}}}}}});
+    // The connection stays open until the reports came, and a while after.
+    for (const auto& s : scripts)
+        if (s.second) steps.push_back({{"on", {{"message", 759}}}, {"timeout_ms", 50000}});
+    steps.push_back({{"on", {{"after_ms", 1500}}}});
+    demo["steps"] = steps;
+    e2e::TestServerRun server("client_runaway_scripts", demo);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500); // the map change completes: the client says it is ready (521)
+
+    auto reports = [&] {
+        size_t n = 0;
+        for (const json& m : server.received())
+            if (m.value("number", 0) == 759) ++n;
+        return n;
+    };
+    auto answered = [&] {
+        for (const json& m : server.received())
+            if (m.value("number", 0) == 2330 && m["fields"].value("str", "").find("after") == 0) return true;
+        return false;
+    };
+    const auto [rssBefore, peakBefore] = residentKiB();
+    const size_t heapBefore = ascript::gHeapBytes;
+    size_t failing = 0;
+    for (const auto& s : scripts) failing += s.second ? 1 : 0;
+    int frames = 0;
+    ASSERT_TRUE(until([&] { return ++frames && answered() && reports() >= failing; }, 60000));
+    const auto [rssAfter, peakAfter] = residentKiB();
+    std::printf("resident memory: %ld KiB before the scripts, %ld KiB after; peak %ld KiB (%ld before); script heap %zu bytes before, "
+                "%zu after; %d frames\n",
+                rssBefore, rssAfter, peakAfter, peakBefore, heapBefore, ascript::gHeapBytes, frames);
+    EXPECT_EQ(reports(), failing);
+    EXPECT_TRUE(logged("脚本执行超出步数上限"));
+    EXPECT_TRUE(logged("脚本内存超出上限"));
+    // The game goes on; the script heap gave back what the failed runs built
+    // but for what the top-level ones kept in globals.
+    advance(1000);
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    EXPECT_LE(ascript::gHeapBytes, ascript::Limits::current().maxHeapBytes);
     EXPECT_EQ(server.finish(), 0);
 }
 

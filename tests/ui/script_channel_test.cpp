@@ -4,6 +4,8 @@
 
 #include "ChannelFixture.h"
 #include "ascript/Script.h"
+#include "ascript/parser/Budget.h"
+#include "platform/Clock.h"
 #include "engine/Base64.h"
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
@@ -249,6 +251,59 @@ TEST_F(ScriptChannel, ScriptTextRunsThroughTheLanguageAndItsErrorsAreReported) {
         EXPECT_FALSE(LuaScript::script("runAS3`dotring`" + Base64::encode(bad))) << bad;
     }
     EXPECT_EQ(sentOf(759).size(), 4u);
+    EXPECT_TRUE(LuaScript::script("returnstr`still"));
+    EXPECT_EQ(calls().back(), "still");
+    Script::reset();
+}
+
+namespace {
+// A clock that moves 1 ms each time it is read: a run "takes" 1 ms per look
+// at the clock, whatever the machine's speed.
+class ReadCountingClock final : public platform::Clock {
+public:
+    int64_t nowMs() const override { return ++now_; }
+
+private:
+    mutable int64_t now_ = 0;
+};
+} // namespace
+
+TEST_F(ScriptChannel, RunawayScriptsEndWithTheirLimitErrorAndTheFrameGoesOn) {
+    Script::reset();
+    Script::init(nullptr);
+    LuaScript::registerScriptBinding();
+    LogCapture log;
+    // Members of a 4M-character text read a thousand times: these now run whole.
+    const std::string big = "var s = 'x'; while (s.length < 4000000) { s = s + s; } var n = 0; ";
+    for (const char* read : {"n = n + s.length;", "var c = s.charAt(i); n = n + c.length;", "var u = s.substr(i, 2); n = n + u.length;"}) {
+        const std::string code = big + "for (var i = 0; i < 1000; i++) { " + read + " } LuaScript.script('returnstr`' + n);";
+        EXPECT_TRUE(LuaScript::script("runAS3`dotring`" + Base64::encode(code))) << read;
+    }
+    EXPECT_EQ(calls(), (std::vector<std::string>{"4194304000", "1000", "2000"}));
+    // Work that grows with the text's length, memory without end and a run
+    // past its deadline each end with their error, logged and reported.
+    sent.clear();
+    struct Case {
+        std::string code;
+        const char* error;
+    } cases[] = {
+        {big + "for (var i = 0; i < 1000; i++) { s.indexOf('y'); }", "脚本执行超出步数上限"},
+        {"var a = []; while (true) { a.push(new Array(1000000)); }", "脚本内存超出上限"},
+        {"var s = ','; while (s.length < 1000000) { s = s + s; } var l = []; for (var i = 0; i < 40; i++) { var p = s.split(','); l.push(p); }", "脚本内存超出上限"},
+        {"while (true) { }", "脚本执行超出时间上限"},
+    };
+    ReadCountingClock clock;
+    for (const Case& c : cases) {
+        log.lines.clear();
+        if (std::string(c.error) == "脚本执行超出时间上限") Script::setClock(&clock);
+        EXPECT_FALSE(LuaScript::script("runAS3`dotring`" + Base64::encode(c.code))) << c.code;
+        EXPECT_TRUE(log.has(c.error)) << c.code;
+        Script::setClock(nullptr);
+        Script::execute("a = null; l = null;");
+    }
+    EXPECT_EQ(sentOf(759).size(), 4u);
+    // The next frame and the next command run as before.
+    runFor(32);
     EXPECT_TRUE(LuaScript::script("returnstr`still"));
     EXPECT_EQ(calls().back(), "still");
     Script::reset();

@@ -726,7 +726,10 @@ Value DY::getValue(const GNode& node)
     case GNodeType::PREINCREMENT: return evalIncrement(node, true);
     case GNodeType::newArray: {
         auto a = std::make_shared<ArrayObj>();
-        if (!node.childs.empty()) a->items = evalArgs(node.childs[0].get());
+        if (!node.childs.empty()) {
+            const std::vector<Value> items = evalArgs(node.childs[0].get());
+            a->items.assign(items.begin(), items.end());
+        }
         return Value(std::move(a));
     }
     case GNodeType::newObject: {
@@ -765,6 +768,9 @@ Value ProxyFunc::getAFunc(DY& instance, const std::string& name)
     Value f = makeFunction(name, params, [weak, name](const Value&, std::span<const Value> args) -> Value {
         auto dy = weak.lock();
         if (!dy) return Value();
+        // Program code may call a wrapper outside any run (an event handler):
+        // it is then a run of its own, with its own budget.
+        RunScope run;
         try {
             return dy->call(name, args);
         } catch (const ScriptError& e) {

@@ -176,6 +176,7 @@ int digitValue(char c)
 
 double stringToNumber(std::string_view s)
 {
+    chargeBytes(s.size());
     s = trim(s);
     if (s.empty()) return 0;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -254,6 +255,7 @@ std::string toText(const Value& v)
             throw;
         }
         printing().erase(v.identity());
+        chargeBytes(out.size());
         return out;
     }
     case VT::Object: return "[object Object]";
@@ -293,7 +295,9 @@ bool looseEquals(const Value& a, const Value& b)
         case VT::Null: return true;
         case VT::Bool: return a.boolean() == b.boolean();
         case VT::Number: return a.number() == b.number();
-        case VT::String: return a.str() == b.str();
+        case VT::String:
+            if (a.str().size() == b.str().size()) chargeBytes(a.str().size());
+            return a.str() == b.str();
         default: return a.identity() == b.identity();
         }
     }
@@ -343,6 +347,7 @@ bool compare(char op, const Value& a, const Value& b)
     const Value pa = primitive(a);
     const Value pb = primitive(b);
     if (pa.isString() && pb.isString()) {
+        chargeBytes(std::min(pa.str().size(), pb.str().size()));
         const int c = pa.str().compare(pb.str());
         switch (op) {
         case '<': return c < 0;
@@ -365,29 +370,70 @@ bool compare(char op, const Value& a, const Value& b)
 
 namespace {
 
-size_t cpLen(unsigned char c)
+// The first occurrence of needle in hay at or after byte `from`, npos when
+// there is none. Every candidate position and every 64 bytes compared are
+// charged, so that a search whose naive cost grows as the product of the two
+// lengths is bounded by the step budget rather than running for minutes.
+size_t findText(const std::string& hay, const std::string& needle, size_t from)
 {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    if ((c >> 3) == 30) return 4;
-    return 1;
+    const size_t n = hay.size();
+    const size_t m = needle.size();
+    if (from > n) return std::string::npos;
+    if (m == 0) return from;
+    if (m > n - from) return std::string::npos;
+    const char first = needle[0];
+    const char* base = hay.data();
+    size_t i = from;
+    const size_t last = n - m;
+    while (i <= last) {
+        const void* hit = std::memchr(base + i, first, last - i + 1);
+        if (!hit) {
+            chargeBytes(last - i + 1);
+            return std::string::npos;
+        }
+        const size_t p = static_cast<size_t>(static_cast<const char*>(hit) - base);
+        chargeBytes(p - i);
+        size_t k = 1;
+        while (k < m) {
+            const size_t c = std::min<size_t>(64, m - k);
+            if (std::memcmp(base + p + k, needle.data() + k, c) != 0) break;
+            k += c;
+        }
+        chargeSteps(1 + static_cast<int64_t>(k / 64));
+        if (k >= m) return p;
+        i = p + 1;
+    }
+    return std::string::npos;
 }
 
-std::vector<size_t> cpOffsets(const std::string& s)
+// The last occurrence of needle in hay that starts at or before byte `from`.
+size_t findTextBack(const std::string& hay, const std::string& needle, size_t from)
 {
-    std::vector<size_t> o;
-    o.reserve(s.size() + 1);
-    for (size_t i = 0; i < s.size(); i += cpLen(static_cast<unsigned char>(s[i]))) o.push_back(i);
-    o.push_back(s.size());
-    return o;
-}
-
-size_t cpCount(const std::string& s)
-{
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); i += cpLen(static_cast<unsigned char>(s[i]))) ++n;
-    return n;
+    const size_t n = hay.size();
+    const size_t m = needle.size();
+    if (m > n) return std::string::npos;
+    size_t p = std::min(from, n - m);
+    size_t scanned = 0;
+    for (;;) {
+        if (hay[p] == needle[0]) {
+            chargeBytes(scanned);
+            scanned = 0;
+            size_t k = 1;
+            while (k < m) {
+                const size_t c = std::min<size_t>(64, m - k);
+                if (std::memcmp(hay.data() + p + k, needle.data() + k, c) != 0) break;
+                k += c;
+            }
+            chargeSteps(1 + static_cast<int64_t>(k / 64));
+            if (k >= m) return p;
+        } else {
+            ++scanned;
+        }
+        if (p == 0) break;
+        --p;
+    }
+    chargeBytes(scanned);
+    return std::string::npos;
 }
 
 // ECMA-262 relative index: negative counts from the end; clamped to 0..len.
@@ -432,10 +478,17 @@ bool arrayIndex(const Value& key, size_t& out)
     return false;
 }
 
-bool stringMember(const std::string& s, const std::string& name, std::span<const Value> a, Value& out)
+double charIndex(const Value& v)
 {
+    const double d = std::trunc(toNumber(v));
+    return std::isnan(d) ? 0 : d;
+}
+
+bool stringMember(const TextRep& t, const std::string& name, std::span<const Value> a, Value& out)
+{
+    const std::string& s = t.s;
     if (name == "length") {
-        out = Value(static_cast<double>(cpCount(s)));
+        out = Value(static_cast<double>(t.length()));
         return true;
     }
     if (name == "toString" || name == "valueOf") {
@@ -443,38 +496,45 @@ bool stringMember(const std::string& s, const std::string& name, std::span<const
         return true;
     }
     if (name == "charAt" || name == "charCodeAt") {
-        const auto o = cpOffsets(s);
-        const double d = std::trunc(toNumber(arg(a, 0)));
-        const double i = std::isnan(d) ? 0 : d;
-        if (i < 0 || i >= static_cast<double>(o.size() - 1)) {
+        const double i = charIndex(arg(a, 0));
+        if (i < 0 || i >= static_cast<double>(t.length())) {
             out = name == "charAt" ? Value(std::string()) : Value(std::nan(""));
             return true;
         }
         const size_t k = static_cast<size_t>(i);
-        const std::string ch = s.substr(o[k], o[k + 1] - o[k]);
-        if (name == "charAt") out = Value(ch);
+        const size_t b = t.offset(k);
+        const size_t e = t.offset(k + 1);
+        if (name == "charAt") out = Value(s.substr(b, e - b));
         else {
             // the code point of the character
-            uint32_t cp = static_cast<unsigned char>(ch[0]);
-            if (ch.size() > 1) {
-                cp &= (0xFFu >> (ch.size() + 1));
-                for (size_t j = 1; j < ch.size(); ++j) cp = (cp << 6) | (static_cast<unsigned char>(ch[j]) & 0x3Fu);
+            uint32_t cp = static_cast<unsigned char>(s[b]);
+            const size_t len = e - b;
+            if (len > 1) {
+                cp &= (0xFFu >> (len + 1));
+                for (size_t j = 1; j < len; ++j) cp = (cp << 6) | (static_cast<unsigned char>(s[b + j]) & 0x3Fu);
             }
             out = Value(static_cast<double>(cp));
         }
         return true;
     }
     if (name == "indexOf" || name == "lastIndexOf") {
-        const std::string needle = toText(arg(a, 0));
-        const auto o = cpOffsets(s);
-        const size_t pos = name == "indexOf" ? s.find(needle) : s.rfind(needle);
-        if (pos == std::string::npos) out = Value(-1);
-        else out = Value(static_cast<double>(std::lower_bound(o.begin(), o.end(), pos) - o.begin()));
+        const Value needleText = textValue(arg(a, 0));
+        const std::string& needle = needleText.str();
+        const size_t len = t.length();
+        size_t pos = std::string::npos;
+        if (name == "indexOf") {
+            const double from = std::clamp(charIndex(arg(a, 1)), 0.0, static_cast<double>(len));
+            pos = findText(s, needle, t.offset(static_cast<size_t>(from)));
+        } else {
+            double from = toNumber(arg(a, 1));
+            from = std::isnan(from) ? static_cast<double>(len) : std::clamp(std::trunc(from), 0.0, static_cast<double>(len));
+            pos = findTextBack(s, needle, t.offset(static_cast<size_t>(from)));
+        }
+        out = pos == std::string::npos ? Value(-1) : Value(static_cast<double>(t.indexAt(pos)));
         return true;
     }
     if (name == "substr" || name == "substring" || name == "slice") {
-        const auto o = cpOffsets(s);
-        const size_t len = o.size() - 1;
+        const size_t len = t.length();
         size_t b = 0, e = len;
         if (name == "substr") {
             b = relIndex(arg(a, 0), len, true);
@@ -492,7 +552,8 @@ bool stringMember(const std::string& s, const std::string& name, std::span<const
             e = arg(a, 1).isUndefined() ? len : relIndex(arg(a, 1), len, true);
             if (e < b) e = b;
         }
-        out = Value(s.substr(o[b], o[e] - o[b]));
+        const size_t ob = t.offset(b);
+        out = Value(s.substr(ob, t.offset(e) - ob));
         return true;
     }
     if (name == "split") {
@@ -501,13 +562,19 @@ bool stringMember(const std::string& s, const std::string& name, std::span<const
         else {
             const std::string sep = toText(arg(a, 0));
             if (sep.empty()) {
-                const auto o = cpOffsets(s);
-                checkArrayLength(o.size());
-                for (size_t i = 0; i + 1 < o.size(); ++i) arr->items.emplace_back(s.substr(o[i], o[i + 1] - o[i]));
+                const size_t len = t.length();
+                checkArrayLength(len);
+                arr->items.reserve(len);
+                for (size_t i = 0, b = 0; i < len; ++i) {
+                    const size_t e = t.offset(i + 1);
+                    arr->items.emplace_back(s.substr(b, e - b));
+                    b = e;
+                }
             } else {
                 size_t from = 0;
                 for (;;) {
-                    const size_t p = s.find(sep, from);
+                    const size_t p = findText(s, sep, from);
+                    checkArrayLength(arr->items.size() + 1);
                     arr->items.emplace_back(s.substr(from, p == std::string::npos ? std::string::npos : p - from));
                     if (p == std::string::npos) break;
                     from = p + sep.size();
@@ -518,20 +585,22 @@ bool stringMember(const std::string& s, const std::string& name, std::span<const
         return true;
     }
     if (name == "toUpperCase" || name == "toLowerCase") {
-        std::string t = s;
+        std::string u = s;
         const bool up = name == "toUpperCase";
-        for (char& c : t)
+        for (char& c : u)
             if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(up ? std::toupper(c) : std::tolower(c));
-        out = Value(std::move(t));
+        out = Value(std::move(u));
         return true;
     }
     if (name == "replace") {
         const std::string from = toText(arg(a, 0));
         const std::string to = toText(arg(a, 1));
-        std::string t = s;
-        if (const size_t p = t.find(from); p != std::string::npos) t.replace(p, from.size(), to);
-        checkTextLength(t.size());
-        out = Value(std::move(t));
+        std::string u = s;
+        if (const size_t p = findText(u, from, 0); p != std::string::npos) {
+            checkTextLength(u.size() - from.size() + to.size());
+            u.replace(p, from.size(), to);
+        }
+        out = Value(std::move(u));
         return true;
     }
     return false;
@@ -546,6 +615,7 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
     }
     if (name == "push") {
         checkArrayLength(items.size() + a.size());
+        chargeItems(a.size());
         for (const Value& v : a) items.push_back(v);
         out = Value(static_cast<double>(items.size()));
         return true;
@@ -561,6 +631,7 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
     if (name == "shift") {
         if (items.empty()) out = Value();
         else {
+            chargeItems(items.size());
             out = items.front();
             items.erase(items.begin());
         }
@@ -568,6 +639,7 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
     }
     if (name == "unshift") {
         checkArrayLength(items.size() + a.size());
+        chargeItems(items.size() + a.size());
         items.insert(items.begin(), a.begin(), a.end());
         out = Value(static_cast<double>(items.size()));
         return true;
@@ -596,6 +668,7 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
     if (name == "indexOf") {
         out = Value(-1);
         for (size_t i = 0; i < items.size(); ++i) {
+            if (i % kItemsPerStep == kItemsPerStep - 1) chargeSteps(1);
             const Value& x = items[i];
             const Value& y = arg(a, 0);
             const bool same = x.type() == y.type() && looseEquals(x, y);
@@ -611,12 +684,14 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
         const size_t b = relIndex(arg(a, 0), len, true);
         size_t e = arg(a, 1).isUndefined() ? len : relIndex(arg(a, 1), len, true);
         if (e < b) e = b;
-        out = makeArray(std::vector<Value>(items.begin() + static_cast<std::ptrdiff_t>(b), items.begin() + static_cast<std::ptrdiff_t>(e)));
+        out = makeArray(std::span<const Value>(items.data() + b, e - b));
         return true;
     }
     if (name == "concat") {
-        std::vector<Value> all = items;
+        chargeItems(items.size());
+        ValueList all = items;
         for (const Value& v : a) {
+            if (v.isArray()) chargeItems(v.array()->items.size());
             if (v.isArray()) all.insert(all.end(), v.array()->items.begin(), v.array()->items.end());
             else all.push_back(v);
             checkArrayLength(all.size());
@@ -625,6 +700,7 @@ bool arrayMember(const Value& self, const std::string& name, std::span<const Val
         return true;
     }
     if (name == "reverse") {
+        chargeItems(items.size());
         std::reverse(items.begin(), items.end());
         out = self;
         return true;
@@ -675,7 +751,7 @@ bool numberMember(double n, const std::string& name, std::span<const Value> a, V
 bool callBuiltin(const Value& self, const std::string& name, std::span<const Value> a, Value& out)
 {
     switch (self.type()) {
-    case VT::String: return name != "length" && stringMember(self.str(), name, a, out);
+    case VT::String: return name != "length" && stringMember(self.text(), name, a, out);
     case VT::Array: return name != "length" && arrayMember(self, name, a, out);
     case VT::Number: return numberMember(self.number(), name, a, out);
     case VT::Bool:
@@ -745,12 +821,14 @@ Value getMember(const Value& holder, const Value& key)
     }
     case VT::String: {
         size_t i = 0;
+        const TextRep& t = holder.text();
         if (arrayIndex(key, i)) {
-            const auto o = cpOffsets(holder.str());
-            return i + 1 < o.size() ? Value(holder.str().substr(o[i], o[i + 1] - o[i])) : Value();
+            if (i >= t.length()) return Value();
+            const size_t b = t.offset(i);
+            return Value(t.s.substr(b, t.offset(i + 1) - b));
         }
         const std::string k = toText(key);
-        if (k == "length") return Value(static_cast<double>(cpCount(holder.str())));
+        if (k == "length") return Value(static_cast<double>(t.length()));
         return hasBuiltin(holder, k) ? boundBuiltin(holder, k) : Value();
     }
     case VT::Number:
@@ -778,6 +856,7 @@ void setMember(const Value& holder, const Value& key, const Value& v)
         if (arrayIndex(key, i)) {
             if (i >= items.size()) {
                 checkArrayLength(i + 1);
+                chargeItems(i + 1 - items.size());
                 items.resize(i + 1);
             }
             items[i] = v;
@@ -787,6 +866,7 @@ void setMember(const Value& holder, const Value& key, const Value& v)
             const double d = toNumber(v);
             if (d >= 0 && std::trunc(d) == d) {
                 checkArrayLength(static_cast<size_t>(std::min(d, 4294967295.0)));
+                if (static_cast<size_t>(d) > items.size()) chargeItems(static_cast<size_t>(d) - items.size());
                 items.resize(static_cast<size_t>(d));
             }
         }
@@ -865,6 +945,7 @@ std::vector<Value> keysOf(const Value& v)
     std::vector<Value> out;
     switch (v.type()) {
     case VT::Array:
+        chargeItems(v.array()->items.size());
         out.reserve(v.array()->items.size());
         for (size_t i = 0; i < v.array()->items.size(); ++i) out.emplace_back(numberText(static_cast<double>(i)));
         break;
@@ -885,7 +966,11 @@ std::vector<Value> keysOf(const Value& v)
 std::vector<Value> valuesOf(const Value& v)
 {
     switch (v.type()) {
-    case VT::Array: return v.array()->items;
+    case VT::Array: {
+        const auto& items = v.array()->items;
+        chargeItems(items.size());
+        return std::vector<Value>(items.begin(), items.end());
+    }
     case VT::Object: {
         std::vector<Value> out;
         for (const auto& e : v.object()->props.entries()) out.push_back(e.second);
@@ -903,6 +988,7 @@ std::vector<Value> valuesOf(const Value& v)
 
 std::string escapeString(const std::string& s)
 {
+    chargeBytes(s.size());
     std::string out;
     out.reserve(s.size() + 2);
     out += '"';

@@ -55,44 +55,14 @@ void checkArrayLength(size_t n);
 
 } // namespace ops
 
-// The limits of one run of the front; settings "script.maxSteps",
-// "script.maxNesting", "script.maxCallDepth", "script.maxTextLength",
-// "script.maxArrayLength", "script.maxParseDepth".
-struct Limits {
-    int64_t maxSteps = 2'000'000;
-    int maxNesting = 1200;
-    int maxCallDepth = 200;
-    size_t maxTextLength = 8u << 20;
-    size_t maxArrayLength = 1u << 20;
-    int maxParseDepth = 200;
-    static Limits& current();
-};
-inline Limits gLimits;
-inline Limits& Limits::current() { return gLimits; }
-
-// The per-run counters that the limits are checked against.
-struct RunState {
-    int64_t steps = 0;
-    int nesting = 0;
-    int calls = 0;
-    int frontRuns = 0;
-    static RunState& current();
-};
-inline RunState gRunState;
-inline RunState& RunState::current() { return gRunState; }
-
 // Counts one evaluation step and one nesting level for its lifetime.
 class StepGuard {
 public:
     StepGuard()
     {
-        RunState& r = RunState::current();
-        const Limits& l = Limits::current();
-        if (++r.steps > l.maxSteps) {
-            ++r.nesting;
-            fail("脚本执行超出步数上限");
-        }
-        if (++r.nesting > l.maxNesting) fail("脚本嵌套超出深度上限");
+        RunState& r = gRunState;
+        if (++r.steps >= r.checkAt) budgetCheck();
+        if (++r.nesting > gLimits.maxNesting) fail("脚本嵌套超出深度上限");
     }
     ~StepGuard() { --RunState::current().nesting; }
     StepGuard(const StepGuard&) = delete;

@@ -1,5 +1,6 @@
 #include "ascript/parser/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -7,7 +8,86 @@
 
 namespace client::ascript {
 
-Value::Value(std::string s) : t_(VT::String), p_(std::make_shared<std::string>(std::move(s))) {}
+namespace {
+size_t cpLen(unsigned char c)
+{
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 6) return 2;
+    if ((c >> 4) == 14) return 3;
+    if ((c >> 3) == 30) return 4;
+    return 1;
+}
+// What a text takes besides its characters: the shared block and the text object.
+constexpr size_t kTextBytes = 64;
+size_t textBytes(const std::string& s) { return kTextBytes + (s.capacity() > 15 ? s.capacity() + 1 : 0); }
+} // namespace
+
+TextRep::TextRep(std::string text) : s(std::move(text))
+{
+    // Making a text copies it once: its size is its cost.
+    chargeBytes(s.size());
+    charged_ = textBytes(s);
+    heapCharge(charged_);
+}
+
+TextRep::~TextRep() { heapRelease(charged_); }
+
+void TextRep::build() const
+{
+    chargeBytes(s.size());
+    std::vector<size_t> marks;
+    size_t n = 0;
+    bool ascii = true;
+    for (size_t i = 0; i < s.size(); ++n) {
+        if (n % kMarkEvery == 0) marks.push_back(i);
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) ascii = false;
+        i += cpLen(c);
+    }
+    length_ = n;
+    ascii_ = ascii;
+    if (!ascii) {
+        marks.shrink_to_fit();
+        const size_t bytes = marks.capacity() * sizeof(size_t);
+        heapCharge(bytes);
+        charged_ += bytes;
+        marks_ = std::move(marks);
+    }
+    built_ = true;
+}
+
+size_t TextRep::length() const
+{
+    if (!built_) build();
+    return length_;
+}
+
+size_t TextRep::offset(size_t i) const
+{
+    if (!built_) build();
+    if (ascii_) return std::min(i, s.size());
+    if (i >= length_) return s.size();
+    size_t at = marks_[i / kMarkEvery];
+    for (size_t k = i % kMarkEvery; k > 0; --k) at += cpLen(static_cast<unsigned char>(s[at]));
+    return std::min(at, s.size());
+}
+
+size_t TextRep::indexAt(size_t byte) const
+{
+    if (!built_) build();
+    if (ascii_) return byte;
+    const auto it = std::upper_bound(marks_.begin(), marks_.end(), byte);
+    size_t k = static_cast<size_t>(it - marks_.begin()) - 1;
+    size_t at = marks_[k];
+    size_t i = k * kMarkEvery;
+    while (at < byte) {
+        at += cpLen(static_cast<unsigned char>(s[at]));
+        ++i;
+    }
+    return i;
+}
+
+Value::Value(std::string s) : t_(VT::String), p_(std::make_shared<TextRep>(std::move(s))) {}
 Value::Value(std::shared_ptr<ArrayObj> a) : t_(VT::Array), p_(std::move(a)) {}
 Value::Value(std::shared_ptr<ObjectObj> o) : t_(VT::Object), p_(std::move(o)) {}
 Value::Value(std::shared_ptr<FunctionObj> f) : t_(VT::Function), p_(std::move(f)) {}
@@ -43,6 +123,27 @@ const std::string* internName(std::string_view name)
 
 namespace {
 constexpr size_t kIndexFrom = 12;
+// Keys longer than the in-place buffer of a text take heap bytes of their own.
+size_t keyBytes(const std::string& k) { return k.capacity() > 15 ? k.capacity() + 1 : 0; }
+} // namespace
+
+OrderedMap::OrderedMap(const OrderedMap& o) : entries_(o.entries_)
+{
+    for (const auto& e : entries_) keyBytes_ += keyBytes(e.first);
+    heapCharge(keyBytes_);
+    reindex();
+}
+
+OrderedMap& OrderedMap::operator=(const OrderedMap& o)
+{
+    if (this != &o) {
+        OrderedMap copy(o);
+        clear();
+        entries_.swap(copy.entries_);
+        std::swap(keyBytes_, copy.keyBytes_);
+        reindex();
+    }
+    return *this;
 }
 
 void OrderedMap::reindex()
@@ -55,6 +156,7 @@ void OrderedMap::reindex()
 
 Value* OrderedMap::find(std::string_view key)
 {
+    chargeBytes(key.size());
     if (!index_.empty()) {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
@@ -73,7 +175,16 @@ void OrderedMap::set(std::string_view key, Value v)
         return;
     }
     const bool grow = entries_.size() + 1 > entries_.capacity();
-    entries_.emplace_back(std::string(key), std::move(v));
+    std::string k(key);
+    const size_t kb = keyBytes(k);
+    heapCharge(kb);
+    try {
+        entries_.emplace_back(std::move(k), std::move(v));
+    } catch (...) {
+        heapRelease(kb);
+        throw;
+    }
+    keyBytes_ += kb;
     // The index holds views of the keys: a reallocation moves them.
     if (grow || !index_.empty() || entries_.size() == kIndexFrom) {
         if (grow || entries_.size() == kIndexFrom) reindex();
@@ -85,6 +196,9 @@ bool OrderedMap::erase(std::string_view key)
 {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].first == key) {
+            const size_t kb = keyBytes(entries_[i].first);
+            heapRelease(kb);
+            keyBytes_ -= kb;
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
             reindex();
             return true;
@@ -120,6 +234,7 @@ Container* containerOf(const Value& v)
 
 Container::Container()
 {
+    heapCharge(kBytes);
     HeapList& h = heapList();
     gcNext = h.head;
     if (h.head) h.head->gcPrev = this;
@@ -134,6 +249,7 @@ Container::~Container()
     else h.head = gcNext;
     if (gcNext) gcNext->gcPrev = gcPrev;
     --h.count;
+    heapRelease(kBytes);
 }
 
 namespace {
@@ -237,10 +353,18 @@ Value makeFunction(std::string name, int params, NativeFn fn)
     return Value(std::move(f));
 }
 
-Value makeArray(std::vector<Value> items)
+Value makeArray(ValueList items)
 {
     auto a = std::make_shared<ArrayObj>();
     a->items = std::move(items);
+    return Value(std::move(a));
+}
+
+Value makeArray(std::span<const Value> items)
+{
+    chargeItems(items.size());
+    auto a = std::make_shared<ArrayObj>();
+    a->items.assign(items.begin(), items.end());
     return Value(std::move(a));
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ascript/parser/Budget.h"
+
 namespace client::ascript {
 
 class DY;
@@ -17,6 +19,32 @@ struct ObjectObj;
 struct FunctionObj;
 struct ClassObj;
 struct NativeObj;
+
+// A text value: immutable UTF-8 that knows its length in characters and,
+// once asked for a position, keeps a sparse index of character offsets, so
+// that length, charAt and the other members take constant time however long
+// the text is.
+struct TextRep {
+    explicit TextRep(std::string text);
+    ~TextRep();
+    TextRep(const TextRep&) = delete;
+    TextRep& operator=(const TextRep&) = delete;
+    const std::string s;
+    size_t length() const;
+    // The byte offset of character i (i up to length()).
+    size_t offset(size_t i) const;
+    // The character index at a byte offset where a character starts.
+    size_t indexAt(size_t byte) const;
+
+private:
+    static constexpr size_t kMarkEvery = 64;
+    void build() const;
+    mutable bool built_ = false;
+    mutable bool ascii_ = false;
+    mutable size_t length_ = 0;
+    mutable std::vector<size_t> marks_; // byte offset of every kMarkEvery-th character
+    mutable size_t charged_ = 0;
+};
 
 enum class VT : uint8_t { Undefined, Null, Bool, Number, String, Array, Object, Function, Class, Instance, Native };
 
@@ -33,7 +61,6 @@ public:
     Value(int64_t n) : t_(VT::Number), n_(static_cast<double>(n)) {}
     Value(std::string s);
     Value(const char* s) : Value(std::string(s)) {}
-    Value(std::shared_ptr<const std::string> s) : t_(VT::String), p_(std::const_pointer_cast<std::string>(s)) {}
     Value(std::shared_ptr<ArrayObj> a);
     Value(std::shared_ptr<ObjectObj> o);
     Value(std::shared_ptr<FunctionObj> f);
@@ -58,7 +85,8 @@ public:
 
     bool boolean() const { return b_; }
     double number() const { return n_; }
-    const std::string& str() const { return *static_cast<const std::string*>(p_.get()); }
+    const std::string& str() const { return static_cast<const TextRep*>(p_.get())->s; }
+    const TextRep& text() const { return *static_cast<const TextRep*>(p_.get()); }
     ArrayObj* array() const { return static_cast<ArrayObj*>(p_.get()); }
     ObjectObj* object() const { return static_cast<ObjectObj*>(p_.get()); }
     FunctionObj* function() const { return static_cast<FunctionObj*>(p_.get()); }
@@ -96,6 +124,9 @@ public:
 // The arrays, objects, functions and instances that may form reference
 // cycles. Each one is known to the cycle collector (Heap::collect).
 struct Container : std::enable_shared_from_this<Container> {
+    // Every container is charged to the script heap with a fixed size besides
+    // what its items take.
+    static constexpr size_t kBytes = 128;
     Container();
     virtual ~Container();
     Container(const Container&) = delete;
@@ -112,18 +143,30 @@ struct Container : std::enable_shared_from_this<Container> {
 // enumeration and the literal text form are the same on every run.
 class OrderedMap {
 public:
+    using Entries = std::vector<std::pair<std::string, Value>, HeapAllocator<std::pair<std::string, Value>>>;
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap& o);
+    OrderedMap& operator=(const OrderedMap& o);
+    ~OrderedMap() { heapRelease(keyBytes_); }
     Value* find(std::string_view key);
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value v);
     bool erase(std::string_view key);
     size_t size() const { return entries_.size(); }
-    const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
-    std::vector<std::pair<std::string, Value>>& entries() { return entries_; }
-    void clear() { entries_.clear(); index_.clear(); }
+    const Entries& entries() const { return entries_; }
+    Entries& entries() { return entries_; }
+    void clear()
+    {
+        entries_.clear();
+        index_.clear();
+        heapRelease(keyBytes_);
+        keyBytes_ = 0;
+    }
 
 private:
     void reindex();
-    std::vector<std::pair<std::string, Value>> entries_;
+    Entries entries_;
+    size_t keyBytes_ = 0; // the heap bytes of keys too long to stand in place
     std::unordered_map<std::string_view, size_t> index_; // only once the map has grown
 };
 
@@ -131,9 +174,11 @@ private:
 // long chain of nested arrays or objects cannot overflow the stack.
 void releaseDeferred(Value& v);
 
+using ValueList = std::vector<Value, HeapAllocator<Value>>;
+
 struct ArrayObj final : Container {
     ~ArrayObj() override;
-    std::vector<Value> items;
+    ValueList items;
     void forEachChild(const std::function<void(const Value&)>& f) const override;
     void clearChildren() override { items.clear(); }
 };
@@ -190,7 +235,8 @@ struct Heap {
 const std::string* internName(std::string_view name);
 
 Value makeFunction(std::string name, int params, NativeFn fn);
-Value makeArray(std::vector<Value> items = {});
+Value makeArray(ValueList items = {});
+Value makeArray(std::span<const Value> items);
 Value makeObject();
 
 } // namespace client::ascript
