@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
     if (has("--recycle")) {
         // A talk with the recycling NPC: its route docks the recycling panel
         // at the bag's right.
+        npcdialog::m_nNpcId = 86;
         npcdialog::getme().checknpcFun(86, 0);
     } else if (has("--warehouse")) {
         MsgProc_Item::porcessMsg(771, listMessage(2, {{10301, 99, 0, 0}, {30001, 50, 1, 0}, {10003, 1, 2, 0}}));

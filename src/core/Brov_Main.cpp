@@ -1,4 +1,5 @@
 #include "core/Brov_Main.h"
+#include "questMsg/npcdialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -572,6 +573,7 @@ void Brov_Main::startServices() {
     rankCenterDialog::Init();
     registerClientDialogs();
     MsgProc_Guild::Init();
+    npcdialog::registerMaker();
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {
@@ -1066,8 +1068,11 @@ void Brov_Main::toSelectServer() {
     if (auto* am = AssetManager::current()) am->removeAllSound();
     if (control::instance) {
         control::instance->m_cQuestPanel.cleanTaskpanelLst();
+        // The next role sees none of this role's quests.
+        control::instance->m_cQuestPanel.clearForNewRole();
         control::instance->hideTipIcons();
     }
+    npcdialog::clearForNewRole();
     SetGameProgress(PROG_LOGIN);
     if (!szAccount.empty() && jwSdk::getMe().getUser()) NewselectserverDialog::getme().loginISP(szAccount);
     if (chatDialog::instance) chatDialog::instance->clearAllRecords();

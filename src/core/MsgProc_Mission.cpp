@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/MsgProc.h"
-#include "core/StandInCalls.h"
 #include "platform/Log.h"
 #include "questMsg/MsgDef/QuestMessages.h"
 #include "questMsg/npcdialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/lua/stQuestClientDataEncoder.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
@@ -66,12 +66,24 @@ int MsgProc_Mission::ProcessMsg(int number, const Bytes& buffer)
     }
     case stQuestSendQuestInfo::value: {
         stQuestSendQuestInfo m(bytes);
-        // The ring and travel quest panels take their records.
-        if (m.info.questtype == npcdialog::_RANDOMSTARQUEST_ID_)
-            StandInCalls::note("randomStarDialog.setTaskInfo(" + std::to_string(m.info.id) + ")");
-        else if (m.info.questtype == npcdialog::_YOULITASK_ID)
-            StandInCalls::note("youlitaskdialog.setTaskInfo(" + std::to_string(m.info.id) + ")");
+        // The ring and travel quest panels take their records; a panel is
+        // built hidden when it does not exist yet.
+        const char* panel = m.info.questtype == npcdialog::_RANDOMSTARQUEST_ID_ ? "randomStarDialog"
+                            : m.info.questtype == npcdialog::_YOULITASK_ID     ? "youlitaskdialog"
+                                                                               : nullptr;
+        if (panel) {
+            hud::makeDialog(panel);
+            hud::callDialog(std::string(panel) + ".setTaskInfo", {std::to_string(m.info.id)});
+        }
         m.Clear();
+        return 0;
+    }
+    case TalkWithNPCDecoder::value: {
+        TalkWithNPCDecoder m(bytes);
+        const std::string document = std::move(m.document);
+        const int tmpId = int(m.GetInt("dwtmpid"));
+        m.Clear();
+        npcdialog::getme().addTalkText(tmpId, document, 0);
         return 0;
     }
     default: break;

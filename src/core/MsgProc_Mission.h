@@ -3,8 +3,10 @@
 
 namespace client {
 
-// The quest group's message handler. Of it this client has the script
-// channel so far: message 2329 carries one script command, which runs at once.
+// The quest group's message handler: the quest messages go to the HUD's
+// quest store, an NPC's talk (2309) to the NPC talk panel, the ring and
+// travel records (2331) to their panels, the script channel's text (2329) to
+// the script runner. Quest tips (2313) and unknown numbers are dropped.
 class MsgProc_Mission {
 public:
     static void Init();

@@ -33,6 +33,7 @@
 #include "ui/control.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+#include "questMsg/npcdialog.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
 #include "ui/login/NewselectserverDialog.h"
 #include "ui/login/loadmap.h"
@@ -194,6 +195,8 @@ void gamemap::startChange(MapEntry e) {
     me.set_m_szName(e.name);
     me.m_szTmpID = std::to_string(uint32_t(e.tmpId));
 
+    // The talk panel slides out (and the open dialogs then close).
+    if (npcdialog::instance) npcdialog::instance->setVisible(false);
     Brov_Main::m_TalkmonsterArr.clear();
     AvaterStageReadyEncoder::boisready = false;
     control::Target.reset();
@@ -416,17 +419,11 @@ void gamemap::finishChange() {
     if (isPkModelMap(m_nMapID)) LuaScript::sendLuaPack("onlinePKstatus");
     if (hud && me && m_nMapID == 1003 && me->m_nLevel < 45) hud->testFPs();
     if (hud && me && !hud->m_cQuestPanel.strGotoNext2.empty()) {
-        // Each link runs from "event:" to the next ">"; of those that walk to a
-        // point, the last one decides whether hunting starts on arrival.
-        const std::string& text = hud->m_cQuestPanel.strGotoNext2;
+        // Of the links that walk to a point, the last one decides whether
+        // hunting starts on arrival.
         std::string decisive;
-        for (size_t at = text.find("event:"); at != std::string::npos; at = text.find("event:", at + 1)) {
-            const size_t end = text.find('>', at);
-            std::string link = text.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
-            link.erase(std::remove(link.begin(), link.end(), '\''), link.end());
-            link.erase(std::remove(link.begin(), link.end(), '"'), link.end());
+        for (const std::string& link : questpanel::commandsOf(hud->m_cQuestPanel.strGotoNext2))
             if (link.find("findpoint") != std::string::npos) decisive = link;
-        }
         if (!decisive.empty()) {
             std::vector<std::string> fields;
             size_t from = 0;

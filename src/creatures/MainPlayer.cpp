@@ -1,4 +1,5 @@
 #include "creatures/MainPlayer.h"
+#include "questMsg/NpcSidePanel.h"
 
 #include "engine/AssetManager.h"
 
@@ -264,6 +265,8 @@ void MainPlayer::walkto(int nTargetX, int nTargetY, bool bomousedown)
             SetMotionState(enumCreature::STATE_WALK);
         }
     }
+    // Every accepted walk request checks the NPC side panels' distance.
+    NpcSidePanel::checkAll();
 }
 
 void MainPlayer::ClickSTART(int x, int y)

@@ -128,11 +128,11 @@ void taskCell::show(const taskVO& row)
     vo = row;
     _type = row._type;
     if (auto t = std::dynamic_pointer_cast<VzLabel>(findDeep(*this, 75))) {
-        t->setHVAlign("lt");
+        t->setHVAlign("topleft");
         t->setHtmlText(row._title);
     }
     if (auto b = std::dynamic_pointer_cast<VzLabel>(findDeep(*this, 76))) {
-        b->setHVAlign("lt");
+        b->setHVAlign("topleft");
         b->setWordWrap(true);
         b->setHtmlText(row._dis);
     }
@@ -223,6 +223,18 @@ void questpanel::frame()
     if (a <= 0) a = 0, pulse_ = 0.03f;
     else if (a >= 1) a = 1, pulse_ = -0.03f;
     frame_->setAlpha(a);
+}
+
+void questpanel::clearForNewRole()
+{
+    m_cQuestHash.clear();
+    MainquestID = 0;
+    MainquestStatus = 0;
+    for (std::string* t : {&strGotoNext, &strGotoNext2, &strGotoNext3, &strGotoNext4, &strGotoNext5, &strGotoNext6,
+                           &strGotoNext7, &strGotoNext8, &strGotoNext_final})
+        t->clear();
+    isCurTask = 0;
+    m_bMainIsFirst = true;
 }
 
 void questpanel::dispose()
@@ -785,10 +797,18 @@ std::vector<std::string> questpanel::commandsOf(const std::string& text)
     for (size_t at = low.find("event:"); at != std::string::npos;) {
         const size_t end = low.find('>', at);
         if (end == std::string::npos) break;
-        std::string cmd = text.substr(at, end - at + 1);
-        for (size_t p; (p = lower(cmd).find("event:")) != std::string::npos;) cmd.erase(p, 6);
-        for (const char* q : {"'>", "\">"})
-            for (size_t p; (p = cmd.find(q)) != std::string::npos;) cmd.erase(p, 2);
+        const char open = at > 0 ? text[at - 1] : '\0';
+        const size_t close = open == '"' || open == '\'' ? text.find(open, at) : std::string::npos;
+        std::string cmd;
+        if (close != std::string::npos && close < end) {
+            // A quoted href: its value exactly, whatever attributes follow it.
+            cmd = text.substr(at + 6, close - at - 6);
+        } else {
+            cmd = text.substr(at, end - at + 1);
+            for (size_t p; (p = lower(cmd).find("event:")) != std::string::npos;) cmd.erase(p, 6);
+            for (const char* q : {"'>", "\">"})
+                for (size_t p; (p = cmd.find(q)) != std::string::npos;) cmd.erase(p, 2);
+        }
         out.push_back(cmd);
         at = low.find("event:", end + 1);
     }

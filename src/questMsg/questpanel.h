@@ -79,6 +79,10 @@ public:
     int indextask2(int type) const;
     void showTaskLst();
     void cleanTaskpanelLst();
+    // On the way back to server selection: the store, the main quest, the
+    // goto texts and the current kind go, and the next role's first main
+    // quest update again does not walk.
+    void clearForNewRole();
     const std::vector<taskVO>& rows() const { return taskShowLst; }
     // A tap on a row; a y (global) is checked against the touch start.
     void clickdistribut(const taskVO& tvo, std::optional<float> locy = std::nullopt);
@@ -108,8 +112,10 @@ public:
     void ontouchtiggerLV(const taskVO& tvo);
 
     // ---- target links
-    // The commands of a text: each "event:" up to the next ">", without the
-    // "event:" and the closing quote.
+    // The commands of a text's target links, in text order: the quoted href
+    // value after "event:" (attributes after it stay out); an unquoted one
+    // runs up to the tag's ">", without the "event:" and a closing quote.
+    // Every reader of target links cuts them this way.
     static std::vector<std::string> commandsOf(const std::string& text);
     void analyticText(const std::string& str);
     void flyTicTest(const std::string& str);

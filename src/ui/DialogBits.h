@@ -10,6 +10,7 @@
 
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
+#include "component/VzDialog.h"
 #include "component/VzUIManager.h"
 #include "engine/BdfManager.h"
 
@@ -96,7 +97,14 @@ inline std::string text(std::string_view section, int index)
 inline void build(const std::string& layout, const std::shared_ptr<VzDialog>& dialog)
 {
     if (VzUIManager::createdialog(layout, dialog)) return;
+    const std::string name = dialog ? dialog->DialogName() : std::string();
     VzUIManager::createdialog(layout, dialog, std::string(R"({"dialog": {"rect": "383,184,600,400", "controls": []}})"));
+    // The box is registered under the layout's name: the dialog stays
+    // reachable under its own.
+    if (!dialog || name.empty() || name == layout) return;
+    if (VzUIManager::creategetmeDialog(layout) == dialog) VzUIManager::removegetmeDialog(layout);
+    dialog->setDialogName(name);
+    VzUIManager::registerBuiltDialog(dialog);
 }
 
 } // namespace client::bits

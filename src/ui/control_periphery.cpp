@@ -383,18 +383,8 @@ void control::StopautoRoad()
 void control::onFlyShoe()
 {
     if (Game::hasMainPlayer() && Game::mainPlayer().m_boAutoHoot) Game::mainPlayer().set_m_boAutoHoot(false);
-    // The road's target links ("event:...>"), or the whole road.
-    std::vector<std::string> commands;
-    std::string lower = cur_AutoRoadStr;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (size_t at = lower.find("event:"); at != std::string::npos; at = lower.find("event:", at + 1)) {
-        const size_t end = lower.find('>', at);
-        if (end == std::string::npos) break;
-        std::string cmd = cur_AutoRoadStr.substr(at + 6, end - at - 6);
-        for (const char* piece : {"'", "\""})
-            if (!cmd.empty() && cmd.back() == *piece) cmd.pop_back();
-        commands.push_back(cmd);
-    }
+    // The road's target links, or the whole road.
+    std::vector<std::string> commands = questpanel::commandsOf(cur_AutoRoadStr);
     if (commands.empty()) commands.push_back(cur_AutoRoadStr);
     for (const std::string& cmd : commands) {
         if (cmd.find("NA") != std::string::npos) continue;

@@ -33,6 +33,9 @@
 #include "core/ShellLoginHost.h"
 #include "component/VzLabel.h"
 #include "creatures/MainPlayer.h"
+#include "questMsg/npcdialog.h"
+#include "component/VzButton.h"
+#include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
 #include "ui/bag.h"
 #include "platform/Log.h"
@@ -140,6 +143,32 @@ protected:
     // tapped and entered (the map is still to come).
     bool enterRoadRole(uint16_t gamePort);
     size_t notes(const std::string& call) { return StandInCalls::count(call); }
+    // A touch on the stage that lands on the map (not on the HUD or a dialog).
+    bool onMap(platform::Point p)
+    {
+        const platform::DisplayObject* hit = rt().stage().hitTest(p);
+        Game* game = Game::getme();
+        return hit && game && !hit->isInside(game->UIRoot().get()) && !hit->isInside(game->OverUIRoot().get());
+    }
+    void tap(platform::Point p)
+    {
+        rt().stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+        rt().runFrames(1, 16);
+        rt().stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    }
+    // A point of a creature's body that a tap on the map reaches.
+    std::optional<platform::Point> bodyOf(const BaseCreature& c)
+    {
+        gamemap& map = gamemap::getme();
+        const platform::Point feet = map.cellToStage(c.m_nMapX, c.m_nMapY);
+        for (float dy = 0; dy < 160; dy += 4)
+            for (float dx = -24; dx <= 24; dx += 8) {
+                const platform::Point p{feet.x + dx, feet.y - dy};
+                const platform::Point rel{p.x - (c.x() * map.scaleX() + map.x()), p.y - (c.y() * map.scaleY() + map.y())};
+                if (c.inTouch(rel.x, rel.y) && onMap(p)) return p;
+            }
+        return std::nullopt;
+    }
     bool logged(const std::string& part) const
     {
         for (const auto& l : logLines)
@@ -349,6 +378,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
     ASSERT_TRUE(demo.is_object());
     // The wandering monsters stay away: the route is then the map's alone.
     demo["world"]["monsters"] = json::array();
+    demo["world"]["npcs"] = json::array({{{"type", 103}, {"dress", 3001}, {"x", 44}, {"y", 20}}});
     demo["steps"] = json::array({{{"on", {{"message", 1064}}}, {"timeout_ms", 50000}}});
     e2e::TestServerRun server("client_demo_walk", demo);
     ASSERT_TRUE(server.started());
@@ -367,17 +397,6 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
     ASSERT_EQ(std::make_pair(me.m_nMapX, me.m_nMapY), std::make_pair(47, 22));
     const platform::Point startOnStage = map.cellToStage(47, 22);
 
-    // A touch on the stage that lands on the map (not on the HUD).
-    auto onMap = [&](platform::Point p) {
-        const platform::DisplayObject* hit = rt().stage().hitTest(p);
-        Game* game = Game::getme();
-        return hit && game && !hit->isInside(game->UIRoot().get()) && !hit->isInside(game->OverUIRoot().get());
-    };
-    auto tap = [&](platform::Point p) {
-        rt().stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
-        rt().runFrames(1, 16);
-        rt().stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
-    };
     auto walkUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 1500 && !done(); ++i) rt().runFrames(1, 16); // at most 24 s of game time
         return done();
@@ -428,14 +447,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
     EXPECT_GE(cells.size(), size_t(2));
 
     // A tap on the NPC's body: its visit goes out and the player walks up to it.
-    std::optional<platform::Point> body;
-    const platform::Point feet = map.cellToStage(npc->m_nMapX, npc->m_nMapY);
-    for (float dy = 0; dy < 160 && !body; dy += 4)
-        for (float dx = -24; dx <= 24 && !body; dx += 8) {
-        const platform::Point p{feet.x + dx, feet.y - dy};
-        const platform::Point rel{p.x - (npc->x() * map.scaleX() + map.x()), p.y - (npc->y() * map.scaleY() + map.y())};
-        if (npc->inTouch(rel.x, rel.y) && onMap(p)) body = p;
-        }
+    const std::optional<platform::Point> body = bodyOf(*npc);
     ASSERT_TRUE(body) << "no point of the NPC's body is open to a tap";
     auto toNpc = [&] { return std::max(std::abs(me.m_nMapX - npc->m_nMapX), std::abs(me.m_nMapY - npc->m_nMapY)); };
     const int before = toNpc();
@@ -553,6 +565,60 @@ TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsTh
 
     EXPECT_EQ(server.finish(), 0);
     EXPECT_FALSE(e2e::receivedOf(server, 562).empty());
+}
+
+// The quest's NPC on the demo world: a tap on it visits it, its talk (2309)
+// comes up in the talk panel with the hand-in button of the completed main
+// quest and its rewards; the hand-in sends the quest function (2305), and the
+// server's answer hands the quest in and brings the next quest to the task
+// list's main row.
+TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestIn)
+{
+    json demo = demoScenario(60000);
+    ASSERT_TRUE(demo.is_object());
+    demo["world"]["monsters"] = json::array();
+    demo["world"]["quest"] = {{"status", 2}};
+    demo["steps"] = json::array({{{"on", {{"message", 1064}}}, {"timeout_ms", 50000}},
+                                 {{"on", {{"message", 2305}}},
+                                  {"timeout_ms", 50000},
+                                  {"expect", {{"fields", {{"questType", 0}, {"funcname", "hand_1001"}, {"showone", true}}}}}},
+                                 {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_npc_talk", demo);
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    std::shared_ptr<BaseCreature> npc;
+    ASSERT_TRUE(until([&] {
+        rt().runFrames(1, 16);
+        npc = CreatureManager::GetNpcByID(103);
+        return AvaterStageReadyEncoder::boisready && npc && control::instance &&
+               control::instance->m_cQuestPanel.MainquestStatus == 2;
+    }));
+    const std::optional<platform::Point> body = bodyOf(*npc);
+    ASSERT_TRUE(body);
+    advance(400);
+    tap(*body);
+    ASSERT_TRUE(until([&] {
+        rt().runFrames(1, 16);
+        return npcdialog::instance && npcdialog::instance->visible() && npcdialog::instance->getButton(10)->visible();
+    })) << "the talk panel with its hand-in button";
+    npcdialog& panel = *npcdialog::instance;
+    EXPECT_NE(panel.getLabel(3)->text().find("老兵"), std::string::npos) << panel.getLabel(3)->text();
+    EXPECT_EQ(panel.getPanel(34)->numChildren(), 4) << "the four rewards";
+    EXPECT_EQ(npcdialog::m_nNpcId, 103);
+
+    const std::weak_ptr<npcdialog> shown = npcdialog::instance;
+    panel.getButton(10)->onClick();
+    ASSERT_TRUE(until([&] {
+        rt().runFrames(1, 16);
+        const taskVO* row = control::instance->m_cQuestPanel.getvo(0);
+        return control::instance->m_cQuestPanel.MainquestID == 1002 && row && row->_title.find("再试身手") == 0;
+    })) << "the next quest's row";
+    EXPECT_FALSE(control::instance->m_cQuestPanel.getQuestInfo(1001)) << "handed in";
+    advance(400);
+    EXPECT_TRUE(shown.expired()) << "the panel slid out and is gone (the game's tick builds a new hidden one)";
+    EXPECT_EQ(server.finish(), 0);
 }
 
 namespace {

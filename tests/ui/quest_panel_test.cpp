@@ -232,7 +232,9 @@ TEST_F(QuestPanelTest, TargetLinksAreCutIntoCommandsAndWalkedOrFlown) {
     };
     const std::vector<Case> cases{
         {"<a href='event:findnpc`1001`46`44'>老兵</a>", {"findnpc`1001`46`44"}},
-        {"<a href=\"event:findnpc`1`2`3\" class=\"x\">a</a>", {"findnpc`1`2`3\" class=\"x"}},
+        // The quoted href value exactly: an attribute after it stays out.
+        {"<a href=\"event:findnpc`1`2`3\" class=\"x\">a</a>", {"findnpc`1`2`3"}},
+        {"<a href='event:findpoint`3`4`5' target='_x'>a</a>", {"findpoint`3`4`5"}},
         {"A" + link("sendluapack`a`1") + "B<A HREF=\"EVENT:sendluapack`b`2\">x</A>",
          {"sendluapack`a`1", "sendluapack`b`2"}},
         {"event:opendialog`x no bracket", {}},

@@ -44,7 +44,7 @@ protected:
         if (warehouseDialog::instance) warehouseDialog::instance->Close();
         control::m_boExpbloodpause = false;
         expaddedialog::m_boRunning = false;
-        npcdialog::m_curNpcDlgName.clear();
+        npcdialog::clearForNewRole();
         Game::setMainPlayer(nullptr);
         SocialTest::TearDown();
     }
@@ -134,7 +134,7 @@ TEST_F(Recycling, TheEquipRouteDocksThePanelBesideTheBag)
     BdfTestWriter w;
     w.table("clientdb_taskNpc_talk", {ICol("npcid"), ICol("limitelvl"), ICol("limiteZSlvl"), ICol("limitetaskid"), TCol("Uiname")},
             {std::vector{N(86), N(10), N(0), N(0), T("Equip_1")}, std::vector{N(90), N(50), N(0), N(0), T("Equip_1")},
-             std::vector{N(91), N(1), N(0), N(0), T("mining_1")}});
+             std::vector{N(91), N(1), N(0), N(0), T("fishing_1")}});
     ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
     mydb_gamecfg::reset();
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
@@ -147,12 +147,14 @@ TEST_F(Recycling, TheEquipRouteDocksThePanelBesideTheBag)
     sent.clear();
 
     EXPECT_FALSE(npcdialog::getme().checknpcFun(90, 0)) << "below the row's level the talk panel takes the talk";
-    EXPECT_EQ(StandInCalls::count("npcdialog.show"), 1u);
+    EXPECT_TRUE(npcdialog::instance && npcdialog::instance->shownOrLoading());
     EXPECT_FALSE(EquipRecoveryDialog::instance);
-    EXPECT_FALSE(npcdialog::getme().checknpcFun(91, 0)) << "a function panel this client lacks opens nothing";
+    EXPECT_TRUE(npcdialog::getme().checknpcFun(91, 0)) << "a route kind this client does not know opens nothing";
     EXPECT_FALSE(EquipRecoveryDialog::instance);
 
+    npcdialog::m_nNpcId = 86;
     ASSERT_TRUE(npcdialog::getme().checknpcFun(86, 0));
+    EXPECT_FALSE(npcdialog::instance) << "the talk panel closes for the recycling panel";
     runFor(200); // the pictures come in
     ASSERT_TRUE(EquipRecoveryDialog::instance && bag::instance);
     EquipRecoveryDialog& panel = *EquipRecoveryDialog::instance;

@@ -10,7 +10,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   features open to the player (script codes 192 and 19, "icons" and
   "unlocked") come with the echo;
 - the main quest of quests.py (the scenario's "quest" key): the quest list
-  (2311) with the echo, its completion (2307) with the first kill;
+  (2311) with the echo, its completion (2307) with the first kill; a visit of
+  an NPC (1064) with its talk (2309), the hand-in (2305) with the quest
+  handed in (2308) and the next quest (2306);
 - a move request (542): the player's cell is kept (the client walks by itself);
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
@@ -78,7 +80,8 @@ DEFAULT = {
         {"type": 1002, "dress": 2002, "x": 53, "y": 27, "hp": 20},
         {"type": 1002, "dress": 2002, "x": 55, "y": 21, "hp": 20},
     ],
-    "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}],
+    # The quest's NPC and the recycling NPC.
+    "npcs": [{"type": 103, "dress": 3001, "x": 44, "y": 20}, {"type": 86, "dress": 3001, "x": 44, "y": 24}],
     # What a death leaves on the ground, in turn: base id, count.
     "drops": [[30001, 2], [10004, 1], [10301, 5]],
     # The first bag cell the world fills (the scenario's own bag list holds
@@ -369,6 +372,12 @@ class World:
             self._wear(fields)
         elif number == 620 and conn is self.conn:
             self._use(fields)
+        elif number == 1064 and conn is self.conn:
+            npc = self.creatures.get(fields.get("dwtmpid", 0) & 0xFFFFFFFF)
+            if npc is not None and npc.kind == 2:
+                self.send([(2309, {"dwtmpid": npc.id, "dwscript": 0, "document": self.quest.talk(npc.type_id)})])
+        elif number == 2305 and conn is self.conn:
+            self.send(self.quest.on_select(str(fields.get("funcname", "")).rstrip("\0")))
         elif number == ranking.NUMBER and conn is self.conn:
             self.send([ranking.reply(fields)])
         elif number >> 8 == 42 and conn is self.conn:

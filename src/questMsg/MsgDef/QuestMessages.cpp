@@ -13,6 +13,18 @@ void needWhole(const ReadData& data, const StructBase& m, const char* what)
         throw StructError(std::string(what) + ": " + std::to_string(data->size()) + " bytes, needs " +
                           std::to_string(m.size()));
 }
+// The text of nCount bytes after the fixed part; a count past the bytes
+// refuses the message.
+std::string countedText(const ReadData& data, int fixed, int64_t count, const char* what, int& end)
+{
+    WireReader r(*data, size_t(fixed));
+    if (count < 0 || uint64_t(count) > r.remaining())
+        throw StructError(std::string(what) + ": text of " + std::to_string(count) + " bytes, " +
+                          std::to_string(r.remaining()) + " left");
+    std::string text = r.text(size_t(count), what);
+    end = int(r.position());
+    return text;
+}
 } // namespace
 
 stQuestCreate::stQuestCreate(ReadData data)
@@ -42,13 +54,9 @@ int stQuestDoing::read(ReadData data)
     const int n = Struct::read(data);
     targetdis.clear();
     if (!data) return n;
-    WireReader r(*data, size_t(n));
-    const int64_t count = GetInt("nCount");
-    if (count < 0 || uint64_t(count) > r.remaining())
-        throw StructError("stQuestDoing: target text of " + std::to_string(count) + " bytes, " +
-                          std::to_string(r.remaining()) + " left");
-    targetdis = r.text(size_t(count), "targetdis");
-    return int(r.position());
+    int end = n;
+    targetdis = countedText(data, n, GetInt("nCount"), "stQuestDoing.targetdis", end);
+    return end;
 }
 
 void stQuestDoing::Clear()
@@ -111,6 +119,44 @@ int stQuestSendQuestInfo::read(ReadData data)
 {
     needWhole(data, *this, "stQuestSendQuestInfo");
     return Struct::read(data);
+}
+
+TalkWithNPCDecoder::TalkWithNPCDecoder(ReadData data)
+{
+    AddProperty("dwtmpid", TYPE_DWORD);
+    AddProperty("dwscript", TYPE_DWORD);
+    AddProperty("nCount", TYPE_INT);
+    read(data);
+}
+
+int TalkWithNPCDecoder::read(ReadData data)
+{
+    needWhole(data, *this, "TalkWithNPCDecoder");
+    const int n = Struct::read(data);
+    document.clear();
+    if (!data) return n;
+    int end = n;
+    document = countedText(data, n, GetInt("nCount"), "TalkWithNPCDecoder.document", end);
+    return end;
+}
+
+void TalkWithNPCDecoder::Clear()
+{
+    document.clear();
+    Struct::Clear();
+}
+
+SelectTalkOptionEncoder::SelectTalkOptionEncoder()
+{
+    AddProperty("questType", TYPE_BYTE);
+    AddProperty("funcname", TYPE_STRING, FUNCNAME_LEN);
+    AddProperty("showone", TYPE_BOOL);
+    AddProperty("szinput", TYPE_STRING, _MAX_NAME_LEN);
+    AddProperty("chooseidx", TYPE_INT);
+    AddProperty("dilogngc", TYPE_INT);
+    AddProperty("btCostType", TYPE_BYTE);
+    read(std::nullopt);
+    cmd(value);
 }
 
 } // namespace client

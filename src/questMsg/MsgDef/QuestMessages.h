@@ -59,4 +59,24 @@ public:
     stQuestInfo info;
 };
 
+// 2309: an NPC's talk: the NPC creature's temporary id, the script id, then
+// nCount bytes of the talk document (GB2312 on the wire, UTF-8 here).
+class TalkWithNPCDecoder : public Struct {
+public:
+    static constexpr int value = 2309;
+    explicit TalkWithNPCDecoder(ReadData data = std::nullopt);
+    int read(ReadData data) override;
+    void Clear() override;
+    std::string document;
+};
+
+// 2305: the player's choice in a talk; the hand-in fills questType 0, the
+// quest function and showone. 175 bytes after the head.
+class SelectTalkOptionEncoder : public Struct {
+public:
+    static constexpr int value = 2305;
+    static constexpr int FUNCNAME_LEN = 116;
+    SelectTalkOptionEncoder();
+};
+
 } // namespace client

@@ -50,3 +50,20 @@ def register(reg):
         ("location", "i8"),
         ("info", "record", "stQuestInfo"),
     ])
+    # An NPC's talk: the talk document (GB2312 XML) after the NPC's temporary id.
+    reg.message(2309, "TalkWithNPCDecoder", [
+        ("dwtmpid", "u32"),
+        ("dwscript", "u32"),
+        ("nCount", "i32"),
+        ("document", "tailtext", "nCount"),
+    ])
+    # The player's choice in a talk (client to server); the hand-in names the quest function.
+    reg.message(2305, "SelectTalkOptionEncoder", [
+        ("questType", "i8"),
+        ("funcname", "text", 116),
+        ("showone", "bool"),
+        ("szinput", "text", 48),
+        ("chooseidx", "i32"),
+        ("dilogngc", "i32"),
+        ("btCostType", "i8"),
+    ])

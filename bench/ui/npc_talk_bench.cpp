@@ -1,0 +1,56 @@
+// Reading an NPC talk document of 60 options (quest option, button mode,
+// rewards, quest function and the activity panel's content) against parsing
+// the same XML alone with the same parser, in the same run. Counter: ratio
+// (reading over parsing; target at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "questMsg/NpcTalkDocument.h"
+
+using namespace client;
+
+namespace {
+
+std::string makeDocument()
+{
+    std::string d = "<r npcname='老兵' text='江湖险恶,小心行事。<br>多加保重。' id='88' dng='0' loop='0'>";
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = std::to_string(i);
+        d += "<q t='选项" + n + "' tt='说明" + n + "' f='npc_func_" + n + "#arg*" + n + "*1' isn='" +
+             (i == 30 ? "1" : "") + "' qid='" + (i == 45 ? "12" : "0") + "' ty='0' text='任务" + n + "'>";
+        if (i == 45) d += "<j><i id='101' co='3'/><i id='102' co='1'/><i id='103' co='5'/></j>";
+        d += "</q>";
+    }
+    d += "<quest><e qid='12' f='hand_12'/></quest></r>";
+    return d;
+}
+
+void BM_TalkDocument(benchmark::State& state)
+{
+    const std::string doc = makeDocument();
+    double parseNs = 0, readNs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        pugi::xml_document x;
+        benchmark::DoNotOptimize(x.load_buffer(doc.data(), doc.size(), pugi::parse_default, pugi::encoding_utf8));
+        const auto t1 = std::chrono::steady_clock::now();
+        NpcTalkDocument t = NpcTalkDocument::read(doc);
+        benchmark::DoNotOptimize(t);
+        const auto t2 = std::chrono::steady_clock::now();
+        parseNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        readNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["parse_us"] = parseNs / n / 1000;
+    state.counters["read_us"] = readNs / n / 1000;
+    state.counters["ratio"] = parseNs > 0 ? readNs / parseNs : 0;
+}
+BENCHMARK(BM_TalkDocument)->MinTime(0.5);
+
+} // namespace
+
+BENCHMARK_MAIN();
