@@ -44,6 +44,7 @@
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "sdk/yaya/yayasdk.h"
+#include "launcher/Utils.h"
 #include "launcher/jwsdkLoader.h"
 #include "StructDefines/stMapItem.h"
 #include "worker/LoadWorker.h"
@@ -285,6 +286,14 @@ void Brov_Main::reset() {
     updateRequest().reset();
 }
 
+platform::HttpRequest Brov_Main::contentRequest(const std::string& url) {
+    platform::HttpRequest req;
+    req.url = url;
+    req.kind = platform::HttpRequest::Kind::Content;
+    req.redirectAllowed = [](const std::string& next) { return launcher::Utils::addressAllowed(next); };
+    return req;
+}
+
 Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     : runtime_(runtime), settings_(std::move(settings)) {
     http_ = std::make_unique<platform::HttpClient>();
@@ -318,10 +327,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
         auto services = AssetManager::Services::fromSystem(SystemUtil::getme(), runtime_.clock());
         platform::HttpClient* http = http_.get();
         services.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-            platform::HttpRequest req;
-        req.url = url;
-        req.kind = platform::HttpRequest::Kind::Content;
-        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+        http->request(contentRequest(url), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
         };
         services.sound = runtime_.service<platform::Sound>();
         fileWorker_ = std::make_unique<LoadWorkerFileWorker>();
@@ -535,10 +541,7 @@ void Brov_Main::checkLoadWorker() {
     in.cdn = AssetManager::szRemoteCDNUrl;
     platform::HttpClient* http = http_.get();
     in.fetch = [http](const std::string& url, std::function<void(bool, platform::Bytes)> done) {
-        platform::HttpRequest req;
-        req.url = url;
-        req.kind = platform::HttpRequest::Kind::Content;
-        http->request(std::move(req), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
+        http->request(contentRequest(url), [done = std::move(done)](const platform::HttpResponse& r) { done(r.ok, r.body); });
     };
     std::weak_ptr<bool> alive = alive_;
     LoadWorkerModuleCheck::run(in, [this, alive](LoadWorkerModuleCheck::Outcome o) {

@@ -8,6 +8,7 @@
 
 #include "engine/HashMap.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/Timers.h"
 #include "platform/display/Rectangle.h"
@@ -78,6 +79,11 @@ public:
     static inline std::string szAccount;
     static inline std::string szLoginTime;
     static inline bool isISP = false;
+
+    // A request for the content server: its redirects are followed only to
+    // an address the first one could have been (https, or a plain-http host
+    // the settings allow), checked on every hop.
+    static platform::HttpRequest contentRequest(const std::string& url);
     static inline std::string szISPCheckParams;
     static inline std::string nSvrZoneid;
     static inline std::string nTrueZoneid;
