@@ -69,7 +69,8 @@ private:
     struct FontLess {
         using is_transparent = void;
         template <class A, class B> bool operator()(const A& a, const B& b) const {
-            return std::tie(a.file, a.size, a.bold) < std::tie(b.file, b.size, b.bold);
+            using View = std::tuple<std::string_view, int, bool>;
+            return View(a.file, a.size, a.bold) < View(b.file, b.size, b.bold);
         }
     };
     std::filesystem::path defaultFile_;
