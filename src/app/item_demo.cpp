@@ -113,9 +113,11 @@ int main(int argc, char** argv) {
     // The game root's frame step drives the shared icon tick that animates
     // the god items' frames, as in the client.
     auto game = Game::create();
-    rt.nativeFrameHandler = [&engine, game] {
-        engine.beginFrame();
-        engine.runStageTimers();
+    // A structured binding cannot be captured by every compiler: name it.
+    auto& stageEngine = engine;
+    rt.nativeFrameHandler = [&stageEngine, game] {
+        stageEngine.beginFrame();
+        stageEngine.runStageTimers();
         game->onNativeEnterFrame();
     };
     const auto config = rt.folders().application / "assets/config";
