@@ -56,7 +56,10 @@ void show(const std::string& name)
     if (!npcdialog::openByName(name)) throw std::runtime_error(name + " cannot be shown");
 }
 
-void cover() { control::getme().setBGpanelVisible(true); }
+void cover()
+{
+    if (control::instance) control::instance->setBGpanelVisible(true);
+}
 
 std::string npcNameMarkup(int npcid)
 {
@@ -88,10 +91,7 @@ std::string infoText(const control::TaskInfo& info, const char* key)
 
 } // namespace
 
-bool npcdialog::openByName(const std::string& name)
-{
-    return hud::showDialog(name) || FeatureStandIn::open(name) != nullptr;
-}
+bool npcdialog::openByName(const std::string& name) { return hud::openDialog(name); }
 
 const char* npcdialog::dialogOfKey(const std::string& key)
 {
@@ -331,7 +331,7 @@ void npcdialog::closeOtherNpcDialog()
     auto keep = std::static_pointer_cast<npcdialog>(sharedFromThis());
     for (size_t i = 0; i < std::size(kNpcDialogKeys); ++i) {
         if (m_curNpcDlgName == kNpcDialogKeys[i]) continue;
-        if (auto d = hud::liveDialog(VzDialog::NPC_DIALOG[i])) control::getme().ClosethisDialog(d.get());
+        if (auto d = hud::liveDialog(VzDialog::NPC_DIALOG[i]); d && control::instance) control::instance->ClosethisDialog(d.get());
     }
     const std::string& k = m_curNpcDlgName;
     if (k == "equipRecovery" || k == "transferman" || k == "expFb" || k == "warehouse") cover();
