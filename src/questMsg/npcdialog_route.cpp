@@ -56,10 +56,7 @@ void show(const std::string& name)
     if (!npcdialog::openByName(name)) throw std::runtime_error(name + " cannot be shown");
 }
 
-void cover()
-{
-    if (control::instance) control::instance->setBGpanelVisible(true);
-}
+void cover() { control::getme().setBGpanelVisible(true); }
 
 std::string npcNameMarkup(int npcid)
 {
@@ -331,7 +328,7 @@ void npcdialog::closeOtherNpcDialog()
     auto keep = std::static_pointer_cast<npcdialog>(sharedFromThis());
     for (size_t i = 0; i < std::size(kNpcDialogKeys); ++i) {
         if (m_curNpcDlgName == kNpcDialogKeys[i]) continue;
-        if (auto d = hud::liveDialog(VzDialog::NPC_DIALOG[i]); d && control::instance) control::instance->ClosethisDialog(d.get());
+        if (auto d = hud::liveDialog(VzDialog::NPC_DIALOG[i])) control::getme().ClosethisDialog(d.get());
     }
     const std::string& k = m_curNpcDlgName;
     if (k == "equipRecovery" || k == "transferman" || k == "expFb" || k == "warehouse") cover();
