@@ -201,6 +201,36 @@ TEST_F(Hubs, FestivalNavigationKinds)
     EXPECT_TRUE(control::showBGPanel) << "the cover shows again for the treasure dialog";
 }
 
+TEST_F(Hubs, TheWheelSpinsToTheBetAndAClearedWheelTakesTheNextBet)
+{
+    auto& h = festival();
+    fest("29+x+1+1+3+1001+1");
+    EXPECT_FALSE(h.turntable()) << "a bet reply before the wheel's first opening is ignored";
+    fest("0+29+3");
+    ASSERT_TRUE(h.turntable());
+    fest("28+0+5次+1+2+0+1001=1-1002=2-1003=3");
+    EXPECT_EQ(h.getLabel(YunFestivalDialog::WHEEL_CHANCES)->text(), "5次");
+    ASSERT_EQ(h.sectorSlots().size(), 8u);
+    EXPECT_EQ(h.sectorSlots()[1]->getCount(), 2);
+    skipCalls();
+    press(h.getButton(YunFestivalDialog::WHEEL_BET_BTN));
+    EXPECT_EQ(newCalls(), Calls{"JieRi_zhuanpan_sys(YunFestivalDialog`29,1)"});
+    fest("29+4次+1+2+3+1001+1");
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_TRUE(h.turntable()->isRuning());
+    press(h.getButton(YunFestivalDialog::WHEEL_BET_BTN));
+    EXPECT_TRUE(newCalls().empty()) << "no bet while the pointer turns";
+
+    fest("0+3");
+    EXPECT_FALSE(h.turntable()->isRuning()) << "the kind cleared mid-spin leaves the wheel idle";
+    EXPECT_TRUE(h.sectorSlots().empty());
+    fest("0+29");
+    EXPECT_EQ(h.sectorSlots().size(), 8u) << "its slots are made again";
+    skipCalls();
+    press(h.getButton(YunFestivalDialog::WHEEL_BET_BTN));
+    EXPECT_EQ(newCalls(), Calls{"JieRi_zhuanpan_sys(YunFestivalDialog`29,1)"}) << "and the next bet goes out";
+}
+
 TEST_F(Hubs, KindPictureNamesArePlainNames)
 {
     LogCapture log;

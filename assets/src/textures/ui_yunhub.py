@@ -46,14 +46,15 @@ def wheel(size, sectors):
     return img
 
 
-def pointer(w, h):
+def pointer(w, h, hub_y):
+    """Tip up, its hub (where it turns) at (w / 2, hub_y)."""
     img = drawing.canvas(w, h)
     cx = w / 2
-    for y in range(h - 20):
-        half = (y / (h - 20)) * (w / 2 - 6) + 2
+    for y in range(hub_y):
+        half = (y / hub_y) * (w / 2 - 6) + 2
         drawing.fill_rect(img, int(cx - half), y, int(2 * half) + 1, 1, (250, 240, 220, 255))
-    drawing.circle(img, cx, h - 17, 16, (250, 240, 220, 255))
-    drawing.circle(img, cx, h - 17, 8, (170, 60, 40, 255))
+    drawing.circle(img, cx, hub_y, 16, (250, 240, 220, 255))
+    drawing.circle(img, cx, hub_y, 8, (170, 60, 40, 255))
     return img
 
 
@@ -72,5 +73,5 @@ def draw(out):
     drawing.circle(dot, 12, 12, 11, (255, 255, 255, 255))
     drawing.circle(dot, 12, 12, 9, (230, 30, 30, 255))
     save(dot, out, "yun_reddot_1")
-    save(wheel(300, 8), out, "yun_wheel_1")
-    save(pointer(36, 120), out, "yun_pointer_1")
+    save(wheel(260, 8), out, "yun_wheel_1")
+    save(pointer(36, 90, 68), out, "yun_pointer_1")

@@ -145,6 +145,19 @@ def festival_layout():
     button(251, (300, 140, 170, 56), 306, "进入副本", "festival_btn")
     button(252, (300, 140, 170, 56), 314, "前往商人", "festival_btn")
     button(253, (300, 140, 170, 56), 328, "前往寻宝", "festival_btn")
+    # kind 29: the wheel, its eight sector slots, the pointer and the bet button
+    import math
+    panel(329, (290, 270, 770, 224))
+    panel(120, (20, -40, 260, 260), 329, "yun_wheel", "1")
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
+        panel(121 + k, (cx - 30, cy - 30, 60, 60), 120)
+    # the pointer's hub (17, 68 in its picture) on the wheel's centre
+    panel(131, (20 + 130 - 17, -40 + 130 - 68, 36, 90), 329, "yun_pointer", "1")
+    label(133, (330, 20, 420, 40), 329, "", "0xffe9a0", 24)
+    label(134, (330, 70, 420, 60), 329, "每次抽奖消耗节日积分，奖励随机获得", "0xdddddd", 20)
+    button(132, (420, 150, 170, 56), 329, "抽奖", "festival_btn")
     panel(330, (290, 270, 770, 224))
     label(221, (0, 30, 770, 60), 330, "材料兑换：消耗材料兑换所需物品", "0xffffff", 22, 0)
 

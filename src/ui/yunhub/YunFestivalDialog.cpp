@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "component/VzButton.h"
+#include "component/VzLabel.h"
 #include "core/mydb_gamecfg.h"
+#include "ui/item/itembox.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -121,6 +123,7 @@ void YunFestivalDialog::initCurCell(int kind)
     case 8: wireOnce(ENTER_SHARED_BTN, [this] { enterMap(); }); return;
     case 14: wireOnce(MERCHANT_BTN, [this] { goToMerchant(); }); return;
     case 28: wireOnce(TREASURE_BTN, [this] { treasureLink(); }); return;
+    case 29: openWheel(); break;
     default: break;
     }
     auto it = kinds().find(kind);
@@ -157,6 +160,24 @@ bool YunFestivalDialog::exchangeLink() { return followLink(treasure2dialog::chec
 
 void YunFestivalDialog::onKindMsg(int sub, const award::Fields& f)
 {
+    if (sub == 28 || sub == 29) {
+        // The wheel's replies need the wheel of this hub.
+        if (!wheel_) return;
+        if (auto l = getLabel(WHEEL_CHANCES)) l->setText(f.size() > (sub == 28 ? 2u : 1u) ? f[sub == 28 ? 2 : 1] : "");
+        if (sub == 29) {
+            if (f.size() > 4)
+                if (const auto sector = award::int32(f[4])) wheel_->startRotate(*sector);
+            return;
+        }
+        const size_t begin = award::getAwardBegin(f);
+        if (begin < f.size()) {
+            const auto items = award::cut(f[begin], '-');
+            for (size_t k = 0; k < sectorSlots_.size(); ++k) {
+                const auto a = k < items.size() ? award::AwardItem::parse(items[k]) : award::AwardItem{};
+                sectorSlots_[k]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+            }
+        }
+    }
     // The castle siege, the lucky box, the mystery shop and the wheel's bet
     // result keep their own data; every other reply feeds the cache of the
     // selected kind.
@@ -164,8 +185,45 @@ void YunFestivalDialog::onKindMsg(int sub, const award::Fields& f)
     setActData(f, s_actDatas);
 }
 
-void YunFestivalDialog::removeUnusedActByKey(int /*kind*/) {}
+void YunFestivalDialog::openWheel()
+{
+    if (!wheel_) {
+        wheel_ = std::make_unique<Turntable>(getPanel(WHEEL_POINTER), TURNTABLE_SCORES, nullptr, TURNTABLE_PIVOT_X,
+                                             TURNTABLE_PIVOT_Y);
+        if (auto b = getButton(WHEEL_BET_BTN))
+            b->addActionListener([this](platform::Event&) {
+                if (wheel_ && !wheel_->isRuning()) call("JieRi_zhuanpan_sys", "29,1");
+            });
+    }
+    if (!sectorSlots_.empty()) return;
+    for (int k = 0; k < TURNTABLE_SCORES; ++k) {
+        auto panel = getPanel(WHEEL_SECTOR_FIRST + k);
+        if (!panel) continue;
+        auto slot = award::makeSlot({});
+        slot->setScale(60.0f / float(itembox::ITEM_WIDTH));
+        panel->addChild(slot);
+        sectorSlots_.push_back(slot);
+    }
+}
 
-void YunFestivalDialog::clearAllKinds() {}
+void YunFestivalDialog::clearWheelSlots()
+{
+    for (auto& s : sectorSlots_) s->removeFromParent(true);
+    sectorSlots_.clear();
+}
+
+void YunFestivalDialog::removeUnusedActByKey(int kind)
+{
+    if (kind != 29) return;
+    // The wheel stops where it is and takes the next bet.
+    if (wheel_) wheel_->clear();
+    clearWheelSlots();
+}
+
+void YunFestivalDialog::clearAllKinds()
+{
+    wheel_.reset();
+    clearWheelSlots();
+}
 
 } // namespace client

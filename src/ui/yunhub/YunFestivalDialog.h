@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunHubDialog.h"
 
 namespace client {
+
+class itembox;
 
 class YunFestivalDialog : public YunHubDialog {
 public:
@@ -41,6 +44,13 @@ public:
 
     YunFestivalDialog();
 
+    // The turntable kind's wheel: layout ids of its page.
+    static constexpr int WHEEL_POINTER = 131, WHEEL_BET_BTN = 132, WHEEL_CHANCES = 133;
+    static constexpr int WHEEL_SECTOR_FIRST = 121, TURNTABLE_SCORES = 8;
+    static constexpr float TURNTABLE_PIVOT_X = 17, TURNTABLE_PIVOT_Y = 68;
+    Turntable* turntable() const { return wheel_.get(); }
+    const std::vector<std::shared_ptr<itembox>>& sectorSlots() const { return sectorSlots_; }
+
     // Treasure links: true when the dialog opens (the hub then closes and the
     // modal cover shows again for it).
     bool treasureLink();
@@ -60,7 +70,12 @@ private:
     void goToMerchant();
     bool followLink(bool opened);
 
+    void openWheel();
+    void clearWheelSlots();
+
     std::map<int, bool> wired_;
+    std::unique_ptr<Turntable> wheel_;
+    std::vector<std::shared_ptr<itembox>> sectorSlots_;
 };
 
 } // namespace client
