@@ -97,11 +97,11 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14), sent as the HUD's script codes 192 and 19 with the echo; icons 27
-    # and 30 open the merge-server and festival hubs.
-    "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_btn=opendialog*YunMergeSerDialog",
-              "30=3=control_btn=opendialog*YunFestivalDialog"],
-    "unlocked": [10, 12, 14],
+    # 14, the merge-server and festival hubs' icons 27 and 30), sent as the
+    # HUD's script codes 192 and 19 with the echo.
+    "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
+              "30=3=control_icon_jieri=opendialog*YunFestivalDialog"],
+    "unlocked": [10, 12, 14, 27, 30],
 }
 
 
