@@ -22,6 +22,7 @@
 #include "platform/display/TouchEvent.h"
 #include "questMsg/npcdialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/randomStar/randomStarDialog.h"
@@ -769,7 +770,9 @@ void questpanel::ontouchtiggerLV(const taskVO& tvo)
         const std::vector<std::string> f = split(it->second, '%');
         const std::string arg = f.size() > 1 ? f[1] : std::string();
         if (f[0] == "openui") {
-            if (arg == "fbui") StandInCalls::note("expFbDialog.open");
+            if (arg == "fbui") {
+                if (hud::showDialog("expFbDialog") && control::instance) control::instance->setBGpanelVisible(true);
+            }
             else if (arg == "activedialog") StandInCalls::note("activeDialog.open");
             else if (arg == "receqeve") StandInCalls::note("activeDialog.setRecEVE");
             stopAutoRoad();

@@ -8,6 +8,8 @@
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/achievement/achievementdialog.h"
 #include "ui/bag.h"
+#include "ui/copy/FBInfoDialog.h"
+#include "ui/copy/expFbDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/expaddedialog.h"
@@ -48,6 +50,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"characterDialog", single<characterDialog>},
         {"exploitDialog", single<exploitDialog>},
         {"forgingDialog", single<forgingDialog>},
+        {"expFbDialog", single<expFbDialog>},
         {"expaddedialog", single<expaddedialog>},
         {"mainiconalertdialog", single<mainiconalertdialog>},
         {"minimapDialog", single<minimapDialog>},
@@ -70,6 +73,8 @@ void registerClientDialogs()
     // The calls the HUD makes on the invitation tip; the cross-server match
     // window is not in this client and keeps its stand-in.
     KfyzTeamTip::registerMaker();
+    FBInfoDialog::registerMaker();
+    Dailydecision::registerMaker();
     kf_zqhdialog::registerMaker();
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();

@@ -29,6 +29,7 @@ A row is the item id (16 hexadecimal digits), base id, count, cell.
 import asyncio
 import re
 
+import forging
 import packets
 
 CALL = re.compile(r"^(\w+)\((.*)\)$")
@@ -58,6 +59,8 @@ class Inventory:
         self.shop_first = spec.get("shop_first", 30)
         # New ids of bought items count up from here (the low byte first).
         self.next_bought = int.from_bytes(bytes.fromhex(spec.get("shop_ids", "0000000000000009")), "little")
+        # The forging window's and the dungeon road's calls (forging.py).
+        self.forging = forging.Forging(self, spec.get("forging"))
 
     # ---- sending -----------------------------------------------------
 
@@ -167,3 +170,5 @@ class Inventory:
                 self._loop_use(m.group(2))
             elif m.group(1) == "SuiShengShangDian_BuyItem":
                 self._buy(m.group(2))
+            else:
+                self.forging.on_call(m.group(0))
