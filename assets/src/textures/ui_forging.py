@@ -55,8 +55,8 @@ def arrow(left):
     img = drawing.rounded_panel(28, 80, 8, (60, 45, 30, 240), GOLD, 2)
     for dy in range(-12, 13):
         half = 12 - abs(dy)
-        x = 8 if left else 20 - half
-        drawing.fill_rect(img, x if left else x, 40 + dy, half, 1, (255, 230, 170, 255))
+        x = 20 - half if left else 8
+        drawing.fill_rect(img, x, 40 + dy, half, 1, (255, 230, 170, 255))
     return img
 
 
