@@ -13,6 +13,7 @@
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
 #include "engine/BdfManager.h"
+#include "platform/Log.h"
 
 namespace client::bits {
 
@@ -84,6 +85,15 @@ inline void cloneRow(VzComponent& row, VzComponent& tmpl)
 {
     row.clone(tmpl);
     copyCaptions(row, tmpl);
+}
+
+// A payload's list cut short at `max` entries; the rest is logged, not read.
+inline void capList(std::vector<std::string>& list, size_t max, std::string_view tag, std::string_view what)
+{
+    if (list.size() <= max) return;
+    platform::logWarn(tag, std::string(what) + " of " + std::to_string(list.size()) + " entries; the entries past " +
+                               std::to_string(max) + " are dropped");
+    list.resize(max);
 }
 
 inline std::string text(std::string_view section, int index)

@@ -40,6 +40,8 @@ protected:
             if (d) d->Close();
         bag::m_cAllItemMap.clear();
         control::DailyCopyID = 0;
+        // The calls registered for the dialogs go with them.
+        hud::resetCalls();
         SocialTest::TearDown();
     }
     std::shared_ptr<VzLabel> fbLabel(int id) { return FBInfoDialog::getme().getLabel(id); }

@@ -61,6 +61,8 @@ protected:
         bag::m_cAllItemMap.clear();
         characterDialog::resetModel();
         Game::setMainPlayer(nullptr);
+        // The calls registered for the dialogs go with them.
+        hud::resetCalls();
         SocialTest::TearDown();
     }
     static constexpr std::pair<int, int> kBases[] = {{12, 12}, {10, 12}, {9, 12}, {12, 0}};

@@ -6,6 +6,7 @@
 
 #include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
+#include "ui/hud/HudDialogs.h"
 #include "component/VzListBox.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
@@ -99,6 +100,8 @@ TEST_F(HudMapModes, MapRowsSetPanelsFlagsAndSidePanels) {
 }
 
 TEST_F(HudMapModes, DungeonInfoKeepsItsHudAndTheExitCallsEachEventsLeave) {
+    // What the HUD hands the dungeon panel, seen as notes: no panel plugged in.
+    client::hud::resetCalls();
     player(50);
     control& h = hud();
     gamemap::getme().setMapIdForTest(3002);

@@ -161,11 +161,7 @@ void FBInfoDialog::setAwards(const std::string& str, const std::string& type)
     awards_.clear();
     if (str.empty()) return;
     std::vector<std::string> entries = bits::cut(str, '-');
-    if (entries.size() > kMaxAwards) {
-        platform::logWarn(kTag, "an award list of " + std::to_string(entries.size()) + " entries; the entries past " +
-                                    std::to_string(kMaxAwards) + " are dropped");
-        entries.resize(kMaxAwards);
-    }
+    bits::capList(entries, kMaxAwards, kTag, "an award list");
     const float scale = float(ITEM_WITH) / float(itembox::ITEM_WIDTH);
     for (size_t i = 0; i < entries.size(); ++i) {
         auto box = std::make_shared<itembox>();

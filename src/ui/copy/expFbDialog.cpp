@@ -154,11 +154,7 @@ void expFbDialog::setshowInfo(const std::string& count, const std::string& items
     awards_.clear();
     if (items.empty()) return;
     std::vector<std::string> list = bits::cut(items, '-');
-    if (list.size() > kMaxAwards) {
-        platform::logWarn(kTag, "an award list of " + std::to_string(list.size()) + " entries; the entries past " +
-                                    std::to_string(kMaxAwards) + " are dropped");
-        list.resize(kMaxAwards);
-    }
+    bits::capList(list, kMaxAwards, kTag, "an award list");
     for (size_t i = 0; i < list.size(); ++i) {
         auto box = std::make_shared<itembox>();
         box->init();

@@ -631,11 +631,7 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
     std::vector<std::string> f = bits::cut(fields[0], '+');
-    if (f.size() > kMaxFields) {
-        platform::logWarn(kTag, "a reply of " + std::to_string(f.size()) + " fields; the fields past " +
-                                    std::to_string(kMaxFields) + " are dropped");
-        f.resize(kMaxFields);
-    }
+    bits::capList(f, kMaxFields, kTag, "a reply");
     int sub = 0, code = 0;
     if (!bits::exactInt(f[0], sub)) sub = -1;
     const bool hasCode = f.size() > 1 && bits::exactInt(f[1], code);
