@@ -215,7 +215,7 @@ void YunMergeSerDialog::initCurCell(int kind)
         if (!m_bTLHaveInited) {
             m_bTLHaveInited = true;
             for (const auto& entry : ID_BTN) {
-                const int id = entry.second; // a plain name: clang captures no structured binding
+                const int id = entry.second; // a plain name: clang cannot capture a structured binding
                 if (auto b = getButton(id))
                     b->addActionListener([this, id](platform::Event&) {
                         auto it = BTN_ID.find(id);
