@@ -36,6 +36,11 @@
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/tipmsg/stagenoticelabel.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "component/VzEdit.h"
+#include "platform/Gb2312.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/chatsystem/chatDialog.h"
 
 using namespace client;
 
@@ -321,7 +326,9 @@ TEST_F(WorldHandler, ABannerLineIsShownWholeAndPlainAndChangesNothing) {
     EXPECT_FALSE(hud.wh_no_reconnect);
     EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty());
     // The chat window and the ticker get the same text; the ticker draws no bold.
-    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(8,维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;)"), 1u);
+    ASSERT_TRUE(chatDialog::msgs.exists(0));
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().type, 8);
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().msg, "维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;");
     ASSERT_FALSE(hud.periphery()->ticker().rows().empty());
     EXPECT_EQ(hud.periphery()->ticker().rows().back().find("<b>"), std::string::npos);
 
