@@ -51,7 +51,7 @@ class Chat:
     def spoken(self):
         """One round of the world's own lines."""
         self.turn += 1
-        host = "http://127.0.0.1:%d/voice/%d.amr" % (self.world.server.http_port or 0, self.turn)
+        host = "http://127.0.0.1:%d/voice/%d.amr" % (getattr(self.world.server, "http_port", 0) or 0, self.turn)
         return [self.line(8, "[12区]铁匠", "出售" + item_link("铁剑", 10004) + "，价格好说"),
                 self.line(2, "路人甲", voice_text("有人一起打怪吗", host, 3200)),
                 self.line(3, "", "恭喜玩家获得<i>铁剑,10004</i>")]

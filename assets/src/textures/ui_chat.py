@@ -52,11 +52,15 @@ def mic(level):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (18, 16, 20, 235), GOLD, 3), out, "chat_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (18, 16, 20, 255), GOLD, 3), out, "chat_bg_scale9")
     save(drawing.rounded_panel(48, 48, 8, (40, 34, 30, 230), (150, 120, 70, 255), 2), out, "chat_frame_scale9")
     save(drawing.rounded_panel(48, 48, 8, (26, 22, 20, 255), (200, 170, 100, 255), 2), out, "chat_edit_scale9")
-    button(86, 46, (70, 50, 30, 255), out, "chat_tab")
-    button(120, 50, (150, 90, 20, 255), out, "chat_btn")
+    button(78, 46, (70, 50, 30, 255), out, "chat_tab")
+    # The buttons at their layout sizes: send, the row switches and the
+    # settings button, the hold-to-talk bar.
+    button(100, 56, (150, 90, 20, 255), out, "chat_btn")
+    button(60, 56, (90, 70, 40, 255), out, "chat_small")
+    button(408, 56, (60, 110, 60, 255), out, "chat_talk")
     button(160, 48, (60, 50, 70, 255), out, "chat_menu_btn")
     close = drawing.canvas(48, 48)
     drawing.circle(close, 24, 24, 22, (120, 40, 30, 255))

@@ -187,6 +187,14 @@ void chatMessage::onBubbleTap()
     yayasdk::playAudio(m_voiceAddr);
 }
 
+platform::DisplayObject* chatMessage::hitTest(platform::Point local)
+{
+    if (!visible() || !touchable()) return nullptr;
+    if (bubble_ && bubble_->visible() && bubble_->getBounds(this).contains(local)) return bubble_.get();
+    if (label_ && label_->visible() && label_->getBounds(this).contains(local)) return label_.get();
+    return VzPanel::hitTest(local);
+}
+
 bool chatMessage::bubbleShown() const { return bubble_ && bubble_->visible() && !m_voiceAddr.empty(); }
 float chatMessage::bubbleWidth() const { return bubble_ ? bubble_->width() : 0; }
 std::string chatMessage::bubbleLabel() const { return length_ ? length_->text() : std::string(); }

@@ -45,6 +45,9 @@ public:
     std::string markup() const;
     itembox* itemBox() const { return m_box.get(); }
 
+    // The label's text and the bubble take the row's taps (the label's own
+    // text field is not touchable).
+    platform::DisplayObject* hitTest(platform::Point local) override;
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<chatMessage>(); }
     void dispose() override;
 
