@@ -1,5 +1,6 @@
 #include "ui/team/MsgDef/TeamMessages.h"
 
+#include "engine/BaseFunctions.h"
 #include "network/WireReader.h"
 #include "platform/Log.h"
 
@@ -178,8 +179,7 @@ int TeamInfomationDecoder::read(ReadData data)
     MasterId = 0;
     const int n = Struct::read(data);
     if (!data) return n;
-    const auto master = GetInt64("dwMasterId");
-    MasterId = uint32_t(master[0]) | uint32_t(master[1]) << 8 | uint32_t(master[2]) << 16 | uint32_t(master[3]) << 24;
+    MasterId = BaseFunctions::Int64toLoDword(GetInt64("dwMasterId"));
     ncount = int(GetInt("btMemberCount"));
     WireReader r(*data, size_t(n));
     const size_t whole = r.remaining() / stSendSingleMemberInfoBase::SIZE;

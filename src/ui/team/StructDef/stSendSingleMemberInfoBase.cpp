@@ -1,5 +1,7 @@
 #include "ui/team/StructDef/stSendSingleMemberInfoBase.h"
 
+#include "engine/BaseFunctions.h"
+
 namespace client {
 
 stSendSingleMemberInfoBase::stSendSingleMemberInfoBase(ReadData data)
@@ -29,7 +31,7 @@ stSendSingleMemberInfoBase::stSendSingleMemberInfoBase(ReadData data)
 uint32_t stSendSingleMemberInfoBase::onlyid() const
 {
     const auto id = GetInt64("dwOnlyId");
-    return uint32_t(id[0]) | uint32_t(id[1]) << 8 | uint32_t(id[2]) << 16 | uint32_t(id[3]) << 24;
+    return BaseFunctions::Int64toLoDword(id);
 }
 
 } // namespace client
