@@ -12,6 +12,7 @@
 #include "core/MsgProc_Group.h"
 #include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
+#include "engine/Sprintf.h"
 #include "platform/gfx/Atlas.h"
 #include "ui/chatsystem/chatControlPanel.h"
 #include "ui/chatsystem/chatDialog.h"
@@ -283,6 +284,32 @@ TEST_F(Chat, VoiceRowsAndAutoPlay)
     chat().refresh();
     chatDialog::AddChat(2, "Bob", "plain", "");
     EXPECT_FALSE(lastRow(1)->bubbleShown());
+}
+
+TEST_F(Chat, HoldToTalkShowsItsCountdownAndEndsByReleaseOrMovingOut)
+{
+    chatDialog& c = chat();
+    auto talk = c.getButton(2);
+    ASSERT_TRUE(talk);
+    const auto r = talk->getBounds(nullptr);
+    c.recordTouch(3);
+    EXPECT_EQ(c.recordState(), 2) << "hover";
+    c.recordTouch(0, r.x + 5, r.y + 5);
+    EXPECT_EQ(c.recordState(), 1);
+    EXPECT_TRUE(c.getComponent(24)->visible());
+    EXPECT_EQ(c.getLabel(27)->text(), sprintf(bits::text("system", 86), 60));
+    runFor(3000, 100);
+    EXPECT_EQ(c.getLabel(27)->text(), sprintf(bits::text("system", 86), 57));
+    c.recordTouch(1, r.x + 5, r.y - 15);
+    EXPECT_EQ(c.recordState(), 1) << "within 20 units of the button it goes on";
+    c.recordTouch(1, r.x + 5, r.y - 25);
+    EXPECT_EQ(c.recordState(), 0) << "more than 20 units above cancels";
+    EXPECT_FALSE(c.getComponent(24)->visible());
+    runFor(2000, 100);
+    EXPECT_EQ(c.getLabel(27)->text(), sprintf(bits::text("system", 86), 57)) << "the countdown stopped";
+    c.recordTouch(0, r.x + 5, r.y + 5);
+    c.recordTouch(2, r.x + 5, r.y + 5);
+    EXPECT_EQ(c.recordState(), 0) << "a release ends it";
 }
 
 TEST_F(Chat, BubblePicturesAreCutFromTheAtlas)

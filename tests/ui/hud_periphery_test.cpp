@@ -166,6 +166,11 @@ TEST(HudText, AChatLinesLinksAreColouredAndThePlayersWordsStayText) {
         << "a link that cannot be replaced is plain text in a player's line";
     EXPECT_EQ(reports, std::vector<std::string>{"chat while"});
     EXPECT_EQ(stripZoneTags(text).substr(0, 3), "卖");
+    // A server's line keeps its base-id links for the chat to render, and
+    // reports nothing; in a player's line such a link is text.
+    EXPECT_EQ(links.replace("得到<i>铁剑,10004</i>"), "得到<i>铁剑,10004</i>");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(links.replace("<i>铁剑,10004</i>", true), "&lt;i&gt;铁剑,10004&lt;/i&gt;");
 }
 
 // The default lookup reads a chat item record (82 bytes and its extra

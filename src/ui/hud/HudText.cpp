@@ -117,6 +117,14 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         out += plain(std::string_view(text).substr(at, open - at));
         const std::string inner = text.substr(open + 3, close - open - 3);
         const size_t comma = inner.find(',');
+        // A server's own line may carry base-id links ("<i>name,10004</i>"):
+        // the chat's rows and ticker render those; they stay as they came.
+        if (!escapeOutside && comma != std::string::npos && comma + 1 < inner.size() &&
+            inner.find_first_not_of("0123456789", comma + 1) == std::string::npos) {
+            out += text.substr(open, close + 4 - open);
+            at = close + 4;
+            continue;
+        }
         std::optional<uint32_t> colour;
         if (comma != std::string::npos && inner.find(',', comma + 1) == std::string::npos) {
             const std::string data = inner.substr(comma + 1);
