@@ -292,6 +292,7 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     const std::string shownText = tip.getLabel(GuildTipBase::LABEL_TEXT)->text();
     EXPECT_NE(shownText.find("Tom"), std::string::npos);
     EXPECT_EQ(shownText.find("[3区]"), std::string::npos);
+    EXPECT_EQ(tip.getLabel(GuildTipBase::LABEL_TEXT)->m_TextField().leading(), 16);
     tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
     ASSERT_EQ(bodies(10817).size(), 1u);
     Wire want;
