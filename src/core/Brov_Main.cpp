@@ -65,7 +65,10 @@
 #include "ui/login/loadmap.h"
 #include "ui/login/selectrole.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/business/tradeMsg.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/mall/MsgProc_Mall.h"
+#include "ui/mall/ChongZhiDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
@@ -576,6 +579,10 @@ void Brov_Main::startServices() {
     rankCenterDialog::Init();
     registerClientDialogs();
     MsgProc_Guild::Init();
+    tradeMsg::Init();
+    MsgProc_Mall::Init();
+    ChongZhiDialog::configure(settings_);
+    ChongZhiDialog::registerMaker();
     npcdialog::registerMaker();
     servicesStarted_ = true;
 
