@@ -12,6 +12,7 @@
 #include "ui/business/businessDialog.h"
 #include "ui/business/tradeMsg.h"
 #include "ui/item/itembox.h"
+#include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/mall/MsgDef/MallMessages.h"
@@ -26,6 +27,8 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         useLayout("business");
+        useLayout("ui_chong");
+        ChongZhiDialog::registerMaker();
         tradeMsg::Init();
         MsgProc_Mall::Init();
         auto me = std::make_shared<MainPlayer>();
@@ -44,6 +47,8 @@ protected:
     }
     void TearDown() override {
         if (businessDialog::instance) businessDialog::instance->Close();
+        if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
+        ChongZhiDialog::reset();
         alertdialogmanager::reset();
         bag::m_cAllItemMap.clear();
         MallAllDatas::reset();
@@ -278,6 +283,55 @@ TEST_F(TradeTest, PurchaseResultsShowTheirReason) {
     EXPECT_TRUE(tipShows(bits::text("npctrade", 3)));
     reply(1065, Wire().i8(2).i8(1)); // not the shop's
     EXPECT_FALSE(tipShows(bits::text("npctrade", 1)));
+}
+
+// ---------------------------------------------------------------- top-up
+
+TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    d.OnScriptMsg({"1+0#98#9800#2#0#10+0#6#600#1#0#0+0#198#19800#3#0#"});
+    ASSERT_EQ(d.packs().size(), 3u);
+    EXPECT_EQ(d.packs()[0].rmb, 6);
+    EXPECT_EQ(d.packs()[1].rmb, 98);
+    EXPECT_EQ(d.packs()[2].rmb, 198);
+    auto tag = [&](int i) { return bits::find<VzPanel>(*d.cell(i), ChongZhiDialog::TAG)->visible(); };
+    EXPECT_FALSE(tag(0));
+    EXPECT_TRUE(tag(1));
+    EXPECT_FALSE(tag(2));
+    EXPECT_EQ(bits::find<VzButton>(*d.cell(1), ChongZhiDialog::BTN_PRICE)->text(), "¥98");
+    d.amountLimit = 98;
+    d.OnScriptMsg({"1+0#98#9800#2#0#10+0#6#600#1#0#0+0#198#19800#3#0#"});
+    EXPECT_EQ(d.packs().size(), 2u) << "above the cap: hidden";
+    d.amountLimit = -1;
+    std::string nine = "1";
+    for (int i = 0; i < 9; ++i) nine += "+0#6#600#" + std::to_string(i) + "#0#0";
+    d.OnScriptMsg({nine});
+    EXPECT_EQ(d.cell(8)->x(), 0);
+    EXPECT_EQ(d.cell(8)->y(), 460);
+    d.OnScriptMsg({"1+0#abc#-5"});
+    ASSERT_EQ(d.packs().size(), 1u);
+    EXPECT_EQ(d.packs()[0].rmb, 0);
+}
+
+TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    ChongZhiDialog::lockCell(true);
+    ChongZhiDialog::Pack p;
+    p.rmb = 6;
+    d.oncharge(p);
+    EXPECT_TRUE(tipShows("点击过快,请稍后再试!"));
+    EXPECT_FALSE(ChongZhiDialog::lock) << "no order started";
+    runFor(7900, 66);
+    EXPECT_TRUE(ChongZhiDialog::busy());
+    runFor(300, 66);
+    EXPECT_FALSE(ChongZhiDialog::busy()) << "free again after 8000 ms";
+}
+
+TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
+    gamemap::getme().setMapIdForTest(3101);
+    LuaScript::script("opendialog`ChongZhiDialog");
+    EXPECT_FALSE(ChongZhiDialog::instance);
+    EXPECT_TRUE(tipShows("跨服地图无法充值！"));
 }
 
 } // namespace

@@ -255,7 +255,12 @@ void ChongZhiDialog::LoadokInit()
         });
     if (auto sheet = getTyped<VzTouchSheet>(SHEET)) sheet->setCross(false);
     showBalance();
-    if (auto t = getPanel(CELL_TEMPLATE)) t->setVisible(false);
+    // The template stands in the sheet, which is emptied for every pack list: it is kept apart.
+    m_template = getPanel(CELL_TEMPLATE);
+    if (m_template) {
+        m_template->setVisible(false);
+        m_template->removeFromParent(false);
+    }
     LuaScript::sendLuaPack("chongzhitubiao_jilu", std::string(NAME) + "`1");
     if (deviceInfo::isAndroid()) loadPayConfig();
     else if (deviceInfo::isIOS()) prepareStore();
@@ -381,7 +386,7 @@ void ChongZhiDialog::OnScriptMsg(const std::vector<std::string>& fields)
 void ChongZhiDialog::showLst()
 {
     auto sheet = getTyped<VzTouchSheet>(SHEET);
-    auto tmpl = getPanel(CELL_TEMPLATE);
+    auto tmpl = m_template;
     if (!sheet || !tmpl) return;
     sheet->Clear(true);
     m_cells.clear();
@@ -479,6 +484,8 @@ void ChongZhiDialog::dispose()
     m_productsMap.clear();
     if (auto c = m_goldSource.lock(); c && m_goldListener) c->removeEventListener(control::GOLD_EVENT, m_goldListener);
     m_goldListener = 0;
+    if (m_template) m_template->dispose();
+    m_template.reset();
     VzDialog::dispose();
 }
 

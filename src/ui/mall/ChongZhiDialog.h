@@ -158,6 +158,7 @@ private:
     std::vector<Pack> m_packs;
     std::vector<std::shared_ptr<VzPanel>> m_cells;
     std::shared_ptr<VzPanel> loadpanel;
+    std::shared_ptr<VzPanel> m_template;
     uint64_t m_goldListener = 0;
     std::weak_ptr<control> m_goldSource;
 };
