@@ -327,6 +327,14 @@ TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
     EXPECT_FALSE(ChongZhiDialog::busy()) << "free again after 8000 ms";
 }
 
+TEST_F(TradeTest, TheServersPackListReachesTheOpenDialog) {
+    LuaScript::script("opendialog`ChongZhiDialog");
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"});
+    LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1#0#0+0#30#3000#2#0#0");
+    EXPECT_EQ(ChongZhiDialog::instance->cellCount(), 2);
+}
+
 TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
     gamemap::getme().setMapIdForTest(3101);
     LuaScript::script("opendialog`ChongZhiDialog");

@@ -271,6 +271,8 @@ void ChongZhiDialog::LoadokInit()
         loadpanel->setPosition(width() / 2, height() / 2);
         loadpanel->setVisible(false);
     }
+    // A pack list that came while the pictures were loading is shown now.
+    if (!m_packs.empty()) showLst();
 }
 
 void ChongZhiDialog::showBalance()
@@ -396,6 +398,7 @@ void ChongZhiDialog::showLst()
         bits::cloneRow(*cell, *tmpl);
         cell->setVisible(true);
         if (auto l = bits::find<VzLabel>(*cell, LABEL_YB)) {
+            l->setHAlign("left");
             l->setText(std::to_string(p.yb));
             l->setNativeFilter({VzFilter::nameNativeFilter});
             if (auto holder = bits::find<VzPanel>(*cell, YB_HOLDER)) {
