@@ -156,6 +156,10 @@ class HttpService:
 
     def _reply(self, handler, url, request_body, status, ctype, body, location):
         record = {"http": handler.command, "path": url.path, "query": url.query, "status": status}
+        # Which credentials came along (never their values).
+        for header in ("Authorization", "Cookie"):
+            if handler.headers.get(header) is not None:
+                record.setdefault("credentials", []).append(header.lower())
         if request_body:
             record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
         try:

@@ -66,10 +66,9 @@ def draw(out):
     img = drawing.canvas(76, 76)
     drawing.circle(img, 38, 38, 37, (255, 230, 120, 90))
     save(img, out, "control_tipglow_9")
-    # The tip icons' tap areas: all but clear (a clear picture packs to
-    # nothing), so the icon beneath shows, but of the
-    # icon's size (a button takes the size of its picture).
-    save(drawing.canvas(68, 68, (0, 0, 0, 1)), out, "control_tiptap_1")
+    # The tap area of a tip icon: a button takes the size of its picture, so
+    # the icon's caption button carries a clear one of the icon's inner size.
+    save(drawing.canvas(68, 68), out, "control_tiptap_1")
     # The minimap button: a small map (land, water, roads, a compass) at its own size.
     img = drawing.rounded_panel(170, 130, 10, (58, 74, 44, 255), GOLD, 3)
     drawing.rounded_rect(img, 8, 8, 154, 114, 6, (92, 116, 64, 255))
