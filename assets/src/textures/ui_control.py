@@ -198,3 +198,19 @@ def draw(out):
         drawing.line(img, 16, 31, 26, 41, 5, (255, 255, 255, 255))
         drawing.line(img, 26, 41, 45, 19, 5, (255, 255, 255, 255))
         save(img, out, "control_questdone_%d" % f)
+    # The top icons of the merge-server hub (a castle) and the festival hub
+    # (a lantern).
+    for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255))):
+        img = drawing.canvas(76, 76)
+        drawing.circle(img, 38, 38, 36, GOLD)
+        drawing.circle(img, 38, 38, 32, fill)
+        if name == "control_icon_hefu":
+            drawing.fill_rect(img, 20, 34, 36, 22, (230, 220, 200, 255))
+            for x in (20, 32, 44):
+                drawing.fill_rect(img, x, 26, 8, 10, (230, 220, 200, 255))
+            drawing.fill_rect(img, 34, 44, 8, 12, fill)
+        else:
+            drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
+            drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
+            drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
+        save(img, out, name + "_1")

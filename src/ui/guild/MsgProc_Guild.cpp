@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
+#include "ui/guild/GuildBits.h"
 #include "ui/guild/GuildEditDialog.h"
 #include "ui/guild/GuildFireTipDialog.h"
 #include "ui/guild/guildalertDialog.h"
@@ -43,11 +44,11 @@ namespace client {
 
 namespace {
 
+using guildbits::notice;
+
 constexpr std::string_view kTag = "guild";
 // Invitation names kept for their answers; a player has few pending.
 constexpr size_t kWireNamesKept = 64;
-
-void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
 
 bool guild2Exists() { return bool(guild2Dialog::instance); }
 bool guild2Shown() { return guild2Dialog::instance && (guild2Dialog::instance->visible() || guild2Dialog::instance->isloading()); }

@@ -20,6 +20,7 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
+#include "ui/guild/GuildBits.h"
 #include "ui/guild/GuildWire.h"
 #include "ui/guild/MsgDef/stGlobalGuildAskJoinGuildUser.h"
 #include "ui/guild/MsgDef/stGlobalGuildChangeGuild.h"
@@ -45,28 +46,17 @@ namespace client {
 
 namespace {
 
+using guildbits::notice;
+using guildbits::pageButton;
+using guildbits::sendNow;
+
 constexpr const char* kName = "guildDialog";
 constexpr const char* kTag = "guildDialog";
 // Tab buttons by page index; 341 covers the boss page's button while locked.
 constexpr std::array<int, 7> kTabButtons = {4, 3, 5, 6, 7, 8, 9};
 constexpr int kLockedBoss = 341;
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
-
-void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
-
 int guildLevelCap(int level) { return bits::leadingInt(bits::text("guildlvlplayers", level)); }
-
-void pageButton(VzButton* b, bool on, const char* onPic, const char* offPic)
-{
-    if (!b) return;
-    b->setBgImage(on ? onPic : offPic, "1");
-    b->setTouchable(on);
-}
 
 } // namespace
 
