@@ -12,6 +12,7 @@
 #include "ui/business/businessDialog.h"
 #include "ui/business/tradeMsg.h"
 #include "ui/item/itembox.h"
+#include "platform/Browser.h"
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
@@ -49,6 +50,10 @@ protected:
         if (businessDialog::instance) businessDialog::instance->Close();
         if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
         ChongZhiDialog::reset();
+        ChongZhiDialog::config = {};
+        Brov_Main::PAYURLSTATIC = "0";
+        Brov_Main::szISPCheckParams.clear();
+        platform::setBrowserOpener(nullptr);
         alertdialogmanager::reset();
         bag::m_cAllItemMap.clear();
         MallAllDatas::reset();
@@ -333,6 +338,33 @@ TEST_F(TradeTest, TheServersPackListReachesTheOpenDialog) {
     EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"});
     LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1#0#0+0#30#3000#2#0#0");
     EXPECT_EQ(ChongZhiDialog::instance->cellCount(), 2);
+}
+
+TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ChongZhiDialog::config.storeFamily = {"pc", "pc-store"}; // the desktop's channel label, as a user-query channel
+    Brov_Main::PAYURLSTATIC = "https://pay.example/charge";
+    Brov_Main::nSvrZoneid = "3";
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    ChongZhiDialog::Pack p;
+    p.rmb = 7;
+    d.oncharge(p);
+    p.rmb = 98;
+    Brov_Main::szISPCheckParams = R"({"userId": "u&1"})";
+    d.oncharge(p);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "https://pay.example/charge?user_id=null&player_name=%E6%88%91%E8%87%AA%E5%B7%B1&server_id=3&charge_info=");
+    EXPECT_NE(opened[1].find("user_id=u%261&"), std::string::npos);
+    EXPECT_NE(opened[1].find("&charge_info=98%2C9004"), std::string::npos);
+    EXPECT_FALSE(ChongZhiDialog::busy()) << "web pay leaves the dialog free";
+    EXPECT_FALSE(ChongZhiDialog::lock) << "and makes no order";
+    Brov_Main::PAYURLSTATIC = "http://pay.example/charge"; // a notice's address carries the token: https only
+    d.oncharge(p);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
