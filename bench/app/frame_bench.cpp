@@ -7,10 +7,12 @@
 // figures of this run (interleaved, medians). Run from the source folder in
 // a release build (see bench/README.md).
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -85,7 +87,13 @@ struct Phase {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<const char*> args(argv, argv + argc);
+    // --draw-only leaves the baseline's copies out, for a profile of the drawing pass alone.
+    bool drawOnly = false;
+    std::vector<const char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--draw-only") drawOnly = true;
+        else args.push_back(argv[i]);
+    }
     args.push_back("--headless");
     countSdlAllocations();
     platform::App app("frame_bench");
@@ -175,12 +183,14 @@ int main(int argc, char** argv) {
             sdlAllocs += g_sdlAllocs - s0;
             out.copies = nullptr;
             t0 = threadMs();
-            copyPlainly(copies, plainSurface);
+            if (!drawOnly) copyPlainly(copies, plainSurface);
             const double b = threadMs() - t0;
             draw.push_back(d);
             plain.push_back(b);
             ratios.push_back(b > 0 ? d / b : 0);
             p.copies = copies.size();
+            if (i == 0 && std::getenv("FB_DEBUG"))
+                for (auto& c : copies) if (long(c.dw) * c.dh > 200000 || c.page->w == 256) std::printf("page %dx%d src %d,%d %dx%d -> %d,%d %dx%d\n", c.page->w, c.page->h, c.sx, c.sy, c.sw, c.sh, c.dx, c.dy, c.dw, c.dh);
         }
         p.logic = stats(logic);
         p.draw = stats(draw);
