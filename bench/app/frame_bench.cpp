@@ -7,7 +7,6 @@
 // figures of this run (interleaved, medians). Run from the source folder in
 // a release build (see bench/README.md).
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -189,8 +188,6 @@ int main(int argc, char** argv) {
             plain.push_back(b);
             ratios.push_back(b > 0 ? d / b : 0);
             p.copies = copies.size();
-            if (i == 0 && std::getenv("FB_DEBUG"))
-                for (auto& c : copies) if (long(c.dw) * c.dh > 200000 || c.page->w == 256) std::printf("page %dx%d src %d,%d %dx%d -> %d,%d %dx%d\n", c.page->w, c.page->h, c.sx, c.sy, c.sw, c.sh, c.dx, c.dy, c.dw, c.dh);
         }
         p.logic = stats(logic);
         p.draw = stats(draw);
