@@ -212,7 +212,15 @@ void App::runFrameTimed() {
     rt.runFrame();
     const double cpu = threadCpuMs() - t0;
     ++framesRun_;
-    if (cpu > 50) ++framesOver50_;
+    if (cpu > 50) {
+        ++framesOver50_;
+        timespec mono{};
+        clock_gettime(CLOCK_MONOTONIC, &mono);
+        char line[160];
+        std::snprintf(line, sizeof line, "frame %lld at %lld ms took %.1f ms of CPU (ended at %lld.%06ld s of the system's monotonic clock)",
+                      (long long)framesRun_, (long long)at, cpu, (long long)mono.tv_sec, long(mono.tv_nsec / 1000));
+        logTrace("app", line);
+    }
     if (cpu > longest_.cpuMs) longest_ = {cpu, framesRun_, at};
 }
 

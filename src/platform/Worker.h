@@ -65,6 +65,12 @@ public:
     // waits on something outside (not when it only waits for the next one).
     static bool anyBusy();
 
+    // Runs work on a background thread, then done on the main thread (from a
+    // frame's poll), in the order the tasks were given. For work that only
+    // computes (decoding pictures): it must touch nothing the main thread
+    // uses meanwhile. A headless frame waits for it as for a busy worker.
+    static void runInBackground(std::function<void()> work, std::function<void()> done);
+
 private:
     Worker();
     struct Impl;
