@@ -490,6 +490,12 @@ void VzDialog::dispose() {
     _name.clear();
     m_topImage.reset();
     if (!atlas.empty() && AssetManager::current()) AssetManager::RemoveusingTextureAtlas(atlas, 15000);
+    // A disposed dialog is gone: its class's slot must not hand it out again
+    // (the next open builds a fresh one). Last, as it may drop this object.
+    if (auto clear = std::move(clearInstance_)) {
+        clearInstance_ = nullptr;
+        clear();
+    }
 }
 
 } // namespace client

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 
 #include "core/CreatureManager.h"
@@ -26,11 +25,12 @@ std::shared_ptr<MagicManager>& slot() {
 }
 
 // Cell centre in map pixels. A cell far off any map (a server's bad value)
-// stands at the edge of what a pixel position can hold instead of overflowing.
+// stands a billion pixels out, as every other pixel position of an effect is
+// cut, so the effect's own offsets from it cannot overflow either.
 int centreOf(int cell, int size)
 {
-    const int64_t px = int64_t(cell) * size + size / 2;
-    return int(std::clamp<int64_t>(px, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    constexpr int64_t kEdge = 1'000'000'000;
+    return int(std::clamp<int64_t>(int64_t(cell) * size + size / 2, -kEdge, kEdge));
 }
 int centreX(int x) { return centreOf(x, stMagicInfo::kCellW); }
 int centreY(int y) { return centreOf(y, stMagicInfo::kCellH); }

@@ -170,10 +170,12 @@ struct HttpClient::Impl {
 
 namespace {
 // The frame loop's clients alive, for waitSettled and anyPending (main
-// thread only, like the clients).
+// thread only, like the clients). Never destroyed: a client held by a static
+// (the services, the launcher) unregisters from its destructor at exit, which
+// may come after this file's statics are gone.
 std::set<HttpClient::Impl*>& liveClients() {
-    static std::set<HttpClient::Impl*> s;
-    return s;
+    static auto* s = new std::set<HttpClient::Impl*>;
+    return *s;
 }
 } // namespace
 

@@ -165,9 +165,11 @@ struct TcpSocket::Impl {
 
 namespace {
 // The sockets alive (main thread only, like the sockets), for anyInUse.
+// Never destroyed: the connection is a static that closes its socket at exit,
+// after this file's statics are gone when it was made before the first socket.
 std::set<const TcpSocket*>& liveSockets() {
-    static std::set<const TcpSocket*> s;
-    return s;
+    static auto* s = new std::set<const TcpSocket*>;
+    return *s;
 }
 } // namespace
 

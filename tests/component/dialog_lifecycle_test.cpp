@@ -108,6 +108,19 @@ TEST_F(DialogTest, CloseUnregistersEmptiesTheSlotAndTheCoverList) {
     EXPECT_TRUE(VzDialog::spaceCloseDialogs().empty()) << "the new dialog is not shown yet";
 }
 
+TEST_F(DialogTest, ADialogDisposedWithTheRegistryLeavesItsSlotEmpty) {
+    // Tearing the dialogs down without closing them (a fresh interface) must
+    // not leave the class handing out the disposed, nameless dialog.
+    loadAtlas("ui_shop", {{"close_1", 30, 30}});
+    shopDialog::getme().setVisible(true);
+    std::weak_ptr<shopDialog> was = shopDialog::instance;
+    VzUIManager::reset();
+    EXPECT_EQ(shopDialog::instance, nullptr);
+    EXPECT_TRUE(was.expired());
+    EXPECT_EQ(shopDialog::getme().DialogName(), "shopDialog");
+    EXPECT_EQ(VzUIManager::creategetmeDialog("shopDialog"), shopDialog::instance);
+}
+
 TEST_F(DialogTest, CoverListSkipsNamesWhoseDialogIsGone) {
     VzDialog::SpaceCloseOpenLst["ghostDialog"] = "ghostDialog";
     loadAtlas("ui_shop", {{"close_1", 30, 30}});

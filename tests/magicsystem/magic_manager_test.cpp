@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -371,6 +372,27 @@ TEST_F(Effects, BadInputCreatesNothingAndLosesNothing) {
     EXPECT_TRUE(e->finished()) << "an interval that is no number is 0";
     mm().drawMagic();
     EXPECT_TRUE(mm().m_vMagicList.empty());
+}
+
+TEST_F(Effects, CellsFarOffAnyMapStandAtTheEdgeOfAPixelPosition) {
+    // A server's cell value times the cell size does not fit an int: the
+    // effect stands a billion pixels out (where every effect position is cut)
+    // instead of at a wrapped place, and drawing it overflows nothing.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kEdge = 1'000'000'000;
+    struct Case { int x, y, wantX, wantY; };
+    for (const Case c : {Case{kMax, kMax, kEdge, kEdge}, Case{kMax / 2, 7, kEdge, 7 * 40 + 20},
+                         Case{kMin, kMin, -kEdge, -kEdge}, Case{5, kMin / 3, 5 * 56 + 28, -kEdge}}) {
+        mm().Clear();
+        mm().CreateGroundMagic(303, c.x, c.y, 5, 77);
+        ASSERT_EQ(mm().m_vGroundMagicList.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(mm().m_vGroundMagicList[0]->nTargetPixelX, c.wantX) << c.x;
+        EXPECT_EQ(mm().m_vGroundMagicList[0]->nTargetPixelY, c.wantY) << c.y;
+        frames(64);
+        EXPECT_TRUE(mm().CreateMagic(1001, "1", "50", c.x, c.y, 0, 0, 0)) << "a flight towards it";
+        frames(64);
+    }
 }
 
 TEST_F(Effects, DrawingStopsWhenTheBudgetIsSpentAndGoesOnInLaterFrames) {
