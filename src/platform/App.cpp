@@ -173,6 +173,10 @@ int App::runHeadless() {
         lastFrame = RealClock::now();
         clock->set(int64_t(std::floor(at)));
         headless_->feedInput();
+        // The background tasks only compute: their results land in the next
+        // frame, as if they took no time, so a headless run draws the same
+        // frames on any machine.
+        Worker::waitBackgroundTasks(kWorkerSettleMs);
         if (!follows) {
             // The replies to what the last frame asked of the background
             // workers arrive in this frame, as they would within a frame's
@@ -212,8 +216,8 @@ void App::runFrameTimed() {
     rt.runFrame();
     const double cpu = threadCpuMs() - t0;
     ++framesRun_;
-    if (cpu > 50) {
-        ++framesOver50_;
+    if (cpu > 30) {
+        if (cpu > 50) ++framesOver50_;
         timespec mono{};
         clock_gettime(CLOCK_MONOTONIC, &mono);
         char line[160];

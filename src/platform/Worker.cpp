@@ -66,11 +66,6 @@ public:
         if (pollId_ == 0) pollId_ = PollRegistry::add([this] { deliver(); });
     }
 
-    bool busy() {
-        std::lock_guard lock(mutex_);
-        return working_ || !todo_.empty();
-    }
-
     bool waitSettled(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
         return settled_.wait_until(lock, deadline, [&] { return !working_ && todo_.empty(); });
@@ -308,8 +303,12 @@ void Worker::poll() {
 
 bool Worker::running() const { return !impl_->finished; }
 
+bool Worker::waitBackgroundTasks(int64_t maxMs) {
+    return BackgroundTasks::get().waitSettled(std::chrono::steady_clock::now() +
+                                              std::chrono::milliseconds(std::max<int64_t>(0, maxMs)));
+}
+
 bool Worker::anyBusy() {
-    if (BackgroundTasks::get().busy()) return true;
     for (Worker* w : liveWorkers()) {
         Impl& d = *w->impl_;
         std::lock_guard lock(d.commandMutex);
