@@ -291,6 +291,7 @@ TEST(BackendRendererScaled, DirectBlendIsSdlsBlendForEveryValue) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
     auto row = [](SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
     int differ = 0;
+    for (bool wide : {true, false})
     for (uint32_t a = 0; a < 256 && differ == 0; ++a) {
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
@@ -305,13 +306,13 @@ TEST(BackendRendererScaled, DirectBlendIsSdlsBlendForEveryValue) {
         for (int y = 0; y < 256; ++y) {
             // Rows cut at odd places: every length from 0 to 255 is blended once.
             const int cut = y;
-            blendPixels(row(ourDst, y), row(src, y), cut);
-            blendPixels(row(ourDst, y) + cut, row(src, y) + cut, 256 - cut);
+            blendPixels(row(ourDst, y), row(src, y), cut, wide);
+            blendPixels(row(ourDst, y) + cut, row(src, y) + cut, 256 - cut, wide);
         }
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 if (row(sdlDst, y)[x] != row(ourDst, y)[x] && differ++ == 0)
-                    ADD_FAILURE() << "alpha " << a << " at " << x << ", " << y << ": SDL " << std::hex << row(sdlDst, y)[x]
+                    ADD_FAILURE() << (wide ? "wide: " : "four at a time: ") << "alpha " << a << " at " << x << ", " << y << ": SDL " << std::hex << row(sdlDst, y)[x]
                                   << ", ours " << row(ourDst, y)[x];
     }
     EXPECT_EQ(differ, 0);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include <SDL2/SDL.h>
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "platform/Log.h"
 #include "platform/gfx/TextureData.h"
@@ -32,7 +32,29 @@ SDL_Color vertexColor(uint32_t rgb, float alpha) {
 
 } // namespace
 
-void blendPixels(uint32_t* dst, const uint32_t* src, int n) {
+namespace {
+
+// The blend of one pixel that is neither transparent nor opaque.
+inline uint32_t blendOne(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t f = shift == 24 ? 255 : a;
+        const uint32_t v = ((((s >> shift) & 0xFF) * f) >> 8) + ((((d >> shift) & 0xFF) * (255 - a)) >> 8);
+        out |= std::min<uint32_t>(v, 255) << shift;
+    }
+    return out;
+}
+
+void blendTail(uint32_t* dst, const uint32_t* src, int from, int n) {
+    for (int i = from; i < n; ++i) {
+        const uint32_t s = src[i], a = s >> 24;
+        if (a == 0) continue;
+        dst[i] = a == 255 ? s : blendOne(s, dst[i]);
+    }
+}
+
+int blendSse2(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(255);
@@ -42,9 +64,8 @@ void blendPixels(uint32_t* dst, const uint32_t* src, int n) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i a = _mm_srli_epi32(s, 24);
         const __m128i clear = _mm_cmpeq_epi32(a, zero), solid = _mm_cmpeq_epi32(a, opaque);
-        const int clearBits = _mm_movemask_epi8(clear), solidBits = _mm_movemask_epi8(solid);
-        if (clearBits == 0xFFFF) continue;
-        if (solidBits == 0xFFFF) {
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(solid) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
             continue;
         }
@@ -62,22 +83,51 @@ void blendPixels(uint32_t* dst, const uint32_t* src, int n) {
         out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
-    for (; i < n; ++i) {
-        const uint32_t s = src[i], a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            dst[i] = s;
+    return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i blendHalfAvx2(__m256i s16, __m256i d16, __m256i alphaLanes, __m256i ff) {
+    const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i sf = _mm256_or_si256(a16, alphaLanes), df = _mm256_xor_si256(a16, ff);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, sf), 8), _mm256_srli_epi16(_mm256_mullo_epi16(d16, df), 8));
+}
+
+// The same, eight pixels at a time, on processors that have AVX2.
+__attribute__((target("avx2"))) int blendAvx2(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(255);
+    const __m256i ff = _mm256_set1_epi16(0xFF);
+    const __m256i alphaLanes = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero), solid = _mm256_cmpeq_epi32(a, opaque);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
-        const uint32_t d = dst[i];
-        uint32_t out = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t f = shift == 24 ? 255 : a;
-            const uint32_t v = ((((s >> shift) & 0xFF) * f) >> 8) + ((((d >> shift) & 0xFF) * (255 - a)) >> 8);
-            out |= std::min<uint32_t>(v, 255) << shift;
-        }
-        dst[i] = out;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
+        const __m256i lo = blendHalfAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alphaLanes, ff);
+        const __m256i hi = blendHalfAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alphaLanes, ff);
+        __m256i out = _mm256_packus_epi16(lo, hi);
+        out = _mm256_blendv_epi8(out, s, solid);
+        out = _mm256_blendv_epi8(out, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
     }
+    return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+} // namespace
+
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool wide) {
+    int done = wide && kHasAvx2 ? blendAvx2(dst, src, n) : 0;
+    done += blendSse2(dst + done, src + done, n - done);
+    blendTail(dst + done, src + done, 0, n - done);
 }
 
 uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb) {

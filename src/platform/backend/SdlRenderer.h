@@ -187,8 +187,9 @@ private:
 // SDL's software blit of a picture with per-pixel alpha does on this
 // machine: a transparent pixel leaves the destination, an opaque one
 // replaces it, others give (s * a >> 8) + (d * (255 - a) >> 8) per colour and
-// (255 * a >> 8) + (d * (255 - a) >> 8) for alpha.
-void blendPixels(uint32_t* dst, const uint32_t* src, int n);
+// (255 * a >> 8) + (d * (255 - a) >> 8) for alpha. wide: eight at a time
+// where the processor can (false keeps to four, for a test of that path).
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool wide = true);
 
 // Applies a colour matrix to one 0xAARRGGBB colour.
 uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb);
