@@ -57,7 +57,11 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "creatures_demo");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "creatures_demo");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
 
     bool assetsReady = false, mapReady = false;
     assets.enqueue({util.platPath("textures/ui_base.vmpk"), util.platPath("textures/creature_atlas.vmpk"),

@@ -56,7 +56,11 @@ int main(int argc, char** argv)
     const auto& rest = app.options().rest;
     auto has = [&](const char* flag) { return std::find(rest.begin(), rest.end(), flag) != rest.end(); };
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "dialog_demo", "assets");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "dialog_demo", "assets");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
     if (loadDemoContainer(rt, "string.bdf", "string", "dialog_demo")) BdfManager::setGlobalString("string");
     loadDemoContainer(rt, "tables.bdf", "tables", "dialog_demo");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");

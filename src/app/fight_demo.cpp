@@ -142,7 +142,11 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "fight_demo");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "fight_demo");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
 
     // The configuration tables (monster rows, which of them are bosses).
     {

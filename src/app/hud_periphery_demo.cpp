@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
     if (!app.start(argc, argv)) return 2;
     platform::Runtime& rt = app.runtime();
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "hud_periphery_demo", "assets");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "hud_periphery_demo", "assets");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
     if (loadDemoContainer(rt, "string.bdf", "string", "hud_periphery_demo")) BdfManager::setGlobalString("string");
     loadDemoContainer(rt, "tables.bdf", "tables", "hud_periphery_demo");
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");

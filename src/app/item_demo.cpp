@@ -107,7 +107,11 @@ int main(int argc, char** argv) {
 
     // The folders (with the demo's own storage), the stage engine and the
     // asset manager reading from the platform folder, as every desktop demo.
-    auto [engine, assets, util] = startDesktopDemo(rt, "item_demo");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "item_demo");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
     (void)assets;
     (void)util;
     // The game root's frame step drives the shared icon tick that animates

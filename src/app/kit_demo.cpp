@@ -48,7 +48,11 @@ int main(int argc, char** argv) {
     const auto& rest = app.options().rest;
     const bool withAlert = std::find(rest.begin(), rest.end(), "--no-alert") == rest.end();
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "kit_demo", "assets");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "kit_demo", "assets");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
     if (!loadDemoContainer(rt, "string.bdf", "string", "kit_demo") || !BdfManager::setGlobalString("string"))
         platform::logWarn("kit_demo", "no global strings");
 

@@ -70,7 +70,11 @@ int main(int argc, char** argv) {
         if (rest[i] == "--minimap") minimapTab = std::atoi(rest[i + 1].c_str());
     }
 
-    auto [engine, assets, util] = startDesktopDemo(rt, "map_demo");
+    // Plain names, not a structured binding: the frame handlers capture them.
+    const DesktopDemo desktop = startDesktopDemo(rt, "map_demo");
+    [[maybe_unused]] StageEngine& engine = desktop.engine;
+    [[maybe_unused]] AssetManager& assets = desktop.assets;
+    [[maybe_unused]] SystemUtil& util = desktop.util;
     loadDemoContainer(rt, "string.bdf", "string", "map_demo");
     BdfManager::setGlobalString("string");
     loadDemoContainer(rt, "tables.bdf", "tables", "map_demo");

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -25,6 +27,28 @@ void globalInit() {
 }
 
 // Query texts may carry tokens and signatures: logs name the address only.
+// The host of a URL, lower case; empty when it has none.
+std::string hostOf(const std::string& url)
+{
+    std::string host;
+    if (CURLU* u = curl_url()) {
+        char* h = nullptr;
+        if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK && curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK && h) {
+            host = h;
+            curl_free(h);
+        }
+        curl_url_cleanup(u);
+    }
+    for (char& c : host) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return host;
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::string withoutQuery(const std::string& url) {
     size_t q = url.find_first_of("?#");
     return q == std::string::npos ? url : url.substr(0, q) + "?...";
@@ -150,6 +174,14 @@ struct HttpClient::Impl {
         }
         logTrace(kTag, withoutQuery(t->request.url) + " redirects to " + withoutQuery(url));
         release(*t);
+        // Credentials are for the host they were given to, as curl's own
+        // redirects keep them.
+        if (hostOf(url) != hostOf(t->request.url))
+            for (auto it = t->request.headers.begin(); it != t->request.headers.end();) {
+                const std::string name = lower(it->first);
+                if (name == "authorization" || name == "cookie" || name == "proxy-authorization") it = t->request.headers.erase(it);
+                else ++it;
+            }
         t->request.url = url;
         if (status == 303 && t->request.method == HttpRequest::Method::Post) {
             t->request.method = HttpRequest::Method::Get;

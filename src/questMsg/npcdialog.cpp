@@ -293,10 +293,13 @@ void npcdialog::handIn()
     }
     // Without a function of this talk's quest entries nothing is handed in,
     // and a function too long for its field would reach the server empty.
+    const auto wire = m_nNowfun ? platform::utf8ToGb2312(*m_nNowfun) : std::nullopt;
     if (!m_nNowfun) {
         platform::logWarn(kTag, "hand-in of a talk without a quest function: nothing sent");
-    } else if (platform::utf8ToGb2312(*m_nNowfun).value_or(*m_nNowfun).size() >= size_t(SelectTalkOptionEncoder::FUNCNAME_LEN)) {
-        platform::logError(kTag, "quest function of " + std::to_string(m_nNowfun->size()) +
+    } else if (!wire) {
+        platform::logError(kTag, "quest function has characters its field cannot carry: nothing sent");
+    } else if (wire->size() >= size_t(SelectTalkOptionEncoder::FUNCNAME_LEN)) {
+        platform::logError(kTag, "quest function of " + std::to_string(wire->size()) +
                                      " bytes does not fit its field: nothing sent");
     } else {
         SelectTalkOptionEncoder m;

@@ -88,10 +88,7 @@ std::string infoText(const control::TaskInfo& info, const char* key)
 
 } // namespace
 
-bool npcdialog::openByName(const std::string& name)
-{
-    return hud::showDialog(name) || FeatureStandIn::open(name) != nullptr;
-}
+bool npcdialog::openByName(const std::string& name) { return hud::openDialog(name); }
 
 const char* npcdialog::dialogOfKey(const std::string& key)
 {

@@ -21,6 +21,8 @@
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
 #include "ui/zqh/KfyzTeamTip.h"
+#include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace client {
@@ -52,6 +54,8 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"reviveDialog", single<reviveDialog>},
         {"warehouseDialog", single<warehouseDialog>},
         {"welcomedialog", single<welcomedialog>},
+        {"YunFestivalDialog", single<YunFestivalDialog>},
+        {"YunMergeSerDialog", single<YunMergeSerDialog>},
     };
     return t;
 }
@@ -65,6 +69,9 @@ void registerClientDialogs()
     // window is not in this client and keeps its stand-in.
     KfyzTeamTip::registerMaker();
     kf_zqhdialog::registerMaker();
+    // The event hubs take the HUD's red dots while they are shown.
+    YunMergeSerDialog::registerCalls();
+    YunFestivalDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

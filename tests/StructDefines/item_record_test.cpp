@@ -282,7 +282,6 @@ TEST_F(ItemRecord, UseOfTheClientSideIds)
     EXPECT_TRUE(noSend.useItem());
     EXPECT_FALSE(noSend.useItem()) << "the cooldown started all the same";
 
-    treasuredialog::unlocked = [] { return false; };
     stItem treasure(block(2, 89, 1));
     EXPECT_FALSE(treasure.useItem()) << "a locked feature refuses";
     EXPECT_TRUE(treasure.ItemBase->isColdIng());
@@ -302,7 +301,6 @@ TEST_F(ItemRecord, UseOfTheClientSideIds)
     EXPECT_TRUE(exchange.useItem()) << "opens its exchange dialog by script command and sends";
 
     EXPECT_EQ(sentCount(620), 2u) << "85 and 105 send, 1203, 89 and 90 do not";
-    treasuredialog::unlocked = nullptr;
     transfermanDialog::instance.reset();
     GMDialog::instance.reset();
 }

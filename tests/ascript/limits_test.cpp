@@ -74,6 +74,10 @@ TEST_F(LimitsTest, TextMembersCostTheSameOnAnyLength)
     EXPECT_EQ(text(Script::execute("var t = 'abcabc'; var a = t.indexOf('c', 3); var b = t.lastIndexOf('a'); var c = t.lastIndexOf('a', 2); "
                                    "var d = t.indexOf('', 9); var e = t.lastIndexOf('c', -1); return [a, b, c, d, e];")),
               "5,3,0,6,-1");
+    // The empty text is found where a backward search starts.
+    EXPECT_EQ(text(Script::execute("var t = 'abc'; var w = '一二三'; var a = t.lastIndexOf('', 1); var b = t.lastIndexOf(''); "
+                                   "var c = w.lastIndexOf('', 1); var d = w.lastIndexOf('', 9); return [a, b, c, d];")),
+              "1,3,1,3");
 }
 
 TEST_F(LimitsTest, WorkProportionalToSizeSpendsTheStepBudget)

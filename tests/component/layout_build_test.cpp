@@ -69,6 +69,24 @@ TEST_F(LayoutTest, AChildListedBeforeItsParentBuildsTheSameTree) {
     EXPECT_FALSE(a->getButton(3)) << "a control of another kind is null";
 }
 
+TEST_F(LayoutTest, FinishingTheBuildStacksSiblingsInAscendingId) {
+    // The build's finish adds every control again to its parent in ascending
+    // id, so a higher id lies above a lower one whatever the list's order.
+    writeLayout("stack", R"(<dialog rect="0,0,400,300" atlas="ui_t">
+        <control type="panel" id="10" rect="0,0,200,200"/>
+        <control type="panel" id="30" parentid="10" rect="0,0,76,76"/>
+        <control type="button" id="20" parentid="10" title="b"/>
+        <control type="panel" id="25" parentid="10" rect="50,0,20,20"/>
+    </dialog>)");
+    auto d = VzUIManager::createdialog("stack");
+    ASSERT_TRUE(d);
+    std::vector<int> order;
+    auto holder = d->getPanel(10);
+    for (int i = 0; i < holder->numChildren(); ++i)
+        if (auto c = std::dynamic_pointer_cast<VzComponent>(holder->getChildAt(i))) order.push_back(c->ID());
+    EXPECT_EQ(order, (std::vector<int>{20, 25, 30}));
+}
+
 TEST_F(LayoutTest, DefaultsOfTextControlsAndVisibility) {
     writeLayout("defaults", R"(<dialog rect="10,20,400,300" atlas="ui_t">
         <control type="label" id="1" title="plain"/>

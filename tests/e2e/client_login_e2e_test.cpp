@@ -379,6 +379,9 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
     // The wandering monsters stay away: the route is then the map's alone.
     demo["world"]["monsters"] = json::array();
     demo["world"]["npcs"] = json::array({{{"type", 103}, {"dress", 3001}, {"x", 44}, {"y", 20}}});
+    // Without the event hubs' top icons, which cover the map cells this walk
+    // chooses from.
+    demo["world"]["unlocked"] = json::array({10, 12, 14});
     demo["steps"] = json::array({{{"on", {{"message", 1064}}}, {"timeout_ms", 50000}}});
     e2e::TestServerRun server("client_demo_walk", demo);
     ASSERT_TRUE(server.started());

@@ -289,6 +289,23 @@ TEST_F(HttpTest, ARequestWithItsOwnRedirectCheckAsksItOnEveryHop) {
     HttpResponse followed = fetch(http, peer_->url("/away.php"));
     EXPECT_TRUE(followed.ok) << followed.error;
     EXPECT_EQ(followed.text(), "你好, world");
+
+    // Credentials go along to the same host only.
+    for (const std::string path : {"/hop.php", "/away.php"}) {
+        HttpRequest r;
+        r.url = peer_->url(path);
+        r.redirectAllowed = [](const std::string&) { return true; };
+        r.headers["Authorization"] = "Bearer S3CR3T";
+        r.headers["Cookie"] = "session=S3CR3T";
+        ASSERT_TRUE(fetch(http, r).ok);
+    }
+    std::vector<std::string> seen;
+    for (const auto& q : peer_->requests())
+        if (q.value("path", "") == "/hello.txt" || q.value("path", "") == "/hop.php" || q.value("path", "") == "/away.php")
+            seen.push_back(q.value("path", "") + ":" + std::to_string(q.value("credentials", nlohmann::json::array()).size()));
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 4, seen.end()),
+              (std::vector<std::string>{"/hop.php:2", "/hello.txt:2", "/away.php:2", "/hello.txt:0"}));
 }
 
 TEST_F(HttpTest, QueryTextsStayOutOfTheLog) {

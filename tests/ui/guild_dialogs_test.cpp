@@ -3,6 +3,8 @@
 // join requests; the invitation tip, the notice editor and the bonfire tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GuildFixture.h"
 #include "component/VzEdit.h"
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
@@ -265,6 +267,16 @@ TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
     ctl(d, 86)->onClick();
     EXPECT_EQ(bodies(10760).size(), 6u);
     EXPECT_EQ(bodies(10760)[5][148], 0);
+
+    // The guild's name goes back in the answers as the server sent it, even
+    // one that fills its field.
+    const std::string full(48, 'G');
+    Wire own;
+    own.zeros(8).u32(5).u32(3).u32(1).raw(full).u32(700).u32(900).zeros(8);
+    reply(10755, own);
+    ctl(d, 87)->onClick();
+    const Bytes answer = bodies(10760).back();
+    EXPECT_NE(std::search(answer.begin(), answer.end(), full.begin(), full.end()), answer.end());
 }
 
 TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesReceived)
@@ -280,6 +292,7 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     const std::string shownText = tip.getLabel(GuildTipBase::LABEL_TEXT)->text();
     EXPECT_NE(shownText.find("Tom"), std::string::npos);
     EXPECT_EQ(shownText.find("[3区]"), std::string::npos);
+    EXPECT_EQ(tip.getLabel(GuildTipBase::LABEL_TEXT)->m_TextField().leading(), 16);
     tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
     ASSERT_EQ(bodies(10817).size(), 1u);
     Wire want;
@@ -302,6 +315,24 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     Wire want2;
     want2.u8(2).raw(full).text("<b>x</b>", 48);
     EXPECT_EQ(bodies(10817)[1], want2.bytes());
+
+    // The names kept for the answers go oldest first: the newest invitation's
+    // names stay however they sort among eighty others.
+    for (int i = 0; i < 40; ++i) {
+        Wire w;
+        w.i8(0).text("p" + std::to_string(i), 48).text("g" + std::to_string(i), 48);
+        reply(10817, w);
+    }
+    const std::string lowest(48, 'A');
+    Wire last;
+    last.i8(0).raw(lowest).text("zz", 48);
+    reply(10817, last);
+    guildalertDialog& third = guildalertDialog::getme();
+    third.setinfo(hud().guildinfos.back().name1, hud().guildinfos.back().name2);
+    third.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    Wire want3;
+    want3.u8(1).raw(lowest).text("zz", 48);
+    EXPECT_EQ(bodies(10817).back(), want3.bytes());
 }
 
 TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)

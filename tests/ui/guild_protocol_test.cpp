@@ -138,6 +138,11 @@ TEST_F(Guild, OwnGuildCacheAndOwnPower)
     reply(10799, self);
     EXPECT_EQ(myguildTemData::myguildpover, 1);
     EXPECT_EQ(Game::mainPlayer().m_nGuildMaster, 1);
+    // Funds are unsigned 32-bit: above 2^31 they stay positive.
+    Wire rich;
+    rich.zeros(8).u32(5).u32(3).u32(2).text(gb("铁血"), 48).u32(3000000000u).u32(900).zeros(8);
+    reply(10755, rich);
+    EXPECT_EQ(myguildTemData::myguildmoney, 3000000000);
     myguildTemData::dispose();
     EXPECT_EQ(myguildTemData::myguildName, "");
     EXPECT_EQ(myguildTemData::myguildid, 0);

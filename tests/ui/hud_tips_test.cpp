@@ -256,6 +256,24 @@ TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
     }
 }
 
+TEST_F(HudTips, ATapOnAPulsingTipReachesItsButtonThroughTheGlow) {
+    // With the HUD's pictures the glow of a tip lies above its button (its id
+    // is higher); a tap at the icon's centre must still answer the invitation.
+    loadAtlas("ui_control", {{"control_tip_9", 76, 76}, {"control_tipglow_9", 76, 76}, {"control_tiptap_1", 68, 68}});
+    player(50);
+    control& h = hud();
+    h.setVisible(true);
+    h.addAlerticon(1, {"丙", "龙门"});
+    runFor(100);
+    auto button = h.button(198);
+    ASSERT_TRUE(button && h.panel(334));
+    ASSERT_GT(button->width(), 0) << "the tap area has its picture's size";
+    const platform::Rectangle b = button->getBounds(&rt->stage());
+    tap(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(StandInCalls::count("guildalertDialog.setinfo(丙,龙门)"), 1u);
+    EXPECT_TRUE(h.periphery()->invitations().list(1).empty());
+}
+
 TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
     player(50);
     control& h = hud();

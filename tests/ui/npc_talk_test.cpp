@@ -224,6 +224,13 @@ TEST_F(NpcTalk, AcceptSendsNothingAndAHandInWithoutAFittingFunctionSendsNothing)
                               "'/></quest></r>");
     dlg().handIn();
     EXPECT_EQ(sentOf(SelectTalkOptionEncoder::value).size(), 1u) << "115 bytes fit";
+    // Nor one with a character the field's encoding cannot carry (what bad
+    // bytes in the talk decode to).
+    sent.clear();
+    dlg().addTalkText(77, "<r id='88'><quest><q qid='12' f='questfinish'/><e qid='12' f='hand_\xEF\xBF\xBD'/></quest></r>");
+    dlg().handIn();
+    EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
+    EXPECT_TRUE(log.has("cannot carry"));
 }
 
 TEST_F(NpcTalk, TheTitleIsTheCreatureNameEscapedAndAnAttackTargetIsCleared)

@@ -302,6 +302,14 @@ TEST_F(ScriptChannel, RunawayScriptsEndWithTheirLimitErrorAndTheFrameGoesOn) {
         Script::execute("a = null; l = null;");
     }
     EXPECT_EQ(sentOf(759).size(), 4u);
+    // A dialog's script sent in the message has a dialog's deadline, not a
+    // frame command's: work of some tens of milliseconds runs whole.
+    Script::setClock(&clock);
+    EXPECT_TRUE(LuaScript::script("runAS3`dotring`" +
+                                  Base64::encode("var n = 0; for (var i = 0; i < 5000; i++) { n = n + i; } LuaScript.script('returnstr`' + n);")));
+    Script::setClock(nullptr);
+    EXPECT_EQ(calls().back(), "12497500");
+    EXPECT_EQ(sentOf(759).size(), 4u);
     // The next frame and the next command run as before.
     runFor(32);
     EXPECT_TRUE(LuaScript::script("returnstr`still"));

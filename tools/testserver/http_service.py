@@ -147,6 +147,10 @@ class HttpService:
             status, ctype, body = self._static(path)
             location = None
         record = {"http": handler.command, "path": path, "query": url.query, "status": status}
+        # Which credentials came along (never their values).
+        for header in ("Authorization", "Cookie"):
+            if handler.headers.get(header) is not None:
+                record.setdefault("credentials", []).append(header.lower())
         if request_body:
             record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
         try:

@@ -66,6 +66,9 @@ def draw(out):
     img = drawing.canvas(76, 76)
     drawing.circle(img, 38, 38, 37, (255, 230, 120, 90))
     save(img, out, "control_tipglow_9")
+    # The tap area of a tip icon: a button takes the size of its picture, so
+    # the icon's caption button carries a clear one of the icon's inner size.
+    save(drawing.canvas(68, 68), out, "control_tiptap_1")
     # The minimap button: a small map (land, water, roads, a compass) at its own size.
     img = drawing.rounded_panel(170, 130, 10, (58, 74, 44, 255), GOLD, 3)
     drawing.rounded_rect(img, 8, 8, 154, 114, 6, (92, 116, 64, 255))
@@ -195,3 +198,19 @@ def draw(out):
         drawing.line(img, 16, 31, 26, 41, 5, (255, 255, 255, 255))
         drawing.line(img, 26, 41, 45, 19, 5, (255, 255, 255, 255))
         save(img, out, "control_questdone_%d" % f)
+    # The top icons of the merge-server hub (a castle) and the festival hub
+    # (a lantern).
+    for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255))):
+        img = drawing.canvas(76, 76)
+        drawing.circle(img, 38, 38, 36, GOLD)
+        drawing.circle(img, 38, 38, 32, fill)
+        if name == "control_icon_hefu":
+            drawing.fill_rect(img, 20, 34, 36, 22, (230, 220, 200, 255))
+            for x in (20, 32, 44):
+                drawing.fill_rect(img, x, 26, 8, 10, (230, 220, 200, 255))
+            drawing.fill_rect(img, 34, 44, 8, 12, fill)
+        else:
+            drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
+            drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
+            drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
+        save(img, out, name + "_1")

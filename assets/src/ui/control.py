@@ -234,7 +234,7 @@ def layout():
         if blink:
             panel(blink, (0, 0, 76, 76), tip, "control_tipglow", "9")
         if tap:
-            button(tap, (4, 4, 68, 68), tip, names[tip], pic="", size=24)
+            button(tap, (4, 4, 68, 68), tip, names[tip], pic="control_tiptap", size=24)
     # each invitation tip carries its badge at its top right corner
     for badge, count, tip in ((200, 201, 371), (202, 203, 372), (206, 207, 373)):
         panel(badge, (54, 0, 22, 22), tip, "control_reddot", "9")

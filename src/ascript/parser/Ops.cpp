@@ -412,6 +412,7 @@ size_t findTextBack(const std::string& hay, const std::string& needle, size_t fr
     const size_t n = hay.size();
     const size_t m = needle.size();
     if (m > n) return std::string::npos;
+    if (m == 0) return std::min(from, n); // the empty text is found where the search starts
     size_t p = std::min(from, n - m);
     size_t scanned = 0;
     for (;;) {

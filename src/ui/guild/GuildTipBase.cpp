@@ -50,10 +50,11 @@ void GuildTipBase::LoadokInit()
     if (auto b = getButton(BTN_DECLINE)) b->addActionListener([this](platform::Event&) { onDecline(); });
 }
 
-void GuildTipBase::showText(const std::string& markup)
+void GuildTipBase::showText(const std::string& markup, float leading)
 {
     auto l = getLabel(LABEL_TEXT);
     if (!l) return;
+    if (leading > 0) l->m_TextField().setLeading(leading);
     l->setHtmlText(markup);
     const float h = l->gettextBounds().height;
     l->setY(Y_MIN + (Y_MAX - Y_MIN - h) / 2);

@@ -22,7 +22,8 @@ public:
 protected:
     void LoadokInit() override;
     // Shows the markup on label 6 and centres it in the band.
-    void showText(const std::string& markup);
+    // `leading` above 0 sets the label's line spacing first.
+    void showText(const std::string& markup, float leading = 0);
     virtual void onAccept() = 0;
     virtual void onDecline() { closeTip(); }
 };

@@ -1,5 +1,7 @@
 #include "ui/guild/MsgProc_Guild.h"
 
+#include <algorithm>
+
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/MsgProc.h"
@@ -10,6 +12,7 @@
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
+#include "ui/guild/GuildBits.h"
 #include "ui/guild/GuildEditDialog.h"
 #include "ui/guild/GuildFireTipDialog.h"
 #include "ui/guild/guildalertDialog.h"
@@ -41,11 +44,11 @@ namespace client {
 
 namespace {
 
+using guildbits::notice;
+
 constexpr std::string_view kTag = "guild";
 // Invitation names kept for their answers; a player has few pending.
 constexpr size_t kWireNamesKept = 64;
-
-void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
 
 bool guild2Exists() { return bool(guild2Dialog::instance); }
 bool guild2Shown() { return guild2Dialog::instance && (guild2Dialog::instance->visible() || guild2Dialog::instance->isloading()); }
@@ -57,7 +60,8 @@ int ownGuildId() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nGuildID 
 void myguildTemData::dispose()
 {
     myguildName.clear();
-    myguildid = myguildlvl = myguildmoney = myguildlvupmoney = myguildpover = 0;
+    myguildid = myguildlvl = myguildpover = 0;
+    myguildmoney = myguildlvupmoney = 0;
     myguilmemberCount = myguildmemberOnline = myguildTotalNumber = 0;
     myguildNotice.clear();
     mycangetHBtime = 0;
@@ -108,12 +112,19 @@ void MsgProc_Guild::reset()
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GLOBALSVR_GUILD, nullptr);
     m_allGuildhash.clear();
     s_wireNames.clear();
+    s_wireOrder.clear();
 }
 
 void MsgProc_Guild::rememberName(const std::string& name, const Bytes& raw)
 {
-    if (s_wireNames.size() >= kWireNamesKept && !s_wireNames.count(name)) s_wireNames.erase(s_wireNames.begin());
+    if (s_wireNames.count(name)) {
+        s_wireOrder.erase(std::find(s_wireOrder.begin(), s_wireOrder.end(), name));
+    } else if (s_wireNames.size() >= kWireNamesKept && !s_wireOrder.empty()) {
+        s_wireNames.erase(s_wireOrder.front());
+        s_wireOrder.pop_front();
+    }
     s_wireNames[name] = raw;
+    s_wireOrder.push_back(name);
 }
 
 void MsgProc_Guild::putName(StructBase& m, std::string_view field, const std::string& name)
@@ -271,7 +282,7 @@ void MsgProc_Guild::onOwnGuild(const Bytes& pbuf)
     myguildTemData::myguildName = g.GetString("szGuildName");
     myguildTemData::myguildid = int(g.GetInt("dwGuildId"));
     myguildTemData::myguildlvl = int(g.GetInt("dwGuildLevel"));
-    myguildTemData::myguildmoney = int(g.GetInt("dwCurExp"));
+    myguildTemData::myguildmoney = g.GetInt("dwCurExp");
     const int power = int(g.GetInt("dwPowerLeve"));
     if (Game::hasMainPlayer()) Game::mainPlayer().m_nGuildMaster = power;
     myguildTemData::myguildpover = power;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@ private:
     static void onOwnGuild(const Bytes& pbuf);
     // Invitation names as received, by their text; the oldest go first.
     static inline std::map<std::string, Bytes> s_wireNames;
+    static inline std::deque<std::string> s_wireOrder; // names of s_wireNames, oldest first
 };
 
 } // namespace client

@@ -9,6 +9,7 @@
 #include "engine/StageEngine.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
+#include "ui/guild/GuildBits.h"
 #include "ui/guild/MsgDef/stCreatGlobalGuild.h"
 #include "ui/guild/MsgDef/stGlobalGuildAskJoinGuild.h"
 #include "ui/guild/MsgDef/stGlobalGuildCancelAskJoin.h"
@@ -25,13 +26,10 @@ namespace client {
 
 namespace {
 
-constexpr const char* kName = "guild2Dialog";
+using guildbits::pageButton;
+using guildbits::sendNow;
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+constexpr const char* kName = "guild2Dialog";
 
 // The 1000 ms window after a founding answer, kept apart from the dialog,
 // which has closed by then.
@@ -42,13 +40,6 @@ void openCreateWindow()
         e->addStageEnterFrameListener(
             StageListenerKey(&guild2Dialog::s_isCreate), [](const StageTimerData&) { guild2Dialog::s_isCreate = false; },
             guild2Dialog::CREATE_WINDOW_MS, 1);
-}
-
-void pageButton(VzButton* b, bool on, const char* onPic, const char* offPic)
-{
-    if (!b) return;
-    b->setBgImage(on ? onPic : offPic, "1");
-    b->setTouchable(on);
 }
 
 } // namespace

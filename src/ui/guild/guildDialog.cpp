@@ -20,6 +20,8 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
+#include "ui/guild/GuildBits.h"
+#include "ui/guild/GuildWire.h"
 #include "ui/guild/MsgDef/stGlobalGuildAskJoinGuildUser.h"
 #include "ui/guild/MsgDef/stGlobalGuildChangeGuild.h"
 #include "ui/guild/MsgDef/stGlobalGuildChangePowerLvl.h"
@@ -44,28 +46,17 @@ namespace client {
 
 namespace {
 
+using guildbits::notice;
+using guildbits::pageButton;
+using guildbits::sendNow;
+
 constexpr const char* kName = "guildDialog";
 constexpr const char* kTag = "guildDialog";
 // Tab buttons by page index; 341 covers the boss page's button while locked.
 constexpr std::array<int, 7> kTabButtons = {4, 3, 5, 6, 7, 8, 9};
 constexpr int kLockedBoss = 341;
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
-
-void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
-
 int guildLevelCap(int level) { return bits::leadingInt(bits::text("guildlvlplayers", level)); }
-
-void pageButton(VzButton* b, bool on, const char* onPic, const char* offPic)
-{
-    if (!b) return;
-    b->setBgImage(on ? onPic : offPic, "1");
-    b->setTouchable(on);
-}
 
 } // namespace
 
@@ -584,7 +575,8 @@ void guildDialog::answerJoin(guildjoinmembercell& row, bool allow)
     stGlobalGuildMasterRetAskJoin m;
     m.SetValue("szJoinName", row.wireName);
     m.SetValue("dwGuildId", myGuildId);
-    m.SetValue("szGuildName", myGuildName);
+    if (!myGuildWireName.empty()) m.SetValue("szGuildName", myGuildWireName);
+    else m.SetValue("szGuildName", myGuildName);
     m.SetValue("boAllow", allow);
     sendNow(m);
     requestJoinPage();
@@ -599,7 +591,7 @@ void guildDialog::showLevelGate()
 
 void guildDialog::showFunds()
 {
-    const int money = myguildTemData::myguildmoney, need = myguildTemData::myguildlvupmoney;
+    const int64_t money = myguildTemData::myguildmoney, need = myguildTemData::myguildlvupmoney;
     if (auto l = getLabel(53)) l->setText(std::to_string(money));
     if (auto l = getLabel(297)) l->setText(std::to_string(money) + "/" + std::to_string(need));
     if (auto bar = getProgressbar(294)) {
@@ -655,6 +647,7 @@ void guildDialog::setsingleGuildInfo(stSingleGuildinfo& st)
 {
     if (int(st.GetInt("dwID")) != Game::mainPlayer().m_nGuildID) return;
     myguildTemData::myguildName = myGuildName = st.GetString("szName");
+    myGuildWireName = guildwire::rawText(st, "szName");
     if (auto l = getLabel(149)) l->setText(myGuildName);
     myguildTemData::myguildid = myGuildId = int(st.GetInt("dwID"));
     myguildTemData::myguildlvl = int(st.GetInt("dwLevel"));
@@ -662,8 +655,8 @@ void guildDialog::setsingleGuildInfo(stSingleGuildinfo& st)
     if (auto l = getLabel(248)) l->setHtmlText(myguildTemData::myguildNotice);
     if (auto l = getLabel(52)) l->setText(std::to_string(myguildTemData::myguildlvl));
     showLevelGate();
-    myguildTemData::myguildmoney = int(st.GetInt("dwCurExp"));
-    myguildTemData::myguildlvupmoney = int(st.GetInt("dwLevelUpExp"));
+    myguildTemData::myguildmoney = st.GetInt("dwCurExp");
+    myguildTemData::myguildlvupmoney = st.GetInt("dwLevelUpExp");
     showFunds();
     showPowerName();
     if (m_bInitGuildInfo)
@@ -681,13 +674,14 @@ void guildDialog::setMyGuildInfo(stGSGuildInfo& st)
     MainPlayer& me = Game::mainPlayer();
     if (int(st.GetInt("dwGuildId")) != me.m_nGuildID) return;
     myguildTemData::myguildName = myGuildName = st.GetString("szGuildName");
+    myGuildWireName = guildwire::rawText(st, "szGuildName");
     if (auto l = getLabel(149)) l->setText(myGuildName);
     myguildTemData::myguildid = myGuildId = int(st.GetInt("dwGuildId"));
     myguildTemData::myguildlvl = int(st.GetInt("dwGuildLevel"));
     if (auto l = getLabel(52)) l->setText(std::to_string(myguildTemData::myguildlvl));
     showLevelGate();
-    myguildTemData::myguildmoney = int(st.GetInt("dwCurExp"));
-    myguildTemData::myguildlvupmoney = int(st.GetInt("dwLevelUpExp"));
+    myguildTemData::myguildmoney = st.GetInt("dwCurExp");
+    myguildTemData::myguildlvupmoney = st.GetInt("dwLevelUpExp");
     showFunds();
     me.m_nGuildMaster = int(st.GetInt("dwPowerLeve"));
     myguildTemData::myguildpover = me.m_nGuildMaster;

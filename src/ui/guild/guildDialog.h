@@ -105,6 +105,9 @@ public:
     static void sortMembers(MemberList& lst);
 
     std::string myGuildName;
+    // The guild's name as the server sent it, sent back in join answers (a
+    // name that fills its field has no text form that fits).
+    Bytes myGuildWireName;
     int myGuildId = 0;
 
 private:

@@ -46,7 +46,7 @@ void guildalertDialog::setinfo(const std::string& ivdName, const std::string& gu
 {
     ivdName_ = ivdName;
     guildName_ = guildName;
-    showText(markup(ivdName, guildName));
+    showText(markup(ivdName, guildName), 16); // the invitation's two lines stand 16 apart
 }
 
 void guildalertDialog::answer(int agree)

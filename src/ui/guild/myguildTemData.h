@@ -13,8 +13,9 @@ public:
     static inline std::string myguildName;
     static inline int myguildid = 0;
     static inline int myguildlvl = 0;
-    static inline int myguildmoney = 0;
-    static inline int myguildlvupmoney = 0;
+    // Unsigned 32-bit on the wire: kept wide so large funds do not turn negative.
+    static inline int64_t myguildmoney = 0;
+    static inline int64_t myguildlvupmoney = 0;
     static inline int myguildpover = 0;
     static inline int myguilmemberCount = 0;
     static inline int myguildmemberOnline = 0;

@@ -72,6 +72,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     };
     // The marquee scrolls inside a clip window of 620 by 44.
     if (auto p = ctl(242)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
+    // A blink child's id is above its tip's button, so the build stacks it on
+    // top; it is only a pulse of light and lets the taps through to the button.
+    for (const auto& [tip, child] : kTipBlinkChild)
+        if (auto c = ctl(child)) c->setTouchable(false);
     boss_.accept = [](const std::string& text) {
         // "html$map$monster": the client boss table must know the boss.
         const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);

@@ -590,6 +590,9 @@ void LuaScript::runAS3(const std::vector<std::string>& f)
     if (action == "loadstring" || action == "dotring") {
         if (arg.empty()) return;
         const std::string source = Base64::decode(arg);
+        // A dialog's script sent in the message: the dialog's deadline, as
+        // for one read from its file.
+        ascript::DeadlineScope deadline(ascript::Limits::current().dialogDeadlineMs);
         if (action == "loadstring") Script::LoadFromString(source);
         else Script::execute(source);
         return;

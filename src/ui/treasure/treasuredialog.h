@@ -1,21 +1,14 @@
 #pragma once
-#include <functional>
-
-#include "core/StandInCalls.h"
 
 namespace client {
 
-// The treasure lottery dialog (the real one comes with the shop subsystem).
+// The treasure lottery (its dialog comes with the shop subsystem; the
+// script channel opens it by name).
 class treasuredialog {
 public:
-    // Opens the dialog when its feature is unlocked; false (with its own
-    // notice) otherwise. Until the shop subsystem is built the answer comes
-    // from `unlocked`, which tests set.
-    static bool checkOpen() {
-        StandInCalls::note("treasuredialog.checkOpen");
-        return unlocked && unlocked();
-    }
-    static inline std::function<bool()> unlocked;
+    // When the feature is unlocked: opens the lottery ("opendialog`ui_treasure")
+    // and gives true; otherwise shows the refusal notice and gives false.
+    static bool checkOpen();
 };
 
 } // namespace client

@@ -1,0 +1,186 @@
+"""The layouts of the event hubs for a 1366 x 768 stage: "mergeSer" (the
+merge-server hub) and "festival" (the festival hub). Writes mergeSer.Xml and
+festival.Xml.
+
+Both put the tab list on the left (list 5 with its tab template 7: caption
+button 8 and red dot 9), the kind picture (panel 11) and the countdown
+(panel 21: label 22 and the countdown label 23) over the kind pages on the
+right. Each kind's page is the panel its table row names. The merge-server
+pages carry the ids the hub's kinds use; the festival hub adds its
+description panel (60: labels 61 to 64), the enter buttons of its map kinds
+(250 for kind 2, 251 shared by kinds 6 to 8), the merchant's button 252 and
+the treasure button 253. Row templates are hidden: the hubs copy them."""
+
+import os
+from xml.sax.saxutils import quoteattr
+
+ATLAS = "ui_yunhub"
+RECT = (133, 54, 1100, 660)
+PAGE = (290, 270, 770, 370)
+
+_items = []
+_hidden = set()
+
+
+def add(kind, cid, rect, parent=0, hidden=False, **attrs):
+    a = {"type": kind, "id": str(cid), "rect": ",".join(str(int(v)) for v in rect)}
+    if parent:
+        a["parentid"] = str(parent)
+    for k, v in attrs.items():
+        a[k] = str(v)
+    _items.append(a)
+    if hidden:
+        _hidden.add(cid)
+
+
+def panel(cid, rect, parent=0, pic=None, idx="#12,12,12,12", hidden=False, **a):
+    if pic:
+        a["bgimageurl"] = pic
+        a["bgimageidx"] = idx
+    add("panel", cid, rect, parent, hidden, **a)
+
+
+def button(cid, rect, parent=0, title="", pic="mergeSer_btn", idx="1", size=24, hidden=False):
+    a = {"bgimageurl": pic, "bgimageidx": idx}
+    if title:
+        a["title"] = title
+        a["titlecolor"] = "0xffffcc"
+        a["fontsize"] = size
+    add("button", cid, rect, parent, hidden, **a)
+
+
+def label(cid, rect, parent=0, title="", color="0xffffff", size=22, loc=2, hidden=False):
+    add("label", cid, rect, parent, hidden, title=title, titlecolor=color, fontsize=size, labeltextloc=loc)
+
+
+def frame(title, cellbtn):
+    label(1, (400, 14, 300, 44), 0, title, "0xffe9a0", 32, 0)
+    add("listbox", 5, (20, 70, 240, 570))
+    panel(7, (0, 0, 230, 74), 5, hidden=True)
+    button(8, (0, 0, 230, 70), 7, "", cellbtn, "1,21", 26)
+    panel(9, (200, 4, 24, 24), 7, "yun_reddot", "1")
+    panel(11, (290, 70, 760, 150), 0, "yun_plate_scale9")
+    panel(21, (290, 228, 760, 36))
+    label(22, (0, 0, 140, 36), 21, "剩余时间：", "0xffe9a0", 22)
+    label(23, (140, 0, 400, 36), 21, "", "0x7cff7c", 22)
+
+
+def merge_layout():
+    frame("合服活动", "mergeSer_cellbtn")
+    # kind 1: its page only
+    panel(100, PAGE)
+    label(110, (0, 40, 770, 60), 100, "合服期间每日登录即可领取丰厚奖励", "0xffffff", 26, 0)
+    # kinds 2, 7, 8, 9: monster maps with their enter buttons
+    for pid, bid, lid, text in ((101, 24, 111, "合服专属怪物地图，击杀怪物掉落大量经验"),
+                                (106, 55, 116, "神翼地图：掉落神翼材料"),
+                                (107, 57, 117, "宝石地图：掉落各级宝石"),
+                                (108, 58, 118, "魂珠地图：掉落魂珠碎片")):
+        panel(pid, PAGE)
+        label(lid, (0, 40, 770, 60), pid, text, "0xffffff", 24, 0)
+        button(bid, (300, 200, 170, 56), pid, "进入地图")
+    # kind 3: castle siege awards
+    panel(102, PAGE)
+    panel(26, (0, 10, 770, 124), 102)
+    panel(27, (0, 0, 82, 124), 102, hidden=True)
+    label(28, (-30, 88, 142, 30), 27, "", "0xffe9a0", 18, 0)
+    label(30, (0, 140, 770, 40), 102, "", "0xffffff", 22, 0)
+    label(31, (0, 184, 770, 100), 102, "", "0xdddddd", 20, 1)
+    button(29, (300, 300, 170, 56), 102, "领取")
+    # kind 4: mystery shop
+    panel(103, PAGE)
+    add("touchsheet", 32, (0, 0, 640, 330), 103, touchstyle=2)
+    panel(37, (0, 0, 316, 172), 103, "yun_cell_scale9", hidden=True)
+    panel(38, (12, 12, 82, 82), 37)
+    label(39, (104, 14, 200, 30), 37, "", "0xffe9a0", 22)
+    label(40, (104, 54, 60, 30), 37, "价格：", "0xdddddd", 20)
+    label(41, (164, 54, 140, 30), 37, "", "0xffd27a", 20)
+    button(42, (170, 112, 130, 46), 37, "购买", "mergeSer_btn1", "1", 22)
+    label(46, (650, 0, 120, 230), 103, "", "0xdddddd", 16, 1)
+    button(36, (650, 240, 118, 46), 103, "刷新", "mergeSer_btn1", "1", 22)
+    label(45, (0, 336, 100, 30), 103, "", "0x7cff7c", 20)
+    label(44, (100, 336, 200, 30), 103, "后自动刷新", "0xdddddd", 20)
+    # kind 5: four limited purchases, their goods drawn by the page
+    panel(104, PAGE)
+    for i, (bid, goods, price) in enumerate(((47, "神翼礼包", "188元宝"), (50, "宝石礼包", "288元宝"),
+                                             (51, "魂珠礼包", "388元宝"), (52, "至尊礼包", "888元宝"))):
+        pid = 120 + i
+        panel(pid, (i * 192, 10, 184, 330), 104, "yun_cell_scale9")
+        label(130 + i, (0, 30, 184, 40), pid, goods, "0xffe9a0", 24, 0)
+        label(140 + i, (0, 120, 184, 40), pid, price, "0xffd27a", 22, 0)
+        button(bid, (27, 250, 130, 46), pid, "抢购", "mergeSer_btn1", "1", 22)
+    # kind 6: daily charge gift
+    panel(105, PAGE)
+    label(112, (0, 10, 770, 40), 105, "活动期间每日充值任意金额即可领取", "0xffffff", 24, 0)
+    panel(53, (0, 80, 770, 90), 105)
+    button(54, (300, 240, 170, 56), 105, "领取")
+
+
+def festival_layout():
+    frame("节日活动", "festival_cellbtn")
+    panel(60, (290, 500, 770, 150), 0, "yun_panel_scale9")
+    label(61, (12, 8, 110, 30), 60, "活动名称：", "0xffe9a0", 20)
+    label(62, (12, 44, 110, 30), 60, "活动内容：", "0xffe9a0", 20)
+    label(63, (122, 8, 630, 30), 60, "", "0xffffff", 20)
+    label(64, (122, 44, 630, 100), 60, "", "0xdddddd", 18, 1)
+    pages = {
+        1: "节日期间每日登录即可领取节日礼包",
+        2: "节日专属地图开放中，击杀节日怪物获得节日道具",
+        3: "全服玩家共同完成目标，领取全民礼包",
+        4: "节日期间每日充值即可领取奖励",
+        5: "收集节日道具兑换珍稀奖励",
+        6: "节日副本开放中，组队挑战获得丰厚奖励",
+        9: "在线时间越长，可领取的奖励越多",
+        10: "限时限量抢购超值礼包",
+        11: "参与寻宝累积积分，领取阶段奖励",
+        12: "攻城战胜利行会成员可领取奖励",
+        13: "节日活动公告",
+        14: "节日神秘商人已在主城出现",
+        28: "参与寻宝赢取稀世珍宝",
+    }
+    for kind, text in pages.items():
+        pid = 300 + kind
+        panel(pid, (290, 270, 770, 224))
+        label(pid + 100, (0, 30, 770, 60), pid, text, "0xffffff", 24, 0)
+    button(250, (300, 140, 170, 56), 302, "进入地图", "festival_btn")
+    button(251, (300, 140, 170, 56), 306, "进入副本", "festival_btn")
+    button(252, (300, 140, 170, 56), 314, "前往商人", "festival_btn")
+    button(253, (300, 140, 170, 56), 328, "前往寻宝", "festival_btn")
+    # kind 29: the wheel, its eight sector slots, the pointer and the bet button
+    import math
+    panel(329, (290, 270, 770, 224))
+    panel(120, (20, -40, 260, 260), 329, "yun_wheel", "1")
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
+        panel(121 + k, (cx - 30, cy - 30, 60, 60), 120)
+    # the pointer's hub (17, 68 in its picture) on the wheel's centre
+    panel(131, (20 + 130 - 17, -40 + 130 - 68, 36, 90), 329, "yun_pointer", "1")
+    label(133, (330, 20, 420, 40), 329, "", "0xffe9a0", 24)
+    label(134, (330, 70, 420, 60), 329, "每次抽奖消耗节日积分，奖励随机获得", "0xdddddd", 20)
+    button(132, (420, 150, 170, 56), 329, "抽奖", "festival_btn")
+    panel(330, (290, 270, 770, 224))
+    label(221, (0, 30, 770, 60), 330, "材料兑换：消耗材料兑换所需物品", "0xffffff", 22, 0)
+
+
+def write(out, name, comment):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Written by yunhubs.py: %s for a 1366 x 768 stage. -->" % comment,
+             '<dialog rect="%d,%d,%d,%d" atlas="%s" bgimageurl="yun_dialog_scale9" bgimageidx="#20,20,20,20" '
+             'closebtnimage="btn_close" closebtnx="-10" closebtny="10">' % (RECT + (ATLAS,)), "  <controls>"]
+    for a in _items:
+        if int(a["id"]) in _hidden:
+            a["visible"] = "1"  # the layout flag hides the control
+        attrs = " ".join("%s=%s" % (k, quoteattr(v)) for k, v in a.items())
+        lines.append("    <item %s/>" % attrs)
+    lines += ["  </controls>", "</dialog>", ""]
+    with open(os.path.join(out, name + ".Xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    del _items[:]
+    _hidden.clear()
+
+
+def draw(out):
+    merge_layout()
+    write(out, "mergeSer", "the merge-server hub")
+    festival_layout()
+    write(out, "festival", "the festival hub")

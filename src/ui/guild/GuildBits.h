@@ -1,0 +1,27 @@
+#pragma once
+// Small pieces the guild windows and the guild handler share.
+#include "component/VzButton.h"
+#include "ui/DialogBits.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+
+namespace client::guildbits {
+
+// Sends a request at once and empties it.
+template <class M> void sendNow(M& m)
+{
+    m.send();
+    m.Clear();
+}
+
+// The centre notice of the "system" string at index.
+inline void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
+
+// A page arrow: its picture and whether it takes taps follow `on`.
+inline void pageButton(VzButton* b, bool on, const char* onPic, const char* offPic)
+{
+    if (!b) return;
+    b->setBgImage(on ? onPic : offPic, "1");
+    b->setTouchable(on);
+}
+
+} // namespace client::guildbits

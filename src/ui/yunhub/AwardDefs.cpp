@@ -1,0 +1,149 @@
+#include "ui/yunhub/AwardDefs.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Log.h"
+#include "ui/item/itembox.h"
+
+namespace client::award {
+
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+Fields splitPayload(std::string_view text, size_t* dropped)
+{
+    Fields out;
+    size_t from = 0, extra = 0;
+    for (;;) {
+        const size_t p = text.find('+', from);
+        if (out.size() <= kMaxRows)
+            out.emplace_back(text.substr(from, p == std::string_view::npos ? std::string_view::npos : p - from));
+        else
+            ++extra;
+        if (p == std::string_view::npos) break;
+        from = p + 1;
+    }
+    if (extra > 0)
+        platform::logWarn("award", "a payload of " + std::to_string(out.size() + extra) + " fields: the last " +
+                                       std::to_string(extra) + " are dropped");
+    if (dropped) *dropped = extra;
+    return out;
+}
+
+std::vector<std::string_view> cut(std::string_view text, char sep)
+{
+    std::vector<std::string_view> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t p = text.find(sep, from);
+        out.push_back(text.substr(from, p == std::string_view::npos ? std::string_view::npos : p - from));
+        if (p == std::string_view::npos) return out;
+        from = p + 1;
+    }
+}
+
+size_t getAwardBegin(const Fields& fields)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        if (f.find('-') != std::string::npos && f.find('=') != std::string::npos) return i;
+    }
+    return fields.size();
+}
+
+std::optional<int64_t> number(std::string_view text)
+{
+    std::string_view s = trimmed(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    int64_t v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> int32(std::string_view text)
+{
+    const auto v = number(text);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*v);
+}
+
+std::optional<double> real(std::string_view text)
+{
+    std::string_view s = trimmed(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+int intOr(std::string_view text, int fallback) { return int32(text).value_or(fallback); }
+
+AwardItem AwardItem::parse(std::string_view text)
+{
+    const auto parts = cut(text, '=');
+    AwardItem a;
+    a.id = intOr(parts[0]);
+    if (parts.size() > 1) a.count = intOr(parts[1]);
+    if (parts.size() > 2) a.binding = intOr(parts[2]);
+    return a;
+}
+
+KeyedState KeyedState::parse(std::string_view text)
+{
+    const auto parts = cut(text, '=');
+    KeyedState k;
+    k.key = std::string(parts[0]);
+    if (parts.size() > 1) k.state = int32(parts[1]);
+    if (parts.size() > 2) {
+        k.hasHolder = true;
+        k.holder = std::string(parts[2]);
+    }
+    return k;
+}
+
+RedDot RedDot::parse(std::string_view text)
+{
+    const size_t eq = text.find('=');
+    RedDot r;
+    r.id = std::string(text.substr(0, eq));
+    if (eq != std::string_view::npos) r.on = text.substr(eq + 1) != "0";
+    return r;
+}
+
+std::shared_ptr<itembox> makeSlot(const AwardItem& item)
+{
+    auto slot = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+    slot->init();
+    slot->isShowOpera = false;
+    slot->setItemIdandCount(item.id, item.count, 0, 0, uint32_t(item.binding < 0 ? 0 : item.binding));
+    return slot;
+}
+
+bool DefinitionCache::store(const std::string& kind, const Fields& fields, size_t begin)
+{
+    if (begin >= fields.size()) return false;
+    byKind_[kind] = Fields(fields.begin() + std::ptrdiff_t(begin), fields.end());
+    return true;
+}
+
+const Fields* DefinitionCache::get(const std::string& kind) const
+{
+    auto it = byKind_.find(kind);
+    return it == byKind_.end() ? nullptr : &it->second;
+}
+
+} // namespace client::award

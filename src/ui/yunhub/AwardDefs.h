@@ -1,0 +1,94 @@
+#pragma once
+// The shared grammar of the event dialogs' script payloads: fields split at
+// "+", the index where the award definitions begin, award items, the
+// numbers of head and state fields, and the per-kind definition cache.
+//
+// Everything here reads server text: no reader throws, overflows or reads
+// past a field; a text that is not what its place needs reads as "none"
+// (an empty optional), and the caller drops it.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace client {
+class itembox;
+}
+
+namespace client::award {
+
+using Fields = std::vector<std::string>;
+
+// A payload is read up to this many fields after its sub-command; more are
+// logged and dropped (no event shows a thousand rows).
+constexpr size_t kMaxRows = 1000;
+
+// The payload text cut at every "+" (an empty piece is a field), at most
+// 1 + kMaxRows fields; `dropped` counts the fields left out.
+Fields splitPayload(std::string_view text, size_t* dropped = nullptr);
+// A text cut at every `sep`, without a cap (definition parts, items).
+std::vector<std::string_view> cut(std::string_view text, char sep);
+
+// The index of the first field holding both a "-" and a "=" anywhere in it;
+// the field count when none does.
+size_t getAwardBegin(const Fields& fields);
+
+// A whole decimal number (spaces around, one sign), in range; none otherwise.
+std::optional<int64_t> number(std::string_view text);
+// The same as a 32-bit value; none when out of its range.
+std::optional<int> int32(std::string_view text);
+// A decimal number with an optional fraction (seconds); none otherwise.
+std::optional<double> real(std::string_view text);
+// int32 or the fallback.
+int intOr(std::string_view text, int fallback = 0);
+
+// An award item "id=count=binding": a missing part, or one that is not a
+// number, reads as 0; parts after the third are not read.
+struct AwardItem {
+    int id = 0;
+    int count = 0;
+    int binding = 0;
+    static AwardItem parse(std::string_view text);
+};
+
+// A state field "key=state" (or "key=state=holder"); a field without "="
+// is all key.
+struct KeyedState {
+    std::string key;
+    std::optional<int> state;
+    std::string holder;
+    bool hasHolder = false;
+    static KeyedState parse(std::string_view text);
+};
+
+// A red-dot flag "id=flag": "0" is no dot, anything else (or no "=") a dot.
+struct RedDot {
+    std::string id;
+    bool on = true;
+    static RedDot parse(std::string_view text);
+};
+
+// An item slot showing an award item: display only (TYPE_RAPE), a tap shows
+// the tooltip without item actions.
+std::shared_ptr<itembox> makeSlot(const AwardItem& item);
+
+// The award definitions each kind was last sent: the fields from the first
+// definition to the end of the payload, by kind id. A payload with
+// definitions replaces its kind's entry whole; one without leaves it.
+class DefinitionCache {
+public:
+    // Stores fields[begin..] when begin < size; true when it replaced the entry.
+    bool store(const std::string& kind, const Fields& fields, size_t begin);
+    const Fields* get(const std::string& kind) const;
+    void clear() { byKind_.clear(); }
+    size_t size() const { return byKind_.size(); }
+
+private:
+    std::map<std::string, Fields, std::less<>> byKind_;
+};
+
+} // namespace client::award

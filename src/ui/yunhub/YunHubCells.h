@@ -1,0 +1,271 @@
+#pragma once
+// The cells the event hubs build their screens from: the tab cells of the
+// hubs' tab lists and the row cells of their kinds. Every cell is a copy of
+// a template panel of the hub's layout; the hub hands it a widget table (the
+// layout ids of the copy's children that play each role, and the pictures of
+// its button's two looks) and feeds it definition and state texts. A cell
+// never talks to the server: a tap hands the cell to the hub's handler.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component/VzPanel.h"
+#include "engine/BdfRow.h"
+#include "engine/StageListenerKey.h"
+#include "ui/yunhub/AwardDefs.h"
+
+namespace client {
+
+class VzButton;
+class VzLabel;
+class itembox;
+
+namespace yunhub {
+
+constexpr uint32_t COLOR_ENABLE = 0xFFFFCC;
+constexpr uint32_t COLOR_UNENABLE = 0x999999;
+constexpr int STATE_CAN = 0, STATE_CANT = 1, STATE_GOT = 2;
+
+// Role name to layout id, and the button pictures "can" and "cant".
+struct WidgetTable {
+    std::map<std::string, int> ids;
+    std::string can, cant;
+    int id(const std::string& role) const {
+        auto it = ids.find(role);
+        return it == ids.end() ? -1 : it->second;
+    }
+};
+
+// The usable and unusable looks of an event button.
+void buttonLook(VzButton& b, bool usable, const std::string& can, const std::string& cant,
+                uint32_t enabledColour = COLOR_ENABLE);
+// The kit's outline text filter.
+void outline(VzLabel& l);
+// Disposes every child of the panel.
+void emptyPanel(VzPanel& p);
+
+} // namespace yunhub
+
+// What every cell shares: the copy of its template, the widget table and
+// the tap handler.
+class YunHubCell : public VzPanel {
+public:
+    using Handler = std::function<void(YunHubCell&)>;
+    // Copies the template (atlas, background, size, children, captions).
+    void copyTemplate(const std::shared_ptr<VzComponent>& tmpl);
+    const yunhub::WidgetTable& table() const { return tbl_; }
+
+protected:
+    template <class T> std::shared_ptr<T> part(const std::string& role) {
+        const int id = tbl_.id(role);
+        return id < 0 ? nullptr : getTyped<T>(id);
+    }
+    void wireTap(const std::string& role);
+    void look(const std::string& role, bool usable);
+    void outlined(const std::string& role);
+    void tapped();
+
+    yunhub::WidgetTable tbl_;
+    Handler handler_;
+};
+
+// A tab of a hub's tab list: the caption button (held pressed while the tab
+// is selected), the red dot and the hub table's row.
+class YunHubTabCell : public YunHubCell {
+public:
+    using Touch = std::function<void(YunHubTabCell&)>;
+    std::string getId() const;
+    int getPanelId() const;
+    const BdfRow& getData() const { return row_; }
+    void showTip(bool on);
+    bool tipShown() const;
+    bool isSelected() const { return selected_; }
+    void setSelected(bool on);
+    std::shared_ptr<VzButton> button();
+
+protected:
+    void keep(const BdfRow& row, Touch onTouch);
+    BdfRow row_;
+    Touch touch_;
+    bool selected_ = false;
+};
+
+// The merge-server hub's tab: caption button 8, red dot 9.
+class YunMergeSerCell : public YunHubTabCell {
+public:
+    YunMergeSerCell() = default;
+    explicit YunMergeSerCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setInfo(const BdfRow& row, Touch onTouch);
+    std::string getOpImage() const;
+    std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunMergeSerCell>(); }
+};
+
+// The festival family's tab.
+class YunActTabCell : public YunHubTabCell {
+public:
+    YunActTabCell() = default;
+    explicit YunActTabCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const BdfRow& row, Touch onTouch, const std::string& btnImage);
+    std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunActTabCell>(); }
+};
+
+// A claim row: formatted label, award items (scale 0.9, 93 apart), claim
+// button, claimed label or not-reached label.
+class YunActGiftCell : public YunHubCell {
+public:
+    explicit YunActGiftCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const std::string& info, int index, Handler getHandler, const std::string& format);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+    std::string format_;
+};
+
+// A rank reward row: rank, holder's name, award items 105 apart.
+class YunActRankCell : public YunHubCell {
+public:
+    explicit YunActRankCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const std::string& info, Handler getHandler);
+    // "unread=state=holder".
+    void setState(const std::string& info);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+};
+
+// A limited purchase row: price and one item.
+class YunRushPurchaseCell : public YunHubCell {
+public:
+    explicit YunRushPurchaseCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const std::string& info, int index, Handler buyHandler);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+};
+
+// An exchange row: the items handed in (91 apart) and the item received.
+class YunCollectionWordCell : public YunHubCell {
+public:
+    explicit YunCollectionWordCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const std::string& awards, int index, Handler getHandler);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+};
+
+// A goods record of a mystery shop.
+struct ShopGoods {
+    std::string key;
+    award::AwardItem item;
+    std::string consume;
+};
+// The goods records of a shop's definition fields (2k goods fields, then the
+// description); none when the fields do not have that form.
+bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description);
+
+// One goods cell of a mystery shop.
+class YunMysteryShopCell : public YunHubCell {
+public:
+    explicit YunMysteryShopCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const ShopGoods& data, Handler buyHandler);
+    void setState(int state);
+    int getKey() const;
+    void dispose() override;
+
+private:
+    ShopGoods data_;
+    std::shared_ptr<itembox> slot_;
+};
+
+// A milestone of a score strip: its cover blinks while it can be claimed.
+class YunRevelryCell : public YunHubCell {
+public:
+    static constexpr float ALPHA_OFFSET = 0.08f;
+    explicit YunRevelryCell(const std::shared_ptr<VzComponent>& tmpl);
+    ~YunRevelryCell() override;
+    void setComTbl(const yunhub::WidgetTable& tbl, bool isLast = false);
+    void setInfo(const std::string& info, int index, Handler getHandler);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    int getScore() const { return score_; }
+    bool blinking() const;
+    // The opacity the cover is given next (0 to 1.04; the display clamps it).
+    float runningAlpha() const { return float(steps_) * ALPHA_OFFSET; }
+    void dispose() override;
+
+private:
+    void blink();
+    void stopBlink();
+    StageListenerKey key() const { return StageListenerKey(this, 0); }
+    int index_ = 0, score_ = 0;
+    int steps_ = 0;
+    bool rising_ = true;
+    std::shared_ptr<itembox> slot_;
+};
+
+// A milestone of an all-people purchase.
+class YunPeoPurchaseCell : public YunHubCell {
+public:
+    explicit YunPeoPurchaseCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl, Handler getHandler);
+    void setInfo(const std::string& info);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+    std::shared_ptr<itembox> slot_;
+};
+
+// A festival gift row: the item handed in and the award items (91 apart).
+class YunFestivalGiftCell : public YunHubCell {
+public:
+    explicit YunFestivalGiftCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl, Handler getHandler);
+    void setInfo(const std::string& info);
+    void setState(int state);
+    int getIndex() const { return index_; }
+    void dispose() override;
+
+private:
+    int index_ = 0;
+};
+
+// A material exchange cell: source item, target item, a count line.
+class YunResExchangeCell : public YunHubCell {
+public:
+    explicit YunResExchangeCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setComTbl(const yunhub::WidgetTable& tbl);
+    void setInfo(const std::string& info, Handler onTouch);
+    void setState(int state);
+    const std::string& getIndex() const { return index_; }
+    const std::string& getInfo() const { return info_; }
+    void dispose() override;
+
+private:
+    std::string index_, info_;
+    std::shared_ptr<itembox> src_, det_;
+};
+
+} // namespace client

@@ -1,0 +1,94 @@
+#pragma once
+// The HUD world with the event hubs' sample layouts, small hub tables and an
+// item table, the client's dialog table registered (so "opendialog" and the
+// HUD reach the real hubs), and the hubs' class-level stores emptied.
+#include <filesystem>
+#include <string>
+
+#include "../component/LogCapture.h"
+#include "../engine/BdfTestWriter.h"
+#include "HudFixture.h"
+#include "core/mydb_gamecfg.h"
+#include "ui/ClientDialogs.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/yunhub/Turntable.h"
+#include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunMergeSerDialog.h"
+
+namespace kit {
+
+using client::testing::BdfTestWriter;
+
+class HubTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        using namespace client::testing;
+        BdfTestWriter w;
+        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("icon")},
+                {std::vector{N(1001), T("金币"), N(0), N(1)}, std::vector{N(1002), T("宝石"), N(0), N(2)},
+                 std::vector{N(1003), T("神羽"), N(0), N(3)}});
+        std::vector<BdfTestWriter::Row> merge;
+        for (int k = 1; k <= 9; ++k)
+            merge.push_back(std::vector{N(k), T("合服" + std::to_string(k)), N(100 + k), T(k == 4 ? "mergeSer_shop" : "")});
+        w.table("clientdb_yunMergeSer_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op")}, std::move(merge));
+        std::vector<BdfTestWriter::Row> fest;
+        for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 28, 29})
+            fest.push_back(std::vector{N(k), T("节日" + std::to_string(k)), N(k >= 6 && k <= 8 ? 306 : 300 + k),
+                                       T(k == 9 ? "../up" : ""), T(k == 3 || k == 9 ? "1" : "0"), T("")});
+        w.table("clientdb_yunFestival_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op"), TCol("hasDes"), TCol("format")},
+                std::move(fest));
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        for (const char* name : {"mergeSer", "festival"}) {
+            const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (std::string(name) + ".Xml");
+            std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        // The hubs' atlas, so that an opened hub is shown, not loading.
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunhub.vmpk",
+                                   dir / "app/assets/res_and/textures/ui_yunhub.vmpk",
+                                   std::filesystem::copy_options::overwrite_existing);
+        registerClientDialogs();
+        Turntable::random = [] { return 0.0; };
+        hud(); // the HUD exists, as in the game
+    }
+    void TearDown() override {
+        if (YunMergeSerDialog::instance) YunMergeSerDialog::instance->Close();
+        if (YunFestivalDialog::instance) YunFestivalDialog::instance->Close();
+        YunMergeSerDialog::resetStores();
+        YunFestivalDialog::resetStores();
+        Turntable::random = nullptr;
+        hud::resetCalls();
+        mydb_gamecfg::reset();
+        HudTest::TearDown();
+    }
+    // The server's dialog command for a hub, with or without payload.
+    // Opening (no payload) runs frames until the hub's atlas is there.
+    void server(const std::string& hub, const std::string& payload = "") {
+        LuaScript::script("opendialog`" + hub + (payload.empty() ? "" : "`" + payload));
+        if (!payload.empty()) return;
+        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunhub"); ++i) frame();
+        frame();
+    }
+    void fest(const std::string& payload) { server("YunFestivalDialog", payload); }
+    void merge(const std::string& payload) { server("YunMergeSerDialog", payload); }
+    // The script calls sent since the last look.
+    std::vector<std::string> newCalls() {
+        auto all = calls();
+        std::vector<std::string> out(all.begin() + std::ptrdiff_t(std::min(seen_, all.size())), all.end());
+        seen_ = all.size();
+        return out;
+    }
+    void skipCalls() { seen_ = calls().size(); }
+    static void press(const std::shared_ptr<VzButton>& b) {
+        ASSERT_TRUE(b);
+        b->onClick();
+    }
+
+private:
+    size_t seen_ = 0;
+};
+
+} // namespace kit
