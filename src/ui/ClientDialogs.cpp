@@ -18,6 +18,7 @@
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
+#include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
 #include "ui/zqh/KfyzTeamTip.h"
@@ -46,6 +47,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"bag", single<bag>},
         {"characterDialog", single<characterDialog>},
         {"exploitDialog", single<exploitDialog>},
+        {"forgingDialog", single<forgingDialog>},
         {"expaddedialog", single<expaddedialog>},
         {"mainiconalertdialog", single<mainiconalertdialog>},
         {"minimapDialog", single<minimapDialog>},

@@ -111,7 +111,7 @@ protected:
         strengthenItemStruct::reset();
         itemshowpanel::instance.reset();
         if (guildDialog::instance) guildDialog::instance->Close();
-        forgingDialog::instance.reset();
+        if (forgingDialog::instance) forgingDialog::instance->Close();
         bag::resetModel();
         warehouseDialog::resetModel();
         characterDialog::resetModel();
@@ -570,7 +570,8 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     // A forging slot hands the equipment over instead of showing a tooltip.
     forgingDialog::getme();
     tip.showitempanel(sword, itemboxContainerPanel::TYPE_FORGING, nullptr, 0, 100, 100);
-    EXPECT_EQ(forgingDialog::getme().working.dwBaseID, SWORD);
+    ASSERT_TRUE(forgingDialog::getme().slot(forgingDialog::kStrengthSlot));
+    EXPECT_EQ(forgingDialog::getme().slot(forgingDialog::kStrengthSlot)->getStitem().dwBaseID, SWORD);
     EXPECT_FALSE(tip.isVisible());
 
     // Near the right edge the frame ends at the stage's edge; never above 180.

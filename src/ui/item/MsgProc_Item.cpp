@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/strengthensystem/forgingDialog.h"
 #include "ui/bagsystem/BagItemDeleteDecoder.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
 #include "ui/bagsystem/BagItemUpdateDecoder.h"
@@ -156,6 +157,11 @@ void onUpdate(BagItemUpdateDecoder& m)
         }
         characterDialog::addItem(rec);
         refEquip();
+    }
+    // The forging window's grid follows the item while it shows.
+    if (rec.ItemBase && forgingDialog::instance && forgingDialog::instance->visible()) {
+        if (pos == C::TYPE_EQUIP) forgingDialog::instance->RefeqItem_single(rec);
+        else if (pos == C::TYPE_BAG) forgingDialog::instance->RefbagItem_single(rec);
     }
     afterChange();
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
-
-#include "StructDefines/stItem.h"
+#include <string_view>
 
 namespace client {
 
-// The current strengthening bonus of an equipment part: its level and the
-// property string of what it adds.
+// The current strengthening bonus of an equipment part as the server
+// reports it: the part, its level and the property string of what the level
+// adds ("type=value" pairs joined by "*").
 struct strengthenproperty {
     int part = 0;
     int level = 0;
@@ -20,8 +20,12 @@ struct strengthenproperty {
         level = l;
         prop = std::move(s);
     }
-    // A value of the property string by effect attribute code.
-    int arrtoValue(int code, bool max = true) const { return stItem::propertyValue(prop, code, max); }
+    // The property type code of an effect attribute code (1 to 22) and side:
+    // "max" asks for the upper end of a range (codes 1 to 5), anything else
+    // for the lower end; 0 outside the map.
+    static int propertyType(int code, std::string_view side);
+    // What the property string gives the attribute; 0 when it gives nothing.
+    int arrtoValue(int code, std::string_view side = "") const;
 };
 
 } // namespace client

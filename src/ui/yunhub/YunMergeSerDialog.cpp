@@ -209,7 +209,8 @@ void YunMergeSerDialog::initCurCell(int kind)
     case 5:
         if (!m_bTLHaveInited) {
             m_bTLHaveInited = true;
-            for (const auto& [n, id] : ID_BTN) {
+            for (const auto& entry : ID_BTN) {
+                const int id = entry.second; // a plain name: clang cannot capture a structured binding
                 if (auto b = getButton(id))
                     b->addActionListener([this, id](platform::Event&) {
                         auto it = BTN_ID.find(id);

@@ -21,7 +21,7 @@ import vmpk
 # dialog's, the NPC talk panel's and the guild windows'.
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
          "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex",
-         "ui_aux", "ui_guild", "ui_npc", "ui_yunhub")
+         "ui_aux", "ui_guild", "ui_npc", "ui_yunhub", "ui_forging")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 

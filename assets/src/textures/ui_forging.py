@@ -1,0 +1,93 @@
+"""The pictures of the forging window, the dungeon side panel, the dungeon
+entry and daily confirmation dialogs and the boss hub: frames, buttons and
+tabs, the grid cell, the two stars, the result animations (a burst that
+grows and fades, green for success, red for failure, one colour per tab),
+the side panel's collapse arrows and the boss hub's currency marks."""
+
+import math
+import os
+
+import drawing
+import pngio
+
+GOLD = (236, 200, 120, 255)
+
+
+def save(img, out, name):
+    pngio.save(img, os.path.join(out, name + ".png"))
+
+
+def button(w, h, fill, out, name):
+    save(drawing.rounded_panel(w, h, 12, fill, GOLD, 2), out, name + "_1")
+    bright = tuple(min(255, c + 50) for c in fill[:3]) + (255,)
+    save(drawing.rounded_panel(w, h, 12, bright, (255, 240, 200, 255), 2), out, name + "_21")
+
+
+def star(lit):
+    img = drawing.canvas(36, 36)
+    fill = (255, 210, 60, 255) if lit else (90, 80, 70, 255)
+    edge = (255, 240, 180, 255) if lit else (150, 130, 110, 255)
+    cx, cy = 18, 19
+    for dy in range(-15, 16):
+        for dx in range(-15, 16):
+            a = math.atan2(dy, dx)
+            r = math.hypot(dx, dy)
+            lim = 7 + 8 * (0.5 + 0.5 * math.cos(5 * (a + math.pi / 2)))
+            if r <= lim:
+                drawing.fill_rect(img, cx + dx, cy + dy, 1, 1, fill if r < lim - 1.5 else edge)
+    return img
+
+
+def burst(frame, frames, colour):
+    img = drawing.canvas(240, 240)
+    t = frame / frames
+    r = int(20 + 90 * t)
+    alpha = int(230 * (1 - t) + 25)
+    drawing.circle(img, 120, 120, r, colour[:3] + (alpha // 3,))
+    for k in range(8):
+        a = k * math.pi / 4 + t
+        drawing.line(img, 120 + math.cos(a) * r * 0.4, 120 + math.sin(a) * r * 0.4,
+                     120 + math.cos(a) * r, 120 + math.sin(a) * r, 5, colour[:3] + (alpha,))
+    return img
+
+
+def arrow(left):
+    img = drawing.rounded_panel(28, 80, 8, (60, 45, 30, 240), GOLD, 2)
+    for dy in range(-12, 13):
+        half = 12 - abs(dy)
+        x = 8 if left else 20 - half
+        drawing.fill_rect(img, x if left else x, 40 + dy, half, 1, (255, 230, 170, 255))
+    return img
+
+
+def draw(out):
+    save(drawing.rounded_panel(64, 64, 18, (28, 22, 18, 250), GOLD, 3), out, "forge_bg_scale9")
+    save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "forge_panel_scale9")
+    button(150, 52, (150, 85, 20, 255), out, "forge_btn")
+    button(130, 48, (70, 55, 40, 255), out, "forge_tab")
+    save(drawing.rounded_panel(83, 83, 8, (40, 32, 26, 255), (120, 95, 60, 255), 2), out, "forging_itemiconMc5_1")
+    save(star(False), out, "forging_star_1")
+    save(star(True), out, "forging_starm_1")
+    for name, frames, colour in (("forging_suc", 10, (120, 240, 90, 255)), ("forging_sb", 8, (240, 80, 60, 255)),
+                                 ("forging1_suc", 10, (90, 200, 255, 255)), ("forging2_suc", 10, (200, 120, 255, 255)),
+                                 ("forging3_suc", 10, (255, 220, 90, 255)), ("forging_staranim", 6, (255, 240, 150, 255))):
+        for f in range(1, frames + 1):
+            save(burst(f, frames, colour), out, "%s_%d" % (name, f))
+    save(arrow(False), out, "main_rTaskBtn_1")
+    save(arrow(True), out, "main_lTaskBtn_1")
+    for name, colour in (("boss_pic_texj", (255, 210, 60, 255)), ("boss_pic_texxx", (200, 200, 200, 255)),
+                         ("boss_pic_texk", (255, 120, 60, 255)), ("boss_pic_texyy", (120, 200, 255, 255))):
+        img = drawing.canvas(28, 28)
+        drawing.circle(img, 14, 14, 12, colour)
+        save(img, out, name + "_1")
+    save(drawing.rounded_panel(48, 48, 10, (90, 60, 20, 220), (255, 220, 120, 255), 2), out, "fb_glow_scale9")
+    # The certain-success box and the soul bars, in this atlas as well.
+    for idx, ticked in (("1", False), ("11", False), ("21", True), ("31", True)):
+        img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)
+        if ticked:
+            drawing.line(img, 8, 16, 14, 23, 4, (140, 240, 90, 255))
+            drawing.line(img, 14, 23, 25, 9, 4, (140, 240, 90, 255))
+        save(img, out, "checkbox_" + idx)
+    save(drawing.rounded_panel(60, 24, 10, (30, 24, 20, 255), (120, 95, 60, 255), 2), out, "progress_bg_1")
+    save(drawing.rounded_panel(60, 24, 10, (70, 160, 230, 255)), out, "progress_bg_2")
+    save(drawing.canvas(4, 4), out, "progress_bg_3")
