@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -44,12 +45,12 @@ std::vector<std::string> cutOnly(const std::string& p)
 // of the kind and every definition's award items.
 size_t readAll(const std::string& p, award::DefinitionCache& cache)
 {
-    const award::Fields f = award::splitPayload(p);
-    const size_t begin = award::getAwardBegin(f);
-    cache.store("9", f, begin);
+    auto f = std::make_shared<const award::Fields>(award::splitPayload(p));
+    const size_t begin = award::getAwardBegin(*f);
+    cache.store("9", std::move(f), begin);
     size_t items = 0;
-    for (const std::string& def : *cache.get("9"))
-        for (auto part : award::cut(def, '-')) items += size_t(award::AwardItem::parse(part).id != 0);
+    for (const std::string& def : cache.get("9"))
+        award::forEachPart(def, '-', [&items](std::string_view part) { items += size_t(award::AwardItem::parse(part).id != 0); });
     return items;
 }
 

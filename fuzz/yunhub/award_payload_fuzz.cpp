@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     award::DefinitionCache cache;
     const bool stored = cache.store("k", f, begin);
     if (stored != (begin < f.size())) __builtin_trap();
-    if (stored && cache.get("k")->size() != f.size() - begin) __builtin_trap();
+    if (stored && cache.get("k").size() != f.size() - begin) __builtin_trap();
     if (begin < f.size()) {
         std::vector<ShopGoods> goods;
         std::string description;

@@ -164,9 +164,9 @@ TEST_F(Hubs, ALateReplyOfAnotherKindIsDropped)
     fest("0+3+9+29");
     // Kind 3 is selected; a reply for the online gift (sub 5) is not its.
     fest("5+0+0+100-1001=1=1-1002=2+title+text");
-    EXPECT_EQ(YunFestivalDialog::s_actDatas.get("3"), nullptr);
+    EXPECT_FALSE(YunFestivalDialog::s_actDatas.has("3"));
     fest("3+0+1-1001=1+T+D");
-    ASSERT_NE(YunFestivalDialog::s_actDatas.get("3"), nullptr);
+    ASSERT_EQ(YunFestivalDialog::s_actDatas.get("3").size(), 3u);
     EXPECT_EQ(h.getLabel(YunHubDialog::TITLE_LABEL)->text(), "T");
     EXPECT_EQ(h.getLabel(YunHubDialog::DES_LABEL)->text(), "D");
     fest("13+1");

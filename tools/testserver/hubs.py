@@ -24,10 +24,10 @@ MERGE_KINDS = [3, 4, 5, 6, 2]
 FEST_KINDS = [9, 3, 29, 2, 6, 14, 28, 13]
 # Seconds each kind runs from the server's start.
 LENGTH = {3: 3725, 4: 86400, 5: 7200, 6: 36000, 2: 5400, 9: 3725, 13: 259200, 14: 600, 28: 172800}
-SHOP = [("7", "1001=1=1", "88元宝"), ("8", "1002=5", "120元宝"), ("9", "1003=2=1", "300元宝"), ("10", "1001=10", "50元宝")]
-WHEEL = ["1001=10", "1002=1=1", "1003=2", "1001=50", "1002=3", "1003=1=1", "1001=100", "1002=5"]
+SHOP = [("7", "30001=1=1", "88元宝"), ("8", "10301=5", "120元宝"), ("9", "40002=2=1", "300元宝"), ("10", "30001=10", "50元宝")]
+WHEEL = ["30001=10", "10301=1=1", "40002=2", "30001=50", "10301=3", "40002=1=1", "30001=100", "10301=5"]
 WHEEL_ORDER = [3, 6, 1, 8, 4, 7, 2, 5]
-SIEGE = ("1001=5=1-1002=2-1003=1", "攻城战胜利行会全体成员可领取", "<font color='#ffcc00'>每位成员仅可领取一次</font>")
+SIEGE = ("30001=5=1-10301=2-40002=1", "攻城战胜利行会全体成员可领取", "<font color='#ffcc00'>每位成员仅可领取一次</font>")
 
 
 class Hubs:
@@ -109,7 +109,7 @@ class Hubs:
         if name == "hequhuodong_meirichongzhi" and first == "6":
             if second == "1" and self.charge == 0:
                 self.charge = 1
-            return [self._to_merge("6+%d+0+1001=20-1002=2=1-1003=1" % self.charge)]
+            return [self._to_merge("6+%d+0+30001=20-10301=2=1-40002=1" % self.charge)]
         if name == "hefushuaguai_enter":
             return []
         return []
@@ -126,7 +126,7 @@ class Hubs:
                 return [self._to_fest("99" + self.fest_dots())]
             return ["opendialog`control`45" + self.fest_dots()]
         if name == "QuanmingLibao" and first == "3":
-            return [self._to_fest("3+1+100-1001=10-1002=2=1+500-1003=1+全民礼包+全服玩家累计登录达到目标后，所有玩家均可领取")]
+            return [self._to_fest("3+1+100-30001=10-10301=2=1+500-40002=1+全民礼包+全服玩家累计登录达到目标后，所有玩家均可领取")]
         if name == "JieRi_zhuanpan_sys" and first == "28":
             items = "-".join(WHEEL)
             return [self._to_fest("28+0+剩余次数：%d+%d+%d+0+%s" % (self.bets, self.spins, self.bets, items))]
@@ -139,5 +139,5 @@ class Hubs:
             item_id, count = WHEEL[sector - 1].split("=")[:2]
             return [self._to_fest("29+剩余次数：%d+%d+%d+%d+%s+%s" % (self.bets, self.spins, self.bets, sector, item_id, count))]
         if name == "zaixianhaoli" and first == "5":
-            return [self._to_fest("5+1800+0+1+10-1001=5+30-1002=1=1+60-1003=1+在线好礼+节日期间每日在线达到指定时间即可领取奖励，时间每日零点重置")]
+            return [self._to_fest("5+1800+0+1+10-30001=5+30-10301=1=1+60-40002=1+在线好礼+节日期间每日在线达到指定时间即可领取奖励，时间每日零点重置")]
         return []

@@ -16,7 +16,7 @@ from xml.sax.saxutils import quoteattr
 
 ATLAS = "ui_yunhub"
 RECT = (133, 54, 1100, 660)
-PAGE = (290, 270, 770, 370)
+PAGE = (290, 248, 770, 390)
 
 _items = []
 _hidden = set()
@@ -41,11 +41,10 @@ def panel(cid, rect, parent=0, pic=None, idx="#12,12,12,12", hidden=False, **a):
 
 
 def button(cid, rect, parent=0, title="", pic="mergeSer_btn", idx="1", size=24, hidden=False):
-    a = {"bgimageurl": pic, "bgimageidx": idx}
+    # The caption's colour and size also for a caption the hub writes.
+    a = {"bgimageurl": pic, "bgimageidx": idx, "titlecolor": "0xffffcc", "fontsize": size}
     if title:
         a["title"] = title
-        a["titlecolor"] = "0xffffcc"
-        a["fontsize"] = size
     add("button", cid, rect, parent, hidden, **a)
 
 
@@ -59,8 +58,8 @@ def frame(title, cellbtn):
     panel(7, (0, 0, 230, 74), 5, hidden=True)
     button(8, (0, 0, 230, 70), 7, "", cellbtn, "1,21", 26)
     panel(9, (200, 4, 24, 24), 7, "yun_reddot", "1")
-    panel(11, (290, 70, 760, 150), 0, "yun_plate_scale9")
-    panel(21, (290, 228, 760, 36))
+    panel(11, (290, 70, 760, 130), 0, "yun_plate_scale9")
+    panel(21, (290, 206, 760, 36))
     label(22, (0, 0, 140, 36), 21, "剩余时间：", "0xffe9a0", 22)
     label(23, (140, 0, 400, 36), 21, "", "0x7cff7c", 22)
 
@@ -88,7 +87,7 @@ def merge_layout():
     button(29, (300, 300, 170, 56), 102, "领取")
     # kind 4: mystery shop
     panel(103, PAGE)
-    add("touchsheet", 32, (0, 0, 640, 330), 103, touchstyle=2)
+    add("touchsheet", 32, (0, 0, 640, 352), 103, touchstyle=2)
     panel(37, (0, 0, 316, 172), 103, "yun_cell_scale9", hidden=True)
     panel(38, (12, 12, 82, 82), 37)
     label(39, (104, 14, 200, 30), 37, "", "0xffe9a0", 22)
@@ -96,9 +95,9 @@ def merge_layout():
     label(41, (164, 54, 140, 30), 37, "", "0xffd27a", 20)
     button(42, (170, 112, 130, 46), 37, "购买", "mergeSer_btn1", "1", 22)
     label(46, (650, 0, 120, 230), 103, "", "0xdddddd", 16, 1)
-    button(36, (650, 240, 118, 46), 103, "刷新", "mergeSer_btn1", "1", 22)
-    label(45, (0, 336, 100, 30), 103, "", "0x7cff7c", 20)
-    label(44, (100, 336, 200, 30), 103, "后自动刷新", "0xdddddd", 20)
+    button(36, (650, 300, 118, 46), 103, "刷新", "mergeSer_btn1", "1", 22)
+    label(45, (0, 358, 100, 30), 103, "", "0x7cff7c", 20)
+    label(44, (100, 358, 200, 30), 103, "后自动刷新", "0xdddddd", 20)
     # kind 5: four limited purchases, their goods drawn by the page
     panel(104, PAGE)
     for i, (bid, goods, price) in enumerate(((47, "神翼礼包", "188元宝"), (50, "宝石礼包", "288元宝"),
@@ -139,7 +138,7 @@ def festival_layout():
     }
     for kind, text in pages.items():
         pid = 300 + kind
-        panel(pid, (290, 270, 770, 224))
+        panel(pid, (290, 248, 770, 224))
         label(pid + 100, (0, 30, 770, 60), pid, text, "0xffffff", 24, 0)
     button(250, (300, 140, 170, 56), 302, "进入地图", "festival_btn")
     button(251, (300, 140, 170, 56), 306, "进入副本", "festival_btn")
@@ -147,18 +146,18 @@ def festival_layout():
     button(253, (300, 140, 170, 56), 328, "前往寻宝", "festival_btn")
     # kind 29: the wheel, its eight sector slots, the pointer and the bet button
     import math
-    panel(329, (290, 270, 770, 224))
-    panel(120, (20, -40, 260, 260), 329, "yun_wheel", "1")
+    panel(329, (290, 248, 770, 224))
+    panel(120, (20, 0, 260, 260), 329, "yun_wheel", "1")
     for k in range(8):
         a = math.radians(45 * k + 22.5)
         cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
         panel(121 + k, (cx - 30, cy - 30, 60, 60), 120)
     # the pointer's hub (17, 68 in its picture) on the wheel's centre
-    panel(131, (20 + 130 - 17, -40 + 130 - 68, 36, 90), 329, "yun_pointer", "1")
+    panel(131, (20 + 130 - 17, 130 - 68, 36, 90), 329, "yun_pointer", "1")
     label(133, (330, 20, 420, 40), 329, "", "0xffe9a0", 24)
     label(134, (330, 70, 420, 60), 329, "每次抽奖消耗节日积分，奖励随机获得", "0xdddddd", 20)
     button(132, (420, 150, 170, 56), 329, "抽奖", "festival_btn")
-    panel(330, (290, 270, 770, 224))
+    panel(330, (290, 248, 770, 224))
     label(221, (0, 30, 770, 60), 330, "材料兑换：消耗材料兑换所需物品", "0xffffff", 22, 0)
 
 

@@ -90,15 +90,28 @@ std::optional<double> real(std::string_view text)
     return v;
 }
 
-int intOr(std::string_view text, int fallback) { return int32(text).value_or(fallback); }
+int intOr(std::string_view text, int fallback)
+{
+    // Most fields are plain digits: read them at once, the rest the long way.
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (!text.empty() && ec == std::errc() && p == end) return v;
+    return int32(text).value_or(fallback);
+}
 
 AwardItem AwardItem::parse(std::string_view text)
 {
-    const auto parts = cut(text, '=');
+    // Read in place: rows of hundreds of items are parsed on every reply.
     AwardItem a;
-    a.id = intOr(parts[0]);
-    if (parts.size() > 1) a.count = intOr(parts[1]);
-    if (parts.size() > 2) a.binding = intOr(parts[2]);
+    int* const out[] = {&a.id, &a.count, &a.binding};
+    size_t from = 0;
+    for (int part = 0; part < 3; ++part) {
+        const size_t eq = text.find('=', from);
+        *out[part] = intOr(text.substr(from, eq == std::string_view::npos ? std::string_view::npos : eq - from));
+        if (eq == std::string_view::npos) break;
+        from = eq + 1;
+    }
     return a;
 }
 
@@ -133,17 +146,25 @@ std::shared_ptr<itembox> makeSlot(const AwardItem& item)
     return slot;
 }
 
-bool DefinitionCache::store(const std::string& kind, const Fields& fields, size_t begin)
+bool DefinitionCache::store(const std::string& kind, Shared fields, size_t begin)
 {
-    if (begin >= fields.size()) return false;
-    byKind_[kind] = Fields(fields.begin() + std::ptrdiff_t(begin), fields.end());
+    if (!fields || begin >= fields->size()) return false;
+    byKind_[kind] = Entry{std::move(fields), begin};
     return true;
 }
 
-const Fields* DefinitionCache::get(const std::string& kind) const
+bool DefinitionCache::store(const std::string& kind, const Fields& fields, size_t begin)
+{
+    if (begin >= fields.size()) return false;
+    return store(kind, std::make_shared<const Fields>(fields.begin() + std::ptrdiff_t(begin), fields.end()), 0);
+}
+
+std::span<const std::string> DefinitionCache::get(const std::string& kind) const
 {
     auto it = byKind_.find(kind);
-    return it == byKind_.end() ? nullptr : &it->second;
+    if (it == byKind_.end()) return {};
+    const Fields& f = *it->second.fields;
+    return std::span<const std::string>(f).subspan(it->second.begin);
 }
 
 } // namespace client::award

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,17 @@ constexpr size_t kMaxRows = 1000;
 Fields splitPayload(std::string_view text, size_t* dropped = nullptr);
 // A text cut at every `sep`, without a cap (definition parts, items).
 std::vector<std::string_view> cut(std::string_view text, char sep);
+// The same pieces handed one by one, without building the list.
+template <class Fn> void forEachPart(std::string_view text, char sep, Fn&& fn)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t p = text.find(sep, from);
+        fn(text.substr(from, p == std::string_view::npos ? std::string_view::npos : p - from));
+        if (p == std::string_view::npos) return;
+        from = p + 1;
+    }
+}
 
 // The index of the first field holding both a "-" and a "=" anywhere in it;
 // the field count when none does.
@@ -78,17 +90,26 @@ std::shared_ptr<itembox> makeSlot(const AwardItem& item);
 
 // The award definitions each kind was last sent: the fields from the first
 // definition to the end of the payload, by kind id. A payload with
-// definitions replaces its kind's entry whole; one without leaves it.
+// definitions replaces its kind's entry whole; one without leaves it. The
+// entry shares the payload's fields instead of copying them.
 class DefinitionCache {
 public:
-    // Stores fields[begin..] when begin < size; true when it replaced the entry.
+    using Shared = std::shared_ptr<const Fields>;
+    // Keeps fields[begin..] when begin < size; true when it replaced the entry.
+    bool store(const std::string& kind, Shared fields, size_t begin);
     bool store(const std::string& kind, const Fields& fields, size_t begin);
-    const Fields* get(const std::string& kind) const;
+    // The kind's definitions; empty when it has none.
+    std::span<const std::string> get(const std::string& kind) const;
+    bool has(const std::string& kind) const { return byKind_.count(kind) != 0; }
     void clear() { byKind_.clear(); }
     size_t size() const { return byKind_.size(); }
 
 private:
-    std::map<std::string, Fields, std::less<>> byKind_;
+    struct Entry {
+        Shared fields;
+        size_t begin = 0;
+    };
+    std::map<std::string, Entry, std::less<>> byKind_;
 };
 
 } // namespace client::award

@@ -115,7 +115,10 @@ void YunHubDialog::call(const std::string& fn, const std::string& subText) const
 void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
-    const award::Fields f = award::splitPayload(fields[0]);
+    // Shared, so that a kind's definition cache keeps the fields without a copy.
+    const auto shared = std::make_shared<const award::Fields>(award::splitPayload(fields[0]));
+    m_payload = shared;
+    const award::Fields& f = *shared;
     const auto sub = award::int32(f[0]);
     if (!sub) {
         platform::logWarn(spec_.className, "a payload whose sub-command is not a number is dropped");
@@ -137,6 +140,11 @@ void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     onKindMsg(*sub, f);
+}
+
+const award::Fields* YunHubDialog::payloadOf(const award::Fields& f) const
+{
+    return m_payload && m_payload.get() == &f ? m_payload.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- tabs
@@ -393,7 +401,9 @@ void YunHubDialog::setActData(const award::Fields& fields, award::DefinitionCach
 {
     const std::string kind = currentKind();
     if (kind.empty()) return;
-    cache.store(kind, fields, award::getAwardBegin(fields));
+    const size_t begin = award::getAwardBegin(fields);
+    if (payloadOf(fields)) cache.store(kind, m_payload, begin);
+    else cache.store(kind, fields, begin);
     showDes(cache);
 }
 
@@ -402,12 +412,12 @@ void YunHubDialog::showDes(const award::DefinitionCache& cache)
     if (!m_cCurCell) return;
     const BdfRow& row = m_cCurCell->getData();
     if (!row || row.getText("hasDes") != "1") return;
-    const award::Fields* defs = cache.get(currentKind());
-    if (!defs || defs->size() < 2) return;
+    const auto defs = cache.get(currentKind());
+    if (defs.size() < 2) return;
     auto panel = getPanel(DES_PANEL);
     if (!panel || !panel->visible()) return;
-    if (auto l = getLabel(TITLE_LABEL)) l->setText((*defs)[defs->size() - 2]);
-    if (auto l = getLabel(DES_LABEL)) l->setText(defs->back());
+    if (auto l = getLabel(TITLE_LABEL)) l->setText(defs[defs.size() - 2]);
+    if (auto l = getLabel(DES_LABEL)) l->setText(defs.back());
 }
 
 // ---------------------------------------------------------------- closing

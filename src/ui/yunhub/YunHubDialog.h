@@ -133,6 +133,9 @@ private:
     std::shared_ptr<platform::Image> m_cActiveOp;
     std::map<std::string, std::vector<std::string>> m_loadedOps;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The payload being handed out, for the definition cache to share.
+    std::shared_ptr<const award::Fields> m_payload;
+    const award::Fields* payloadOf(const award::Fields& f) const;
 };
 
 } // namespace client

@@ -1,5 +1,5 @@
 """The merge-server hub's kind pictures (PNG data in .jpg files, as the
-picture decoder reads the format from the bytes), 760 x 150 like the hub's
+picture decoder reads the format from the bytes), 760 x 130 like the hub's
 picture panel: a castle for the siege, a chest for the mystery shop and the
 limited purchases, coins for the charge gift and a cave for the monster maps."""
 
@@ -9,7 +9,7 @@ import drawing
 import pngio
 
 GOLD = (236, 200, 120, 255)
-W, H = 760, 150
+W, H = 760, 130
 
 
 def base(top, bottom):
@@ -20,30 +20,30 @@ def base(top, bottom):
 
 
 def castle(img):
-    drawing.fill_rect(img, 480, 50, 220, 100, (80, 70, 80, 255))
+    drawing.fill_rect(img, 480, 50, 220, 80, (80, 70, 80, 255))
     for x in range(480, 700, 40):
         drawing.fill_rect(img, x, 34, 24, 20, (80, 70, 80, 255))
-    drawing.rounded_rect(img, 560, 90, 60, 60, 24, (30, 20, 20, 255), GOLD, 2)
+    drawing.rounded_rect(img, 560, 80, 60, 50, 24, (30, 20, 20, 255), GOLD, 2)
     drawing.fill_rect(img, 586, 10, 4, 30, GOLD)
     drawing.fill_rect(img, 590, 10, 30, 16, (200, 40, 30, 255))
 
 
 def chest(img):
-    drawing.rounded_rect(img, 520, 50, 170, 90, 10, (130, 70, 30, 255), GOLD, 4)
-    drawing.fill_rect(img, 520, 82, 170, 6, GOLD)
-    drawing.rounded_rect(img, 592, 74, 26, 30, 6, GOLD)
+    drawing.rounded_rect(img, 520, 36, 170, 84, 10, (130, 70, 30, 255), GOLD, 4)
+    drawing.fill_rect(img, 520, 66, 170, 6, GOLD)
+    drawing.rounded_rect(img, 592, 58, 26, 30, 6, GOLD)
 
 
 def coins(img):
-    for i, (x, y) in enumerate(((540, 100), (600, 86), (660, 104), (570, 60), (640, 56))):
+    for i, (x, y) in enumerate(((540, 90), (600, 76), (660, 94), (570, 50), (640, 46))):
         drawing.circle(img, x, y, 26, GOLD)
         drawing.circle(img, x, y, 18, (250, 220, 120, 255))
 
 
 def cave(img):
-    drawing.circle(img, 600, 170, 120, (50, 44, 40, 255))
-    drawing.circle(img, 600, 170, 70, (10, 8, 8, 255))
-    for x, y in ((560, 120), (640, 124)):
+    drawing.circle(img, 600, 150, 110, (50, 44, 40, 255))
+    drawing.circle(img, 600, 150, 64, (10, 8, 8, 255))
+    for x, y in ((560, 104), (640, 108)):
         drawing.circle(img, x, y, 6, (255, 60, 40, 255))
 
 

@@ -1,6 +1,6 @@
 """The festival hub's kind pictures: one atlas per picture name, each holding
 one texture of that name (the hub loads "assets/icon/yunActOp/<name>.vmpk"
-and shows its texture <name>), 760 x 150 like the hub's picture panel."""
+and shows its texture <name>), 760 x 130 like the hub's picture panel."""
 
 import math
 import os
@@ -10,7 +10,7 @@ import pngio
 import vmpk
 
 GOLD = (236, 200, 120, 255)
-W, H = 760, 150
+W, H = 760, 130
 
 
 def lantern(img, x, y, colour):
