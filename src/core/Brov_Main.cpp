@@ -55,6 +55,7 @@
 #include "ui/alertdialogmanager.h"
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
+#include "core/MsgProc_Group.h"
 #include "ui/control.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/guild/MsgProc_Guild.h"
@@ -77,6 +78,7 @@
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
+#include "component/VzEdit.h"
 #include "component/VzUIManager.h"
 
 namespace client {
@@ -576,6 +578,8 @@ void Brov_Main::startServices() {
     rankCenterDialog::Init();
     registerClientDialogs();
     MsgProc_Guild::Init();
+    MsgProc_Group::Init();
+    chatDialog::registerMaker();
     npcdialog::registerMaker();
     servicesStarted_ = true;
 
@@ -918,8 +922,8 @@ void Brov_Main::stageNotice(const std::string& notice, bool show) {
 
 void Brov_Main::loginISP(const std::string& account) { NewselectserverDialog::getme().loginISP(account); }
 void Brov_Main::alertdialog(const std::string& text) { alertdialogmanager::setAlertDialog(nullptr, text); }
-void Brov_Main::SendChat(const std::string& text) { chatDialog::getme().SendChat(text); }
-void Brov_Main::stopAudio() { chatDialog::getme().stopAudio(); }
+void Brov_Main::SendChat(const std::string& text) { chatDialog::SendChat(text); }
+void Brov_Main::stopAudio() { chatDialog::stopAudio(); }
 
 void Brov_Main::setFps(int value) {
     if (value == fps_) return;
@@ -1183,17 +1187,17 @@ void Brov_Main::onKeyUp(platform::KeyboardEvent& e) {
     const uint32_t key = e.keyCode();
     if (key == 13 && g_gameProc == PROG_GAME) {
         chatDialog& chat = chatDialog::getme();
-        auto* edit = chat.getEdit(30);
+        auto edit = chat.getEdit(30);
         if (!chat.visible()) {
             chat.setVisible(true);
             if (edit) edit->makeFocus();
         } else if (edit) {
             edit->loseFocus();
-            if (edit->text.empty()) {
+            if (edit->text().empty()) {
                 edit->makeFocus();
             } else {
                 edit->loseFocus();
-                if (auto* send = chat.getButton(3)) send->onClick();
+                if (auto send = chat.getButton(3)) send->onClick();
             }
         }
     }

@@ -34,6 +34,7 @@
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/character/characterDialog.h"
+#include "ui/chatsystem/ChatLines.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/control.h"
@@ -133,7 +134,7 @@ bool serversOwnLine(int type) {
 }
 
 // 569: a chat line.
-void chat(const Bytes& buffer) {
+void chatLine(const Bytes& buffer) {
     auto m = decode<ChatMessageEnDecoder>(ChatMessageEnDecoder::value, buffer);
     if (!m) return;
     const int type = int(uint8_t(m->GetInt("btChatType")));
@@ -142,12 +143,17 @@ void chat(const Bytes& buffer) {
         stagenoticelabel::getMe().setValue(received);
         if (received.find("强制断线") != std::string::npos) Brov_Main::isForceKick = true;
     }
-    const std::string text = chatLinks().replace(received, !serversOwnLine(type));
+    // A voice message text goes on as it came (its JSON would not read once
+    // escaped): the chat escapes its words where it shows them.
+    const bool voice = !serversOwnLine(type) && chat::parseVoice(received).has_value();
+    const std::string text = voice ? received : chatLinks().replace(received, !serversOwnLine(type));
     // A banner line reaches the marquee as data: held while the map changes,
     // the HUD made when missing, and nothing in it is read as a command (a
     // player's words can neither run one nor turn reconnection off).
     if (m->GetInt("boBanner"))
-        LuaScript::deliverUIMsg([text] { control::getme().showBannerChat(text); });
+        LuaScript::deliverUIMsg([banner = voice ? chatLinks().replace(received, true) : text] {
+            control::getme().showBannerChat(banner);
+        });
     chatDialog::AddChat(type, m->GetString("szName"), text, m->GetString("szTargetName"));
     m->Clear();
 }
@@ -374,7 +380,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         return true;
     }
     case stTipMsg::value: tip(buffer); return true;
-    case ChatMessageEnDecoder::value: chat(buffer); return true;
+    case ChatMessageEnDecoder::value: chatLine(buffer); return true;
     default: return false;
     }
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "MsgDefines/TeamInviteEnDecoder.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/team/MsgDef/TeamMessages.h"
+#include "ui/team/TeamStaticOp.h"
 #include "MsgDefines/TradeRequestEnDecoder.h"
 #include "ui/guild/MsgDef/stGlobalGuildInviteInter.h"
-#include "MsgDefines/stRelationAdd.h"
+#include "ui/friend/MsgDef/RelationMessages.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -345,11 +347,12 @@ void HudFrames::_ontargetOperation(int id) {
         return;
     }
     switch (id) {
-    case 181: StandInCalls::note("chatDialog.setPrivateChat(" + name + ")"); break;
+    case 181: chatDialog::setPrivateChat(name); break;
     case 182: otherEqinfoDialog::setotherid(name); break;
     case 183:
+        // Without a team one is made first and the invitation waits for it.
         if (Game::hasMainPlayer() && Game::mainPlayer().m_nGroupID == 0) {
-            StandInCalls::note("TeamStaticOp.Createteam(" + name + ")");
+            TeamStaticOp::invite(name);
         } else {
             TeamInviteEnDecoder m;
             m.SetValue("szName", name);

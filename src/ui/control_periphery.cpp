@@ -128,6 +128,25 @@ void control::wirePeriphery()
         auto hud = weak.lock();
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onBarCentreTouch(*t);
     });
+    // A tap on the ticker opens the chat window at its newest line.
+    panel(274)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+        auto hud = weak.lock();
+        auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+        if (!hud || !t || !hud->periphery()) return;
+        auto touch = t->getTouch(hud->panel(274).get());
+        if (!touch) return;
+        auto& ticker = hud->periphery()->tickerTouch();
+        switch (touch->phase) {
+        case platform::TouchPhase::Began: ticker.began(touch->globalX, touch->globalY); break;
+        case platform::TouchPhase::Moved: ticker.moved(touch->globalX, touch->globalY); break;
+        case platform::TouchPhase::Hover: ticker.hover(); break;
+        case platform::TouchPhase::Ended:
+            if (ticker.ended(touch->globalX, touch->globalY) && hud::openDialog("chatDialog"))
+                hud::callDialog("chatDialog.msgtoEnd", {});
+            break;
+        default: break;
+        }
+    });
     // The chat area: the ticker's size switch, the voice buttons, the event-map exit.
     onTap(407, [](control& hud) { hud.ondeformation(); });
     onTap(236, [](control& hud) { hud.cancelyzbq(); });

@@ -13,6 +13,11 @@
 #include "platform/display/KeyCode.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "component/VzEdit.h"
+#include "platform/Gb2312.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/chatsystem/chatDialog.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -183,7 +188,7 @@ TEST_F(ProgressStates, BackToServerSelection) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     control::getme().m_cQuestPanel.updatevo(0, {{"tital", "a"}});
     control::getme().m_cQuestPanel.updatevo(4, {{"tital", "b"}});
-    chatDialog::getme();
+    chatDialog::AddChat(2, "a", "kept until server selection");
     deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
     StandInCalls::clear();
     Brov_Main::toSelectServer();
@@ -191,7 +196,7 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_EQ(StandInCalls::indexOf("kf_zqhdialog.clear"), 0);
     EXPECT_TRUE(control::getme().m_cQuestPanel.rows().empty());
     EXPECT_EQ(control::getme().m_cQuestPanel.indextask2(0), -1);
-    EXPECT_EQ(StandInCalls::count("chatDialog.clearAllRecords"), 1u);
+    EXPECT_FALSE(chatDialog::msgs.exists(0)) << "the chat's histories are dropped";
     // The "leave" report went out before the stay ended and emptied the object.
     EXPECT_TRUE(jwSdk::getMe().jwObj.empty());
     EXPECT_EQ(deviceInfo::roleData, nlohmann::json({{"_id", "leaveServer"}}));
@@ -399,16 +404,23 @@ TEST_F(ProgressStatesAndroid, BackKeyWhileLoadingAMapDoesNothingButSuppress) {
 TEST_F(ProgressStates, EnterOpensAndSendsChatInGame) {
     Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
     key(platform::Key::Enter);
+    std::vector<std::string> sent;
+    Struct::sendObserver = [&sent](const Struct& m) {
+        if (m.cmd() == ChatMessageEnDecoder::value) sent.emplace_back(m.GetData().begin() + 8 + 143, m.GetData().end() - 1);
+    };
     chatDialog& chat = chatDialog::getme();
-    EXPECT_TRUE(chat.visible());
-    EXPECT_TRUE(chat.getEdit(30)->focused);
+    EXPECT_TRUE(chat.visible() || chat.isloading());
+    ASSERT_TRUE(chat.getEdit(30));
+    EXPECT_TRUE(chat.getEdit(30)->editing());
     key(platform::Key::Enter); // empty input: keeps the focus
-    EXPECT_TRUE(chat.getEdit(30)->focused);
-    EXPECT_TRUE(chat.sent.empty());
-    chat.getEdit(30)->text = "你好";
+    EXPECT_TRUE(chat.getEdit(30)->editing());
+    EXPECT_TRUE(sent.empty());
+    chat.getEdit(30)->setText("你好");
     key(platform::Key::Enter);
-    EXPECT_EQ(chat.sent, std::vector<std::string>{"你好"});
-    EXPECT_FALSE(chat.getEdit(30)->focused);
+    EXPECT_EQ(sent, std::vector<std::string>{*platform::utf8ToGb2312("你好")});
+    EXPECT_FALSE(chat.getEdit(30)->editing());
+    EXPECT_EQ(chat.getEdit(30)->text(), "");
+    Struct::sendObserver = nullptr;
 }
 
 // ---- the ping reply

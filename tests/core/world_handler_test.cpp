@@ -36,6 +36,12 @@
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/tipmsg/stagenoticelabel.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "component/VzEdit.h"
+#include "platform/Gb2312.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/hud/HudText.h"
 
 using namespace client;
 
@@ -272,19 +278,20 @@ TEST_F(WorldHandler, ATipIsShownAsItStandsAndABadChatLinkStaysAsReceived) {
     record[78] = 1;
     const std::string good = "<i>sword," + Base64::encodeBytes(record) + "</i>";
     feed(ChatMessageEnDecoder::value, chat("see " + good + " and <i>bad,@@@</i>"));
-    const std::string shown = StandInCalls::all().back();
+    auto lastLine = [] { return chatDialog::msgs.slot(0).back().msg; };
+    const std::string shown = lastLine();
     EXPECT_NE(shown.find("<font color='#"), std::string::npos) << shown;
     EXPECT_NE(shown.find("'>sword</font> and"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("<i>bad,@@@</i>"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("&lt;i&gt;bad,@@@&lt;/i&gt;"), std::string::npos) << "a link that is no record is plain text: " << shown;
     // A record that announces more extra properties than it holds still names
     // its item (only the complete properties would be read); one shorter than
     // its fixed part is no record.
     record[78] = 200;
     feed(ChatMessageEnDecoder::value, chat("<i>sword," + Base64::encodeBytes(record) + "</i>"));
-    EXPECT_NE(StandInCalls::all().back().find("'>sword</font>"), std::string::npos) << StandInCalls::all().back();
+    EXPECT_NE(lastLine().find("'>sword</font>"), std::string::npos) << lastLine();
     const std::string cut = "<i>sword," + Base64::encodeBytes(Bytes(81, 0)) + "</i>";
     feed(ChatMessageEnDecoder::value, chat(cut));
-    EXPECT_NE(StandInCalls::all().back().find(cut), std::string::npos);
+    EXPECT_EQ(lastLine(), hud::escapeHtml(cut));
 }
 
 namespace {
@@ -321,7 +328,9 @@ TEST_F(WorldHandler, ABannerLineIsShownWholeAndPlainAndChangesNothing) {
     EXPECT_FALSE(hud.wh_no_reconnect);
     EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty());
     // The chat window and the ticker get the same text; the ticker draws no bold.
-    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(8,维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;)"), 1u);
+    ASSERT_TRUE(chatDialog::msgs.exists(0));
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().type, 8);
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().msg, "维护原因`opendialog`control`99+1+维护原因 &lt;b&gt;x&lt;/b&gt;");
     ASSERT_FALSE(hud.periphery()->ticker().rows().empty());
     EXPECT_EQ(hud.periphery()->ticker().rows().back().find("<b>"), std::string::npos);
 
@@ -359,7 +368,7 @@ TEST_F(WorldHandler, AChatLineWithTooManyLinksIsReportedShortOnceAMinute) {
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_LT(reports()[0].size(), 400u) << "the line is cut, not sent whole";
     EXPECT_GT(line.size(), 20000u);
-    const std::string shown = StandInCalls::all().back();
+    const std::string shown = chatDialog::msgs.slot(0).back().msg;
     EXPECT_NE(shown.find("&lt;i&gt;剑,"), std::string::npos) << "the 201st link stays text";
     rt().runFrames(1, 59000);
     feed(ChatMessageEnDecoder::value, playerChat(line, false));

@@ -7,6 +7,11 @@
 #include "com/ostrel/event/DeviceEvent.h"
 #include "com/ostrel/utils/Base64.h"
 #include "engine/Base64.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "component/VzEdit.h"
+#include "platform/Gb2312.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/chatsystem/chatDialog.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -245,28 +250,46 @@ TEST_F(Voice, StartsOnceAndGuardsEveryCallByItsState) {
 }
 
 TEST_F(Voice, ARecordingBecomesTheVoiceChatText) {
+    std::vector<std::pair<int, std::string>> sent; // channel, text
+    Struct::sendObserver = [&sent](const Struct& m) {
+        if (m.cmd() == ChatMessageEnDecoder::value)
+            sent.emplace_back(m.GetData()[8 + 4], std::string(m.GetData().begin() + 8 + 143, m.GetData().end() - 1));
+    };
     callback({{"callbackType", "voice_message"}, {"code", 0},
               {"data", R"({"text":"你好","url":"http://v/1.amr","voicetime":3200})"}});
     // The same data given as an object.
     callback({{"callbackType", "voice_message"}, {"code", 0},
               {"data", {{"text", "你好"}, {"url", "http://v/1.amr"}, {"voicetime", "3200"}}}});
     const std::string want = R"({"text":"你好","soundaddr":")" + Base64::encode("http://v/1.amr") + R"(","time":"3200"})";
-    ASSERT_EQ(chatDialog::getme().sent.size(), 2u);
-    EXPECT_EQ(chatDialog::getme().sent[0], want);
-    EXPECT_EQ(chatDialog::getme().sent[1], want);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].second, *platform::utf8ToGb2312(want));
+    EXPECT_EQ(sent[1].second, *platform::utf8ToGb2312(want));
+    // On the channel its recording started with (a HUD button's guild channel).
+    callback({{"callbackType", "Login"}, {"code", 0}});
+    yayasdk::record(5);
+    callback({{"callbackType", "voice_message"}, {"code", 0},
+              {"data", R"({"text":"会","url":"http://v/2.amr","voicetime":100})"}});
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].first, 5);
     callback({{"callbackType", "voice_message"}, {"code", 5}, {"data", "上传失败"}});
-    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(3,上传失败)"), 1u);
-    EXPECT_EQ(chatDialog::getme().sent.size(), 2u);
+    ASSERT_TRUE(chatDialog::msgs.exists(0));
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().msg, "上传失败");
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().type, 3);
+    EXPECT_EQ(sent.size(), 3u);
+    Struct::sendObserver = nullptr;
 }
 
 TEST_F(Voice, BadNotificationsAreIgnored) {
+    size_t sent = 0;
+    Struct::sendObserver = [&sent](const Struct& m) { sent += m.cmd() == ChatMessageEnDecoder::value; };
     for (const char* bad : {"not json", "[1]", R"({"code":0})", R"({"callbackType":"voice_message","code":0,"data":"{bad"})",
                             R"({"callbackType":"voice_message","code":"zero"})", R"({"callbackType":"odd","code":0})"}) {
         voice->emit(bad, "");
         rt().runFrames(1, 16);
     }
-    EXPECT_TRUE(chatDialog::getme().sent.empty());
+    EXPECT_EQ(sent, 0u);
     EXPECT_FALSE(yayasdk::logined);
+    Struct::sendObserver = nullptr;
 }
 
 // The music pauses only for a playback that really starts, and comes back

@@ -601,6 +601,46 @@ class WorldGuildTest(unittest.TestCase):
         (n, saved), = ask(10772, {"btType": 0, "szGuildNotice": "公告"})
         self.assertEqual(saved["btErrorCode"], 0)
 
+    def test_chat_lines_come_back_and_a_team_request_makes_a_team(self):
+        import asyncio
+        import base64
+        import json
+        import tables
+        import world
+
+        registry = tables.load()
+        w = world.World(None, {"monsters": [], "npcs": []})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        w.conn = conn = object()
+
+        async def enter():
+            w.populate()
+        asyncio.run(enter())
+        lines = [f for n, f in sent if n == 569]
+        self.assertEqual([f["btChatType"] for f in lines], [8, 2, 3])
+        record = base64.b64decode(lines[0]["str"].split(",", 1)[1].split("</i>")[0])
+        self.assertEqual(len(record), 82 + 6, "a whole item record with its one extra property")
+        voice = json.loads(lines[1]["str"])
+        self.assertTrue(base64.b64decode(voice["soundaddr"]).startswith(b"http://"))
+        for f in lines:
+            registry.encode_body(569, f)
+
+        def ask(number, fields):
+            sent.clear()
+            w.on_message(conn, number, fields)
+            for n, f in sent:
+                registry.encode_body(n, f)
+            return sent
+        (n, line), = ask(569, {"btChatType": 8, "szName": "我", "szTargetName": "x", "str": "hello\0"})
+        self.assertEqual((n, line["btChatType"], line["szName"], line["str"], line["szTargetName"]),
+                         (569, 8, "我", "hello", ""), "the sender's own line, no target off the private channel")
+        (n, line), = ask(569, {"btChatType": 1, "szName": "我", "szTargetName": "Ann", "str": "psst\0"})
+        self.assertEqual(line["szTargetName"], "Ann")
+        made = ask(10241, {})
+        self.assertEqual([(n, f.get("btErrorCode")) for n, f in made][0], (10242, 0))
+        self.assertEqual(made[1][0], 10260)
+
 
 class WorldQuestTest(unittest.TestCase):
     """The main quest the world brings on entry and completes with the first kill."""

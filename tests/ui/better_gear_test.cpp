@@ -584,9 +584,10 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
     EXPECT_EQ((std::pair{tip.x(), tip.y()}), (std::pair{keptX, keptY})) << "no chat window shown";
     chatDialog& chat = chatDialog::getme();
-    chat.setX(100);
     chat.setWidth(400);
-    chat.setVisible(true);
+    chat.setVisible(true); // it slides in from the left edge
+    chat.stopMove();
+    chat.setX(100);
     tip.showitempanel(sword, 3, nullptr, 0, 0, 0, false, -1, true);
     EXPECT_FLOAT_EQ(tip.x(), 559);
     EXPECT_FLOAT_EQ(tip.y(), std::max(keptY, 180.0f));

@@ -4,6 +4,11 @@
 #include "ui/bag.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/treasure/treasureData.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "component/VzEdit.h"
+#include "platform/Gb2312.h"
+#include "sdk/yaya/yayasdk.h"
+#include "ui/chatsystem/chatDialog.h"
 
 namespace kit {
 namespace {
@@ -135,7 +140,9 @@ TEST_F(HudCodes, NoticesByKind) {
     EXPECT_EQ(h.label(264)->text(), "停机+维护原因+见公告");
     EXPECT_TRUE(h.wh_no_reconnect);
     code("99+5+a+b");
-    EXPECT_EQ(StandInCalls::count("chatDialog.AddChat(3,a+b)"), 1u);
+    ASSERT_TRUE(chatDialog::msgs.exists(0));
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().type, 3);
+    EXPECT_EQ(chatDialog::msgs.slot(0).back().msg, "a+b");
     code("99+4+20013+0");
     EXPECT_EQ(h.gainNumbersQueued(), 0u) << "no number for a gain of 0";
     code("99+4+20010+12");

@@ -19,6 +19,7 @@
 #include "ui/HudFrames.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
+#include "ui/team/TeamStaticOp.h"
 
 using namespace client;
 using namespace client::testing;
@@ -212,7 +213,8 @@ TEST_F(Frames, TargetMenuActsOnTheRecordedName) {
 
     me->m_nGroupID = 0;
     frames->_ontargetOperation(183);
-    EXPECT_EQ(StandInCalls::count("TeamStaticOp.Createteam(张三)"), 1u) << "without a team one is made first";
+    EXPECT_EQ(TeamStaticOp::_waitingLst, "张三") << "without a team one is made first";
+    TeamStaticOp::_waitingLst.clear();
     me->m_nGroupID = 9;
     frames->_ontargetOperation(183);
     frames->_ontargetOperation(184);

@@ -133,8 +133,9 @@ TEST(HudText, LinksAreReplacedByPositionAndABadLinkIsReportedOnceAMinute) {
         return std::nullopt;
     };
     EXPECT_EQ(r.replace("得到<i>剑,A</i>与<i>盾,B</i>*1"),
-              "得到<font color='#00bdff'>剑</font>与<font color='#ff0000'>盾</font>+1");
-    EXPECT_EQ(r.replace("<i><script>,A</i>"), "<font color='#00bdff'>&lt;script&gt;</font>");
+              "得到<font color='#bdff'>剑</font>与<font color='#ff0000'>盾</font>+1")
+        << "colours are written without leading zeros";
+    EXPECT_EQ(r.replace("<i><script>,A</i>"), "<font color='#bdff'>&lt;script&gt;</font>");
     EXPECT_TRUE(reports.empty());
 
     // A third piece: that link stays, the next one is still replaced, one report.
@@ -161,9 +162,15 @@ TEST(HudText, AChatLinesLinksAreColouredAndThePlayersWordsStayText) {
     const std::string chat = "[3区]卖`opendialog`control`99+1+维护原因<b>*<i>剑,A</i><i><b>盾</b>,A,x</i>";
     const std::string text = links.replace(chat, true);
     EXPECT_EQ(text, "[3区]卖`opendialog`control`99+1+维护原因&lt;b&gt;*<font color='#ffffff'>剑</font>"
-                    "<i>&lt;b&gt;盾&lt;/b&gt;,A,x</i>");
+                    "&lt;i&gt;&lt;b&gt;盾&lt;/b&gt;,A,x&lt;/i&gt;")
+        << "a link that cannot be replaced is plain text in a player's line";
     EXPECT_EQ(reports, std::vector<std::string>{"chat while"});
     EXPECT_EQ(stripZoneTags(text).substr(0, 3), "卖");
+    // A server's line keeps its base-id links for the chat to render, and
+    // reports nothing; in a player's line such a link is text.
+    EXPECT_EQ(links.replace("得到<i>铁剑,10004</i>"), "得到<i>铁剑,10004</i>");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(links.replace("<i>铁剑,10004</i>", true), "&lt;i&gt;铁剑,10004&lt;/i&gt;");
 }
 
 // The default lookup reads a chat item record (82 bytes and its extra

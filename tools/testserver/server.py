@@ -91,6 +91,7 @@ class Server:
         self.changed = None
         self.scenario = None
         self.world = None
+        self.http_port = 0
         self.roles = None
         self.inventory = None
 
@@ -325,6 +326,7 @@ class Server:
         except OSError as e:
             print("testserver: cannot listen for HTTP: %s" % e, file=sys.stderr)
             return 2
+        self.http_port = http.port
         variables = {"game_port": game_port, "http_port": http.port, "host": args.host}
         try:
             with open(args.scenario, encoding="utf-8") as f:

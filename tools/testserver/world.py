@@ -35,7 +35,11 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); at entry the guild name table (types 0 then 2), a
-  guild member in sight and one guild invitation.
+  guild member in sight and one guild invitation;
+- chat (569, chat.py): each line the player sends comes back as the sender's
+  own; at entry and every 20 s a world line with an item link, a near voice
+  line and a system line with a base-id link; a team request (10241) gets a
+  new team (10242 code 0, 10260).
 
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
@@ -54,6 +58,7 @@ import asyncio
 import random
 
 import achievements
+import chat
 import guild
 import hubs
 import packets
@@ -152,6 +157,8 @@ class World:
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
         self.guilds = guild.Guilds(self)
+        self.chat = chat.Chat(self)
+        self.chat_task = None
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -210,6 +217,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.chat.on_enter())
         self.send(sends)
 
     def _hud_codes(self):
@@ -243,6 +251,11 @@ class World:
                                     "btMoveType": 0}))
             if sends:
                 self.send(sends)
+
+    async def _speak(self):
+        while True:
+            await asyncio.sleep(chat.LINE_EVERY_S)
+            self.send(self.chat.spoken())
 
     # ---- the player's requests --------------------------------------
 
@@ -367,6 +380,8 @@ class World:
             self.populate()
             if self.task is None or self.task.done():
                 self.task = asyncio.ensure_future(self._wander())
+            if self.chat_task is None or self.chat_task.done():
+                self.chat_task = asyncio.ensure_future(self._speak())
         elif number == 542 and conn is self.conn:
             self.player = [fields.get("ncurx", 0), fields.get("ncury", 0)]
         elif number == 562 and conn is self.conn:
@@ -385,6 +400,8 @@ class World:
             self.send(self.quest.on_select(str(fields.get("funcname", "")).rstrip("\0")))
         elif number == ranking.NUMBER and conn is self.conn:
             self.send([ranking.reply(fields)])
+        elif number in (569, 10241) and conn is self.conn:
+            self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number == 2330 and conn is self.conn:
@@ -393,5 +410,7 @@ class World:
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
+        if self.chat_task is not None:
+            self.chat_task.cancel()
         if self.task is not None:
             self.task.cancel()

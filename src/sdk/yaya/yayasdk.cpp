@@ -85,6 +85,7 @@ void yayasdk::closeMic() {
 
 void yayasdk::record(int type) {
     if (!logined) return;
+    recordChannel_ = type;
     pauseMusic();
     YaYaVoiceSDK::getInstance().record(type);
 }
@@ -144,7 +145,7 @@ void yayasdk::onCallback(const CallbackEvent& e) {
             platform::logWarn(kTag, "a voice message without a readable address; not sent");
             return;
         }
-        chatDialog::getme().SendChat(msg);
+        chatDialog::sendVoice(msg, recordChannel_);
     } else if (e.callbackType == Constants::PLAYEND) {
         if (chatDialog::instance) chatDialog::instance->stopAudio();
         chatDialog::isPlayingAudio = false;

@@ -41,6 +41,8 @@ public:
 private:
     static inline bool listening_ = false;
     static inline bool playing_ = false;
+    // The channel the recording in progress was started with.
+    static inline int recordChannel_ = 0;
 };
 
 } // namespace client

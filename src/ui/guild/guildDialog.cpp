@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MsgDefines/TeamInviteEnDecoder.h"
-#include "MsgDefines/stRelationAdd.h"
+#include "ui/team/MsgDef/TeamMessages.h"
+#include "ui/team/TeamStaticOp.h"
+#include "ui/friend/MsgDef/RelationMessages.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
@@ -456,7 +457,7 @@ void guildDialog::onAction(int id)
     }
     case 194:
         if (Game::mainPlayer().m_nGroupID == 0) {
-            if (!cur_guildMembername_.empty()) StandInCalls::note("TeamStaticOp.Createteam(" + cur_guildMembername_ + ")");
+            TeamStaticOp::invite(cur_guildMembername_);
         } else {
             TeamInviteEnDecoder m;
             m.SetValue("szName", name);

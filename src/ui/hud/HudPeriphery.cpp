@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Rectangle.h"
+#include "ui/chatsystem/chatControlPanel.h"
 #include "ui/hud/IconCommand.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
@@ -88,7 +89,7 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         return hud::BuffList::Display{r.getText("bufftype"), r.getText("show") == "0"};
     };
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
-        if (auto tmpl = ctl(413)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
+        if (auto tmpl = ctl(413)) list->setTemplateClass<chatControlPanel>(tmpl);
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
         if (auto tmpl = ctl(393)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
     if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
@@ -123,11 +124,9 @@ void HudPeriphery::onsetChatTip(const std::string& line) {
     auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411));
     if (!list) return;
     for (size_t i = 0; i < dropped && list->comCount() > 0; ++i) list->removeComAt(0);
-    auto row = list->Addcom();
+    auto row = list->AddcomAs<chatControlPanel>();
     if (!row) return;
-    auto text = newLabel(list->width(), 28, 18, 0xFFFFFF);
-    text->setHtmlText(ticker_.rows().back());
-    row->addChild(text);
+    row->setword(ticker_.rows().back());
     list->refreshview();
     list->ScrollToEnd();
 }

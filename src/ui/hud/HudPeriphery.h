@@ -39,6 +39,7 @@ public:
     void onsetChatTip(const std::string& line);
     void clearChat();
     const hud::ChatTicker& ticker() const { return ticker_; }
+    hud::ChatTicker& tickerTouch() { return ticker_; }
 
     // ---- marquee, tips, gain log
     // The server's marquee text (code 99, kind 1): links replaced, zone tags removed.

@@ -5,7 +5,8 @@
 #include <regex>
 
 #include "core/mydb_gamecfg.h"
-#include "engine/Base64.h"
+#include "ui/chatsystem/ChatLines.h"
+#include "ui/chatsystem/StructDef/stChatItemMsgStr.h"
 #include "platform/Log.h"
 
 namespace client::hud {
@@ -91,13 +92,9 @@ LinkReplacer LinkReplacer::forChat() {
 }
 
 std::optional<uint32_t> LinkReplacer::itemColour(const std::string& data) {
-    constexpr size_t kFixed = 82, kBaseIdAt = 8;
-    auto bytes = Base64::decodeToByteArray(data);
-    if (!bytes || bytes->size() < kFixed) return std::nullopt;
-    const uint8_t* p = bytes->data() + kBaseIdAt;
-    const int32_t baseId = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-    auto base = mydb_gamecfg::mydb_item_base_map_get(baseId);
-    return base ? base->namecolor : 0xFFFFFFu;
+    auto record = stChatItemMsgStr::fromBase64(data);
+    if (!record) return std::nullopt;
+    return record->item.getShowColor();
 }
 
 std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
@@ -120,16 +117,25 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         out += plain(std::string_view(text).substr(at, open - at));
         const std::string inner = text.substr(open + 3, close - open - 3);
         const size_t comma = inner.find(',');
+        // A server's own line may carry base-id links ("<i>name,10004</i>"):
+        // the chat's rows and ticker render those; they stay as they came.
+        if (!escapeOutside && comma != std::string::npos && comma + 1 < inner.size() &&
+            inner.find_first_not_of("0123456789", comma + 1) == std::string::npos) {
+            out += text.substr(open, close + 4 - open);
+            at = close + 4;
+            continue;
+        }
         std::optional<uint32_t> colour;
         if (comma != std::string::npos && inner.find(',', comma + 1) == std::string::npos) {
             const std::string data = inner.substr(comma + 1);
             colour = colourOf ? colourOf(data) : itemColour(data);
         }
         if (colour) {
-            out += "<font color='#" + colourHex(*colour) + "'>" + escapeHtml(inner.substr(0, comma)) + "</font>";
+            out += "<font color='" + chat::markupColour(*colour) + "'>" + escapeHtml(inner.substr(0, comma)) + "</font>";
         } else {
             failed = true; // this link stays as it came (its inside as text); the next one is tried
-            out += escapeOutside ? "<i>" + escapeHtml(inner) + "</i>" : text.substr(open, close + 4 - open);
+            // In a player's line it is plain text (nothing of it stays markup).
+            out += escapeOutside ? escapeHtml(text.substr(open, close + 4 - open)) : text.substr(open, close + 4 - open);
         }
         at = close + 4;
     }

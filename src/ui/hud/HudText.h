@@ -62,11 +62,11 @@ public:
     bool starsArePlus = true;
 
     // With escapeOutside the text around the links is escaped too (a
-    // player's chat line); a server's own text keeps its markup.
+    // player's chat line); a server's own text keeps its markup and its
+    // base-id links (digits after the comma), which are not records.
     std::string replace(std::string_view text, bool escapeOutside = false);
-    // The default colour lookup: the chat item record's base item's name
-    // colour (white for a base id the item table lacks). A record is 82
-    // bytes and its extra properties, which the colour does not need.
+    // The default colour lookup: the show colour of the item the chat item
+    // record decodes to; none when the data is no Base64 or under 82 bytes.
     static std::optional<uint32_t> itemColour(const std::string& data);
 
 private:
