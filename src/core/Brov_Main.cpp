@@ -765,8 +765,10 @@ void Brov_Main::afterFont() {
 void Brov_Main::loadAssets() {
     // 10.1 The large-texture probe, before any bitmap font is read.
     {
-        auto probe = platform::Texture::solid(4096, 4096, 0);
-        boCanLargeTexture = probe && probe->width() == 4096 && probe->height() == 4096;
+        // A texture here is a picture in memory; what bounds its size is the
+        // picture limit, so the probe asks that instead of filling 64 MB.
+        const platform::ImageLimits limits = platform::imageLimits();
+        boCanLargeTexture = limits.maxWidth >= 4096 && limits.maxHeight >= 4096;
     }
     StageEngine::getme().start();
 
