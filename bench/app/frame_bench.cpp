@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -85,7 +86,13 @@ struct Phase {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<const char*> args(argv, argv + argc);
+    // --draw-only leaves the baseline's copies out, for a profile of the drawing pass alone.
+    bool drawOnly = false;
+    std::vector<const char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--draw-only") drawOnly = true;
+        else args.push_back(argv[i]);
+    }
     args.push_back("--headless");
     countSdlAllocations();
     platform::App app("frame_bench");
@@ -175,7 +182,7 @@ int main(int argc, char** argv) {
             sdlAllocs += g_sdlAllocs - s0;
             out.copies = nullptr;
             t0 = threadMs();
-            copyPlainly(copies, plainSurface);
+            if (!drawOnly) copyPlainly(copies, plainSurface);
             const double b = threadMs() - t0;
             draw.push_back(d);
             plain.push_back(b);

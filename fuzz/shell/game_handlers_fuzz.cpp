@@ -1,6 +1,7 @@
 // Decoded messages applied to a live game root (the map 1000, a main player
 // in it): the world, skill and state handlers, the mission handler, the item
-// group's handler, the ranking handler, and the reconnection road.
+// group's handler, the ranking handler, the trade and shop handlers, and the
+// reconnection road.
 //
 // Input: byte 0 picks the road; for a group, byte 1 is the message's sub
 // number and the rest is the received record (its number is written into
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 namespace {
 constexpr int kGroups[] = {MsgProc::CMD_CLIENT_GAMESVR_CRET, MsgProc::CMD_CLIENT_GAMESVR_ITEM, MsgProc::CMD_CLIENT_GAMESVR_MISSION,
-                           MsgProc::CMD_CLIENT_GAMESVR_TOP};
+                           MsgProc::CMD_CLIENT_GAMESVR_TOP, MsgProc::CMD_CLIENT_GAMESVR_TRADE};
+constexpr size_t kGroupCount = sizeof(kGroups) / sizeof(kGroups[0]);
 
 void feed(int number, const uint8_t* data, size_t size)
 {
@@ -50,8 +52,8 @@ void feed(int number, const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    const size_t road = data[0] % 5;
-    if (road < 4) {
+    const size_t road = data[0] % (kGroupCount + 1);
+    if (road < kGroupCount) {
         feed(kGroups[road] << 8 | data[1], data + 2, size - 2);
     } else if (size >= 4) {
         if (data[1] & 1) MsgProc_Reconnect::onClosedByServer();

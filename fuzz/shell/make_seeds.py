@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the live-client fuzz targets from the test
 server's own tables and messages:
-- game_handlers_fuzz: for every message of the world, item, mission and
-  ranking groups that the tables know, the road byte, the sub number and a
+- game_handlers_fuzz: for every message of the world, item, mission,
+  ranking and trade groups that the tables know, the road byte, the sub number and a
   valid received buffer; the demo world's own messages with their fields;
   and a reconnection road with the re-login answer.
 - script_commands_fuzz: the script commands (2329) the test server sends
@@ -23,8 +23,9 @@ import packets  # noqa: E402
 import tables  # noqa: E402
 import world  # noqa: E402
 
-# In the order of kGroups in game_handlers_fuzz.cpp; the reconnection road is 4.
-GROUPS = [2, 3, 9, 32]
+# In the order of kGroups in game_handlers_fuzz.cpp; the reconnection road comes after them.
+GROUPS = [2, 3, 9, 32, 4]
+RECONNECT = len(GROUPS)
 
 
 def write(out_dir, name, data):
@@ -65,7 +66,7 @@ def handler_seeds(out_dir):
     for number in (265, 262):
         if number in reg.by_number:
             body = packets.encode_plain(reg.encode_body(number, {}))
-            write(out_dir, "reconnect_%d" % number, struct.pack("BBBB", 4, 1, 20, number & 0xFF) + body)
+            write(out_dir, "reconnect_%d" % number, struct.pack("BBBB", RECONNECT, 1, 20, number & 0xFF) + body)
             count += 1
     print("%d seeds in %s" % (count, out_dir))
 

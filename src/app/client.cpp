@@ -20,6 +20,9 @@
 #include "platform/Log.h"
 #include "platform/NativeExtensions.h"
 #include "platform/ScriptedExtension.h"
+#include "platform/PaymentStandIns.h"
+#include "com/qk/QkConst.h"
+#include "sdk/jwSdk.h"
 #include "platform/Runtime.h"
 #include "ui/control.h"
 #include "ui/hud/HudPeriphery.h"
@@ -69,7 +72,17 @@ int main(int argc, char** argv) {
     if (scripts.is_object()) {
         for (const auto& [name, script] : scripts.items()) {
             std::string error;
-            auto ext = client::platform::ScriptedExtension::fromJson(script, &error);
+            std::shared_ptr<client::platform::NativeExtension> ext = client::platform::ScriptedExtension::fromJson(script, &error);
+#if defined(CLIENT_PAYMENT_STAND_INS)
+            // "store" and "channelPay" put the payment stand-ins before the script.
+            if (ext && script.contains("store"))
+                ext = client::platform::StoreStandIn::fromJson(ext, script["store"], &error);
+            if (ext && script.contains("channelPay"))
+                ext = client::platform::ChannelPayStandIn::fromJson(
+                    ext, {client::QkConst::REQ_PAY, client::QkConst::RESP_PAY_SUCCESS, client::QkConst::RESP_PAY_FAILURE,
+                          client::jwSdk::PAY_CANCELLED},
+                    script["channelPay"], &error);
+#endif
             if (ext) registry.install(name, ext);
             else client::platform::logWarn("client", "the scripted extension " + name + " is not used: " + error);
         }

@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         if (auto potion = mydb_gamecfg::mydb_item_base_map_get(30001)) characterDialog::m_cShortMagicArr[4] = potion;
         // The growth tabs are open, and the shop sells the two cultivation pills.
         for (const char* feature : {"8", "32", "42"}) control::getme().openBtnindexLst.push_back(feature);
-        MallAllDatas::catalogue = {{29, 2, 20}, {30, 3, 88}};
+        MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 20, 1, 2, 1}, {30, false, 88, 1, 3, 1}};
         characterDialog& w = characterDialog::getme();
         w.setVisible(true);
         const int tab = valueAfter("--hero-tab", 0);

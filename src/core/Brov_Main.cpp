@@ -66,7 +66,10 @@
 #include "ui/login/loadmap.h"
 #include "ui/login/selectrole.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/business/tradeMsg.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/mall/MsgProc_Mall.h"
+#include "ui/mall/ChongZhiDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
@@ -580,6 +583,10 @@ void Brov_Main::startServices() {
     MsgProc_Guild::Init();
     MsgProc_Group::Init();
     chatDialog::registerMaker();
+    tradeMsg::Init();
+    MsgProc_Mall::Init();
+    ChongZhiDialog::configure(settings_);
+    ChongZhiDialog::registerMaker();
     npcdialog::registerMaker();
     servicesStarted_ = true;
 
@@ -758,8 +765,10 @@ void Brov_Main::afterFont() {
 void Brov_Main::loadAssets() {
     // 10.1 The large-texture probe, before any bitmap font is read.
     {
-        auto probe = platform::Texture::solid(4096, 4096, 0);
-        boCanLargeTexture = probe && probe->width() == 4096 && probe->height() == 4096;
+        // A texture here is a picture in memory; what bounds its size is the
+        // picture limit, so the probe asks that instead of filling 64 MB.
+        const platform::ImageLimits limits = platform::imageLimits();
+        boCanLargeTexture = limits.maxWidth >= 4096 && limits.maxHeight >= 4096;
     }
     StageEngine::getme().start();
 

@@ -26,7 +26,7 @@
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
-#include "ui/topup/ChongZhiDialog.h"
+#include "ui/mall/ChongZhiDialog.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 

@@ -11,6 +11,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Poll.h"
+#include "platform/Worker.h"
 #include "platform/gfx/ImageLoader.h"
 
 namespace client {
@@ -399,23 +400,33 @@ void AssetManager::getXmlNames(const std::string& prefix, std::vector<std::strin
 
 // ---------------------------------------------------------------- synchronous pack textures
 
-void AssetManager::readSyncPack(const std::string& packPath, SyncPack& state) {
+std::optional<std::filesystem::path> AssetManager::syncPackFile(const std::string& packPath, SyncPack& state) {
     const std::string relative = services_.platformFolder + "/" + packPath;
     auto path = safeRelative(relative) ? resolve(relative) : std::nullopt;
     if (!path) {
         platform::logWarn(kTag, "texture pack missing: " + relative);
         state.state = SyncPack::State::Failed;
-        return;
     }
+    return path;
+}
+
+void AssetManager::readSyncPack(const std::string& packPath, SyncPack& state) {
+    auto path = syncPackFile(packPath, state);
+    if (!path) return;
     std::string error;
     auto bytes = platform::readFile(*path, &error);
     auto pack = bytes ? platform::TexturePack::parse(*bytes, path->string(), &error) : nullptr;
+    finishSyncPack(packPath, state, std::move(pack), error);
+}
+
+void AssetManager::finishSyncPack(const std::string& packPath, SyncPack& state,
+                                  std::shared_ptr<platform::TexturePack> pack, const std::string& error) {
     if (!pack) {
-        platform::logWarn(kTag, "texture pack refused: " + relative + " (" + error + ")");
+        platform::logWarn(kTag, "texture pack refused: " + services_.platformFolder + "/" + packPath + " (" + error + ")");
         state.state = SyncPack::State::Failed;
         return;
     }
-    state.pack = pack;
+    state.pack = std::move(pack);
     state.state = SyncPack::State::Ready;
 }
 
@@ -427,17 +438,28 @@ std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::stri
         if (readNow) {
             readSyncPack(packPath, it->second);
         } else {
-            // Read on the next frame, so that a frame asking for many packs stays short.
-            const std::string path = packPath;
+            // Read and decoded on a background thread: a frame asking for many
+            // packs (the creatures and effects of a map just entered) stays
+            // short, and the pack is there from the frame after it is decoded.
+            auto file = syncPackFile(packPath, it->second);
+            if (!file) return nullptr;
+            struct Decoded {
+                std::shared_ptr<platform::TexturePack> pack;
+                std::string error;
+            };
+            auto decoded = std::make_shared<Decoded>();
             std::weak_ptr<bool> alive = alive_;
-            auto reader = std::make_shared<int>(0);
-            *reader = platform::PollRegistry::add([this, alive, path, reader] {
-                platform::PollRegistry::remove(*reader);
-                if (alive.expired()) return;
-                auto found = syncPacks_.find(path);
-                if (found != syncPacks_.end() && found->second.state == SyncPack::State::Loading)
-                    readSyncPack(path, found->second);
-            });
+            platform::Worker::runInBackground(
+                [decoded, file = *file] {
+                    auto bytes = platform::readFile(file, &decoded->error);
+                    if (bytes) decoded->pack = platform::TexturePack::parse(*bytes, file.string(), &decoded->error);
+                },
+                [this, alive, decoded, path = packPath] {
+                    if (alive.expired()) return;
+                    auto found = syncPacks_.find(path);
+                    if (found != syncPacks_.end() && found->second.state == SyncPack::State::Loading)
+                        finishSyncPack(path, found->second, std::move(decoded->pack), decoded->error);
+                });
             return nullptr;
         }
     }

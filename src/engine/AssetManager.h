@@ -242,6 +242,10 @@ private:
     void addFile(const std::string& fileName, const platform::Bytes& bytes, const std::string& source);
     void addPack(const std::shared_ptr<platform::TexturePack>& pack);
     void readSyncPack(const std::string& packPath, SyncPack& state);
+    // The pack's file, or nullopt (and the state Failed) when there is none.
+    std::optional<std::filesystem::path> syncPackFile(const std::string& packPath, SyncPack& state);
+    void finishSyncPack(const std::string& packPath, SyncPack& state, std::shared_ptr<platform::TexturePack> pack,
+                        const std::string& error);
     void releaseUnusedAtlases();
     void dispatch(const std::string& type, const std::string& data);
     Batch* batch(uint64_t id);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Gb2312.h"
 
@@ -237,17 +238,23 @@ bool BdfContainer::parseAll(std::string& why) {
             return false;
         }
         // Text cells must name texts that exist, so that a reader never has to
-        // guess what a bad index meant.
-        for (uint32_t k = 0; k < colCount; ++k) {
-            const Column& col = tb.columns[k];
-            if (col.kind != BdfColumnKind::Text) continue;
-            const uint8_t* p = b + tb.rowsOffset + col.offset;
-            for (uint32_t r = 0; r < tb.rowCount; ++r, p += tb.stride) {
-                if (rd32(p) >= stringCount) {
-                    why = "table \"" + tb.name + "\" row " + std::to_string(r) + " column \"" + col.name +
-                          "\" names a missing text";
-                    return false;
-                }
+        // guess what a bad index meant. Row by row: the rows are read once, in
+        // the order they lie in memory, however many text columns there are.
+        std::vector<uint32_t> textOffsets;
+        for (const Column& col : tb.columns)
+            if (col.kind == BdfColumnKind::Text) textOffsets.push_back(col.offset);
+        if (!textOffsets.empty()) {
+            const uint8_t* row = b + tb.rowsOffset;
+            for (uint32_t r = 0; r < tb.rowCount; ++r, row += tb.stride) {
+                bool bad = false;
+                for (uint32_t off : textOffsets) bad |= rd32(row + off) >= stringCount;
+                if (!bad) continue;
+                for (const Column& col : tb.columns)
+                    if (col.kind == BdfColumnKind::Text && rd32(row + col.offset) >= stringCount) {
+                        why = "table \"" + tb.name + "\" row " + std::to_string(r) + " column \"" + col.name +
+                              "\" names a missing text";
+                        return false;
+                    }
             }
         }
     }

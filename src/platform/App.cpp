@@ -1,9 +1,12 @@
 #include "platform/App.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <iostream>
 #include <thread>
+
+#include <time.h>
 
 #include <SDL2/SDL.h>
 
@@ -38,6 +41,12 @@ std::filesystem::path applicationFolder(const Settings& settings) {
 
 // Something outside the process that a headless frame would otherwise run
 // ahead of.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 bool outsideWorkPending() { return HttpClient::anyPending() || TcpSocket::anyInUse() || Worker::anyBusy(); }
 
 Edition editionOf(const std::string& s) {
@@ -164,6 +173,10 @@ int App::runHeadless() {
         lastFrame = RealClock::now();
         clock->set(int64_t(std::floor(at)));
         headless_->feedInput();
+        // The background tasks only compute: their results land in the next
+        // frame, as if they took no time, so a headless run draws the same
+        // frames on any machine.
+        Worker::waitBackgroundTasks(kWorkerSettleMs);
         if (!follows) {
             // The replies to what the last frame asked of the background
             // workers arrive in this frame, as they would within a frame's
@@ -171,7 +184,7 @@ int App::runHeadless() {
             Worker::waitSettled(kWorkerSettleMs);
             HttpClient::waitSettled(kWorkerSettleMs);
         }
-        rt.runFrame();
+        runFrameTimed();
     }
     return finish(input);
 }
@@ -187,7 +200,7 @@ int App::runWindow() {
         // A scripted walk in the window ends with its script, as headless.
         const InputReplay& input = window_->input();
         if (input.failed() || (options_.frames < 0 && input.scripted() && input.over())) break;
-        rt.runFrame();
+        runFrameTimed();
         next += 1000.0 / std::max(1, rt.stage().frameRate());
         // After a stall (a dragged window, a breakpoint) the pace starts again from now.
         if (next < double(rt.nowMs()) - 250) next = double(rt.nowMs());
@@ -196,7 +209,33 @@ int App::runWindow() {
     return finish(window_->input());
 }
 
+void App::runFrameTimed() {
+    Runtime& rt = Runtime::get();
+    const int64_t at = rt.nowMs();
+    const double t0 = threadCpuMs();
+    rt.runFrame();
+    const double cpu = threadCpuMs() - t0;
+    ++framesRun_;
+    if (cpu > 30) {
+        if (cpu > 50) ++framesOver50_;
+        timespec mono{};
+        clock_gettime(CLOCK_MONOTONIC, &mono);
+        char line[160];
+        std::snprintf(line, sizeof line, "frame %lld at %lld ms took %.1f ms of CPU (ended at %lld.%06ld s of the system's monotonic clock)",
+                      (long long)framesRun_, (long long)at, cpu, (long long)mono.tv_sec, long(mono.tv_nsec / 1000));
+        logTrace("app", line);
+    }
+    if (cpu > longest_.cpuMs) longest_ = {cpu, framesRun_, at};
+}
+
 int App::finish(const InputReplay& input) {
+    if (framesRun_ > 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%lld frames; the longest took %.1f ms of CPU (frame %lld, at %lld ms); %lld over 50 ms",
+                      (long long)framesRun_, longest_.cpuMs, (long long)longest_.frame, (long long)longest_.atMs,
+                      (long long)framesOver50_);
+        logInfo("app", line);
+    }
     if (input.failed()) std::cerr << name_ << ": the input script stopped at " << input.failure() << "\n";
     const int code = writeOutputs();
     return input.failed() ? kInputFailed : code;

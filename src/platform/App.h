@@ -74,6 +74,14 @@ private:
     int writeOutputs();
     // The run's end after its frames: the failed input script's line, then the outputs.
     int finish(const InputReplay& input);
+    // One frame of the loop, its thread CPU time noted for the run's
+    // longest frame (logged when the run ends).
+    void runFrameTimed();
+
+    struct LongestFrame {
+        double cpuMs = -1;
+        int64_t frame = 0, atMs = 0;
+    };
 
     std::string name_;
     HeadlessClock headlessClock_;
@@ -84,6 +92,8 @@ private:
     std::unique_ptr<SdlBackend> window_;
     bool sdlStarted_ = false;
     bool started_ = false; // start() succeeded
+    LongestFrame longest_;
+    int64_t framesRun_ = 0, framesOver50_ = 0;
 };
 
 } // namespace client::platform

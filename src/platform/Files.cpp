@@ -68,14 +68,23 @@ std::optional<Bytes> readFile(const fs::path& path, std::string* error) {
         setError(error, "cannot open " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    // One read into a buffer sized from the file's length; a file that grows
-    // meanwhile (or a length the system cannot tell) is read on to its end.
+    // Into a buffer sized once from the file's length, through a small chunk
+    // that stays in the cache: a sized read straight into the buffer would
+    // first fill it with zeros, a pass over every byte for nothing. A file
+    // that grows meanwhile (or a length the system cannot tell) is read on to
+    // its end.
     Bytes out;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (!ec && size > 0) {
-        out.resize(static_cast<size_t>(size));
-        out.resize(std::fread(out.data(), 1, out.size(), f));
+        out.reserve(static_cast<size_t>(size));
+        std::vector<uint8_t> chunk(std::min<size_t>(size_t(size), 256 * 1024));
+        while (out.size() < static_cast<size_t>(size)) {
+            const size_t want = std::min(chunk.size(), static_cast<size_t>(size) - out.size());
+            const size_t got = std::fread(chunk.data(), 1, want, f);
+            out.insert(out.end(), chunk.data(), chunk.data() + got);
+            if (got < want) break;
+        }
     }
     if (!std::ferror(f) && (ec || out.size() == static_cast<size_t>(size))) {
         uint8_t buf[65536];

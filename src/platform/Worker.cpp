@@ -38,7 +38,103 @@ std::vector<Worker*>& liveWorkers() {
     return *all;
 }
 
+// One thread for the tasks of runInBackground, made on first use; it stops
+// and is joined when the process ends.
+class BackgroundTasks {
+public:
+    static BackgroundTasks& get() {
+        static BackgroundTasks tasks;
+        return tasks;
+    }
+    ~BackgroundTasks() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(std::function<void()> work, std::function<void()> done) {
+        {
+            std::lock_guard lock(mutex_);
+            todo_.push_back({std::move(work), std::move(done)});
+            if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        }
+        ready_.notify_one();
+        // Polled only while tasks are out, so an idle client registers nothing.
+        if (pollId_ == 0) pollId_ = PollRegistry::add([this] { deliver(); });
+    }
+
+    bool waitSettled(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        return settled_.wait_until(lock, deadline, [&] { return !working_ && todo_.empty(); });
+    }
+
+private:
+    struct Task {
+        std::function<void()> work, done;
+    };
+    struct Finished {
+        std::function<void()> done;
+        std::exception_ptr error;
+    };
+
+    void loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ready_.wait(lock, [&] { return stopping_ || !todo_.empty(); });
+            if (stopping_) return;
+            Task t = std::move(todo_.front());
+            todo_.pop_front();
+            working_ = true;
+            lock.unlock();
+            // An error is reported on the main thread, where the handler may act on it.
+            std::exception_ptr error;
+            try {
+                if (t.work) t.work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            finished_.push_back({std::move(t.done), error});
+            working_ = false;
+            if (todo_.empty()) settled_.notify_all();
+        }
+    }
+
+    void deliver() {
+        std::deque<Finished> batch;
+        bool idle;
+        {
+            std::lock_guard lock(mutex_);
+            batch.swap(finished_);
+            idle = !working_ && todo_.empty();
+        }
+        if (idle && pollId_ != 0) {
+            PollRegistry::remove(pollId_);
+            pollId_ = 0;
+        }
+        for (auto& f : batch) {
+            if (f.error) guardCall("background task", [&] { std::rethrow_exception(f.error); });
+            else if (f.done) guardCall("background task", f.done);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_, settled_;
+    std::deque<Task> todo_;
+    std::deque<Finished> finished_;
+    bool working_ = false, stopping_ = false;
+    std::thread thread_;
+    int pollId_ = 0; // touched on the main thread only
+};
+
 } // namespace
+
+void Worker::runInBackground(std::function<void()> work, std::function<void()> done) {
+    BackgroundTasks::get().add(std::move(work), std::move(done));
+}
 
 void registerWorker(const std::string& name, WorkerMain main) {
     WorkerTable& t = table();
@@ -207,6 +303,11 @@ void Worker::poll() {
 
 bool Worker::running() const { return !impl_->finished; }
 
+bool Worker::waitBackgroundTasks(int64_t maxMs) {
+    return BackgroundTasks::get().waitSettled(std::chrono::steady_clock::now() +
+                                              std::chrono::milliseconds(std::max<int64_t>(0, maxMs)));
+}
+
 bool Worker::anyBusy() {
     for (Worker* w : liveWorkers()) {
         Impl& d = *w->impl_;
@@ -219,7 +320,7 @@ bool Worker::anyBusy() {
 
 bool Worker::waitSettled(int64_t maxMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(0, maxMs));
-    bool all = true;
+    bool all = BackgroundTasks::get().waitSettled(deadline);
     for (Worker* w : liveWorkers()) {
         Impl& d = *w->impl_;
         std::unique_lock lock(d.commandMutex);

@@ -65,6 +65,16 @@ public:
     // waits on something outside (not when it only waits for the next one).
     static bool anyBusy();
 
+    // Runs work on a background thread, then done on the main thread (from a
+    // frame's poll), in the order the tasks were given. For work that only
+    // computes (decoding pictures): it must touch nothing the main thread
+    // uses meanwhile. waitSettled waits for the tasks too; a headless run
+    // waits for them before each frame (waitBackgroundTasks), so that what
+    // they deliver lands in the same frame whatever the machine's speed.
+    static void runInBackground(std::function<void()> work, std::function<void()> done);
+    // Waits (real time, at most maxMs) until no task is queued or running; true then.
+    static bool waitBackgroundTasks(int64_t maxMs);
+
 private:
     Worker();
     struct Impl;

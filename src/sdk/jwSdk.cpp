@@ -14,7 +14,7 @@
 #include "sdk/PushNotifications.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/login/NewselectserverDialog.h"
-#include "ui/topup/ChongZhiDialog.h"
+#include "ui/mall/ChongZhiDialog.h"
 
 namespace client {
 
@@ -208,11 +208,8 @@ void jwSdk::onLogout(int code, const std::string& msg) {
 }
 
 void jwSdk::onPay(int code, const std::string& msg) {
-    ChongZhiDialog::lockCell(false);
-    if (code == QkConst::CODE_SUCCESS) {
-        deviceInfo::data_payfinish();
-        return;
-    }
+    ChongZhiDialog::onSdkPay(code == QkConst::CODE_SUCCESS ? 1 : 0);
+    if (code == QkConst::CODE_SUCCESS) return;
     if (msg == PAY_CANCELLED) return;
     alertdialogmanager::setAlertDialog(nullptr, "支付失败:" + msg, "确定");
 }

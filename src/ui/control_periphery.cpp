@@ -308,8 +308,9 @@ void control::onTipTap(int button)
         guardedOpen("GuildFireTipDialog", [] { return open("GuildFireTipDialog"); });
         break;
     case 389:
-        // No trade window yet: the tip goes.
-        setTip(387, false);
+        // The trade window answers the request it remembered; without one the tip goes.
+        if (hud::liveDialog("businessDialog")) hud::callDialog("businessDialog.onControlDeal", {});
+        else setTip(387, false);
         break;
     case 443:
         setTip(441, false);

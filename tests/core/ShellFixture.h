@@ -30,7 +30,7 @@
 #include "com/qk/GameProxy.h"
 #include "launcher/jwsdkLoader.h"
 #include "sdk/yaya/yayasdk.h"
-#include "ui/topup/ChongZhiDialog.h"
+#include "ui/mall/ChongZhiDialog.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "sdk/deviceInfo.h"
@@ -77,7 +77,7 @@ inline void resetShellSingletons() {
     deviceInfo::reset();
     yayasdk::reset();
     chatDialog::isPlayingAudio = false;
-    ChongZhiDialog::locked = false;
+    ChongZhiDialog::reset();
     Brov_Main::m_pushNotifi.reset();
     StandInCalls::clear();
     CreatureManager::clear();

@@ -127,9 +127,12 @@ TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     tongtianinfoDailog::getme().setVisible(true);
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
     LuaScript::script("opendialog`nosuchdialog`1"); // held until the stage is ready
+    int catalogueAsks = 0;
+    Struct::sendObserver = [&](const Struct& m) { catalogueAsks += m.cmd() == 1087; };
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+    Struct::sendObserver = nullptr;
     EXPECT_TRUE(control::getme().visible());
-    EXPECT_EQ(StandInCalls::count("MallAllDatas.onGetAllMall"), 1u);
+    EXPECT_EQ(catalogueAsks, 1) << "the shop catalogue is asked for at every entry";
     EXPECT_EQ(StandInCalls::count("tongtianinfoDailog.show"), 2u);
     EXPECT_FALSE(loadmap::getme().visible());
     EXPECT_EQ(Game::getme()->backgroundName(), ""); // cleared by the loading screen

@@ -1,6 +1,7 @@
 // The world handler fed with received bytes through the pump's routing:
 // moves, jumps, life state, the carried-item marker, the player's state, tips
 // and chat links, buffs, and what it refuses.
+#include "ui/mall/ChongZhiDialog.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -423,12 +424,8 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
             m.SetValue("dwBindRmb", int64_t(10));
         });
     };
-    auto payChecks = [] {
-        const auto& all = StandInCalls::all();
-        return size_t(std::count_if(all.begin(), all.end(), [](const std::string& c) {
-            return c.rfind("ChongZhiDialog.checkFinishPay", 0) == 0;
-        }));
-    };
+    ChongZhiDialog::lastRise = 0;
+    auto payChecks = [] { return ChongZhiDialog::lastRise == 0 ? 0u : 1u; };
     // The balance the session starts with is no payment, even from 0.
     feed(AvatarBaseAbilityDecoder::value, base(30, 490));
     EXPECT_EQ(me.m_dwMoney, 500);
@@ -438,7 +435,7 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(jwSdk::getMe().jwObj.value("balance", 0), 500);
     // A rise runs the check with the amount of the rise; a fall does not.
     feed(AvatarBaseAbilityDecoder::value, base(31, 690));
-    EXPECT_EQ(StandInCalls::count("ChongZhiDialog.checkFinishPay(200)"), 1u);
+    EXPECT_EQ(ChongZhiDialog::lastRise, 200u);
     feed(AvatarBaseAbilityDecoder::value, base(31, 590));
     EXPECT_EQ(payChecks(), 1u);
     EXPECT_EQ(me.m_dwMoney, 600);

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Poll.h"
 #include "platform/RecordingSound.h"
+#include "platform/Worker.h"
 
 using client::AssetFileWorker;
 using client::AssetManager;
@@ -304,10 +305,16 @@ TEST_F(AssetsTest, SyncPackTexturesArriveOnALaterFrame) {
     writeAll(app / "assets/res_and/textures/bg_login.vmpk", PackWriter().page("bg_login").region("bg_login", 0, 0, 0, 16, 16).bytes());
     writeAll(app / "assets/res_and/npc/npchead.vmpk", PackWriter().page("marks").region("mark_task", 0, 0, 0, 2, 2).bytes());
     AssetManager& m = make();
+    // The packs are decoded on a background thread; a frame's poll hands over
+    // what is done, and the frame loop waits for that work first.
+    auto nextFrame = [] {
+        client::platform::Worker::waitBackgroundTasks(10000);
+        client::platform::PollRegistry::pollAll();
+    };
 
     EXPECT_EQ(m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_000"), nullptr) << "returns at once";
     EXPECT_EQ(m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_000"), nullptr);
-    client::platform::PollRegistry::pollAll();
+    nextFrame();
     auto t = m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_000");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_001"), nullptr) << "another atlas's texture";
@@ -319,7 +326,7 @@ TEST_F(AssetsTest, SyncPackTexturesArriveOnALaterFrame) {
     EXPECT_NE(m.loadSyncTexture("textures/bg_login.vmpk", "bg_login", "bg_login", true), nullptr);
     // An empty key looks through the whole pack.
     EXPECT_EQ(m.loadSyncTexture("npc/npchead.vmpk", "", "mark_task"), nullptr);
-    client::platform::PollRegistry::pollAll();
+    nextFrame();
     EXPECT_NE(m.loadSyncTexture("npc/npchead.vmpk", "", "mark_task"), nullptr);
 
     // A missing or corrupt pack: logged once, absent every frame after, no crash.
@@ -327,7 +334,7 @@ TEST_F(AssetsTest, SyncPackTexturesArriveOnALaterFrame) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(m.loadSyncTexture("monster/mon_9.vmpk", "mon_9_0_0", "f"), nullptr);
         EXPECT_EQ(m.loadSyncTexture("monster/mon_404.vmpk", "mon_404_0_0", "f"), nullptr);
-        client::platform::PollRegistry::pollAll();
+        nextFrame();
     }
     EXPECT_TRUE(logged("mon_9.vmpk"));
     EXPECT_TRUE(logged("mon_404.vmpk"));

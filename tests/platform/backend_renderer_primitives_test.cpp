@@ -184,7 +184,8 @@ TEST(BackendRendererBatched, UnsmoothedPiecesStayUnsmoothedWhateverIsQueuedAfter
 // A scaled or mirrored copy on the software renderer is drawn from a picture
 // scaled once; it must put exactly the pixels on the screen that SDL's own
 // scaled copy puts there: smoothed and not, mirrored, over the output's edge,
-// inside and across a clip, with tint and alpha. Drawn twice, the second
+// inside and across a clip, with tint and alpha; and so must the copies put
+// on a known target surface directly (scaled or 1:1). Drawn twice, the second
 // frame allocates no new picture.
 TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
     const int W = 96, H = 64;
@@ -214,13 +215,19 @@ TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
         {8.f, 20.f, 1.6f, 1.6f, false, 0xFFFFFF, 1.f, false},   // unsmoothed, over no edge
         {12.f, 14.f, 1.2f, 1.2f, true, 0xFFFFFF, 1.f, true},    // smoothed inside the clip
         {-3.f, -5.f, 2.5f, 2.5f, false, 0xFFFFFF, 1.f, false},  // unsmoothed over two edges
+        {20.5f, 33.2f, 1.f, 1.f, true, 0xFFFFFF, 1.f, false},   // 1:1 over what is drawn
+        {50.7f, 30.f, 1.f, 1.f, true, 0xFFFFFF, 1.f, true},     // 1:1 across the clip
+        {80.f, -6.f, 1.f, 1.f, true, 0xFFFFFF, 1.f, false},     // 1:1 over two edges
+        {30.f, 40.f, 1.f, 1.f, true, 0x80FF80, 1.f, false},     // 1:1 tinted
     };
-    auto frameOf = [&](bool ours) {
+    enum class Mode { Sdl, Ours, OursOnTarget };
+    auto frameOf = [&](Mode mode) {
+        const bool ours = mode != Mode::Sdl;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
         std::vector<uint32_t> px;
         {
-            SdlRenderer r(sdl);
+            SdlRenderer r(sdl, mode == Mode::OursOnTarget ? s : nullptr);
             r.clear(0xFF203040);
             for (const Copy& c : copies) {
                 if (c.clip) r.pushClip(10, 10, 50, 30);
@@ -249,10 +256,10 @@ TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
                 if (c.clip) r.popClip();
             }
             SDL_RenderFlush(sdl);
-            if (ours) {
+            if (mode == Mode::Ours) {
                 // The unsmoothed copy inside the output SDL scales as it copies, without a surface of its own.
                 EXPECT_EQ(r.scaledPictures(), 6u) << "seven kept copies, two of one size";
-                EXPECT_EQ(r.cachedTextures(), 1u);
+                EXPECT_EQ(r.cachedTextures(), 2u) << "the page unsmoothed, and smoothed for the 1:1 copies";
             }
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) px.push_back(pixelOf(s, x, y));
@@ -261,12 +268,57 @@ TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
         SDL_FreeSurface(s);
         return px;
     };
-    const auto sdls = frameOf(false), ours = frameOf(true);
-    ASSERT_EQ(sdls.size(), ours.size());
-    int differ = 0, firstX = -1, firstY = -1;
-    for (size_t i = 0; i < sdls.size(); ++i)
-        if (sdls[i] != ours[i] && differ++ == 0) firstX = int(i % W), firstY = int(i / W);
-    EXPECT_EQ(differ, 0) << "first at " << firstX << ", " << firstY;
+    const auto sdls = frameOf(Mode::Sdl);
+    for (Mode mode : {Mode::Ours, Mode::OursOnTarget}) {
+        const auto ours = frameOf(mode);
+        ASSERT_EQ(sdls.size(), ours.size());
+        int differ = 0, firstX = -1, firstY = -1;
+        for (size_t i = 0; i < sdls.size(); ++i)
+            if (sdls[i] != ours[i] && differ++ == 0) firstX = int(i % W), firstY = int(i / W);
+        EXPECT_EQ(differ, 0) << (mode == Mode::Ours ? "through SDL" : "on the target") << ": first at " << firstX << ", "
+                             << firstY;
+    }
+}
+
+// The direct blend against SDL's own blit of a picture with per-pixel alpha,
+// for every source alpha, source channel and destination channel (colour
+// and alpha lanes alike), in runs of every length the loop cuts into.
+TEST(BackendRendererScaled, DirectBlendIsSdlsBlendForEveryValue) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdlDst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ourDst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && sdlDst && ourDst);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    auto row = [](SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+    int differ = 0;
+    for (bool wide : {true, false})
+    for (uint32_t a = 0; a < 256 && differ == 0; ++a) {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                // Source channels run along x, destination channels along y; alpha
+                // cycles through its neighbours every few pixels, so that runs of
+                // four mix transparent, opaque and partial pixels.
+                const uint32_t sa = (x % 7 == 3) ? 0 : (x % 11 == 5) ? 255 : a;
+                row(src, y)[x] = sa << 24 | uint32_t(x) << 16 | uint32_t(255 - x) << 8 | uint32_t(x ^ 0x5A);
+                row(sdlDst, y)[x] = row(ourDst, y)[x] = uint32_t(y) << 24 | uint32_t(y) << 16 | uint32_t(255 - y) << 8 | uint32_t(y ^ 0xA5);
+            }
+        ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdlDst, nullptr), 0);
+        for (int y = 0; y < 256; ++y) {
+            // Rows cut at odd places: every length from 0 to 255 is blended once.
+            const int cut = y;
+            blendPixels(row(ourDst, y), row(src, y), cut, wide);
+            blendPixels(row(ourDst, y) + cut, row(src, y) + cut, 256 - cut, wide);
+        }
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                if (row(sdlDst, y)[x] != row(ourDst, y)[x] && differ++ == 0)
+                    ADD_FAILURE() << (wide ? "wide: " : "four at a time: ") << "alpha " << a << " at " << x << ", " << y << ": SDL " << std::hex << row(sdlDst, y)[x]
+                                  << ", ours " << row(ourDst, y)[x];
+    }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(sdlDst);
+    SDL_FreeSurface(ourDst);
 }
 
 TEST_F(BackendRenderer, ScaledPicturesAreKeptAndCopiesOutsideTheClipCostNothing) {

@@ -6,7 +6,7 @@
 #include "com/qk/QkConst.h"
 #include "launcher/jwsdkLoader.h"
 #include "platform/Log.h"
-#include "ui/topup/ChongZhiDialog.h"
+#include "ui/mall/ChongZhiDialog.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -92,12 +92,12 @@ TEST_F(ChannelSdk, PayCancelledShowsNothingButEveryAnswerReleasesTheLock) {
     ASSERT_EQ(channelSdk->callCount("pay"), 1u);
     EXPECT_EQ(channelSdk->calls().back().second, nlohmann::json({600, "元宝", 1, "{}", "http://pay/pay.php"}));
     report("pay_failure", jwSdk::PAY_CANCELLED);
-    EXPECT_FALSE(ChongZhiDialog::locked);
+    EXPECT_FALSE(ChongZhiDialog::busy());
     EXPECT_FALSE(alertdialogmanager::isOpen());
 
     ChongZhiDialog::lockCell(true);
     report("pay_failure", "余额不足");
-    EXPECT_FALSE(ChongZhiDialog::locked);
+    EXPECT_FALSE(ChongZhiDialog::busy());
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text(), "支付失败:余额不足");
 }

@@ -83,23 +83,24 @@ TEST_F(DeviceBridge, AndroidReadsTheExtension) {
     EXPECT_EQ(device->callCount("gps_init"), 0u);
 }
 
-TEST_F(DeviceBridge, PayFinishReportsOnlyTheLatestStartOnce) {
+TEST_F(DeviceBridge, PayFinishReportsThePaidOrderOnce) {
     on("ios");
     deviceInfo::data_paystart({{"orderId", "A"}, {"money", "6"}});
     deviceInfo::data_paystart({{"orderId", "B"}, {"money", "30"}});
-    deviceInfo::data_payfinish();
-    deviceInfo::data_payfinish();
+    deviceInfo::data_payfinish("A"); // paid is the first order, not the last started
+    deviceInfo::data_payfinish("A");
+    deviceInfo::data_payfinish("C"); // never started
     std::vector<nlohmann::json> finishes;
     for (const auto& s : statistics())
         if (s[0] == "payfinish") finishes.push_back(nlohmann::json::parse(s[1].get<std::string>()));
     ASSERT_EQ(finishes.size(), 1u);
-    EXPECT_EQ(finishes[0]["orderId"], "B"); // iOS: the whole order
+    EXPECT_EQ(finishes[0]["orderId"], "A"); // iOS: the whole order
 }
 
 TEST_F(DeviceBridge, AndroidPayFinishSendsTheOrderId) {
     on("android");
     deviceInfo::data_paystart({{"orderId", "A"}});
-    deviceInfo::data_payfinish();
+    deviceInfo::data_payfinish("A");
     EXPECT_EQ(statistics().back(), nlohmann::json({"payfinish", "A"}));
 }
 

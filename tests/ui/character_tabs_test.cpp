@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         Struct::sendObserver = nullptr;
-        MallAllDatas::catalogue.clear();
+        MallAllDatas::reset();
         characterDialog::resetModel();
         control::instance.reset();
         Game::reset();
@@ -117,7 +117,7 @@ TEST_F(CharacterTabs, InnerPowerPage)
 TEST_F(CharacterTabs, RebirthPageAndItsBuyRows)
 {
     unlock({"8"});
-    MallAllDatas::catalogue = {{29, 3, 88}, {30, 1, 99}};
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 88, 1, 3, 1}, {30, false, 99, 1, 1, 1}};
     characterDialog& w = characterDialog::getme();
     w.setTabSelect(3);
     reply("5+0+0+3=50*4=20+100+30");

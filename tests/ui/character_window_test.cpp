@@ -293,7 +293,7 @@ TEST_F(CharacterWindow, RebirthPageColumnsAndItsDrawer)
 TEST_F(CharacterWindow, BuyRowsShowTheirCatalogueEntries)
 {
     control::getme().openBtnindexLst = {"8"};
-    MallAllDatas::catalogue = {{29, 2, 20}, {30, 5, 88}};
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 20, 1, 2, 1}, {30, false, 88, 1, 5, 1}};
     characterDialog& w = open();
     w.setTabSelect(3);
     EXPECT_EQ(w.getLabel(121)->text(), "修为丹");
@@ -304,7 +304,7 @@ TEST_F(CharacterWindow, BuyRowsShowTheirCatalogueEntries)
     w.getButton(125)->callclick();
     w.getButton(126)->callclick();
     EXPECT_EQ(calls, std::vector<std::string>{"goumai_sys,291()"}) << "the row of an unknown cost type buys nothing";
-    MallAllDatas::catalogue.clear();
+    MallAllDatas::reset();
 }
 
 TEST_F(CharacterWindow, ReincarnationPageStageColumnsBeadsAndButtons)

@@ -76,6 +76,8 @@ class HttpService:
 
     def __init__(self, host, port, on_request):
         self.routes = {}
+        # The world's payment service answers its paths unless a route does.
+        self.payment = None
         self.static_root = None
         self.update = None
         self.on_request = on_request
@@ -128,6 +130,10 @@ class HttpService:
         url = urllib.parse.urlsplit(handler.path)
         path = url.path
         route = self.routes.get(path)
+        if route is None and self.payment is not None and self.payment.handles(path):
+            status, ctype, body = self.payment.answer(handler.command, path, url.query, request_body)
+            self._reply(handler, url, request_body, status, ctype, body, None)
+            return
         if self.update is not None and self.update.handles(path, route is not None):
             record = {"http": handler.command, "path": path, "query": url.query}
 
@@ -146,7 +152,10 @@ class HttpService:
         else:
             status, ctype, body = self._static(path)
             location = None
-        record = {"http": handler.command, "path": path, "query": url.query, "status": status}
+        self._reply(handler, url, request_body, status, ctype, body, location)
+
+    def _reply(self, handler, url, request_body, status, ctype, body, location):
+        record = {"http": handler.command, "path": url.path, "query": url.query, "status": status}
         # Which credentials came along (never their values).
         for header in ("Authorization", "Cookie"):
             if handler.headers.get(header) is not None:

@@ -347,6 +347,7 @@ class Server:
             http.configure(self.scenario.http.get("routes", {}), static, variables, update)
             if self.scenario.world is not None:
                 self.world = world.World(self, self.scenario.world)
+                http.payment = self.world.payment
             if self.scenario.roles is not None:
                 self.roles = roles.RoleBook(self, self.scenario.roles, game_port)
             if self.scenario.inventory is not None:

@@ -62,8 +62,10 @@ import chat
 import guild
 import hubs
 import packets
+import payment
 import quests
 import ranking
+import trade
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
 
@@ -119,6 +121,10 @@ def _dir_to(sx, sy, tx, ty):
     return 4
 
 
+# The top-up packs the server's script answers with: type#yuan#yuanbao#order#status#bonus.
+TOP_UP_PACKS = "1+0#6#600#1#0#0+0#30#3000#2#0#0+0#98#9800#3#0#10+0#198#19800#4#0#15+0#328#32800#5#0#20+0#648#64800#6#0#25"
+
+
 class Creature:
     def __init__(self, tmp_id, spec, kind):
         self.id = tmp_id
@@ -159,11 +165,24 @@ class World:
         self.guilds = guild.Guilds(self)
         self.chat = chat.Chat(self)
         self.chat_task = None
+        self.trader = trade.Trader(self)
+        self.payment = payment.Payment(self, self.cfg.get("payment"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
 
     # ---- sending -----------------------------------------------------
+
+    def later(self, seconds, fn):
+        """Runs fn on the server's loop after a while."""
+        asyncio.get_event_loop().call_later(seconds, fn)
+
+    def from_thread(self, items):
+        """send() from another thread (the HTTP service's)."""
+        try:
+            self.server.loop.call_soon_threadsafe(self.send, items)
+        except RuntimeError:
+            pass  # the loop has stopped
 
     def send(self, items):
         """Messages [(number, fields), ...] to the client, in one write."""
@@ -218,6 +237,8 @@ class World:
         sends.extend(self.quest.on_enter())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.chat.on_enter())
+        if self.cfg.get("trader"):
+            sends.extend(self.trader.on_enter(self.player))
         self.send(sends)
 
     def _hud_codes(self):
@@ -404,6 +425,10 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
+        elif number >> 8 == 4 and conn is self.conn:
+            self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
+        elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
+            self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             answers = self.achievements.answer(call) or self.hubs.answer(call)

@@ -225,19 +225,17 @@ void deviceInfo::data_paystart(const nlohmann::json& order) {
     statistics({"paystart", order.dump()});
 }
 
-// One started order gives at most one finish, and a finish is always for
-// the most recent start.
-void deviceInfo::data_payfinish() {
+// One started order gives at most one finish, for the order that was paid:
+// the matched one, not whichever started last.
+void deviceInfo::data_payfinish(const std::string& orderId) {
     State& s = state();
-    if (s.lastOrder.empty()) return;
-    auto it = s.orders.find(s.lastOrder);
-    if (it == s.orders.end()) return;
+    auto it = s.orders.find(orderId);
+    if (orderId.empty() || it == s.orders.end()) return;
     const nlohmann::json order = it->second;
     s.orders.erase(it);
-    const std::string id = s.lastOrder;
-    s.lastOrder.clear();
+    if (s.lastOrder == orderId) s.lastOrder.clear();
     if (isIOS()) statistics({"payfinish", order.dump()});
-    else statistics({"payfinish", id});
+    else statistics({"payfinish", orderId});
 }
 
 // ---- role reports

@@ -73,7 +73,8 @@ public:
     static void data_register(const std::string& userId);
     static void data_roleData(const nlohmann::json& json);
     static void data_paystart(const nlohmann::json& order);
-    static void data_payfinish();
+    // Reports the finish of that started order (once; nothing for an order not started).
+    static void data_payfinish(const std::string& orderId);
     static void data_quest(const nlohmann::json& json);
     static void data_event(const std::string& eventName, const std::optional<nlohmann::json>& json);
 

@@ -27,7 +27,7 @@ HeadlessBackend::HeadlessBackend(Runtime& runtime, int width, int height, std::s
     if (!sdl_) {
         logError("backend", std::string("headless frame cannot be made: ") + SDL_GetError());
     } else {
-        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        renderer_ = std::make_unique<SdlRenderer>(sdl_, surface_);
         stageRenderer_ = std::make_shared<StageRenderer>(*renderer_, fonts_);
         // Frames nobody looks at are not drawn; a screenshot draws the one it takes.
         stageRenderer_->enabled = false;

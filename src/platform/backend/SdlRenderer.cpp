@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <SDL2/SDL.h>
+#include <immintrin.h>
 
 #include "platform/Log.h"
 #include "platform/gfx/TextureData.h"
@@ -31,6 +32,104 @@ SDL_Color vertexColor(uint32_t rgb, float alpha) {
 
 } // namespace
 
+namespace {
+
+// The blend of one pixel that is neither transparent nor opaque.
+inline uint32_t blendOne(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t f = shift == 24 ? 255 : a;
+        const uint32_t v = ((((s >> shift) & 0xFF) * f) >> 8) + ((((d >> shift) & 0xFF) * (255 - a)) >> 8);
+        out |= std::min<uint32_t>(v, 255) << shift;
+    }
+    return out;
+}
+
+void blendTail(uint32_t* dst, const uint32_t* src, int from, int n) {
+    for (int i = from; i < n; ++i) {
+        const uint32_t s = src[i], a = s >> 24;
+        if (a == 0) continue;
+        dst[i] = a == 255 ? s : blendOne(s, dst[i]);
+    }
+}
+
+int blendSse2(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(255);
+    const __m128i ff = _mm_set1_epi16(0xFF);
+    const __m128i alphaLanes = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), solid = _mm_cmpeq_epi32(a, opaque);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(solid) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        auto half = [&](__m128i s16, __m128i d16) {
+            // Each pixel's alpha in its four lanes; the alpha lane takes 255 for the source.
+            const __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+            const __m128i sf = _mm_or_si128(a16, alphaLanes), df = _mm_xor_si128(a16, ff);
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sf), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, df), 8));
+        };
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i out = _mm_packus_epi16(lo, hi);
+        out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
+        out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i blendHalfAvx2(__m256i s16, __m256i d16, __m256i alphaLanes, __m256i ff) {
+    const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i sf = _mm256_or_si256(a16, alphaLanes), df = _mm256_xor_si256(a16, ff);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, sf), 8), _mm256_srli_epi16(_mm256_mullo_epi16(d16, df), 8));
+}
+
+// The same, eight pixels at a time, on processors that have AVX2.
+__attribute__((target("avx2"))) int blendAvx2(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(255);
+    const __m256i ff = _mm256_set1_epi16(0xFF);
+    const __m256i alphaLanes = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero), solid = _mm256_cmpeq_epi32(a, opaque);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
+        const __m256i lo = blendHalfAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alphaLanes, ff);
+        const __m256i hi = blendHalfAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alphaLanes, ff);
+        __m256i out = _mm256_packus_epi16(lo, hi);
+        out = _mm256_blendv_epi8(out, s, solid);
+        out = _mm256_blendv_epi8(out, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+} // namespace
+
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool wide) {
+    int done = wide && kHasAvx2 ? blendAvx2(dst, src, n) : 0;
+    done += blendSse2(dst + done, src + done, n - done);
+    blendTail(dst + done, src + done, 0, n - done);
+}
+
 uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb) {
     const float a = float(argb >> 24), r = float((argb >> 16) & 0xFF), g = float((argb >> 8) & 0xFF), b = float(argb & 0xFF);
     auto row = [&](int i) { return m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4]; };
@@ -38,10 +137,11 @@ uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb) {
            uint32_t(toByte(row(2)));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_ && target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) target_ = target;
     outputSize(outW_, outH_);
 }
 
@@ -55,8 +155,7 @@ void SdlRenderer::dropCache() {
     for (auto& [key, e] : cache_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     cache_.clear();
-    for (auto& [key, e] : scaled_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : scaled_) freeScaled(e);
     scaled_.clear();
 }
 
@@ -78,7 +177,7 @@ void SdlRenderer::purge() {
     constexpr uint64_t kKeepFrames = 120;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastFrame > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            freeScaled(it->second);
             it = scaled_.erase(it);
         } else {
             ++it;
@@ -97,7 +196,7 @@ const SdlRenderer::ScaledEntry* SdlRenderer::scaledPicture(const std::shared_ptr
         return &it->second;
     }
     if (it != scaled_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        freeScaled(it->second);
         scaled_.erase(it);
     }
     SDL_Surface* source = data->surface;
@@ -137,19 +236,71 @@ const SdlRenderer::ScaledEntry* SdlRenderer::scaledPicture(const std::shared_ptr
             }
     }
     bool opaque = ok;
-    for (int y = 0; opaque && y < dh; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(scaled->pixels) + y * scaled->pitch);
-        for (int x = 0; x < dw; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
+    std::vector<std::pair<uint16_t, uint16_t>> spans;
+    if (ok && dw <= 0xFFFF) {
+        spans.resize(size_t(dh));
+        for (int y = 0; y < dh; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(scaled->pixels) + y * scaled->pitch);
+            int first = 0, last = dw;
+            while (first < dw && (row[first] >> 24) == 0) ++first;
+            while (last > first && (row[last - 1] >> 24) == 0) --last;
+            spans[size_t(y)] = {uint16_t(first), uint16_t(last)};
+            for (int x = 0; opaque && x < dw; ++x)
+                if ((row[x] >> 24) != 0xFF) opaque = false;
+        }
+    } else {
+        opaque = false;
     }
-    SDL_Texture* tex = ok ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
-    if (scaled) SDL_FreeSurface(scaled);
     if (filtered) SDL_FreeSurface(filtered);
-    if (!tex) return nullptr;
-    return &(scaled_[key] = ScaledEntry{data, tex, frame_, opaque});
+    if (!ok) {
+        if (scaled) SDL_FreeSurface(scaled);
+        return nullptr;
+    }
+    return &(scaled_[key] = ScaledEntry{data, scaled, nullptr, frame_, opaque, std::move(spans)});
+}
+
+void SdlRenderer::freeScaled(ScaledEntry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.texture = nullptr;
+    e.surface = nullptr;
+}
+
+void SdlRenderer::blitDirect(SDL_Surface* picture, const SDL_Rect& src, int x, int y, bool opaque,
+                             const std::vector<std::pair<uint16_t, uint16_t>>* spans) {
+    // What SDL queued lands first, so the order of the copies holds.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip = clipBounds();
+    const SDL_Rect whole{0, 0, target_->w, target_->h};
+    if (!SDL_IntersectRect(&clip, &whole, &clip)) return;
+    // The source region cut to the picture, then the copy cut to the clip, as SDL's blit cuts them.
+    int sx = src.x, sy = src.y, w = src.w, h = src.h;
+    if (sx < 0) { w += sx; x -= sx; sx = 0; }
+    if (sy < 0) { h += sy; y -= sy; sy = 0; }
+    w = std::min(w, picture->w - sx);
+    h = std::min(h, picture->h - sy);
+    if (int dx = clip.x - x; dx > 0) { w -= dx; x += dx; sx += dx; }
+    if (int dx = x + w - clip.x - clip.w; dx > 0) w -= dx;
+    if (int dy = clip.y - y; dy > 0) { h -= dy; y += dy; sy += dy; }
+    if (int dy = y + h - clip.y - clip.h; dy > 0) h -= dy;
+    if (w <= 0 || h <= 0) return;
+    for (int row = 0; row < h; ++row) {
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y + row) * target_->pitch) + x;
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                          size_t(sy + row) * picture->pitch) + sx;
+        if (opaque) {
+            std::memcpy(d, s, size_t(w) * 4);
+            continue;
+        }
+        int from = 0, to = w;
+        if (spans) {
+            // The spans are in the picture's columns.
+            const auto [first, last] = (*spans)[size_t(sy + row)];
+            from = std::max(0, int(first) - sx);
+            to = std::min(w, int(last) - sx);
+        }
+        if (to > from) blendPixels(d + from, s + from, to - from);
+    }
 }
 
 SDL_Rect SdlRenderer::clipBounds() const {
@@ -164,7 +315,12 @@ bool SdlRenderer::copyScaled(const Texture& t, const ColorMatrix* filter, const 
     const int ix = int(x), iy = int(y), iw = int(w), ih = int(h);
     if (iw <= 0 || ih <= 0) return true;
     const bool scaling = iw != src.w || ih != src.h;
-    if (!scaling && flip == SDL_FLIP_NONE) return false; // a plain blit already
+    if (!scaling && flip == SDL_FLIP_NONE) {
+        // A plain blit already; on the target directly when nothing modulates it.
+        if (filter || !direct(tint, alpha)) return false;
+        blitDirect(t.data()->surface, src, ix, iy, false);
+        return true;
+    }
     const bool crossesOutput = ix < 0 || iy < 0 || ix + iw > outW_ || iy + ih > outH_;
     const SDL_Rect clip = clipBounds();
     const bool insideClip = ix >= clip.x && iy >= clip.y && ix + iw <= clip.x + clip.w && iy + ih <= clip.y + clip.h;
@@ -173,16 +329,22 @@ bool SdlRenderer::copyScaled(const Texture& t, const ColorMatrix* filter, const 
     // one that needs no clipping), the kept picture gives the same pixels;
     // a scaled copy cut by an inner clip SDL scales from the cut region.
     if (flip == SDL_FLIP_NONE && !crossesOutput && !(smooth_ && insideClip)) return false;
-    const ScaledEntry* picture = scaledPicture(t.data(), filter, src, iw, ih, flip);
+    ScaledEntry* picture = const_cast<ScaledEntry*>(scaledPicture(t.data(), filter, src, iw, ih, flip));
     if (!picture) return false;
-    SDL_Texture* tex = picture->texture;
-    // Blending an opaque pixel over the frame (whose alpha is always 255)
-    // gives the pixel itself: a plain copy then, much faster (the map's tiles).
+    // Blending an opaque pixel over the frame gives the pixel itself: a plain
+    // copy then, much faster (the map's tiles).
     const bool plain = picture->opaque && !additive_ && alpha == 255 && (tint & 0xFFFFFF) == 0xFFFFFF;
+    const SDL_Rect whole{0, 0, iw, ih};
+    if (direct(tint, alpha)) {
+        blitDirect(picture->surface, whole, ix, iy, plain, &picture->spans);
+        return true;
+    }
+    if (!picture->texture) picture->texture = SDL_CreateTextureFromSurface(renderer_, picture->surface);
+    SDL_Texture* tex = picture->texture;
+    if (!tex) return false;
     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
     SDL_SetTextureAlphaMod(tex, alpha);
-    const SDL_Rect whole{0, 0, iw, ih};
     const SDL_Rect dst{ix, iy, iw, ih};
     SDL_RenderCopy(renderer_, tex, &whole, &dst);
     return true;

@@ -35,8 +35,11 @@ public:
     // A colour matrix of 4 rows of 5 (r, g, b, a, offset); offsets in 0..255.
     using ColorMatrix = std::array<float, 20>;
 
-    // Does not take the renderer.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Does not take the renderer. target: the ARGB8888 surface a software
+    // renderer draws into, when the caller knows it; the picture copies that
+    // need neither tint nor alpha are then put there directly (the same
+    // pixels as SDL's blit, several at a time).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -138,9 +141,13 @@ private:
     };
     struct ScaledEntry {
         std::weak_ptr<TextureData> owner;
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr; // the scaled pixels, copied directly onto the target
+        SDL_Texture* texture = nullptr; // made from them when SDL draws the copy
         uint64_t lastFrame = 0;
         bool opaque = false; // every pixel's alpha is 255
+        // Per row, the columns from the first to past the last pixel that is
+        // not transparent (a transparent pixel changes nothing it is blended on).
+        std::vector<std::pair<uint16_t, uint16_t>> spans;
     };
 
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth);
@@ -153,10 +160,20 @@ private:
                     int flip, uint32_t tint, uint8_t alpha);
     // The current clip in output pixels (the whole output without one).
     SDL_Rect clipBounds() const;
+    // True when a copy with this tint and alpha can be put on the target directly.
+    bool direct(uint32_t tint, uint8_t alpha) const {
+        return target_ && !additive_ && alpha == 255 && (tint & 0xFFFFFF) == 0xFFFFFF;
+    }
+    // Blends (or, opaque, copies) the region src of an ARGB8888 picture onto
+    // the target at (x, y), cut by the clip, after what SDL has queued.
+    void blitDirect(SDL_Surface* picture, const SDL_Rect& src, int x, int y, bool opaque,
+                    const std::vector<std::pair<uint16_t, uint16_t>>* spans = nullptr);
+    void freeScaled(ScaledEntry& e);
     void applyClip();
     void noteCopy(const Texture& t, const Affine& m, float w, float h);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     std::unordered_map<Key, Entry, KeyHash> cache_;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::vector<Clip> clips_;
@@ -165,6 +182,14 @@ private:
     int outW_ = 0, outH_ = 0;
     bool additive_ = false, smooth_ = true, software_ = false;
 };
+
+// Blends n source pixels over n destination pixels (both 0xAARRGGBB) as
+// SDL's software blit of a picture with per-pixel alpha does on this
+// machine: a transparent pixel leaves the destination, an opaque one
+// replaces it, others give (s * a >> 8) + (d * (255 - a) >> 8) per colour and
+// (255 * a >> 8) + (d * (255 - a) >> 8) for alpha. wide: eight at a time
+// where the processor can (false keeps to four, for a test of that path).
+void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool wide = true);
 
 // Applies a colour matrix to one 0xAARRGGBB colour.
 uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb);

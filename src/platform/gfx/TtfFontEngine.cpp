@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/gfx/TextureData.h"
 
@@ -42,7 +43,17 @@ TTF_Font* TtfFontEngine::open(const std::string& name, float size, bool bold) {
     auto it = fonts_.find(FontKeyView{file, px, bold});
     if (it != fonts_.end()) return it->second;
     FontKey key{file, px, bold};
-    TTF_Font* font = TTF_OpenFont(key.file.c_str(), px);
+    // Every size of a file reads its glyphs from one copy of the file in
+    // memory: opened from the file, each size would seek and read it for each
+    // glyph it loads (a screen of new texts measured hundreds of them).
+    auto bytes = fileBytes_.find(file);
+    if (bytes == fileBytes_.end()) bytes = fileBytes_.emplace(file, readFile(file).value_or(Bytes{})).first;
+    TTF_Font* font = nullptr;
+    if (!bytes->second.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()))) font = TTF_OpenFontRW(rw, 1, px);
+    } else {
+        font = TTF_OpenFont(key.file.c_str(), px); // for its error
+    }
     if (!font) {
         logError("font", "cannot open font file " + key.file + ": " + TTF_GetError());
     } else if (bold) {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/Files.h"
 #include "platform/Texture.h"
 #include "platform/display/FontEngine.h"
 
@@ -75,6 +76,7 @@ private:
     };
     std::filesystem::path defaultFile_;
     std::map<std::string, std::filesystem::path> files_;
+    std::map<std::string, Bytes, std::less<>> fileBytes_; // what the fonts read their glyphs from; outlives them
     std::map<FontKey, TTF_Font*, FontLess> fonts_; // nullptr remembered for files that do not open
     size_t cacheRuns_;
     // Least recently used first.

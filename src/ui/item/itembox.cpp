@@ -1,5 +1,7 @@
 #include "ui/item/itembox.h"
 
+#include "ui/business/businessDialog.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -469,6 +471,11 @@ void itembox::callclick(bool)
     }
     if (shown && itemshowpanel::instance->getItem() && itemshowpanel::instance->getItemBox() == this) {
         itemshowpanel::instance->setVisible(false);
+        return;
+    }
+    // A bag cell of the trade window offers its item (or takes it back).
+    if (!shown && m_type == itemboxContainerPanel::TYPE_BUSINESS && hasItem()) {
+        if (businessDialog::instance) businessDialog::instance->AddbusinessItem(getStitem());
         return;
     }
     itemshowpanel::getme().showitempanel(getStitem(), m_type, this, 0, ax, ay, isShowOpera, guidlsptips, false,

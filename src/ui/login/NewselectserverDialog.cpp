@@ -377,7 +377,7 @@ void NewselectserverDialog::onNoticeAnswer(const std::string& text) {
         return;
     }
     noticeVersion = textOf(j.value("Ver", nlohmann::json()));
-    if (auto p = j.find("payurl"); p != j.end() && p->is_string()) PAYURLSTATIC = p->get<std::string>();
+    if (auto p = j.find("payurl"); p != j.end() && p->is_string()) Brov_Main::PAYURLSTATIC = PAYURLSTATIC = p->get<std::string>();
     saveMsg();
     if (auto c = j.find("content"); c != j.end() && c->is_string()) noticedialog::getme().setNotice(c->get<std::string>());
     if (j.value("ad", nlohmann::json()) == "1") AdvertisementDialog::getme().Adshow();

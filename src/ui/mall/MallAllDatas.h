@@ -1,35 +1,36 @@
 #pragma once
+#include <optional>
 #include <vector>
-
-#include "core/StandInCalls.h"
 
 namespace client {
 
-// The mall's data (the real one comes with the shop subsystem): the
-// catalogue entries as the server sends them.
+class stMallGetAllItemRetDecoder;
+
+// The shop catalogue as the server last sent it (asked on every entry into
+// the game). Lives for the whole run; absent until the first answer, which
+// and each later one replace it whole.
 class MallAllDatas {
 public:
+    // One catalogue entry: the record's fields the client reads.
     struct Entry {
         int dwItemid = 0;
-        int btCostType = 0; // 1 gold, 2 yuanbao, 3 bound yuanbao, 4 bound gold
+        bool boBind = false;
         int dwPrices = 0;
+        int btType = 0;     // shop tab
+        int btCostType = 0; // 1 gold, 2 yuanbao, 3 bound yuanbao, 4 bound gold
+        int nMinCount = 0;
     };
-    static inline std::vector<Entry> catalogue;
+    static inline std::optional<std::vector<Entry>> data;
 
-    // Asks the server for the mall catalogue.
-    static void onGetAllMall() { StandInCalls::note("MallAllDatas.onGetAllMall"); }
+    // Asks the server for the catalogue (1087).
+    static void onGetAllMall();
+    // Replaces the catalogue with an answer's records, in their order.
+    static void setCatalogue(const stMallGetAllItemRetDecoder& reply);
+    // The entries of a shop tab, in catalogue order.
+    static std::vector<Entry> getitemsBytype(int type);
     // The entries of these item ids, in catalogue order.
-    static std::vector<Entry> getItemLst(const std::vector<int>& ids)
-    {
-        std::vector<Entry> out;
-        for (const Entry& e : catalogue)
-            for (int id : ids)
-                if (e.dwItemid == id) {
-                    out.push_back(e);
-                    break;
-                }
-        return out;
-    }
+    static std::vector<Entry> getItemLst(const std::vector<int>& ids);
+    static void reset() { data.reset(); }
 };
 
 } // namespace client

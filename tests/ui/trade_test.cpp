@@ -1,0 +1,378 @@
+// The face-to-face trade: the messages as they go out, the window's answers
+// to the server's, its local refusals and the shop handler beside it.
+#include "SocialFixture.h"
+#include "StructDefines/stItem.h"
+#include "component/VzEdit.h"
+#include "engine/Sprintf.h"
+#include "creatures/Player.h"
+#include "engine/AssetManager.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/bag.h"
+#include "ui/business/MsgDef/TradeMessages.h"
+#include "ui/business/businessDialog.h"
+#include "ui/business/tradeMsg.h"
+#include "ui/item/itembox.h"
+#include "platform/Browser.h"
+#include "ui/mall/ChongZhiDialog.h"
+#include "ui/mall/MallAllDatas.h"
+#include "ui/mall/MsgProc_Mall.h"
+#include "ui/mall/MsgDef/MallMessages.h"
+
+namespace kit {
+namespace {
+
+constexpr uint32_t ME = 1, OTHER = 7, STRANGER = 9;
+
+class TradeTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        useLayout("business");
+        useLayout("ui_chong");
+        ChongZhiDialog::registerMaker();
+        tradeMsg::Init();
+        MsgProc_Mall::Init();
+        auto me = std::make_shared<MainPlayer>();
+        me->m_szName = "我自己";
+        me->m_szTmpID = std::to_string(ME);
+        me->m_dwGold = 500;
+        Game::setMainPlayer(me);
+        CreatureManager::Add(me);
+        for (uint32_t id : {OTHER, STRANGER}) {
+            auto p = std::make_shared<Player>();
+            p->m_szTmpID = std::to_string(id);
+            p->m_szName = "p" + std::to_string(id);
+            CreatureManager::Add(p);
+        }
+        hud();
+    }
+    void TearDown() override {
+        if (businessDialog::instance) businessDialog::instance->Close();
+        if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
+        ChongZhiDialog::reset();
+        ChongZhiDialog::config = {};
+        Brov_Main::PAYURLSTATIC = "0";
+        Brov_Main::szISPCheckParams.clear();
+        platform::setBrowserOpener(nullptr);
+        alertdialogmanager::reset();
+        bag::m_cAllItemMap.clear();
+        MallAllDatas::reset();
+        stUserSettingsEndecoder::settinginfo.boNoTrade(false);
+        tradeMsg::reset();
+        MsgProc_Mall::reset();
+        SocialTest::TearDown();
+    }
+    void reply(int number, const Wire& fields) { MsgProc::ProcessMsg(number, wiretest::received(number, fields.bytes())); }
+    std::vector<Bytes> bodies(int number) const {
+        std::vector<Bytes> out;
+        for (const Sent& s : sentOf(number)) out.emplace_back(s.bytes.begin() + 8, s.bytes.end());
+        return out;
+    }
+    bool tipShows(const std::string& text) { return !text.empty() && centreTip().find(text) != std::string::npos; }
+    static std::shared_ptr<stItem> bagItem(uint8_t id, int base, int count = 1, uint32_t binding = 0) {
+        auto it = std::make_shared<stItem>();
+        it->i64ItemID = {id, 0, 0, 0, 0, 0, 0, 0};
+        it->dwBaseID = base;
+        it->dwCount = count;
+        it->btBinding = binding;
+        it->getbase();
+        bag::m_cAllItemMap.put(HashKey(std::to_string(id)), it);
+        return it;
+    }
+    // The trade started with OTHER: the window open.
+    businessDialog& started() {
+        reply(1027, Wire().u32(ME).u32(80).u32(OTHER).u32(80).i8(0));
+        return businessDialog::getme();
+    }
+    static Wire offer(uint32_t who, uint32_t gold, int32_t money, const Bytes& item = Bytes(636, 0), int32_t count = 0) {
+        Wire w;
+        w.u32(who).u32(gold).i32(money).raw(item).i32(count);
+        return w;
+    }
+    static Bytes itemBytes(uint8_t id, int base) {
+        stItem it;
+        it.i64ItemID = {id, 0, 0, 0, 0, 0, 0, 0};
+        it.dwBaseID = base;
+        it.dwCount = 1;
+        return it.data();
+    }
+    void lock(uint32_t who, bool on) { reply(1032, Wire().u32(who).u8(on ? 1 : 0)); }
+};
+
+TEST_F(TradeTest, OffersGoOutAsTheServerReadsThem) {
+    auto sword = bagItem(3, SWORD, 2);
+    bagItem(4, ROBE, 1, 1); // bound: never offered
+    businessDialog& d = started();
+    EXPECT_EQ(d.bagItemsShown(), 1) << "the bag at the start, without its bound item";
+    d.AddbusinessItem(*sword);
+    ASSERT_EQ(bodies(1028).size(), 1u);
+    Wire want;
+    want.u32(ME).u32(0xFFFFFFFF).u32(0).raw(sword->data()).i32(2);
+    EXPECT_EQ(bodies(1028)[0], want.bytes());
+    EXPECT_TRUE(d.ownSlot(0)->hasItem());
+    EXPECT_FALSE(d.received());
+
+    reply(1028, offer(ME, 0xFFFFFFFF, 0, sword->data(), 2)); // the echo keeps the gold
+    d.openInput(businessDialog::TYPE_GOLD);
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("500");
+    d.onInputOk();
+    ASSERT_EQ(bodies(1028).size(), 2u);
+    EXPECT_EQ(bodies(1028)[1], offer(ME, 500, 0).bytes());
+    EXPECT_EQ(d.ownGold(), "500");
+
+    d.AddbusinessItem(*sword); // offered already: taken back
+    ASSERT_EQ(bodies(1033).size(), 1u);
+    EXPECT_EQ(bodies(1033)[0], Wire().u32(ME).i64(3).bytes());
+    EXPECT_FALSE(d.ownSlot(0)->hasItem());
+}
+
+TEST_F(TradeTest, RequestsAreAskedAboutOrRefusedSilently) {
+    stUserSettingsEndecoder::settinginfo.boNoTrade(true);
+    reply(1025, Wire().u32(OTHER).u32(ME).i8(0));
+    ASSERT_EQ(bodies(1026).size(), 1u);
+    EXPECT_EQ(bodies(1026)[0], Bytes{0});
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_FALSE(hud().panel(387)->visible());
+
+    stUserSettingsEndecoder::settinginfo.boNoTrade(false);
+    reply(1025, Wire().u32(OTHER).u32(ME).i8(0));
+    EXPECT_TRUE(hud().panel(387)->visible());
+    ASSERT_TRUE(hud().getButton(389));
+    hud().getButton(389)->dispatchEventWith(VzEvent::Triggered, false); // the icon, through the registry
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_EQ(alertdialogmanager::message()->text(), client::sprintf(bits::text("trade", 101), "p7"));
+    alertdialogmanager::firstButton()->dispatchEventWith(VzEvent::Triggered, false);
+    ASSERT_EQ(bodies(1026).size(), 2u);
+    EXPECT_EQ(bodies(1026)[1], Bytes{1});
+
+    reply(1025, Wire().u32(STRANGER).u32(ME).i8(0));
+    CreatureManager::Remove(std::to_string(STRANGER)); // gone before the tap
+    businessDialog::getme().onControlDeal();
+    EXPECT_TRUE(tipShows(bits::text("system", 248)));
+}
+
+TEST_F(TradeTest, ConfirmWaitsForBothLocksAndCompletionClosesOnce) {
+    businessDialog& d = started();
+    lock(ME, true);
+    d.onConfirm();
+    EXPECT_TRUE(tipShows(bits::text("trade", 198)));
+    EXPECT_TRUE(sentOf(1029).empty());
+    lock(OTHER, true);
+    d.onConfirm();
+    EXPECT_EQ(sentOf(1029).size(), 1u);
+    reply(1029, Wire().u32(OTHER).text("p7", 48));
+    EXPECT_TRUE(tipShows(bits::text("trade", 105)));
+    reply(1031, Wire().i32(100).i32(0));
+    EXPECT_FALSE(businessDialog::instance) << "closed and discarded";
+    EXPECT_EQ(sentOf(1030).size(), 1u);
+    EXPECT_TRUE(tipShows(bits::text("trade", 199)));
+    reply(1031, Wire().i32(100).i32(0)); // hidden now: nothing
+    EXPECT_EQ(sentOf(1030).size(), 1u);
+}
+
+TEST_F(TradeTest, BadAmountsAndStrangersChangeNothing) {
+    businessDialog& d = started();
+    d.openInput(businessDialog::TYPE_GOLD);
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("9999999");
+    d.onInputOk();
+    EXPECT_TRUE(tipShows(bits::text("system", 258)));
+    d.openInput(businessDialog::TYPE_MONEY);
+    d.onInputOk(); // both amounts empty: 0 and 0
+    EXPECT_TRUE(sentOf(1028).empty());
+    EXPECT_EQ(d.ownGold(), "0");
+
+    reply(1028, offer(STRANGER, 999, 5, itemBytes(8, SWORD), 1));
+    lock(STRANGER, true);
+    EXPECT_EQ(d.otherGold(), "0");
+    EXPECT_FALSE(d.otherSlot(0)->hasItem());
+    EXPECT_FALSE(d.otherLocked());
+    reply(1028, offer(OTHER, 300, 5, itemBytes(8, SWORD), 1));
+    EXPECT_EQ(d.otherGold(), "300");
+    EXPECT_EQ(d.otherMoney(), "5");
+    EXPECT_TRUE(d.otherSlot(0)->hasItem());
+    reply(1033, Wire().u32(OTHER).i64(8));
+    EXPECT_FALSE(d.otherSlot(0)->hasItem());
+}
+
+TEST_F(TradeTest, ALockedOfferKeepsItsItemsAndAmounts) {
+    auto sword = bagItem(3, SWORD);
+    businessDialog& d = started();
+    lock(ME, true);
+    d.AddbusinessItem(*sword);
+    d.openInput(businessDialog::TYPE_GOLD);
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
+    d.onInputOk();
+    EXPECT_TRUE(tipShows(bits::text("system", 40)));
+    EXPECT_TRUE(sentOf(1028).empty());
+    EXPECT_EQ(d.ownGold(), "0");
+}
+
+TEST_F(TradeTest, QuickSecondTapsSendOnce) {
+    businessDialog& d = started();
+    d.openInput(businessDialog::TYPE_GOLD);
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("200");
+    d.onInputOk();
+    d.onInputOk();
+    reply(1028, offer(ME, 200, 0));
+    d.onLock();
+    d.onLock();
+    lock(ME, true);
+    lock(OTHER, true);
+    d.onConfirm();
+    d.onConfirm();
+    EXPECT_EQ(sentOf(1028).size(), 1u);
+    EXPECT_EQ(sentOf(1032).size(), 1u);
+    EXPECT_EQ(bodies(1032)[0], Bytes(5, 0));
+    EXPECT_EQ(sentOf(1029).size(), 1u);
+}
+
+TEST_F(TradeTest, TheBagSheetIsTheBagAtTheStart) {
+    reply(1025, Wire().u32(OTHER).u32(ME).i8(0)); // the window object is made here
+    bagItem(5, SWORD);
+    businessDialog& d = started();
+    EXPECT_EQ(d.bagItemsShown(), 1);
+    EXPECT_TRUE(d.bagCell(0)->hasItem());
+}
+
+TEST_F(TradeTest, CompletionListsReadWhatTheBytesHold) {
+    Wire two;
+    two.i32(0).i32(5);
+    for (const char* n : {"a", "b"}) two.text(n, 24).i32(3);
+    TradeCompleteDecoder m(wiretest::received(1031, two.bytes()));
+    ASSERT_EQ(m.items.size(), 2u);
+    EXPECT_EQ(m.items[1].szItemName, "b");
+    TradeCompleteDecoder none(wiretest::received(1031, Wire().i32(0).i32(-1).bytes()));
+    EXPECT_TRUE(none.items.empty());
+}
+
+TEST_F(TradeTest, ServerEndsShowTheirTexts) {
+    started();
+    reply(1035, Wire().i8(2).text("", 48));
+    EXPECT_TRUE(tipShows(bits::text("trade", 2)));
+    EXPECT_TRUE(businessDialog::instance);
+    reply(1030, Wire().i8(1).text("", 48));
+    EXPECT_TRUE(tipShows(bits::text("businesssystem", 1)));
+    EXPECT_FALSE(businessDialog::instance);
+}
+
+// ---------------------------------------------------------------- shop
+
+Wire mallRecord(Wire& w, int item, int tab, int cost = 2, int price = 10) {
+    w.u32(item).u8(0).u32(price).u32(0).i8(0).u32(0).u32(0).i8(tab).i8(cost).i32(1).zeros(253).i8(0).i8(0);
+    return w;
+}
+
+TEST_F(TradeTest, CatalogueAnswersReplaceTheCacheAndCountsAreBounded) {
+    EXPECT_TRUE(MallAllDatas::getitemsBytype(1).empty()) << "before any answer";
+    Wire w;
+    w.i32(3);
+    mallRecord(w, 100, 1);
+    mallRecord(w, 200, 2);
+    mallRecord(w, 300, 1);
+    reply(1084, w);
+    auto tab1 = MallAllDatas::getitemsBytype(1);
+    ASSERT_EQ(tab1.size(), 2u);
+    EXPECT_EQ(tab1[0].dwItemid, 100);
+    EXPECT_EQ(tab1[1].dwItemid, 300);
+    EXPECT_EQ(MallAllDatas::getItemLst({300, 100}).front().dwItemid, 100) << "catalogue order";
+    Wire short1;
+    short1.i32(3);
+    mallRecord(short1, 400, 1);
+    reply(1084, short1);
+    ASSERT_EQ(MallAllDatas::data->size(), 1u);
+    EXPECT_EQ(MallAllDatas::data->front().dwItemid, 400);
+}
+
+TEST_F(TradeTest, PurchaseResultsShowTheirReason) {
+    reply(1065, Wire().i8(16).i8(3));
+    EXPECT_TRUE(tipShows(bits::text("npctrade", 3)));
+    reply(1065, Wire().i8(2).i8(1)); // not the shop's
+    EXPECT_FALSE(tipShows(bits::text("npctrade", 1)));
+}
+
+// ---------------------------------------------------------------- top-up
+
+TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    d.OnScriptMsg({"1+0#98#9800#2#0#10+0#6#600#1#0#0+0#198#19800#3#0#"});
+    ASSERT_EQ(d.packs().size(), 3u);
+    EXPECT_EQ(d.packs()[0].rmb, 6);
+    EXPECT_EQ(d.packs()[1].rmb, 98);
+    EXPECT_EQ(d.packs()[2].rmb, 198);
+    auto tag = [&](int i) { return bits::find<VzPanel>(*d.cell(i), ChongZhiDialog::TAG)->visible(); };
+    EXPECT_FALSE(tag(0));
+    EXPECT_TRUE(tag(1));
+    EXPECT_FALSE(tag(2));
+    EXPECT_EQ(bits::find<VzButton>(*d.cell(1), ChongZhiDialog::BTN_PRICE)->text(), "¥98");
+    d.amountLimit = 98;
+    d.OnScriptMsg({"1+0#98#9800#2#0#10+0#6#600#1#0#0+0#198#19800#3#0#"});
+    EXPECT_EQ(d.packs().size(), 2u) << "above the cap: hidden";
+    d.amountLimit = -1;
+    std::string nine = "1";
+    for (int i = 0; i < 9; ++i) nine += "+0#6#600#" + std::to_string(i) + "#0#0";
+    d.OnScriptMsg({nine});
+    EXPECT_EQ(d.cell(8)->x(), 0);
+    EXPECT_EQ(d.cell(8)->y(), 460);
+    d.OnScriptMsg({"1+0#abc#-5"});
+    ASSERT_EQ(d.packs().size(), 1u);
+    EXPECT_EQ(d.packs()[0].rmb, 0);
+}
+
+TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    ChongZhiDialog::lockCell(true);
+    ChongZhiDialog::Pack p;
+    p.rmb = 6;
+    d.oncharge(p);
+    EXPECT_TRUE(tipShows("点击过快,请稍后再试!"));
+    EXPECT_FALSE(ChongZhiDialog::lock) << "no order started";
+    runFor(7900, 66);
+    EXPECT_TRUE(ChongZhiDialog::busy());
+    runFor(300, 66);
+    EXPECT_FALSE(ChongZhiDialog::busy()) << "free again after 8000 ms";
+}
+
+TEST_F(TradeTest, TheServersPackListReachesTheOpenDialog) {
+    LuaScript::script("opendialog`ChongZhiDialog");
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"});
+    LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1#0#0+0#30#3000#2#0#0");
+    EXPECT_EQ(ChongZhiDialog::instance->cellCount(), 2);
+}
+
+TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ChongZhiDialog::config.storeFamily = {"pc", "pc-store"}; // the desktop's channel label, as a user-query channel
+    Brov_Main::PAYURLSTATIC = "https://pay.example/charge";
+    Brov_Main::nSvrZoneid = "3";
+    ChongZhiDialog& d = ChongZhiDialog::getme();
+    ChongZhiDialog::Pack p;
+    p.rmb = 7;
+    d.oncharge(p);
+    p.rmb = 98;
+    Brov_Main::szISPCheckParams = R"({"userId": "u&1"})";
+    d.oncharge(p);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "https://pay.example/charge?user_id=null&player_name=%E6%88%91%E8%87%AA%E5%B7%B1&server_id=3&charge_info=");
+    EXPECT_NE(opened[1].find("user_id=u%261&"), std::string::npos);
+    EXPECT_NE(opened[1].find("&charge_info=98%2C9004"), std::string::npos);
+    EXPECT_FALSE(ChongZhiDialog::busy()) << "web pay leaves the dialog free";
+    EXPECT_FALSE(ChongZhiDialog::lock) << "and makes no order";
+    Brov_Main::PAYURLSTATIC = "http://pay.example/charge"; // a notice's address carries the token: https only
+    d.oncharge(p);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
+    gamemap::getme().setMapIdForTest(3101);
+    LuaScript::script("opendialog`ChongZhiDialog");
+    EXPECT_FALSE(ChongZhiDialog::instance);
+    EXPECT_TRUE(tipShows("跨服地图无法充值！"));
+}
+
+} // namespace
+} // namespace kit
