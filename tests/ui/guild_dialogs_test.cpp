@@ -10,6 +10,7 @@
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
 #include "ui/guild/guildMembercell.h"
 #include "ui/guild/guildinfo2cell.h"
+#include "ui/login/createhero.h"
 
 using namespace client;
 
@@ -105,6 +106,12 @@ TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWi
     d.openCreatePanel();
     d.confirmCreate();
     EXPECT_TRUE(sentOf(10753).empty()) << "an empty name sends nothing";
+    // A name that would lose a character the font cannot draw sends nothing.
+    createhero::hasGlyph = [](char32_t ch) { return ch != U'龘'; };
+    ctl<VzEdit>(d, 26)->setText("新龘会");
+    d.confirmCreate();
+    createhero::hasGlyph = nullptr;
+    EXPECT_TRUE(sentOf(10753).empty()) << "a name losing a character sends nothing";
 
     ctl<VzEdit>(d, 26)->setText("新会");
     d.confirmCreate();
