@@ -72,6 +72,15 @@ protected:
     Handler handler_;
 };
 
+// A row cell: the row's index (its place, or the number the server gave it).
+class YunHubRowCell : public YunHubCell {
+public:
+    int getIndex() const { return index_; }
+
+protected:
+    int index_ = 0;
+};
+
 // A tab of a hub's tab list: the caption button (held pressed while the tab
 // is selected), the red dot and the hub table's row.
 class YunHubTabCell : public YunHubCell {
@@ -115,61 +124,50 @@ public:
 
 // A claim row: formatted label, award items (scale 0.9, 93 apart), claim
 // button, claimed label or not-reached label.
-class YunActGiftCell : public YunHubCell {
+class YunActGiftCell : public YunHubRowCell {
 public:
     explicit YunActGiftCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl);
     void setInfo(const std::string& info, int index, Handler getHandler, const std::string& format);
     void setState(int state);
-    int getIndex() const { return index_; }
     void dispose() override;
 
 private:
-    int index_ = 0;
     std::string format_;
 };
 
 // A rank reward row: rank, holder's name, award items 105 apart.
-class YunActRankCell : public YunHubCell {
+class YunActRankCell : public YunHubRowCell {
 public:
     explicit YunActRankCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl);
     void setInfo(const std::string& info, Handler getHandler);
     // "unread=state=holder".
     void setState(const std::string& info);
-    int getIndex() const { return index_; }
     void dispose() override;
 
-private:
-    int index_ = 0;
 };
 
 // A limited purchase row: price and one item.
-class YunRushPurchaseCell : public YunHubCell {
+class YunRushPurchaseCell : public YunHubRowCell {
 public:
     explicit YunRushPurchaseCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl);
     void setInfo(const std::string& info, int index, Handler buyHandler);
     void setState(int state);
-    int getIndex() const { return index_; }
     void dispose() override;
 
-private:
-    int index_ = 0;
 };
 
 // An exchange row: the items handed in (91 apart) and the item received.
-class YunCollectionWordCell : public YunHubCell {
+class YunCollectionWordCell : public YunHubRowCell {
 public:
     explicit YunCollectionWordCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl);
     void setInfo(const std::string& awards, int index, Handler getHandler);
     void setState(int state);
-    int getIndex() const { return index_; }
     void dispose() override;
 
-private:
-    int index_ = 0;
 };
 
 // A goods record of a mystery shop.
@@ -198,7 +196,7 @@ private:
 };
 
 // A milestone of a score strip: its cover blinks while it can be claimed.
-class YunRevelryCell : public YunHubCell {
+class YunRevelryCell : public YunHubRowCell {
 public:
     static constexpr float ALPHA_OFFSET = 0.08f;
     explicit YunRevelryCell(const std::shared_ptr<VzComponent>& tmpl);
@@ -206,7 +204,6 @@ public:
     void setComTbl(const yunhub::WidgetTable& tbl, bool isLast = false);
     void setInfo(const std::string& info, int index, Handler getHandler);
     void setState(int state);
-    int getIndex() const { return index_; }
     int getScore() const { return score_; }
     bool blinking() const;
     // The opacity the cover is given next (0 to 1.04; the display clamps it).
@@ -217,39 +214,34 @@ private:
     void blink();
     void stopBlink();
     StageListenerKey key() const { return StageListenerKey(this, 0); }
-    int index_ = 0, score_ = 0;
+    int score_ = 0;
     int steps_ = 0;
     bool rising_ = true;
     std::shared_ptr<itembox> slot_;
 };
 
 // A milestone of an all-people purchase.
-class YunPeoPurchaseCell : public YunHubCell {
+class YunPeoPurchaseCell : public YunHubRowCell {
 public:
     explicit YunPeoPurchaseCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl, Handler getHandler);
     void setInfo(const std::string& info);
     void setState(int state);
-    int getIndex() const { return index_; }
     void dispose() override;
 
 private:
-    int index_ = 0;
     std::shared_ptr<itembox> slot_;
 };
 
 // A festival gift row: the item handed in and the award items (91 apart).
-class YunFestivalGiftCell : public YunHubCell {
+class YunFestivalGiftCell : public YunHubRowCell {
 public:
     explicit YunFestivalGiftCell(const std::shared_ptr<VzComponent>& tmpl);
     void setComTbl(const yunhub::WidgetTable& tbl, Handler getHandler);
     void setInfo(const std::string& info);
     void setState(int state);
-    int getIndex() const { return index_; }
     void dispose() override;
 
-private:
-    int index_ = 0;
 };
 
 // A material exchange cell: source item, target item, a count line.
