@@ -50,8 +50,7 @@
 #include "worker/LoadWorker.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
-#include "ui/active/active_duobaoinfo.h"
-#include "ui/active/active_zhengfenginfo.h"
+#include "ui/active/ActivityMapPanel.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
@@ -312,6 +311,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     RequestController::setHttpClient(http_.get());
     jwSdk::configure(settings_);
     PushNotifications::configure(settings_);
+    deviceInfo::configure(settings_);
     yayasdk::configure(settings_);
     NewselectserverDialog::configure(settings_);
     welcomedialog::configure(settings_);

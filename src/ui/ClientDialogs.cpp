@@ -7,12 +7,16 @@
 #include "component/VzDialog.h"
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/achievement/achievementdialog.h"
+#include "ui/active/ActRankInfoDialog.h"
+#include "ui/active/ActivityMapPanel.h"
+#include "ui/active/yunexplvlDialog.h"
 #include "ui/bag.h"
 #include "ui/copy/FBInfoDialog.h"
 #include "ui/copy/expFbDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/expaddedialog.h"
+#include "ui/leveUpGift/levelUpDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/minimap/minimapDialog.h"
@@ -25,6 +29,7 @@
 #include "ui/welcomedialog.h"
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunMerchantDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
@@ -44,7 +49,10 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
     static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
         {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
         {"KfyzTeamTip", single<KfyzTeamTip>},
+        {"ActRankInfoDialog", single<ActRankInfoDialog>},
         {"achievementdialog", single<achievementdialog>},
+        {"comingsoondialog", single<comingsoondialog>},
+        {"yunexplvlDialog", single<yunexplvlDialog>},
         {"auxiliaryDialog", single<auxiliaryDialog>},
         {"bag", single<bag>},
         {"characterDialog", single<characterDialog>},
@@ -61,6 +69,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunMerchantDialog", single<YunMerchantDialog>},
     };
     return t;
 }
@@ -76,6 +85,13 @@ void registerClientDialogs()
     FBInfoDialog::registerMaker();
     Dailydecision::registerMaker();
     kf_zqhdialog::registerMaker();
+    // The activity maps' side panels and the level and package tips take
+    // the HUD's codes.
+    active_duobaoinfo::registerMaker();
+    active_zhengfenginfo::registerMaker();
+    active_jianianhuainfo::registerMaker();
+    levelUpDialog::registerMaker();
+    downloadfullpackage::registerMaker();
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();

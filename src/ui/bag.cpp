@@ -26,6 +26,7 @@
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/warehouseDialog.h"
+#include "ui/yunhub/YunMerchantDialog.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -170,7 +171,11 @@ std::vector<std::string> bag::getitemOnlyids(int baseId, bool withUpgraded)
 
 bool bag::isBagFull() { return static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX; }
 
-void bag::bagItemChange() { StandInCalls::note("bag.bagItemChange"); }
+void bag::bagItemChange()
+{
+    // The dialogs that show bag items of their own refill them.
+    if (YunMerchantDialog::instance) YunMerchantDialog::instance->refreshBag();
+}
 
 bool bag::isWarehouse()
 {

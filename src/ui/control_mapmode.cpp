@@ -20,8 +20,6 @@
 #include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "sdk/yaya/yayasdk.h"
-#include "ui/active/active_duobaoinfo.h"
-#include "ui/active/active_zhengfenginfo.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -82,28 +80,22 @@ void control::showSidePanel(const std::string& name)
 {
     SidePanel& record = sidePanels_[name];
     record.shown = true;
-    if (name == "active_duobaoinfo") active_duobaoinfo::getme().setVisible(true);
-    else if (name == "active_zhengfenginfo") active_zhengfenginfo::getme().setVisible(true);
-    else {
-        // The panel's own dialog, by its name, when this client has it.
-        try {
-            if (auto d = hud::makeDialog(name)) {
-                d->setVisible(true);
-                record.width = d->width();
-            }
-        } catch (const std::exception& e) {
-            platform::logError(kTag, "opening " + name + ": " + e.what());
-            alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+    // The panel's own dialog, by its name, when this client has it.
+    try {
+        if (auto d = hud::makeDialog(name)) {
+            d->setVisible(true);
+            record.width = d->width();
         }
+    } catch (const std::exception& e) {
+        platform::logError(kTag, "opening " + name + ": " + e.what());
+        alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
     }
 }
 
 void control::closeSidePanel(const std::string& name)
 {
     sidePanels_.erase(name);
-    if (name == "active_duobaoinfo" && active_duobaoinfo::instance) active_duobaoinfo::instance->Close();
-    else if (name == "active_zhengfenginfo" && active_zhengfenginfo::instance) active_zhengfenginfo::instance->Close();
-    else hud::closeDialog(name);
+    hud::closeDialog(name);
 }
 
 void control::closeActiveWicket()

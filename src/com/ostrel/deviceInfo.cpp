@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/NativeExtensions.h"
 #include "platform/Runtime.h"
+#include "platform/Settings.h"
 
 namespace client {
 
@@ -143,8 +144,28 @@ std::string deviceInfo::getOS() {
 std::optional<std::pair<std::string, std::string>> deviceInfo::getBaseStation() { return pairOf("getBaseStation"); }
 std::optional<std::pair<std::string, std::string>> deviceInfo::getLongitude() { return pairOf("getLongitude"); }
 
+namespace {
+// Package metadata of a desktop installation (no device extension to ask).
+nlohmann::json& desktopBundle() {
+    static nlohmann::json b = nlohmann::json::object();
+    return b;
+}
+} // namespace
+
+void deviceInfo::configure(const platform::Settings& settings) {
+    const nlohmann::json b = settings.get("bundle");
+    desktopBundle() = b.is_object() ? b : nlohmann::json::object();
+}
+
 std::optional<std::string> deviceInfo::getBundleInfo(const std::string& key) {
-    if (isWindows() || !open()) return std::string();
+    if (isWindows() || !open()) {
+        // The installation's own settings stand in for the package's metadata.
+        const auto it = desktopBundle().find(key);
+        if (it == desktopBundle().end()) return std::string();
+        if (it->is_string()) return it->get<std::string>();
+        if (it->is_number()) return it->dump();
+        return std::string();
+    }
     auto v = call("getManifestMeta", {key});
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number()) return v.dump();

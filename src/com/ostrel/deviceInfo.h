@@ -11,6 +11,10 @@
 #include "com/ostrel/inAppPurchase/IAPTransaction.h"
 #include "com/ostrel/inAppPurchase/signals/SignalBase.h"
 
+namespace client::platform {
+class Settings;
+}
+
 namespace client {
 
 // The bridge to the device extension "com.ostrel.deviceInfo": identifiers,
@@ -51,6 +55,8 @@ public:
     static std::optional<std::pair<std::string, std::string>> getLongitude();
     // A metadata value of the package; none when it has no such key, "" on desktops.
     static std::optional<std::string> getBundleInfo(const std::string& key);
+    // A desktop installation's metadata: the setting "bundle" (key -> value).
+    static void configure(const platform::Settings& settings);
     static void getNetworkStatus(const std::string& host);
 
     // Android screen; 0 or false elsewhere.

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <regex>
 
 #include "core/mydb_gamecfg.h"
 #include "ui/chatsystem/ChatLines.h"
@@ -34,8 +33,24 @@ std::string colourHex(uint32_t rgb) {
 }
 
 std::string stripZoneTags(std::string_view text) {
-    static const std::regex tag("\\[[0-9]*\xE5\x8C\xBA\\]"); // "[", digits, "区", "]"
-    return std::regex_replace(std::string(text), tag, "");
+    // "[", any number of digits, "区", "]"; ranking rows run this on every
+    // name of every update, so it scans by hand.
+    static constexpr std::string_view zone = "\xE5\x8C\xBA";
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '[') {
+            size_t j = i + 1;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+            if (text.substr(j, zone.size()) == zone && j + zone.size() < text.size() && text[j + zone.size()] == ']') {
+                i = j + zone.size() + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "ui/StrongEqManager.h"
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"
 #include "ui/item/itemshowpanel.h"
+#include "ui/yunhub/YunMerchantDialog.h"
 
 namespace client {
 
@@ -471,6 +472,11 @@ void itembox::callclick(bool)
     }
     if (shown && itemshowpanel::instance->getItem() && itemshowpanel::instance->getItemBox() == this) {
         itemshowpanel::instance->setVisible(false);
+        return;
+    }
+    // A cell of the merchant's grid picks its ornament for a recast.
+    if (!shown && m_type == itemboxContainerPanel::TYPE_MERCHANT) {
+        if (YunMerchantDialog::instance) YunMerchantDialog::instance->addRecastItem(this);
         return;
     }
     // A bag cell of the trade window offers its item (or takes it back).

@@ -1,0 +1,217 @@
+#include "ui/active/ActRankInfoDialog.h"
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "engine/VzFilter.h"
+#include "platform/display/TouchEvent.h"
+#include "ui/DialogBits.h"
+#include "ui/control.h"
+#include "ui/hud/HudText.h"
+#include "ui/lua/LuaScript.h"
+
+namespace client {
+
+namespace {
+
+constexpr const char* kName = "ActRankInfoDialog";
+constexpr const char* kTag = "actrank";
+constexpr int kLabelsWithFilter[] = {ActRankInfoDialog::OWN_SCORE, ActRankInfoDialog::OWN_RANK, 19, 20, 21, 22, 23, 24};
+
+// A score as the row shows it: a whole number, 0 for anything else.
+std::string scoreText(std::string_view s)
+{
+    int v = 0;
+    return std::to_string(bits::exactInt(s, v) ? v : 0);
+}
+
+void outline(VzLabel& l)
+{
+    l.setHVAlign("left");
+    l.setAutoSize(platform::TextAutoSize::Horizontal);
+    l.setNativeFilter({VzFilter::nameNativeFilter});
+}
+
+} // namespace
+
+void ActRankInfoCell::setInfo(const std::string& name, const std::string& score)
+{
+    if (auto l = getLabel(NAME)) {
+        outline(*l);
+        l->setText(hud::stripZoneTags(name));
+    }
+    if (auto l = getLabel(SCORE)) {
+        outline(*l);
+        l->setText(scoreText(score));
+    }
+}
+
+std::string ActRankInfoCell::name() const
+{
+    auto l = const_cast<ActRankInfoCell*>(this)->getLabel(NAME);
+    return l ? l->text() : std::string();
+}
+
+std::string ActRankInfoCell::score() const
+{
+    auto l = const_cast<ActRankInfoCell*>(this)->getLabel(SCORE);
+    return l ? l->text() : std::string();
+}
+
+ActRankInfoDialog& ActRankInfoDialog::getme()
+{
+    if (!instance) {
+        instance = std::make_shared<ActRankInfoDialog>();
+        instance->bindInstance([] { instance.reset(); });
+        instance->setDialogName(kName);
+        bits::build("actRankInfo", instance);
+    }
+    return *instance;
+}
+
+void ActRankInfoDialog::registerMaker()
+{
+    LuaScript::registerDialog(kName, [] {
+        getme();
+        return std::static_pointer_cast<VzDialog>(instance);
+    });
+}
+
+void ActRankInfoDialog::LoadokInit()
+{
+    VzDialog::LoadokInit();
+    if (auto b = getButton(SLIDE)) b->addActionListener([this](platform::Event&) { slide(); });
+    if (auto c = getComponent(COLLAPSED)) {
+        c->setVisible(false);
+        c->addEventListener(platform::EventType::Touch, [this, tab = c.get()](platform::Event& e) {
+            auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+            if (t && t->getTouch(tab, platform::TouchPhase::Ended)) slide();
+        });
+    }
+    list_ = getListBox(LIST);
+    if (list_) {
+        auto rows = VzListBox::rowClass<ActRankInfoCell>();
+        rows.withTemplate = [](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
+            auto c = std::make_shared<ActRankInfoCell>();
+            if (t) bits::cloneRow(*c, *t);
+            return c;
+        };
+        list_->setTemplateClass(std::move(rows), getComponent(TEMPLATE));
+        if (auto t = getComponent(TEMPLATE)) list_->setRowHeight(t->height());
+        list_->setMaxComCount(int(kMaxRows));
+    }
+    if (auto own = getComponent(OWN)) own->setVisible(false);
+    for (int id : kLabelsWithFilter)
+        if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
+    if (auto l = getLabel(OWN_RANK)) outline(*l);
+}
+
+void ActRankInfoDialog::OnScriptMsg(const std::vector<std::string>& fields)
+{
+    if (fields.empty()) return;
+    int kind = -1;
+    if (fields.size() > 1) bits::exactInt(fields[1], kind);
+    setInfo(fields[0], kind);
+}
+
+void ActRankInfoDialog::setInfo(const std::string& payload, int kind)
+{
+    m_nType = kind;
+    if (kind == TYPE_YZBQ) update0(payload);
+    else if (kind == TYEP_MZRQ) update1(payload);
+}
+
+int ActRankInfoDialog::rowCount() const { return list_ ? list_->comCount() : 0; }
+
+ActRankInfoCell* ActRankInfoDialog::row(int i) const
+{
+    return list_ ? dynamic_cast<ActRankInfoCell*>(list_->getcom(i).get()) : nullptr;
+}
+
+void ActRankInfoDialog::fitRows(size_t n)
+{
+    if (!list_) return;
+    if (n > kMaxRows) {
+        platform::logWarn(kTag, "a ranking of " + std::to_string(n) + " rows; the rows past " +
+                                    std::to_string(kMaxRows) + " are not shown");
+        n = kMaxRows;
+    }
+    while (size_t(list_->comCount()) < n)
+        if (!list_->Addcom()) return;
+    while (size_t(list_->comCount()) > n) {
+        auto last = list_->getcom(list_->comCount() - 1);
+        list_->removeComAt(list_->comCount() - 1);
+        if (last) {
+            last->removeFromParent();
+            last->dispose();
+        }
+    }
+}
+
+void ActRankInfoDialog::update0(const std::string& payload)
+{
+    if (!first0_) {
+        // The first update, then one in five, is drawn.
+        if (--m_refreshGap > 0) return;
+        m_refreshGap = 5;
+    } else {
+        first0_ = false;
+        if (auto own = getComponent(OWN)) own->setVisible(false);
+        if (list_) list_->setHeight(212);
+    }
+    const auto pieces = bits::cut(payload, ':');
+    fitRows(pieces.size() - 1);
+    for (int i = 0; i < rowCount(); ++i) {
+        const auto p = bits::cut(pieces[size_t(i) + 1], '+');
+        if (auto* r = row(i)) r->setInfo(p[0], p.size() > 1 ? p[1] : std::string());
+    }
+    if (list_) list_->refresh();
+}
+
+void ActRankInfoDialog::update1(const std::string& payload)
+{
+    if (first1_) {
+        first1_ = false;
+        if (auto own = getComponent(OWN)) own->setVisible(true);
+        if (list_) list_->setHeight(164);
+    }
+    const auto f = bits::cut(payload, '+');
+    if (auto l = getLabel(OWN_SCORE)) l->setText(scoreText(f.size() > 1 ? f[1] : ""));
+    if (auto l = getLabel(OWN_RANK)) l->setText(scoreText(f.size() > 2 ? f[2] : ""));
+    fitRows(f.size() > 3 ? f.size() - 3 : 0);
+    for (int i = 0; i < rowCount(); ++i) {
+        const auto p = bits::cut(f[size_t(i) + 3], ',');
+        if (auto* r = row(i)) r->setInfo(p[0], p.size() > 1 ? p[1] : std::string());
+    }
+    if (list_) list_->refresh();
+}
+
+void ActRankInfoDialog::slide()
+{
+    auto body = getPanel(BODY);
+    auto button = getButton(SLIDE);
+    auto tab = getComponent(COLLAPSED);
+    if (!body || !button) return;
+    std::weak_ptr<VzDialog> self = instance;
+    if (m_bShow) {
+        body->moveTo(-body->width(), body->y(), 150, [this, self, body, button, tab] {
+            if (self.expired()) return;
+            button->setBgImage("main_rTaskBtn", "1");
+            button->setPosition(body->width(), button->y());
+            if (tab) tab->setVisible(true);
+            m_bShow = false;
+        });
+    } else {
+        body->moveTo(0, body->y(), 150, [this, self] {
+            if (!self.expired()) m_bShow = true;
+        });
+        auto inner = getPanel(INNER);
+        button->setBgImage("main_lTaskBtn", "1");
+        button->setPosition((inner ? inner->width() : body->width()) + 1, button->y());
+        if (tab) tab->setVisible(false);
+    }
+}
+
+void ActRankInfoDialog::onClose() { control::getme().ClosethisDialog(this); }
+
+} // namespace client
