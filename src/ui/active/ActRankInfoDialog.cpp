@@ -32,31 +32,55 @@ void outline(VzLabel& l)
     l.setNativeFilter({VzFilter::nameNativeFilter});
 }
 
+// The pieces of a text between separators, without copies.
+std::vector<std::string_view> pieces(std::string_view s, char sep)
+{
+    std::vector<std::string_view> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find(sep, from);
+        out.push_back(s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return out;
+        from = at + 1;
+    }
+}
+
+// A row's name and score: the text up to the first separator and after it.
+std::pair<std::string_view, std::string_view> nameAndScore(std::string_view row, char sep)
+{
+    const size_t at = row.find(sep);
+    if (at == std::string_view::npos) return {row, {}};
+    std::string_view score = row.substr(at + 1);
+    return {row.substr(0, at), score.substr(0, score.find(sep))};
+}
+
 } // namespace
 
-void ActRankInfoCell::setInfo(const std::string& name, const std::string& score)
+void ActRankInfoCell::prepare()
 {
-    if (auto l = getLabel(NAME)) {
-        outline(*l);
-        l->setText(hud::stripZoneTags(name));
+    name_ = getLabel(NAME);
+    score_ = getLabel(SCORE);
+    for (auto* l : {name_.get(), score_.get()})
+        if (l) outline(*l);
+}
+
+void ActRankInfoCell::setInfo(std::string_view name, std::string_view score)
+{
+    // Rankings are pushed again and again with most rows as they were: a
+    // label is set only when its text changes (a new text lays itself out).
+    if (name_) {
+        std::string shown = hud::stripZoneTags(name);
+        if (name_->text() != shown) name_->setText(shown);
     }
-    if (auto l = getLabel(SCORE)) {
-        outline(*l);
-        l->setText(scoreText(score));
+    if (score_) {
+        std::string shown = scoreText(score);
+        if (score_->text() != shown) score_->setText(shown);
     }
 }
 
-std::string ActRankInfoCell::name() const
-{
-    auto l = const_cast<ActRankInfoCell*>(this)->getLabel(NAME);
-    return l ? l->text() : std::string();
-}
+std::string ActRankInfoCell::name() const { return name_ ? name_->text() : std::string(); }
 
-std::string ActRankInfoCell::score() const
-{
-    auto l = const_cast<ActRankInfoCell*>(this)->getLabel(SCORE);
-    return l ? l->text() : std::string();
-}
+std::string ActRankInfoCell::score() const { return score_ ? score_->text() : std::string(); }
 
 ActRankInfoDialog& ActRankInfoDialog::getme()
 {
@@ -94,6 +118,7 @@ void ActRankInfoDialog::LoadokInit()
         rows.withTemplate = [](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
             auto c = std::make_shared<ActRankInfoCell>();
             if (t) bits::cloneRow(*c, *t);
+            c->prepare();
             return c;
         };
         list_->setTemplateClass(std::move(rows), getComponent(TEMPLATE));
@@ -159,11 +184,11 @@ void ActRankInfoDialog::update0(const std::string& payload)
         if (auto own = getComponent(OWN)) own->setVisible(false);
         if (list_) list_->setHeight(212);
     }
-    const auto pieces = bits::cut(payload, ':');
-    fitRows(pieces.size() - 1);
+    const auto rows = pieces(payload, ':');
+    fitRows(rows.size() - 1);
     for (int i = 0; i < rowCount(); ++i) {
-        const auto p = bits::cut(pieces[size_t(i) + 1], '+');
-        if (auto* r = row(i)) r->setInfo(p[0], p.size() > 1 ? p[1] : std::string());
+        const auto [name, score] = nameAndScore(rows[size_t(i) + 1], '+');
+        if (auto* r = row(i)) r->setInfo(name, score);
     }
     if (list_) list_->refresh();
 }
@@ -175,13 +200,13 @@ void ActRankInfoDialog::update1(const std::string& payload)
         if (auto own = getComponent(OWN)) own->setVisible(true);
         if (list_) list_->setHeight(164);
     }
-    const auto f = bits::cut(payload, '+');
+    const auto f = pieces(payload, '+');
     if (auto l = getLabel(OWN_SCORE)) l->setText(scoreText(f.size() > 1 ? f[1] : ""));
     if (auto l = getLabel(OWN_RANK)) l->setText(scoreText(f.size() > 2 ? f[2] : ""));
     fitRows(f.size() > 3 ? f.size() - 3 : 0);
     for (int i = 0; i < rowCount(); ++i) {
-        const auto p = bits::cut(f[size_t(i) + 3], ',');
-        if (auto* r = row(i)) r->setInfo(p[0], p.size() > 1 ? p[1] : std::string());
+        const auto [name, score] = nameAndScore(f[size_t(i) + 3], ',');
+        if (auto* r = row(i)) r->setInfo(name, score);
     }
     if (list_) list_->refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "component/VzDialog.h"
@@ -15,10 +16,15 @@ class VzListBox;
 class ActRankInfoCell : public VzPanel {
 public:
     static constexpr int NAME = 2, SCORE = 3;
-    void setInfo(const std::string& name, const std::string& score);
+    // Finds and styles the two labels once (a copy of the row template).
+    void prepare();
+    void setInfo(std::string_view name, std::string_view score);
     std::string name() const;
     std::string score() const;
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<ActRankInfoCell>(); }
+
+private:
+    std::shared_ptr<VzLabel> name_, score_;
 };
 
 // The map side panel with the live ranking of an activity on this map. The
