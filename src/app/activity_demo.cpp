@@ -109,6 +109,9 @@ int main(int argc, char** argv)
             } else if (scene == "levelup") {
                 LuaScript::script("opendialog`control`6+30");
             } else if (scene == "coming") {
+                // The sample preview rows are for levels 10 and 20.
+                me->m_nLevel = 20;
+                control::getme().setcomingsoon(20);
                 control::getme().onOpenComingsoon();
             } else if (scene == "package") {
                 LuaScript::script("opendialog`control`51+0+https://dl.example.com/full.apk+<i id='10001' co='1'/>-<i id='10002' co='5'/>");
