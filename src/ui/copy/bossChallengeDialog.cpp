@@ -1,6 +1,7 @@
 #include "ui/copy/bossChallengeDialog.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -97,10 +98,9 @@ std::string groupKey(int monId)
     return mydb_gamecfg::mydb_monster_name_get(monId);
 }
 
-BossTravel travelOf(const BossEntry& e)
+std::string travelOf(const BossEntry& e)
 {
-    return {mydb_gamecfg::mydb_monster_fly_mapstr2_get(HashKey(std::to_string(e.monId) + "_" + std::to_string(e.realMap))),
-            e.realMap};
+    return mydb_gamecfg::mydb_monster_fly_mapstr2_get(HashKey(std::to_string(e.monId) + "_" + std::to_string(e.realMap)));
 }
 
 } // namespace
@@ -313,24 +313,44 @@ void bossChallengeDialog::setprivatepage()
 
 void bossChallengeDialog::clearList()
 {
-    for (auto& c : cells_) c->removeFromParent(true);
+    for (auto& c : cells_) c->removeFromParent();
+    spareCells_.insert(spareCells_.end(), cells_.begin(), cells_.end());
     cells_.clear();
-    for (auto& l : links_) l->removeFromParent(true);
+    clearLinks();
+}
+
+void bossChallengeDialog::clearLinks()
+{
+    for (auto& l : links_) l->removeFromParent();
+    spareLinks_.insert(spareLinks_.end(), links_.begin(), links_.end());
     links_.clear();
 }
 
 std::shared_ptr<bossChallengeCell> bossChallengeDialog::addCell(int monId)
 {
-    auto cell = std::make_shared<bossChallengeCell>();
-    if (auto tmpl = getPanel(kCellTemplate)) bits::cloneRow(*cell, *tmpl);
+    std::shared_ptr<bossChallengeCell> cell;
+    if (!spareCells_.empty()) {
+        cell = spareCells_.back();
+        spareCells_.pop_back();
+    } else {
+        cell = std::make_shared<bossChallengeCell>();
+        if (auto tmpl = getPanel(kCellTemplate)) bits::cloneRow(*cell, *tmpl);
+        std::weak_ptr<bossChallengeCell> weak = cell;
+        if (auto b = cell->button())
+            b->addActionListener([this, weak](platform::Event&) {
+                auto me = weak.lock();
+                const auto at = std::find(cells_.begin(), cells_.end(), me);
+                if (me && at != cells_.end()) selectCell(size_t(at - cells_.begin()));
+            });
+    }
     cell->monId = monId;
+    cell->seconds = cell->realMap = 0;
+    cell->group.clear();
     cell->setVisible(true);
     cell->setPosition(0, float(cells_.size()) * kCellStep);
-    const size_t index = cells_.size();
     if (auto b = cell->button()) {
         b->setText(mydb_gamecfg::mydb_monster_name_get(monId));
         b->Selected(false);
-        b->addActionListener([this, index](platform::Event&) { selectCell(index); });
     }
     if (listHolder_) listHolder_->addChild(cell);
     cells_.push_back(cell);
@@ -351,19 +371,28 @@ void bossChallengeDialog::showList()
     std::vector<BossEntry> sorted = store_;
     sortByLevel(sorted);
     clearList();
+    std::unordered_map<int, size_t> rowOfMonster;
+    std::unordered_map<std::string, size_t> rowOfGroup;
     for (const BossEntry& e : sorted) {
         if (tab_ == TAB_LIVE && e.seconds > 0) continue;
-        const std::string key = groupKey(e.monId);
-        auto it = std::find_if(cells_.begin(), cells_.end(), [&key](const auto& c) { return c->key == key; });
-        if (it != cells_.end()) {
-            (*it)->travels.push_back(travelOf(e));
-            continue;
+        auto known = rowOfMonster.find(e.monId);
+        if (known == rowOfMonster.end()) {
+            std::string key = groupKey(e.monId);
+            auto group = rowOfGroup.find(key);
+            size_t row = 0;
+            if (group != rowOfGroup.end()) {
+                row = group->second;
+            } else {
+                auto cell = addCell(e.monId);
+                cell->key = key;
+                cell->seconds = e.seconds;
+                cell->realMap = e.realMap;
+                row = cells_.size() - 1;
+                rowOfGroup.emplace(std::move(key), row);
+            }
+            known = rowOfMonster.emplace(e.monId, row).first;
         }
-        auto cell = addCell(e.monId);
-        cell->key = key;
-        cell->seconds = e.seconds;
-        cell->realMap = e.realMap;
-        cell->travels.push_back(travelOf(e));
+        cells_[known->second]->group.push_back(e);
     }
     if (!cells_.empty()) selectCell(0);
 }
@@ -378,8 +407,7 @@ void bossChallengeDialog::selectCell(size_t index)
 
 void bossChallengeDialog::selectBoss(const bossChallengeCell& cell)
 {
-    for (auto& l : links_) l->removeFromParent(true);
-    links_.clear();
+    clearLinks();
     const auto pos = std::find(privateList_.begin(), privateList_.end(), cell.monId);
     bossNumber_ = pos == privateList_.end() ? 0 : int(pos - privateList_.begin()) + 1;
     monId_ = cell.monId;
@@ -395,10 +423,10 @@ void bossChallengeDialog::selectBoss(const bossChallengeCell& cell)
         if (row)
             if (auto l = getLabel(kRespawn))
                 l->setText(sprintf(bits::text("bossChallenge", 1), int(row.getInt("time") / 60)) + bits::text("system", 26));
-        makeLinks(cell.travels, false);
+        makeLinks(cell.group, false);
     } else {
         curTmpMapid = cell.realMap;
-        makeLinks(cell.travels, true);
+        makeLinks(cell.group, true);
     }
 }
 
@@ -452,19 +480,31 @@ void bossChallengeDialog::showBoss()
 
 // ---------------------------------------------------------------- travel
 
-void bossChallengeDialog::makeLinks(const std::vector<BossTravel>& travels, bool canGo)
+void bossChallengeDialog::makeLinks(const std::vector<BossEntry>& group, bool canGo)
 {
     auto tmpl = getPanel(kLinkTemplate);
     auto row = getPanel(kLinks);
     float x = 0;
-    for (const BossTravel& t : travels) {
-        const std::vector<std::string> p = bits::cut(t.text, '$');
+    for (const BossEntry& e : group) {
+        const std::vector<std::string> p = bits::cut(travelOf(e), '$');
         if (p.size() != 2) continue;
-        auto link = std::make_shared<bossgotocell>();
-        if (tmpl) bits::cloneRow(*link, *tmpl);
+        std::shared_ptr<bossgotocell> link;
+        if (!spareLinks_.empty()) {
+            link = spareLinks_.back();
+            spareLinks_.pop_back();
+        } else {
+            link = std::make_shared<bossgotocell>();
+            if (tmpl) bits::cloneRow(*link, *tmpl);
+            std::weak_ptr<bossgotocell> weak = link;
+            link->addEventListener(VzEvent::Triggered, [this, weak](platform::Event&) {
+                auto me = weak.lock();
+                const auto at = std::find(links_.begin(), links_.end(), me);
+                if (me && at != links_.end()) tapLink(size_t(at - links_.begin()));
+            });
+        }
         link->command = p[0];
         link->mapName = p[1];
-        link->realMap = t.realMap;
+        link->realMap = e.realMap;
         link->canGo = canGo;
         link->setVisible(true);
         link->setPosition(x, 0);
@@ -472,8 +512,6 @@ void bossChallengeDialog::makeLinks(const std::vector<BossTravel>& travels, bool
             l->setText(canGo ? p[1] + bits::text("bossChallenge", 2) : p[1]);
             l->setTextColor(canGo ? 0x74E60E : 0xEADF9D);
         }
-        const size_t index = links_.size();
-        link->addEventListener(VzEvent::Triggered, [this, index](platform::Event&) { tapLink(index); });
         x += link->width() + kLinkGap;
         if (row) row->addChild(link);
         links_.push_back(link);
@@ -582,6 +620,10 @@ void bossChallengeDialog::Close()
 {
     requestOnBuild = true;
     alive_.reset();
+    for (auto& c : spareCells_) c->dispose();
+    for (auto& l : spareLinks_) l->dispose();
+    spareCells_.clear();
+    spareLinks_.clear();
     if (picture_) picture_->stop();
     if (AssetManager* am = AssetManager::current()) am->removeTextureAtlas(kAtlas, true);
     VzDialog::Close();

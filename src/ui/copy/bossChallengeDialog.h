@@ -24,22 +24,16 @@ struct BossEntry {
     int level = 0; // from the monster table, 0 without a row
 };
 
-// A travel link's command with the real map of the entry it came from, so a
-// link compares the player's map with its own boss's map.
-struct BossTravel {
-    std::string text; // "command$map name"; empty without a boss row
-    int realMap = 0;
-};
-
 // One row of the boss list: its boss and, on the live and world tabs, the
-// travel links of every boss of its name group, its own first.
+// bosses of its name group whose maps it links to (its own first; each link
+// keeps its own boss's map). The links' texts are made when it is selected.
 class bossChallengeCell : public VzPanel {
 public:
     int monId = 0;
     int seconds = 0;
     int realMap = 0;
     std::string key;
-    std::vector<BossTravel> travels;
+    std::vector<BossEntry> group;
     std::shared_ptr<VzButton> button() const;
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<bossChallengeCell>(); }
 };
@@ -124,10 +118,11 @@ private:
     void showList();
     void showPrivateList();
     void clearList();
+    void clearLinks();
     std::shared_ptr<bossChallengeCell> addCell(int monId);
     void selectBoss(const bossChallengeCell& cell);
     void showBoss();
-    void makeLinks(const std::vector<BossTravel>& travels, bool canGo);
+    void makeLinks(const std::vector<BossEntry>& group, bool canGo);
     void writeRequirement();
     void writeTickets(int need);
     void buildBuyRows();
@@ -143,6 +138,9 @@ private:
     std::vector<BossEntry> store_;
     std::vector<std::shared_ptr<bossChallengeCell>> cells_;
     std::vector<std::shared_ptr<bossgotocell>> links_;
+    // Rows and links of earlier lists, kept for the next rather than cloned again.
+    std::vector<std::shared_ptr<bossChallengeCell>> spareCells_;
+    std::vector<std::shared_ptr<bossgotocell>> spareLinks_;
     std::vector<std::shared_ptr<bossChallengeBuyitemcell>> buyRows_;
     std::vector<std::shared_ptr<itembox>> drops_;
     std::shared_ptr<VzAnimation> picture_;
