@@ -14,6 +14,7 @@
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 
 namespace kit {
 
@@ -38,18 +39,26 @@ protected:
                                        T(k == 9 ? "../up" : ""), T(k == 3 || k == 9 ? "1" : "0"), T("")});
         w.table("clientdb_yunFestival_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op"), TCol("hasDes"), TCol("format")},
                 std::move(fest));
+        // The hall's kinds: serIds run the other way from the ids, so that
+        // the tab order shows which one the hall sorts by.
+        std::vector<BdfTestWriter::Row> hall;
+        for (int k = 1; k <= 6; ++k)
+            hall.push_back(std::vector{N(k), N(20 - k), N(100 + k), T("福利" + std::to_string(k)), N(100 * k)});
+        w.table("clientdb_rewardHall", {ICol("id"), ICol("serId"), ICol("awardId"), TCol("name"), ICol("panelId")},
+                std::move(hall));
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-        for (const char* name : {"mergeSer", "festival"}) {
+        for (const char* name : {"mergeSer", "festival", "rewardHall"}) {
             const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (std::string(name) + ".Xml");
             std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
         // The hubs' atlas, so that an opened hub is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunhub.vmpk",
-                                   dir / "app/assets/res_and/textures/ui_yunhub.vmpk",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* atlas : {"ui_yunhub.vmpk", "ui_rewardhall.vmpk"})
+            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / atlas,
+                                       dir / "app/assets/res_and/textures" / atlas,
+                                       std::filesystem::copy_options::overwrite_existing);
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -57,6 +66,8 @@ protected:
     void TearDown() override {
         if (YunMergeSerDialog::instance) YunMergeSerDialog::instance->Close();
         if (YunFestivalDialog::instance) YunFestivalDialog::instance->Close();
+        if (YunRewardHallDialog::instance) YunRewardHallDialog::instance->Close();
+        YunRewardHallDialog::resetStores();
         YunMergeSerDialog::resetStores();
         YunFestivalDialog::resetStores();
         Turntable::random = nullptr;
@@ -69,7 +80,8 @@ protected:
     void server(const std::string& hub, const std::string& payload = "") {
         LuaScript::script("opendialog`" + hub + (payload.empty() ? "" : "`" + payload));
         if (!payload.empty()) return;
-        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunhub"); ++i) frame();
+        const char* atlas = hub == "YunRewardHallDialog" ? "ui_rewardhall" : "ui_yunhub";
+        for (int i = 0; i < 50 && !assets->getTextureAtlas(atlas); ++i) frame();
         frame();
     }
     void fest(const std::string& payload) { server("YunFestivalDialog", payload); }
