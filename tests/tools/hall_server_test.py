@@ -33,8 +33,8 @@ class HallServerTest(unittest.TestCase):
     def test_list_dots_and_entry_codes(self):
         self.assertEqual(self.h.answer("huodong_mianban()"), [HALL + "11+1+2+3+4+5+6"])
         self.assertEqual(self.h.answer("shifouyoujianglingqu(YunRewardHallDialog`12,1)"),
-                         [HALL + "12+101=1+102=1+103=1+104=1+105=1+106=0"])
-        self.assertTrue(self.h.answer("shifouyoujianglingqu(control`21,1)")[0].startswith("opendialog`control`21+101="))
+                         [HALL + "12+1=1+2=1+8=1+11=1+12=1+13=0"])
+        self.assertTrue(self.h.answer("shifouyoujianglingqu(control`21,1)")[0].startswith("opendialog`control`21+1="))
         self.assertEqual(self.h.on_enter()[0], "opendialog`control`27+3725+52000+0")
 
     def test_sign_in_month_and_claims(self):

@@ -19,7 +19,8 @@ import time
 
 HALL = "YunRewardHallDialog"
 KINDS = [1, 2, 3, 4, 5, 6]
-AWARD_IDS = {1: 101, 2: 102, 3: 103, 4: 104, 5: 105, 6: 106}
+# The red-dot keys of the kinds (the HUD lights its welfare icon for 1, 2, 8 and 11).
+AWARD_IDS = {1: 1, 2: 2, 3: 8, 4: 11, 5: 12, 6: 13}
 SIGN_COUNTS = [2, 5, 10, 17, 26]
 SIGN_AWARDS = {2: "30001=5=1-10301=1", 5: "30001=10=1-40002=1", 10: "40002=2=1-10301=2",
                17: "30001=30=1-40002=3", 26: "40002=5=1-10301=5-30001=50"}

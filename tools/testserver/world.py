@@ -106,11 +106,13 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the merge-server and festival hubs' icons 27 and 30), sent as the
+    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
-              "30=3=control_icon_jieri=opendialog*YunFestivalDialog"],
-    "unlocked": [10, 12, 14, 27, 30],
+              "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
+              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog"],
+    "unlocked": [10, 12, 14, 16, 27, 30],
 }
 
 

@@ -85,6 +85,8 @@ protected:
     void callRedDots() const { call(spec_.redFn, "99"); }
     // The hub closes (as its close button does).
     void closeHub() { onClose(); }
+    // Expires when the hub is disposed (for callbacks that may outlive it).
+    std::weak_ptr<bool> aliveFlag() const { return alive_; }
     // The definition cache of the festival family: the selected kind's
     // definitions replaced when the payload brings some; its description shown.
     void setActData(const award::Fields& fields, award::DefinitionCache& cache);
