@@ -542,33 +542,32 @@ void kf_zqhdialog::buildRankTab()
 
     if (auto list = getListBox(101)) {
         auto tmpl = getPanel(102);
-        if (tmpl) tmpl->setVisible(false);
-        if (tmpl) list->setRowHeight(tmpl->height());
-        const auto& rows = mydb_gamecfg::mydb_honourRank_Array;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            auto r = std::make_shared<KfyzHonourRank>();
-            if (tmpl) bits::cloneRow(*r, *tmpl);
-            r->setVisible(true);
-            r->setInfo(rows[i]);
-            r->showLine(i + 1 < rows.size());
-            r->setPosition(0, float(i) * (tmpl ? tmpl->height() : 100.f));
-            list->addChild(r);
-            m_ranks.push_back(r);
+        if (tmpl) {
+            tmpl->setVisible(false);
+            list->setRowHeight(tmpl->height());
         }
+        list->setTemplateClass(VzListBox::rowClass<KfyzHonourRank>(), tmpl);
+        const auto& rows = mydb_gamecfg::mydb_honourRank_Array;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (auto r = std::dynamic_pointer_cast<KfyzHonourRank>(list->Addcom())) {
+                r->setVisible(true);
+                r->setInfo(rows[i]);
+                r->showLine(i + 1 < rows.size());
+                m_ranks.push_back(r);
+            }
     }
     if (auto list = getListBox(110)) {
         auto tmpl = getPanel(118);
         if (tmpl) tmpl->setVisible(false);
-        int i = 0;
+        list->setRowHeight(110);
+        list->setTemplateClass(VzListBox::rowClass<KfyzRankBuyCom>(), tmpl);
         for (const std::string& row : bits::cut(bits::text("kfzqh", 28), '+')) {
             if (row.empty()) continue;
-            auto r = std::make_shared<KfyzRankBuyCom>();
-            if (tmpl) bits::cloneRow(*r, *tmpl);
-            r->setVisible(true);
-            r->setInfo(row);
-            r->setPosition(0, float(110 * i++));
-            list->addChild(r);
-            m_rankBuy.push_back(r);
+            if (auto r = std::dynamic_pointer_cast<KfyzRankBuyCom>(list->Addcom())) {
+                r->setVisible(true);
+                r->setInfo(row);
+                m_rankBuy.push_back(r);
+            }
         }
     }
     if (auto p = getPanel(105)) p->setY(596);
