@@ -265,21 +265,27 @@ void KfyzFighting::showNextAch()
     }
     strip->setX(-strip->width());
     strip->setVisible(true);
-    strip->moveTo(150, strip->y(), SLIDE_MS, [this] {
+    strip->moveTo(150, strip->y(), SLIDE_MS);
+    // The steps run on stage timers, so they keep the notice's timing whether
+    // or not the strip's tween is drawn.
+    StageEngine* e = StageEngine::current();
+    if (!e) return;
+    e->addStageEnterFrameListener(StageListenerKey(this, SLOT_POP), [this](const StageTimerData&) {
         if (instance.get() != this) return;
-        StageEngine* e = StageEngine::current();
+        StageEngine* en = StageEngine::current();
+        if (auto s = getPanel(23)) s->setX(150);
         if (auto p = getPanel(8)) p->setScale(1.2f);
-        if (!e) return;
-        e->addStageEnterFrameListener(StageListenerKey(this, SLOT_UNPOP), [this](const StageTimerData&) {
+        if (!en) return;
+        en->addStageEnterFrameListener(StageListenerKey(this, SLOT_UNPOP), [this](const StageTimerData&) {
             if (instance.get() != this) return;
             if (auto p = getPanel(8)) p->setScale(1.f);
         }, POP_MS, 1);
-        e->addStageEnterFrameListener(StageListenerKey(this, SLOT_HIDE), [this](const StageTimerData&) {
+        en->addStageEnterFrameListener(StageListenerKey(this, SLOT_HIDE), [this](const StageTimerData&) {
             if (instance.get() != this) return;
             if (auto s = getPanel(23)) s->setVisible(false);
             m_bIsShowing = false;
         }, SHOW_MS, 1);
-    });
+    }, SLIDE_MS, 1);
 }
 
 void KfyzFighting::showOver(const std::vector<std::string>& res)

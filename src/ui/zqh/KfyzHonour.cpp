@@ -9,6 +9,7 @@
 #include "platform/display/TouchEvent.h"
 #include "ui/DialogBits.h"
 #include "ui/item/itembox.h"
+#include "ui/zqh/ZqhBits.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace client {
@@ -16,15 +17,13 @@ namespace client {
 namespace {
 
 // The slot of a row in its panel: display-only, without action buttons.
-std::shared_ptr<itembox> slotIn(VzPanel& row, int panelId)
+void slotIn(VzPanel& row, int panelId, int item, int count, uint32_t binding = 0)
 {
     auto holder = bits::find<VzPanel>(row, panelId);
-    if (!holder) return nullptr;
+    if (!holder) return;
     for (const auto& c : holder->children())
-        if (auto box = std::dynamic_pointer_cast<itembox>(c)) return box;
-    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
-    holder->addChild(box);
-    return box;
+        if (auto box = std::dynamic_pointer_cast<itembox>(c)) box->removeFromParent(true);
+    holder->addChild(zqhbits::itemSlot(item, count, binding));
 }
 
 void wireBuy(VzPanel& row, int buttonId, std::function<void()> fn)
@@ -66,7 +65,7 @@ void KfyzRankBuyCom::setInfo(const std::string& info)
     const auto f = bits::cut(info, ',');
     m_key = f[0];
     const int item = f.size() > 1 ? bits::leadingInt(f[1]) : 0;
-    if (auto box = slotIn(*this, 120)) box->setBaseItiemMsg(item);
+    slotIn(*this, 120, item, 0);
     if (auto l = bits::find<VzLabel>(*this, 121)) {
         const auto base = mydb_gamecfg::mydb_item_base_map_get(item);
         l->setText(base ? base->name : std::string());
@@ -83,8 +82,7 @@ void KfyzShopCom::setInfo(const std::string& info)
     const auto f = bits::cut(info, ',');
     m_key = f[0];
     const int item = f.size() > 1 ? bits::leadingInt(f[1]) : 0;
-    if (auto box = slotIn(*this, 133))
-        box->setItemIdandCount(item, 1, 0, 0, f.size() > 3 ? uint32_t(bits::leadingInt(f[3])) : 0);
+    slotIn(*this, 133, item, 1, f.size() > 3 ? uint32_t(bits::leadingInt(f[3])) : 0);
     if (auto l = bits::find<VzLabel>(*this, 132)) {
         const auto base = mydb_gamecfg::mydb_item_base_map_get(item);
         l->setText(base ? base->name : std::string());

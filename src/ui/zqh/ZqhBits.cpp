@@ -3,6 +3,7 @@
 #include "component/VzDialog.h"
 #include "core/Brov_Main.h"
 #include "platform/display/Quad.h"
+#include "ui/item/itembox.h"
 
 namespace client::zqhbits {
 
@@ -14,6 +15,15 @@ std::shared_ptr<platform::DisplayObject> addCover(VzDialog& d)
     layer->setPosition((d.width() - sw) / 2, (d.height() - sh) / 2);
     d.addChildAt(layer, 0);
     return layer;
+}
+
+std::shared_ptr<itembox> itemSlot(int id, int count, uint32_t binding)
+{
+    auto slot = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+    slot->init();
+    slot->isShowOpera = false;
+    slot->setItemIdandCount(id, count, 0, 0, binding);
+    return slot;
 }
 
 } // namespace client::zqhbits

@@ -7,6 +7,10 @@
 #include "ui/guild/GuildBits.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
+namespace client {
+class itembox;
+}
+
 namespace client::zqhbits {
 
 using guildbits::pageButton;
@@ -23,6 +27,9 @@ inline void markup(VzLabel* l, const std::string& text)
     l->setAutoSize(platform::TextAutoSize::Vertical);
     l->setHtmlText(text);
 }
+
+// A display-only item slot showing a base item and count.
+std::shared_ptr<itembox> itemSlot(int id, int count, uint32_t binding = 0);
 
 // A black cover at alpha 0.5 over the whole stage around a centred dialog,
 // beneath all of its content.

@@ -155,8 +155,7 @@ void kf_zqhdialog::fillAwards()
     for (const std::string& it : items) {
         if (it.empty()) continue;
         const auto idCount = bits::cut(it, '#');
-        auto box = std::make_shared<itembox>();
-        box->setItemIdandCount(bits::leadingInt(idCount[0]), idCount.size() > 1 ? bits::leadingInt(idCount[1]) : 1);
+        auto box = zqhbits::itemSlot(bits::leadingInt(idCount[0]), idCount.size() > 1 ? bits::leadingInt(idCount[1]) : 1);
         box->setPosition(float(98 * k++), 0);
         row->addChild(box);
         m_awards.push_back(box);

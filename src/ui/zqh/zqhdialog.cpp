@@ -167,8 +167,7 @@ void zqhdialog::buildRewards()
         for (const std::string& item : bits::cut(groups[g], '+')) {
             if (item.empty()) continue;
             const auto idCount = bits::cut(item, '=');
-            auto box = std::make_shared<itembox>();
-            box->setItemIdandCount(bits::leadingInt(idCount[0]), idCount.size() > 1 ? bits::leadingInt(idCount[1]) : 1);
+            auto box = zqhbits::itemSlot(bits::leadingInt(idCount[0]), idCount.size() > 1 ? bits::leadingInt(idCount[1]) : 1);
             box->setPosition(float(GAP_H * (k % 2) + MARGIN_LEFT), float(GAP_V * (k / 2) + MARGIN_TOP));
             panel->addChild(box);
             m_rewards[g].push_back(box);
