@@ -26,6 +26,7 @@
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/zqh/KfyzApplyListDialog.h"
 #include "ui/zqh/KfyzFight.h"
@@ -65,6 +66,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunRewardHallDialog", single<YunRewardHallDialog>},
     };
     return t;
 }
@@ -89,6 +91,7 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    YunRewardHallDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()
