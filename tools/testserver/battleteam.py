@@ -12,8 +12,7 @@ Matching: a personal or team matching call reports matching under way
 (HUD code 63 state 0) and, 1.5 s later, a found match (state 2, match id 77
 personal or 78 team). Accepting starts a short fight on a timer: scores
 (code 64), the kill count (65), kill-streak notices (66), and the result
-(67, a win) after about 6 s; on the way the capture bar is pushed once
-(a flag in reach), and with "open_war" (the war road's scenario) the
+(67, a win) after about 6 s, and with "open_war" (the war road's scenario) the
 castle dialog opens 9 s after the fight began. A flag capture is allowed ("kfyzFlag" 1+0)
 and its completion adds 20 to the own camp's score.
 
@@ -214,9 +213,9 @@ class BattleTeams:
         self.kills = 0
         steps = [(0.5, "64+1=0+2=0+200"), (1.0, "64+1=40+2=20+200"), (1.2, "65+1"), (1.4, "66+1+一血!战友拔得头筹"),
                  (2.0, "64+1=90+2=45+200"), (2.2, "65+3"), (2.3, "66+3+三连杀!势不可挡"),
-                 (2.6, None), (3.5, "64+1=150+2=70+200"), (4.5, "65+12"), (5.0, "64+1=200+2=85+200"), (6.0, "67+1")]
+                 (3.5, "64+1=150+2=70+200"), (4.5, "65+12"), (5.0, "64+1=200+2=85+200"), (6.0, "67+1")]
         for delay, text in steps:
-            self.world.later(delay, lambda t=text: self._hud(t) if t else self._push("opendialog`kfyzFlag`1+0"))
+            self.world.later(delay, lambda t=text: self._hud(t))
         if self.world.cfg.get("open_war"):
             # The road's castle stop, after the fight.
             self.world.later(9.0, lambda: self._push("opendialog`zqhdialog"))
