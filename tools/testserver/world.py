@@ -31,13 +31,17 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (ranking.py); the achievement dialog's and the HUD's achievement calls
   (2330): the entries' states, the claimable counts, claims and the medal
   panel (achievements.py); the merge-server and festival hubs' calls, with
-  their red-dot codes 42 and 45 at entry (hubs.py); experience refining, the
+  their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
+  with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant, the carnival's time and the full-package tip at entry
   (activities.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
+- the battle teams (group 44) and the cross-server war's, honour's and
+  castle's script answers, with the matching codes 63 and a short fight of
+  codes 64 to 67 on a timer (battleteam.py);
 - chat (569, chat.py): each line the player sends comes back as the sender's
   own; at entry and every 20 s a world line with an item link, a near voice
   line and a system line with a base-id link; a team request (10241) gets a
@@ -61,8 +65,10 @@ import random
 
 import achievements
 import chat
+import battleteam
 import guild
 import activities
+import hall
 import hubs
 import packets
 import payment
@@ -107,11 +113,13 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the merge-server and festival hubs' icons 27 and 30), sent as the
+    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
-              "30=3=control_icon_jieri=opendialog*YunFestivalDialog"],
-    "unlocked": [10, 12, 14, 27, 30],
+              "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
+              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog"],
+    "unlocked": [10, 12, 14, 16, 27, 30],
 }
 
 
@@ -166,7 +174,9 @@ class World:
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
         self.activities = activities.Activities(getattr(server, "http_port", 0))
+        self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
+        self.battle = battleteam.BattleTeams(self)
         self.chat = chat.Chat(self)
         self.chat_task = None
         self.trader = trade.Trader(self)
@@ -240,6 +250,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
             sends.extend(self.trader.on_enter(self.player))
@@ -252,7 +263,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.activities.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.hall.on_enter() + self.activities.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -429,13 +440,21 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
+        elif number == 1087 and (self.conn is None or self.conn.closed):
+            # The catalogue is asked for as the map loads, before the stage-ready
+            # message names the game connection.
+            self.conn = conn
+            self.send(trade.shop(number, fields))
+        elif number >> 8 == 44 and conn is self.conn:
+            self.send(self.battle.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
             self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
         elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = self.achievements.answer(call) or self.hubs.answer(call) or self.activities.answer(call)
+            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
+                       or self.battle.script(call) or self.activities.answer(call))
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
