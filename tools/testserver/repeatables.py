@@ -4,7 +4,8 @@ their script calls (2330) and the mine map 1202 with its collectable.
 
 NPCs (type ids, also their placement ids): 120 the ring, 121 travel, 122
 weekly, 99 mining. Their talks (2309) are plain words; the client routes
-them to their panels by its task-NPC talk table.
+them to their panels by its task-NPC talk table. With them at the
+stage-ready echo come the counts (HUD codes 4, 30, 39 and 28).
 
 The calls and what answers them (script commands 2329 unless named):
 
@@ -41,10 +42,10 @@ CALL = re.compile(r"^(\w+)\((.*)\)$")
 MINE = 1202
 
 DEFAULT = {
-    "npcs": [{"type": 120, "dress": 3001, "x": 44, "y": 16},
-             {"type": 121, "dress": 3001, "x": 42, "y": 22},
-             {"type": 122, "dress": 3001, "x": 42, "y": 26},
-             {"type": 99, "dress": 3001, "x": 44, "y": 28}],
+    "npcs": [{"type": 120, "dress": 3001, "x": 48, "y": 18},
+             {"type": 121, "dress": 3001, "x": 52, "y": 16},
+             {"type": 122, "dress": 3001, "x": 48, "y": 28},
+             {"type": 99, "dress": 3001, "x": 51, "y": 30}],
     "words": {"120": "每天可以在我这里领取环任务。", "121": "四处游历,增长见识。",
               "122": "本周的挑战完成了吗?", "99": "矿区里有珍贵的矿石。"},
     "rings": [0, 10], "purchases": [0, 2], "star": 3,
@@ -89,7 +90,7 @@ class Repeatables:
         x, y = self.cfg["target_cell"]
         home = self.world.cfg["map"]
         if done:
-            return "回去交付<br><a href='event:findnpc`120`44`16'><u>回去找环任务使者</u></a>"
+            return "回去交付<br><a href='event:findnpc`120`48`18'><u>回去找环任务使者</u></a>"
         return ("击败<font color='#ff6600'>稻草人</font>(0/1)<br>"
                 "<a href='event:findpoint`%d`%d`%d'><u>前往稻草人</u></a><a href='event:xfxmove`%d,%d,%d'></a>"
                 % (home, x, y, home, x, y))
@@ -103,13 +104,13 @@ class Repeatables:
                             self.star)
 
     def _trip_record(self, status):
-        target = ("<a href='event:findpoint`%d`%d`%d'><u>前往游历</u></a><a href='event:findnpc`121`42`22'>"
+        target = ("<a href='event:findpoint`%d`%d`%d'><u>前往游历</u></a><a href='event:findnpc`121`52`16'>"
                   "<u>回去</u></a>" % ((self.world.cfg["map"],) + tuple(self.cfg["target_cell"])))
         return self._record(TRIP_ID, 6, status, "游历任务", "去村外看看,击败一只怪物。", target)
 
     def _week_record(self, status):
         return self._record(WEEK_ID, 7, status, "周常任务", "本周的挑战已经完成。",
-                            "<a href='event:findnpc`122`42`26'><u>回去找周常使者</u></a>")
+                            "<a href='event:findnpc`122`48`28'><u>回去找周常使者</u></a>")
 
     def _mine_record(self, status):
         target = ("采集矿石(%d/%d)<br><a href='event:findpoint`%d`%d`%d'><u>前往矿区</u></a>"
@@ -134,6 +135,12 @@ class Repeatables:
         else:
             for spec in self.cfg["npcs"]:
                 sends.append(self.world._sight(self.world._spawn(spec, 2)))
+            # The counts, so the task list shows the guide rows of what can be taken.
+            c = self._command
+            sends += [c("opendialog`control`4+%d+%d+%d+%d" % tuple(self.rings + self.purchases)),
+                      c("opendialog`control`30+%d+%d" % tuple(self.trips)),
+                      c("opendialog`control`39+%d+%d" % tuple(self.weeks)),
+                      c("opendialog`control`28+%d+0+%d" % tuple(self.mining))]
         infos = [self._week_record(self.week)] if self.week is not None else []
         if self.ring is not None:
             infos.append(self._ring_record(self.ring))
