@@ -10,21 +10,13 @@
 #include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mining/miningExpDialog.h"
+#include "ui/randomStar/RepeatTask.h"
 
 namespace client {
 
 namespace {
 
 constexpr const char* kName = "miningDialog";
-
-template <class T> void onTap(VzDialog& d, int id, T act)
-{
-    if (auto b = d.getButton(id))
-        b->addActionListener([&d, act](platform::Event&) {
-            auto keep = d.sharedFromThis();
-            act();
-        });
-}
 
 } // namespace
 
@@ -67,13 +59,13 @@ void miningDialog::LoadokInit()
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
     if (auto a = getAnimation(18)) a->setTouchable(false);
-    onTap(*this, 5, [this] {
+    repeat::onTap(*this, 5, [this] {
         if (control::instance) control::instance->ClosethisDialog(this);
         else Close();
     });
-    onTap(*this, 6, [this] { goToMine(); });
-    onTap(*this, 7, [this] { handIn(); });
-    onTap(*this, 13, [this] { accept(); });
+    repeat::onTap(*this, 6, [this] { goToMine(); });
+    repeat::onTap(*this, 7, [this] { handIn(); });
+    repeat::onTap(*this, 13, [this] { accept(); });
     setquest();
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "component/VzButton.h"
+#include "component/VzDialog.h"
+
 namespace client {
 
 class stQuestInfo;
@@ -47,6 +50,17 @@ std::optional<std::string> firstLinkCommand(const std::string& gotoText);
 // Item slots in a row, 100 px apart, without item actions (a tap shows the
 // tooltip only); the panel's earlier slots go.
 void fillRewardRow(VzPanel& panel, const std::string& rewards);
+
+// A button's action; the dialog lives until the action returns, even when
+// the action closes it.
+template <class Action> void onTap(VzDialog& d, int id, Action act)
+{
+    if (auto b = d.getButton(id))
+        b->addActionListener([&d, act](platform::Event&) {
+            auto keep = d.sharedFromThis();
+            act();
+        });
+}
 
 } // namespace repeat
 } // namespace client

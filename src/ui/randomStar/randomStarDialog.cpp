@@ -47,16 +47,6 @@ const control::TaskInfo& ringInfo()
 
 int ringNpc() { return bits::leadingInt(repeat::infoText(ringInfo(), "npcId")); }
 
-template <class T> void onTap(VzDialog& d, int id, T act)
-{
-    if (auto b = d.getButton(id))
-        b->addActionListener([&d, act](platform::Event&) {
-            // A button may close the panel; it lives until its handler returns.
-            auto keep = d.sharedFromThis();
-            act();
-        });
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- ring panel
@@ -130,11 +120,11 @@ void randomStarDialog::LoadokInit()
         });
     }
     shown(33, false);
-    onTap(*this, 29, [this] { reroll(); });
-    onTap(*this, 27, [this] { accept(); });
-    onTap(*this, 33, [this] { continueTask(); });
-    onTap(*this, 42, [this] { buy(); });
-    onTap(*this, 43, [this] { setVisible(false); });
+    repeat::onTap(*this, 29, [this] { reroll(); });
+    repeat::onTap(*this, 27, [this] { accept(); });
+    repeat::onTap(*this, 33, [this] { continueTask(); });
+    repeat::onTap(*this, 42, [this] { buy(); });
+    repeat::onTap(*this, 43, [this] { setVisible(false); });
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kBlinkKey), [this] { blink(); });
 }
 
@@ -286,10 +276,10 @@ void randomStarOver::LoadokInit()
         l->setHVAlign("topleft");
     }
     if (auto a = getAnimation(23)) a->setTouchable(false);
-    onTap(*this, 15, [this] { handIn(1); });
-    onTap(*this, 16, [this] { handIn(2); });
-    onTap(*this, 21, [this] { handIn(3); });
-    onTap(*this, 24, [this] { setVisible(false); });
+    repeat::onTap(*this, 15, [this] { handIn(1); });
+    repeat::onTap(*this, 16, [this] { handIn(2); });
+    repeat::onTap(*this, 21, [this] { handIn(3); });
+    repeat::onTap(*this, 24, [this] { setVisible(false); });
 }
 
 void randomStarOver::onClose() { setVisible(false); }

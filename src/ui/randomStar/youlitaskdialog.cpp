@@ -27,15 +27,6 @@ const control::TaskInfo& noInfo()
     return none;
 }
 
-template <class T> void onTap(VzDialog& d, int id, T act)
-{
-    if (auto b = d.getButton(id))
-        b->addActionListener([&d, act](platform::Event&) {
-            auto keep = d.sharedFromThis();
-            act();
-        });
-}
-
 template <class T> T& built(std::shared_ptr<T>& slot, const char* name, const char* layout)
 {
     if (!slot) {
@@ -69,7 +60,7 @@ void TripTaskPanel::LoadokInit()
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
     if (auto a = getAnimation(16)) a->setTouchable(false);
-    onTap(*this, 10, [this] { setVisible(false); });
+    repeat::onTap(*this, 10, [this] { setVisible(false); });
 }
 
 void TripTaskPanel::onClose() { setVisible(false); }
@@ -136,10 +127,10 @@ void youlitaskdialog::LoadokInit()
     } else {
         shown(6, true);
     }
-    onTap(*this, 6, [this] { accept(); });
-    onTap(*this, 9, [this] { continueTask(); });
-    onTap(*this, 11, [this] { handIn(1); });
-    onTap(*this, 7, [this] { handIn(0); });
+    repeat::onTap(*this, 6, [this] { accept(); });
+    repeat::onTap(*this, 9, [this] { continueTask(); });
+    repeat::onTap(*this, 11, [this] { handIn(1); });
+    repeat::onTap(*this, 7, [this] { handIn(0); });
 }
 
 void youlitaskdialog::accept() { LuaScript::sendLuaPack("youliquest_jieshourenwu"); }
@@ -182,7 +173,7 @@ void weektaskdialog::LoadokInit()
         if (auto a = getAnimation(16)) a->start();
         showStoredRecord();
     }
-    onTap(*this, 11, [this] { handIn(); });
+    repeat::onTap(*this, 11, [this] { handIn(); });
 }
 
 void weektaskdialog::handIn()
