@@ -29,7 +29,12 @@
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
+#include "ui/zqh/KfyzApplyListDialog.h"
+#include "ui/zqh/KfyzFight.h"
+#include "ui/zqh/KfyzTeamDialog.h"
+#include "ui/zqh/zqhdialog.h"
 
 namespace client {
 
@@ -64,6 +69,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunRewardHallDialog", single<YunRewardHallDialog>},
     };
     return t;
 }
@@ -73,12 +79,18 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 void registerClientDialogs()
 {
     for (const auto& [name, maker] : table()) LuaScript::registerDialog(name, maker);
-    // The calls the HUD makes on the invitation tip; the cross-server match
-    // window is not in this client and keeps its stand-in.
+    // The calls the HUD makes on the invitation tip, the war dialog, its
+    // fight display and flag bar, and the castle panels.
     KfyzTeamTip::registerMaker();
     FBInfoDialog::registerMaker();
     Dailydecision::registerMaker();
     kf_zqhdialog::registerMaker();
+    KfyzMatching::registerMaker();
+    KfyzFighting::registerMaker();
+    kfyzFlag::registerMaker();
+    KfyzTeamDialog::registerMaker();
+    KfyzApplyListDialog::registerMaker();
+    zqhdialog::registerMaker();
     // The repeatable quests' NPC panels and the gathering bar, with the calls
     // the quest store, the NPC routing and the quest messages make on them.
     randomStarDialog::registerMaker();
@@ -87,6 +99,7 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    YunRewardHallDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

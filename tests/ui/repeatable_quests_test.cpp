@@ -111,7 +111,8 @@ protected:
         for (const char* l : {"randomStarTask", "randomStarOver", "ui_youlidialog", "ui_weektaskdialog", "mining", "miningexp",
                               "questdialog"})
             useLayout(l);
-        loadAtlas("ui_ring", {{"ring_bg_scale9", 8, 8}, {"ring_barplate_1", 8, 8}});
+        loadAtlas("ui_ring", {{"ring_bg_scale9", 8, 8}});
+        loadAtlas("ui_kfyz", {{"kfyz_glass_scale9", 8, 8}});
         loadAtlas("ui_npc", {{"npc_bg_scale9", 8, 8}});
         BdfTestWriter w;
         std::vector<BdfTestWriter::Row> items;

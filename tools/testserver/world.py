@@ -31,11 +31,15 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (ranking.py); the achievement dialog's and the HUD's achievement calls
   (2330): the entries' states, the claimable counts, claims and the medal
   panel (achievements.py); the merge-server and festival hubs' calls, with
-  their red-dot codes 42 and 45 at entry (hubs.py);
+  their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
+  with its codes 21 and 27 at entry (hall.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
+- the battle teams (group 44) and the cross-server war's, honour's and
+  castle's script answers, with the matching codes 63 and a short fight of
+  codes 64 to 67 on a timer (battleteam.py);
 - chat (569, chat.py): each line the player sends comes back as the sender's
   own; at entry and every 20 s a world line with an item link, a near voice
   line and a system line with a base-id link; a team request (10241) gets a
@@ -59,7 +63,9 @@ import random
 
 import achievements
 import chat
+import battleteam
 import guild
+import hall
 import hubs
 import packets
 import payment
@@ -105,11 +111,13 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the merge-server and festival hubs' icons 27 and 30), sent as the
+    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
-              "30=3=control_icon_jieri=opendialog*YunFestivalDialog"],
-    "unlocked": [10, 12, 14, 27, 30],
+              "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
+              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog"],
+    "unlocked": [10, 12, 14, 16, 27, 30],
 }
 
 
@@ -163,7 +171,9 @@ class World:
         self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
+        self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
+        self.battle = battleteam.BattleTeams(self)
         self.chat = chat.Chat(self)
         self.chat_task = None
         self.trader = trade.Trader(self)
@@ -239,6 +249,7 @@ class World:
         sends.extend(self.quest.on_enter())
         sends.extend(self.repeatables.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
             sends.extend(self.trader.on_enter(self.player))
@@ -251,7 +262,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.hall.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -429,6 +440,8 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
+        elif number >> 8 == 44 and conn is self.conn:
+            self.send(self.battle.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
             self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
         elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
@@ -436,7 +449,8 @@ class World:
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             own = self.repeatables.on_call(call)
-            answers = [] if own is not None else self.achievements.answer(call) or self.hubs.answer(call)
+            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
+                                                  or self.hall.answer(call) or self.battle.script(call))
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):

@@ -1,8 +1,7 @@
 """The pictures of the repeatable quests' NPC panels (the ring, completion,
-travel, weekly and mining panels) and of the gathering bar: the panel frame,
-buttons, the close button, the lit and unlit stars, the full-stars effect,
-the hand-in glow, the re-roll highlight, the reward frame and the bar's
-back plate."""
+travel, weekly and mining panels): the panel frame, buttons, the close
+button, the lit and unlit stars, the full-stars effect, the hand-in glow,
+the re-roll highlight and the reward frame."""
 
 import math
 import os
@@ -82,5 +81,3 @@ def draw(out):
         drawing.rounded_rect(img, 2, 2, 176, 72, 20, (255, 210, 90, int(40 + 90 * a)), (255, 240, 160, int(120 + 120 * a)), 3)
         save(img, out, "ring_glow_%d" % f)
     save(drawing.rounded_panel(180, 76, 20, (120, 220, 255, 110), (180, 240, 255, 220), 3), out, "ring_blink_1")
-    bar = drawing.rounded_panel(400, 70, 14, (20, 20, 24, 200), (150, 120, 70, 255), 2)
-    save(bar, out, "ring_barplate_1")
