@@ -34,7 +34,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   their red-dot codes 42 and 45 at entry (hubs.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
-  and notice (guild.py); at entry the guild name table (types 0 then 2), a
+  and notice (guild.py); the guild warehouse (group 43) and the guild
+  window's boss, red-packet and bonfire calls for a guild's member
+  (guildbag.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
 - chat (569, chat.py): each line the player sends comes back as the sender's
   own; at entry and every 20 s a world line with an item link, a near voice
@@ -423,7 +425,7 @@ class World:
             self.send([ranking.reply(fields)])
         elif number in (569, 10241) and conn is self.conn:
             self.send(self.chat.answer(number, fields))
-        elif number >> 8 == 42 and conn is self.conn:
+        elif number >> 8 in (42, 43) and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
             self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
@@ -431,7 +433,7 @@ class World:
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = self.achievements.answer(call) or self.hubs.answer(call)
+            answers = self.achievements.answer(call) or self.hubs.answer(call) or self.guilds.script(call)
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
