@@ -136,12 +136,7 @@ void guildDialog::LoadokInit()
     showPowerName();
     showBuffsAndCount();
     helpIndex_ = 9;
-    if (auto l = getLabel(248)) {
-        l->setWordWrap(true);
-        l->setHVAlign("topleft");
-        l->setAutoSize(platform::TextAutoSize::Vertical);
-        l->setHtmlText(myguildTemData::myguildNotice);
-    }
+    guildbits::htmlBlock(getLabel(248).get(), myguildTemData::myguildNotice);
     showFunds();
     showPowerButtons();
     if (auto e = getEdit(154)) {

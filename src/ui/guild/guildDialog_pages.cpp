@@ -342,12 +342,7 @@ void guildDialog::dispatchEvent(const std::string& name, const Bytes& id64)
 void guildDialog::buildBossPage()
 {
     if (auto b = getButton(282)) b->addActionListener([this](platform::Event&) { onBossTap(); });
-    if (auto l = getLabel(351)) {
-        l->setWordWrap(true);
-        l->setHVAlign("topleft");
-        l->setAutoSize(platform::TextAutoSize::Vertical);
-        l->setHtmlText(bits::text("guild", 8));
-    }
+    guildbits::htmlBlock(getLabel(351).get(), bits::text("guild", 8));
     setPicture(276, "guild_op1");
     if (auto a = getAnimation(409)) {
         a->setTouchable(false);
@@ -632,12 +627,7 @@ void guildDialog::buildBonfirePage()
 {
     if (auto b = getButton(266)) b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
     if (auto b = getButton(273)) b->addActionListener([this](platform::Event&) { onDoubleFireTap(); });
-    if (auto l = getLabel(272)) {
-        l->setWordWrap(true);
-        l->setHVAlign("topleft");
-        l->setAutoSize(platform::TextAutoSize::Vertical);
-        l->setHtmlText(bits::text("guild", 4));
-    }
+    guildbits::htmlBlock(getLabel(272).get(), bits::text("guild", 4));
     setPicture(264, "guild_op2");
 }
 
