@@ -71,6 +71,10 @@ class Guilds:
         self.own["level"] = 3
         return founded[1:] + self.bag.on_enter()
 
+    def own_id(self):
+        """The id of the guild the player leads, 0 without one."""
+        return self.own["id"] if self.own else 0
+
     def script(self, call):
         """Answers to the guild window's script calls (only for a guild's member)."""
         return self.bag.call(call) if self.own else []

@@ -46,6 +46,7 @@ std::shared_ptr<VzLabel> leftLabel(VzComponent& row, int id)
 guildlogcell::guildlogcell(const std::shared_ptr<VzComponent>& tmpl)
 {
     if (tmpl) bits::cloneRow(*this, *tmpl);
+    setName("guildlogcell");
     setVisible(true);
 }
 
@@ -83,6 +84,7 @@ void guildlogcell::setinfo(const stDonateLog& log, int64_t offset)
 guildHBinfocell::guildHBinfocell(const std::shared_ptr<VzComponent>& tmpl)
 {
     if (tmpl) bits::cloneRow(*this, *tmpl);
+    setName("guildHBinfocell");
     setVisible(true);
 }
 
