@@ -141,5 +141,14 @@ int main(int argc, char** argv)
     std::printf("slots + filters + marks        %.2f ms\n", full);
     std::printf("ratio                          %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
+    std::fflush(stdout);
+    // Down in the order the kit's own tests take it down.
+    if (guildDialog::instance) guildDialog::instance->Close();
+    chunks.clear();
+    Game::setMainPlayer(nullptr);
+    VzUIManager::reset();
+    AssetManager::reset();
+    StageEngine::reset();
+    platform::Runtime::reset();
     return ratio <= TARGET ? 0 : 1;
 }
