@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -50,6 +52,37 @@ protected:
 };
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0;
+
+// A w x h frame of a software renderer (its surface the renderer's known
+// target when onTarget), cleared, drawn by draw(renderer, sdl), as pixels;
+// then(renderer) runs after they are read.
+template <class Draw, class Then = void (*)(SdlRenderer&)>
+std::vector<uint32_t> softwareFrame(int w, int h, bool onTarget, Draw&& draw, Then then = [](SdlRenderer&) {}) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
+    std::vector<uint32_t> px;
+    {
+        SdlRenderer r(sdl, onTarget ? s : nullptr);
+        r.clear(0xFF203040);
+        draw(r, sdl);
+        r.finish();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px.push_back(pixelOf(s, x, y));
+        then(r);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(s);
+    return px;
+}
+
+// "" when two frames of width w are the same, else how many pixels differ and where the first is.
+std::string differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w) {
+    if (a.size() != b.size()) return "sizes differ";
+    int differ = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && differ++ == 0) firstX = int(i % size_t(w)), firstY = int(i / size_t(w));
+    return differ ? std::to_string(differ) + " differ, the first at " + std::to_string(firstX) + ", " + std::to_string(firstY) : "";
+}
 
 } // namespace
 
@@ -223,12 +256,7 @@ TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
     enum class Mode { Sdl, Ours, OursOnTarget };
     auto frameOf = [&](Mode mode) {
         const bool ours = mode != Mode::Sdl;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
-        std::vector<uint32_t> px;
-        {
-            SdlRenderer r(sdl, mode == Mode::OursOnTarget ? s : nullptr);
-            r.clear(0xFF203040);
+        return softwareFrame(W, H, mode == Mode::OursOnTarget, [&](SdlRenderer& r, SDL_Renderer* sdl) {
             for (const Copy& c : copies) {
                 if (c.clip) r.pushClip(10, 10, 50, 30);
                 if (ours) {
@@ -255,29 +283,16 @@ TEST(BackendRendererScaled, KeptScaledPicturesGiveSdlsOwnPixels) {
                 }
                 if (c.clip) r.popClip();
             }
-            SDL_RenderFlush(sdl);
             if (mode == Mode::Ours) {
                 // The unsmoothed copy inside the output SDL scales as it copies, without a surface of its own.
                 EXPECT_EQ(r.scaledPictures(), 6u) << "seven kept copies, two of one size";
                 EXPECT_EQ(r.cachedTextures(), 2u) << "the page unsmoothed, and smoothed for the 1:1 copies";
             }
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) px.push_back(pixelOf(s, x, y));
-        }
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(s);
-        return px;
+        });
     };
     const auto sdls = frameOf(Mode::Sdl);
-    for (Mode mode : {Mode::Ours, Mode::OursOnTarget}) {
-        const auto ours = frameOf(mode);
-        ASSERT_EQ(sdls.size(), ours.size());
-        int differ = 0, firstX = -1, firstY = -1;
-        for (size_t i = 0; i < sdls.size(); ++i)
-            if (sdls[i] != ours[i] && differ++ == 0) firstX = int(i % W), firstY = int(i / W);
-        EXPECT_EQ(differ, 0) << (mode == Mode::Ours ? "through SDL" : "on the target") << ": first at " << firstX << ", "
-                             << firstY;
-    }
+    EXPECT_EQ(differences(sdls, frameOf(Mode::Ours), W), "") << "through SDL";
+    EXPECT_EQ(differences(sdls, frameOf(Mode::OursOnTarget), W), "") << "on the target";
 }
 
 // The direct blend against SDL's own blit of a picture with per-pixel alpha,
@@ -421,12 +436,7 @@ TEST(BackendRendererScaled, KeptRotatedPicturesGiveSdlsOwnPixels) {
     };
     enum class Mode { Sdl, Ours, OursOnTarget };
     auto frameOf = [&](Mode mode, float shift) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
-        std::vector<uint32_t> px;
-        {
-            SdlRenderer r(sdl, mode == Mode::OursOnTarget ? s : nullptr);
-            r.clear(0xFF203040);
+        return softwareFrame(W, H, mode == Mode::OursOnTarget, [&](SdlRenderer& r, SDL_Renderer* sdl) {
             for (const Copy& c : copies) {
                 if (c.clip) r.pushClip(30, 25, 35, 30);
                 const float rad = c.degrees * 3.14159265f / 180.f;
@@ -463,39 +473,26 @@ TEST(BackendRendererScaled, KeptRotatedPicturesGiveSdlsOwnPixels) {
                 }
                 if (c.clip) r.popClip();
             }
-            SDL_RenderFlush(sdl);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) px.push_back(pixelOf(s, x, y));
-            if (mode != Mode::Sdl) {
-                EXPECT_EQ(r.scaledPictures(), std::size(copies)) << "one rotated picture per copy";
-                // Moved along, the same rotations are drawn from the kept pictures.
-                const size_t kept = r.keptBytes();
-                for (const Copy& c : copies) {
-                    const float rad = c.degrees * 3.14159265f / 180.f;
-                    r.setSmooth(c.smooth);
-                    r.drawTexture(*piece, Affine{std::cos(rad), std::sin(rad), -std::sin(rad), std::cos(rad), c.x + 7.f, c.y - 3.f} *
-                                              Affine::scale(c.sx, c.sy), 30, 17, c.tint, c.alpha);
-                }
-                r.setSmooth(true);
-                EXPECT_EQ(r.scaledPictures(), std::size(copies));
-                EXPECT_EQ(r.keptBytes(), kept);
+        }, [&](SdlRenderer& r) {
+            if (mode == Mode::Sdl) return;
+            EXPECT_EQ(r.scaledPictures(), std::size(copies)) << "one rotated picture per copy";
+            // Moved along, the same rotations are drawn from the kept pictures.
+            const size_t kept = r.keptBytes();
+            for (const Copy& c : copies) {
+                const float rad = c.degrees * 3.14159265f / 180.f;
+                r.setSmooth(c.smooth);
+                r.drawTexture(*piece, Affine{std::cos(rad), std::sin(rad), -std::sin(rad), std::cos(rad), c.x + 7.f, c.y - 3.f} *
+                                          Affine::scale(c.sx, c.sy), 30, 17, c.tint, c.alpha);
             }
-        }
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(s);
-        return px;
+            r.setSmooth(true);
+            EXPECT_EQ(r.scaledPictures(), std::size(copies));
+            EXPECT_EQ(r.keptBytes(), kept);
+        });
     };
     for (float shift : {0.f, 0.45f, -0.7f}) {
         const auto sdls = frameOf(Mode::Sdl, shift);
-        for (Mode mode : {Mode::Ours, Mode::OursOnTarget}) {
-            const auto ours = frameOf(mode, shift);
-            ASSERT_EQ(sdls.size(), ours.size());
-            int differ = 0, firstX = -1, firstY = -1;
-            for (size_t i = 0; i < sdls.size(); ++i)
-                if (sdls[i] != ours[i] && differ++ == 0) firstX = int(i % W), firstY = int(i / W);
-            EXPECT_EQ(differ, 0) << (mode == Mode::Ours ? "through SDL" : "on the target") << ", shifted by " << shift
-                                 << ": first at " << firstX << ", " << firstY;
-        }
+        EXPECT_EQ(differences(sdls, frameOf(Mode::Ours, shift), W), "") << "through SDL, shifted by " << shift;
+        EXPECT_EQ(differences(sdls, frameOf(Mode::OursOnTarget, shift), W), "") << "on the target, shifted by " << shift;
     }
 }
 
@@ -530,4 +527,65 @@ TEST_F(BackendRenderer, KeptPicturesStayUnderTheirByteLimitDroppingTheLeastRecen
     renderer->drawTexture(*whole, Affine::translate(0, 10), 24, 12);
     EXPECT_EQ(renderer->scaledPictures(), 1u);
     EXPECT_EQ(renderer->keptBytes(), mid);
+}
+
+// On a known target the clear is owed until the first draw, and an opaque
+// first copy over the whole output is owed in its place, put only where the
+// opaque copies over it leave gaps: every frame still shows what SDL's own
+// clear and copies show (nothing drawn, a first copy that covers all, one
+// under a clip, a partial one, opaque copies with seams between them and a
+// blended one, the owed picture dropped from the kept ones, a fill first).
+TEST(BackendRendererScaled, TheOwedClearLeavesTheFramesAsSdlsClearDoes) {
+    const int W = 48, H = 32;
+    auto opaque = Texture::fromArgb(4, 4, std::vector<uint32_t>(16, 0xFF10C060));
+    auto soft = Texture::fromArgb(4, 4, std::vector<uint32_t>(16, 0x80FF0000));
+    std::vector<uint32_t> checks(16);
+    for (size_t i = 0; i < checks.size(); ++i) checks[i] = i % 3 ? 0xFF2030A0 : 0xFFE0E020;
+    auto other = Texture::fromArgb(4, 4, checks);
+    ASSERT_TRUE(opaque && soft && other);
+    struct Case {
+        const char* name;
+        std::function<void(SdlRenderer&)> draw;
+    };
+    const Case cases[] = {
+        {"nothing drawn", [](SdlRenderer&) {}},
+        {"an opaque copy over all, then a soft one",
+         [&](SdlRenderer& r) {
+             r.drawTexture(*opaque, Affine::translate(-3, -2), 60, 40);
+             r.drawTexture(*soft, Affine::translate(5, 5), 8, 8);
+         }},
+        {"an opaque copy over all inside a clip",
+         [&](SdlRenderer& r) {
+             r.pushClip(4, 4, 20, 20);
+             r.drawTexture(*opaque, Affine::translate(-3, -2), 60, 40);
+             r.popClip();
+         }},
+        {"an opaque copy over part", [&](SdlRenderer& r) { r.drawTexture(*opaque, Affine::translate(-3, -2), 30, 40); }},
+        {"opaque copies over an opaque one over all, leaving seams, then a soft one",
+         [&](SdlRenderer& r) {
+             r.drawTexture(*opaque, Affine::translate(-3, -2), 60, 40);
+             r.drawTexture(*other, Affine::translate(-1.6f, -0.7f), 14.4f, 12.3f);
+             r.drawTexture(*other, Affine::translate(12.9f, -0.7f), 14.4f, 12.3f);
+             r.drawTexture(*other, Affine::translate(27.3f, 11.7f), 14.4f, 12.3f);
+             r.drawTexture(*other, Affine::translate(40.f, 25.f), 14.4f, 12.3f); // over two edges
+             r.drawTexture(*soft, Affine::translate(10, 8), 8, 8);
+             r.drawTexture(*other, Affine::translate(2.f, 20.f), 14.4f, 12.3f); // after what blends
+         }},
+        {"the picture over all dropped from the kept ones while it is owed",
+         [&](SdlRenderer& r) {
+             r.setKeptBytesLimit(60 * 40 * 4 + 100);
+             r.drawTexture(*opaque, Affine::translate(-3, -2), 60, 40);
+             r.drawTexture(*other, Affine::translate(-1.6f, -0.7f), 14.4f, 12.3f);
+         }},
+        {"a fill first",
+         [&](SdlRenderer& r) {
+             r.fillRect(Affine::translate(2, 2), 10, 10, 0x3040FF, 0.5f);
+             r.drawTexture(*opaque, Affine::translate(-3, -2), 60, 40);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto sdls = softwareFrame(W, H, false, [&](SdlRenderer& r, SDL_Renderer*) { c.draw(r); });
+        const auto ours = softwareFrame(W, H, true, [&](SdlRenderer& r, SDL_Renderer*) { c.draw(r); });
+        EXPECT_EQ(differences(sdls, ours, W), "") << c.name;
+    }
 }

@@ -377,6 +377,8 @@ SdlRenderer::ScaledEntry* SdlRenderer::keep(const ScaledKey& key, ScaledEntry en
 }
 
 void SdlRenderer::freeScaled(ScaledEntry& e) {
+    // The picture still owed under the frame is put there before it goes.
+    if (underlay_ && e.surface == underlay_) settle();
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.surface) SDL_FreeSurface(e.surface);
     e.texture = nullptr;
@@ -401,6 +403,16 @@ void SdlRenderer::blitDirect(SDL_Surface* picture, const SDL_Rect& src, int x, i
     if (int dy = clip.y - y; dy > 0) { h -= dy; y += dy; sy += dy; }
     if (int dy = y + h - clip.y - clip.h; dy > 0) h -= dy;
     if (w <= 0 || h <= 0) return;
+    if (opaque && clearPending_ && !underlay_ && x <= 0 && y <= 0 && x + w >= target_->w && y + h >= target_->h) {
+        // Over the whole output: owed in place of the clear.
+        clearPending_ = false;
+        underlay_ = picture;
+        underlayX_ = x - sx;
+        underlayY_ = y - sy;
+        return;
+    }
+    if (opaque && underlay_) covered_.push_back(SDL_Rect{x, y, w, h});
+    else settle();
     for (int row = 0; row < h; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y + row) * target_->pitch) + x;
         const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
@@ -472,6 +484,7 @@ void SdlRenderer::drawKept(ScaledEntry& picture, int x, int y, uint32_t tint, ui
     SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
     SDL_SetTextureAlphaMod(tex, alpha);
     const SDL_Rect dst{x, y, whole.w, whole.h};
+    settle();
     SDL_RenderCopy(renderer_, tex, &whole, &dst);
 }
 
@@ -596,8 +609,56 @@ SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const
 
 void SdlRenderer::clear(uint32_t argb) {
     outputSize(outW_, outH_);
+    if (target_) {
+        // Filled when the first draw needs what lies under it; a first copy
+        // of opaque pixels over the whole output leaves the fill out.
+        SDL_RenderFlush(renderer_);
+        clearPending_ = true;
+        clearColour_ = argb;
+        underlay_ = nullptr; // the clear covers whatever was still owed
+        covered_.clear();
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24));
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::settle() {
+    if (clearPending_) {
+        clearPending_ = false;
+        // The whole output whatever the clip, as SDL's clear fills it.
+        for (int y = 0; y < target_->h; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y) * target_->pitch),
+                        target_->w, clearColour_);
+    }
+    if (!underlay_) return;
+    SDL_Surface* under = underlay_;
+    underlay_ = nullptr;
+    // Row by row, the columns no opaque copy covered come from the picture under them.
+    for (int y = 0; y < target_->h; ++y) {
+        rowSpans_.clear();
+        for (const SDL_Rect& r : covered_)
+            if (y >= r.y && y < r.y + r.h) rowSpans_.emplace_back(r.x, r.x + r.w);
+        std::sort(rowSpans_.begin(), rowSpans_.end());
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + size_t(y) * target_->pitch);
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(under->pixels) +
+                                                          size_t(y - underlayY_) * under->pitch) - underlayX_;
+        int x = 0;
+        auto copyTo = [&](int end) {
+            if (end > x) std::memcpy(d + x, s + x, size_t(end - x) * 4);
+        };
+        for (const auto& [from, to] : rowSpans_) {
+            copyTo(std::min(from, target_->w));
+            x = std::max(x, to);
+        }
+        copyTo(target_->w);
+    }
+    covered_.clear();
+}
+
+void SdlRenderer::finish() {
+    settle();
+    SDL_RenderFlush(renderer_);
 }
 
 void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float h, uint32_t tint, float alpha,
@@ -647,6 +708,7 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
             SDL_SetTextureColorMod(tex, uint8_t(tint >> 16), uint8_t(tint >> 8), uint8_t(tint));
             SDL_SetTextureAlphaMod(tex, toByte(alpha * 255.f));
             SDL_FRect dst{px, py, dw, dh};
+            settle();
             if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
             else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
             return;
@@ -668,11 +730,13 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
         if (m.determinant() >= 0) {
             SDL_FRect dst{px, py, dw, dh};
             SDL_FPoint centre{0, 0};
+            settle();
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
         } else {
             // Mirrored: local y runs against the rotated frame's down direction.
             SDL_FRect dst{px, py - dh, dw, dh};
             SDL_FPoint centre{0, dh};
+            settle();
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_FLIP_VERTICAL);
         }
         return;
@@ -694,6 +758,7 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
         v[i].tex_coord = SDL_FPoint{tu[i], tv[i]};
     }
     const int idx[6] = {0, 1, 2, 1, 3, 2};
+    settle();
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
@@ -743,6 +808,7 @@ void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<u
         m.apply(w, h, x1, y1);
         SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         SDL_SetRenderDrawColor(renderer_, uint8_t(rgb[0] >> 16), uint8_t(rgb[0] >> 8), uint8_t(rgb[0]), toByte(a[0] * 255.f));
+        settle();
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
@@ -754,6 +820,7 @@ void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<u
         v[i].tex_coord = SDL_FPoint{0, 0};
     }
     const int idx[6] = {0, 1, 2, 1, 3, 2};
+    settle();
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 

@@ -49,6 +49,8 @@ public:
     void outputSize(int& w, int& h) const;
 
     void clear(uint32_t argb);
+    // Puts every draw so far on the output (call before its pixels are read).
+    void finish();
     // Draws the texture's untrimmed picture scaled to w x h in local space
     // (the region placed inside its trim frame), transformed to output pixels
     // by m, multiplied by tint (0xRRGGBB) and alpha, optionally through a
@@ -200,6 +202,9 @@ private:
     // Marks a kept picture drawn in this frame.
     void touch(ScaledEntry& e);
     void freeScaled(ScaledEntry& e);
+    // Puts what is still owed on the output: the clear colour, or the
+    // opaque picture under everything outside the opaque copies drawn over it.
+    void settle();
     void applyClip();
     void noteCopy(const Texture& t, const Affine& m, float w, float h);
 
@@ -209,6 +214,15 @@ private:
     ScaledMap scaled_;
     std::list<ScaledKey> used_; // the kept pictures, the most recently drawn first
     size_t keptBytes_ = 0, keptLimit_ = kKeptBytesLimit;
+    bool clearPending_ = false;
+    uint32_t clearColour_ = 0;
+    // A first copy of opaque pixels over the whole output (the map's
+    // preview picture) is owed as well: the opaque copies over it are put on
+    // the output at once and only what they leave uncovered is taken from it.
+    SDL_Surface* underlay_ = nullptr;
+    int underlayX_ = 0, underlayY_ = 0; // where the picture's top left lies on the output
+    std::vector<SDL_Rect> covered_;     // the opaque copies drawn over it
+    std::vector<std::pair<int, int>> rowSpans_;
     std::vector<Clip> clips_;
     int purgeCountdown_ = 0;
     uint64_t frame_ = 0;
