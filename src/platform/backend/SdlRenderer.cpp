@@ -522,6 +522,8 @@ bool SdlRenderer::copyRotated(const Texture& t, const ColorMatrix* filter, const
         // picture itself, kept from its first to its last pixel that is not transparent.
         const int reach = int(std::ceil(std::hypot(double(iw), double(ih)) + std::fabs(cx) + std::fabs(cy))) + 2;
         const int side = 2 * reach + 1;
+        // A rotation too large to keep is left to SDL (its scratch would outweigh what is kept).
+        if (size_t(side) * size_t(side) * 4 > keptLimit_) return false;
         SDL_Surface* source = data->surface;
         SDL_Surface* filtered = filter ? filteredCopy(source, *filter) : nullptr;
         if (filter && !filtered) return false;
