@@ -26,6 +26,7 @@
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace client {
@@ -61,6 +62,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunRewardHallDialog", single<YunRewardHallDialog>},
     };
     return t;
 }
@@ -79,6 +81,7 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    YunRewardHallDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()
