@@ -37,7 +37,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (activities.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
-  and notice (guild.py); at entry the guild name table (types 0 then 2), a
+  and notice (guild.py); the guild warehouse (group 43) and the guild
+  window's boss, red-packet and bonfire calls for a guild's member
+  (guildbag.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
 - the battle teams (group 44) and the cross-server war's, honour's and
   castle's script answers, with the matching codes 63 and a short fight of
@@ -74,6 +76,7 @@ import packets
 import payment
 import quests
 import ranking
+import repeatables
 import trade
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
@@ -181,6 +184,7 @@ class World:
         self.chat_task = None
         self.trader = trade.Trader(self)
         self.payment = payment.Payment(self, self.cfg.get("payment"))
+        self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -249,6 +253,7 @@ class World:
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
+        sends.extend(self.repeatables.on_enter())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
@@ -321,6 +326,7 @@ class World:
         self.kills += 1
         sends.append((582, {"dwTempID": target.id, "change_type": 0, "curLifeState": 1}))
         sends.extend(self.quest.on_kill())
+        sends.extend(self.repeatables.on_kill(target.type_id))
         self.exp += self.cfg["exp"]
         sends.append((567, {"i64Exp": self.exp, "dwAdd": self.cfg["exp"]}))
         if self.exp >= self.cfg["max_exp"]:
@@ -438,7 +444,7 @@ class World:
             self.send([ranking.reply(fields)])
         elif number in (569, 10241) and conn is self.conn:
             self.send(self.chat.answer(number, fields))
-        elif number >> 8 == 42 and conn is self.conn:
+        elif number >> 8 in (42, 43) and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number == 1087 and (self.conn is None or self.conn.closed):
             # The catalogue is asked for as the map loads, before the stage-ready
@@ -453,9 +459,11 @@ class World:
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
-                       or self.battle.script(call) or self.activities.answer(call))
-            self.send([(2329, {"text": t}) for t in answers])
+            own = self.repeatables.on_call(call)
+            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
+                                                  or self.hall.answer(call) or self.battle.script(call)
+                                                  or self.guilds.script(call) or self.activities.answer(call))
+            self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):
         if self.chat_task is not None:
