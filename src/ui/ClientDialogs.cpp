@@ -13,6 +13,11 @@
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/expaddedialog.h"
+#include "ui/friend/addfriendsDialog.h"
+#include "ui/friend/friendsBeAddDialog.h"
+#include "ui/friend/newfriendsDialog.h"
+#include "ui/mail/mailDialog.h"
+#include "ui/team/TeammDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/minimap/minimapDialog.h"
@@ -61,6 +66,11 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"TeammDialog", single<TeammDialog>},
+        {"newfriendsDialog", single<newfriendsDialog>},
+        {"addfriendsDialog", single<addfriendsDialog>},
+        {"friendsBeAddDialog", single<friendsBeAddDialog>},
+        {"mailDialog", single<mailDialog>},
     };
     return t;
 }
@@ -79,6 +89,9 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    // The HUD hands the friend request to its tip and asks for the blacklist by name.
+    friendsBeAddDialog::registerMaker();
+    newfriendsDialog::registerMaker();
 }
 
 const std::vector<std::string>& clientDialogNames()

@@ -25,6 +25,7 @@
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/friend/newfriendsDialog.h"
 #include "ui/team/TeammDialog.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/treasure/treasureData.h"
@@ -193,7 +194,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
             me->m_nGroupType = stUserSettingsEndecoder::settinginfo.boBlockTeaminvited() ? 1 : 2;
             TeammDialog::sendGroupTypeset(me->m_nGroupType);
         }
-        StandInCalls::note("newfriendsDialog.sendQuestBlackLstMsg");
+        newfriendsDialog::sendQuestBlackLstMsg();
         setcomingsoon(level());
         if (level() > 55) {
             panel(302)->setVisible(true);
