@@ -185,6 +185,9 @@ TEST_F(TeamWindow, NearbyPagesListTeamsOnceAndPlayersWithTheirButtons)
     d.getTab(TeammDialog::TAB)->setSelectIndex(2);
     ASSERT_EQ(d.rowCells().size(), 1u);
     row = d.rowCells()[0];
+    ASSERT_TRUE(d.getTouchSheet(TeammDialog::PLAYER_ROWS));
+    EXPECT_TRUE(row->isInside(d.getTouchSheet(TeammDialog::PLAYER_ROWS).get()));
+    EXPECT_TRUE(row->visible());
     EXPECT_EQ(bits::find<VzLabel>(*row, 107)->text(), bits::text("system", 223)) << "no guild";
     EXPECT_EQ(bits::find<VzPanel>(*row, 157)->getImageURL(), "teamicon_4");
     bits::find<VzButton>(*row, 140)->onClick();

@@ -6,7 +6,8 @@ invitation (10250 naming it): the world answers with the team information
 friend list, blacklist and enemies (10/1) are kept here: an add (10/3) puts
 the name on its list and is answered 10/4 code 0, a delete (10/10) takes it
 off and is answered 10/11 code 0, an agreed friend request (10/6) adds the
-requester. Recommendations (10/39) are three players. A few seconds after
+requester; an added friend opens the add-friend window (its recommendations,
+10/39, are three players). A few seconds after
 entry a friend request (10/5) arrives and the new-mail count (8/4) says two.
 The mailbox holds two mails, one with an item: the list (8/1), a mail's
 detail (8/3), taking its item (8/7: the result 8/12 and the item in the
@@ -79,7 +80,11 @@ class Social:
             kind, name = f.get("btType", 0), f.get("szName", "")
             if kind in (0, 1) and name and all(e["szName"] != name for e in self.lists[kind]):
                 self.lists[kind].append(_relation(name))
-            return [(2564, {"btErrorCode": 0 if name else 3, "btType": kind, "szName": name})]
+            answers = [(2564, {"btErrorCode": 0 if name else 3, "btType": kind, "szName": name})]
+            if name and kind == 0:
+                # As the game's scripts do after a friend is added: more to add.
+                answers.append((2329, {"text": "opendialog`addfriendsDialog"}))
+            return answers
         if number == 2566:
             if f.get("boAgree") and f.get("szName"):
                 self.lists[0].append(_relation(f["szName"], 33, 2, 1))

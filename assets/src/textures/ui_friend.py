@@ -68,8 +68,9 @@ def draw(out):
     drawing.line(mark, 7, 15, 13, 22, 3, (120, 230, 90, 255))
     drawing.line(mark, 13, 22, 24, 8, 3, (120, 230, 90, 255))
     save(mark, out, "team_mark_1")
+    # Only a frame: the mark may be drawn below it.
     box = drawing.canvas(30, 30)
-    drawing.rounded_rect(box, 1, 1, 28, 28, 5, (30, 24, 20, 255), GOLD, 2)
+    drawing.outline_rect(box, 2, 2, 26, 26, GOLD, 2)
     save(box, out, "team_box_1")
     for job in (1, 2, 3):
         for sex in (1, 2):
