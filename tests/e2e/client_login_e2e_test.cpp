@@ -418,7 +418,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
         for (int x = npc->m_nMapX + 6; x <= npc->m_nMapX + 9 && !target; ++x)
             if (map.checkcanwalkxy(x, y) && onMap(map.cellToStage(x, y))) target = {x, y};
     ASSERT_TRUE(target);
-    const auto [tx, ty] = *target;
+    const int tx = target->first, ty = target->second;
     advance(400); // past the touch's debounce
     tap(map.cellToStage(tx, ty));
     ASSERT_TRUE(walkUntil([&] { return me.m_nMapX == tx && me.m_nMapY == ty && me.nState() == enumCreature::STATE_STAND; }))
