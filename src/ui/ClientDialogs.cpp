@@ -31,6 +31,7 @@
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace client {
@@ -66,6 +67,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunRewardHallDialog", single<YunRewardHallDialog>},
         {"TeammDialog", single<TeammDialog>},
         {"newfriendsDialog", single<newfriendsDialog>},
         {"addfriendsDialog", single<addfriendsDialog>},
@@ -89,6 +91,7 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    YunRewardHallDialog::registerCalls();
     // The HUD hands the friend request to its tip and asks for the blacklist by name.
     friendsBeAddDialog::registerMaker();
     newfriendsDialog::registerMaker();
