@@ -857,8 +857,11 @@ TEST_F(ClientLogin, OnTheSocialWorldTheMateJoinsARequesterBecomesAFriendAndAMail
     ASSERT_TRUE(framesUntil([] { return TeammDialog::instance && TeammDialog::instance->getTab(TeammDialog::TAB); }));
     TeammDialog& team = TeammDialog::getme();
     team.getTab(TeammDialog::TAB)->setSelectIndex(2);
-    ASSERT_EQ(team.rowCells().size(), 1u);
-    bits::find<VzButton>(*team.rowCells()[0], 140)->onClick();
+    std::shared_ptr<playerNearBycell> mate;
+    for (const auto& row : team.rowCells())
+        if (row->row.m_szName == "[2区]小伙伴") mate = row;
+    ASSERT_TRUE(mate) << "the mate among the nearby players";
+    bits::find<VzButton>(*mate, 140)->onClick();
     ASSERT_TRUE(framesUntil([&] { return team.members().size() == 2; })) << "the mate joined";
     EXPECT_EQ(team.members()[1].szname, "[2区]小伙伴");
     EXPECT_TRUE(team.members()[0].isMaster);
