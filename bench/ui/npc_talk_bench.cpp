@@ -35,8 +35,10 @@ void BM_TalkDocument(benchmark::State& state)
     double parseNs = 0, readNs = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        pugi::xml_document x;
-        benchmark::DoNotOptimize(x.load_buffer(doc.data(), doc.size(), pugi::parse_default, pugi::encoding_utf8));
+        {
+            pugi::xml_document x;
+            benchmark::DoNotOptimize(x.load_buffer(doc.data(), doc.size(), pugi::parse_default, pugi::encoding_utf8));
+        }
         const auto t1 = std::chrono::steady_clock::now();
         NpcTalkDocument t = NpcTalkDocument::read(doc);
         benchmark::DoNotOptimize(t);

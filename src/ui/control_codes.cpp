@@ -19,6 +19,7 @@
 #include "ui/bag.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/hud/HudDialogs.h"
@@ -250,6 +251,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         auto& log = myguildTemData::myguildHBGetinfos;
         if (log.size() >= 60) log.pop_front();
         log.push_back(e);
+        if (guildDialog::shownNow()) guildDialog::instance->showinfohbInfos();
         break;
     }
     case 18:

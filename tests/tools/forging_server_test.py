@@ -63,6 +63,18 @@ class ForgingServerTest(unittest.TestCase):
         self.f.on_call("shengjifuben_tongguanjianglilingqu(FBInfoDialog`1)")
         self.assertEqual(self.texts(), ["opendialog`FBInfoDialog`1"], "other kinds claim only")
 
+    def test_score_track_upgrades_while_the_score_covers_the_need(self):
+        self.f.on_call("shuxingxitong_minabandakai(bossChallengeDialog`4,8)")
+        self.assertEqual(self.texts(), ["opendialog`bossChallengeDialog`4+11+1200+900+36"])
+        self.f.on_call("shuxingxitong_shengji(bossChallengeDialog`5,8)")
+        self.assertEqual(self.texts(), ["opendialog`bossChallengeDialog`4+11+1200+900+36"], "short: the state again")
+        self.f.on_call("BOSSJiFenDuiHuan(bossChallengeDialog`7)")
+        self.assertEqual(self.texts(), ["opendialog`bossChallengeDialog`7"])
+        self.f.on_call("shuxingxitong_shengji(bossChallengeDialog`5,8)")
+        self.assertEqual(self.texts(), ["opendialog`bossChallengeDialog`5+12+1300+200+36"])
+        self.f.on_call("OpenBossJiFenView(bossChallengeDialog`6)")
+        self.assertEqual(self.texts(), ["opendialog`bossChallengeDialog`6+12+11+500+1+次"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -559,13 +559,19 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.showitempanel(sword, 3, nullptr, 0, 100, 100, false, 1);
     EXPECT_TRUE(tip.buttonsVisible()) << "a guild mode shows its row without the show-buttons flag";
     EXPECT_TRUE(tip.shownButtons().empty());
+    std::vector<std::pair<int, Bytes>> sent;
+    Struct::sendObserver = [&sent](const Struct& m) {
+        if (m.cmd() == 11009 || m.cmd() == 11013) sent.emplace_back(m.cmd(), m.GetData());
+    };
     tip.press(itemshowpanel::BTN_GUILD_DONATE);
     guildDialog::getme().setVisible(true);
     tip.press(itemshowpanel::BTN_GUILD_EXCHANGE);
-    EXPECT_TRUE(guildDialog::getme().events.empty()) << "closed dialog, or the other mode's button: nothing";
+    EXPECT_TRUE(sent.empty()) << "closed dialog, or the other mode's button: nothing";
     tip.press(itemshowpanel::BTN_GUILD_DONATE);
-    ASSERT_EQ(guildDialog::getme().events.size(), 1u);
-    EXPECT_EQ(guildDialog::getme().events[0], (std::pair<std::string, std::string>{"TIPSEVENTGUILD2#FUCK", "41"}));
+    Struct::sendObserver = nullptr;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 11009) << "the donation request, with the item's own id bytes";
+    EXPECT_EQ(Bytes(sent[0].second.begin() + 8, sent[0].second.begin() + 16), Bytes(sword.i64ItemID.begin(), sword.i64ItemID.end()));
 
     // A forging slot hands the equipment over instead of showing a tooltip.
     forgingDialog::getme();

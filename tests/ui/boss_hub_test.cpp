@@ -46,6 +46,16 @@ protected:
                 {std::vector{N(A), N(3001), N(3001), N(1), N(2), T("魔窟"), N(10), N(3600), N(100), N(230), R(1.2)},
                  std::vector{N(B), N(2001), N(2001), N(5), N(6), T("魔殿"), N(10), N(7200), N(0), N(0), R(2)},
                  std::vector{N(C), N(1001), N(1001), N(7), N(8), T("狼穴"), N(11), N(1800), E, E, R(0)}});
+        // Ten pages of the score track; node n's attributes name its level.
+        w.generatedTable("clientdb_boss_score_tbl",
+                         {ICol("id"), ICol("type"), TCol("name"), TCol("zhan"), TCol("fa"), TCol("dao"), TCol("uilocal")}, 120,
+                         [](size_t i) -> BdfTestWriter::Row {
+                             const int id = int(i) + 1;
+                             const std::string n = std::to_string(id);
+                             return std::vector{N(id), N((id - 1) / 12 + 1), T(id % 12 == 1 ? "page" + n : ""),
+                                                T(n + "#1-" + n + "#2-2#3-3#4-4#5-5"), T("0#0-0#0-0#0-0#0-0#0-0"),
+                                                T("0#0-0#0-0#0-0#0-0#0-0"), T(std::to_string(((id - 1) % 12) * 40) + "#7")};
+                         });
         w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), TCol("namecolor")},
                 {std::vector{N(18), T("召唤令"), T("4")}, std::vector{N(19), T("刷新令"), T("5")},
                  std::vector{N(27), T("幸运符"), T("3")}});
@@ -298,6 +308,123 @@ TEST_F(BossHub, OpenersAndTheSecondPersonalBossOfTheBossQuest)
     bossChallengeDialog::instance->Close();
     EXPECT_TRUE(bossChallengeDialog::requestOnBuild);
     hud().m_cQuestPanel.MainquestID = 0;
+}
+
+TEST_F(BossHub, TheScoreTabIsLockedUntilItsFeatureOpens)
+{
+    hud().openBtnindexLst = {"8"};
+    bossChallengeDialog& d = open();
+    EXPECT_FALSE(d.getButton(14)->visible());
+    EXPECT_TRUE(d.getButton(15)->visible());
+    d.tapLocked();
+    EXPECT_NE(centreTip().find(bits::text("system", 35)), std::string::npos);
+    d.Close();
+    hud().openBtnindexLst = {"9"};
+    bossChallengeDialog& again = open();
+    EXPECT_TRUE(again.getButton(14)->visible());
+    EXPECT_FALSE(again.getButton(15)->visible());
+}
+
+TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
+{
+    hud().openBtnindexLst = {"9"};
+    me->m_nJob = 1;
+    me->m_nLevel = 100;
+    bossChallengeDialog& d = open();
+    d.OnScriptMsg({"3+" + std::to_string(C) + "=0=1001"});
+    sent.clear();
+    d.selectScore();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_minabandakai(bossChallengeDialog`4,8)",
+                                                 "OpenBossJiFenView(bossChallengeDialog`6)"}));
+    EXPECT_TRUE(d.getPanel(60)->visible());
+    EXPECT_FALSE(d.getPanel(20)->visible());
+    EXPECT_TRUE(d.getLabel(75)->visible()) << "level 100 sees the note";
+    EXPECT_FALSE(d.getButton(81)->visible());
+    EXPECT_EQ(d.getLabel(76)->text(), "100");
+    EXPECT_EQ(d.getLabel(77)->text(), "99");
+
+    auto states = [&d] {
+        std::vector<int> out;
+        for (const auto& n : d.nodes()) out.push_back(n.state);
+        return out;
+    };
+    // Level 12 of 120: the second page, its first node next; have equal to need is enough.
+    d.OnScriptMsg({"4+12+300+300+120"});
+    EXPECT_EQ(d.scorePage(), 1);
+    ASSERT_EQ(d.nodes().size(), 12u);
+    EXPECT_EQ(d.nodes()[0].id, 13);
+    EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveEnough);
+    EXPECT_EQ(d.getLabel(66)->text(), "12") << "the attributes of level 12 for job 1";
+    EXPECT_EQ(d.getLabel(67)->text(), "1-12");
+    EXPECT_EQ(d.getLabel(63)->text(), "page13");
+    sent.clear();
+    d.tapNode(14);
+    d.tapNode(13);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(bossChallengeDialog`5,8)"}));
+    d.pageLeft();
+    EXPECT_EQ(d.scorePage(), 0);
+    EXPECT_EQ(states(), std::vector<int>(12, 1)) << "the first page all reached";
+    d.OnScriptMsg({"5+12+300+299+120"});
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveShort);
+
+    // Level 120 of 120: the last page all reached, taps do nothing, the right arrow says it is the last.
+    d.OnScriptMsg({"4+120+0+0+120"});
+    EXPECT_EQ(d.scorePage(), 9);
+    EXPECT_EQ(states(), std::vector<int>(12, 1));
+    sent.clear();
+    for (int id : {120, 121}) d.tapNode(id);
+    EXPECT_TRUE(calls().empty());
+    d.pageRight();
+    EXPECT_NE(centreTip().find(bits::text("system", 37)), std::string::npos);
+    // Level 30: page 2 is the last reachable one, later pages exist.
+    d.OnScriptMsg({"4+30+0+0+120"});
+    EXPECT_EQ(d.scorePage(), 2);
+    d.pageRight();
+    EXPECT_NE(centreTip().find(bits::text("system", 36)), std::string::npos);
+
+    // A track shorter than a page, and one whose last page is not full.
+    struct Case {
+        const char* state;
+        int page;
+        size_t nodes;
+        int pages;
+    };
+    for (const Case& c : {Case{"4+3+10+5+8", 0, 8, 1}, Case{"4+0+10+5+0", 0, 0, 0}, Case{"4+24+1+1+30", 2, 6, 3},
+                          Case{"4+30+1+1+30", 2, 6, 3}}) {
+        d.OnScriptMsg({c.state});
+        EXPECT_EQ(d.scorePage(), c.page) << c.state;
+        EXPECT_EQ(d.nodes().size(), c.nodes) << c.state;
+        EXPECT_EQ(d.scorePages(), c.pages) << c.state;
+    }
+    sent.clear();
+    d.tapNode(31);
+    EXPECT_TRUE(calls().empty()) << "the track ends at its maximum";
+
+    // The exchange section.
+    d.OnScriptMsg({"6+150+149+500+0+x"});
+    EXPECT_EQ(d.getLabel(79)->text(), "0");
+    d.exchange();
+    EXPECT_NE(centreTip().find(bits::text("bosschallengsys", 1)), std::string::npos);
+    d.OnScriptMsg({"6+150+149+500+2+x"});
+    sent.clear();
+    d.exchange();
+    d.OnScriptMsg({"7"});
+    EXPECT_EQ(calls(), (std::vector<std::string>{"BOSSJiFenDuiHuan(bossChallengeDialog`7)", "OpenBossJiFenView(bossChallengeDialog`6)",
+                                                 "shuxingxitong_minabandakai(bossChallengeDialog`4,8)"}));
+
+    // The boss tab in force is still live: its answer rebuilds the hidden list.
+    d.OnScriptMsg({"3+" + std::to_string(A) + "=0=3001"});
+    EXPECT_EQ(rows(d), (std::vector<int>{A}));
+    EXPECT_FALSE(d.getPanel(20)->visible());
+    for (const char* bad : {"4+x+1+1+1", "4+1+1", "5+-3+1+1+1", "6"}) EXPECT_NO_FATAL_FAILURE(d.OnScriptMsg({bad})) << bad;
+
+    d.Close();
+    me->m_nLevel = 101;
+    bossChallengeDialog& again = open();
+    again.selectScore();
+    EXPECT_FALSE(again.getLabel(75)->visible());
+    EXPECT_TRUE(again.getButton(81)->visible());
 }
 
 TEST_F(BossHub, QuickBuyRowsBuyWithYuanbaoOnly)

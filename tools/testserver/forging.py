@@ -43,6 +43,7 @@ class Forging:
         self.kind = "rcfb"
         self.clock = clock
         self.start = clock()
+        self.score = {"level": 11, "have": 900, "exchanges": 2}
 
     def _find(self, sid):
         """(item id, [base, count, cell], position) of the item with the script id."""
@@ -143,6 +144,9 @@ class Forging:
             entries = "".join("+%d=%d=%d" % (m, max(s - gone, 0), r) for m, s, r in BOSSES)
             self._reply([], "opendialog`bossChallengeDialog`3" + entries)
             return True
+        if args in ("bossChallengeDialog`4,8", "bossChallengeDialog`5,8", "bossChallengeDialog`6", "bossChallengeDialog`7"):
+            self._reply([], *self._score(name))
+            return True
         if name == "ruchangfuben_shuju" and len(parts) == 3 and parts[0] == "bossChallengeDialog`2":
             used, need = PERSONAL.get(int(parts[1]) if parts[1].isdigit() else 0, (0, 0))
             self._reply([], "opendialog`bossChallengeDialog`2+0+%d+3+%d" % (used, need))
@@ -151,6 +155,23 @@ class Forging:
             self._reply([], "opendialog`control`40")
             return True
         return False
+
+    def _score(self, name):
+        sc = self.score
+        need = 100 * (sc["level"] + 1)
+        if name == "shuxingxitong_shengji" and sc["level"] < 36 and sc["have"] >= need:
+            sc["have"] -= need
+            sc["level"] += 1
+            need = 100 * (sc["level"] + 1)
+            return ["opendialog`bossChallengeDialog`5+%d+%d+%d+36" % (sc["level"], need, sc["have"])]
+        if name == "OpenBossJiFenView":
+            return ["opendialog`bossChallengeDialog`6+%d+%d+500+%d+次" % (sc["level"], sc["level"] - 1, sc["exchanges"])]
+        if name == "BOSSJiFenDuiHuan":
+            if sc["exchanges"] > 0:
+                sc["exchanges"] -= 1
+                sc["have"] += 500
+            return ["opendialog`bossChallengeDialog`7"]
+        return ["opendialog`bossChallengeDialog`4+%d+%d+%d+36" % (sc["level"], need, sc["have"])]
 
     def _win(self):
         self._reply([], "opendialog`control`2+0+0+0+20")

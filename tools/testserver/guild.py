@@ -9,7 +9,13 @@ details, its eleven members (the player, who leads, among them), changes their
 powers, answers two join requests and saves the notice. At entry the name
 table comes in two parts (types 0 and 2), a guild member stands in sight and
 one invitation (42/65) and the bonfire icon (the HUD's code 36) wait.
+
+With the world's "guild_member" set the player already leads a guild at
+entry (the look update carries its id), and its warehouse, boss, red packets
+and bonfire answer (guildbag.py).
 """
+
+import guildbag
 
 NAMES = ["龙腾", "凤舞", "天下会", "逍遥阁", "战神殿", "青云门", "烈焰堂", "霸王盟", "星辰阁", "沧海", "听雨楼", "赤焰"]
 MEMBERS = ["[3区]赵逍遥", "钱无双", "[12区]孙傲天", "李凌云", "周清风", "吴明月", "郑飞雪", "王惊鸿", "冯长歌", "陈问天"]
@@ -37,6 +43,7 @@ class Guilds:
         self.members = []
         self.joiners = [{"szName": "[5区]新人甲", "btSex": 0, "btJob": 2, "dwLevel": 35},
                         {"szName": "新人乙", "btSex": 1, "btJob": 3, "dwLevel": 28}]
+        self.bag = guildbag.GuildBag(world, self)
 
     # ---- entry -------------------------------------------------------
 
@@ -54,12 +61,30 @@ class Guilds:
                 (573, player),
                 (10817, {"btAgree": 0, "szName": "[3区]Tom", "szGuildName": NAMES[1]}),
                 # The guild bonfire is lit: the HUD shows its icon to a player who does not lead.
-                (2329, {"text": "opendialog`control`36"})]
+                (2329, {"text": "opendialog`control`36"})] + self._member_entry()
+
+    def _member_entry(self):
+        """The player's own guild at entry, when the world says it leads one."""
+        if not self.world.cfg.get("guild_member") or self.own:
+            return []
+        founded = self._m10753({"szGuildName": "龙门客栈", "btOPType": 0})
+        self.own["level"] = 3
+        return founded[1:] + self.bag.on_enter()
+
+    def own_id(self):
+        """The id of the guild the player leads, 0 without one."""
+        return self.own["id"] if self.own else 0
+
+    def script(self, call):
+        """Answers to the guild window's script calls (only for a guild's member)."""
+        return self.bag.call(call) if self.own else []
 
     # ---- requests ----------------------------------------------------
 
     def answer(self, number, f):
-        """The replies to one request of group 42, [(number, fields), ...]."""
+        """The replies to one request of group 42 or 43, [(number, fields), ...]."""
+        if number >> 8 == 43:
+            return self.bag.answer(number, f) if self.own else []
         handler = getattr(self, "_m%d" % number, None)
         return handler(f) if handler else []
 

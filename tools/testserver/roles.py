@@ -104,8 +104,12 @@ class RoleBook:
 
         elif number == 521 and self.entered in self.looks:
             look = self.looks[self.entered]
+            # The look keeps the guild the world's player leads (the world answers first).
+            world = getattr(self.server, "world", None)
+            clan = world.guilds.own_id() if world is not None else 0
             self.send(conn, [(552, {"dwTmpId": self.cfg["player"], "crettype": 1, "feature": {
-                "btCretType": 1, "Feature": {"job": look.get("job", 1), "sex": look.get("sex", 1)}}})])
+                "btCretType": 1, "dwClanId": clan, "btClanMaster": 3 if clan else 0,
+                "Feature": {"job": look.get("job", 1), "sex": look.get("sex", 1)}}})])
 
     def _create(self, conn, fields):
         info = fields.get("playerinfo") or {}

@@ -35,7 +35,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   with its codes 21 and 27 at entry (hall.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
-  and notice (guild.py); at entry the guild name table (types 0 then 2), a
+  and notice (guild.py); the guild warehouse (group 43) and the guild
+  window's boss, red-packet and bonfire calls for a guild's member
+  (guildbag.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
 - the battle teams (group 44) and the cross-server war's, honour's and
   castle's script answers, with the matching codes 63 and a short fight of
@@ -446,7 +448,7 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 in (8, 10, 40) and conn is self.conn and self.cfg.get("social"):
             self.send(self.social.answer(number, fields))
-        elif number >> 8 == 42 and conn is self.conn:
+        elif number >> 8 in (42, 43) and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number == 1087 and (self.conn is None or self.conn.closed):
             # The catalogue is asked for as the map loads, before the stage-ready
@@ -462,7 +464,7 @@ class World:
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
-                       or self.battle.script(call))
+                       or self.battle.script(call) or self.guilds.script(call))
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):

@@ -60,6 +60,13 @@ def arrow(left):
     return img
 
 
+def score_node(k):
+    """Where node k of a score page stands: two rows of six, the second going back."""
+    row, col = divmod(k, 6)
+    x = 50 + (col if row == 0 else 5 - col) * 90
+    return x, 90 + row * 190 + (20 if col % 2 else 0)
+
+
 def draw(out):
     save(drawing.rounded_panel(64, 64, 18, (28, 22, 18, 250), GOLD, 3), out, "forge_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "forge_panel_scale9")
@@ -87,6 +94,40 @@ def draw(out):
         drawing.circle(img, 14, 14, 12, colour)
         save(img, out, name + "_1")
     save(drawing.rounded_panel(48, 48, 10, (90, 60, 20, 220), (255, 220, 120, 255), 2), out, "fb_glow_scale9")
+    # The boss score page: a page picture per page (a winding road over a
+    # tinted ground), the node, the glow of reached nodes and of the next one,
+    # the page arrows and the drawer's toggle.
+    for page, tint in enumerate(((60, 45, 30), (40, 50, 70), (60, 35, 55)), start=1):
+        img = drawing.rounded_panel(600, 442, 14, tint + (255,), GOLD, 2)
+        for k in range(11):
+            x0, y0 = score_node(k)
+            x1, y1 = score_node(k + 1)
+            drawing.line(img, x0 + 30, y0 + 30, x1 + 30, y1 + 30, 10, (150, 120, 70, 255))
+        save(img, out, "boss_op%d_1" % page)
+    node = drawing.canvas(61, 61)
+    drawing.circle(node, 30, 30, 26, GOLD)
+    drawing.circle(node, 30, 30, 20, (70, 55, 40, 255))
+    save(node, out, "boss_pointtex1_1")
+    for f in range(1, 11):
+        pulse = 0.5 + 0.5 * math.sin(f / 10 * 2 * math.pi)
+        img = drawing.canvas(76, 76)
+        drawing.circle(img, 38, 38, 30, (255, 200, 60, int(120 + 100 * pulse)))
+        drawing.circle(img, 38, 38, 18, (255, 240, 180, 255))
+        save(img, out, "boss_mc_%d" % f)
+        img = drawing.canvas(109, 110)
+        for k in range(8):
+            a = (f / 10 + k / 8) * 2 * math.pi
+            drawing.circle(img, 54 + 40 * math.cos(a), 55 + 40 * math.sin(a), 6, (120, 230, 255, int(150 + 100 * pulse)))
+        save(img, out, "boss_mc1_%d" % f)
+    for name, left, lit in (("boss_arrowBtn_left", True, True), ("boss_arrowBtnG_left", True, False),
+                            ("boss_arrowBtn_right", False, True)):
+        img = drawing.rounded_panel(40, 80, 8, (60, 45, 30, 240), GOLD if lit else (110, 100, 90, 255), 2)
+        for dy in range(-14, 15):
+            half = 14 - abs(dy)
+            x = 30 - half if left else 10
+            drawing.fill_rect(img, x, 40 + dy, half, 1, (255, 230, 170, 255) if lit else (120, 110, 100, 255))
+        save(img, out, name + "_1")
+    button(50, 30, (70, 55, 40, 255), out, "boss_toggle")
     # The certain-success box and the soul bars, in this atlas as well.
     for idx, ticked in (("1", False), ("11", False), ("21", True), ("31", True)):
         img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)

@@ -1,7 +1,8 @@
 """The pictures of the guild windows: the window and panel frames, rows and
 their highlight, tab buttons, wide and small buttons, the paging arrows
 (active and greyed), the head pictures guild_0 .. guild_5 (job and sex), and
-the notice frame."""
+the notice frame, the warehouse slot, the filter switches (on and off), the
+drop-down arrow and the four frames of the guild boss."""
 
 import os
 
@@ -31,6 +32,20 @@ def head(job, sex):
     return img
 
 
+def boss(frame):
+    """A horned demon that bobs over four frames."""
+    img = drawing.canvas(160, 160)
+    dy = (0, 3, 6, 3)[frame]
+    body = (150, 40, 40, 255)
+    drawing.circle(img, 80, 96 + dy, 46, body)
+    drawing.circle(img, 80, 58 + dy, 30, (170, 50, 45, 255))
+    for side in (-1, 1):
+        drawing.line(img, 80 + side * 18, 38 + dy, 80 + side * 34, 10 + dy, 6, (230, 220, 190, 255))
+        drawing.circle(img, 80 + side * 11, 56 + dy, 5, (255, 220, 60, 255))
+    drawing.fill_rect(img, 66, 72 + dy, 28, 5, (40, 10, 10, 255))
+    return img
+
+
 def draw(out):
     save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 255), GOLD, 3), out, "guild_dialog_scale9")
     save(drawing.rounded_panel(48, 48, 12, (20, 16, 14, 245), GOLD, 2), out, "guild_panel_scale9")
@@ -53,3 +68,19 @@ def draw(out):
     for job in range(3):
         for sex in range(2):
             save(head(job, sex), out, "guild_%d_1" % (job * 2 + sex))
+    # The warehouse slot and the filter switches.
+    save(drawing.rounded_panel(82, 82, 8, (34, 28, 24, 255), (120, 100, 70, 255), 2), out, "guild_tex_h_1")
+    for name, tick in (("guild_check_on_1", True), ("guild_check_off_1", False)):
+        img = drawing.canvas(44, 44)
+        drawing.rounded_rect(img, 4, 4, 36, 36, 6, (20, 16, 14, 255), GOLD, 2)
+        if tick:
+            drawing.line(img, 11, 22, 19, 31, 4, (120, 230, 110, 255))
+            drawing.line(img, 19, 31, 33, 13, 4, (120, 230, 110, 255))
+        save(img, out, name)
+    arrow = drawing.canvas(44, 44)
+    drawing.rounded_rect(arrow, 2, 2, 40, 40, 8, (110, 70, 30, 255), GOLD, 2)
+    for k in range(10):
+        drawing.fill_rect(arrow, 12 + k, 16 + k, 20 - 2 * k, 1, (255, 240, 200, 255))
+    save(arrow, out, "guild_drop_1")
+    for f in range(4):
+        save(boss(f), out, "guild_boss_%d" % (f + 1))

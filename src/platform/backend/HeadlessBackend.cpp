@@ -59,7 +59,7 @@ void HeadlessBackend::draw() {
     stageRenderer_->draw(runtime_.stage());
     // The entry being edited lies over the stage, as in the window.
     if (drawnEntries_) drawnEntries_->draw(*renderer_, runtime_.nowMs());
-    SDL_RenderFlush(sdl_);
+    renderer_->finish();
 }
 
 uint32_t HeadlessBackend::pixel(int x, int y) const {

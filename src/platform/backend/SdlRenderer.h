@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     void outputSize(int& w, int& h) const;
 
     void clear(uint32_t argb);
+    // Puts every draw so far on the output (call before its pixels are read).
+    void finish();
     // Draws the texture's untrimmed picture scaled to w x h in local space
     // (the region placed inside its trim frame), transformed to output pixels
     // by m, multiplied by tint (0xRRGGBB) and alpha, optionally through a
@@ -80,6 +83,11 @@ public:
     void purge();
     size_t cachedTextures() const { return cache_.size(); }
     size_t scaledPictures() const { return scaled_.size(); }
+    // The pixels kept in scaled, mirrored and rotated pictures, in bytes, and
+    // the most they may take: past it the pictures drawn longest ago go.
+    size_t keptBytes() const { return keptBytes_; }
+    void setKeptBytesLimit(size_t bytes) { keptLimit_ = bytes; }
+    static constexpr size_t kKeptBytesLimit = size_t(256) << 20;
     bool software() const { return software_; }
 
     // One picture copy that reaches the output: its page, the rectangle taken
@@ -119,22 +127,28 @@ private:
         bool empty;
     };
 
-    // A picture scaled once to a size and kept while it is drawn at that size.
+    // A picture scaled once to a size (or rotated by an angle) and kept while
+    // it is drawn so. A rotated one keeps SDL's own rotation exactly: the
+    // float size, angle and centre it was asked with (bit for bit).
     struct ScaledKey {
         uint64_t id, filter;
         uint32_t version;
         int sx, sy, sw, sh, dw, dh;
         uint8_t flip;
         bool smooth;
+        uint64_t angle = 0;                  // the rotation's double, 0 when not rotated
+        uint32_t fw = 0, fh = 0, cx = 0, cy = 0; // its float size and centre
         bool operator==(const ScaledKey& o) const {
             return id == o.id && filter == o.filter && version == o.version && sx == o.sx && sy == o.sy && sw == o.sw &&
-                   sh == o.sh && dw == o.dw && dh == o.dh && flip == o.flip && smooth == o.smooth;
+                   sh == o.sh && dw == o.dw && dh == o.dh && flip == o.flip && smooth == o.smooth && angle == o.angle &&
+                   fw == o.fw && fh == o.fh && cx == o.cx && cy == o.cy;
         }
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& k) const {
-            uint64_t h = k.id * 0x9E3779B97F4A7C15ull ^ k.filter;
-            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, int(k.flip) * 2 + (k.smooth ? 1 : 0), int(k.version)})
+            uint64_t h = k.id * 0x9E3779B97F4A7C15ull ^ k.filter ^ k.angle;
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, int(k.flip) * 2 + (k.smooth ? 1 : 0), int(k.version),
+                          int(k.fw), int(k.fh), int(k.cx), int(k.cy)})
                 h = (h ^ uint64_t(uint32_t(v))) * 1099511628211ull;
             return size_t(h);
         }
@@ -148,6 +162,10 @@ private:
         // Per row, the columns from the first to past the last pixel that is
         // not transparent (a transparent pixel changes nothing it is blended on).
         std::vector<std::pair<uint16_t, uint16_t>> spans;
+        // A rotated picture: where its top left lands from the copy's whole-pixel corner.
+        int ox = 0, oy = 0;
+        // Its place in the list of kept pictures by last use.
+        std::list<ScaledKey>::iterator used;
     };
 
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data, const ColorMatrix* filter, bool smooth);
@@ -160,22 +178,51 @@ private:
                     int flip, uint32_t tint, uint8_t alpha);
     // The current clip in output pixels (the whole output without one).
     SDL_Rect clipBounds() const;
-    // True when a copy with this tint and alpha can be put on the target directly.
-    bool direct(uint32_t tint, uint8_t alpha) const {
-        return target_ && !additive_ && alpha == 255 && (tint & 0xFFFFFF) == 0xFFFFFF;
-    }
+    // True when copies can be put on the target directly (blended normally;
+    // a tint or an alpha of their own is applied there too, as SDL's blit does).
+    bool onTarget() const { return target_ && !additive_; }
+    static uint32_t modulation(uint32_t tint, uint8_t alpha) { return uint32_t(alpha) << 24 | (tint & 0xFFFFFF); }
     // Blends (or, opaque, copies) the region src of an ARGB8888 picture onto
     // the target at (x, y), cut by the clip, after what SDL has queued.
+    // mod: the colour and alpha factors (0xFFFFFFFF: none).
     void blitDirect(SDL_Surface* picture, const SDL_Rect& src, int x, int y, bool opaque,
-                    const std::vector<std::pair<uint16_t, uint16_t>>* spans = nullptr);
+                    const std::vector<std::pair<uint16_t, uint16_t>>* spans = nullptr, uint32_t mod = 0xFFFFFFFF);
+    // The copy rotated about (cx, cy) of the copy rectangle (fx, fy, fw, fh),
+    // from a rotated picture kept as SDL's rotation makes it; false leaves it to SDL.
+    bool copyRotated(const Texture& t, const ColorMatrix* filter, const SDL_Rect& src, float fx, float fy, float fw,
+                     float fh, double angle, float cx, float cy, int flip, uint32_t tint, uint8_t alpha);
+    // Keeps a new picture under the byte limit, making room by the least recently drawn; nullptr when it
+    // cannot be kept (the surface is freed then).
+    ScaledEntry* keep(const ScaledKey& key, ScaledEntry entry);
+    // Draws a kept picture 1:1 at (x, y) with the current tint, alpha and blending.
+    void drawKept(ScaledEntry& picture, int x, int y, uint32_t tint, uint8_t alpha);
+    using ScaledMap = std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>;
+    // Forgets a kept picture; the entry after it.
+    ScaledMap::iterator dropScaled(ScaledMap::iterator it);
+    // Marks a kept picture drawn in this frame.
+    void touch(ScaledEntry& e);
     void freeScaled(ScaledEntry& e);
+    // Puts what is still owed on the output: the clear colour, or the
+    // opaque picture under everything outside the opaque copies drawn over it.
+    void settle();
     void applyClip();
     void noteCopy(const Texture& t, const Affine& m, float w, float h);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::unordered_map<Key, Entry, KeyHash> cache_;
-    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
+    ScaledMap scaled_;
+    std::list<ScaledKey> used_; // the kept pictures, the most recently drawn first
+    size_t keptBytes_ = 0, keptLimit_ = kKeptBytesLimit;
+    bool clearPending_ = false;
+    uint32_t clearColour_ = 0;
+    // A first copy of opaque pixels over the whole output (the map's
+    // preview picture) is owed as well: the opaque copies over it are put on
+    // the output at once and only what they leave uncovered is taken from it.
+    SDL_Surface* underlay_ = nullptr;
+    int underlayX_ = 0, underlayY_ = 0; // where the picture's top left lies on the output
+    std::vector<SDL_Rect> covered_;     // the opaque copies drawn over it
+    std::vector<std::pair<int, int>> rowSpans_;
     std::vector<Clip> clips_;
     int purgeCountdown_ = 0;
     uint64_t frame_ = 0;
@@ -190,6 +237,13 @@ private:
 // (255 * a >> 8) + (d * (255 - a) >> 8) for alpha. wide: eight at a time
 // where the processor can (false keeps to four, for a test of that path).
 void blendPixels(uint32_t* dst, const uint32_t* src, int n, bool wide = true);
+
+// The same blend with the picture's colours and alpha modulated (mod is
+// 0xAARRGGBB: the alpha and colour factors), as SDL's blit with colour and
+// alpha modulation does: each channel times its factor / 255, the colours
+// then times the alpha / 255, out = c + (255 - a) * d / 255 per channel and
+// a + (255 - a) * d / 255 for alpha, every division rounding down.
+void blendModulatedPixels(uint32_t* dst, const uint32_t* src, int n, uint32_t mod, bool wide = true);
 
 // Applies a colour matrix to one 0xAARRGGBB colour.
 uint32_t applyColorMatrix(const SdlRenderer::ColorMatrix& m, uint32_t argb);

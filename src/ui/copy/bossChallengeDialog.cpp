@@ -191,7 +191,7 @@ void bossChallengeDialog::LoadokInit()
     show(getPanel(kScorePage), false);
     for (int id : {kPrivatePanel, kCellTemplate, kLinkTemplate, kBuyTemplate}) show(getPanel(id), false);
     show(getLabel(kRespawn), false);
-    for (int id : {kChallenge, kGoTo, kClaim, kSweep, kTabScore}) show(getButton(id), false);
+    for (int id : {kChallenge, kGoTo, kClaim, kSweep}) show(getButton(id), false);
 
     if (auto b = getButton(kClose)) b->addActionListener([this](platform::Event&) { onClose(); });
     for (int t = TAB_LIVE; t <= TAB_PRIVATE; ++t)
@@ -216,6 +216,7 @@ void bossChallengeDialog::LoadokInit()
     }
 
     buildBuyRows();
+    setupScore();
 
     tab_ = TAB_LIVE;
     for (int t = TAB_LIVE; t <= TAB_PRIVATE; ++t)
@@ -291,6 +292,7 @@ void bossChallengeDialog::selectTab(int t)
     tab_ = t;
     for (int i = TAB_LIVE; i <= TAB_PRIVATE; ++i)
         if (auto b = getButton(kTabLive + i - 1)) b->Selected(i == t);
+    if (auto b = getButton(kTabScore)) b->Selected(false);
     show(getPanel(kBossPage), true);
     show(getPanel(kScorePage), false);
     show(getPanel(kModel), true);
@@ -600,6 +602,19 @@ void bossChallengeDialog::OnScriptMsg(const std::vector<std::string>& fields)
         }
         writeTickets(need);
         if (flag == 1) show(getButton(kSweep), false);
+        return;
+    }
+    if (code == 4 || code == 5) {
+        onScoreState(f, code == 5);
+        return;
+    }
+    if (code == 6) {
+        fillExchange(f);
+        return;
+    }
+    if (code == 7) {
+        LuaScript::sendLuaPack("OpenBossJiFenView", "bossChallengeDialog`6");
+        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8");
         return;
     }
     if (code == 3) {

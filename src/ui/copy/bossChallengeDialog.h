@@ -6,6 +6,7 @@
 
 #include "component/VzDialog.h"
 #include "component/VzPanel.h"
+#include "engine/BdfRow.h"
 #include "ui/mall/MallAllDatas.h"
 
 namespace client {
@@ -88,6 +89,27 @@ public:
     void titleFinish() override;
 
     void selectTab(int tab);
+    // The score page.
+    static constexpr int kNodesPerPage = 12;
+    static constexpr uint32_t kHaveEnough = 0xEADF9D, kHaveShort = 0xFF3300;
+    void selectScore();
+    void tapLocked();
+    void tapNode(int id);
+    void pageLeft();
+    void pageRight();
+    void exchange();
+    void toggleDrawer();
+    int scoreLevel() const { return scoreLevel_; }
+    int scorePages() const { return scorePages_; }
+    int scorePage() const { return scorePage_; }
+    int lastReachablePage() const { return lastPage_; }
+    // Per node of the page shown: its row id and 0 beyond, 1 reached, 2 the next.
+    struct Node {
+        int id;
+        int state;
+        std::shared_ptr<VzPanel> panel;
+    };
+    const std::vector<Node>& nodes() const { return nodes_; }
     void setprivatepage();
     void selectCell(size_t index);
     void tapLink(size_t index);
@@ -127,6 +149,11 @@ private:
     void writeTickets(int need);
     void buildBuyRows();
     void atlasLoaded();
+    void setupScore();
+    void onScoreState(const std::vector<std::string>& f, bool upgraded);
+    void drawScorePage();
+    void refreshArrow();
+    void fillExchange(const std::vector<std::string>& f);
 
     int tab_ = TAB_LIVE;
     bool privatePage_ = false;
@@ -149,6 +176,14 @@ private:
     std::string reqMarkup_;
     std::string leftText_;
     uint32_t leftColour_ = 0;
+    // The score page: the rows of each page, the state the server last sent.
+    std::vector<std::vector<BdfRow>> scoreRows_;
+    std::vector<Node> nodes_;
+    int scoreLevel_ = 0, scoreNeed_ = 0, scoreHave_ = 0, scoreMax_ = 0;
+    int scorePages_ = 0, scorePage_ = 0, lastPage_ = 0;
+    bool scoreUnlocked_ = false;
+    bool drawerUp_ = false;
+    float drawerLow_ = 0;
 };
 
 } // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the guild windows and the guild handler share.
 #include "component/VzButton.h"
+#include "component/VzLabel.h"
 #include "ui/DialogBits.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -22,6 +23,16 @@ inline void pageButton(VzButton* b, bool on, const char* onPic, const char* offP
     if (!b) return;
     b->setBgImage(on ? onPic : offPic, "1");
     b->setTouchable(on);
+}
+
+// A label showing html text word-wrapped from its top left, growing downward.
+inline void htmlBlock(VzLabel* l, const std::string& html)
+{
+    if (!l) return;
+    l->setWordWrap(true);
+    l->setHVAlign("topleft");
+    l->setAutoSize(platform::TextAutoSize::Vertical);
+    l->setHtmlText(html);
 }
 
 } // namespace client::guildbits

@@ -1,11 +1,11 @@
 #include "ui/guild/MsgProc_Guild.h"
+#include "ui/guild/MsgProc_GuildBag.h"
 
 #include <algorithm>
 
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/MsgProc.h"
-#include "core/StandInCalls.h"
 #include "creatures/Player.h"
 #include "creatures/MainPlayer.h"
 #include "network/StructError.h"
@@ -70,6 +70,7 @@ void myguildTemData::dispose()
 
 void MsgProc_Guild::Init()
 {
+    MsgProc_GuildBag::Init();
     guild2Dialog::registerMaker();
     guildDialog::registerMaker();
     guildalertDialog::registerMaker();
@@ -110,6 +111,7 @@ void MsgProc_Guild::inviteFromTeam(const std::string& name)
 void MsgProc_Guild::reset()
 {
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GLOBALSVR_GUILD, nullptr);
+    MsgProc_GuildBag::reset();
     m_allGuildhash.clear();
     s_wireNames.clear();
     s_wireOrder.clear();
@@ -157,9 +159,7 @@ void MsgProc_Guild::ProcessMsg(int ncmd, const Bytes& pbuf)
             stGlobalGuildGetListRet m(pbuf);
             const int maxPage = int(m.GetInt("dwMaxPage"));
             if (ownGuildId() != 0) {
-                if (auto d = guildDialog::instance)
-                    StandInCalls::note("guildDialog.showGuildLst(" + std::to_string(m.guilds.size()) + "," +
-                                       std::to_string(maxPage) + ")");
+                if (auto d = guildDialog::instance) d->showGuildLst(m.guilds, maxPage);
             } else if (auto d = guild2Dialog::instance) {
                 d->showGuildLst(m.guilds, maxPage);
             }

@@ -13,7 +13,6 @@
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
 #include "engine/Sprintf.h"
 #include "engine/VzFilter.h"
@@ -121,6 +120,7 @@ void guildDialog::LoadokInit()
             notice(125);
         });
     if (auto b = getButton(3)) b->addActionListener([this](platform::Event&) { onMembersTabTap(); });
+    if (auto b = getButton(5)) b->addActionListener([this](platform::Event&) { onWarehouseTabTap(); });
 
     myGuildName = myguildTemData::myguildName;
     myGuildId = myguildTemData::myguildid;
@@ -136,12 +136,7 @@ void guildDialog::LoadokInit()
     showPowerName();
     showBuffsAndCount();
     helpIndex_ = 9;
-    if (auto l = getLabel(248)) {
-        l->setWordWrap(true);
-        l->setHVAlign("topleft");
-        l->setAutoSize(platform::TextAutoSize::Vertical);
-        l->setHtmlText(myguildTemData::myguildNotice);
-    }
+    guildbits::htmlBlock(getLabel(248).get(), myguildTemData::myguildNotice);
     showFunds();
     showPowerButtons();
     if (auto e = getEdit(154)) {
@@ -203,11 +198,6 @@ void guildDialog::selectTab(int index)
     if (auto t = getTab(TAB)) t->setSelectIndex(index);
 }
 
-void guildDialog::onPageBuilt(int index)
-{
-    if (index == 1) buildMembersPage();
-}
-
 bool guildDialog::memberViewShown()
 {
     auto v = getPanel(MEMBER_VIEW);
@@ -232,6 +222,8 @@ void guildDialog::onTabSelected(int index)
         showPowerName();
         showBuffsAndCount();
         helpIndex_ = 9;
+    } else {
+        onEventTabSelected(index);
     }
 }
 
@@ -300,6 +292,7 @@ void guildDialog::buildMembersPage()
         selectTab(4);
         hideMemberSelection();
         LuaScript::sendLuaPack("hanghuihongbao_dakai", "guildDialog`1");
+        showinfohbInfos();
         helpIndex_ = 10;
     });
     auto container = getPanel(83);
@@ -397,7 +390,7 @@ void guildDialog::page(int type, int step)
     } else if (type == LIST_JOIN) {
         if (!m_isJoinWaiting) requestJoinPage();
     } else if (type == LIST_GUILDS) {
-        StandInCalls::note("guildDialog.guildListPage(" + std::to_string(p.cur) + ")");
+        if (!m_isGuildWaiting) requestGuildPage();
     }
     hideMemberSelection();
 }
@@ -723,6 +716,7 @@ void guildDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const auto f = bits::cut(fields[0], '&');
     int sub = 0;
     if (!bits::exactInt(f[0], sub)) return;
+    if (onEventPayload(sub, f)) return;
     const std::string allowed = f.size() > 1 ? f[1] : std::string();
     if (sub == 10) {
         if (allowed != "1") {
@@ -755,17 +749,12 @@ void guildDialog::OnScriptMsg(const std::vector<std::string>& fields)
     }
 }
 
-void guildDialog::dispatchEvent(const std::string& name, const std::string& id64)
-{
-    events.emplace_back(name, id64);
-    StandInCalls::note("guildDialog." + name + "(" + id64 + ")");
-}
-
 void guildDialog::CancelHandle() { onClose(); }
 
 void guildDialog::onClose()
 {
     auto keep = instance;
+    stopCountdown();
     if (control::instance) control::instance->ClosethisDialog(this);
     else Close();
 }
@@ -773,6 +762,7 @@ void guildDialog::onClose()
 void guildDialog::dispose()
 {
     zwStrLst.clear();
+    disposePages();
     if (auto c = getPanel(83)) c->removeEventListeners();
     for (auto& r : memberCells_) r->dispose();
     for (auto& r : joinCells_) r->dispose();

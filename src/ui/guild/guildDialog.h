@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,12 @@ namespace client {
 
 class guildMembercell;
 class guildjoinmembercell;
+class guildinfocell;
+class itembox;
+class stDonateLog;
+class stItem;
+class VzComponent;
+class VzLabel;
 class stGSGuildInfo;
 class stSingleGuildMemberInfo;
 class stSingleGuildinfo;
@@ -29,8 +36,9 @@ struct GuildPowerChange {
 // The guild window of a member: one tab control of seven pages. The info
 // page (summary, notice, guild-wide buttons) and the members page (member
 // list paged locally five at a time, the member action panel, the join
-// requests paged by the server) live here; the warehouse, boss, red-packet,
-// guild-list and bonfire pages are empty until their features come.
+// requests paged by the server) live in guildDialog.cpp; the warehouse
+// (donation and warehouse grids, filters, log), the boss, the red packets,
+// the list of all guilds and the bonfire in guildDialog_pages.cpp.
 // Every control is gated by the player's own power; the server enforces the
 // rights. Closing destroys the window; the own-guild cache lives on.
 class guildDialog : public VzDialog {
@@ -72,10 +80,60 @@ public:
     void onClose() override;
     void dispose() override;
 
-    // The item tooltip's exchange and donate buttons (for the warehouse page,
-    // which keeps them until it is built), with the item's "64id".
-    void dispatchEvent(const std::string& name, const std::string& id64);
-    std::vector<std::pair<std::string, std::string>> events;
+    // The item tooltip's exchange (TIPSEVENTGUILD1) and donate (TIPSEVENTGUILD2)
+    // buttons with the item's 8-byte id ("64id"); fewer bytes are no data.
+    void dispatchEvent(const std::string& name, const Bytes& id64);
+
+    // ---- warehouse page (index 2)
+    static constexpr int GRID_COLUMNS = 5, GRID_PITCH_X = 102, GRID_PITCH_Y = 100;
+    static constexpr int DONATE_SLOTS = 60, STORE_SLOTS = 65, LOG_SHOWN = 20, LOG_PITCH = 61;
+    using ItemList = std::vector<std::shared_ptr<stItem>>;
+    using LogList = std::vector<std::shared_ptr<stDonateLog>>;
+    // From the warehouse handler.
+    void onGetGuildPackLst();
+    void showMybaglst();
+    void setGuildPackLst(const ItemList& lst, int attype);
+    void setHaveDonate(bool isHave) { m_bHaveDonate = isHave; }
+    void setHaveExchange(bool isHave) { m_bHaveExchange = isHave; }
+    void setGuildLog(const LogList& lst);
+    void openLog();
+    void flipJobFilter();
+    void flipPriceFilter();
+    void onWarehouseTabTap();
+    bool jobFilter() const { return ismyJob; }
+    bool priceFilter() const { return isCanBuy; }
+    bool donateLocked() const { return m_bHaveDonate; }
+    bool exchangeLocked() const { return m_bHaveExchange; }
+    int placedSlots() const { return guildbagVp; }
+    // Slot walk without its filters and marks (the bench's baseline).
+    static inline bool plainSlots = false;
+
+    // ---- boss page (index 3)
+    void onBossTap();
+    bool haveBoss() const { return m_bHaveBoss; }
+    // ---- red packets (index 4)
+    void showinfohbInfos();
+    void sendRedPacket();
+    void grabRedPackets();
+    void toggleChoices(int which);
+    void pickChoice(int which, int number);
+    void updateCountdown();
+    int redPacketCount() const { return hbCount_; }
+    int redPacketGrabbed() const { return hbGrabbed_; }
+    static constexpr int64_t SEND_GATE_MS = 1000;
+    // Wall time in milliseconds since 1970 (the countdown's "now"); tests set it.
+    static inline std::function<int64_t()> wallNowMs;
+    // The local time's offset from UTC in seconds at a moment; tests set it.
+    static inline std::function<int64_t(int64_t utcSeconds)> localOffsetSeconds;
+    // ---- guild list (index 5)
+    void showGuildLst(const std::vector<std::shared_ptr<stSingleGuildinfo>>& lst, int mxpage);
+    bool guildListWaiting() const { return m_isGuildWaiting; }
+    const std::vector<std::shared_ptr<guildinfocell>>& guildCells() const { return guildCells_; }
+    // ---- bonfire (index 6)
+    void onDoubleFireTap();
+    int doubleFireState() const { return m_doubuleFireState; }
+    // Pictures this dialog loaded (released when it is disposed).
+    const std::vector<std::string>& loadedPictures() const { return loadedPics_; }
 
     // Taps (and tests).
     void selectTab(int index);
@@ -111,8 +169,28 @@ public:
     int myGuildId = 0;
 
 private:
+    void buildWarehousePage();
+    void buildBossPage();
+    void buildRedPacketPage();
+    void buildGuildListPage();
+    void buildBonfirePage();
+    void selectWarehouse();
+    void selectBoss();
+    void requestGuildPage();
+    void onRedPacketState(const std::vector<std::string>& f);
+    void onBossState(const std::vector<std::string>& f);
+    void showGridView(bool grid);
+    void clearSheet(int id);
+    std::shared_ptr<VzComponent> emptySlot(int n);
+    void placeItem(int sheet, int n, const stItem& item, bool opera, int mode);
+    void fillEmpty(int sheet, int from, int to);
+    void setPicture(int panel, const std::string& name);
+    void stopCountdown();
     void LoadokInit() override;
     void onPageBuilt(int index);
+    void onEventTabSelected(int index);
+    bool onEventPayload(int sub, const std::vector<std::string>& f);
+    void disposePages();
     void onTabSelected(int index);
     void buildMembersPage();
     void buildJoinRows();
@@ -145,6 +223,25 @@ private:
     bool m_isJoinWaiting = false;
     std::optional<std::map<int, std::string>> buffData;
     int helpIndex_ = 9;
+
+    bool ismyJob = true, isCanBuy = true;
+    int guildbagVp = 0;
+    bool m_bHaveDonate = false, m_bHaveExchange = false;
+    bool m_bHaveBoss = false;
+    int m_doubuleFireState = 0;
+    bool mboInitRedPacket = false;
+    bool m_isGuildWaiting = false;
+    bool countdownOn_ = false;
+    int hbCount_ = 0, hbGrabbed_ = 0;
+    int amountNo_ = 1, countNo_ = 1;
+    int choicesFor_ = 0; // 1 amounts, 2 counts, 0 hidden
+    int64_t lastSendMs_ = -1;
+    struct {
+        std::vector<std::string> arr0, arr1;
+    } redbagdata;
+    std::vector<std::shared_ptr<guildinfocell>> guildCells_;
+    std::vector<std::string> loadedPics_;
+    std::vector<std::shared_ptr<VzComponent>> logRows_;
 };
 
 } // namespace client

@@ -20,13 +20,18 @@ void guildinfo2cell::setinfo(stSingleGuildinfo& r)
 {
     cur_name = r.GetString("szName");
     wireName = guildwire::rawText(r, "szName");
-    const std::string masters = r.GetString("szAllMasters");
-    if (auto l = bits::find<VzLabel>(*this, 33)) l->setText(std::to_string(r.GetInt("dwLevel")));
-    if (auto l = bits::find<VzLabel>(*this, 34)) l->setText(cur_name);
-    if (auto l = bits::find<VzLabel>(*this, 35)) l->setText(hud::stripZoneTags(bits::cut(masters, ',').front()));
-    if (auto l = bits::find<VzLabel>(*this, 36)) l->setText(std::to_string(r.GetInt("dwCurGuildPlayerCount")));
+    showGuild(*this, r, {33, 34, 35, 36});
     if (auto b = bits::find<VzButton>(*this, 38)) b->setVisible(true);
     setVisible(true);
+}
+
+void guildinfo2cell::showGuild(VzComponent& row, stSingleGuildinfo& r, std::array<int, 4> ids)
+{
+    const std::string masters = r.GetString("szAllMasters");
+    if (auto l = bits::find<VzLabel>(row, ids[0])) l->setText(std::to_string(r.GetInt("dwLevel")));
+    if (auto l = bits::find<VzLabel>(row, ids[1])) l->setText(r.GetString("szName"));
+    if (auto l = bits::find<VzLabel>(row, ids[2])) l->setText(hud::stripZoneTags(bits::cut(masters, ',').front()));
+    if (auto l = bits::find<VzLabel>(row, ids[3])) l->setText(std::to_string(r.GetInt("dwCurGuildPlayerCount")));
 }
 
 void guildinfo2cell::resetInfo()

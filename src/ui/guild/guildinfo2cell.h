@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     static constexpr const char* UIEVENT_HSACIENSWASI = "UIEVENT_HSACIENSWASI";
 
     void setinfo(stSingleGuildinfo& record);
+    // Level, name, first leader (without server tags) and member count of a
+    // guild into four labels of a row.
+    static void showGuild(VzComponent& row, stSingleGuildinfo& record, std::array<int, 4> ids);
     void resetInfo();
     bool isEmpty() const { return cur_name.empty(); }
     void setSelected(bool on);

@@ -826,7 +826,7 @@ void itemshowpanel::press(int id)
         if (guildDialog::shownNow())
             guildDialog::instance->dispatchEvent(id == BTN_GUILD_EXCHANGE ? guildDialog::TIPSEVENTGUILD1
                                                                            : guildDialog::TIPSEVENTGUILD2,
-                                                 m_rememberedId);
+                                                 Bytes(m_item.i64ItemID.begin(), m_item.i64ItemID.end()));
         return;
     }
     if (std::find(m_buttons.begin(), m_buttons.end(), id) == m_buttons.end()) return;
