@@ -1,7 +1,8 @@
 // Input: one selector byte, then a received message of that class: 0 a
 // created quest (2306), 1 progress (2307), 2 a status (2308), 3 the login
 // list (2311), 4 a ring or travel quest (2331); 5 a quest text for the link
-// cutter. Decoding may refuse the bytes with StructError; anything else (a
+// cutter and the repeatable panels' readers (the ring's cell, the first
+// link rebuilt, the reward counts, a kept record). Decoding may refuse the bytes with StructError; anything else (a
 // crash, a read out of bounds, a leak, another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -9,15 +10,30 @@
 
 #include "network/StructError.h"
 #include "questMsg/MsgDef/QuestMessages.h"
+#include "questMsg/NpcTalkDocument.h"
 #include "questMsg/questpanel.h"
+#include "ui/randomStar/RepeatTask.h"
 
 using namespace client;
 
 namespace {
+// A walk rebuilt from a server's text carries nothing that could end its
+// quoting or open another call.
+void readTargets(const std::string& text)
+{
+    (void)repeat::ringTarget(text);
+    if (const auto cmd = repeat::firstLinkCommand(text))
+        if (cmd->find_first_of("'\"<>()\\") != std::string::npos || cmd->size() > text.size()) __builtin_trap();
+    (void)repeat::rewardCounts(text);
+}
+
 // Every text of a record reads and its links cut.
 void walk(stQuestInfo& q)
 {
     (void)questpanel::commandsOf(q.targetdis);
+    readTargets(q.targetdis);
+    (void)NpcTalkDocument::readRewards(q.jiangli);
+    if (auto kept = repeat::recordOf(repeat::recordText(q)); !kept || kept->id != q.id) __builtin_trap();
     (void)q.questname.size();
     (void)q.star();
     if (q.dis.size() > size_t(stQuestInfo::_DESCLEN_) * 4) __builtin_trap();
@@ -67,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const std::string text(reinterpret_cast<const char*>(body.data()), body.size());
             for (const std::string& c : questpanel::commandsOf(text))
                 if (c.size() > text.size()) __builtin_trap();
+            readTargets(text);
+            (void)repeat::recordOf(text);
             break;
         }
         }

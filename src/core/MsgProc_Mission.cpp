@@ -73,7 +73,8 @@ int MsgProc_Mission::ProcessMsg(int number, const Bytes& buffer)
                                                                                : nullptr;
         if (panel) {
             hud::makeDialog(panel);
-            hud::callDialog(std::string(panel) + ".setTaskInfo", {std::to_string(m.info.id)});
+            const Bytes& record = m.info.GetData();
+            hud::callDialog(std::string(panel) + ".setTaskInfo", {std::string(record.begin(), record.end())});
         }
         m.Clear();
         return 0;

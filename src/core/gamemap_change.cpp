@@ -34,6 +34,7 @@
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "questMsg/npcdialog.h"
+#include "ui/mining/miningExpDialog.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
 #include "ui/login/NewselectserverDialog.h"
 #include "ui/login/loadmap.h"
@@ -197,6 +198,8 @@ void gamemap::startChange(MapEntry e) {
 
     // The talk panel slides out (and the open dialogs then close).
     if (npcdialog::instance) npcdialog::instance->setVisible(false);
+    // A gathering does not go on across maps: its bar hides.
+    if (miningExpDialog::instance && miningExpDialog::instance->visible()) miningExpDialog::instance->setVisible(false);
     Brov_Main::m_TalkmonsterArr.clear();
     AvaterStageReadyEncoder::boisready = false;
     control::Target.reset();

@@ -208,7 +208,8 @@ public:
     int GetTargetsOtherCount(const BaseCreature& c, int nRange = 1) const;
     int GetAroundTargetsCount(int nRange = 1) const;
     bool GetXYtoRate(int x, int y, int nRange = 5) const;
-    // The collection display on or off.
+    // The gathering flag. On, the gathering bar takes its caption and starts
+    // a cycle unless one is filling; off only clears the flag.
     void setCollecting(bool on);
     bool isguajizhuangtai = false;
     bool m_bgJBOOLEAN = false;

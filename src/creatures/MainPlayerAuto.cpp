@@ -15,6 +15,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/mining/miningExpDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
@@ -95,13 +96,12 @@ void MainPlayer::set_m_boAutoHoot(bool on)
 void MainPlayer::setCollecting(bool on)
 {
     m_boIsColl = on;
-    if (on) {
-        StandInCalls::note("miningExpDialog.startColl(采集中...)");
-        m_CollODe = true;
-    } else {
-        m_CollODe = false;
-        StandInCalls::note("miningExpDialog.stopColl");
-    }
+    m_CollODe = on;
+    if (!on) return;
+    // A cycle starts unless the bar is still filling.
+    miningExpDialog& bar = miningExpDialog::getme();
+    bar.setName("采集中...");
+    if (!miningExpDialog::m_boIsRuning) bar.startColl();
 }
 
 // ---------------------------------------------------------------- hang-up
@@ -405,7 +405,8 @@ void MainPlayer::targetAndAttack()
                 _collTime = now;
                 setCollecting(true);
             }
-        } else if (!m_boIsColl) {
+        } else if (m_CollODe && !miningExpDialog::m_boIsRuning) {
+            // Each finished bar, while the target stays, starts the next.
             setCollecting(true);
         }
         return;

@@ -152,9 +152,12 @@ void npcdialog::applyMode(NpcTalkDocument::Mode mode)
 
 void npcdialog::fillRewards(const std::string& xml)
 {
-    auto grid = getPanel(34);
-    if (!grid) return;
-    grid->removeChildren(0, -1, true);
+    if (auto grid = getPanel(34)) fillRewardCells(*grid, xml);
+}
+
+void npcdialog::fillRewardCells(VzPanel& grid, const std::string& xml)
+{
+    grid.removeChildren(0, -1, true);
     const MainPlayer* me = player();
     int shown = 0;
     for (const RewardItem& item : NpcTalkDocument::readRewards(xml)) {
@@ -171,7 +174,7 @@ void npcdialog::fillRewards(const std::string& xml)
         cell->setItemIdandCount(item.id, item.count);
         cell->setSize(kCellW, kCellH);
         cell->setPosition(x, y);
-        grid->addChild(cell);
+        grid.addChild(cell);
         ++shown;
     }
 }

@@ -10,6 +10,7 @@
 namespace client {
 
 class BaseCreature;
+class VzPanel;
 
 // The NPC talk panel (layout "questdialog"): the NPC's name and words, the
 // accept or hand-in button of the quest the NPC offers or takes in with its
@@ -101,6 +102,11 @@ public:
 
     static constexpr int64_t kAutoCompleteMs = 15000;
     static constexpr int kCellW = 82, kCellH = 83, kCellStep = 100;
+    // Reward cells of a reward list into a panel (its earlier cells go):
+    // display-only slots of 82 x 83, four on the first row and every later
+    // one on the second, 100 px apart; items the table lacks and equipment
+    // for another job or sex are left out.
+    static void fillRewardCells(VzPanel& grid, const std::string& xml);
 
 protected:
     int anchorNpc() const override { return m_nNpcId; }

@@ -4,6 +4,7 @@
 #include <any>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -25,6 +26,7 @@
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/randomStar/RepeatTask.h"
 #include "ui/randomStar/randomStarDialog.h"
 
 namespace client {
@@ -216,8 +218,34 @@ void questpanel::setVisible(bool v)
     if (view_) view_->setVisible(v);
 }
 
+void questpanel::showFinishArrow(bool on)
+{
+    arrowShown_ = on;
+    if (!on) arrowTarget_.reset();
+    if (finishArrow_) finishArrow_->setVisible(on);
+}
+
+void questpanel::moveFinishArrow()
+{
+    if (!arrowShown_ || !finishArrow_) return;
+    // A slow swing right and back.
+    if (arrowRight_) {
+        finishArrow_->setX(finishArrow_->x() + 0.25f);
+        if (++arrowCount_ > 24) arrowRight_ = false;
+    } else {
+        finishArrow_->setX(finishArrow_->x() - 0.25f);
+        if (--arrowCount_ < 0) arrowRight_ = true;
+    }
+    // Level with the ring row while the row is on the stage.
+    auto row = arrowTarget_.lock();
+    if (!row || !row->stage() || !finishArrow_->parent()) return;
+    const float dy = row->localToGlobal({0, 0}).y - finishArrow_->localToGlobal({0, 0}).y;
+    finishArrow_->setY(finishArrow_->y() + dy);
+}
+
 void questpanel::frame()
 {
+    moveFinishArrow();
     // The selection frame pulses only while it is shown (it is hidden with no quest selected).
     if (!frame_ || !frame_->visible()) return;
     float a = frame_->alpha() + pulse_;
@@ -271,7 +299,7 @@ void questpanel::addQuest(const stQuestInfo& squest, int, bool, int)
         removevo(0);
         showTaskLst();
     }
-    if (id == 12001) StandInCalls::note("miningDialog.setquest(12001)");
+    if (id == 12001) hud::callDialog("miningDialog.setquest", {});
 }
 
 void questpanel::changeQuest(int questid, int queststatus, const std::string& questdis, const std::string&)
@@ -298,7 +326,7 @@ void questpanel::changeQuest(int questid, int queststatus, const std::string& qu
                      [](const taskVO& a, const taskVO& b) { return sortKey(a._type) < sortKey(b._type); });
     const bool mainFirst = !sorted.empty() && sorted.front()._type == 0;
     setValue(questid, queststatus);
-    if (questid == 12001) StandInCalls::note("miningDialog.setquest(12001)");
+    if (questid == 12001) hud::callDialog("miningDialog.setquest", {});
     if (q->questtype == 0 && questid > 0 && queststatus == 3 && mainFirst) {
         auto gen = mydb_gamecfg::mydb_npcgen_tbl_map_byid.find(HashKey(int64_t(npcdialog::m_nMainEndNpcID)));
         if (gen && *gen) {
@@ -349,33 +377,10 @@ void questpanel::setValue(int nid, int s)
         if (s == 3) removevo(3);
         break;
     // The repeatable kinds: their rows follow the quest's status.
-    case 5:
-        hud_.cur_HuanTaskStatus = s;
-        plainRow(5, strGotoNext2);
-        isCurTask = 1;
-        if (s == 2) {
-            showTaskLst();
-            playFinishMv(5);
-        }
-        if (s == 3) removevo(5);
-        break;
-    case 2:
-        hud_.cur_wakuangTaskStatus = s;
-        plainRow(2, strGotoNext4);
-        isCurTask = 3;
-        if (s == 3) removevo(2);
-        break;
-    case 6:
-        hud_.cur_YLTaskStatus = s;
-        plainRow(6, strGotoNext7);
-        isCurTask = 6;
-        if (s == 3) removevo(6);
-        break;
-    case 7:
-        hud_.cur_WEEKTaskStatus = s;
-        plainRow(7, strGotoNext8);
-        if (s == 3) removevo(7);
-        break;
+    case 5: ringRow(q, s); break;
+    case 2: repeatRow(q, s, 2); break;
+    case 6: repeatRow(q, s, 6); break;
+    case 7: repeatRow(q, s, 7); break;
     default: break;
     }
     showTaskLst();
@@ -431,6 +436,103 @@ void questpanel::mainRow(stQuestInfo& q, int s)
     }
     if (s == 3) removevo(0);
     isCurTask = 0;
+}
+
+namespace {
+// Title and body of a task guide entry's field 5 split at "<br>".
+std::pair<std::string, std::string> splitTitle(const std::vector<std::string>& f)
+{
+    const std::string t = f.size() > 5 ? f[5] : std::string();
+    const size_t br = t.find("<br>");
+    if (br == std::string::npos) return {t, std::string()};
+    return {t.substr(0, br), t.substr(br + 4)};
+}
+
+std::string entryField(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
+
+// The findnpc link of a task guide entry: its NPC id, x and y, as numbers.
+std::string entryLink(const std::vector<std::string>& f)
+{
+    return findnpcLink(std::to_string(toInt(entryField(f, 1))), toInt(entryField(f, 3)), toInt(entryField(f, 4)));
+}
+} // namespace
+
+void questpanel::storeTask(control::TaskInfo& info, const stQuestInfo& q, bool withRecord)
+{
+    info["rewards"] = q.jiangli;
+    info["goto"] = q.targetdis;
+    if (withRecord) info["rtaskinfo"] = repeat::recordText(q);
+}
+
+void questpanel::ringRow(stQuestInfo& q, int s)
+{
+    hud_.cur_HuanTaskStatus = s;
+    LuaScript::sendLuaPack("huanrenwu_huoquhuanshu", "control`4");
+    storeTask(hud_.cur_HuanTaskInfo, q, true);
+    // A new ring record closes the ring panel: the NPC shows the next state.
+    if (auto ring = randomStarDialog::instance; ring && ring->shownOrLoading()) ring->setVisible(false);
+    std::string title = hud::escapeHtml(q.questname), body = q.targetdis;
+    strGotoNext2 = q.targetdis;
+    if (s == 2) {
+        const std::vector<std::string> f = split(globalText("tasktouchGuide", 3), '+');
+        strGotoNext2 = entryLink(f);
+        std::tie(title, body) = splitTitle(f);
+        showFinishArrow(true);
+        if (MainPlayer* me = player()) me->m_boAutoQuest = true;
+    }
+    if (s == 3) showFinishArrow(false);
+    if (s == 1) title = entryField(split(globalText("tasktouchGuide", 2), '+'), 5);
+    isCurTask = 1;
+    updatevo(5, {{"tital", title}, {"body", body}});
+    showTaskLst();
+    if (s == 2) {
+        playFinishMv(5);
+        scrollto(5);
+    }
+    if (s == 1) scrollto(5);
+    if (s == 0) flyTicTest(strGotoNext2);
+    if (s == 3) removevo(5);
+}
+
+void questpanel::repeatRow(stQuestInfo& q, int s, int kind)
+{
+    // Per kind: its state, info, goto text, count call, guide entries
+    // (running, completed), and what only the mining and travel rows do.
+    int* state = kind == 2 ? &hud_.cur_wakuangTaskStatus : kind == 6 ? &hud_.cur_YLTaskStatus : &hud_.cur_WEEKTaskStatus;
+    control::TaskInfo& info = kind == 2 ? hud_.cur_wakuangTaskInfo : kind == 6 ? hud_.cur_YLTaskInfo : hud_.cur_WEEKTaskInfo;
+    std::string& gotoText = kind == 2 ? strGotoNext4 : kind == 6 ? strGotoNext7 : strGotoNext8;
+    const char* call = kind == 2 ? "wakuangnumget" : kind == 6 ? "youliquest_huoquhuanshu" : "weekquest_huoquhuanshu";
+    const char* reply = kind == 2 ? "control`28" : kind == 6 ? "control`30" : "control`39";
+    const int running = kind == 2 ? 5 : kind == 6 ? 8 : 11;
+    const int completed = kind == 2 ? 6 : kind == 6 ? 9 : 12;
+    const bool weekly = kind == 7;
+
+    *state = s;
+    LuaScript::sendLuaPack(call, reply);
+    storeTask(info, q, kind != 2);
+    std::string title = hud::escapeHtml(q.questname), body = q.targetdis;
+    gotoText = q.targetdis;
+    if (s == 2) {
+        const std::vector<std::string> f = split(globalText("tasktouchGuide", completed), '+');
+        std::tie(title, body) = splitTitle(f);
+        gotoText = entryLink(f);
+        if (kind == 2)
+            if (MainPlayer* me = player()) me->m_boAutoQuest = true;
+    }
+    if (s == 1) title = entryField(split(globalText("tasktouchGuide", running), '+'), 5);
+    if (!weekly) isCurTask = kind == 2 ? 3 : 6;
+    updatevo(kind, {{"tital", title}, {"body", body}});
+    showTaskLst();
+    if (!weekly && (s == 1 || s == 2)) scrollto(kind);
+    if (!weekly && s == 0) flyTicTest(gotoText);
+    if (s == 3) {
+        removevo(kind);
+        if (kind != 2) {
+            // A finished trip or week can be taken again: its counts are asked anew.
+            *state = -3;
+            LuaScript::sendLuaPack(call, reply);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- rows
@@ -502,10 +604,8 @@ void questpanel::showTaskLst()
         cell->handle = [this](taskVO& r, std::optional<float> y) { clickdistribut(r, y); };
         list_->Addcom2(cell, int(i));
     }
-    if (finishArrow_) {
-        // The ring row's widget is the one the finish arrow follows.
-        if (auto ring = cellOf(5)) finishArrow_->setPosition(ring->x() + ring->width() - 40, ring->y());
-    }
+    // The ring row's widget is the one the finish arrow follows.
+    if (auto ring = cellOf(5)) arrowTarget_ = ring;
     if (!taskShowLst.empty() && taskShowLst.front()._type == 0 && needDefaultSelect && frame_) {
         if (auto first = std::dynamic_pointer_cast<taskCell>(list_->getcom(0))) {
             first->addChild(frame_);

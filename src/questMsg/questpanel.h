@@ -93,6 +93,10 @@ public:
     std::shared_ptr<taskCell> cellOf(int type) const;
     // The widget the selection frame is on (null when none).
     std::shared_ptr<VzComponent> selected() const;
+    // The ring finish arrow (277), shown from a completed ring to its hand-in.
+    void showFinishArrow(bool on);
+    bool finishArrowShown() const { return arrowShown_; }
+    const std::shared_ptr<VzComponent>& finishArrow() const { return finishArrow_; }
     // The list's content y the last scroll goes to.
     float scrollTarget() const { return scrollTarget_; }
     void dispose();
@@ -149,6 +153,11 @@ public:
 private:
     void setValue(int nid, int queststatus);
     void mainRow(stQuestInfo& q, int s);
+    void ringRow(stQuestInfo& q, int s);
+    // The mining (2), travel (6) and weekly (7) rows.
+    void repeatRow(stQuestInfo& q, int s, int kind);
+    static void storeTask(std::map<std::string, std::string>& info, const stQuestInfo& q, bool withRecord);
+    void moveFinishArrow();
     void guideRow(int kind, const std::string& str, bool splitTitle, const std::string& counter);
     void fillChooseList(const std::string& command);
     void toggleChooseList(const std::string& command);
@@ -175,6 +184,9 @@ private:
     std::vector<std::shared_ptr<taskCell>> taskCellPool;
     std::vector<std::string> chooseLua_, chooseCaption_;
     bool chooseShown_ = false;
+    bool arrowShown_ = false, arrowRight_ = true;
+    int arrowCount_ = 0;
+    std::weak_ptr<VzComponent> arrowTarget_;
 };
 
 } // namespace client

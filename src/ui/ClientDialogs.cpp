@@ -21,8 +21,11 @@
 #include "ui/team/TeammDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
+#include "ui/mining/miningDialog.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/otherEqinfoDialog.h"
+#include "ui/randomStar/randomStarDialog.h"
+#include "ui/randomStar/youlitaskdialog.h"
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
@@ -100,6 +103,11 @@ void registerClientDialogs()
     KfyzTeamDialog::registerMaker();
     KfyzApplyListDialog::registerMaker();
     zqhdialog::registerMaker();
+    // The repeatable quests' NPC panels and the gathering bar, with the calls
+    // the quest store, the NPC routing and the quest messages make on them.
+    randomStarDialog::registerMaker();
+    youlitaskdialog::registerMaker();
+    miningDialog::registerMaker();
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();

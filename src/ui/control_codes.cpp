@@ -25,6 +25,8 @@
 #include "ui/hud/HudDialogs.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/mining/miningExpDialog.h"
+#include "ui/randomStar/randomStarDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/friend/newfriendsDialog.h"
 #include "ui/team/TeammDialog.h"
@@ -139,6 +141,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         cur_HuanTaskInfo["totalcircle"] = text(f, 2);
         randomcount_store = all - done;
         m_cQuestPanel.showhuantaskname();
+        if (auto ring = randomStarDialog::instance; ring && ring->shownOrLoading()) {
+            ring->setResidue(randomcount_store, num(f, 4) - num(f, 3));
+            break;
+        }
         const int questId = m_cQuestPanel.MainquestID;
         if (done <= all && (questId >= 739 || (questId == 0 && level() > 25))) {
             if (cur_HuanTaskStatus == 0 || cur_HuanTaskStatus == 3) {
@@ -379,7 +385,17 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 32: handOn("activeDialog.setTimeOpenData", f); break;
     case 33:
-        StandInCalls::note("miningExpDialog.stopColl");
+        // The server ends a gathering: the bar fills, reports and hides, and
+        // the next start need not wait.
+        if (me && me->m_CollODe) {
+            me->setCollecting(false);
+            if (auto bar = miningExpDialog::instance; bar && bar->visible()) {
+                bar->setProgressbar(miningExpDialog::kMax);
+                bar->stopColl();
+                bar->setVisible(false);
+                me->_collTime = 0;
+            }
+        }
         break;
     case 34: {
         if (!hasIcon(6) || !iconShown(6)) break;

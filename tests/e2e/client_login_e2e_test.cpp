@@ -34,6 +34,11 @@
 #include "component/VzLabel.h"
 #include "creatures/MainPlayer.h"
 #include "questMsg/npcdialog.h"
+#include "questMsg/questpanel.h"
+#include "ui/mining/miningDialog.h"
+#include "ui/mining/miningExpDialog.h"
+#include "ui/randomStar/randomStarDialog.h"
+#include "ui/top/stTopMsg.h"
 #include "component/VzButton.h"
 #include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
@@ -418,6 +423,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
         for (int x = npc->m_nMapX + 6; x <= npc->m_nMapX + 9 && !target; ++x)
             if (map.checkcanwalkxy(x, y) && onMap(map.cellToStage(x, y))) target = {x, y};
     ASSERT_TRUE(target);
+    // Named copies: a lambda may not capture a structured binding under clang.
     const int tx = target->first, ty = target->second;
     advance(400); // past the touch's debounce
     tap(map.cellToStage(tx, ty));
@@ -815,6 +821,130 @@ TEST_F(ClientLogin, TwoMapEntriesInOnePassKeepTheSecondMapsSightAndDrops)
     ASSERT_EQ(gamemap::getme().m_ItemList.count("21_15"), 1u) << "the second map's drop";
     EXPECT_EQ(gamemap::getme().m_ItemList.at("21_15").size(), 1u);
     advance(500); // the stage-ready message ends the server's road
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// The repeatable quests on the demo world: at the ring NPC the ring panel
+// shows the offered ring, the ring is accepted, its target (the scarecrow)
+// fought by hang-up, and at the NPC again the completion panel hands it in;
+// then the mining NPC's panel accepts the mining quest and walks the player
+// to the mine map 1202, where gathering the collectable reports until the
+// third report completes the quest.
+TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersUntilComplete)
+{
+    json demo = demoScenario(150000);
+    ASSERT_TRUE(demo.is_object());
+    demo["world"]["repeatables"] = json::object();
+    // The main quest is handed in already (a completed one would keep the
+    // ring panel from coming back after the ring's hand-in); above level 25
+    // the ring's guide row shows without one.
+    demo["world"]["quest"] = {{"status", 3}};
+    demo["world"]["level"] = 30;
+    demo["world"]["monsters"] = json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 22}, {"hp", 20},
+                                              {"wander", false}}});
+    demo["world"]["remove_ms"] = 300;
+    demo["world"]["respawn_ms"] = 600000;
+    // The test's ranking request ends the road.
+    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
+                                 {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 140000}},
+                                 {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_repeatables", demo);
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    auto framesUntil = [&](const std::function<bool()>& pred, int seconds = 40) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
+        return pred();
+    };
+    MainPlayer& me = Game::mainPlayer();
+    auto visit = [&](int npcType) {
+        auto npc = CreatureManager::GetNpcByID(npcType);
+        if (!npc) return false;
+        me.sendclicknpc(int32_t(npc->tmpId()), npc->m_nMapX, npc->m_nMapY, 0);
+        return true;
+    };
+    auto shown = [](const auto& d) { return d && (d->visible() || d->isloading()) && !d->isclosing; };
+    ASSERT_TRUE(framesUntil([&] {
+        return AvaterStageReadyEncoder::boisready && CreatureManager::GetNpcByID(120) && control::instance &&
+               control::instance->cur_HuanTaskInfo.count("totalcircle") && control::instance->m_cQuestPanel.getvo(5);
+    })) << "the ring NPC and the ring counts with the ring's guide row";
+    control& hud = *control::instance;
+
+    // The ring panel with the offered ring.
+    ASSERT_TRUE(visit(120));
+    ASSERT_TRUE(framesUntil([&] {
+        return shown(randomStarDialog::instance) && !randomStarDialog::instance->getLabel(8)->text().empty();
+    })) << "the ring panel with the ring of message 2331";
+    randomStarDialog& ring = *randomStarDialog::instance;
+    EXPECT_EQ(ring.getPanel(15)->getImageURL(), "char_star1") << "three stars";
+    EXPECT_EQ(ring.getPanel(18)->getImageURL(), "char_star2");
+    EXPECT_EQ(ring.getLabel(12)->text(), "2");
+    EXPECT_TRUE(ring.getButton(27)->visible());
+    ring.getButton(27)->onClick();
+    ASSERT_TRUE(framesUntil([&] { return hud.cur_HuanTaskStatus == 1 && hud.m_cQuestPanel.getQuestInfo(30501); }))
+        << "the ring quest taken";
+    EXPECT_TRUE(randomStarDialog::m_boAutoTarget);
+
+    // Its target fought.
+    me.SetAutoAttack();
+    ASSERT_TRUE(framesUntil([&] { return hud.cur_HuanTaskStatus == 2; }, 60)) << "the kill completes the ring";
+    me.stopSutoAttack();
+    EXPECT_TRUE(hud.m_cQuestPanel.finishArrowShown());
+    EXPECT_NE(hud.m_cQuestPanel.strGotoNext2.find("findnpc`120`"), std::string::npos);
+
+    // Handed in at the completion panel.
+    ASSERT_TRUE(visit(120));
+    ASSERT_TRUE(framesUntil([&] { return shown(randomStarOver::instance); })) << "the completion panel";
+    EXPECT_EQ(randomStarOver::instance->getLabel(7)->text(), "2");
+    randomStarOver::instance->getButton(15)->onClick();
+    ASSERT_TRUE(framesUntil([&] { return !hud.m_cQuestPanel.getQuestInfo(30501) && hud.cur_HuanTaskStatus == 3; }))
+        << "handed in";
+    ASSERT_TRUE(framesUntil([&] { return shown(randomStarDialog::instance) && !shown(randomStarOver::instance); }))
+        << "500 ms after the accepted hand-in the ring panel is back (main quest " << hud.getNowQuestID() << " status "
+        << hud.getNowQueststatus() << ")";
+    ASSERT_TRUE(framesUntil([&] { return hud.cur_HuanTaskInfo["circle"] == "1"; })) << "one ring done";
+    EXPECT_FALSE(hud.m_cQuestPanel.finishArrowShown());
+
+    // The mining quest: accepted at its NPC, then the walk to the mine.
+    ASSERT_TRUE(visit(99));
+    ASSERT_TRUE(framesUntil([&] {
+        return shown(miningDialog::instance) && !miningDialog::instance->getLabel(9)->text().empty();
+    })) << "the mining panel with its count line";
+    EXPECT_FALSE(shown(randomStarDialog::instance)) << "one NPC side panel at a time";
+    EXPECT_EQ(miningDialog::instance->getPanel(12)->numChildren(), 2);
+    miningDialog::instance->getButton(13)->onClick();
+    ASSERT_TRUE(framesUntil([&] { return hud.cur_wakuangTaskStatus == 1 && miningDialog::instance &&
+                                         miningDialog::instance->getButton(6)->visible(); }));
+    miningDialog::instance->getButton(6)->onClick();
+    ASSERT_TRUE(framesUntil([&] { return gamemap::getme().mapId() == 1202 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
+                                         !gamemap::boIsChangeMap; }, 60))
+        << "on the mine map";
+    advance(gamemap::COMPLETE_MS);
+    std::shared_ptr<BaseCreature> ore;
+    ASSERT_TRUE(framesUntil([&] {
+        for (const auto& c : CreatureManager::values())
+            if (c && c->isCollection()) ore = c;
+        return ore != nullptr && AvaterStageReadyEncoder::boisready;
+    })) << "the collectable in sight";
+    me.stopSutoAttack();
+    me.setHitTarget(ore);
+    ASSERT_TRUE(framesUntil([&] { return hud.cur_wakuangTaskStatus == 2; }, 60)) << "the third report completes mining";
+    EXPECT_FALSE(me.m_CollODe) << "code 33 ended the gathering";
+    EXPECT_FALSE(miningExpDialog::instance && miningExpDialog::instance->visible());
+    size_t reports = 0;
+    for (const auto& m : server.received())
+        if (m.value("number", 0) == 2330 && m["fields"].value("str", "").rfind("youliquest_caijikaishi(", 0) == 0) ++reports;
+    // The start and the ends of two bars complete it; a bar that is filling
+    // when the server's code 33 arrives reports once more as it ends.
+    EXPECT_GE(reports, 3u);
+    EXPECT_LE(reports, 4u);
+
+    stTopMsg end;
+    end.SetValue("btType", 1);
+    end.send();
+    end.Clear();
     EXPECT_EQ(server.finish(), 0);
 }
 

@@ -20,7 +20,8 @@ in (2308, status 3) and the next quest (2306).
 DEFAULT = {
     "id": 1001,
     "name": "初入江湖",
-    # The status on entering: 2 enters with the quest completed (its NPC offers the hand-in).
+    # The status on entering: 2 enters with the quest completed (its NPC
+    # offers the hand-in), 3 with it handed in.
     "status": 1,
     "npc": 103,
     "npc_name": "老兵",
@@ -56,9 +57,12 @@ class MainQuest:
         return "hand_%d" % self.cfg["id"]
 
     def on_enter(self):
-        """The quest list of a player entering the world."""
-        self.completed = self.cfg["status"] == 2
-        self.handed_in = False
+        """The quest list of a player entering the world; status 3 enters with
+        the quest handed in (no quest list, and kills complete nothing)."""
+        self.completed = self.cfg["status"] in (2, 3)
+        self.handed_in = self.cfg["status"] == 3
+        if self.handed_in:
+            return []
         record = {"id": self.cfg["id"], "questtype": 0, "queststatus": self.cfg["status"],
                   "questname": self.cfg["name"], "endnpcid": self.cfg["npc"], "dis": "初来乍到,先试试身手~~",
                   "targetdis": self.cfg["done"] if self.completed else self.cfg["target"],

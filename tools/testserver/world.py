@@ -76,6 +76,7 @@ import packets
 import payment
 import quests
 import ranking
+import repeatables
 import social
 import trade
 
@@ -184,6 +185,7 @@ class World:
         self.trader = trade.Trader(self)
         self.social = social.Social(self)
         self.payment = payment.Payment(self, self.cfg.get("payment"))
+        self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -252,6 +254,7 @@ class World:
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
+        sends.extend(self.repeatables.on_enter())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
@@ -326,6 +329,7 @@ class World:
         self.kills += 1
         sends.append((582, {"dwTempID": target.id, "change_type": 0, "curLifeState": 1}))
         sends.extend(self.quest.on_kill())
+        sends.extend(self.repeatables.on_kill(target.type_id))
         self.exp += self.cfg["exp"]
         sends.append((567, {"i64Exp": self.exp, "dwAdd": self.cfg["exp"]}))
         if self.exp >= self.cfg["max_exp"]:
@@ -463,9 +467,11 @@ class World:
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
-                       or self.battle.script(call) or self.guilds.script(call))
-            self.send([(2329, {"text": t}) for t in answers])
+            own = self.repeatables.on_call(call)
+            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
+                                                  or self.hall.answer(call) or self.battle.script(call)
+                                                  or self.guilds.script(call))
+            self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):
         if self.chat_task is not None:
