@@ -55,6 +55,8 @@
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "core/MsgProc_Group.h"
+#include "core/MsgProc_Relation.h"
+#include "ui/mail/mailDialog.h"
 #include "ui/control.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/guild/MsgProc_Guild.h"
@@ -584,6 +586,8 @@ void Brov_Main::startServices() {
     MsgProc_Guild::Init();
     MsgProc_battleTeam::Init();
     MsgProc_Group::Init();
+    MsgProc_Relation::Init();
+    mailDialog::Init();
     chatDialog::registerMaker();
     tradeMsg::Init();
     MsgProc_Mall::Init();

@@ -30,6 +30,7 @@
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/team/TeammDialog.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
 namespace client {
@@ -1078,10 +1079,11 @@ void BaseCreature::featureChanged(const stCretFeature& f) {
     set_m_dwCretTypeId(int(f.GetInt("dwCretTypeId")));
     m_nAudioAudioId = uint32_t(f.GetInt("dwMonsterAudioId"));
     const int group = int(f.GetInt("btGroupId")), master = int(f.GetInt("btGroupMaster"));
-    if ((group != m_nGroupID || master != m_nGroupMater))
-        StandInCalls::note("TeammDialog.freshButtons?");
+    const bool teamChanged = group != m_nGroupID || master != m_nGroupMater;
     m_nGroupID = group;
     m_nGroupMater = master;
+    // A changed team id or captain flag reaches the team window's buttons.
+    if (teamChanged) TeammDialog::freshIfShown();
     m_nGuildWarID = int(f.GetInt("btBattleCamp"));
     m_nMasterTmpID = std::to_string(uint32_t(f.GetInt("dwMasterTmpID")));
     const uint32_t vip = uint32_t(f.GetInt("dwVip"));

@@ -18,6 +18,11 @@
 #include "ui/character/exploitDialog.h"
 #include "ui/expaddedialog.h"
 #include "ui/leveUpGift/levelUpDialog.h"
+#include "ui/friend/addfriendsDialog.h"
+#include "ui/friend/friendsBeAddDialog.h"
+#include "ui/friend/newfriendsDialog.h"
+#include "ui/mail/mailDialog.h"
+#include "ui/team/TeammDialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/mining/miningDialog.h"
@@ -80,6 +85,11 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
         {"YunMerchantDialog", single<YunMerchantDialog>},
         {"YunRewardHallDialog", single<YunRewardHallDialog>},
+        {"TeammDialog", single<TeammDialog>},
+        {"newfriendsDialog", single<newfriendsDialog>},
+        {"addfriendsDialog", single<addfriendsDialog>},
+        {"friendsBeAddDialog", single<friendsBeAddDialog>},
+        {"mailDialog", single<mailDialog>},
     };
     return t;
 }
@@ -118,6 +128,9 @@ void registerClientDialogs()
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
     YunRewardHallDialog::registerCalls();
+    // The HUD hands the friend request to its tip and asks for the blacklist by name.
+    friendsBeAddDialog::registerMaker();
+    newfriendsDialog::registerMaker();
 }
 
 const std::vector<std::string>& clientDialogNames()

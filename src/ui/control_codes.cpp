@@ -28,6 +28,7 @@
 #include "ui/mining/miningExpDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/friend/newfriendsDialog.h"
 #include "ui/team/TeammDialog.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/treasure/treasureData.h"
@@ -200,7 +201,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
             me->m_nGroupType = stUserSettingsEndecoder::settinginfo.boBlockTeaminvited() ? 1 : 2;
             TeammDialog::sendGroupTypeset(me->m_nGroupType);
         }
-        StandInCalls::note("newfriendsDialog.sendQuestBlackLstMsg");
+        newfriendsDialog::sendQuestBlackLstMsg();
         setcomingsoon(level());
         if (level() > 55) {
             panel(302)->setVisible(true);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "MsgDefines/stMailQueryEncoder.h"
+#include "ui/mail/MsgDef/MailMessages.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"

@@ -43,6 +43,12 @@
 #include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
 #include "ui/bag.h"
+#include "ui/DialogBits.h"
+#include "ui/friend/friendsBeAddDialog.h"
+#include "ui/friend/newfriendsDialog.h"
+#include "ui/mail/mailDialog.h"
+#include "ui/team/TeammDialog.h"
+#include "component/VzTab.h"
 #include "platform/Log.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/lua/LuaScript.h"
@@ -939,5 +945,91 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
     end.SetValue("btType", 1);
     end.send();
     end.Clear();
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// The social world: the team mate beside the arrival cell is invited from
+// the team window's nearby players and joins (the team information holds
+// both); the friend request that comes a little later is agreed from its tip
+// and the requester is on the friends tab; the mailbox's first mail is read
+// and its item taken into the bag.
+TEST_F(ClientLogin, OnTheSocialWorldTheMateJoinsARequesterBecomesAFriendAndAMailsItemReachesTheBag)
+{
+    json scenario = demoScenario(120000);
+    ASSERT_TRUE(scenario.is_object());
+    scenario["world"] = {{"social", true}};
+    scenario["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}},
+                                     {{"on", {{"message", 10250}}},
+                                      {"timeout_ms", 40000},
+                                      {"expect", {{"fields", {{"szName", "[2区]小伙伴"}}}}}},
+                                     {{"on", {{"message", 2566}}},
+                                      {"timeout_ms", 40000},
+                                      {"expect", {{"fields", {{"szName", "[3区]求友者"}, {"boAgree", true}}}}}},
+                                     {{"on", {{"message", 2055}}},
+                                      {"timeout_ms", 40000},
+                                      {"expect", {{"fields", {{"dwMailID", 7}}}}}},
+                                     {{"on", {{"after_ms", 500}}}}});
+    e2e::TestServerRun server("client_social_world", scenario);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    auto framesUntil = [&](const std::function<bool()>& pred) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 50);
+        return pred();
+    };
+    ASSERT_TRUE(framesUntil([] { return !CreatureManager::GetNearByPlayerLst().empty(); })) << "the mate in sight";
+    ASSERT_TRUE(control::instance);
+    control& hud = *control::instance;
+
+    // Invite the mate from the nearby players.
+    hud.onTeam();
+    ASSERT_TRUE(framesUntil([] { return TeammDialog::instance && TeammDialog::instance->getTab(TeammDialog::TAB); }));
+    TeammDialog& team = TeammDialog::getme();
+    team.getTab(TeammDialog::TAB)->setSelectIndex(2);
+    std::shared_ptr<playerNearBycell> mate;
+    for (const auto& row : team.rowCells())
+        if (row->row.m_szName == "[2区]小伙伴") mate = row;
+    ASSERT_TRUE(mate) << "the mate among the nearby players";
+    bits::find<VzButton>(*mate, 140)->onClick();
+    ASSERT_TRUE(framesUntil([&] { return team.members().size() == 2; })) << "the mate joined";
+    EXPECT_EQ(team.members()[1].szname, "[2区]小伙伴");
+    EXPECT_TRUE(team.members()[0].isMaster);
+    team.onClose();
+
+    // Agree to the friend request; the friends tab lists the requester.
+    ASSERT_TRUE(framesUntil([&] { return !hud.friendsinfos.empty(); })) << "the friend request";
+    hud.button(199)->callclick();
+    ASSERT_TRUE(friendsBeAddDialog::instance);
+    friendsBeAddDialog::getme().getButton(7)->onClick();
+    hud.onRelation();
+    ASSERT_TRUE(newfriendsDialog::instance);
+    auto listed = [] {
+        for (auto& c : newfriendsDialog::getme().cells())
+            if (c->f_name == "[3区]求友者") return true;
+        return false;
+    };
+    ASSERT_TRUE(framesUntil(listed)) << "the requester is a friend";
+    newfriendsDialog::getme().onClose();
+
+    // The first mail's item into the bag.
+    hud.onSystemmail();
+    ASSERT_TRUE(mailDialog::instance);
+    ASSERT_TRUE(framesUntil([] { return mailDialog::instance && mailDialog::instance->rows().size() == 2; }));
+    mailDialog& mail = mailDialog::getme();
+    EXPECT_TRUE(hud.panel(375)->visible()) << "unread mail";
+    mail.rows()[0]->callclick();
+    ASSERT_TRUE(framesUntil([&] { return mail.openMailId() == 7 && mail.getButton(12)->visible(); }));
+    EXPECT_EQ(mail.getPanel(49)->numChildren(), 1);
+    mail.getButton(12)->onClick();
+    auto inBag = [] {
+        for (const auto& e : bag::m_cAllItemMap.getContent())
+            if (e.value && e.value->dwBaseID == 30001 && e.value->count() == 3) return true;
+        return false;
+    };
+    ASSERT_TRUE(framesUntil([&] { return inBag() && !mail.getPanel(49)->visible(); })) << "taken into the bag";
+    EXPECT_TRUE(mail.getButton(47)->visible());
+    mail.onClose();
+    EXPECT_TRUE(hud.panel(375)->visible()) << "the second mail is still unread";
     EXPECT_EQ(server.finish(), 0);
 }

@@ -317,7 +317,8 @@ TEST_F(SettingsDialogTest, ClosingSendsTheRecordAndShowsTheTip)
     ASSERT_TRUE(stagenoticelabel::instance);
     EXPECT_NE(stagenoticelabel::instance->label()->text().find("设置已保存"), std::string::npos);
     EXPECT_FALSE(auxiliaryDialog::instance);
-    EXPECT_GE(StandInCalls::indexOf("TeammDialog.sendGroupTypeset(2)"), 0);
+    ASSERT_EQ(sentOf(10272).size(), 1u) << "the join mode follows the settings";
+    EXPECT_EQ(sentOf(10272)[0].bytes.at(8), 2);
 }
 
 TEST_F(SettingsDialogTest, AQualityBeyondTheListIsShownAndSavedAsOne)

@@ -66,7 +66,10 @@ TEST_F(HudCodes, ScriptsReadyAsksForTheStartUpDataByLevelAndClearsTheNoReconnect
     for (const auto& c : calls())
         if (c.rfind("pingtai_sys", 0) != 0) got.push_back(c);
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(StandInCalls::count("TeammDialog.sendGroupTypeset(2)"), 1u);
+    ASSERT_EQ(sentOf(10272).size(), 1u) << "the join mode from the settings";
+    EXPECT_EQ(sentOf(10272)[0].bytes.at(8), 2);
+    ASSERT_EQ(sentOf(2561).size(), 1u) << "the blacklist";
+    EXPECT_EQ(sentOf(2561)[0].bytes.at(8), 1);
     // The equipment alert shows for 7000 ms above level 55.
     EXPECT_TRUE(h.panel(302)->visible());
     runFor(7100, 100);

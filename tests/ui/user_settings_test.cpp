@@ -95,7 +95,8 @@ TEST_F(UserSettings, NewPlayerGetsEveryDefaultSentAndTheTeamMode) {
     // boPickItemRed is four bytes: 1, 0, 0, 0.
     EXPECT_EQ(m.bytes[44], 1);
     EXPECT_EQ(m.bytes[45] | m.bytes[46] | m.bytes[47], 0);
-    EXPECT_GE(StandInCalls::indexOf("TeammDialog.sendGroupTypeset(2)"), 0);
+    ASSERT_EQ(sentOf(10272).size(), 1u) << "the join mode follows the settings";
+    EXPECT_EQ(sentOf(10272)[0].bytes.at(8), 2);
 }
 
 } // namespace kit

@@ -47,7 +47,10 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 - chat (569, chat.py): each line the player sends comes back as the sender's
   own; at entry and every 20 s a world line with an item link, a near voice
   line and a system line with a base-id link; a team request (10241) gets a
-  new team (10242 code 0, 10260).
+  new team (10242 code 0, 10260);
+- with "social": true, a team mate beside the arrival cell who accepts
+  invitations, the friend lists, recommendations, a friend request and a
+  mailbox of two mails, one with an item (social.py).
 
 The scenario's value is an object; every key is optional:
   {"map": 1000, "player": 5001, "start": [47, 22], "move_ms": 1400, "respawn_ms": 8000,
@@ -77,6 +80,7 @@ import payment
 import quests
 import ranking
 import repeatables
+import social
 import trade
 
 DIRS = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
@@ -183,6 +187,7 @@ class World:
         self.chat = chat.Chat(self)
         self.chat_task = None
         self.trader = trade.Trader(self)
+        self.social = social.Social(self)
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         a = self.cfg["area"]
@@ -259,6 +264,8 @@ class World:
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
             sends.extend(self.trader.on_enter(self.player))
+        if self.cfg.get("social"):
+            sends.extend(self.social.on_enter(self.player))
         self.send(sends)
 
     def _hud_codes(self):
@@ -370,16 +377,19 @@ class World:
                               "wY": fields.get("wY", 0)})])
             return
         x, y, base, count = at
+        self.send([(672, {"btErrorCode": 0, "i64Id": item, "wX": x, "wY": y}),
+                   (669, {"i64Id": item, "wX": x, "wY": y})] + self.into_bag(item, base, count))
+
+    def into_bag(self, item, base, count):
+        """The item kept in the next free bag cell, and its message (771)."""
         used = {cell for _, _, cell in self.bag.values()}
         cell = self.cfg["bag_first"]
         while cell in used:
             cell += 1
         self.bag[item] = [base, count, cell]
-        self.send([(672, {"btErrorCode": 0, "i64Id": item, "wX": x, "wY": y}),
-                   (669, {"i64Id": item, "wX": x, "wY": y}),
-                   (771, {"btType": 1, "btPosition": 3, "items": [
-                       {"i64ItemID": item, "dwBaseID": base, "dwCount": count,
-                        "Location": {"btLocation": 3, "btIndex": cell}}]})])
+        return [(771, {"btType": 1, "btPosition": 3, "items": [
+            {"i64ItemID": item, "dwBaseID": base, "dwCount": count,
+             "Location": {"btLocation": 3, "btIndex": cell}}]})]
 
     def _wear(self, fields):
         item = fields.get("i64ItemId", "")
@@ -444,6 +454,8 @@ class World:
             self.send([ranking.reply(fields)])
         elif number in (569, 10241) and conn is self.conn:
             self.send(self.chat.answer(number, fields))
+        elif number >> 8 in (8, 10, 40) and conn is self.conn and self.cfg.get("social"):
+            self.send(self.social.answer(number, fields))
         elif number >> 8 in (42, 43) and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number == 1087 and (self.conn is None or self.conn.closed):

@@ -16,16 +16,12 @@ import vmpk
 
 # The base atlas (start-up), the alert box's atlas (any prompt), the login
 # screens' atlas, the map-loading runner, the always-loaded creature atlas,
-# the bag's and item slots' atlases, and the pictures of the HUD, its frames and
-# skill wheel, the map dialog and the character window, the settings
-# dialog's, the NPC talk panel's, the guild windows', the chat window's, the
-# hub's and the forging windows', the trade window's and top-up dialog's, the
-# activity panels', level gifts' and merchant's, the welfare hall's, and the
-# cross-server war and castle windows'.
+# the bag's and item slots' atlases, and every dialog's atlas the client
+# fetches from the platform's textures folder.
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
-         "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex",
-         "ui_aux", "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade", "ui_rewardhall",
-         "ui_kfyz", "ui_ring", "ui_active")
+         "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex", "ui_aux",
+         "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade", "ui_rewardhall", "ui_kfyz",
+         "ui_ring", "ui_active", "ui_friend")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
