@@ -8,6 +8,7 @@
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/achievement/achievementdialog.h"
 #include "ui/bag.h"
+#include "ui/consignSales/ConsignSalesDialog.h"
 #include "ui/copy/FBInfoDialog.h"
 #include "ui/copy/expFbDialog.h"
 #include "ui/character/characterDialog.h"
@@ -15,10 +16,17 @@
 #include "ui/expaddedialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
+#include "ui/mall/malldialog.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/otherEqinfoDialog.h"
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/reviveDialog.h"
+#include "ui/VVvip/vvVipDialog.h"
+#include "ui/topup/TopUpGiftDialogs.h"
+#include "ui/treasure/treasure2dialog.h"
+#include "ui/treasure/treasureData.h"
+#include "ui/treasure/treasuredialog.h"
+#include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
@@ -42,7 +50,10 @@ template <class T> std::shared_ptr<VzDialog> single()
 const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 {
     static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
+        {"ConsignSalesDialog", single<ConsignSalesDialog>},
+        {"DailyTopUpDialog", single<DailyTopUpDialog>},
         {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
+        {"FirstTopUpDialog", single<FirstTopUpDialog>},
         {"KfyzTeamTip", single<KfyzTeamTip>},
         {"achievementdialog", single<achievementdialog>},
         {"auxiliaryDialog", single<auxiliaryDialog>},
@@ -53,10 +64,15 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"expFbDialog", single<expFbDialog>},
         {"expaddedialog", single<expaddedialog>},
         {"mainiconalertdialog", single<mainiconalertdialog>},
+        {"malldialog", single<malldialog>},
         {"minimapDialog", single<minimapDialog>},
         {"otherEqinfoDialog", single<otherEqinfoDialog>},
         {"rankCenterDialog", single<rankCenterDialog>},
         {"reviveDialog", single<reviveDialog>},
+        {"treasure2dialog", single<treasure2dialog>},
+        {"treasuredialog", single<treasuredialog>},
+        {"vipDialog", single<vipDialog>},
+        {"vvVipDialog", single<vvVipDialog>},
         {"warehouseDialog", single<warehouseDialog>},
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
@@ -79,6 +95,9 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    // The lottery's warehouse and the top-up gifts take the HUD's codes.
+    treasureData::registerCalls();
+    registerTopUpGiftCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

@@ -1,5 +1,7 @@
 #include "ui/bag.h"
 
+#include "ui/consignSales/ConsignSalesDialog.h"
+
 #include <algorithm>
 
 #include "component/VzButton.h"
@@ -170,7 +172,10 @@ std::vector<std::string> bag::getitemOnlyids(int baseId, bool withUpgraded)
 
 bool bag::isBagFull() { return static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX; }
 
-void bag::bagItemChange() { StandInCalls::note("bag.bagItemChange"); }
+void bag::bagItemChange()
+{
+    if (ConsignSalesDialog::instance) ConsignSalesDialog::instance->refreshBag();
+}
 
 bool bag::isWarehouse()
 {

@@ -61,6 +61,7 @@ import achievements
 import chat
 import guild
 import hubs
+import market
 import packets
 import payment
 import quests
@@ -166,6 +167,7 @@ class World:
         self.chat = chat.Chat(self)
         self.chat_task = None
         self.trader = trade.Trader(self)
+        self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
@@ -426,12 +428,15 @@ class World:
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
-            self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
+            bought = self.market.shop(number, fields, trade.CATALOGUE)
+            self.send(self.trader.answer(number, fields) + (bought if bought is not None else trade.shop(number, fields)))
+        elif number >> 8 == 31 and conn is self.conn:
+            self.send(self.market.answer(number, fields))
         elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = self.achievements.answer(call) or self.hubs.answer(call)
+            answers = self.achievements.answer(call) or self.hubs.answer(call) or self.market.call(call) or []
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
