@@ -681,6 +681,9 @@ void ConsignSalesDialog::onSell()
         std::from_chars(t.data(), t.data() + t.size(), fee);
     }
     if (fee > Game::mainPlayer().m_dwGold) return notice(7);
+    // An entry still being typed in has not reported its text yet: the
+    // confirmation quotes the total of what will be sent.
+    changeSalesTotal();
     const std::string countText = getEdit(COUNT_EDIT) ? getEdit(COUNT_EDIT)->text() : std::string();
     const std::string markup = sprintf(text(3), countText, colourOf(item), item.name(), totalText(), chosenDuration());
     confirm(markup, [] {
