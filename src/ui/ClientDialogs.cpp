@@ -34,6 +34,7 @@
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace client {
@@ -77,6 +78,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"YunRewardHallDialog", single<YunRewardHallDialog>},
     };
     return t;
 }
@@ -95,6 +97,7 @@ void registerClientDialogs()
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
+    YunRewardHallDialog::registerCalls();
     // The lottery's warehouse and the top-up gifts take the HUD's codes.
     treasureData::registerCalls();
     registerTopUpGiftCalls();

@@ -314,6 +314,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
             }
         }
         handOn("yunOpenserDialog.refreshRedTip", f);
+        handOn("YunRewardHallDialog.showRedTip", f);
         break;
     }
     case 22:

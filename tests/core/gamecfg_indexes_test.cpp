@@ -81,7 +81,7 @@ TEST_F(GameCfg, SampleSetBuildsEveryIndex) {
     EXPECT_EQ(mydb_gamecfg::mydb_artsoul_Array.size(), 5u) << "rows kept";
     EXPECT_TRUE(mydb_gamecfg::mydb_lunhuiobj_get("1#1#1"));
     EXPECT_TRUE(mydb_gamecfg::mydb_heroMagic_get("2_1"));
-    EXPECT_EQ(mydb_gamecfg::mydb_rewardHall_getByAwardId(102).getInt("serId"), 2);
+    EXPECT_EQ(mydb_gamecfg::mydb_rewardHall_getByAwardId(8).getInt("serId"), 3);
     EXPECT_EQ(mydb_gamecfg::mydb_tasknpc_talk_lst(101).getText("talk"), "勇士,需要药品吗?") << "the first row wins";
     EXPECT_EQ(mydb_gamecfg::mydb_imgAlertdata_get(1, 1).getText("img"), "task_done");
     EXPECT_FALSE(mydb_gamecfg::mydb_imgAlertdata_get(1, 2));

@@ -14,6 +14,7 @@
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunRewardHallDialog.h"
 
 namespace kit {
 
@@ -25,31 +26,47 @@ protected:
         HudTest::SetUp();
         using namespace client::testing;
         BdfTestWriter w;
-        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("icon")},
-                {std::vector{N(1001), T("金币"), N(0), N(1)}, std::vector{N(1002), T("宝石"), N(0), N(2)},
-                 std::vector{N(1003), T("神羽"), N(0), N(3)}});
+        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("icon"), TCol("namecolor")},
+                {std::vector{N(1001), T("金币"), N(0), N(1), T("1")}, std::vector{N(1002), T("宝石"), N(0), N(2), T("2")},
+                 std::vector{N(1003), T("神羽"), N(0), N(3), T("3")}, std::vector{N(2001), T("屠龙刀"), N(2), N(4), T("3")}});
         std::vector<BdfTestWriter::Row> merge;
         for (int k = 1; k <= 9; ++k)
             merge.push_back(std::vector{N(k), T("合服" + std::to_string(k)), N(100 + k), T(k == 4 ? "mergeSer_shop" : "")});
         w.table("clientdb_yunMergeSer_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op")}, std::move(merge));
         std::vector<BdfTestWriter::Row> fest;
-        for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 28, 29})
-            fest.push_back(std::vector{N(k), T("节日" + std::to_string(k)), N(k >= 6 && k <= 8 ? 306 : 300 + k),
-                                       T(k == 9 ? "../up" : ""), T(k == 3 || k == 9 ? "1" : "0"), T("")});
+        // The panels of the sample layout: the reward lists' kinds share one
+        // gift list and one rank list.
+        auto page = [](int k) {
+            if (k >= 6 && k <= 8) return 306;
+            if (k == 9 || k == 18 || k == 19 || k == 20 || k == 21 || k == 23) return 309;
+            if (k == 22 || (k >= 24 && k <= 26)) return 322;
+            return 300 + k;
+        };
+        for (int k = 2; k <= 30; ++k)
+            fest.push_back(std::vector{N(k), T("节日" + std::to_string(k)), N(page(k)), T(k == 9 ? "../up" : ""),
+                                       T(k == 3 || k == 9 || k == 5 || k == 10 ? "1" : "0"), T(k == 18 ? "20" : "")});
         w.table("clientdb_yunFestival_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op"), TCol("hasDes"), TCol("format")},
                 std::move(fest));
+        // The hall's kinds: serIds run the other way from the ids, so that
+        // the tab order shows which one the hall sorts by.
+        std::vector<BdfTestWriter::Row> hall;
+        for (int k = 1; k <= 6; ++k)
+            hall.push_back(std::vector{N(k), N(20 - k), N(100 + k), T("福利" + std::to_string(k)), N(100 * k)});
+        w.table("clientdb_rewardHall", {ICol("id"), ICol("serId"), ICol("awardId"), TCol("name"), ICol("panelId")},
+                std::move(hall));
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-        for (const char* name : {"mergeSer", "festival"}) {
+        for (const char* name : {"mergeSer", "festival", "rewardHall"}) {
             const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (std::string(name) + ".Xml");
             std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
         // The hubs' atlas, so that an opened hub is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunhub.vmpk",
-                                   dir / "app/assets/res_and/textures/ui_yunhub.vmpk",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* atlas : {"ui_yunhub.vmpk", "ui_rewardhall.vmpk"})
+            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / atlas,
+                                       dir / "app/assets/res_and/textures" / atlas,
+                                       std::filesystem::copy_options::overwrite_existing);
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -57,6 +74,8 @@ protected:
     void TearDown() override {
         if (YunMergeSerDialog::instance) YunMergeSerDialog::instance->Close();
         if (YunFestivalDialog::instance) YunFestivalDialog::instance->Close();
+        if (YunRewardHallDialog::instance) YunRewardHallDialog::instance->Close();
+        YunRewardHallDialog::resetStores();
         YunMergeSerDialog::resetStores();
         YunFestivalDialog::resetStores();
         Turntable::random = nullptr;
@@ -69,7 +88,8 @@ protected:
     void server(const std::string& hub, const std::string& payload = "") {
         LuaScript::script("opendialog`" + hub + (payload.empty() ? "" : "`" + payload));
         if (!payload.empty()) return;
-        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunhub"); ++i) frame();
+        const char* atlas = hub == "YunRewardHallDialog" ? "ui_rewardhall" : "ui_yunhub";
+        for (int i = 0; i < 50 && !assets->getTextureAtlas(atlas); ++i) frame();
         frame();
     }
     void fest(const std::string& payload) { server("YunFestivalDialog", payload); }

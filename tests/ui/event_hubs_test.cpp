@@ -226,6 +226,7 @@ TEST_F(Hubs, TheWheelSpinsToTheBetAndAClearedWheelTakesTheNextBet)
     EXPECT_TRUE(h.sectorSlots().empty());
     fest("0+29");
     EXPECT_EQ(h.sectorSlots().size(), 8u) << "its slots are made again";
+    runFor(YunFestivalDialog::BET_COOLDOWN_MS, 100); // the bet button's cool-down
     skipCalls();
     press(h.getButton(YunFestivalDialog::WHEEL_BET_BTN));
     EXPECT_EQ(newCalls(), Calls{"JieRi_zhuanpan_sys(YunFestivalDialog`29,1)"}) << "and the next bet goes out";

@@ -4,7 +4,9 @@ their HUD red-dot codes (42 and 45) at entry and after every claim.
 
 Merge-server kinds listed: 3 castle siege, 4 mystery shop, 5 limited
 purchases, 6 daily charge gift, 2 a monster map. Festival kinds listed: 9
-online gift, 3 all-people gift, 29 the turntable, 2 and 6 festival maps, 14
+online gift (three rows: claimable, then two not reached), 3 all-people
+gift, 29 the turntable, 27 the mystery shop, 10 three rush purchases, 17
+three festival gifts (the third not claimable), 2 and 6 festival maps, 14
 the merchant, 28 treasure, 13 a notice page. The turntable gives 5 bets;
 each wins the next sector in turn (3, 6, 1, 8, 4, ...). Every kind's time runs down from the start of
 the server (the events last from an hour and a bit to three days).
@@ -21,9 +23,13 @@ MERGE = "YunMergeSerDialog"
 FEST = "YunFestivalDialog"
 
 MERGE_KINDS = [3, 4, 5, 6, 2]
-FEST_KINDS = [9, 3, 29, 2, 6, 14, 28, 13]
+FEST_KINDS = [9, 3, 29, 27, 10, 17, 2, 6, 14, 28, 13]
 # Seconds each kind runs from the server's start.
-LENGTH = {3: 3725, 4: 86400, 5: 7200, 6: 36000, 2: 5400, 9: 3725, 13: 259200, 14: 600, 28: 172800}
+LENGTH = {3: 3725, 4: 86400, 5: 7200, 6: 36000, 2: 5400, 9: 3725, 13: 259200, 14: 600, 28: 172800,
+          10: 7200, 17: 86400, 27: 86400}
+RUSH = [("188元宝", "30001=10=1"), ("288元宝", "40002=2=1"), ("588元宝", "10301=5")]
+FGIFT = [("1", "30001=5", "40002=1-10301=1"), ("2", "30001=10", "40002=2=1-10301=2"), ("3", "30001=20", "40002=5=1")]
+ONLINE = [(10, "30001=5"), (30, "10301=1=1"), (60, "40002=1")]
 SHOP = [("7", "30001=1=1", "88元宝"), ("8", "10301=5", "120元宝"), ("9", "40002=2=1", "300元宝"), ("10", "30001=10", "50元宝")]
 WHEEL = ["30001=10", "10301=1=1", "40002=2", "30001=50", "10301=3", "40002=1=1", "30001=100", "10301=5"]
 WHEEL_ORDER = [3, 6, 1, 8, 4, 7, 2, 5]
@@ -41,6 +47,11 @@ class Hubs:
         self.charge = 2
         self.bets = 5
         self.spins = 0
+        self.online = [0, 1, 1]
+        self.rush = [0, 0, 0]
+        self.fgift = [0, 0, 1]
+        self.fshop = {key: 0 for key, _, _ in SHOP}
+        self.fshop_refresh = self.start
 
     def left(self, kind):
         return max(0, int(LENGTH.get(kind, 3600) - (self.clock() - self.start)))
@@ -51,7 +62,7 @@ class Hubs:
         return "".join("+%d=%d" % kv for kv in sorted(dots.items()))
 
     def fest_dots(self):
-        return "+9=1+3=0"
+        return "+9=%d+3=0+10=%d+17=%d+27=0" % (int(0 in self.online), int(0 in self.rush), int(0 in self.fgift))
 
     def on_enter(self):
         """The HUD's red-dot codes, sent with the entry."""
@@ -139,5 +150,35 @@ class Hubs:
             item_id, count = WHEEL[sector - 1].split("=")[:2]
             return [self._to_fest("29+剩余次数：%d+%d+%d+%d+%s+%s" % (self.bets, self.spins, self.bets, sector, item_id, count))]
         if name == "zaixianhaoli" and first == "5":
-            return [self._to_fest("5+1800+0+1+10-30001=5+30-10301=1=1+60-40002=1+在线好礼+节日期间每日在线达到指定时间即可领取奖励，时间每日零点重置")]
+            n = int(second) if second.isdigit() else 0
+            if 1 <= n <= len(self.online) and self.online[n - 1] == 0:
+                self.online[n - 1] = 2
+            states = "".join("+%d" % v for v in self.online)
+            defs = "".join("+%d-%s" % d for d in ONLINE)
+            return [self._to_fest("5+1800%s%s+在线好礼+节日期间每日在线达到指定时间即可领取奖励，时间每日零点重置" % (states, defs))]
+        if name == "xianshiqianggou" and first == "7":
+            n = int(second) if second.isdigit() else 0
+            if 1 <= n <= len(self.rush) and self.rush[n - 1] == 0:
+                self.rush[n - 1] = 2
+            states = "".join("+%d" % v for v in self.rush)
+            defs = "".join("+%s-%s" % d for d in RUSH)
+            return [self._to_fest("7%s%s+限时抢购+每种礼包限购一次" % (states, defs))]
+        if name == "jieirhaoli_dakai" and first == "17":
+            keys = [k for k, _, _ in FGIFT]
+            if second in keys and self.fgift[keys.index(second)] == 0:
+                self.fgift[keys.index(second)] = 2
+            states = "".join("+%d" % v for v in self.fgift)
+            defs = "".join("+%s-%s-%s" % d for d in FGIFT)
+            return [self._to_fest("17%s%s+<font color='#ffe9a0'>消耗节日道具兑换节日好礼</font>" % (states, defs))]
+        if name in ("JieRi_huodong_shengmishangdian", "JieRi_shenmishangdian_shuaxin") and first == "27":
+            if name == "JieRi_shenmishangdian_shuaxin":
+                self.fshop = {k: 0 for k in self.fshop}
+                self.fshop_refresh = self.clock()
+            elif second in self.fshop and self.fshop[second] == 0:
+                self.fshop[second] = 2
+            refresh = max(0, int(600 - (self.clock() - self.fshop_refresh)))
+            states = "".join("+%s=%d" % (k, self.fshop[k]) for k, _, _ in SHOP)
+            items = "".join("+%s-%s" % (k, item) for k, item, _ in SHOP)
+            prices = "".join("+%s-0=%s" % (k, price) for k, _, price in SHOP)
+            return [self._to_fest("27+0+%d%s%s%s+%s" % (refresh, states, items, prices, "<font color='#ffcc00'>节日神秘商店每10分钟刷新一次</font>"))]
         return []

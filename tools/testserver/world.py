@@ -31,7 +31,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (ranking.py); the achievement dialog's and the HUD's achievement calls
   (2330): the entries' states, the claimable counts, claims and the medal
   panel (achievements.py); the merge-server and festival hubs' calls, with
-  their red-dot codes 42 and 45 at entry (hubs.py);
+  their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
+  with its codes 21 and 27 at entry (hall.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); at entry the guild name table (types 0 then 2), a
@@ -60,6 +61,7 @@ import random
 import achievements
 import chat
 import guild
+import hall
 import hubs
 import market
 import packets
@@ -105,11 +107,13 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the merge-server and festival hubs' icons 27 and 30), sent as the
+    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
-              "30=3=control_icon_jieri=opendialog*YunFestivalDialog"],
-    "unlocked": [10, 12, 14, 27, 30],
+              "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
+              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog"],
+    "unlocked": [10, 12, 14, 16, 27, 30],
 }
 
 
@@ -163,6 +167,7 @@ class World:
         self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
+        self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
         self.chat = chat.Chat(self)
         self.chat_task = None
@@ -250,7 +255,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.hall.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -436,7 +441,8 @@ class World:
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = self.achievements.answer(call) or self.hubs.answer(call) or self.market.call(call) or []
+            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
+                       or self.market.call(call) or [])
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):

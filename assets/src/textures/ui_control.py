@@ -200,7 +200,8 @@ def draw(out):
         save(img, out, "control_questdone_%d" % f)
     # The top icons of the merge-server hub (a castle) and the festival hub
     # (a lantern).
-    for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255))):
+    for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255)),
+                       ("control_icon_fuli", (190, 120, 30, 255))):
         img = drawing.canvas(76, 76)
         drawing.circle(img, 38, 38, 36, GOLD)
         drawing.circle(img, 38, 38, 32, fill)
@@ -209,6 +210,11 @@ def draw(out):
             for x in (20, 32, 44):
                 drawing.fill_rect(img, x, 26, 8, 10, (230, 220, 200, 255))
             drawing.fill_rect(img, 34, 44, 8, 12, fill)
+        elif name == "control_icon_fuli":
+            # a gift box
+            drawing.rounded_rect(img, 20, 30, 36, 28, 4, (220, 60, 50, 255), GOLD, 2)
+            drawing.fill_rect(img, 36, 30, 4, 28, GOLD)
+            drawing.fill_rect(img, 18, 26, 40, 6, GOLD)
         else:
             drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
             drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)

@@ -124,6 +124,29 @@ void YunFestivalDialog::initCurCell(int kind)
     case 14: wireOnce(MERCHANT_BTN, [this] { goToMerchant(); }); return;
     case 28: wireOnce(TREASURE_BTN, [this] { treasureLink(); }); return;
     case 29: openWheel(); break;
+    case 27: openShop(); break;
+    case 15: openPeople(); break;
+    case 16: openLucky(); break;
+    case 11: openRevelry(); break;
+    case 3: wireOnce(BAG_BTN, [this] { call("QuanmingLibao", "3,1"); }); break;
+    case 4:
+        wireOnce(CHARGE_BTN, [this] {
+            if (chargeState_ == GIFT_CAN) {
+                call("jierihuodong_meirichongzhi", "6,1");
+            } else if (chargeState_ == GIFT_CANT) {
+                closeHub(); // the hub is gone after this
+                openTopUp();
+            }
+        });
+        break;
+    case 12:
+        wireOnce(ZQH_BTN, [this] { call("JieRi_gongchengzhan", "12,1"); });
+        if (auto l = getLabel(ZQH_TEXT1)) {
+            l->setWordWrap(true);
+            l->setHVAlign("topleft");
+            l->setAutoSize(platform::TextAutoSize::Vertical);
+        }
+        break;
     default: break;
     }
     auto it = kinds().find(kind);
@@ -160,49 +183,28 @@ bool YunFestivalDialog::exchangeLink() { return followLink(treasure2dialog::chec
 
 void YunFestivalDialog::onKindMsg(int sub, const award::Fields& f)
 {
-    if (sub == 28 || sub == 29) {
-        // The wheel's replies need the wheel of this hub.
-        if (!wheel_) return;
-        if (auto l = getLabel(WHEEL_CHANCES)) l->setText(f.size() > (sub == 28 ? 2u : 1u) ? f[sub == 28 ? 2 : 1] : "");
-        if (sub == 29) {
-            if (f.size() > 4)
-                if (const auto sector = award::int32(f[4])) wheel_->startRotate(*sector);
-            return;
-        }
-        const size_t begin = award::getAwardBegin(f);
-        if (begin < f.size()) {
-            const auto items = award::cut(f[begin], '-');
-            for (size_t k = 0; k < sectorSlots_.size(); ++k) {
-                const auto a = k < items.size() ? award::AwardItem::parse(items[k]) : award::AwardItem{};
-                sectorSlots_[k]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
-            }
-        }
-    }
-    // The castle siege, the lucky box, the mystery shop and the wheel's bet
-    // result keep their own data; every other reply feeds the cache of the
-    // selected kind.
-    if (sub == 12 || sub == 16 || sub == 27 || sub == 29) return;
-    setActData(f, s_actDatas);
-}
-
-void YunFestivalDialog::openWheel()
-{
-    if (!wheel_) {
-        wheel_ = std::make_unique<Turntable>(getPanel(WHEEL_POINTER), TURNTABLE_SCORES, nullptr, TURNTABLE_PIVOT_X,
-                                             TURNTABLE_PIVOT_Y);
-        if (auto b = getButton(WHEEL_BET_BTN))
-            b->addActionListener([this](platform::Event&) {
-                if (wheel_ && !wheel_->isRuning()) call("JieRi_zhuanpan_sys", "29,1");
-            });
-    }
-    if (!sectorSlots_.empty()) return;
-    for (int k = 0; k < TURNTABLE_SCORES; ++k) {
-        auto panel = getPanel(WHEEL_SECTOR_FIRST + k);
-        if (!panel) continue;
-        auto slot = award::makeSlot({});
-        slot->setScale(60.0f / float(itembox::ITEM_WIDTH));
-        panel->addChild(slot);
-        sectorSlots_.push_back(slot);
+    // The castle siege, the lucky box, the mystery shop and the wheel keep
+    // their own data; every other reply feeds the cache of the selected kind.
+    if (sub != 12 && sub != 16 && sub != 27 && sub != 29) setActData(f, s_actDatas);
+    switch (sub) {
+    case 3: onGiftBag(f); break;
+    case 4: onTradeList(5, f); break;
+    case 5:
+    case 19:
+    case 97: onGiftList(f); break;
+    case 6: onCharge(f); break;
+    case 7: onTradeList(10, f); break;
+    case 11: onRevelry(f); break;
+    case 12: onSiege(f); break;
+    case 15: onPeople(f); break;
+    case 16: onLucky(f); break;
+    case 17: onTradeList(17, f); break;
+    case 27: onShop(f); break;
+    case 28:
+    case 29: onWheel(sub, f); break;
+    case 30: onTradeList(30, f); break;
+    case 96: onRankList(f); break;
+    default: break;
     }
 }
 
@@ -214,16 +216,49 @@ void YunFestivalDialog::clearWheelSlots()
 
 void YunFestivalDialog::removeUnusedActByKey(int kind)
 {
-    if (kind != 29) return;
-    // The wheel stops where it is and takes the next bet.
-    if (wheel_) wheel_->clear();
-    clearWheelSlots();
+    switch (kind) {
+    case 3:
+    case 4:
+    case 12:
+        if (slotKind_ == kind) clearKindSlots();
+        if (kind == 3) bagFilled_ = false;
+        if (kind == 4) chargeFilled_ = false;
+        if (kind == 12)
+            if (auto l = getLabel(ZQH_TEXT1)) l->setText("");
+        break;
+    case 5:
+    case 10:
+    case 17:
+    case 30:
+        if (tradeKind_ == kind) clearTradeRows();
+        break;
+    case 11: clearRevelry(); break;
+    case 15: clearPeople(); break;
+    case 16:
+        if (luckySlot_) luckySlot_->removeFromParent(true);
+        luckySlot_.reset();
+        break;
+    case 27: clearShop(); break;
+    case 29:
+        // The wheel stops where it is and takes the next bet; a win still
+        // pending is announced now.
+        if (wheel_) wheel_->clear();
+        showPendingWin(false);
+        queued_.reset();
+        clearWheelSlots();
+        break;
+    default: break;
+    }
 }
 
 void YunFestivalDialog::clearAllKinds()
 {
+    for (int k : {3, 4, 5, 10, 11, 12, 15, 16, 17, 27, 29, 30}) removeUnusedActByKey(k);
     wheel_.reset();
-    clearWheelSlots();
+    for (auto& r : giftRows_) r->removeFromParent(true);
+    for (auto& r : rankRows_) r->removeFromParent(true);
+    giftRows_.clear();
+    rankRows_.clear();
 }
 
 } // namespace client

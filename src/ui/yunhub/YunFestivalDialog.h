@@ -4,6 +4,7 @@
 // (festival maps, the festival merchant, top-up and treasure).
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ public:
 
     // The class-level definition cache (it outlives the hub).
     static inline award::DefinitionCache s_actDatas;
-    static void resetStores() { s_actDatas.clear(); }
+    static void resetStores() {
+        s_actDatas.clear();
+        s_shopData.clear();
+        s_shopDes.clear();
+    }
 
     YunFestivalDialog();
 
@@ -55,6 +60,52 @@ public:
     // modal cover shows again for it).
     bool treasureLink();
     bool exchangeLink();
+
+    // ---- layout ids and widget tables of the kinds' pages
+    static constexpr int GIFT_SHEET = 76, GIFT_TEMPLATE = 77, RANK_SHEET = 96, RANK_TEMPLATE = 97;
+    static constexpr float GIFT_PITCH = 144, RANK_PITCH = 112;
+    static constexpr int EXCHANGE_SHEET = 75, EXCHANGE_TEMPLATE = 70, RUSH_SHEET = 85, RUSH_TEMPLATE = 86;
+    static constexpr int FGIFT_SHEET = 208, FGIFT_TEMPLATE = 209, FGIFT_COVER = 213, FGIFT_DES = 214;
+    static constexpr int RES_SHEET = 215, RES_TEMPLATE = 216, RES_DES = 221;
+    static constexpr float RESCELL_GAP_H = 24, RESCELL_GAP_V = 10, CELL_HEIGHT = 106, CELL_GAP = 6;
+    static constexpr int SHOP_SHEET = 109, SHOP_TEMPLATE = 110, SHOP_REFRESH = 116, SHOP_TIME = 117, SHOP_AFTER = 118,
+                         SHOP_DES = 119;
+    static constexpr float SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 182;
+    static constexpr int BAG_AWARDS = 66, BAG_BTN = 67, BAG_GOT = 68, BAG_CANT = 69;
+    static constexpr int CHARGE_AWARDS = 57, CHARGE_BTN = 56;
+    static constexpr int GIFT_CAN = 0, GIFT_GOT = 1, GIFT_CANT = 2;
+    static constexpr int ZQH_AWARDS = 53, ZQH_TEXT1 = 54, ZQH_TEXT2 = 55, ZQH_BTN = 52, ZQH_ITEM_GAP = 16;
+    static constexpr int PEO_ITEM = 180, PEO_BUY = 181, PEO_COUNT = 182, PEO_GOALS = 183, PEO_TEMPLATE = 184,
+                         PEO_TEXT1 = 187, PEO_STATE_START = 7;
+    static constexpr int LUCKY_ITEM = 190, LUCKY_BTN1 = 191, LUCKY_BTN2 = 192, LUCKY_LABEL1 = 193, LUCKY_LABEL2 = 194,
+                         LUCKY_INFO = 195, LUCKY_RECORDS = 196, LUCKY_RECORD_TEMPLATE = 197, LUCKY_RECORD_LABEL = 198;
+    static constexpr int REVELRY_LINK1 = 154, REVELRY_LINK2 = 155, REVELRY_TREASURE = 156, REVELRY_SCORE = 157,
+                         REVELRY_BAR = 158, REVELRY_PANEL = 159, REVELRY_TEMPLATE = 160;
+    static constexpr float REVELRY_X[5] = {38, 168, 292, 422, 552};
+    static constexpr float REVELRY_CELL_WIDTH = 83;
+    static constexpr int WHEEL_INFO = 135, WHEEL_CAN_PANEL = 136, WHEEL_CANT_PANEL = 140, WHEEL_CHARGE = 141,
+                         WHEEL_NOTE = 142, WHEEL_RULES = 143, WHEEL_RULES_PANEL = 144, WHEEL_RECORDS = 145,
+                         WHEEL_RECORD_TEMPLATE = 146, WHEEL_RECORD_LABEL = 147, WHEEL_RULES_BTN = 148, WHEEL_DECOR = 149;
+    static constexpr int64_t BET_COOLDOWN_MS = 5000;
+
+    // ---- state, for tests
+    std::vector<std::shared_ptr<YunActGiftCell>> giftRows() const { return giftRows_; }
+    std::vector<std::shared_ptr<YunActRankCell>> rankRows() const { return rankRows_; }
+    const std::vector<std::shared_ptr<YunHubCell>>& tradeRows() const { return tradeRows_; }
+    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shopRows_; }
+    bool shopCountdownRunning() const;
+    const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
+    const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
+    const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return revelryCells_; }
+    bool hasPendingBet() const { return pending_.has_value(); }
+    // A record line's html: the name without zone tags and escaped; the
+    // item's name colour as six hex digits for equipment.
+    static std::string recordLine(const std::string& name, int itemId, int count);
+    // The turntable's win notice text.
+    static std::string winNotice(int itemId, int count);
+    // The mystery shop goods kept across hubs.
+    static inline std::vector<ShopGoods> s_shopData;
+    static inline std::string s_shopDes;
 
 protected:
     void initCurCell(int kind) override;
@@ -72,10 +123,73 @@ private:
 
     void openWheel();
     void clearWheelSlots();
+    void onWheel(int sub, const award::Fields& f);
+    void onWheelStop();
+    void bet();
+    void showPendingWin(bool withRecord);
+
+    // Reward lists.
+    void onGiftList(const award::Fields& f);
+    void onRankList(const award::Fields& f);
+    // Exchange, rush purchase, festival gift, material exchange.
+    void onTradeList(int kind, const award::Fields& f);
+    void buildTradeRows(int kind);
+    void clearTradeRows();
+    void confirmResExchange(YunResExchangeCell& c);
+    // Mystery shop.
+    void openShop();
+    void onShop(const award::Fields& f);
+    void buildShopRows();
+    void clearShop();
+    void shopTick();
+    // Single rewards.
+    void onGiftBag(const award::Fields& f);
+    void onCharge(const award::Fields& f);
+    void onSiege(const award::Fields& f);
+    void fillSlots(int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers);
+    void clearKindSlots();
+    // People purchase and lucky box.
+    void openPeople();
+    void onPeople(const award::Fields& f);
+    void clearPeople();
+    void openLucky();
+    void onLucky(const award::Fields& f);
+    void addRecord(int listId, int labelId, const std::string& html);
+    void scrollRecordsToEnd(int listId);
+    // Revelry ladder.
+    void openRevelry();
+    void onRevelry(const award::Fields& f);
+    void clearRevelry();
+    double revelryProgress(int score) const;
 
     std::map<int, bool> wired_;
     std::unique_ptr<Turntable> wheel_;
     std::vector<std::shared_ptr<itembox>> sectorSlots_;
+    struct Win {
+        int itemId = 0, count = 0;
+    };
+    std::optional<Win> pending_;
+    // A bet result that came while the pointer turned: it spins after the stop.
+    std::optional<std::pair<int, Win>> queued_;
+    bool wheelSetUp_ = false;
+
+    std::vector<std::shared_ptr<YunActGiftCell>> giftRows_;
+    std::vector<std::shared_ptr<YunActRankCell>> rankRows_;
+    std::string lastGiftKind_, lastRankKind_;
+    std::vector<std::shared_ptr<YunHubCell>> tradeRows_;
+    int tradeKind_ = 0;
+    std::vector<std::shared_ptr<YunMysteryShopCell>> shopRows_;
+    double shopLeft_ = 0, shopBegin_ = 0;
+    std::vector<std::shared_ptr<itembox>> kindSlots_;
+    std::vector<std::shared_ptr<VzComponent>> kindCovers_;
+    int slotKind_ = 0;
+    bool bagFilled_ = false, chargeFilled_ = false;
+    int chargeState_ = GIFT_CANT;
+    std::vector<std::shared_ptr<YunPeoPurchaseCell>> goalCells_;
+    std::shared_ptr<itembox> peoSlot_, luckySlot_;
+    bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false;
+    std::vector<std::shared_ptr<YunRevelryCell>> revelryCells_;
+    bool revelryFilled_ = false, revelrySetUp_ = false;
 };
 
 } // namespace client

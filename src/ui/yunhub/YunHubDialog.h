@@ -61,6 +61,9 @@ public:
     // only when it or a larger one is not 0.
     static std::string formatTime(int64_t seconds, const std::string& h, const std::string& m, const std::string& s);
     std::string formatTime(int64_t seconds) const { return formatTime(seconds, m_sHour, m_sMinute, m_sSecond); }
+    // The top-up dialog, opened by the local script command; when it cannot
+    // open, the alert "system" 213 shows and the modal cover hides.
+    static void openTopUp();
 
     // ---- state, for the hubs' kinds and for tests
     const HubSpec& spec() const { return spec_; }
@@ -80,11 +83,10 @@ protected:
     std::string arg(const std::string& subText) const { return spec_.className + "`" + subText; }
     void call(const std::string& fn, const std::string& subText) const;
     void callRedDots() const { call(spec_.redFn, "99"); }
-    // The top-up dialog, opened by the local script command; when it cannot
-    // open, the alert "system" 213 shows and the modal cover hides.
-    static void openTopUp();
     // The hub closes (as its close button does).
     void closeHub() { onClose(); }
+    // Expires when the hub is disposed (for callbacks that may outlive it).
+    std::weak_ptr<bool> aliveFlag() const { return alive_; }
     // The definition cache of the festival family: the selected kind's
     // definitions replaced when the payload brings some; its description shown.
     void setActData(const award::Fields& fields, award::DefinitionCache& cache);

@@ -1,0 +1,824 @@
+// The festival hub's kinds: reward and rank lists, exchanges and shops,
+// single rewards, the people purchase and lucky box, the revelry ladder and
+// the turntable. Each reads its reply, feeds the hub's cells and sends its
+// claim, buy or bet through the hub's call.
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <cstdio>
+
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/VzProgressBar.h"
+#include "component/VzTouchSheet.h"
+#include "core/Game.h"
+#include "core/mydb_gamecfg.h"
+#include "creatures/MainPlayer.h"
+#include "engine/Sprintf.h"
+#include "engine/StageEngine.h"
+#include "platform/Log.h"
+#include "StructDefines/stItemBase.h"
+#include "ui/DialogBits.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/yunhub/YunFestivalDialog.h"
+
+namespace client {
+
+namespace {
+
+using yunhub::WidgetTable;
+
+const WidgetTable GIFT_TBL{{{"label", 78}, {"panel", 79}, {"getBtn", 80}, {"gotLabel", 81}, {"cantLabel", 82}}, "", ""};
+const WidgetTable RANK_TBL{
+    {{"rank", 98}, {"name", 99}, {"panel", 100}, {"getBtn", 101}, {"gotLabel", 102}, {"cantLabel", 103}}, "", ""};
+const WidgetTable EXCHANGE_TBL{{{"consume", 71}, {"awards", 73}, {"getBtn", 74}}, "festival_btn1", "festival_btnGray1"};
+const WidgetTable RUSHPURCHASE_TBL{{{"name", 87}, {"money", 91}, {"text", 89}, {"item", 88}, {"buyBtn", 92}},
+                                   "festival_btn1", "festival_btnGray1"};
+const WidgetTable FESTIVAL_TBL{{{"panel", 210}, {"consume", 211}, {"getBtn", 212}}, "festival_btn", "festival_btnGray"};
+const WidgetTable RES_TBL{{{"label", 217}, {"src", 218}, {"det", 219}, {"btn", 220}}, "festival_btn1", "festival_btnGray1"};
+const WidgetTable SHOP_TBL{{{"name", 111}, {"item", 112}, {"money", 114}, {"buyBtn", 115}}, "festival_btn1",
+                           "festival_btnGray1"};
+const WidgetTable PEO_TBL{{{"des", 185}, {"btn", 186}}, "festival_btn1", "festival_btnGray1"};
+const WidgetTable REVELRY_TBL{{{"item", 161}, {"cover", 162}, {"line", 163}, {"score", 164}}, "", ""};
+
+constexpr int kShopSlot = 3;
+constexpr float kSlotWidth = 83;
+
+int64_t nowMs()
+{
+    auto* e = StageEngine::current();
+    return e ? e->clock().nowMs() : 0;
+}
+
+std::shared_ptr<stItemBase> itemOf(int id) { return mydb_gamecfg::mydb_item_base_map_get(id); }
+
+std::string itemName(int id)
+{
+    auto b = itemOf(id);
+    return b ? b->name : std::to_string(id);
+}
+
+// The label format of a kind's reward rows: "active" n, or the bare key.
+std::string labelFormat(const BdfRow& row)
+{
+    const std::string n = row ? row.getText("format") : std::string();
+    const auto idx = award::int32(n);
+    if (n.empty() || !idx) return "%s";
+    const std::string f = bits::text("active", *idx);
+    return f.empty() ? "%s" : f;
+}
+
+// A name colour as the markup reads it: six hex digits.
+std::string colourHex(uint32_t rgb)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));
+    return buf;
+}
+
+void detach(const std::shared_ptr<VzComponent>& c)
+{
+    if (c && c->parent()) c->removeFromParent(false);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- shared texts
+
+std::string YunFestivalDialog::recordLine(const std::string& name, int itemId, int count)
+{
+    const std::string who = recordName(name);
+    auto base = itemOf(itemId);
+    if (base && base->type == itemboxContainerPanel::ITEMTYPE_EQUIP)
+        return client::sprintf(bits::text("active", 9), who, colourHex(base->namecolor), base->name);
+    return client::sprintf(bits::text("active", 8), who, std::to_string(count), itemName(itemId));
+}
+
+std::string YunFestivalDialog::winNotice(int itemId, int count)
+{
+    auto base = itemOf(itemId);
+    if (base && base->type == itemboxContainerPanel::ITEMTYPE_EQUIP) return client::sprintf(bits::text("active", 10), base->name);
+    return client::sprintf(bits::text("active", 10), std::to_string(count) + itemName(itemId));
+}
+
+// ---------------------------------------------------------------- reward lists
+
+void YunFestivalDialog::onGiftList(const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    const std::string kind = currentKind();
+    const auto defs = s_actDatas.get(kind);
+    const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
+    auto sheet = getTouchSheet(GIFT_SHEET);
+    if (row && !defs.empty() && sheet) {
+        for (auto& r : giftRows_) detach(r);
+        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
+        while (giftRows_.size() < n) {
+            auto c = std::make_shared<YunActGiftCell>(getComponent(GIFT_TEMPLATE));
+            c->setComTbl(GIFT_TBL);
+            c->setVisible(true);
+            giftRows_.push_back(c);
+        }
+        const int k = award::intOr(kind, -1);
+        YunHubCell::Handler handler;
+        auto rowOf = [](YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); };
+        if (k == 9) handler = [this, rowOf](YunHubCell& c) { call("zaixianhaoli", "5," + rowOf(c)); };
+        else if (k == 18 || k == 20 || k == 21 || k == 23)
+            handler = [this, rowOf, kind](YunHubCell& c) {
+                LuaScript::sendLuaPack("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind));
+            };
+        else if (k == 19) handler = [this, rowOf](YunHubCell& c) { call("JieRi_meirichongzhi", "19," + rowOf(c)); };
+        const std::string format = labelFormat(row);
+        for (size_t i = 0; i < n; ++i) {
+            if (defs[i].empty()) continue;
+            giftRows_[i]->setPosition(0, float(i) * GIFT_PITCH);
+            giftRows_[i]->setInfo(defs[i], int(i) + 1, handler, format);
+            sheet->addChild(giftRows_[i]);
+        }
+        if (lastGiftKind_ != kind) {
+            lastGiftKind_ = kind;
+            sheet->getContents()->setPosition(0, 0);
+        }
+    }
+    for (size_t j = 2; j < b && j - 2 < giftRows_.size(); ++j) giftRows_[j - 2]->setState(award::intOr(f[j], -1));
+}
+
+void YunFestivalDialog::onRankList(const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    const std::string kind = currentKind();
+    const auto defs = s_actDatas.get(kind);
+    const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
+    auto sheet = getTouchSheet(RANK_SHEET);
+    if (row && !defs.empty() && sheet) {
+        for (auto& r : rankRows_) detach(r);
+        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
+        while (rankRows_.size() < n) {
+            auto c = std::make_shared<YunActRankCell>(getComponent(RANK_TEMPLATE));
+            c->setComTbl(RANK_TBL);
+            c->setVisible(true);
+            rankRows_.push_back(c);
+        }
+        auto handler = [kind](YunHubCell& c) {
+            LuaScript::sendLuaPack("JieRi_Haoli", client::sprintf(RANK_FORMAT,
+                                                                 std::to_string(static_cast<YunHubRowCell&>(c).getIndex()), kind));
+        };
+        for (size_t i = 0; i < n; ++i) {
+            if (defs[i].empty()) continue;
+            rankRows_[i]->setPosition(0, float(i) * RANK_PITCH);
+            rankRows_[i]->setInfo(defs[i], handler);
+            sheet->addChild(rankRows_[i]);
+        }
+        if (lastRankKind_ != kind) {
+            lastRankKind_ = kind;
+            sheet->getContents()->setPosition(0, 0);
+        }
+    }
+    for (size_t j = 3; j < b && j - 3 < rankRows_.size(); ++j) rankRows_[j - 3]->setState(f[j]);
+}
+
+// ---------------------------------------------------------------- exchange and shop lists
+
+void YunFestivalDialog::clearTradeRows()
+{
+    for (auto& r : tradeRows_) r->removeFromParent(true);
+    tradeRows_.clear();
+    tradeKind_ = 0;
+}
+
+void YunFestivalDialog::onTradeList(int kind, const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    if (b < f.size() || tradeKind_ != kind || tradeRows_.empty()) buildTradeRows(kind);
+    if (kind == 30) {
+        // Matched by the index each state names.
+        for (size_t j = 1; j < b; ++j) {
+            const auto parts = award::cut(f[j], '-');
+            const int state = parts.size() > 1 ? award::intOr(parts[1], 0) : 0;
+            for (auto& r : tradeRows_)
+                if (auto c = std::dynamic_pointer_cast<YunResExchangeCell>(r); c && c->getIndex() == parts[0]) c->setState(state);
+        }
+        return;
+    }
+    for (size_t j = 1; j < b && j - 1 < tradeRows_.size(); ++j) {
+        const int state = award::intOr(f[j], -1);
+        auto& r = tradeRows_[j - 1];
+        if (auto c = std::dynamic_pointer_cast<YunCollectionWordCell>(r)) c->setState(state);
+        else if (auto c2 = std::dynamic_pointer_cast<YunRushPurchaseCell>(r)) c2->setState(state);
+        else if (auto c3 = std::dynamic_pointer_cast<YunFestivalGiftCell>(r)) c3->setState(state);
+    }
+}
+
+void YunFestivalDialog::buildTradeRows(int kind)
+{
+    clearTradeRows();
+    const auto defs = s_actDatas.get(std::to_string(kind));
+    if (defs.empty()) return;
+    tradeKind_ = kind;
+    const size_t tail = kind == 5 || kind == 10 ? 2 : 1;
+    const size_t n = defs.size() > tail ? defs.size() - tail : 0;
+    const int sheetId = kind == 5 ? EXCHANGE_SHEET : kind == 10 ? RUSH_SHEET : kind == 17 ? FGIFT_SHEET : RES_SHEET;
+    const int tmplId = kind == 5 ? EXCHANGE_TEMPLATE : kind == 10 ? RUSH_TEMPLATE : kind == 17 ? FGIFT_TEMPLATE : RES_TEMPLATE;
+    auto sheet = getTouchSheet(sheetId);
+    auto tmpl = getComponent(tmplId);
+    if (sheet) {
+        sheet->Clear(true);
+        if (kind == 17) sheet->setCross(false);
+    }
+    if (kind == 17 || kind == 30) {
+        if (kind == 17)
+            if (auto p = getComponent(FGIFT_COVER)) p->setTouchable(false);
+        if (auto l = getLabel(kind == 17 ? FGIFT_DES : RES_DES)) l->setHtmlText(defs.back());
+    }
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<YunHubCell> cell;
+        const std::string& def = defs[i];
+        const int index = int(i) + 1;
+        if (kind == 5) {
+            auto c = std::make_shared<YunCollectionWordCell>(tmpl);
+            c->setComTbl(EXCHANGE_TBL);
+            c->setInfo(def, index, [this](YunHubCell& h) {
+                call("duihuan_system", "4," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+            });
+            c->setPosition(0, float(i) * (CELL_HEIGHT + CELL_GAP));
+            cell = c;
+        } else if (kind == 10) {
+            auto c = std::make_shared<YunRushPurchaseCell>(tmpl);
+            c->setComTbl(RUSHPURCHASE_TBL);
+            c->setInfo(def, index, [this](YunHubCell& h) {
+                call("xianshiqianggou", "7," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+            });
+            c->setPosition(0, float(i) * (CELL_HEIGHT + CELL_GAP));
+            cell = c;
+        } else if (kind == 17) {
+            auto c = std::make_shared<YunFestivalGiftCell>(tmpl);
+            c->setComTbl(FESTIVAL_TBL, [this](YunHubCell& h) {
+                call("jieirhaoli_dakai", "17," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+            });
+            c->setInfo(def);
+            c->setPosition(0, float(i) * 110);
+            cell = c;
+        } else {
+            auto c = std::make_shared<YunResExchangeCell>(tmpl);
+            c->setComTbl(RES_TBL);
+            c->setInfo(def, [this](YunHubCell& h) { confirmResExchange(static_cast<YunResExchangeCell&>(h)); });
+            const float w = tmpl ? tmpl->width() : 0, h = tmpl ? tmpl->height() : 0;
+            c->setPosition(float(i % 2) * (w + RESCELL_GAP_H), float(i / 2) * (h + RESCELL_GAP_V));
+            cell = c;
+        }
+        cell->setVisible(true);
+        if (sheet) sheet->addChild(cell);
+        tradeRows_.push_back(cell);
+    }
+}
+
+void YunFestivalDialog::confirmResExchange(YunResExchangeCell& c)
+{
+    const auto parts = award::cut(c.getInfo(), '-');
+    const auto src = award::AwardItem::parse(parts.size() > 2 ? parts[2] : std::string_view());
+    const auto det = award::AwardItem::parse(parts.size() > 3 ? parts[3] : std::string_view());
+    auto colour = [](int id) {
+        auto b = itemOf(id);
+        return colourHex(b ? b->namecolor : 0xFFFFFF);
+    };
+    const std::string text = client::sprintf(bits::text("active", 19), std::to_string(src.count), colour(src.id),
+                                             itemName(src.id), std::to_string(det.count), colour(det.id), itemName(det.id));
+    const std::string index = c.getIndex();
+    std::weak_ptr<bool> alive = aliveFlag();
+    alertdialogmanager::setAlertDialog(
+        this, text, bits::text("system", 8),
+        [this, alive, index] {
+            if (alive.lock()) call("JieRi_cailiaoduihuan", "30," + index);
+        },
+        bits::text("system", 9), [] {});
+}
+
+// ---------------------------------------------------------------- mystery shop
+
+void YunFestivalDialog::openShop()
+{
+    wireOnce(SHOP_REFRESH, [this] { call("JieRi_shenmishangdian_shuaxin", "27,0"); });
+    if (auto s = getTouchSheet(SHOP_SHEET)) s->setCross(false);
+    if (auto l = getLabel(SHOP_TIME)) {
+        l->setHVAlign("left");
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+    }
+    call("JieRi_huodong_shengmishangdian", "27,0");
+}
+
+void YunFestivalDialog::onShop(const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    if (b < f.size()) {
+        const award::Fields defs(f.begin() + std::ptrdiff_t(b), f.end());
+        std::vector<ShopGoods> goods;
+        std::string des;
+        if (readShopGoods(defs, goods, des)) {
+            s_shopData = std::move(goods);
+            s_shopDes = des;
+            buildShopRows();
+        } else {
+            platform::logWarn("YunFestivalDialog", "shop definitions not of goods, prices and a description: kept the last");
+        }
+    }
+    if (shopRows_.empty()) buildShopRows();
+    for (size_t j = 3; j < b && j - 3 < shopRows_.size(); ++j) {
+        const auto k = award::KeyedState::parse(f[j]);
+        shopRows_[j - 3]->setState(k.state.value_or(-1));
+    }
+    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
+    const auto left = f.size() > 2 ? award::real(f[2]) : std::nullopt;
+    if (!left) return;
+    shopLeft_ = std::floor(*left);
+    shopBegin_ = double(nowMs());
+    shopTick();
+    if (auto* e = StageEngine::current())
+        if (shopLeft_ > 0) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
+}
+
+void YunFestivalDialog::buildShopRows()
+{
+    for (auto& r : shopRows_) r->removeFromParent(true);
+    shopRows_.clear();
+    auto sheet = getTouchSheet(SHOP_SHEET);
+    auto tmpl = getComponent(SHOP_TEMPLATE);
+    for (size_t i = 0; i < s_shopData.size(); ++i) {
+        auto c = std::make_shared<YunMysteryShopCell>(tmpl);
+        c->setComTbl(SHOP_TBL);
+        c->setInfo(s_shopData[i], [this](YunHubCell& h) {
+            call("JieRi_huodong_shengmishangdian", "27," + std::to_string(static_cast<YunMysteryShopCell&>(h).getKey()));
+        });
+        c->setPosition(float(i % 2) * SHOP_CELL_WIDTH, float(i / 2) * SHOP_CELL_HEIGHT);
+        c->setVisible(true);
+        if (sheet) sheet->addChild(c);
+        shopRows_.push_back(c);
+    }
+    if (auto l = getLabel(SHOP_DES); l && !s_shopData.empty()) l->setHtmlText(s_shopDes);
+}
+
+void YunFestivalDialog::shopTick()
+{
+    const double left = shopLeft_ - std::floor((double(nowMs()) - shopBegin_) / 1000);
+    if (left > 0) {
+        auto l = getLabel(SHOP_TIME);
+        if (l) l->setText(formatTime(int64_t(left)));
+        if (auto after = getLabel(SHOP_AFTER); after && l) after->setPosition(l->x() + l->width() + 6, after->y());
+        return;
+    }
+    // No call at 0: the shop refreshes when the player asks.
+    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
+}
+
+bool YunFestivalDialog::shopCountdownRunning() const
+{
+    auto* e = StageEngine::current();
+    return e && e->hasStageEnterFrameListener(StageListenerKey(this, kShopSlot));
+}
+
+void YunFestivalDialog::clearShop()
+{
+    for (auto& r : shopRows_) r->removeFromParent(true);
+    shopRows_.clear();
+    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
+}
+
+// ---------------------------------------------------------------- single rewards
+
+void YunFestivalDialog::clearKindSlots()
+{
+    for (auto& s : kindSlots_) s->removeFromParent(true);
+    for (auto& c : kindCovers_) c->removeFromParent(true);
+    kindSlots_.clear();
+    kindCovers_.clear();
+    slotKind_ = 0;
+}
+
+void YunFestivalDialog::fillSlots(int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers)
+{
+    clearKindSlots();
+    slotKind_ = currentKindNumber();
+    auto panel = getPanel(panelId);
+    if (!panel) return;
+    yunhub::emptyPanel(*panel);
+    const auto parts = award::cut(items, '-');
+    size_t n = 0;
+    for (auto p : parts) {
+        if (p.empty()) continue;
+        auto slot = award::makeSlot(award::AwardItem::parse(p));
+        slot->setPosition(float(n) * pitch, 0);
+        panel->addChild(slot);
+        kindSlots_.push_back(slot);
+        if (covers) {
+            auto cover = std::make_shared<VzPanel>();
+            cover->setSize(107, 107);
+            cover->setBgImage("festival_itemCover1", "1");
+            cover->setTouchable(false);
+            cover->setPosition(float(n) * pitch + (kSlotWidth - 107) / 2, (kSlotWidth - 107) / 2);
+            panel->addChild(cover);
+            kindCovers_.push_back(cover);
+        }
+        ++n;
+    }
+    if (centre && n > 0) {
+        const float w = float(n) * kSlotWidth + float(n - 1) * gap;
+        panel->setWidth(w);
+        if (auto* p = dynamic_cast<VzComponent*>(panel->parent())) panel->setPosition((p->width() - w) / 2, panel->y());
+    }
+}
+
+void YunFestivalDialog::onGiftBag(const award::Fields& f)
+{
+    // Filled at the first reply that finds definitions (a reopened hub whose
+    // reply carries states only fills from the cache).
+    const auto defs = s_actDatas.get("3");
+    if (!bagFilled_ && !defs.empty()) {
+        bagFilled_ = true;
+        fillSlots(BAG_AWARDS, defs[0], 101, 18, false, false);
+    }
+    const int state = f.size() > 1 ? award::intOr(f[1], 0) : 0;
+    if (auto b = getComponent(BAG_BTN)) b->setVisible(state == 0);
+    if (auto l = getComponent(BAG_CANT)) l->setVisible(state == 1);
+    if (auto l = getComponent(BAG_GOT)) l->setVisible(state == 2);
+}
+
+void YunFestivalDialog::onCharge(const award::Fields& f)
+{
+    const auto defs = s_actDatas.get("4");
+    if (!chargeFilled_ && !defs.empty()) {
+        chargeFilled_ = true;
+        fillSlots(CHARGE_AWARDS, defs[0], 115, 32, true, true);
+    }
+    chargeState_ = f.size() > 1 ? award::intOr(f[1], GIFT_CAN) : GIFT_CAN;
+    if (auto b = getButton(CHARGE_BTN)) {
+        const bool usable = chargeState_ != GIFT_GOT;
+        yunhub::buttonLook(*b, usable, "festival_btn2", "festival_btnGray2");
+        b->setText(bits::text("btnText", chargeState_ == GIFT_CAN ? 0 : chargeState_ == GIFT_GOT ? 1 : 6));
+    }
+}
+
+void YunFestivalDialog::onSiege(const award::Fields& f)
+{
+    auto fill = [this](std::span<const std::string> d) {
+        if (auto l = getLabel(ZQH_TEXT1)) l->setHtmlText(d.size() > 1 ? d[1] : std::string());
+        if (auto l = getLabel(ZQH_TEXT2)) l->setHtmlText(d.size() > 2 ? d[2] : std::string());
+        fillSlots(ZQH_AWARDS, d.empty() ? std::string_view() : std::string_view(d[0]), 99, ZQH_ITEM_GAP, true, false);
+    };
+    if (f.size() > 2) {
+        s_actDatas.store("12", f, 2);
+        fill(s_actDatas.get("12"));
+    }
+    auto l = getLabel(ZQH_TEXT1);
+    if (l && l->text().empty()) fill(s_actDatas.get("12"));
+    const int state = f.size() > 1 ? award::intOr(f[1], 0) : 0;
+    if (auto b = getButton(ZQH_BTN)) {
+        yunhub::buttonLook(*b, state == 0, "festival_btn2", "festival_btnGray2", COLOR_WHITE);
+        b->setText(bits::text("btnText", state == 2 ? 1 : 12));
+    }
+}
+
+// ---------------------------------------------------------------- people purchase
+
+void YunFestivalDialog::openPeople()
+{
+    if (!peopleSetUp_) {
+        peopleSetUp_ = true;
+        wireOnce(PEO_BUY, [this] { call("Whole_qianggou_buy", "15"); });
+    }
+    if (!peoSlot_)
+        if (auto p = getPanel(PEO_ITEM)) {
+            peoSlot_ = award::makeSlot({});
+            p->addChild(peoSlot_);
+        }
+    call("Whole_qianggou_dakai", "15,0");
+}
+
+void YunFestivalDialog::onPeople(const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    if (auto l = getLabel(PEO_COUNT)) l->setText(client::sprintf(bits::text("active", 14), f.size() > 2 ? f[2] : std::string()));
+    if (auto btn = getButton(PEO_BUY))
+        yunhub::buttonLook(*btn, f.size() > 1 && award::intOr(f[1], 1) == 0, "festival_btn2", "festival_btnGray2");
+    if (peoSlot_ && f.size() > 3) {
+        const auto a = award::AwardItem::parse(f[3]);
+        peoSlot_->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+    }
+    for (int i = 0; i < 3; ++i)
+        if (auto l = getLabel(PEO_TEXT1 + i)) l->setText(f.size() > size_t(4 + i) ? f[size_t(4 + i)] : std::string());
+    const size_t needed = b > size_t(PEO_STATE_START) ? b - PEO_STATE_START : 0;
+    const auto xs = bits::cut(bits::text("active", 15), ',');
+    auto panel = getPanel(PEO_GOALS);
+    while (goalCells_.size() < needed && goalCells_.size() < award::kMaxRows) {
+        auto c = std::make_shared<YunPeoPurchaseCell>(getComponent(PEO_TEMPLATE));
+        c->setComTbl(PEO_TBL, [this](YunHubCell& h) {
+            call("Whole_qianggou_dakai", "15," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+        });
+        const size_t i = goalCells_.size();
+        c->setPosition(i < xs.size() ? float(bits::leadingInt(xs[i])) : 0, 0);
+        if (panel) panel->addChild(c);
+        goalCells_.push_back(c);
+    }
+    const auto defs = s_actDatas.get("15");
+    if (b < f.size() || !goalsFilled_) {
+        for (auto& c : goalCells_) c->setVisible(false);
+        for (size_t i = 0; i < defs.size() && i < goalCells_.size(); ++i) {
+            goalCells_[i]->setInfo(defs[i]);
+            goalCells_[i]->setVisible(true);
+        }
+        if (!defs.empty()) goalsFilled_ = true;
+    }
+    for (size_t j = PEO_STATE_START; j < b && j - PEO_STATE_START < goalCells_.size(); ++j)
+        goalCells_[j - PEO_STATE_START]->setState(award::intOr(f[j], 1));
+}
+
+void YunFestivalDialog::clearPeople()
+{
+    if (peoSlot_) peoSlot_->removeFromParent(true);
+    peoSlot_.reset();
+    for (auto& c : goalCells_) c->removeFromParent(true);
+    goalCells_.clear();
+    goalsFilled_ = false;
+}
+
+// ---------------------------------------------------------------- lucky box
+
+void YunFestivalDialog::openLucky()
+{
+    if (!luckySetUp_) {
+        luckySetUp_ = true;
+        for (int id : {LUCKY_BTN1, LUCKY_BTN2}) {
+            auto b = getButton(id);
+            if (!b) continue;
+            std::weak_ptr<VzButton> weak = b;
+            b->addActionListener([this, weak](platform::Event&) {
+                auto btn = weak.lock();
+                const auto* key = btn ? std::any_cast<std::string>(&btn->getExtendData()) : nullptr;
+                if (key) call("JieRi_LuckyBox_dakai", "16," + *key);
+            });
+        }
+        if (auto list = getListBox(LUCKY_RECORDS)) {
+            list->setTemplateClass<YunRecordCell>(getComponent(LUCKY_RECORD_TEMPLATE));
+            list->setRowHeight(30);
+            list->setCross(false);
+        }
+    }
+    if (!luckySlot_)
+        if (auto p = getPanel(LUCKY_ITEM)) {
+            luckySlot_ = award::makeSlot({});
+            p->addChild(luckySlot_);
+        }
+    call("JieRi_LuckyBox_dakai", "16,0");
+}
+
+void YunFestivalDialog::addRecord(int listId, int labelId, const std::string& html)
+{
+    auto list = getListBox(listId);
+    if (!list) return;
+    if (auto row = list->AddcomAs<YunRecordCell>()) {
+        row->setComTbl(labelId);
+        row->setContent(html);
+        row->setVisible(true);
+    }
+}
+
+void YunFestivalDialog::scrollRecordsToEnd(int listId)
+{
+    if (auto list = getListBox(listId)) list->ScrollToEnd();
+}
+
+void YunFestivalDialog::onLucky(const award::Fields& f)
+{
+    if (f.size() < 2) return;
+    auto record = [this](std::string_view text) {
+        const auto p = award::cut(text, '=');
+        if (p.size() < 3) return;
+        addRecord(LUCKY_RECORDS, LUCKY_RECORD_LABEL,
+                  client::sprintf(bits::text("active", 16), recordName(std::string(p[0])), itemName(award::intOr(p[1])),
+                                  std::string(p[2])));
+    };
+    if (f[1] == "0") {
+        for (int n = 0; n < 2; ++n) {
+            const auto opt = award::cut(f.size() > size_t(2 + n) ? std::string_view(f[size_t(2 + n)]) : std::string_view(), '-');
+            if (auto b = getButton(n == 0 ? LUCKY_BTN1 : LUCKY_BTN2)) {
+                b->setExtendData(std::string(opt[0]));
+                b->setText(opt.size() > 3 ? std::string(opt[3]) : std::string());
+                yunhub::buttonLook(*b, opt.size() > 1 && award::intOr(opt[1], 1) == 0, "festival_btn", "festival_btnGray");
+            }
+            if (auto l = getLabel(n == 0 ? LUCKY_LABEL1 : LUCKY_LABEL2))
+                l->setText(client::sprintf(bits::text("active", 14), opt.size() > 2 ? std::string(opt[2]) : std::string()));
+        }
+        if (auto l = getLabel(LUCKY_INFO)) l->setText(f.size() > 4 ? f[4] : std::string());
+        if (luckySlot_ && f.size() > 5) {
+            const auto a = award::AwardItem::parse(f[5]);
+            luckySlot_->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+        }
+        if (auto list = getListBox(LUCKY_RECORDS)) list->Clear(true);
+        for (size_t i = 6; i < f.size(); ++i)
+            if (!f[i].empty()) record(f[i]);
+        return;
+    }
+    if (auto l = getLabel(LUCKY_INFO)) l->setText(f.size() > 2 ? f[2] : std::string());
+    const std::string me = Game::mainPlayer().m_szName;
+    for (size_t i = 3; i < f.size(); ++i) {
+        const auto p = award::cut(f[i], '=');
+        if (p.size() < 2) continue;
+        record(me + "=" + std::string(p[0]) + "=" + std::string(p[1]));
+    }
+    scrollRecordsToEnd(LUCKY_RECORDS);
+}
+
+// ---------------------------------------------------------------- revelry ladder
+
+void YunFestivalDialog::openRevelry()
+{
+    if (!revelrySetUp_) {
+        revelrySetUp_ = true;
+        wireOnce(REVELRY_TREASURE, [this] { treasureLink(); });
+        if (auto l = getLabel(REVELRY_LINK1)) {
+            l->setHtmlText(bits::text("active", 12));
+            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { treasureLink(); });
+        }
+        if (auto l = getLabel(REVELRY_LINK2)) {
+            l->setHtmlText(bits::text("active", 13));
+            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { exchangeLink(); });
+        }
+        if (auto bar = getProgressbar(REVELRY_BAR)) {
+            bar->setShowtext(false);
+            bar->setMaxValue(100);
+            bar->setValue(0);
+        }
+    }
+    if (revelryCells_.empty()) {
+        auto panel = getPanel(REVELRY_PANEL);
+        for (int i = 0; i < 5; ++i) {
+            auto c = std::make_shared<YunRevelryCell>(getComponent(REVELRY_TEMPLATE));
+            c->setComTbl(REVELRY_TBL, i == 4);
+            c->setPosition(REVELRY_X[i], -94);
+            c->setVisible(true);
+            if (panel) panel->addChild(c);
+            revelryCells_.push_back(c);
+        }
+    }
+    call("JieRi_xunbao_dakai", "11,0");
+}
+
+double YunFestivalDialog::revelryProgress(int s) const
+{
+    auto bar = const_cast<YunFestivalDialog*>(this)->getProgressbar(REVELRY_BAR);
+    const float width = bar ? bar->width() : 0;
+    const float x = bar ? float(int(bar->x())) : 0;
+    if (width <= 0 || revelryCells_.size() < 5) return 0;
+    size_t i = 0;
+    while (i < 5 && revelryCells_[i]->getScore() <= s) ++i;
+    if (i == 5) return 100;
+    const double half = REVELRY_CELL_WIDTH / 2;
+    const double start = i == 0 ? 0 : REVELRY_X[i - 1] + half - x;
+    const double end = i == 4 ? width : REVELRY_X[i] + half - x;
+    const double low = i == 0 ? 0 : revelryCells_[i - 1]->getScore();
+    const double high = revelryCells_[i]->getScore();
+    if (high <= low) return 0;
+    const double pos = start + (s - low) / (high - low) * (end - start);
+    return std::clamp(pos / width * 100, 0.0, 100.0);
+}
+
+void YunFestivalDialog::onRevelry(const award::Fields& f)
+{
+    const size_t b = award::getAwardBegin(f);
+    const auto defs = s_actDatas.get("11");
+    // Filled at the first reply that finds definitions.
+    if (!revelryFilled_ && !defs.empty()) {
+        revelryFilled_ = true;
+        for (size_t i = 0; i < revelryCells_.size() && i < defs.size(); ++i)
+            revelryCells_[i]->setInfo(defs[i], int(i) + 1, [this](YunHubCell& h) {
+                call("JieRi_xunbao_dakai", "11," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+            });
+    }
+    if (auto l = getLabel(REVELRY_SCORE)) l->setText(f.size() > 1 ? f[1] : std::string());
+    for (size_t j = 2; j < b && j - 2 < revelryCells_.size(); ++j) revelryCells_[j - 2]->setState(award::intOr(f[j], 1));
+    if (auto bar = getProgressbar(REVELRY_BAR)) bar->setValue(revelryProgress(f.size() > 1 ? award::intOr(f[1]) : 0));
+}
+
+void YunFestivalDialog::clearRevelry()
+{
+    for (auto& c : revelryCells_) c->removeFromParent(true);
+    revelryCells_.clear();
+    revelryFilled_ = false;
+}
+
+// ---------------------------------------------------------------- turntable
+
+void YunFestivalDialog::openWheel()
+{
+    if (!wheelSetUp_) {
+        wheelSetUp_ = true;
+        wheel_ = std::make_unique<Turntable>(getPanel(WHEEL_POINTER), TURNTABLE_SCORES, [this] { onWheelStop(); },
+                                             TURNTABLE_PIVOT_X, TURNTABLE_PIVOT_Y);
+        if (auto b = getButton(WHEEL_BET_BTN)) b->addActionListener([this](platform::Event&) { bet(); }, int(BET_COOLDOWN_MS));
+        if (auto b = getButton(WHEEL_CHARGE))
+            b->addActionListener([this](platform::Event&) {
+                closeHub(); // the hub is gone after this
+                openTopUp();
+            });
+        if (auto list = getListBox(WHEEL_RECORDS)) {
+            list->setTemplateClass<YunRecordCell>(getComponent(WHEEL_RECORD_TEMPLATE));
+            list->setRowHeight(30);
+        }
+        if (auto l = getLabel(WHEEL_NOTE)) l->setHtmlText(bits::text("active", 6));
+        if (auto p = getComponent(WHEEL_DECOR)) p->setTouchable(false);
+        if (auto l = getLabel(WHEEL_RULES)) {
+            l->setHVAlign("topleft");
+            l->setWordWrap(true);
+            l->setAutoSize(platform::TextAutoSize::Vertical);
+            l->setHtmlText(bits::text("active", 11));
+        }
+        if (auto p = getComponent(WHEEL_RULES_PANEL)) p->setVisible(false);
+        wireOnce(WHEEL_RULES_BTN, [this] {
+            if (auto p = getComponent(WHEEL_RULES_PANEL)) p->setVisible(true);
+        });
+    }
+    if (!sectorSlots_.empty()) return;
+    for (int k = 0; k < TURNTABLE_SCORES; ++k) {
+        auto panel = getPanel(WHEEL_SECTOR_FIRST + k);
+        if (!panel) continue;
+        auto slot = award::makeSlot({});
+        slot->setScale(60.0f / float(itembox::ITEM_WIDTH));
+        panel->addChild(slot);
+        sectorSlots_.push_back(slot);
+    }
+}
+
+void YunFestivalDialog::bet()
+{
+    // The server decides; the client only keeps a turning wheel from being bet on.
+    if (wheel_ && !wheel_->isRuning() && !queued_) call("JieRi_zhuanpan_sys", "29,1");
+}
+
+void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
+{
+    if (!wheel_) return;
+    auto field = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
+    const size_t off = sub == 28 ? 1 : 0;
+    if (auto l = getLabel(WHEEL_CHANCES)) l->setText(field(1 + off));
+    if (auto l = getLabel(WHEEL_INFO)) l->setHtmlText(client::sprintf(bits::text("active", 7), field(2 + off), field(3 + off)));
+    if (sub == 29) {
+        const auto sector = award::int32(field(4));
+        if (!sector) return;
+        const Win win{award::intOr(field(5)), award::intOr(field(6))};
+        if (wheel_->isRuning()) {
+            // Each result keeps its own spin: this one turns after the stop.
+            queued_ = std::make_pair(*sector, win);
+            return;
+        }
+        pending_ = win;
+        wheel_->startRotate(*sector);
+        return;
+    }
+    const size_t b = award::getAwardBegin(f);
+    if (b < f.size()) {
+        const auto items = award::cut(f[b], '-');
+        size_t k = 0;
+        for (auto piece : items) {
+            if (piece.empty()) continue;
+            if (k >= sectorSlots_.size()) break;
+            const auto a = award::AwardItem::parse(piece);
+            sectorSlots_[k++]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+        }
+    }
+    const int panels = award::intOr(field(5), -1);
+    if (auto p = getComponent(WHEEL_CAN_PANEL)) p->setVisible(panels == 0);
+    if (auto p = getComponent(WHEEL_CANT_PANEL)) p->setVisible(panels == 1);
+    if (auto list = getListBox(WHEEL_RECORDS)) list->Clear(true);
+    for (size_t i = 6; i < b && i < f.size(); ++i) {
+        const auto p = award::cut(f[i], '=');
+        if (f[i].empty() || p.size() < 3) continue;
+        addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(std::string(p[0]), award::intOr(p[1]), award::intOr(p[2])));
+    }
+}
+
+void YunFestivalDialog::showPendingWin(bool withRecord)
+{
+    if (!pending_) return;
+    const Win w = *pending_;
+    pending_.reset();
+    setServerGlobalStringMsg(winNotice(w.itemId, w.count), 6);
+    if (!withRecord) return;
+    addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(Game::mainPlayer().m_szName, w.itemId, w.count));
+    scrollRecordsToEnd(WHEEL_RECORDS);
+}
+
+void YunFestivalDialog::onWheelStop()
+{
+    showPendingWin(true);
+    if (queued_ && wheel_) {
+        const auto [sector, win] = *queued_;
+        queued_.reset();
+        pending_ = win;
+        wheel_->startRotate(sector);
+    }
+}
+
+} // namespace client
