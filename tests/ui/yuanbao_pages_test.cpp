@@ -228,7 +228,14 @@ TEST_F(YuanbaoPagesTest, TheVipStatusShowsBarTableAndClaims) {
     d.browse(4);
     EXPECT_EQ(d.getButton(vipDialog::CLAIM)->text(), bits::text("btnText", 1)) << "no state: the look stays";
 
+    d.browse(5);
+    auto link = d.getLabel(vipDialog::DOUBLE_EXP);
+    ASSERT_TRUE(link->visible());
+    touchOn(link, platform::TouchPhase::Began, 1000, 600);
+    touchOn(link, platform::TouchPhase::Ended, 1000, 600);
+    EXPECT_EQ(callCount("vip_shuangbeilingqu()"), 1u);
     d.browse(1);
+    EXPECT_FALSE(link->visible()) << "only at the current level";
     d.onClaim();
     EXPECT_EQ(callCount("vip_dengjijianglilingqu(vipDialog`2,1)"), 1u);
     payload("vipDialog", "2");

@@ -173,6 +173,7 @@ class World:
         self.chat_task = None
         self.trader = trade.Trader(self)
         self.market = market.Market(self, self.cfg.get("market"))
+        self.catalogue_asked = False
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
@@ -402,10 +403,15 @@ class World:
 
     def on_message(self, conn, number, fields):
         fields = fields or {}
+        if number == 1087 and conn is not self.conn:
+            self.catalogue_asked = True
         if number == 521:
             self.conn = conn
             self.player = list(self.cfg["start"])
             self.populate()
+            # The catalogue is asked at game entry, before the stage-ready echo.
+            if self.catalogue_asked:
+                self.send(trade.shop(1087, {}))
             if self.task is None or self.task.done():
                 self.task = asyncio.ensure_future(self._wander())
             if self.chat_task is None or self.chat_task.done():

@@ -73,13 +73,10 @@ std::vector<std::vector<uint32_t>> table(int index)
 
 void tapEnded(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
 {
-    VzComponent* self = c.get();
     c->setTouchable(true);
-    c->addEventListener(platform::EventType::Touch, [self, fn = std::move(fn)](platform::Event& e) {
-        auto* te = dynamic_cast<platform::TouchEvent*>(&e);
-        if (!te) return;
-        auto t = te->getTouch(self);
-        if (t && t->phase == platform::TouchPhase::Ended) fn();
+    c->addEventListener(VzEvent::Triggered, [fn = std::move(fn)](platform::Event& e) {
+        e.stopPropagation();
+        fn();
     });
 }
 

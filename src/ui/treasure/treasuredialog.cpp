@@ -97,17 +97,15 @@ treasureRecordCell::treasureRecordCell(const std::shared_ptr<VzComponent>& tmpl,
     setVisible(true);
     if (auto l = bits::find<VzLabel>(*this, ids.item)) {
         l->setTouchable(true);
-        VzLabel* self = l.get();
-        l->addEventListener(platform::EventType::Touch, [this, self](platform::Event& e) {
-            auto* te = dynamic_cast<platform::TouchEvent*>(&e);
-            auto t = te ? te->getTouch(self, platform::TouchPhase::Ended) : std::nullopt;
-            if (!t || !m_item) return;
+        l->addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
+            if (!m_item) return;
+            const platform::Touch* t = e.dataAs<platform::Touch>();
             stItem it;
             it.dwBaseID = m_item;
             it.dwCount = 1;
             it.getbase();
-            itemshowpanel::getme().showitempanel(it, itemboxContainerPanel::TYPE_RAPE, nullptr, 0, t->globalX,
-                                                 t->globalY, false);
+            itemshowpanel::getme().showitempanel(it, itemboxContainerPanel::TYPE_RAPE, nullptr, 0, t ? t->globalX : 0,
+                                                 t ? t->globalY : 0, false);
         });
     }
 }

@@ -34,12 +34,8 @@ void onTap(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
         return;
     }
     if (!c) return;
-    VzComponent* self = c.get();
     c->setTouchable(true);
-    c->addEventListener(platform::EventType::Touch, [self, fn = std::move(fn)](platform::Event& e) {
-        auto* te = dynamic_cast<platform::TouchEvent*>(&e);
-        if (te && te->getTouch(self, platform::TouchPhase::Ended)) fn();
-    });
+    c->addEventListener(VzEvent::Triggered, [fn = std::move(fn)](platform::Event&) { fn(); });
 }
 
 std::string numPic(int level) { return "vip_numH_" + std::to_string(level); }
@@ -129,6 +125,10 @@ void vipDialog::LoadokInit()
             p->setScale(SCALE_UNSELECTED);
             p->setPosition(m_places[i].x + p->width() / 10, m_places[i].y + p->height() / 5);
         }
+    onTap(getButton(CLOSE), [this] {
+        if (control::instance) control::instance->ClosethisDialog(this);
+        else Close();
+    });
     onTap(getButton(PREV), [this] { onPrev(); });
     onTap(getButton(NEXT), [this] { onNext(); });
     onTap(getButton(CLAIM), [this] { onClaim(); });

@@ -27,7 +27,7 @@ public:
     static constexpr const char* LAYOUT = "vip";
     static constexpr int TAB = 1, REWARDS = 12, LEVEL_PIC = 14, NEED = 15, BAR = 16, BAR_TEXT = 17, CHARGE = 18,
                          PREV = 19, NEXT = 20, BROWSED = 22, CLAIM = 24, COLUMNS = 39, DOUBLE_EXP = 42,
-                         NEXT_GROUP = 47, NEXT_PIC = 48, COLUMN_TEMPLATE = 33, CENTRE = 74;
+                         NEXT_GROUP = 47, NEXT_PIC = 48, COLUMN_TEMPLATE = 33, CENTRE = 74, CLOSE = 6;
     static constexpr int MAX_LEVEL = 12;
     static constexpr float SCALE_SELECTED = 1, SCALE_UNSELECTED = 0.8f;
 
