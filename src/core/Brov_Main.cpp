@@ -70,7 +70,9 @@
 #include "ui/business/tradeMsg.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
+#include "ui/consignSales/MsgProc_Consignment.h"
 #include "ui/mall/ChongZhiDialog.h"
+#include "ui/VVvip/vvVipDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
@@ -591,7 +593,9 @@ void Brov_Main::startServices() {
     chatDialog::registerMaker();
     tradeMsg::Init();
     MsgProc_Mall::Init();
+    MsgProc_Consignment::Init();
     ChongZhiDialog::configure(settings_);
+    vvVipDialog::configure(settings_);
     ChongZhiDialog::registerMaker();
     npcdialog::registerMaker();
     servicesStarted_ = true;

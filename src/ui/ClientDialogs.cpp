@@ -11,6 +11,7 @@
 #include "ui/active/ActivityMapPanel.h"
 #include "ui/active/yunexplvlDialog.h"
 #include "ui/bag.h"
+#include "ui/consignSales/ConsignSalesDialog.h"
 #include "ui/copy/FBInfoDialog.h"
 #include "ui/copy/bossChallengeDialog.h"
 #include "ui/copy/expFbDialog.h"
@@ -26,12 +27,19 @@
 #include "ui/lua/LuaScript.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/mining/miningDialog.h"
+#include "ui/mall/malldialog.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/otherEqinfoDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/randomStar/youlitaskdialog.h"
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/reviveDialog.h"
+#include "ui/VVvip/vvVipDialog.h"
+#include "ui/topup/TopUpGiftDialogs.h"
+#include "ui/treasure/treasure2dialog.h"
+#include "ui/treasure/treasureData.h"
+#include "ui/treasure/treasuredialog.h"
+#include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
@@ -61,7 +69,10 @@ template <class T> std::shared_ptr<VzDialog> single()
 const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 {
     static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
+        {"ConsignSalesDialog", single<ConsignSalesDialog>},
+        {"DailyTopUpDialog", single<DailyTopUpDialog>},
         {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
+        {"FirstTopUpDialog", single<FirstTopUpDialog>},
         {"KfyzTeamTip", single<KfyzTeamTip>},
         {"ActRankInfoDialog", single<ActRankInfoDialog>},
         {"achievementdialog", single<achievementdialog>},
@@ -75,10 +86,15 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"expFbDialog", single<expFbDialog>},
         {"expaddedialog", single<expaddedialog>},
         {"mainiconalertdialog", single<mainiconalertdialog>},
+        {"malldialog", single<malldialog>},
         {"minimapDialog", single<minimapDialog>},
         {"otherEqinfoDialog", single<otherEqinfoDialog>},
         {"rankCenterDialog", single<rankCenterDialog>},
         {"reviveDialog", single<reviveDialog>},
+        {"treasure2dialog", single<treasure2dialog>},
+        {"treasuredialog", single<treasuredialog>},
+        {"vipDialog", single<vipDialog>},
+        {"vvVipDialog", single<vvVipDialog>},
         {"warehouseDialog", single<warehouseDialog>},
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
@@ -131,6 +147,9 @@ void registerClientDialogs()
     // The HUD hands the friend request to its tip and asks for the blacklist by name.
     friendsBeAddDialog::registerMaker();
     newfriendsDialog::registerMaker();
+    // The lottery's warehouse and the top-up gifts take the HUD's codes.
+    treasureData::registerCalls();
+    registerTopUpGiftCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

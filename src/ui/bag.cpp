@@ -1,5 +1,7 @@
 #include "ui/bag.h"
 
+#include "ui/consignSales/ConsignSalesDialog.h"
+
 #include <algorithm>
 
 #include "component/VzButton.h"
@@ -175,6 +177,7 @@ void bag::bagItemChange()
 {
     // The dialogs that show bag items of their own refill them.
     if (YunMerchantDialog::instance) YunMerchantDialog::instance->refreshBag();
+    if (ConsignSalesDialog::instance) ConsignSalesDialog::instance->refreshBag();
 }
 
 bool bag::isWarehouse()

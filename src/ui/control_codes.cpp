@@ -163,12 +163,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 6: handOn("levelUpDialog.setInfo", f); break;
     case 7: handOn("treasureData.setLst", f); break;
     case 8:
-    case 16: {
-        auto& list = *code == 8 ? treasureData::infolst : treasureData::infolst2;
-        if (list.size() > 10) list.pop_back();
-        list.push_front(text(f, 1) + "+" + text(f, 2) + "+" + text(f, 3));
-        break;
-    }
+    case 16: treasureData::addRecord(*code == 8, f); break;
     case 9:
         if (me) me->ZSlevel = num(f, 1);
         zslvlupCheckBagEqStrong(num(f, 1));

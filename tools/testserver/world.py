@@ -75,6 +75,7 @@ import guild
 import activities
 import hall
 import hubs
+import market
 import packets
 import payment
 import quests
@@ -188,6 +189,7 @@ class World:
         self.chat_task = None
         self.trader = trade.Trader(self)
         self.social = social.Social(self)
+        self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         a = self.cfg["area"]
@@ -466,7 +468,10 @@ class World:
         elif number >> 8 == 44 and conn is self.conn:
             self.send(self.battle.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
-            self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
+            bought = self.market.shop(number, fields, trade.CATALOGUE)
+            self.send(self.trader.answer(number, fields) + (bought if bought is not None else trade.shop(number, fields)))
+        elif number >> 8 == 31 and conn is self.conn:
+            self.send(self.market.answer(number, fields))
         elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
@@ -476,6 +481,9 @@ class World:
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.activities.answer(call))
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
+            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
+                       or self.battle.script(call) or self.market.call(call) or [])
+            self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
         if self.chat_task is not None:

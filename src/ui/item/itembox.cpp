@@ -1,5 +1,7 @@
 #include "ui/item/itembox.h"
 
+#include "ui/consignSales/ConsignSalesDialog.h"
+
 #include "ui/business/businessDialog.h"
 
 #include <algorithm>
@@ -482,6 +484,11 @@ void itembox::callclick(bool)
     // A bag cell of the trade window offers its item (or takes it back).
     if (!shown && m_type == itemboxContainerPanel::TYPE_BUSINESS && hasItem()) {
         if (businessDialog::instance) businessDialog::instance->AddbusinessItem(getStitem());
+        return;
+    }
+    // A bag slot of the market's sell page chooses its item for sale.
+    if (!shown && m_type == itemboxContainerPanel::TYPE_CONSIGN && hasItem()) {
+        if (ConsignSalesDialog::instance) ConsignSalesDialog::instance->addSalesItem(*this);
         return;
     }
     itemshowpanel::getme().showitempanel(getStitem(), m_type, this, 0, ax, ay, isShowOpera, guidlsptips, false,

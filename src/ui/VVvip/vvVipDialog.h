@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "component/VzDialog.h"
+
+namespace client {
+
+namespace platform {
+class Settings;
+class WebView;
+} // namespace platform
+
+// The membership page of the publisher's messenger service in an embedded
+// web view over the dialog, loaded with a query signed by the application's
+// key for that service. The key never enters the address nor a log.
+class vvVipDialog : public VzDialog {
+public:
+    static constexpr const char* NAME = "vvVipDialog";
+    static constexpr const char* LAYOUT = "vvVip";
+    static constexpr int ERROR_LABEL = 3;
+    // Reloads after errors before the page's own error text is shown.
+    static constexpr int MAX_RELOADS = 3;
+
+    // "membership.page" (https, path "/m/game/embed") and, for desktop test
+    // runs, "membership.testAppId", "membership.testAppKey",
+    // "membership.testOpenId", "membership.testOpenKey". None is built in.
+    struct Config {
+        std::string page, testAppId, testAppKey, testOpenId, testOpenKey;
+    };
+    static inline Config config;
+    static void configure(const platform::Settings& settings);
+
+    // The role id of an only-id text ("123_45" gives "4500000123").
+    static std::string roleIdOf(const std::string& onlyId);
+    // The page address with the query in key order, each value
+    // percent-encoded, and the signature: the MD5 of the raw query followed
+    // by "appkey=" and the key.
+    static std::string signedAddress(const std::string& page, const std::map<std::string, std::string>& params,
+                                     const std::string& appKey);
+
+    static inline std::shared_ptr<vvVipDialog> instance;
+    static vvVipDialog& getme();
+    static void registerMaker();
+
+    void OnScriptMsg(const std::vector<std::string>&) override {}
+    void onClose() override;
+    void dispose() override;
+
+    const std::shared_ptr<platform::WebView>& webView() const { return m_view; }
+    const std::string& address() const { return m_address; }
+    int reloads() const { return m_reloads; }
+
+protected:
+    void LoadokInit() override;
+
+private:
+    void openSwv();
+    void onError(const std::string& error);
+    void release();
+    std::shared_ptr<platform::WebView> m_view;
+    std::string m_address, m_roleid;
+    int m_reloads = 0;
+};
+
+} // namespace client

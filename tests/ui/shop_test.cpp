@@ -1,0 +1,146 @@
+// The shop dialog: the count's bounds on every path, the purchase as the
+// server reads it and the way to the top-up dialog.
+#include <set>
+
+#include "MarketFixture.h"
+#include "component/VzEdit.h"
+#include "component/VzTouchSheet.h"
+#include "ui/mall/ChongZhiDialog.h"
+#include "ui/mall/MallAllDatas.h"
+#include "ui/mall/malldialog.h"
+
+namespace kit {
+namespace {
+
+using D = malldialog;
+
+class ShopTest : public MarketTest {
+protected:
+    void SetUp() override {
+        MarketTest::SetUp();
+        useLayout("ui_chong");
+        D::registerMaker();
+        ChongZhiDialog::registerMaker();
+        MallAllDatas::data = std::vector<MallAllDatas::Entry>{
+            {ORE, false, 30, 1, 2, 1}, {POTION, false, 5, 1, 1, 10}, {1001, false, 3, 2, 3, 1}, {SWORD, true, 7, 1, 4, 1},
+            {30002, false, 6, 1, 2, 1}};
+    }
+    void TearDown() override {
+        if (D::instance) D::instance->Close();
+        if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
+        ChongZhiDialog::reset();
+        MallAllDatas::reset();
+        MarketTest::TearDown();
+    }
+    D& opened() {
+        D& d = D::getme();
+        d.cells()[0]->onBuy();
+        return d;
+    }
+    void type(D& d, const std::string& text) {
+        auto e = d.getEdit(D::COUNT_EDIT);
+        e->setText(text);
+        e->dispatchEventWith(VzEdit::Change);
+    }
+};
+
+TEST_F(ShopTest, TabsFillTheGridInThreeColumnsAndReuseCells) {
+    D& d = D::getme();
+    ASSERT_EQ(d.cells().size(), 4u) << "tab 1";
+    EXPECT_EQ(d.cells()[3]->x(), 0) << "the fourth cell starts the second row";
+    EXPECT_GT(d.cells()[3]->y(), 0);
+    EXPECT_GT(d.cells()[2]->x(), d.cells()[1]->x());
+    EXPECT_EQ(d.cells()[1]->entry().dwItemid, POTION);
+    std::set<mallitemcell*> first;
+    for (const auto& c : d.cells()) first.insert(c.get());
+    d.cells()[0]->onBuy();
+    d.onTabButton(D::TAB2); // shows tab 2
+    EXPECT_FALSE(d.getPanel(D::BUY_PANEL)->visible()) << "a tab tap closes the buy panel";
+    ASSERT_EQ(d.cells().size(), 1u);
+    EXPECT_EQ(d.cells()[0]->entry().dwItemid, 1001);
+    d.onTabButton(D::TAB4);
+    EXPECT_TRUE(d.cells().empty()) << "a tab without entries";
+    d.onTabButton(D::TAB1);
+    std::set<mallitemcell*> again;
+    for (const auto& c : d.cells()) again.insert(c.get());
+    EXPECT_EQ(again, first) << "the cells come back from the pool";
+}
+
+TEST_F(ShopTest, TheCountStaysWithinOneToAHundredOnEveryPath) {
+    D& d = opened();
+    d.onMinus();
+    EXPECT_EQ(d.buyCount, 1) << "minus at 1";
+    for (int i = 0; i < 120; ++i) d.onPlus();
+    EXPECT_EQ(d.buyCount, 100) << "plus at 100";
+    EXPECT_EQ(d.totalText(), "3000");
+    struct Case {
+        const char* typed;
+        int count;
+    } cases[] = {{"0", 1}, {"9999", 100}, {"", 1}, {"37", 37}, {"100", 100}, {"101", 100}};
+    for (const Case& c : cases) {
+        type(d, c.typed);
+        EXPECT_EQ(d.buyCount, c.count) << c.typed;
+        EXPECT_EQ(d.totalText(), std::to_string(c.count * 30)) << "the total in step with the count: " << c.typed;
+    }
+    type(d, "9999");
+    d.onBuy();
+    ASSERT_EQ(sentOf(1086).size(), 1u);
+    EXPECT_EQ(sentOf(1086)[0].u32(12), 100u) << "the count sent is the count shown";
+}
+
+TEST_F(ShopTest, TheThumbStopsAtEitherEnd) {
+    D& d = opened();
+    for (float dx : {-1000.f, -5.f}) {
+        d.thumbBegan();
+        d.thumbMoved(dx);
+        EXPECT_EQ(d.buyCount, 1);
+        EXPECT_EQ(d.state, 0) << "the drag ends at the stop";
+    }
+    const float stop = d.thumbCentre();
+    d.thumbMoved(300);
+    EXPECT_EQ(d.thumbCentre(), stop) << "moves after the stop are ignored until a new touch";
+    d.thumbBegan();
+    d.thumbMoved(100);
+    EXPECT_EQ(d.state, 1);
+    EXPECT_GT(d.buyCount, 1);
+    EXPECT_LT(d.buyCount, 100);
+    d.thumbMoved(5000);
+    EXPECT_EQ(d.buyCount, 100);
+    EXPECT_EQ(d.state, 0);
+    EXPECT_EQ(d.getEdit(D::COUNT_EDIT)->text(), "100");
+}
+
+TEST_F(ShopTest, APurchaseGoesOutOnceAsTheServerReadsIt) {
+    D& d = D::getme();
+    d.onTabButton(D::TAB2);
+    d.cells()[0]->onBuy();
+    for (int i = 0; i < 4; ++i) d.onPlus();
+    sent.clear();
+    d.onBuy();
+    d.onBuy(); // a second tap lands after the panel closed
+    ASSERT_EQ(sentOf(1086).size(), 1u);
+    const Bytes b = sentOf(1086)[0].bytes;
+    EXPECT_EQ(Bytes(b.begin() + 8, b.end()), (Bytes{0xe9, 0x03, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x02, 0x03}));
+    EXPECT_FALSE(d.getPanel(D::BUY_PANEL)->visible());
+}
+
+TEST_F(ShopTest, BalancesFollowEveryChange) {
+    D& d = D::getme();
+    EXPECT_EQ(d.getLabel(D::GOLD)->text(), "5000");
+    Game::mainPlayer().m_dwBindGold = 12;
+    Game::mainPlayer().m_dwBindMoney = 34;
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(d.getLabel(D::BIND_GOLD)->text(), "12");
+    EXPECT_EQ(d.getLabel(D::BIND_MONEY)->text(), "34");
+}
+
+TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {
+    gamemap::getme().setMapIdForTest(3101);
+    D::getme();
+    D::onCharge();
+    EXPECT_FALSE(D::instance) << "the shop closed";
+    EXPECT_TRUE(ChongZhiDialog::instance) << "the top-up dialog opens without the cross-server map test";
+}
+
+} // namespace
+} // namespace kit
