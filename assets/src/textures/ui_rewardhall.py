@@ -48,7 +48,7 @@ def draw(out):
     button(out, "rewardHall_btn1", 150, 50, (180, 100, 30, 255), "rewardHall_btnGray1")
     button(out, "rewardHall_btn2", 170, 56, (170, 50, 40, 255), "rewardHall_btnGray2")
     save(drawing.rounded_panel(150, 50, 12, (60, 60, 60, 255), GREY, 2), out, "rewardHall_hcant_1")
-    button(out, "rewardHall_dayTab", 120, 44, (110, 80, 50, 255))
+    button(out, "rewardHall_dayTab", 100, 44, (110, 80, 50, 255))
     dot = drawing.canvas(24, 24)
     drawing.circle(dot, 12, 12, 11, (255, 255, 255, 255))
     drawing.circle(dot, 12, 12, 9, (230, 30, 30, 255))
