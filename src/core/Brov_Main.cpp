@@ -77,6 +77,7 @@
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/ClientDialogs.h"
 #include "ui/welcomedialog.h"
+#include "ui/zqh/MsgProc_battleTeam.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
@@ -581,6 +582,7 @@ void Brov_Main::startServices() {
     rankCenterDialog::Init();
     registerClientDialogs();
     MsgProc_Guild::Init();
+    MsgProc_battleTeam::Init();
     MsgProc_Group::Init();
     chatDialog::registerMaker();
     tradeMsg::Init();

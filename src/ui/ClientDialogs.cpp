@@ -28,6 +28,10 @@
 #include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/zqh/kf_zqhdialog.h"
+#include "ui/zqh/KfyzApplyListDialog.h"
+#include "ui/zqh/KfyzFight.h"
+#include "ui/zqh/KfyzTeamDialog.h"
+#include "ui/zqh/zqhdialog.h"
 
 namespace client {
 
@@ -72,12 +76,18 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 void registerClientDialogs()
 {
     for (const auto& [name, maker] : table()) LuaScript::registerDialog(name, maker);
-    // The calls the HUD makes on the invitation tip; the cross-server match
-    // window is not in this client and keeps its stand-in.
+    // The calls the HUD makes on the invitation tip, the war dialog, its
+    // fight display and flag bar, and the castle panels.
     KfyzTeamTip::registerMaker();
     FBInfoDialog::registerMaker();
     Dailydecision::registerMaker();
     kf_zqhdialog::registerMaker();
+    KfyzMatching::registerMaker();
+    KfyzFighting::registerMaker();
+    kfyzFlag::registerMaker();
+    KfyzTeamDialog::registerMaker();
+    KfyzApplyListDialog::registerMaker();
+    zqhdialog::registerMaker();
     // The event hubs take the HUD's red dots while they are shown.
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();

@@ -11,6 +11,7 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "platform/display/KeyCode.h"
+#include "ui/zqh/kf_zqhdialog.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "MsgDefines/ChatMessageEnDecoder.h"
@@ -194,9 +195,12 @@ TEST_F(ProgressStates, BackToServerSelection) {
     chatDialog::AddChat(2, "a", "kept until server selection");
     deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
     StandInCalls::clear();
+    kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = true;
+    kf_zqhdialog::s_bShCanBuy = false;
     Brov_Main::toSelectServer();
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
-    EXPECT_EQ(StandInCalls::indexOf("kf_zqhdialog.clear"), 0);
+    EXPECT_FALSE(kf_zqhdialog::s_bPIsMatching || kf_zqhdialog::s_bTIsMatching) << "the war's matching state is cleared";
+    EXPECT_TRUE(kf_zqhdialog::s_bShCanBuy);
     EXPECT_TRUE(control::getme().m_cQuestPanel.rows().empty());
     EXPECT_EQ(control::getme().m_cQuestPanel.indextask2(0), -1);
     EXPECT_FALSE(chatDialog::msgs.exists(0)) << "the chat's histories are dropped";

@@ -21,6 +21,7 @@
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/zqh/KfyzTeamTip.h"
+#include "ui/zqh/KfyzFight.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 namespace kit {
@@ -172,11 +173,16 @@ TEST_F(HudTips, AllianceDotAndCrossServerMatchingGoToTheirDialogs) {
         EXPECT_EQ(kf_zqhdialog::s_bPIsMatching, c.person) << c.payload;
         EXPECT_EQ(kf_zqhdialog::s_bTIsMatching, c.team) << c.payload;
     }
-    EXPECT_EQ(StandInCalls::count("kf_zqhdialog.setMatching(63+2+77+1)"), 1u) << "the window's part is handed on";
-    EXPECT_EQ(StandInCalls::count("kf_zqhdialog.setMatching(63)"), 0u) << "fewer than two fields go nowhere";
-    // The war dialog's name opens its stand-in until the window comes.
+    // Matching under way shows the overlay, which outlives the test only if stopped.
+    ASSERT_TRUE(KfyzMatching::instance);
+    KfyzMatching::instance->stop();
+    KfyzMatching::instance->Close();
+    EXPECT_FALSE(KfyzMatching::instance);
+    // The war dialog's name opens the war dialog itself.
     kf_zqhdialog::registerMaker();
     EXPECT_TRUE(hud::showDialog("kf_zqhdialog"));
+    EXPECT_TRUE(kf_zqhdialog::instance);
+    kf_zqhdialog::instance->Close();
 }
 
 TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {

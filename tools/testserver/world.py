@@ -37,6 +37,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); at entry the guild name table (types 0 then 2), a
   guild member in sight and one guild invitation;
+- the battle teams (group 44) and the cross-server war's, honour's and
+  castle's script answers, with the matching codes 63 and a short fight of
+  codes 64 to 67 on a timer (battleteam.py);
 - chat (569, chat.py): each line the player sends comes back as the sender's
   own; at entry and every 20 s a world line with an item link, a near voice
   line and a system line with a base-id link; a team request (10241) gets a
@@ -60,6 +63,7 @@ import random
 
 import achievements
 import chat
+import battleteam
 import guild
 import hall
 import hubs
@@ -168,6 +172,7 @@ class World:
         self.hubs = hubs.Hubs()
         self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
+        self.battle = battleteam.BattleTeams(self)
         self.chat = chat.Chat(self)
         self.chat_task = None
         self.trader = trade.Trader(self)
@@ -241,6 +246,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
             sends.extend(self.trader.on_enter(self.player))
@@ -430,13 +436,16 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
+        elif number >> 8 == 44 and conn is self.conn:
+            self.send(self.battle.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:
             self.send(self.trader.answer(number, fields) + trade.shop(number, fields))
         elif number == 2330 and conn is self.conn and str(fields.get("str", "")).startswith("chongzhitubiao_jilu"):
             self.send([(2329, {"text": "opendialog`ChongZhiDialog`" + TOP_UP_PACKS})])
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
-            answers = self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
+            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
+                       or self.battle.script(call))
             self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):

@@ -57,15 +57,6 @@ std::string builtLayout()
 
 } // namespace
 
-stGlobalMinGuildInviteInterRet::stGlobalMinGuildInviteInterRet(ReadData data)
-{
-    AddProperty("btAgree", TYPE_BYTE);
-    AddProperty("szName", TYPE_STRING, 48);
-    AddProperty("szGuildName", TYPE_STRING, 48);
-    read(data);
-    cmd(value);
-}
-
 KfyzTeamTip& KfyzTeamTip::getme()
 {
     if (!instance) {

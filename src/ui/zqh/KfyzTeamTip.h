@@ -3,18 +3,9 @@
 #include <string>
 
 #include "component/VzDialog.h"
-#include "network/Struct.h"
+#include "ui/zqh/MsgDef/BattleTeamMsgs.h"
 
 namespace client {
-
-// A battle-team invitation, both ways (44/26): pushed by the server it
-// names the inviter and the battle team; sent, it answers (btAgree 1 accept,
-// 0 refuse) with the same two names.
-class stGlobalMinGuildInviteInterRet : public Struct {
-public:
-    static constexpr int value = 11290;
-    explicit stGlobalMinGuildInviteInterRet(ReadData data = std::nullopt);
-};
 
 // The battle-team invitation tip: who invites the player into which battle
 // team, with accept and refuse. The HUD opens it from its battle-team tip.

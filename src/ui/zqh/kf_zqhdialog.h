@@ -1,35 +1,124 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/StandInCalls.h"
+#include "component/VzDialog.h"
+#include "engine/BdfRow.h"
 
 namespace client {
 
-// The cross-server war dialog. This client has its class-wide matching state
-// (what the HUD reports with code 63) but not its window yet: the name
-// "kf_zqhdialog" opens the feature stand-in until the window comes, and the
-// parts of the matching that need the window, its overlay and the match
-// confirmation are handed on by name (noted while they are not built).
-class kf_zqhdialog {
+class KfyzTeamMember;
+class KfyzHonourRank;
+class KfyzRankBuyCom;
+class KfyzShopCom;
+class VzComponent;
+class stGlobalMinGuildCurGuildInfoRet;
+
+// The cross-server war dialog: tab 0 the war's description and rewards,
+// tab 1 personal matching and the own battle team (its five member rows,
+// ready state and team matching), tab 2 the honour ranks, tab 3 the honour
+// shop. The matching state the HUD reports (code 63) lives in its statics
+// and outlives the window.
+class kf_zqhdialog : public VzDialog {
 public:
     static constexpr int MATCHING_ON = 0, MATCHING_OFF = 1, MATCHING_OVER = 2, MATCHING_NOENTER = 3;
     static constexpr int MATCH_TEAM = 1, MATCH_PERSON = 2;
+    static constexpr int MEMBER_MAX = 5, MEMBER_H = 82;
+    static constexpr int COM_WIDTH = 319, COM_HEIGHT = 166;
+    static constexpr uint32_t COLOR_ENABLE = 0xFFFFCC, COLOR_UNENABLE = 0x999999;
+    // The request gates of the personal and the team buttons.
+    static constexpr int GATE_MS = 3000;
+    // The buy locks and the pending rank-up.
+    static constexpr int BUY_LOCK_MS = 1000;
+    static constexpr const char* kName = "kf_zqhdialog";
+
     // The player's battle team is in matching; the player is in personal matching.
     static inline bool s_bTIsMatching = false;
     static inline bool s_bPIsMatching = false;
+    // Buy locks of the honour-rank buy panel and of the honour shop.
+    static inline bool s_bRCanBuy = true;
+    static inline bool s_bShCanBuy = true;
+
+    static inline std::shared_ptr<kf_zqhdialog> instance;
+    static kf_zqhdialog& getme();
+    static void registerMaker();
 
     // Code 63's fields (the code first): field 1 the state, then the type
     // (for a found match: the match id, then the type).
     static void setMatching(const std::vector<std::string>& res);
-    // Both matchings off.
-    static void clear()
-    {
-        s_bTIsMatching = s_bPIsMatching = false;
-        StandInCalls::note("kf_zqhdialog.clear");
-    }
-    // Registers the name with the script channel (the stand-in window).
-    static void registerMaker();
+    // Both matchings off, both buy locks open.
+    static void clear();
+
+    void OnScriptMsg(const std::vector<std::string>& fields) override;
+    void onClose() override;
+    void dispose() override;
+
+    void selectTab(int index);
+    // Own team.
+    void showTeam(int id);
+    void setTeamInfo(const stGlobalMinGuildCurGuildInfoRet* ret);
+    void getMembers(int id);
+    void levelTeam();
+    const std::string& getTeamName() const { return m_sTeamName; }
+    const std::string& getMasterName() const { return m_sMasterName; }
+    void refPersonBtn();
+    void refTeamBtn();
+    // Battle tab buttons.
+    void startPersonal();
+    void cancelPersonal();
+    void ownTeam();
+    void teamStartOrReady();
+    void teamCancel();
+    // Honour tabs.
+    void showRank(bool isShow, const std::string& pro = "");
+    void showHonourRank(const std::vector<std::string>& res);
+    void rankUp();
+    void toggleBuyPanel();
+    void topUp();
+    // A buy of a rank-panel row (rankPanel) or a shop cell, by its key.
+    static void buy(bool rankPanel, const std::string& key);
+
+    bool tabBuilt(int tab) const { return tab >= 1 && tab <= 3 && m_built[tab - 1]; }
+    bool isReady() const { return m_bIsReady; }
+    bool rankUpPending() const { return m_bIsRankUp; }
+    const std::vector<std::shared_ptr<KfyzTeamMember>>& members() const { return m_members; }
+    const std::vector<std::shared_ptr<KfyzShopCom>>& shopCells() const { return m_shop; }
+    const std::vector<std::shared_ptr<KfyzRankBuyCom>>& rankBuyRows() const { return m_rankBuy; }
+    const std::vector<std::shared_ptr<KfyzHonourRank>>& rankRows() const { return m_ranks; }
+
+private:
+    void LoadokInit() override;
+    void onPageBuilt(int index);
+    void onTabTap(int tabButton);
+    void buildBattleTab();
+    void buildRankTab();
+    void buildShopTab();
+    void fillAwards();
+    void teamMatch(int type);
+    void hideDescriptions();
+    bool isLeader() const;
+    void gate(bool& flag);
+    void fillRankBlock(int panelId, int picId, int labelId, const BdfRow& row);
+
+    int m_lastTabButton = -1;
+    std::string m_sTeamName, m_sMasterName;
+    bool m_bIsReady = false;
+    int m_iMemCount = 0;
+    bool m_bIsAllReady = true;
+    bool m_bIsPerCan = true, m_bIsTeamCan = true;
+    bool m_built[3] = {false, false, false};
+    std::vector<std::shared_ptr<KfyzTeamMember>> m_members;
+    std::string m_sMoreTap;
+    // Honour tabs.
+    bool m_bIsCanUp = false;
+    int m_iCurLevel = -1;
+    bool m_bIsRankUp = false;
+    bool m_bIsBuyShow = false;
+    std::vector<std::shared_ptr<KfyzHonourRank>> m_ranks;
+    std::vector<std::shared_ptr<KfyzRankBuyCom>> m_rankBuy;
+    std::vector<std::shared_ptr<KfyzShopCom>> m_shop;
+    std::vector<std::shared_ptr<VzComponent>> m_awards;
 };
 
 } // namespace client

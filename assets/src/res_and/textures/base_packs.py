@@ -19,10 +19,11 @@ import vmpk
 # the bag's and item slots' atlases, and the pictures of the HUD, its frames and
 # skill wheel, the map dialog and the character window, the settings
 # dialog's, the NPC talk panel's, the guild windows', the chat window's, the
-# hub's and the forging windows', and the trade window's and top-up dialog's.
+# hub's and the forging windows', the trade window's and top-up dialog's, and the
+# cross-server war and castle windows'.
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
          "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex",
-         "ui_aux", "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade")
+         "ui_aux", "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade", "ui_kfyz")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 

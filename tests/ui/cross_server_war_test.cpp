@@ -1,0 +1,358 @@
+// The cross-server war dialog and what hangs on it: the battle tab with
+// personal and team matching, the matching state of the HUD's code 63 with
+// its overlay and confirmation, the fight display of codes 64 to 67, the
+// flag capture, the honour rank and shop tabs, and the castle panels.
+#include <gtest/gtest.h>
+
+#include "WarFixture.h"
+#include "component/VzAnimation.h"
+#include "component/VzProgressBar.h"
+#include "core/CreatureManager.h"
+#include "creatures/NPC.h"
+#include "engine/Sprintf.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/zqh/KfyzHonour.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+class CrossServerWar : public WarTest {
+protected:
+    size_t callsOf(const std::string& prefix) const {
+        size_t n = 0;
+        for (const auto& c : calls())
+            if (c.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+};
+
+TEST_F(CrossServerWar, TabsSendTheirCallOnceAndTheLoadAsksForTheInformation)
+{
+    kf_zqhdialog& d = kf_zqhdialog::getme();
+    d.setVisible(true);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuWar_Baoming(kf_zqhdialog`1,0)"}));
+    LuaScript::script("opendialog`kf_zqhdialog`1+<font color='#ff0000'>本周开放</font>");
+    EXPECT_EQ(ctl<VzLabel>(d, 12)->text(), "<font color='#ff0000'>本周开放</font>");
+    LuaScript::script("opendialog`kf_zqhdialog`3+5+6");
+    EXPECT_FALSE(d.tabBuilt(1)) << "a payload for an unbuilt tab is ignored";
+    d.selectTab(1);
+    d.selectTab(1);
+    d.selectTab(0);
+    d.selectTab(2);
+    d.selectTab(3);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuWar_Baoming(kf_zqhdialog`1,0)", "KuaFu_GetInfo(kf_zqhdialog`3)",
+                                                 "shuxingxitong_minabandakai(kf_zqhdialog`12,12)",
+                                                 "KuaFu_PlaysRongYu(kf_zqhdialog`4)"}));
+    LuaScript::script("opendialog`kf_zqhdialog`3+5+6");
+    EXPECT_EQ(ctl<VzLabel>(d, 42)->text(), client::sprintf(str("kfzqh", 19), "5"));
+    EXPECT_EQ(ctl<VzLabel>(d, 41)->text(), client::sprintf(str("kfzqh", 19), "6"));
+    EXPECT_EQ(d.getPanel(6)->numChildren(), 3) << "the award row of kfzqh 1";
+}
+
+TEST_F(CrossServerWar, OwnTeamPutsTheLeaderFirstAndTheMatchCallNamesTheShownRows)
+{
+    kf_zqhdialog& d = warWithTeam("我自己", {{"乙", 2, 1, 1, 700}, {"丙", 3, 1, 1, 600}, {"我自己", 1, 1, 1, 900}});
+    ASSERT_EQ(d.members().size(), 5u);
+    EXPECT_EQ(d.members()[0]->getName(), "我自己");
+    EXPECT_EQ(d.members()[1]->getName(), "乙");
+    EXPECT_EQ(d.members()[2]->getName(), "丙");
+    EXPECT_FALSE(d.members()[3]->visible());
+    EXPECT_FALSE(d.members()[4]->visible());
+    EXPECT_TRUE(d.getPanel(53)->visible());
+    EXPECT_EQ(ctl<VzLabel>(d, 63)->text(), "9000");
+    EXPECT_EQ(ctl<VzLabel>(d, 66)->text(), client::sprintf(str("kfzqh", 8), "4", "2"));
+    EXPECT_EQ(ctl(d, 70)->text(), str("kfzqh", 5));
+    EXPECT_TRUE(ctl(d, 68)->visible());
+    d.teamStartOrReady();
+    EXPECT_EQ(calls().back(), "FiveVSFive_Match(" + gb("我自己+乙+丙") + ",0,9000)");
+
+    // One not ready: the notice, nothing sent, and button 70 still locked 3000 ms.
+    teamInfo({"猛虎", "我自己"}, {{"我自己"}, {"乙", 2, 0}, {"丙"}});
+    frame(3100);
+    const size_t before = calls().size();
+    d.teamStartOrReady();
+    EXPECT_TRUE(tipShows(str("kfzqh", 18)));
+    EXPECT_EQ(calls().size(), before);
+    runFor(2900, 100);
+    d.teamStartOrReady();
+    EXPECT_TRUE(tipShows(str("system", 240))) << "still within 3000 ms";
+    runFor(200, 100);
+    d.teamStartOrReady();
+    EXPECT_TRUE(tipShows(str("kfzqh", 18))) << "the gate is open again";
+
+    // A member name holding the call's separators sends nothing.
+    teamInfo({"猛虎", "我自己"}, {{"我自己"}, {"a,b"}});
+    frame(3100);
+    d.teamStartOrReady();
+    EXPECT_EQ(calls().size(), before);
+    EXPECT_TRUE(tipShows(str("kfzqh", 37)));
+}
+
+TEST_F(CrossServerWar, ReadyMembersAndPersonalMatchingGates)
+{
+    kf_zqhdialog& d = warWithTeam("乙", {{"乙"}, {"我自己", 1, 1}});
+    EXPECT_TRUE(d.isReady());
+    EXPECT_FALSE(ctl(d, 70)->visible());
+    EXPECT_TRUE(ctl(d, 72)->visible());
+    d.startPersonal();
+    EXPECT_TRUE(tipShows(str("kfzqh", 27))) << "a ready member cannot match alone";
+    EXPECT_EQ(callsOf("FiveVSFive_Match_Personal"), 0u);
+
+    // While the team matches, the ready member's cancel button is grey and takes no taps.
+    code("63+0+1");
+    EXPECT_TRUE(kf_zqhdialog::s_bTIsMatching);
+    EXPECT_FALSE(ctl(d, 72)->touchable());
+    EXPECT_EQ(ctl(d, 72)->getImageURL(), "kfyz_btnG5");
+    code("63+1+1");
+    EXPECT_TRUE(ctl(d, 72)->touchable());
+    d.teamCancel();
+    ASSERT_EQ(bodies(11291).size(), 1u);
+    EXPECT_EQ(bodies(11291)[0], (Bytes{0}));
+
+    // Not ready: personal matching goes, once per 3000 ms.
+    teamInfo({"猛虎", "乙"}, {{"乙"}, {"我自己", 1, 0}});
+    d.startPersonal();
+    d.startPersonal();
+    EXPECT_EQ(callsOf("FiveVSFive_Match_Personal(0)"), 1u);
+    EXPECT_TRUE(tipShows(str("system", 240)));
+}
+
+TEST_F(CrossServerWar, FoundMatchClosesTheWindowsAndAsksForConfirmation)
+{
+    loadAlertAtlas();
+    kf_zqhdialog& d = kf_zqhdialog::getme();
+    d.setVisible(true);
+    d.selectTab(1);
+    code("63+0+2");
+    EXPECT_TRUE(kf_zqhdialog::s_bPIsMatching);
+    EXPECT_TRUE(ctl(d, 38)->visible());
+    EXPECT_FALSE(ctl(d, 36)->visible());
+    ASSERT_TRUE(KfyzMatching::instance);
+    frame();
+    EXPECT_EQ(ctl<VzLabel>(*KfyzMatching::instance, 3)->text(), "00:00");
+    KfyzMatching::instance->Close();
+    EXPECT_TRUE(KfyzMatching::instance) << "the overlay refuses to close while matching";
+    code("63+1+2");
+    EXPECT_FALSE(KfyzMatching::instance);
+    EXPECT_FALSE(kf_zqhdialog::s_bPIsMatching);
+
+    // A team match found: flag off, windows closed, 10 s to answer.
+    code("63+0+1");
+    code("63+2+77+1");
+    EXPECT_FALSE(kf_zqhdialog::s_bTIsMatching);
+    EXPECT_FALSE(kf_zqhdialog::instance);
+    EXPECT_FALSE(KfyzMatching::instance);
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    alertdialogmanager::firstButton()->onClick();
+    EXPECT_EQ(calls().back(), "FiveVSFive_Match_Ret(0,77)");
+    ASSERT_TRUE(KfyzMatching::instance);
+    EXPECT_TRUE(ctl<VzLabel>(*KfyzMatching::instance, 5)->visible()) << "the ready view";
+    EXPECT_FALSE(ctl<VzLabel>(*KfyzMatching::instance, 3)->visible());
+
+    code("63+2+78+1");
+    runFor(10200, 100);
+    EXPECT_EQ(calls().back(), "FiveVSFive_Match_Ret(1,78)") << "the countdown refuses";
+    code("63+2+79+2");
+    alertdialogmanager::firstButton()->onClick();
+    EXPECT_EQ(calls().back(), "FiveVSFive_Match_PERSON_Ret(0,79)");
+
+    // Bad input: a code 63 of one field is ignored.
+    kf_zqhdialog::s_bPIsMatching = true;
+    code("63");
+    EXPECT_TRUE(kf_zqhdialog::s_bPIsMatching);
+}
+
+TEST_F(CrossServerWar, MatchingOverlayCountsTheHourAndStops)
+{
+    code("63+0+2");
+    KfyzMatching& o = *KfyzMatching::instance;
+    auto label = ctl<VzLabel>(o, 3);
+    clock->advance(3599 * 1000);
+    frame(0);
+    EXPECT_EQ(label->text(), "59:59");
+    clock->advance(1000);
+    frame(0);
+    EXPECT_EQ(label->text(), "00:00");
+    clock->advance(5000);
+    frame(0);
+    EXPECT_EQ(label->text(), "00:00") << "beyond the hour the label keeps its last text";
+    // A second state 0 restarts from 0.
+    code("63+0+2");
+    clock->advance(61 * 1000);
+    frame(0);
+    EXPECT_EQ(label->text(), "01:01");
+}
+
+TEST_F(CrossServerWar, FightDisplayScoresKillsNoticesAndResult)
+{
+    Game::mainPlayer().m_nGuildWarID = 1;
+    KfyzFighting& f = KfyzFighting::getme();
+    f.setVisible(true);
+    EXPECT_EQ(ctl<VzLabel>(f, 21)->text(), "00:10:00");
+    code("64+2=30+1=50+200");
+    EXPECT_EQ(ctl<VzLabel>(f, 14)->text(), "50");
+    EXPECT_EQ(ctl<VzLabel>(f, 18)->text(), "30");
+    EXPECT_EQ(ctl<VzLabel>(f, 12)->text(), str("kfzqh", 24));
+    EXPECT_EQ(ctl<VzLabel>(f, 16)->text(), str("kfzqh", 25));
+    const float w1 = 220, w2 = 220;
+    EXPECT_FLOAT_EQ(f.getPanel(13)->clipRect()->width, w1 * 0.25f);
+    EXPECT_FLOAT_EQ(f.getPanel(17)->clipRect()->width, w2 * 0.15f);
+    code("64+1=260+2=0+200");
+    EXPECT_FLOAT_EQ(f.getPanel(13)->clipRect()->width, w1) << "above the winning score the bar is full";
+
+    code("65+12");
+    ASSERT_EQ(f.digits().size(), 2u);
+    EXPECT_EQ(f.digits()[1]->getImageURL(), "kfyzfight_num_2");
+    EXPECT_FLOAT_EQ(f.getPanel(7)->width(), 68);
+    EXPECT_FLOAT_EQ(f.getPanel(7)->x(), 46);
+
+    // Three notices in one frame show one after another.
+    code("66+1+一血");
+    code("66+2+双杀");
+    code("66+3+三杀");
+    frame(16);
+    auto text = ctl<VzLabel>(f, 9);
+    EXPECT_EQ(text->text(), "一血");
+    runFor(250 + 1000, 10);
+    EXPECT_EQ(text->text(), "一血") << "still showing within its 1060 ms";
+    runFor(100, 10);
+    EXPECT_EQ(text->text(), "双杀");
+    runFor(1400, 10);
+    EXPECT_EQ(text->text(), "三杀");
+    EXPECT_EQ(f.queued(), 0u);
+
+    code("67+2");
+    EXPECT_TRUE(f.getAnimation(4)->running()) << "lose";
+    EXPECT_FALSE(f.getAnimation(5)->running());
+    f.Close();
+    KfyzFighting::getme().setVisible(true);
+    code("67+1");
+    EXPECT_TRUE(KfyzFighting::instance->getAnimation(5)->running()) << "win";
+    clock->advance(600 * 1000);
+    frame(0);
+    EXPECT_EQ(ctl<VzLabel>(*KfyzFighting::instance, 21)->text(), "00:00:00");
+}
+
+TEST_F(CrossServerWar, FlagCaptureTakesThreeSecondsAtAnyFrameRate)
+{
+    auto npc = std::make_shared<NPC>();
+    npc->m_szTmpID = "77";
+    npc->m_nType = enumCreature::TYPE_NPC;
+    npc->m_dwCretTypeId = 4401;
+    CreatureManager::Add(npc);
+    for (int stepMs : {33, 16}) {
+        SCOPED_TRACE(stepMs);
+        hud::callDialog("kfyzFlag.setNpc", {"77"});
+        hud::makeDialog("kfyzFlag");
+        hud::callDialog("kfyzFlag.start", {});
+        ASSERT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag`1,4401,0)");
+        LuaScript::script("opendialog`kfyzFlag`1+0");
+        ASSERT_TRUE(kfyzFlag::instance && kfyzFlag::instance->running());
+        const size_t before = calls().size();
+        runFor(2970, stepMs);
+        ASSERT_TRUE(kfyzFlag::instance) << "not complete before 3000 ms";
+        EXPECT_NEAR(kfyzFlag::instance->value(), 2970, stepMs + 1);
+        EXPECT_EQ(calls().size(), before);
+        runFor(66, stepMs);
+        EXPECT_FALSE(kfyzFlag::instance);
+        EXPECT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag,4401,1)");
+    }
+    // A step to another cell closes the bar without a call.
+    hud::callDialog("kfyzFlag.setNpc", {"77"});
+    hud::callDialog("kfyzFlag.start", {});
+    LuaScript::script("opendialog`kfyzFlag`1+0");
+    const size_t before = calls().size();
+    frame(500);
+    Game::mainPlayer().m_nNewMapX += 1;
+    frame(16);
+    EXPECT_FALSE(kfyzFlag::instance);
+    EXPECT_EQ(calls().size(), before);
+    // A refusing payload closes it, and without a flag NPC it closes at once.
+    hud::callDialog("kfyzFlag.setNpc", {"77"});
+    hud::callDialog("kfyzFlag.start", {});
+    LuaScript::script("opendialog`kfyzFlag`1+1");
+    EXPECT_FALSE(kfyzFlag::instance);
+    hud::callDialog("kfyzFlag.start", {});
+    EXPECT_FALSE(kfyzFlag::instance);
+}
+
+TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
+{
+    kf_zqhdialog& d = kf_zqhdialog::getme();
+    d.setVisible(true);
+    d.selectTab(2);
+    ASSERT_EQ(d.rankRows().size(), 3u);
+    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+999");
+    EXPECT_EQ(ctl<VzLabel>(d, 93)->text(), "999/1000");
+    d.rankUp();
+    EXPECT_TRUE(tipShows(str("kfzqh", 34)));
+    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
+    d.rankUp();
+    EXPECT_EQ(calls().back(), "shuxingxitong_shengji(kf_zqhdialog`12,12)") << "points equal to the need";
+    d.rankUp();
+    EXPECT_TRUE(tipShows(str("system", 240))) << "a second tap before the answer";
+    LuaScript::script("opendialog`kf_zqhdialog`12+3+0+0+0+0");
+    EXPECT_TRUE(tipShows(str("kfzqh", 36)));
+    EXPECT_FLOAT_EQ(d.getPanel(77)->x(), 159) << "the top rank stands alone";
+    EXPECT_FALSE(d.getPanel(82)->visible());
+    EXPECT_FALSE(d.getPanel(87)->visible());
+    frame(1100);
+    d.rankUp();
+    EXPECT_TRUE(tipShows(str("kfzqh", 33)));
+
+    d.selectTab(3);
+    ASSERT_EQ(d.shopCells().size(), 7u);
+    std::vector<std::pair<float, float>> at;
+    for (auto& c : d.shopCells()) at.emplace_back(c->x(), c->y());
+    EXPECT_EQ(at, (std::vector<std::pair<float, float>>{{0, 0}, {319, 0}, {638, 0}, {0, 166}, {319, 166}, {638, 166}, {0, 332}}));
+    d.shopCells()[0]->buy();
+    d.shopCells()[1]->buy();
+    EXPECT_EQ(callsOf("goumai_sys,"), 1u);
+    EXPECT_EQ(callsOf("goumai_sys,s1()"), 1u);
+    ASSERT_FALSE(d.rankBuyRows().empty());
+    d.rankBuyRows()[0]->buy();
+    EXPECT_EQ(callsOf("goumai_sys,r1()"), 1u) << "the rank panel has its own lock";
+    frame(1010);
+    d.shopCells()[1]->buy();
+    EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
+}
+
+TEST_F(CrossServerWar, CastleDialogHolderRewardsAndWorship)
+{
+    zqhdialog& c = zqhdialog::getme();
+    c.setVisible(true);
+    EXPECT_EQ(calls().back(), "gongchengzhan_huanghuiname(zqhdialog`1)");
+    LuaScript::script("opendialog`zqhdialog`1+" + str("system", 182));
+    EXPECT_EQ(c.getPanel(33)->getImageURL(), "zqh_word2");
+    EXPECT_EQ(ctl<VzLabel>(c, 13)->text(), "");
+    LuaScript::script("opendialog`zqhdialog`1+沙城霸主");
+    EXPECT_EQ(c.getPanel(33)->getImageURL(), "zqh_guildBg");
+    EXPECT_EQ(ctl<VzLabel>(c, 13)->text(), "沙城霸主");
+
+    c.selectTab(1);
+    EXPECT_FALSE(c.getPanel(40)->visible());
+    ASSERT_EQ(c.rewards().size(), 3u);
+    ASSERT_EQ(c.rewards()[0].size(), 5u);
+    EXPECT_FLOAT_EQ(c.rewards()[0][4]->x(), 44);
+    EXPECT_FLOAT_EQ(c.rewards()[0][4]->y(), 228);
+    EXPECT_FLOAT_EQ(c.rewards()[0][1]->x(), 152);
+    c.claim(21);
+    EXPECT_EQ(calls().back(), "chengzhu_sys(2)");
+    c.selectTab(0);
+    EXPECT_TRUE(c.getPanel(40)->visible());
+
+    hud::callDialog("activenpcNormalDialog.openUI", {"zqhmobai_yuanbao"});
+    ASSERT_TRUE(zqhmobaiexp::instance);
+    zqhmobaiexp::instance->pay();
+    EXPECT_EQ(callsOf("chengzhu_sys(1,1)"), 1u);
+    EXPECT_FALSE(zqhmobaiexp::instance) << "paying closes the alert";
+    hud::callDialog("activenpcNormalDialog.openUI", {"zqhchengzhuui"});
+    ASSERT_TRUE(zqhchengzhu::instance);
+    EXPECT_FLOAT_EQ(zqhchengzhu::instance->x(), 0);
+}
+
+} // namespace
+} // namespace kit
