@@ -61,12 +61,11 @@ protected:
             std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        // The hubs' atlas, so that an opened hub is shown, not loading.
+        // The hubs' and the hall's atlas, so that an opened dialog is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        for (const char* atlas : {"ui_yunhub.vmpk", "ui_rewardhall.vmpk"})
-            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / atlas,
-                                       dir / "app/assets/res_and/textures" / atlas,
-                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunhub.vmpk",
+                                   dir / "app/assets/res_and/textures/ui_yunhub.vmpk",
+                                   std::filesystem::copy_options::overwrite_existing);
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -88,8 +87,7 @@ protected:
     void server(const std::string& hub, const std::string& payload = "") {
         LuaScript::script("opendialog`" + hub + (payload.empty() ? "" : "`" + payload));
         if (!payload.empty()) return;
-        const char* atlas = hub == "YunRewardHallDialog" ? "ui_rewardhall" : "ui_yunhub";
-        for (int i = 0; i < 50 && !assets->getTextureAtlas(atlas); ++i) frame();
+        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunhub"); ++i) frame();
         frame();
     }
     void fest(const std::string& payload) { server("YunFestivalDialog", payload); }

@@ -13,7 +13,7 @@ namespace client {
 
 namespace {
 
-constexpr const char* kAtlas = "ui_rewardhall:";
+constexpr const char* kAtlas = "ui_yunhub:";
 
 int64_t nowMs()
 {

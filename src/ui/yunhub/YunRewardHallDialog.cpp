@@ -26,7 +26,7 @@ namespace client {
 
 namespace {
 
-constexpr const char* kAtlas = "ui_rewardhall:";
+constexpr const char* kAtlas = "ui_yunhub:";
 constexpr int kOnlineClock = 1;
 constexpr const char* kRedFn = "shifouyoujianglingqu";
 constexpr int kSignIn = 1, kOnline = 2, kLogin = 3, kSupreme = 4, kOffline = 5, kRedeem = 6;
