@@ -449,7 +449,8 @@ bool mydb_gamecfg::Init_mydb_cfg(std::string_view worldmapXml, std::string* erro
         mydb_clientboss_map.put(joined(r, {"monid", "realmapid"}, '_'), r);
         const HashKey dress = keyOf(r.get("dressid"));
         if (!mydb_clientboss_show_map.containsKey(dress)) {
-            mydb_clientboss_show_map.put(dress, BossShow{r.getInt("anchorX"), r.getInt("anchorY"), r.get("scale").asReal()});
+            mydb_clientboss_show_map.put(dress, BossShow{r.getInt("anchorX"), r.getInt("anchorY"), r.get("scale").asReal(),
+                                                         !r.getText("anchorX").empty() && !r.getText("anchorY").empty()});
         }
     }
     indexRows(mydb_playerability_map, read("mydb_playerability_tbl"), "lv", true);

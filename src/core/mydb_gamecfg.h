@@ -40,6 +40,7 @@ public:
         int64_t anchorX = 0;
         int64_t anchorY = 0;
         double scale = 0;
+        bool anchored = false; // both anchors given
     };
     // A synthesis row with the item base record of its `sid` (null when the
     // item table has no such item).

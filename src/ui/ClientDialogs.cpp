@@ -9,6 +9,7 @@
 #include "ui/achievement/achievementdialog.h"
 #include "ui/bag.h"
 #include "ui/copy/FBInfoDialog.h"
+#include "ui/copy/bossChallengeDialog.h"
 #include "ui/copy/expFbDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
@@ -81,6 +82,7 @@ void registerClientDialogs()
     KfyzTeamTip::registerMaker();
     FBInfoDialog::registerMaker();
     Dailydecision::registerMaker();
+    bossChallengeDialog::registerMaker();
     kf_zqhdialog::registerMaker();
     KfyzMatching::registerMaker();
     KfyzFighting::registerMaker();

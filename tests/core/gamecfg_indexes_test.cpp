@@ -51,7 +51,7 @@ TEST_F(GameCfg, SampleSetBuildsEveryIndex) {
     EXPECT_EQ(mydb_gamecfg::mydb_monster_name_get(9), "");
     EXPECT_EQ(mydb_gamecfg::mydb_monster_dress_get(2001), 10);
     EXPECT_EQ(mydb_gamecfg::mydb_monster_level_get(9), 0);
-    EXPECT_EQ(mydb_gamecfg::mydb_monster_drop_get(2001), "100");
+    EXPECT_EQ(mydb_gamecfg::mydb_monster_drop_get(2001), "10004#10101#30001");
     EXPECT_FALSE(mydb_gamecfg::mydb_monster_data_get(9));
 
     auto town = mydb_gamecfg::mydb_minmapGen_tbl_map.get(1000);
@@ -114,9 +114,11 @@ TEST_F(GameCfg, HeadPointDropsAndBossRoutes) {
     EXPECT_EQ(mydb_gamecfg::mydb_monster_xfxmove_get("2001", "1"), "");
     // Two boss rows share dress 10: the first one's anchor stays.
     const auto show = mydb_gamecfg::mydb_clientboss_show_map.get("10");
-    EXPECT_EQ(show.anchorX, 120);
-    EXPECT_EQ(show.anchorY, 200);
-    EXPECT_DOUBLE_EQ(show.scale, 1.0);
+    EXPECT_EQ(show.anchorX, 100);
+    EXPECT_EQ(show.anchorY, 232);
+    EXPECT_DOUBLE_EQ(show.scale, 1.1);
+    EXPECT_TRUE(show.anchored);
+    EXPECT_FALSE(mydb_gamecfg::mydb_clientboss_show_map.get("12").anchored) << "dress 12's row leaves its anchors empty";
 }
 
 TEST_F(GameCfg, DuplicateKeysFollowTheirRules) {

@@ -19,14 +19,21 @@ demo's server answers them. Answers are script commands (2329):
 """
 
 import asyncio
+import base64
 import re
+import time
 
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 AWARDS = "<item id='30001' co='2'/>-<item id='40001' co='1'/>"
+# The boss list: monster id, seconds until respawn at the server's start, real map.
+BOSSES = [(2002, 0, 1002), (2001, 0, 1001), (2002, 1200, 1109), (2003, 600, 1003), (2004, 0, 3001)]
+# Per personal boss number: challenges used and the tickets one entry costs.
+PERSONAL = {1: (0, 1), 2: (1, 3), 3: (3, 2)}
+DAILY_CONFIRMATION = "Dailydecision.getme().setMsg(1, 1);"
 
 
 class Forging:
-    def __init__(self, inventory, spec=None):
+    def __init__(self, inventory, spec=None, clock=time.monotonic):
         spec = spec if isinstance(spec, dict) else {}
         self.inv = inventory
         # item id hex -> [strengthen level, blocked stars, soul level]
@@ -34,6 +41,8 @@ class Forging:
         self.soul_points = spec.get("soul_points", 500)
         self.win_ms = spec.get("dungeon_win_ms", 3000)
         self.kind = "rcfb"
+        self.clock = clock
+        self.start = clock()
 
     def _find(self, sid):
         """(item id, [base, count, cell], position) of the item with the script id."""
@@ -122,8 +131,21 @@ class Forging:
             return True
         if name.endswith("_tongguanjianglilingqu"):
             target = next((p for p in parts if "`" in p), None)
-            if target:
-                self._reply([], "opendialog`%s" % target.replace("`", "`", 1))
+            commands = ["opendialog`%s" % target] if target else []
+            if name == "richangfuben_tongguanjianglilingqu":
+                script = base64.b64encode(DAILY_CONFIRMATION.encode()).decode()
+                commands.append("runAS3`dotring`" + script)
+            self._reply([], *commands)
+            return True
+        # ---- the boss hub
+        if name == "guaiwusiwang_huoqu" and parts[0] == "bossChallengeDialog`3":
+            gone = int(self.clock() - self.start)
+            entries = "".join("+%d=%d=%d" % (m, max(s - gone, 0), r) for m, s, r in BOSSES)
+            self._reply([], "opendialog`bossChallengeDialog`3" + entries)
+            return True
+        if name == "ruchangfuben_shuju" and len(parts) == 3 and parts[0] == "bossChallengeDialog`2":
+            used, need = PERSONAL.get(int(parts[1]) if parts[1].isdigit() else 0, (0, 0))
+            self._reply([], "opendialog`bossChallengeDialog`2+0+%d+3+%d" % (used, need))
             return True
         if name.endswith("_likaifuben"):
             self._reply([], "opendialog`control`40")

@@ -436,6 +436,11 @@ class World:
             self.send(self.chat.answer(number, fields))
         elif number >> 8 == 42 and conn is self.conn:
             self.send(self.guilds.answer(number, fields))
+        elif number == 1087 and (self.conn is None or self.conn.closed):
+            # The catalogue is asked for as the map loads, before the stage-ready
+            # message names the game connection.
+            self.conn = conn
+            self.send(trade.shop(number, fields))
         elif number >> 8 == 44 and conn is self.conn:
             self.send(self.battle.answer(number, fields))
         elif number >> 8 == 4 and conn is self.conn:

@@ -198,6 +198,16 @@ def draw(out):
         drawing.line(img, 16, 31, 26, 41, 5, (255, 255, 255, 255))
         drawing.line(img, 26, 41, 45, 19, 5, (255, 255, 255, 255))
         save(img, out, "control_questdone_%d" % f)
+    # The boss hub's top icon (a horned skull).
+    img = drawing.canvas(76, 76)
+    drawing.circle(img, 38, 38, 36, GOLD)
+    drawing.circle(img, 38, 38, 32, (110, 30, 30, 255))
+    drawing.circle(img, 38, 40, 16, (230, 220, 200, 255))
+    for side in (-1, 1):
+        drawing.line(img, 38 + side * 10, 28, 38 + side * 20, 14, 5, (230, 220, 200, 255))
+        drawing.fill_rect(img, 38 + side * 7 - 3, 37, 6, 6, (110, 30, 30, 255))
+    drawing.fill_rect(img, 31, 54, 14, 6, (230, 220, 200, 255))
+    save(img, out, "control_icon_boss_1")
     # The top icons of the merge-server hub (a castle) and the festival hub
     # (a lantern).
     for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255)),

@@ -65,6 +65,12 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "forge_panel_scale9")
     button(150, 52, (150, 85, 20, 255), out, "forge_btn")
     button(130, 48, (70, 55, 40, 255), out, "forge_tab")
+    # The corner buttons drawn at the size their frames give them.
+    button(56, 48, (110, 40, 30, 255), out, "forge_close")
+    button(44, 40, (70, 55, 40, 255), out, "forge_help")
+    button(210, 56, (70, 55, 40, 255), out, "boss_cell")
+    button(84, 44, (150, 85, 20, 255), out, "boss_buy")
+    button(86, 40, (150, 85, 20, 255), out, "forge_buy")
     save(drawing.rounded_panel(83, 83, 8, (40, 32, 26, 255), (120, 95, 60, 255), 2), out, "forging_itemiconMc5_1")
     save(star(False), out, "forging_star_1")
     save(star(True), out, "forging_starm_1")

@@ -103,6 +103,8 @@ void FBInfoDialog::LoadokInit()
     if (auto b = getButton(kExit)) b->addActionListener([this](platform::Event&) { askLeave(); });
     if (auto b = getButton(kLeave)) b->addActionListener([this](platform::Event&) { leaveCopy(); });
     if (auto b = getButton(kSingle)) b->addActionListener([this](platform::Event&) { claim(1); });
+    // The blinking glow lies over the single claim: taps go through to it.
+    if (auto p = getPanel(kHighlight)) p->setTouchable(false);
     if (auto b = getButton(kDouble)) b->addActionListener([this](platform::Event&) { claim(2); });
 }
 
