@@ -215,10 +215,16 @@ class BattleTeams:
                  (2.0, "64+1=90+2=45+200"), (2.2, "65+3"), (2.3, "66+3+三连杀!势不可挡"),
                  (3.5, "64+1=150+2=70+200"), (4.5, "65+12"), (5.0, "64+1=200+2=85+200"), (6.0, "67+1")]
         for delay, text in steps:
-            self.world.later(delay, lambda t=text: self._hud(t))
+            self.world.later(delay, lambda t=text: self._step(t))
         if self.world.cfg.get("open_war"):
             # The road's castle stop, after the fight.
             self.world.later(9.0, lambda: self._push("opendialog`zqhdialog"))
+
+    def _step(self, text):
+        if text.startswith("64+"):
+            camps = [p.split("=") for p in text.split("+")[1:3]]
+            self.score = {int(c): int(s) for c, s in camps}
+        self._hud(text)
 
     def _s_FiveVSFive_Match_Ret(self, name, args):
         if args.startswith("0,"):

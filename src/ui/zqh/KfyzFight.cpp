@@ -231,9 +231,9 @@ void KfyzFighting::setKill(const std::vector<std::string>& res)
     const std::string count = res.size() > 1 ? res[1] : std::string();
     for (size_t k = 0; k < count.size() && k < 10; ++k) {
         auto d = std::make_shared<VzPanel>();
+        holder->addChild(d); // takes the holder's atlas
         d->setBgImage(std::string("kfyzfight_num_") + count[k], "1");
         d->setX(float(NUM_WITH * int(k)));
-        holder->addChild(d);
         m_digits.push_back(d);
     }
     const float w = float(NUM_WITH * int(m_digits.size()));
