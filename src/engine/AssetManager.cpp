@@ -28,6 +28,16 @@ std::unique_ptr<AssetManager>& instanceSlot() {
     return manager;
 }
 
+// The manager whose destructor is running. What it owns (textures, listener
+// closures) may hold the last reference to a dialog, whose destructor then
+// asks for the manager to unregister from it: during that teardown there is
+// no current manager. It matters most at exit, when the manager goes with the
+// other statics.
+AssetManager*& dyingManager() {
+    static AssetManager* dying = nullptr;
+    return dying;
+}
+
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -62,6 +72,7 @@ AssetManager::AssetManager(Services services) : services_(std::move(services)) {
 }
 
 AssetManager::~AssetManager() {
+    dyingManager() = this;
     *alive_ = false;
     platform::PollRegistry::remove(pollId_);
 }
@@ -69,10 +80,14 @@ AssetManager::~AssetManager() {
 AssetManager& AssetManager::create(Services services) {
     instanceSlot().reset();
     instanceSlot() = std::make_unique<AssetManager>(std::move(services));
+    dyingManager() = nullptr;
     return *instanceSlot();
 }
 
-AssetManager* AssetManager::current() { return instanceSlot().get(); }
+AssetManager* AssetManager::current() {
+    AssetManager* m = instanceSlot().get();
+    return m == dyingManager() ? nullptr : m;
+}
 
 AssetManager& AssetManager::getme() {
     if (!instanceSlot()) {
@@ -527,7 +542,11 @@ std::optional<int64_t> AssetManager::lastUseTime(const std::string& name) const 
 // ---------------------------------------------------------------- use counts
 
 void AssetManager::AddusingTextureAtlas(const std::string& name) { getme().addUsing(name); }
-void AssetManager::RemoveusingTextureAtlas(const std::string& name, int delayMs) { getme().removeUsing(name, delayMs); }
+void AssetManager::RemoveusingTextureAtlas(const std::string& name, int delayMs) {
+    // A dialog released while the manager itself goes has nothing to give back.
+    if (instanceSlot() && !current()) return;
+    getme().removeUsing(name, delayMs);
+}
 
 void AssetManager::addUsing(const std::string& name) {
     UseCount& u = useCounts_[name];

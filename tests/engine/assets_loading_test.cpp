@@ -490,3 +490,23 @@ TEST_F(AssetsTest, FileReadsGoToTheLoadWorkerWhileItRuns) {
 }
 
 } // namespace
+
+// What the manager owns may hold the last reference to something (a dialog)
+// whose destructor asks for the current manager to unregister from it: while
+// the manager goes there is none, and a new manager is current again.
+TEST_F(AssetsTest, NoManagerIsCurrentWhileOneIsBeingDestroyed) {
+    struct Probe {
+        bool* sawNone;
+        ~Probe() { *sawNone = AssetManager::current() == nullptr; }
+    };
+    bool sawNone = false;
+    AssetManager& m = make();
+    auto probe = std::make_shared<Probe>(Probe{&sawNone});
+    m.addEventListener("restored", [probe](const std::string&) {});
+    probe.reset();
+    AssetManager& next = make();
+    EXPECT_TRUE(sawNone) << "the listener's closure went while the old manager was being destroyed";
+    EXPECT_EQ(AssetManager::current(), &next);
+    AssetManager::reset();
+    EXPECT_EQ(AssetManager::current(), nullptr);
+}

@@ -479,11 +479,9 @@ class World:
             own = self.repeatables.on_call(call)
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
-                                                  or self.guilds.script(call) or self.activities.answer(call))
+                                                  or self.guilds.script(call) or self.market.call(call)
+                                                  or self.activities.answer(call) or [])
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
-            answers = (self.achievements.answer(call) or self.hubs.answer(call) or self.hall.answer(call)
-                       or self.battle.script(call) or self.market.call(call) or [])
-            self.send([(2329, {"text": t}) for t in answers])
 
     def stop(self):
         if self.chat_task is not None:
