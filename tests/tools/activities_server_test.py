@@ -30,7 +30,8 @@ class ActivitiesServerTest(unittest.TestCase):
         self.assertEqual(self.a.answer("JieRishengmishangrenChange(YunMerchantDialog`1,1,x)"), [])
 
     def test_entry_tip_carnival_and_claims(self):
-        self.assertEqual(self.a.on_enter(),
+        self.assertEqual(self.a.on_enter(), [])
+        self.assertEqual(self.a.tip(),
                          ["opendialog`control`51+0+http://127.0.0.1:8123/full.apk+<i id='30001' co='5'/>-<i id='10301' co='2'/>"])
         self.assertEqual(self.a.answer("yuanbaojianianhua_time(active_jianianhuainfo`1)"),
                          ["opendialog`active_jianianhuainfo`1+25"])

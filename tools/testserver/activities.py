@@ -7,8 +7,9 @@ Refining: three refinings of 1500 experience for 300 yuanbao each, with a
 countdown of 3725 seconds; a refining answers "2" and the count falls.
 Merchant: the records of two earlier recasts; a pick previews a price of 300
 and two candidates; a recast gives the first candidate. Carnival: 25 minutes
-left. At entry the HUD gets code 51 (the full-package tip, whose address is
-this server's own page).
+left. `tip()` is the HUD's code 51 for the full-package tip, whose address is
+this server's own page; it is not sent at entry, where the tip would stand
+over the demo's quest NPC that the play road taps.
 """
 
 REFINE = "yunexplvlDialog"
@@ -24,6 +25,9 @@ class Activities:
         self.gifts = 0
 
     def on_enter(self):
+        return []
+
+    def tip(self):
         url = "http://127.0.0.1:%d/full.apk" % self.http_port if self.http_port else "http://127.0.0.1/full.apk"
         return ["opendialog`control`51+0+%s+<i id='30001' co='5'/>-<i id='10301' co='2'/>" % url]
 

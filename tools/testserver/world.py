@@ -33,7 +33,7 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   panel (achievements.py); the merge-server and festival hubs' calls, with
   their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
   with its codes 21 and 27 at entry (hall.py); experience refining, the
-  festival merchant, the carnival's time and the full-package tip at entry
+  festival merchant and the carnival's time
   (activities.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
