@@ -117,4 +117,24 @@ inline void build(const std::string& layout, const std::shared_ptr<VzDialog>& di
     VzUIManager::registerBuiltDialog(dialog);
 }
 
+// Sends a request message at once and empties it for its next use.
+template <class M> void sendNow(M& m)
+{
+    m.send();
+    m.Clear();
+}
+
+// A feature dialog's single object, made on first use: bound to its class's
+// slot (closing the dialog empties it), named and built from its layout.
+// Nothing happens while the slot holds one.
+template <class T> void makeSingle(std::shared_ptr<T>& slot, const std::string& name, const std::string& layout)
+{
+    if (slot) return;
+    slot = std::make_shared<T>();
+    std::shared_ptr<T>* where = &slot;
+    slot->bindInstance([where] { where->reset(); });
+    slot->setDialogName(name);
+    build(layout, slot);
+    slot->setDialogName(name);
+}
 } // namespace client::bits

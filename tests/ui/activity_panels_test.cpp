@@ -527,8 +527,13 @@ TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds
     LuaScript::script("opendialog`YunMerchantDialog`0+甲=1001+乙=99999+[5区]<b>=1002");
     EXPECT_EQ(m.recordCount(), 2) << "an item without a base row is not shown";
     EXPECT_EQ(m.recordText(1), "&lt;b&gt;得到<font color='#e9e0c3'>魔法药</font>");
-    for (const char* bad : {"1+abc", "2", "2+x=y", "9+1", "abc"}) LuaScript::script(std::string("opendialog`YunMerchantDialog`") + bad);
-    SUCCEED() << "bad payloads change nothing that fails";
+    const std::string price = m.price();
+    for (const char* bad : {"1+abc", "2", "2+x=y", "9+1", "abc"}) {
+        LuaScript::script(std::string("opendialog`YunMerchantDialog`") + bad);
+        EXPECT_FALSE(m.resultShown()) << bad;
+        EXPECT_EQ(m.recordCount(), 2) << bad;
+        EXPECT_EQ(m.price(), price) << bad;
+    }
 }
 
 } // namespace

@@ -31,14 +31,6 @@ int field(const hud::Fields& f, size_t i)
     return i < f.size() && bits::exactInt(f[i], v) ? v : 0;
 }
 
-template <class T> void makeOnce(std::shared_ptr<T>& slot, const char* name)
-{
-    if (slot) return;
-    slot = std::make_shared<T>();
-    slot->bindInstance([&slot] { slot.reset(); });
-    slot->setDialogName(name);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- common
@@ -136,10 +128,7 @@ active_duobaoinfo::active_duobaoinfo()
 
 active_duobaoinfo& active_duobaoinfo::getme()
 {
-    if (!instance) {
-        makeOnce(instance, "active_duobaoinfo");
-        bits::build("ui_duobaoDialog", instance);
-    }
+    bits::makeSingle(instance, "active_duobaoinfo", "ui_duobaoDialog");
     return *instance;
 }
 
@@ -186,10 +175,7 @@ active_zhengfenginfo::~active_zhengfenginfo()
 
 active_zhengfenginfo& active_zhengfenginfo::getme()
 {
-    if (!instance) {
-        makeOnce(instance, "active_zhengfenginfo");
-        bits::build("ui_zhengfengDialog", instance);
-    }
+    bits::makeSingle(instance, "active_zhengfenginfo", "ui_zhengfengDialog");
     return *instance;
 }
 
@@ -275,10 +261,7 @@ active_jianianhuainfo::~active_jianianhuainfo()
 
 active_jianianhuainfo& active_jianianhuainfo::getme()
 {
-    if (!instance) {
-        makeOnce(instance, "active_jianianhuainfo");
-        bits::build("ui_yuanbaojianianhuaDialog", instance);
-    }
+    bits::makeSingle(instance, "active_jianianhuainfo", "ui_yuanbaojianianhuaDialog");
     return *instance;
 }
 

@@ -44,11 +44,7 @@ constexpr std::array<int, businessDialog::SLOTS> kOtherPanels = {27, 28, 29, 30,
 void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
 void notice(const char* section, int index) { notice(bits::text(section, index)); }
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+using bits::sendNow;
 
 // A whole non-negative decimal number of at most 10 digits; an empty text is 0.
 bool amountOf(const std::string& s, uint64_t& out)

@@ -27,11 +27,7 @@ constexpr const char* kName = "newfriendsDialog";
 constexpr const char* kLayout = "ui_newFriends";
 constexpr int ROW_NAME = 16, ROW_LEVEL = 17, ROW_JOB = 18, ROW_GUILD = 19, ROW_FACE = 39;
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+using bits::sendNow;
 
 void askList(int kind)
 {

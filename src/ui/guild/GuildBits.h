@@ -7,12 +7,7 @@
 
 namespace client::guildbits {
 
-// Sends a request at once and empties it.
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+using bits::sendNow;
 
 // The centre notice of the "system" string at index.
 inline void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }

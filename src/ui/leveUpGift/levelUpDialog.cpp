@@ -36,15 +36,6 @@ void emptyPanel(VzPanel& p)
     }
 }
 
-template <class T> void makeOnce(std::shared_ptr<T>& slot, const char* name, const char* layout)
-{
-    if (slot) return;
-    slot = std::make_shared<T>();
-    slot->bindInstance([&slot] { slot.reset(); });
-    slot->setDialogName(name);
-    bits::build(layout, slot);
-}
-
 // The items of the entry for "level+sex+job" in "levelupeq" 0, or none.
 std::optional<std::vector<std::pair<int, int>>> giftOf(const std::string& key)
 {
@@ -97,7 +88,7 @@ bool webAddress(const std::string& url)
 
 levelUpDialog& levelUpDialog::getme()
 {
-    makeOnce(instance, "levelUpDialog", "levelupItems");
+    bits::makeSingle(instance, "levelUpDialog", "levelupItems");
     return *instance;
 }
 
@@ -187,7 +178,7 @@ void levelUpDialog::onClose() { control::getme().ClosethisDialog(this); }
 
 comingsoondialog& comingsoondialog::getme()
 {
-    makeOnce(instance, "comingsoondialog", "commingsoondialog");
+    bits::makeSingle(instance, "comingsoondialog", "commingsoondialog");
     return *instance;
 }
 
@@ -223,7 +214,7 @@ void comingsoondialog::onClose() { control::getme().ClosethisDialog(this); }
 
 downloadfullpackage& downloadfullpackage::getme()
 {
-    makeOnce(instance, "downloadfullpackage", "downloadTip");
+    bits::makeSingle(instance, "downloadfullpackage", "downloadTip");
     return *instance;
 }
 

@@ -26,11 +26,7 @@ namespace {
 constexpr const char* kName = "mailDialog";
 constexpr const char* kLayout = "mail";
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+using bits::sendNow;
 
 void hudMailCount(int count)
 {

@@ -36,11 +36,7 @@ constexpr int CARD_NAME = 68, CARD_JOB = 65, CARD_LEVEL = 66, CARD_HEAD = 67, CA
 constexpr int ROW_NAME = 98, ROW_JOB = 108, ROW_LEVEL = 109, ROW_THIRD = 107, ROW_HEAD = 157, ROW_INVITE = 140,
               ROW_APPLY = 148;
 
-template <class M> void sendNow(M& m)
-{
-    m.send();
-    m.Clear();
-}
+using bits::sendNow;
 
 std::string jobName(int job) { return bits::text("system", job == 2 ? 3 : job == 3 ? 4 : 2); }
 

@@ -293,11 +293,15 @@ void YunMerchantDialog::result(const std::vector<std::string>& f)
 {
     int id = 0, count = 0;
     uint32_t binding = 0;
-    if (f.size() > 1 && awardItem(f[1], id, count, binding)) resultSlot_->setItemIdandCount(id, count, 0, 0, binding);
-    else resultSlot_->ClearImage();
+    // A result without a readable item shows nothing and records nothing.
+    if (f.size() < 2 || !awardItem(f[1], id, count, binding)) {
+        platform::logWarn(kTag, "a recast result without a readable item was dropped");
+        return;
+    }
+    resultSlot_->setItemIdandCount(id, count, 0, 0, binding);
     if (cover_) cover_->setVisible(true);
     if (auto r = getPanel(RESULT)) r->setVisible(true);
-    if (Game::hasMainPlayer() && f.size() > 1) {
+    if (Game::hasMainPlayer()) {
         addRecord(Game::mainPlayer().m_szName + "=" + std::to_string(id));
         scrollToEnd();
     }

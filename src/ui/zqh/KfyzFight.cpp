@@ -35,16 +35,6 @@ std::string two(int64_t v)
     return b;
 }
 
-template <class T> void makeSingle(std::shared_ptr<T>& slot, const char* name, const char* layout)
-{
-    slot = std::make_shared<T>();
-    std::shared_ptr<T>* where = &slot;
-    slot->bindInstance([where] { where->reset(); });
-    slot->setDialogName(name);
-    bits::build(layout, slot);
-    slot->setDialogName(name);
-}
-
 void closeThrough(VzDialog* d)
 {
     if (control::instance) control::instance->ClosethisDialog(d);
@@ -59,7 +49,7 @@ enum Slot { SLOT_FRAME = 1, SLOT_POP, SLOT_UNPOP, SLOT_HIDE };
 
 KfyzMatching& KfyzMatching::getme()
 {
-    if (!instance) makeSingle(instance, kName, "kfyzMatching");
+    bits::makeSingle(instance, kName, "kfyzMatching");
     return *instance;
 }
 
@@ -131,7 +121,7 @@ void KfyzMatching::Close()
 
 KfyzFighting& KfyzFighting::getme()
 {
-    if (!instance) makeSingle(instance, kName, "kfyzFighting");
+    bits::makeSingle(instance, kName, "kfyzFighting");
     return *instance;
 }
 
@@ -311,7 +301,7 @@ void KfyzFighting::dispose()
 kfyzFlag& kfyzFlag::getme()
 {
     if (!instance) {
-        makeSingle(instance, kName, "miningexp");
+        bits::makeSingle(instance, kName, "miningexp");
         instance->setVisible(false);
     }
     return *instance;

@@ -18,16 +18,6 @@ namespace {
 
 constexpr int TAB = 5;
 
-template <class T> void makeSingle(std::shared_ptr<T>& slot, const char* name, const char* layout)
-{
-    slot = std::make_shared<T>();
-    std::shared_ptr<T>* where = &slot;
-    slot->bindInstance([where] { where->reset(); });
-    slot->setDialogName(name);
-    bits::build(layout, slot);
-    slot->setDialogName(name);
-}
-
 void closeThrough(VzDialog* d)
 {
     if (control::instance) control::instance->ClosethisDialog(d);
@@ -38,19 +28,19 @@ void closeThrough(VzDialog* d)
 
 zqhdialog& zqhdialog::getme()
 {
-    if (!instance) makeSingle(instance, kName, "ui_zqhdailog");
+    bits::makeSingle(instance, kName, "ui_zqhdailog");
     return *instance;
 }
 
 zqhchengzhu& zqhchengzhu::getme()
 {
-    if (!instance) makeSingle(instance, kName, "ui_zqhchangzhu");
+    bits::makeSingle(instance, kName, "ui_zqhchangzhu");
     return *instance;
 }
 
 zqhmobaiexp& zqhmobaiexp::getme()
 {
-    if (!instance) makeSingle(instance, kName, "ui_mobaiexpalert");
+    bits::makeSingle(instance, kName, "ui_mobaiexpalert");
     return *instance;
 }
 
