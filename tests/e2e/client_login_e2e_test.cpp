@@ -42,6 +42,9 @@
 #include "component/VzButton.h"
 #include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
+#include "ui/active/ActRankInfoDialog.h"
+#include "ui/active/ActivityMapPanel.h"
+#include "ui/leveUpGift/levelUpDialog.h"
 #include "ui/bag.h"
 #include "ui/DialogBits.h"
 #include "ui/friend/friendsBeAddDialog.h"
@@ -940,6 +943,114 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
     // when the server's code 33 arrives reports once more as it ends.
     EXPECT_GE(reports, 3u);
     EXPECT_LE(reports, 4u);
+
+    stTopMsg end;
+    end.SetValue("btType", 1);
+    end.send();
+    end.Clear();
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// The activity map: the first kill levels the player up and the level-up
+// gift shows that level's items, whose claim goes out; the envoy NPC takes
+// the player to the contest ground, whose HUD mode row brings the treasure,
+// contest and carnival panels and the rank panel, each fed by the server's
+// pushes (HUD codes 201 and 20, the carnival's time, "guildwar" of both
+// kinds); the contest panel's back button leads home and closes them all.
+TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServersPushes)
+{
+    json demo = demoScenario(150000);
+    ASSERT_TRUE(demo.is_object());
+    demo["world"]["activities"] = json::object();
+    demo["world"]["exp"] = 100;
+    demo["world"]["monsters"] = json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 22}, {"hp", 20},
+                                              {"wander", false}}});
+    demo["world"]["respawn_ms"] = 600000;
+    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
+                                 {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 140000}},
+                                 {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_activity_map", demo);
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    auto framesUntil = [&](const std::function<bool()>& pred, int seconds = 40) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
+        return pred();
+    };
+    auto called = [&](const std::string& call) {
+        for (const auto& m : server.received())
+            if (m.value("number", 0) == 2330 && m["fields"].value("str", "").rfind(call, 0) == 0) return true;
+        return false;
+    };
+    auto shown = [](const auto& d) { return d && d->visible() && !d->isclosing; };
+    MainPlayer& me = Game::mainPlayer();
+    ASSERT_TRUE(framesUntil([] { return AvaterStageReadyEncoder::boisready && CreatureManager::GetNpcByID(131); }))
+        << "the envoy beside the arrival cell";
+
+    // The level-up gift of level 13 for this role's sex and job.
+    me.SetAutoAttack();
+    ASSERT_TRUE(framesUntil([&] { return shown(levelUpDialog::instance); }, 60)) << "HUD code 6 at the level-up";
+    me.stopSutoAttack();
+    levelUpDialog& gift = *levelUpDialog::instance;
+    EXPECT_EQ(gift.level(), "13");
+    EXPECT_EQ(gift.digitPictures(), (std::vector<std::string>{"lvupaward_num1", "lvupaward_num3"}));
+    EXPECT_EQ(gift.items().size(), 2u);
+    gift.claim();
+    ASSERT_TRUE(framesUntil([&] { return called("quest_plvgetitem(13)"); })) << "the claim";
+    EXPECT_FALSE(shown(levelUpDialog::instance));
+
+    // To the contest ground.
+    auto envoy = CreatureManager::GetNpcByID(131);
+    ASSERT_TRUE(envoy);
+    me.sendclicknpc(int32_t(envoy->tmpId()), envoy->m_nMapX, envoy->m_nMapY, 0);
+    ASSERT_TRUE(framesUntil([&] { return gamemap::getme().mapId() == 1203 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
+                                         !gamemap::boIsChangeMap; }, 60))
+        << "on the activity map";
+    advance(gamemap::COMPLETE_MS);
+    control& hud = *control::instance;
+    EXPECT_TRUE(hud.isYZBQ && hud.isMZRQ && hud.isDBQB) << "the row's event flags";
+    EXPECT_TRUE(gamemap::getme().HidePlayerName);
+
+    ASSERT_TRUE(framesUntil([&] {
+        return shown(active_zhengfenginfo::instance) && shown(active_duobaoinfo::instance) &&
+               shown(active_jianianhuainfo::instance) && active_jianianhuainfo::instance->counting() &&
+               active_zhengfenginfo::instance->getLabel(active_zhengfenginfo::COUNT)->text() != "" &&
+               shown(ActRankInfoDialog::instance) && ActRankInfoDialog::instance->kind() == ActRankInfoDialog::TYPE_YZBQ;
+    })) << "the three side panels a second after the mode, and the rank panel, each with its pushes";
+    EXPECT_TRUE(called("yuanbaojianianhua_time(active_jianianhuainfo`1)")) << "the carnival asks for its time";
+    EXPECT_EQ(active_duobaoinfo::instance->titlePicture(), "tarinfo_type2_str") << "code 201's style";
+    active_zhengfenginfo& contest = *active_zhengfenginfo::instance;
+    const std::string count = contest.getLabel(active_zhengfenginfo::COUNT)->text();
+    EXPECT_GE(std::atoi(count.c_str()), 38) << count;
+    EXPECT_TRUE(contest.getLabel(active_zhengfenginfo::COUNT)->visible()) << "style 2 shows the pair with the count";
+    EXPECT_FALSE(contest.getLabel(active_zhengfenginfo::PAIR1_A)->visible());
+    ASSERT_TRUE(framesUntil([&] { return contest.getLabel(active_zhengfenginfo::COUNTDOWN)->text().rfind("09:", 0) == 0; }))
+        << "code 20's seconds, counted down: " << contest.getLabel(active_zhengfenginfo::COUNTDOWN)->text();
+    const std::string minutes = active_jianianhuainfo::instance->getLabel(active_jianianhuainfo::COUNTDOWN)->text();
+    EXPECT_EQ(minutes.substr(0, 2), "25") << minutes;
+
+    ActRankInfoDialog& rank = *ActRankInfoDialog::instance;
+    ASSERT_EQ(rank.rowCount(), 3) << "the kind-0 rows";
+    EXPECT_EQ(rank.row(0)->name(), "铁血") << "zone tags removed";
+    EXPECT_EQ(rank.row(1)->name(), "青云");
+    EXPECT_GE(std::atoi(rank.row(0)->score().c_str()), 1200);
+    EXPECT_FALSE(rank.getPanel(ActRankInfoDialog::OWN)->visible()) << "kind 0 hides the own-info area";
+    EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_SCORE)->text(), "300") << "the kind-1 push at arrival was drawn";
+    EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_RANK)->text(), "4");
+
+    // The contest panel's back button: home, and the panels go.
+    contest.back();
+    ASSERT_TRUE(framesUntil([&] { return gamemap::getme().mapId() == 1000 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
+                                         !gamemap::boIsChangeMap; }, 60))
+        << "home again";
+    EXPECT_TRUE(called("xfxmove(")) << "the back target's teleport";
+    advance(gamemap::COMPLETE_MS);
+    EXPECT_FALSE(shown(active_zhengfenginfo::instance));
+    EXPECT_FALSE(shown(active_duobaoinfo::instance));
+    EXPECT_FALSE(shown(active_jianianhuainfo::instance));
+    EXPECT_FALSE(shown(ActRankInfoDialog::instance));
 
     stTopMsg end;
     end.SetValue("btType", 1);

@@ -8,6 +8,7 @@
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/malldialog.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
 
 namespace kit {
 namespace {
@@ -135,11 +136,30 @@ TEST_F(ShopTest, BalancesFollowEveryChange) {
 }
 
 TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {
-    gamemap::getme().setMapIdForTest(3101);
-    D::getme();
-    D::onCharge();
-    EXPECT_FALSE(D::instance) << "the shop closed";
-    EXPECT_TRUE(ChongZhiDialog::instance) << "the top-up dialog opens without the cross-server map test";
+    // The map list of "shield" refuses top-up; 3101 (the cross-server map
+    // other callers test) is not on it and is no reason to stay.
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1002+1004").section("system", 266, "本地图禁止使用");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    struct Case {
+        int map;
+        bool leaves;
+    };
+    for (const Case& c : {Case{1004, false}, Case{3101, true}, Case{1002, false}, Case{1003, true}}) {
+        SCOPED_TRACE(c.map);
+        tipmsgStaticClass::m_nLastStr.clear();
+        gamemap::getme().setMapIdForTest(c.map);
+        D::getme();
+        D::onCharge();
+        EXPECT_EQ(!D::instance, c.leaves) << "the shop closes only when it leaves for top-up";
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.leaves);
+        EXPECT_EQ(tipmsgStaticClass::m_nLastStr, c.leaves ? "" : "本地图禁止使用") << "a shielded map says why";
+        if (D::instance) D::instance->Close();
+        if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
+    }
+    BdfManager::reset();
 }
 
 } // namespace

@@ -181,7 +181,7 @@ class World:
         self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
-        self.activities = activities.Activities(getattr(server, "http_port", 0))
+        self.activities = activities.Activities(getattr(server, "http_port", 0), self, self.cfg.get("activities"))
         self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
         self.battle = battleteam.BattleTeams(self)
@@ -261,6 +261,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         sends.extend(self.repeatables.on_enter())
+        sends.extend(self.activities.on_stage())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
@@ -343,6 +344,7 @@ class World:
             self.level += 1
             sends.append((568, {"dwTempId": pid, "i64LeftExp": self.exp, "i64MaxExp": self.cfg["max_exp"],
                                 "dwLevel": self.level}))
+            sends.extend(self.activities.on_level(self.level))
         base, count = self.cfg["drops"][(self.kills - 1) % len(self.cfg["drops"])]
         item = "%016x" % (0x7000000000000000 + self.next_item)
         self.next_item += 1
@@ -448,7 +450,10 @@ class World:
             self._use(fields)
         elif number == 1064 and conn is self.conn:
             npc = self.creatures.get(fields.get("dwtmpid", 0) & 0xFFFFFFFF)
-            if npc is not None and npc.kind == 2:
+            moved = self.activities.on_visit(npc.type_id) if npc is not None else None
+            if moved is not None:
+                self.send(moved)
+            elif npc is not None and npc.kind == 2:
                 self.send([(2309, {"dwtmpid": npc.id, "dwscript": 0, "document": self.quest.talk(npc.type_id)})])
         elif number == 2305 and conn is self.conn:
             self.send(self.quest.on_select(str(fields.get("funcname", "")).rstrip("\0")))
@@ -477,6 +482,8 @@ class World:
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             own = self.repeatables.on_call(call)
+            if own is None and call.startswith("xfxmove("):
+                own = self.activities.on_move(call[len("xfxmove("):-1])
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
@@ -484,6 +491,7 @@ class World:
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):
+        self.activities.stop()
         if self.chat_task is not None:
             self.chat_task.cancel()
         if self.task is not None:

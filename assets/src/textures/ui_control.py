@@ -230,3 +230,25 @@ def draw(out):
             drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
             drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
         save(img, out, name + "_1")
+    # The top icons of the first top-up gift (a gold ingot), the daily top-up
+    # gift (a calendar leaf) and the membership page (a crown).
+    for name, fill in (("control_icon_shouchong", (200, 50, 40, 255)), ("control_icon_meiri", (40, 110, 170, 255)),
+                       ("control_icon_vvvip", (120, 40, 150, 255))):
+        img = drawing.canvas(76, 76)
+        drawing.circle(img, 38, 38, 36, GOLD)
+        drawing.circle(img, 38, 38, 32, fill)
+        if name == "control_icon_shouchong":
+            drawing.rounded_rect(img, 18, 36, 40, 16, 7, (255, 205, 60, 255), GOLD, 2)
+            drawing.circle(img, 38, 34, 9, (255, 225, 110, 255))
+        elif name == "control_icon_meiri":
+            drawing.rounded_rect(img, 20, 22, 36, 34, 4, (240, 240, 230, 255), GOLD, 2)
+            drawing.fill_rect(img, 20, 22, 36, 9, (220, 60, 50, 255))
+            for x in (27, 37, 47):
+                for y in (37, 46):
+                    drawing.fill_rect(img, x - 2, y, 5, 4, fill)
+        else:
+            drawing.fill_rect(img, 20, 46, 36, 8, (255, 205, 60, 255))
+            for x in (20, 34, 48):
+                drawing.fill_rect(img, x, 28, 8, 18, (255, 205, 60, 255))
+            drawing.circle(img, 38, 24, 4, (255, 225, 110, 255))
+        save(img, out, name + "_1")
