@@ -34,9 +34,10 @@ CANDIDATES = ["10512=1=0", "10711=1=0"]
 ACTIVITY_MAP = 1203
 
 DEFAULT = {
-    "npc": {"type": 131, "dress": 3001, "x": 45, "y": 24, "name": "争锋使者"},
+    "npc": {"type": 131, "dress": 3001, "x": 45, "y": 22, "name": "争锋使者"},
     "arrival": [47, 22],
     "home_cell": [47, 22],
+    "home_name": "银杏村",
     # The contest's seconds left and player count at arrival, its style.
     "contest": [600, 38, 2],
     "treasure_style": 2,
@@ -123,7 +124,7 @@ class Activities:
         self.world.player = [x, y]
         return [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
                        "dwMapFileID": self.world.cfg["map"], "szName": "",
-                       "szMapName": "沙城争锋" if to == ACTIVITY_MAP else "", "dwPlayerCreateTime": 0})]
+                       "szMapName": "沙城争锋" if to == ACTIVITY_MAP else self.cfg["home_name"], "dwPlayerCreateTime": 0})]
 
     def on_level(self, level):
         """A level-up: the level-up gift of that level."""

@@ -65,6 +65,9 @@ def draw(out):
     for name, left, fill in (("tarinfo_rBtn", False, (70, 40, 20, 240)), ("tarinfo_lBtn", True, (70, 40, 20, 240)),
                              ("main_rbtn2", False, (120, 80, 10, 240)), ("main_lbtn2", True, (120, 80, 10, 240))):
         save(arrow(32, 90, left, fill), out, name + "_1")
+    # The rank panel's slide button (28 by 80 in its layout).
+    for name, left in (("main_rTaskBtn", False), ("main_lTaskBtn", True)):
+        save(arrow(28, 80, left, (60, 50, 30, 240)), out, name + "_1")
     for s in (1, 2, 3):
         save(banner(s), out, "tarinfo_type%d_str_1" % s)
     save(drawing.rounded_panel(86, 86, 8, (40, 32, 26, 255), (140, 110, 70, 255), 2), out, "main_item_1")
