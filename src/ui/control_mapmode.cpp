@@ -30,7 +30,9 @@ namespace client {
 
 namespace {
 
-// Stage timer slots of the side panels opened a second after the map mode.
+// The side panels opened a second after the map mode (treasure, contest,
+// carnival), each on its own stage timer slot from kDelayedPanelTimer on.
+constexpr int kDelayedPanels = 3;
 
 constexpr const char* kBossList = "weizhibossinfoDialog";
 
@@ -119,6 +121,10 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
     ++mapHudApplied;
     mapHudMapId = row ? row->mapId : currentMapId();
     if (!s.changed) return;
+    // A mode applied later decides the side panels anew: what an earlier one
+    // was still to open a second after it (the activity map left within that
+    // second by a panel's back button) is not opened on the next map.
+    for (int i = 0; i < kDelayedPanels; ++i) stopTimer(kDelayedPanelTimer + i);
 
     panel(21)->setVisible(s.taskPanel);
     auto info = panel(79);

@@ -1046,7 +1046,9 @@ TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServers
                                          !gamemap::boIsChangeMap; }, 60))
         << "home again";
     EXPECT_TRUE(called("xfxmove(")) << "the back target's teleport";
-    advance(gamemap::COMPLETE_MS);
+    // Past the second after which the back button's own mode would have
+    // opened the panels again.
+    advance(gamemap::COMPLETE_MS + 1500);
     EXPECT_FALSE(shown(active_zhengfenginfo::instance));
     EXPECT_FALSE(shown(active_duobaoinfo::instance));
     EXPECT_FALSE(shown(active_jianianhuainfo::instance));

@@ -87,6 +87,19 @@ TEST_F(HudMapModes, MapRowsSetPanelsFlagsAndSidePanels) {
     ASSERT_TRUE(h.sidePanel("active_duobaoinfo"));
     EXPECT_TRUE(h.sidePanel("active_duobaoinfo")->shown);
 
+    // The mode applied again (a panel's back button) and, within the second,
+    // the next map's row without the flag: the panel is not opened there.
+    h.special_mapUI_Fun();
+    gamemap::getme().setMapIdForTest(6);
+    h.special_mapUI_Fun();
+    EXPECT_FALSE(h.sidePanel("active_duobaoinfo"));
+    runFor(1500, 100);
+    EXPECT_FALSE(h.sidePanel("active_duobaoinfo")) << "the earlier mode's open was cancelled";
+    gamemap::getme().setMapIdForTest(9);
+    h.special_mapUI_Fun();
+    runFor(1000, 100);
+    ASSERT_TRUE(h.sidePanel("active_duobaoinfo")) << "back on the snatch map it opens again";
+
     // A map without a row: the plain HUD, the side panels closed.
     gamemap::getme().setMapIdForTest(1234);
     h.special_mapUI_Fun();
