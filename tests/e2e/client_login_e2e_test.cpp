@@ -150,6 +150,35 @@ protected:
         demo["timeout_ms"] = timeoutMs;
         return demo;
     }
+    // The demo scenario with one scarecrow standing beside the arrival cell
+    // and not coming back, ending at the test's ranking request (endRoad).
+    static json oneScarecrowDemo(int timeoutMs)
+    {
+        json demo = demoScenario(timeoutMs);
+        if (!demo.is_object()) return demo;
+        demo["world"]["monsters"] = json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 22}, {"hp", 20},
+                                                  {"wander", false}}});
+        demo["world"]["respawn_ms"] = 600000;
+        demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
+                                     {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", timeoutMs - 10000}},
+                                     {{"on", {{"after_ms", 300}}}}});
+        return demo;
+    }
+    // The ranking request that ends the road of oneScarecrowDemo.
+    static void endRoad()
+    {
+        stTopMsg end;
+        end.SetValue("btType", 1);
+        end.send();
+        end.Clear();
+    }
+    // Frames of 16 ms in real time until pred holds or the seconds pass.
+    bool framesUntil(const std::function<bool()>& pred, int seconds = 40)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
+        return pred();
+    }
     // The road on the demo scenario: the staff panel's account login, the
     // role list, the scenario's role entered and the map reached.
     bool enterDemoWorld(uint16_t gamePort);
@@ -835,7 +864,7 @@ TEST_F(ClientLogin, TwoMapEntriesInOnePassKeepTheSecondMapsSightAndDrops)
 // third report completes the quest.
 TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersUntilComplete)
 {
-    json demo = demoScenario(150000);
+    json demo = oneScarecrowDemo(150000);
     ASSERT_TRUE(demo.is_object());
     demo["world"]["repeatables"] = json::object();
     // The main quest is handed in already (a completed one would keep the
@@ -843,24 +872,12 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
     // the ring's guide row shows without one.
     demo["world"]["quest"] = {{"status", 3}};
     demo["world"]["level"] = 30;
-    demo["world"]["monsters"] = json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 22}, {"hp", 20},
-                                              {"wander", false}}});
     demo["world"]["remove_ms"] = 300;
-    demo["world"]["respawn_ms"] = 600000;
-    // The test's ranking request ends the road.
-    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
-                                 {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 140000}},
-                                 {{"on", {{"after_ms", 300}}}}});
     e2e::TestServerRun server("client_demo_repeatables", demo);
     ASSERT_TRUE(server.started());
 
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     advance(500);
-    auto framesUntil = [&](const std::function<bool()>& pred, int seconds = 40) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
-        return pred();
-    };
     MainPlayer& me = Game::mainPlayer();
     auto visit = [&](int npcType) {
         auto npc = CreatureManager::GetNpcByID(npcType);
@@ -944,10 +961,7 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
     EXPECT_GE(reports, 3u);
     EXPECT_LE(reports, 4u);
 
-    stTopMsg end;
-    end.SetValue("btType", 1);
-    end.send();
-    end.Clear();
+    endRoad();
     EXPECT_EQ(server.finish(), 0);
 }
 
@@ -959,26 +973,15 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
 // kinds); the contest panel's back button leads home and closes them all.
 TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServersPushes)
 {
-    json demo = demoScenario(150000);
+    json demo = oneScarecrowDemo(150000);
     ASSERT_TRUE(demo.is_object());
     demo["world"]["activities"] = json::object();
     demo["world"]["exp"] = 100;
-    demo["world"]["monsters"] = json::array({{{"type", 1001}, {"dress", 2001}, {"x", 49}, {"y", 22}, {"hp", 20},
-                                              {"wander", false}}});
-    demo["world"]["respawn_ms"] = 600000;
-    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
-                                 {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 140000}},
-                                 {{"on", {{"after_ms", 300}}}}});
     e2e::TestServerRun server("client_demo_activity_map", demo);
     ASSERT_TRUE(server.started());
 
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     advance(500);
-    auto framesUntil = [&](const std::function<bool()>& pred, int seconds = 40) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
-        return pred();
-    };
     auto called = [&](const std::string& call) {
         for (const auto& m : server.received())
             if (m.value("number", 0) == 2330 && m["fields"].value("str", "").rfind(call, 0) == 0) return true;
@@ -1054,10 +1057,7 @@ TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServers
     EXPECT_FALSE(shown(active_jianianhuainfo::instance));
     EXPECT_FALSE(shown(ActRankInfoDialog::instance));
 
-    stTopMsg end;
-    end.SetValue("btType", 1);
-    end.send();
-    end.Clear();
+    endRoad();
     EXPECT_EQ(server.finish(), 0);
 }
 

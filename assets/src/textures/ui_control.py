@@ -208,10 +208,13 @@ def draw(out):
         drawing.fill_rect(img, 38 + side * 7 - 3, 37, 6, 6, (110, 30, 30, 255))
     drawing.fill_rect(img, 31, 54, 14, 6, (230, 220, 200, 255))
     save(img, out, "control_icon_boss_1")
-    # The top icons of the merge-server hub (a castle) and the festival hub
-    # (a lantern).
+    # The top icons of the merge-server hub (a castle), the festival hub (a
+    # lantern), the welfare hall (a gift box), the first top-up gift (a gold
+    # ingot), the daily top-up gift (a calendar leaf) and the membership page
+    # (a crown).
     for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255)),
-                       ("control_icon_fuli", (190, 120, 30, 255))):
+                       ("control_icon_fuli", (190, 120, 30, 255)), ("control_icon_shouchong", (200, 50, 40, 255)),
+                       ("control_icon_meiri", (40, 110, 170, 255)), ("control_icon_vvvip", (120, 40, 150, 255))):
         img = drawing.canvas(76, 76)
         drawing.circle(img, 38, 38, 36, GOLD)
         drawing.circle(img, 38, 38, 32, fill)
@@ -221,23 +224,10 @@ def draw(out):
                 drawing.fill_rect(img, x, 26, 8, 10, (230, 220, 200, 255))
             drawing.fill_rect(img, 34, 44, 8, 12, fill)
         elif name == "control_icon_fuli":
-            # a gift box
             drawing.rounded_rect(img, 20, 30, 36, 28, 4, (220, 60, 50, 255), GOLD, 2)
             drawing.fill_rect(img, 36, 30, 4, 28, GOLD)
             drawing.fill_rect(img, 18, 26, 40, 6, GOLD)
-        else:
-            drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
-            drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
-            drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
-        save(img, out, name + "_1")
-    # The top icons of the first top-up gift (a gold ingot), the daily top-up
-    # gift (a calendar leaf) and the membership page (a crown).
-    for name, fill in (("control_icon_shouchong", (200, 50, 40, 255)), ("control_icon_meiri", (40, 110, 170, 255)),
-                       ("control_icon_vvvip", (120, 40, 150, 255))):
-        img = drawing.canvas(76, 76)
-        drawing.circle(img, 38, 38, 36, GOLD)
-        drawing.circle(img, 38, 38, 32, fill)
-        if name == "control_icon_shouchong":
+        elif name == "control_icon_shouchong":
             drawing.rounded_rect(img, 18, 36, 40, 16, 7, (255, 205, 60, 255), GOLD, 2)
             drawing.circle(img, 38, 34, 9, (255, 225, 110, 255))
         elif name == "control_icon_meiri":
@@ -246,9 +236,13 @@ def draw(out):
             for x in (27, 37, 47):
                 for y in (37, 46):
                     drawing.fill_rect(img, x - 2, y, 5, 4, fill)
-        else:
+        elif name == "control_icon_vvvip":
             drawing.fill_rect(img, 20, 46, 36, 8, (255, 205, 60, 255))
             for x in (20, 34, 48):
                 drawing.fill_rect(img, x, 28, 8, 18, (255, 205, 60, 255))
             drawing.circle(img, 38, 24, 4, (255, 225, 110, 255))
+        else:
+            drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
+            drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
+            drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
         save(img, out, name + "_1")
