@@ -220,6 +220,11 @@ TEST_F(Refine, AClearOrAnEmptyOpenDropsTheLastItemsIds)
 {
     auto a = item(1, 700, true), b = item(2, 700);
     open(a, "3=120-4=80-17=2");
+    runFor(600);
+    sent.clear();
+    tap(38);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`4," + a->getItemId2() + ",172,1,3+4+17,0")}))
+        << "DC and XY";
     open(b, "");
     EXPECT_TRUE(dlg().current()->m_bIsEmptry);
     EXPECT_EQ(dlg().current()->getdisSelc(true), "") << "no row keeps the last item's attributes";

@@ -29,7 +29,8 @@ import time
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 # What a refined item starts with, and the rolls' ranges by attribute id.
 START = {3: 100, 4: 50, 17: 2}
-RANGES = {3: (60, 200), 4: (30, 150), 5: (60, 200), 6: (30, 150), 17: (1, 5), 22: (1, 9), 25: (50, 300)}
+# Ids 3 and 5 are the upper values of their ranges, 4 and 6 the lower ones.
+RANGES = {3: (120, 200), 4: (30, 110), 5: (120, 200), 6: (30, 110), 17: (1, 5), 22: (1, 9), 25: (50, 300)}
 MAXIMA = "3=200-4=150-5=200-6=150-17=5-22=9-25=300"
 # Monster id, seconds until respawn (the first: boss_due_s), real map.
 RESPAWN = [(2001, None, 1001), (2002, 0, 1002), (2003, 3725, 1003), (2004, 360000, 3001)]
@@ -57,8 +58,20 @@ class Refine:
         self.first_list = None
         self.floor = 0
 
-    def _send(self, *commands):
-        self.inv.send([(2329, {"text": c}) for c in commands])
+    def _send(self, *commands, updates=()):
+        self.inv.send(list(updates) + [(2329, {"text": c}) for c in commands])
+
+    def _item(self, sid):
+        """The item update (770) of the item with its refine attributes (source 2)."""
+        found = self.inv.forging._find(sid)
+        if found is None:
+            return []
+        number, fields = self.inv.forging._update(found)
+        attrs = self.current.get(sid, {})
+        fields["item"]["btNpPropertyCount"] = len(attrs)
+        fields["item"]["UnionData"] = "".join("02%02x%s" % (k, v.to_bytes(4, "little").hex())
+                                              for k, v in sorted(attrs.items()))
+        return [(number, fields)]
 
     def _roll(self, ids):
         return {i: self.rng.randint(*RANGES.get(i, (1, 10))) for i in ids}
@@ -83,9 +96,11 @@ class Refine:
             if parts[0].endswith("`7"):
                 self._send("opendialog`XilianDialog`7+" + listed(source))
             else:
-                self.current[parts[2].strip()] = dict(source)
+                target = parts[2].strip()
+                self.current[target] = dict(source)
                 self.current[parts[1]] = {}
-                self._send("opendialog`XilianDialog`6+" + listed(source))
+                self._send("opendialog`XilianDialog`6+" + listed(source),
+                           updates=self._item(parts[1]) + self._item(target))
             return True
         if name == "guaiwusiwang_huoqu" and parts[0] == "weizhibossinfoDialog`1":
             now = self.clock()
@@ -120,14 +135,14 @@ class Refine:
             new = self._roll(ids)
             if not cur:
                 self.current[sid] = new
-                self._send("opendialog`XilianDialog`4+1+%s+1" % listed(new))
+                self._send("opendialog`XilianDialog`4+1+%s+1" % listed(new), updates=self._item(sid))
             else:
                 self.pending[sid] = new
                 self._send("opendialog`XilianDialog`4+1+%s+0" % listed(new))
         elif op == "2":
             if sid in self.pending:
                 self.current[sid] = self.pending.pop(sid)
-            self._send("opendialog`XilianDialog`5+" + listed(self.current[sid]))
+            self._send("opendialog`XilianDialog`5+" + listed(self.current[sid]), updates=self._item(sid))
         elif op == "3" and len(parts) >= 5:
             ids = [int(i) for i in parts[4].split("+") if i.isdigit()]
             cur.update(self._roll(ids))
@@ -142,7 +157,8 @@ class Refine:
 
     def _info(self):
         # code 18: not read, seconds left, monsters left, monsters in all, floor, award, kill value
-        left = 0 if self.floor == 10 else 3
+        # the first floor untouched, the last one cleared, the others half done
+        left = 9 if self.floor == 1 else 0 if self.floor == 10 else 3
         return "opendialog`control`18+0+%d+%d+9+%d+1=%d+%d" % (TOWER_FLOOR_S, left, self.floor, 500 * self.floor,
                                                               20 * self.floor)
 

@@ -73,7 +73,8 @@ def draw(out):
     save(title((40, 90, 150)), out, "xilian_zbxl_1")
     save(arrow(True), out, "xilian_up_1")
     save(arrow(False), out, "xilian_down_1")
-    for idx, ticked in (("1", False), ("11", False), ("21", True), ("31", True)):
+    # 1 and 21 unticked, 11 and 31 ticked (21 and 31 while the box takes no taps)
+    for idx, ticked in (("1", False), ("11", True), ("21", False), ("31", True)):
         img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)
         if ticked:
             drawing.line(img, 8, 16, 14, 23, 4, (140, 240, 90, 255))

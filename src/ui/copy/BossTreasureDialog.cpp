@@ -303,8 +303,10 @@ void BossTGotDialog::setGotInfo(const std::string& text)
         auto pic = getPanel(kTitlePic);
         auto group = getPanel(kTitleGroup);
         if (label) {
+            label->setHAlign("left");
+            label->setAutoSize(platform::TextAutoSize::Horizontal);
             label->setText(name.substr(0, name.find('_')));
-            const float end = label->x() + label->gettextBounds().width;
+            const float end = label->x() + label->width();
             if (pic) pic->setX(end);
             if (group && pic) {
                 group->setWidth(pic->x() + pic->width());

@@ -49,6 +49,11 @@ void tongtianTarDialog::LoadokInit()
         b->addActionListener([this](platform::Event&) { onClaim(); });
     }
     if (auto l = getLabel(kStatus)) l->setVisible(false);
+    // The description wraps within the panel and is centred in its band by height.
+    if (auto l = getLabel(kDesc)) {
+        l->setWordWrap(true);
+        l->setAutoSize(platform::TextAutoSize::Vertical);
+    }
     LuaScript::sendLuaPack("wujingchiyan_xiaoxi", "tongtianTarDialog`2");
 }
 
