@@ -12,7 +12,9 @@
 #include "ui/active/yunexplvlDialog.h"
 #include "ui/bag.h"
 #include "ui/consignSales/ConsignSalesDialog.h"
+#include "ui/copy/BossTreasureDialog.h"
 #include "ui/copy/FBInfoDialog.h"
+#include "ui/copy/weizhibossinfoDialog.h"
 #include "ui/copy/bossChallengeDialog.h"
 #include "ui/copy/expFbDialog.h"
 #include "ui/character/characterDialog.h"
@@ -36,12 +38,14 @@
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/VVvip/vvVipDialog.h"
+#include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "ui/topup/TopUpGiftDialogs.h"
 #include "ui/treasure/treasure2dialog.h"
 #include "ui/treasure/treasureData.h"
 #include "ui/treasure/treasuredialog.h"
 #include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
+#include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
@@ -107,6 +111,7 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"addfriendsDialog", single<addfriendsDialog>},
         {"friendsBeAddDialog", single<friendsBeAddDialog>},
         {"mailDialog", single<mailDialog>},
+        {"XilianDialog", single<XilianDialog>},
     };
     return t;
 }
@@ -122,6 +127,9 @@ void registerClientDialogs()
     FBInfoDialog::registerMaker();
     Dailydecision::registerMaker();
     bossChallengeDialog::registerMaker();
+    weizhibossinfoDialog::registerMaker();
+    BossTreasureDialog::registerMaker();
+    tongtianinfoDailog::registerMaker();
     kf_zqhdialog::registerMaker();
     // The activity maps' side panels and the level and package tips take
     // the HUD's codes.

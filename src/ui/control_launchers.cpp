@@ -355,8 +355,10 @@ void control::onHeroSummon() { LuaScript::script("opendialog`herosummondialog");
 void control::onXilian()
 {
     if (!isCanOpen("36", globalText("system", 256))) return;
-    guardedOpen("XilianDialog", [] { return hud::openDialog("XilianDialog"); }, false);
+    const bool shown = guardedOpen("XilianDialog", [] { return hud::showDialog("XilianDialog"); }, false);
     hideMenu(186);
+    // Finds the window the HUD has just shown; the command carries nothing.
+    if (shown) LuaScript::script("opendialog`XilianDialog");
 }
 
 void control::onConsign()

@@ -30,6 +30,7 @@
 #include "ui/SkillWheel.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
+#include "ui/hud/WalkBanner.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/mainiconalertdialog.h"
@@ -382,6 +383,13 @@ void control::StartautoRoad(int kind, const std::string& road)
                          float(int((holder->height() - picture->height()) / 2)));
     holder->setVisible(true);
     every(kBannerTimer, 100, &control::bannerTick);
+}
+
+void hud::startWalkWithoutFly(control& h, const std::string& road)
+{
+    h.StartautoRoad(0, road);
+    h.button(132)->setVisible(false);
+    h.label(398)->setVisible(false);
 }
 
 void control::bannerTick()
@@ -804,6 +812,7 @@ void control::onActivityMove()
     auto it = sidePanels_.find("weizhibossinfoDialog");
     if (it != sidePanels_.end()) {
         it->second.shown = !area->visible();
+        hud::callDialog("weizhibossinfoDialog.isShow", {area->visible() ? "0" : "1"});
         panel(79)->setVisible(!area->visible());
     } else {
         panel(79)->setVisible(false);

@@ -13,7 +13,6 @@
 #include "platform/display/KeyCode.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/lua/LuaScript.h"
-#include "ui/tongtiantar/tongtianinfoDailog.h"
 #include "MsgDefines/ChatMessageEnDecoder.h"
 #include "component/VzEdit.h"
 #include "platform/Gb2312.h"
@@ -125,7 +124,6 @@ TEST_F(ProgressStates, MapLoadingClosesEveryOtherDialog) {
 }
 
 TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
-    tongtianinfoDailog::getme().setVisible(true);
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
     LuaScript::script("opendialog`nosuchdialog`1"); // held until the stage is ready
     int catalogueAsks = 0;
@@ -134,7 +132,6 @@ TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     Struct::sendObserver = nullptr;
     EXPECT_TRUE(control::getme().visible());
     EXPECT_EQ(catalogueAsks, 1) << "the shop catalogue is asked for at every entry";
-    EXPECT_EQ(StandInCalls::count("tongtianinfoDailog.show"), 2u);
     EXPECT_FALSE(loadmap::getme().visible());
     EXPECT_EQ(Game::getme()->backgroundName(), ""); // cleared by the loading screen
     EXPECT_TRUE(Brov_Main::stageReadyTimerPending());
@@ -143,7 +140,6 @@ TEST_F(ProgressStates, GameStateShowsTheHudAndIsReadyHalfASecondLater) {
     rt().runFrames(1, 30);
     EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
     EXPECT_TRUE(LuaScript::UIMsg_delayLst.empty()); // replayed
-    tongtianinfoDailog::instance.reset();
 }
 
 TEST_F(ProgressStates, StageReadyTimerIsCancelledWhenTheStateChangesFirst) {

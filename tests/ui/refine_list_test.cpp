@@ -91,24 +91,36 @@ TEST_F(RefineList, OneTickAtATimeAndTheIdsOfTheTickedRow)
     EXPECT_EQ(v.rows()[0]->arrow(), 0);
 }
 
-TEST_F(RefineList, AClearKeepsKeysAndAnEmptyFillKeepsTheRows)
+TEST_F(RefineList, AClearOrAnEmptyFillDropsKeysAndTicksAndAFillKeepsTicksByKey)
 {
     XilianprotView v(5, nullptr);
     v.XilianDecodeProt("3=120-4=80-17=2");
     v.showArrow("DC", 1);
+    v.rows()[1]->onCheck(*v.rows()[1], true);
     v.cleanInfo();
     EXPECT_TRUE(v.m_bIsEmptry);
     EXPECT_EQ(v.rows()[0]->text(), "");
     EXPECT_EQ(v.rows()[0]->arrow(), 0);
-    EXPECT_EQ(v.getdisSelc(true), "3+4+17") << "the keys stay after a clear";
+    EXPECT_EQ(v.getdisSelc(true), "") << "no key outlives a clear";
+    EXPECT_FALSE(v.rows()[1]->checked()) << "nor a tick";
     v.showAllcheck(true);
-    EXPECT_TRUE(v.rows()[1]->checkShown());
+    EXPECT_FALSE(v.rows()[1]->checkShown());
 
     v.XilianDecodeProt("3=1-4=1");
     v.XilianDecodeProt("");
     EXPECT_TRUE(v.deOBj.empty());
-    EXPECT_EQ(v.rows()[0]->text(), row("DC", "1-1")) << "an empty fill leaves the rows";
-    EXPECT_FALSE(v.m_bIsEmptry);
+    EXPECT_EQ(v.rows()[0]->text(), "") << "an empty fill is a clear";
+    EXPECT_TRUE(v.m_bIsEmptry);
+    EXPECT_EQ(v.getdisSelc(true), "");
+
+    // A re-sorting fill: the tick stays with XY, not with its old row.
+    v.XilianDecodeProt("17=2-22=1");
+    v.rows()[0]->onCheck(*v.rows()[0], true);
+    v.XilianDecodeProt("3=5-4=6-17=3-22=1");
+    EXPECT_EQ(v.getdisSelc(false), "17");
+    EXPECT_TRUE(v.rows()[1]->checked());
+    v.XilianDecodeProt("3=5-4=6-22=1");
+    EXPECT_EQ(v.getdisSelc(false), "") << "the ticked attribute is gone";
 }
 
 TEST_F(RefineList, BadListsAreSkipped)

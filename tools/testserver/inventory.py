@@ -30,6 +30,7 @@ import asyncio
 import re
 
 import forging
+import refine
 import packets
 
 CALL = re.compile(r"^(\w+)\((.*)\)$")
@@ -61,6 +62,8 @@ class Inventory:
         self.next_bought = int.from_bytes(bytes.fromhex(spec.get("shop_ids", "0000000000000009")), "little")
         # The forging window's and the dungeon road's calls (forging.py).
         self.forging = forging.Forging(self, spec.get("forging"))
+        # The refine window, boss list, treasure and tower calls (refine.py).
+        self.refine = refine.Refine(self, spec.get("refine"))
 
     # ---- sending -----------------------------------------------------
 
@@ -170,5 +173,5 @@ class Inventory:
                 self._loop_use(m.group(2))
             elif m.group(1) == "SuiShengShangDian_BuyItem":
                 self._buy(m.group(2))
-            else:
+            elif not self.refine.on_call(m.group(0)):
                 self.forging.on_call(m.group(0))

@@ -19,7 +19,7 @@ answer. Replies to the same message that the scenario still has (the bag after
 261, for one) are written after these.
 
 The value is an object; every key is optional:
-  {"map": 1000, "player": 5001, "start": [47, 22], "map_name": "...",
+  {"map": 1000, "map_file": 1000, "player": 5001, "start": [47, 22], "map_name": "...",
    "created_level": 1, "created_map": 3, "create_time": 1600000000,
    "ids": {"role name": "0100000000000000"},
    "looks": {"role name": {"job": 2, "sex": 1}}}
@@ -97,7 +97,7 @@ class RoleBook:
             self.send(conn, [
                 (262, {}),
                 (513, {"location": {"mapid": self.cfg["map"], "ncurx": x, "ncury": y},
-                       "dwTmpId": self.cfg["player"], "dwMapFileID": self.cfg["map"],
+                       "dwTmpId": self.cfg["player"], "dwMapFileID": self.cfg.get("map_file", self.cfg["map"]),
                        "szName": name, "szMapName": self.cfg["map_name"],
                        "dwPlayerCreateTime": self.cfg["create_time"]}),
             ])

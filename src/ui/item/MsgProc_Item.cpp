@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/bagsystem/BagItemDeleteDecoder.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
@@ -163,6 +164,10 @@ void onUpdate(BagItemUpdateDecoder& m)
         if (pos == C::TYPE_EQUIP) forgingDialog::instance->RefeqItem_single(rec);
         else if (pos == C::TYPE_BAG) forgingDialog::instance->RefbagItem_single(rec);
     }
+    // So does the refine window's, worn and bag items alike.
+    if (rec.ItemBase && XilianDialog::instance && XilianDialog::instance->visible() &&
+        (pos == C::TYPE_EQUIP || pos == C::TYPE_BAG))
+        XilianDialog::instance->RefbagItem_single(rec);
     afterChange();
 }
 

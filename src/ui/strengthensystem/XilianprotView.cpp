@@ -200,11 +200,18 @@ std::map<std::string, XilianprotView::Attr> XilianprotView::parse(std::string_vi
 
 void XilianprotView::XilianDecodeProt(const std::string& text)
 {
-    deOBj.clear();
-    if (text.empty()) return;
+    // An empty list is a clear: rows left standing would send the ids of
+    // attributes the item no longer has.
+    if (text.empty()) {
+        cleanInfo();
+        return;
+    }
+    // A tick stays with its attribute, wherever the new order puts it.
+    std::vector<std::string> ticked;
+    for (const auto& r : rows_)
+        if (!r->key.empty() && r->checked()) ticked.push_back(r->key);
     cleanInfo();
     deOBj = parse(text);
-    for (auto& r : rows_) r->key.clear();
     std::vector<const Attr*> sorted;
     for (const auto& [key, a] : deOBj) sorted.push_back(&a);
     std::sort(sorted.begin(), sorted.end(), [](const Attr* a, const Attr* b) { return rank(a->name) < rank(b->name); });
@@ -220,6 +227,7 @@ void XilianprotView::XilianDecodeProt(const std::string& text)
         if (!a.MAX.empty()) value += "-" + a.MAX;
         rows_[i]->setStr(bits::text("xilian_" + a.name, 2) + open + value + "</font>");
         rows_[i]->key = a.name;
+        rows_[i]->setCheck(std::find(ticked.begin(), ticked.end(), a.name) != ticked.end());
     }
 }
 
@@ -235,10 +243,13 @@ std::string XilianprotView::getdisSelc(bool all) const
 
 void XilianprotView::cleanInfo()
 {
+    deOBj.clear();
     for (auto& r : rows_) {
         r->showCheck(false);
         r->setStr("");
         r->setPimg(0);
+        r->setCheck(false);
+        r->key.clear();
     }
     m_bIsEmptry = true;
 }

@@ -1,0 +1,450 @@
+// The refine window: opening through the HUD and the registry, the refine,
+// save and loop calls with their guards, the replies and the arrows, the
+// loop's ticks and its one pass in flight, the decomposition picks and
+// results, the transfer pairing, item updates and bad replies.
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "ui/ClientDialogs.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/item/itembox.h"
+#include "ui/strengthensystem/XilianDialog.h"
+#include "ui/strengthensystem/XilianprotView.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+// Item bases: id, subtype, quality, job, wear level, rebirth level.
+struct Base {
+    int id, subtype, quality, job, wearlvl, revive;
+};
+constexpr Base kBases[] = {
+    {700, 0, 2, 1, 80, 0},  // a helmet
+    {704, 4, 2, 1, 80, 0},  // a left bracelet
+    {705, 5, 2, 1, 80, 0},  // a right bracelet, same job
+    {706, 6, 2, 1, 80, 0},  // a ring
+    {707, 5, 2, 2, 80, 0},  // a right bracelet of another job
+    {710, 3, 1, 1, 95, 0},  // a plain weapon of wear level 95: decomposable
+    {711, 2, 1, 1, 50, 3},  // clothes of rebirth 3: decomposable
+    {712, 2, 1, 1, 50, 0},  // low clothes: not decomposable
+    {1001, 30, 1, 0, 1, 0}, // decomposition gains
+    {1002, 30, 1, 0, 1, 0},
+};
+
+class Refine : public SocialTest {
+protected:
+    void SetUp() override
+    {
+        SocialTest::SetUp();
+        useLayout("xilian");
+        using namespace client::testing;
+        BdfTestWriter w;
+        std::vector<std::optional<std::vector<BdfTestWriter::Cell>>> rows;
+        for (const Base& b : kBases)
+            rows.push_back(std::vector{N(b.id), T("装备"), N(b.id >= 1000 ? 3 : 2), N(b.subtype), N(b.quality), N(b.job),
+                                       N(b.wearlvl), N(b.revive), N(12)});
+        w.table("mydb_item_base_tbl",
+                {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("quality"), ICol("job"), ICol("wearlvl"),
+                 ICol("revielvl"), ICol("icon")},
+                rows);
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    }
+    void TearDown() override
+    {
+        if (XilianDialog::instance) XilianDialog::instance->Close();
+        bag::m_cAllItemMap.clear();
+        characterDialog::resetModel();
+        hud::resetCalls();
+        SocialTest::TearDown();
+    }
+    // An item in the bag under the id; refined items carry one refine attribute.
+    std::shared_ptr<stItem> item(uint32_t id, int base, bool refined = false)
+    {
+        auto it = std::make_shared<stItem>();
+        it->i64ItemID[0] = uint8_t(id);
+        it->dwBaseID = base;
+        it->getbase();
+        EXPECT_TRUE(it->ItemBase) << base;
+        if (refined) it->XL_Nonpareils.emplace_back(2, 17, 1);
+        bag::m_cAllItemMap.put(HashKey(it->getItemId()), it);
+        return it;
+    }
+    XilianDialog& dlg() { return XilianDialog::getme(); }
+    bool tipShows(const char* section, int index)
+    {
+        const std::string t = bits::text(section, index);
+        return !t.empty() && centreTip().find(t) != std::string::npos;
+    }
+    void tap(int id)
+    {
+        auto b = dlg().getButton(id);
+        ASSERT_TRUE(b) << id;
+        b->onClick();
+    }
+    void msg(const std::string& payload) { dlg().OnScriptMsg({payload}); }
+    std::string call(const std::string& fn, const std::string& args) { return fn + "(" + args + ")"; }
+    static std::vector<std::string> keys(const XilianprotView* v)
+    {
+        std::vector<std::string> out;
+        for (const auto& r : v->rows()) out.push_back(r->key);
+        return out;
+    }
+    void tick(XilianprotView* v, const std::string& key)
+    {
+        for (const auto& r : v->rows())
+            if (r->key == key) r->onCheck(*r, true);
+    }
+    // Opens an item on the refine page with its current list and pending result.
+    std::string open(const std::shared_ptr<stItem>& it, const std::string& current, const std::string& pending = "")
+    {
+        runFor(XilianDialog::kTapGuardMs + 20);
+        dlg().setItemBaseMsg(*it);
+        msg("3+0+" + current + "+" + pending);
+        return it->getItemId2();
+    }
+    size_t loopCalls() const
+    {
+        size_t n = 0;
+        for (const auto& c : calls())
+            if (c.find("XilianDialog`9,") != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_F(Refine, TheHudOpensTheRealWindowBehindTheFeatureGate)
+{
+    registerClientDialogs();
+    hud().openBtnindexLst.clear();
+    hud().onXilian();
+    EXPECT_TRUE(tipShows("system", 256));
+    EXPECT_FALSE(XilianDialog::instance);
+
+    hud().openBtnindexLst.push_back("36");
+    hud().onXilian();
+    ASSERT_TRUE(XilianDialog::instance) << "the registry builds the real window";
+    EXPECT_EQ(hud::liveDialog("XilianDialog").get(), XilianDialog::instance.get());
+    EXPECT_TRUE(shown(XilianDialog::instance));
+    EXPECT_TRUE(dlg().needSpaceClose);
+    XilianDialog::instance->Close();
+
+    // A reply for a closed window is dropped; an open one takes it.
+    LuaScript::script("opendialog`XilianDialog`8+17=5");
+    EXPECT_FALSE(XilianDialog::instance);
+    ASSERT_TRUE(hud::showDialog("XilianDialog"));
+    LuaScript::script("opendialog`XilianDialog`8+17=5");
+    ASSERT_TRUE(XilianDialog::instance);
+    EXPECT_EQ(keys(dlg().maxList())[0], "XY");
+}
+
+TEST_F(Refine, RefineSaveAndTheTapGuard)
+{
+    auto a = item(1, 700, true), b = item(2, 700);
+    dlg();
+    sent.clear();
+    tap(38);
+    EXPECT_TRUE(tipShows("xilian_str", 0));
+    dlg().setItemBaseMsg(*a);
+    const std::string id = a->getItemId2();
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`3," + id + ",172,0,")}));
+    EXPECT_EQ(dlg().selectedId(), id);
+    runFor(600);
+    tap(38);
+    EXPECT_TRUE(tipShows("system", 240)) << "before the open reply";
+
+    msg("3+0+4=80-3=120-17=2-25=150-99=7+");
+    EXPECT_EQ(keys(dlg().current()), (std::vector<std::string>{"DC", "XY", "RX", "", ""}));
+    runFor(600);
+    sent.clear();
+    tap(38);
+    tap(38); // within 500 ms: dropped
+    tap(39);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`4," + id + ",172,1,3+4+17+25,0"),
+                                                 call("ZhuangbeiXiLian", "XilianDialog`5," + id + ",172,2,")}));
+
+    // Another item within 1500 ms of the first is refused; the slot keeps the first.
+    dlg().setItemBaseMsg(*b);
+    EXPECT_TRUE(tipShows("xilian_str", 4));
+    EXPECT_EQ(dlg().refineSlot()->getStitem().getItemId2(), id);
+    runFor(1000);
+    sent.clear();
+    dlg().setItemBaseMsg(*b);
+    EXPECT_EQ(calls().size(), 1u);
+    EXPECT_EQ(dlg().refineSlot()->getStitem().getItemId2(), b->getItemId2());
+
+    // The second material goes into the refine call; the open and save keep 172.
+    dlg().getCheckbox(36)->setSelected(true);
+    dlg().onMaterial(1);
+    EXPECT_FALSE(dlg().getCheckbox(34)->selected());
+    msg("3+0+17=2+");
+    runFor(600);
+    sent.clear();
+    tap(38);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`4," + b->getItemId2() + ",173,1,17,0")}));
+}
+
+TEST_F(Refine, ArrowsCompareTheNewListWithTheCurrentOne)
+{
+    auto a = item(1, 700, true);
+    struct Case {
+        const char* current;
+        const char* fresh;
+        const char* key;
+        int arrow;
+    };
+    for (const Case& c : {Case{"3=100-4=50", "3=120-4=40", "DC", 2}, Case{"25=150", "25=100", "RX", 1},
+                          Case{"17=2", "17=2", "XY", 0}, Case{"17=2", "22=5", "BJ", 2}, Case{"3=9-4=9", "3=1-4=1", "DC", 1}}) {
+        open(a, c.current, c.fresh);
+        int arrow = -1;
+        for (const auto& r : dlg().fresh()->rows())
+            if (r->key == c.key) arrow = r->arrow();
+        EXPECT_EQ(arrow, c.arrow) << c.current << " against " << c.fresh;
+    }
+    // A pending result keeps auto mode shut until it is saved.
+    open(a, "17=2", "17=3");
+    tap(40);
+    EXPECT_TRUE(tipShows("xilian_str", 2));
+    msg("5+17=3");
+    tap(40);
+    EXPECT_TRUE(dlg().checkBox);
+}
+
+TEST_F(Refine, AClearOrAnEmptyOpenDropsTheLastItemsIds)
+{
+    auto a = item(1, 700, true), b = item(2, 700);
+    open(a, "3=120-4=80-17=2");
+    runFor(600);
+    sent.clear();
+    tap(38);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`4," + a->getItemId2() + ",172,1,3+4+17,0")}))
+        << "DC and XY";
+    open(b, "");
+    EXPECT_TRUE(dlg().current()->m_bIsEmptry);
+    EXPECT_EQ(dlg().current()->getdisSelc(true), "") << "no row keeps the last item's attributes";
+    runFor(600);
+    sent.clear();
+    tap(38);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`4," + b->getItemId2() + ",172,1,,0")}));
+    // The first refine of an item without attributes fills its current list;
+    // applied at once, nothing is pending and auto mode opens.
+    msg("4+1+17=2+1");
+    EXPECT_EQ(keys(dlg().current())[0], "XY");
+    EXPECT_TRUE(dlg().CleraR.empty());
+    tap(40);
+    EXPECT_TRUE(dlg().checkBox);
+}
+
+TEST_F(Refine, TheLoopKeepsItsTickWithItsAttributeAndOnePassInFlight)
+{
+    auto a = item(1, 700, true);
+    const std::string id = open(a, "3=120-4=80-17=2");
+    tap(40);
+    ASSERT_TRUE(dlg().checkBox);
+    EXPECT_TRUE(dlg().current()->rows()[0]->checkShown());
+    tap(42);
+    EXPECT_TRUE(tipShows("xilian_str", 11)) << "nothing ticked";
+    EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));
+    EXPECT_FALSE(dlg().isAUTO);
+
+    tick(dlg().current(), "XY");
+    sent.clear();
+    tap(42);
+    EXPECT_TRUE(dlg().isAUTO);
+    EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 22));
+    EXPECT_TRUE(dlg().getButton(14)->visible());
+    runFor(520);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXiLian", "XilianDialog`9," + id + ",172,3,17,0")}));
+    runFor(2000);
+    EXPECT_EQ(loopCalls(), 1u) << "no second pass before the answer";
+    // An item tap and a page blocker are refused while it runs.
+    dlg().setItemBaseMsg(*a);
+    EXPECT_TRUE(tipShows("xilian_str", 3));
+    dlg().onPageBlocker();
+    EXPECT_TRUE(tipShows("xilian_str", 13));
+    EXPECT_EQ(dlg().m_nType, 0);
+
+    // The answer re-sorts the rows (a DC value arrives): the tick follows XY.
+    msg("9+1+3=130-4=90-17=3-22=1");
+    EXPECT_EQ(keys(dlg().current()), (std::vector<std::string>{"DC", "XY", "BJ", "", ""}));
+    EXPECT_TRUE(dlg().current()->rows()[1]->checked());
+    EXPECT_FALSE(dlg().current()->rows()[0]->checked());
+    runFor(520);
+    EXPECT_EQ(loopCalls(), 2u);
+    EXPECT_EQ(calls().back(), call("ZhuangbeiXiLian", "XilianDialog`9," + id + ",172,3,17,0"));
+
+    // XY gone from the answer: nothing left to roll for, the loop stops.
+    msg("9+1+3=130-4=90");
+    EXPECT_FALSE(dlg().isAUTO);
+    runFor(1500);
+    EXPECT_EQ(loopCalls(), 2u);
+
+    // "0" stops it, even over a current list that came empty.
+    msg("9+1+3=130-4=90-17=3");
+    tick(dlg().current(), "XY");
+    tap(42);
+    runFor(520);
+    dlg().current()->cleanInfo();
+    msg("9+0");
+    EXPECT_FALSE(dlg().isAUTO);
+    EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));
+
+    // Closing while it runs ends the calls.
+    msg("9+1+17=3");
+    tick(dlg().current(), "XY");
+    tap(42);
+    runFor(520);
+    const size_t before = loopCalls();
+    msg("9+1+17=4");
+    dlg().onClose();
+    EXPECT_FALSE(XilianDialog::instance);
+    runFor(2000);
+    EXPECT_EQ(loopCalls(), before);
+}
+
+TEST_F(Refine, DecompositionPicksInSlotOrderAndShowsItsGains)
+{
+    auto w1 = item(1, 710), w2 = item(2, 711), w3 = item(3, 710), w4 = item(4, 711), w5 = item(5, 710);
+    auto low = item(6, 712);
+    dlg().selectPage(1);
+    EXPECT_TRUE(dlg().BeiBao);
+    EXPECT_EQ(dlg().list(), 1);
+    int listed = 0;
+    for (int i = 0; i < XilianDialog::kCells; ++i)
+        if (!dlg().cellId(i).empty()) ++listed;
+    EXPECT_EQ(listed, 5) << "only decomposable items";
+    dlg().setItemBaseMsg(*low);
+    EXPECT_TRUE(tipShows("xilian_str", 6));
+    tap(65);
+    EXPECT_TRUE(tipShows("xilian_str", 10));
+    runFor(XilianDialog::kDecomposeGapMs + 20);
+
+    for (const auto& it : {w1, w2, w2, w3, w4, w5}) dlg().setItemBaseMsg(*it);
+    EXPECT_EQ(dlg().FJ_showlst, (std::array<std::string, 4>{w1->getItemId2(), w2->getItemId2(), w3->getItemId2(),
+                                                            w4->getItemId2()}));
+    dlg().unpick(1);
+    dlg().setItemBaseMsg(*w5);
+    EXPECT_EQ(dlg().FJ_showlst[1], w5->getItemId2());
+    sent.clear();
+    tap(65);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiFenjie", "XilianDialog`2," + w1->getItemId2() + "+" +
+                                                                             w5->getItemId2() + "+" + w3->getItemId2() +
+                                                                             "+" + w4->getItemId2())}));
+
+    msg("2+1001-3+1002-1+x-y");
+    EXPECT_TRUE(dlg().results().empty()) << "shown when the effect ends";
+    runFor(1000);
+    ASSERT_EQ(dlg().results().size(), 2u);
+    EXPECT_EQ(dlg().results()[0]->x(), 0);
+    EXPECT_EQ(dlg().results()[1]->x(), 106);
+    EXPECT_EQ(dlg().results()[0]->getStitem().dwBaseID, 1001u);
+    EXPECT_EQ(dlg().results()[0]->getCount(), 3);
+    EXPECT_EQ(dlg().FJ_showlst, (std::array<std::string, 4>{}));
+    // A second result 3 s later gets its full 5 s.
+    runFor(3000);
+    msg("2+1002-2");
+    runFor(2500);
+    ASSERT_EQ(dlg().results().size(), 1u) << "the first showing's end does not hide the second";
+    runFor(3000);
+    EXPECT_TRUE(dlg().results().empty());
+    EXPECT_FALSE(dlg().getPanel(69)->visible());
+}
+
+TEST_F(Refine, ResultsShowWithoutTheirEffect)
+{
+    bits::text("xilian_str", 12); // the sample entry has three effects
+    auto* s = const_cast<std::string*>(BdfManager::getGlobalString("xilian_str", 12));
+    ASSERT_TRUE(s);
+    const std::string keep = *s;
+    *s = "xilian_eff1,8,0,0";
+    dlg().selectPage(1);
+    msg("2+1001-1");
+    EXPECT_EQ(dlg().results().size(), 1u);
+    *s = keep;
+}
+
+TEST_F(Refine, TransferPairsByKindAndJobAndHoldsItsButton)
+{
+    auto src = item(1, 704, true), right = item(2, 705), ring = item(3, 706), other = item(4, 707);
+    dlg().selectPage(2);
+    dlg().setItemBaseMsg(*right);
+    EXPECT_TRUE(tipShows("xilian_str", 7)) << "no source yet";
+    EXPECT_FALSE(dlg().targetSlot()->hasItem());
+
+    sent.clear();
+    dlg().setItemBaseMsg(*src);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXilianshuxingZhuanYi", "XilianDialog`7," + src->getItemId2() + ", ,0")}));
+    msg("7+17=4");
+    EXPECT_EQ(keys(dlg().shiftL())[0], "XY");
+    tap(85);
+    EXPECT_TRUE(tipShows("xilian_str", 9));
+    dlg().setItemBaseMsg(*right);
+    EXPECT_TRUE(dlg().targetSlot()->hasItem()) << "a right bracelet fits a left one";
+    for (const auto& bad : {ring, other}) {
+        dlg().setItemBaseMsg(*bad);
+        EXPECT_TRUE(tipShows("xilian_str", 8));
+    }
+    EXPECT_EQ(dlg().targetSlot()->getStitem().getItemId2(), right->getItemId2()) << "a refusal keeps the target";
+
+    sent.clear();
+    tap(85);
+    tap(85);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiXilianshuxingZhuanYi", "XilianDialog`6," +
+                                                                                           src->getItemId2() + "," +
+                                                                                           right->getItemId2() + ",1")}))
+        << "held until the answer";
+    EXPECT_TRUE(dlg().transferHeld());
+    msg("6+17=4");
+    EXPECT_FALSE(dlg().transferHeld());
+    EXPECT_EQ(keys(dlg().shiftR())[0], "XY");
+    EXPECT_TRUE(dlg().shiftL()->m_bIsEmptry);
+    tap(85);
+    EXPECT_TRUE(tipShows("xilian_str", 9));
+    dlg().setItemBaseMsg(*right);
+    EXPECT_TRUE(tipShows("xilian_str", 7)) << "the source pick is used up";
+
+    // Back on the refine page the transfer page is emptied.
+    dlg().selectPage(0);
+    EXPECT_FALSE(dlg().sourceSlot()->hasItem());
+}
+
+TEST_F(Refine, ListsOfferRefinableItemsAndFollowUpdates)
+{
+    auto helm = item(1, 700), weapon = item(2, 710);
+    dlg().showList(1);
+    EXPECT_EQ(dlg().cellId(0), helm->getItemId2());
+    EXPECT_EQ(dlg().cellId(1), "") << "a weapon is not refined";
+    auto updated = std::make_shared<stItem>();
+    updated->cloneitem(*helm);
+    updated->btStrengCount = 7;
+    dlg().RefbagItem_single(*updated);
+    EXPECT_EQ(dlg().cell(0)->getStitem().btStrengCount, 7);
+    dlg().showList(0);
+    EXPECT_EQ(dlg().cellId(0), "");
+    EXPECT_FALSE(dlg().cell(XilianDialog::kWornCells)->parent()->visible()) << "24 cells for the worn list";
+}
+
+TEST_F(Refine, BadRepliesAreDropped)
+{
+    auto a = item(1, 700, true);
+    open(a, "17=2");
+    for (const char* bad : {"9=abc", "3+0+9=abc+3=x", "4+1+=+1", "2+abc-1+1001-99999999999", "", "+", "+++++", "x",
+                            "8+3=1=2", "6", "7", "9", "9+", "99999999999999+1"}) {
+        EXPECT_NO_FATAL_FAILURE(msg(bad)) << bad;
+    }
+    std::string many = "2";
+    for (int i = 0; i < 200; ++i) many += "+1001-1";
+    dlg().selectPage(1);
+    msg(many);
+    runFor(1000);
+    EXPECT_LE(dlg().results().size(), XilianDialog::kMaxFields);
+}
+
+} // namespace
+} // namespace kit
