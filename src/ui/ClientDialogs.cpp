@@ -54,6 +54,12 @@
 #include "ui/zqh/KfyzFight.h"
 #include "ui/zqh/KfyzTeamDialog.h"
 #include "ui/zqh/zqhdialog.h"
+#include "questMsg/transfermanDialog.h"
+#include "ui/character/lymg_npcDialog.h"
+#include "ui/herosummon/herosummondialog.h"
+#include "ui/GMDialog.h"
+#include "ui/alliance/allianceDialog.h"
+#include "ui/tongtiantar/activenpcNormalDialog.h"
 
 namespace client {
 
@@ -150,6 +156,17 @@ void registerClientDialogs()
     // The lottery's warehouse and the top-up gifts take the HUD's codes.
     treasureData::registerCalls();
     registerTopUpGiftCalls();
+    // The activity, teleporter, exchange and rebirth-hall NPC panels, with
+    // the fills the NPC routing makes on them by name.
+    activenpcNormalDialog::registerMaker();
+    transfermanDialog::registerMaker();
+    lymg_npcDialog::registerMaker();
+    zhuanshengsdialog::registerMaker();
+    // The hero dialog takes the world handler's marker call.
+    herosummondialog::registerMaker();
+    GMDialog::registerMaker();
+    // The alliance dialog takes the HUD's red dot.
+    allianceDialog::registerMaker();
 }
 
 const std::vector<std::string>& clientDialogNames()

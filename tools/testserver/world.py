@@ -80,6 +80,7 @@ import packets
 import payment
 import quests
 import ranking
+import periphery
 import repeatables
 import social
 import trade
@@ -192,6 +193,7 @@ class World:
         self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
+        self.periphery = periphery.Periphery(self, self.cfg.get("periphery"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -261,6 +263,7 @@ class World:
             sends.append(self._sight(self._spawn(spec, 3)))
         sends.extend(self.quest.on_enter())
         sends.extend(self.repeatables.on_enter())
+        sends.extend(self.periphery.on_enter())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
@@ -455,6 +458,8 @@ class World:
         elif number == ranking.NUMBER and conn is self.conn:
             self.send([ranking.reply(fields)])
         elif number in (569, 10241) and conn is self.conn:
+            if number == 569:
+                self.periphery.on_chat(str(fields.get("str", "")).rstrip("\0"))
             self.send(self.chat.answer(number, fields))
         elif number >> 8 in (8, 10, 40) and conn is self.conn and self.cfg.get("social"):
             self.send(self.social.answer(number, fields))
@@ -477,6 +482,9 @@ class World:
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             own = self.repeatables.on_call(call)
+            if own is None:
+                mine = self.periphery.answer(call)
+                own = None if mine is None else [(2329, {"text": t}) for t in mine]
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)

@@ -1,6 +1,7 @@
 #include "ui/chatsystem/chatDialog.h"
 
 #include "MsgDefines/ChatMessageEnDecoder.h"
+#include "ui/chatsystem/ChatCommands.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -339,6 +340,7 @@ void chatDialog::SendChat(const std::string& str)
 {
     setSendType(m_nNowType);
     if (str.empty()) return;
+    if (chatcmd::run(str)) return;
     sendLine(str, m_nTempType);
 }
 
