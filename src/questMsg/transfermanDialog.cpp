@@ -32,12 +32,8 @@ transfermanDialog& transfermanDialog::getme()
     return *instance;
 }
 
-void transfermanDialog::registerMaker()
+void transfermanDialog::registerCalls()
 {
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
     hud::registerCall("transfermanDialog.setpayofmoneyTransferman",
                       [](const hud::Fields& f) { getme().setpayofmoneyTransferman(!f.empty() && f[0] == "1"); });
 }

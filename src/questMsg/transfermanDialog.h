@@ -17,7 +17,8 @@ class transfermanDialog : public VzDialog {
 public:
     static inline std::shared_ptr<transfermanDialog> instance;
     static transfermanDialog& getme();
-    static void registerMaker();
+    // The stone flag the NPC routing sets by name.
+    static void registerCalls();
 
     static constexpr float kButtonW = 227, kButtonH = 58, kColumnStep = 257, kRowStep = 96;
     static constexpr int kPerRow = 4;

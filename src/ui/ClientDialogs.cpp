@@ -112,6 +112,13 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"addfriendsDialog", single<addfriendsDialog>},
         {"friendsBeAddDialog", single<friendsBeAddDialog>},
         {"mailDialog", single<mailDialog>},
+        {"activenpcNormalDialog", single<activenpcNormalDialog>},
+        {"transfermanDialog", single<transfermanDialog>},
+        {"lymg_npcDialog", single<lymg_npcDialog>},
+        {"zhuanshengsdialog", single<zhuanshengsdialog>},
+        {"herosummondialog", single<herosummondialog>},
+        {"allianceDialog", single<allianceDialog>},
+        {"GMDialog", single<GMDialog>},
     };
     return t;
 }
@@ -156,17 +163,14 @@ void registerClientDialogs()
     // The lottery's warehouse and the top-up gifts take the HUD's codes.
     treasureData::registerCalls();
     registerTopUpGiftCalls();
-    // The activity, teleporter, exchange and rebirth-hall NPC panels, with
-    // the fills the NPC routing makes on them by name.
-    activenpcNormalDialog::registerMaker();
-    transfermanDialog::registerMaker();
-    lymg_npcDialog::registerMaker();
-    zhuanshengsdialog::registerMaker();
-    // The hero dialog takes the world handler's marker call.
-    herosummondialog::registerMaker();
-    GMDialog::registerMaker();
-    // The alliance dialog takes the HUD's red dot.
-    allianceDialog::registerMaker();
+    // The activity, teleporter and rebirth-hall panels take the NPC routing's
+    // fills, the hero dialog the world handler's marker, the alliance dialog
+    // the HUD's red dot.
+    activenpcNormalDialog::registerCalls();
+    transfermanDialog::registerCalls();
+    zhuanshengsdialog::registerCalls();
+    herosummondialog::registerCalls();
+    allianceDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

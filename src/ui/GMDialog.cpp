@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "MsgDefines/ChatMessageEnDecoder.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
-#include "core/Brov_Main.h"
 #include "engine/StatsDisplay.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/chatsystem/ChatSend.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -42,32 +41,12 @@ std::string luaLine(const std::string& fn, const std::string& args)
     return "@dolua call=\"" + fn + "(" + args + ")\"";
 }
 
-void sendLine(const std::string& line)
-{
-    ChatMessageEnDecoder m;
-    m.SetValue("btChatType", int8_t(0));
-    m.SetValue("btCountryInfoId", int8_t(1));
-    m.SetValue("dwSrcOnlyId", Brov_Main::dwUserOnlyId());
-    m.SetValue("szName", Brov_Main::szName);
-    m.SetValue("dwSendTime", 0);
-    if (m.setString(line)) m.send();
-    m.Clear();
-}
-
 } // namespace
 
 GMDialog& GMDialog::getme()
 {
     bits::makeSingle(instance, kName, "gm");
     return *instance;
-}
-
-void GMDialog::registerMaker()
-{
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
 }
 
 bool GMDialog::digitsOnly(const std::string& s)
@@ -100,7 +79,7 @@ bool GMDialog::sendMsg(const std::string& line)
         notice("聊天超出最大字数!");
         return false;
     }
-    sendLine(line);
+    sendChatLine(line, 0);
     return true;
 }
 
@@ -153,7 +132,7 @@ void GMDialog::sendFreeLine()
 {
     if (!freeLine_) return;
     // The free line is the game master's own: sent as typed, unchecked.
-    sendLine(freeLine_->text());
+    sendChatLine(freeLine_->text(), 0);
     freeLine_->setText("");
 }
 

@@ -18,7 +18,6 @@ class GMDialog : public VzDialog {
 public:
     static inline std::shared_ptr<GMDialog> instance;
     static GMDialog& getme();
-    static void registerMaker();
 
     static constexpr size_t kMaxLine = 60;
     // Invincibility as last requested; lasts for the run, not the panel.

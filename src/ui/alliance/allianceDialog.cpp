@@ -97,12 +97,8 @@ allianceDialog& allianceDialog::getme()
     return *instance;
 }
 
-void allianceDialog::registerMaker()
+void allianceDialog::registerCalls()
 {
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
     hud::registerCall("allianceDialog.showRed", [](const hud::Fields& f) {
         if (instance) instance->showRed(!f.empty() && f[0] == "1");
     });

@@ -38,7 +38,8 @@ class allianceDialog : public VzDialog {
 public:
     static inline std::shared_ptr<allianceDialog> instance;
     static allianceDialog& getme();
-    static void registerMaker();
+    // The HUD's red-dot call.
+    static void registerCalls();
     ~allianceDialog() override;
 
     static constexpr int GUILD_MAX = 5;

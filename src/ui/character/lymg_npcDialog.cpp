@@ -11,6 +11,7 @@
 #include "engine/Sprintf.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/MarkupLabel.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
 
@@ -22,15 +23,6 @@ constexpr const char* kExchange = "lymg_npcDialog";
 constexpr const char* kHall = "zhuanshengsdialog";
 
 std::string lymg(int i) { return bits::text("lymg_str", i); }
-
-void markup(const std::shared_ptr<VzLabel>& l, const std::string& text, bool grows = false)
-{
-    if (!l) return;
-    l->setWordWrap(true);
-    l->setHVAlign("topleft");
-    if (grows) l->setAutoSize(platform::TextAutoSize::Vertical);
-    l->setHtmlText(text);
-}
 
 void onTap(VzDialog& d, int id, std::function<void()> fn)
 {
@@ -47,21 +39,13 @@ lymg_npcDialog& lymg_npcDialog::getme()
     return *instance;
 }
 
-void lymg_npcDialog::registerMaker()
-{
-    LuaScript::registerDialog(kExchange, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
-}
-
 void lymg_npcDialog::LoadokInit()
 {
     NpcSidePanel::LoadokInit();
     if (auto p = getPanel(3)) p->setVisible(true);
     if (auto p = getPanel(2)) p->setVisible(false);
-    markup(getLabel(5), lymg(0));
-    markup(getLabel(6), lymg(1));
+    bits::showMarkup(getLabel(5), lymg(0), false);
+    bits::showMarkup(getLabel(6), lymg(1), false);
     onTap(*this, 1, [this] { setVisible(false); });
     onTap(*this, 7, [this] { enter(); });
     onTap(*this, 8, [this] { chooseKind(2); });
@@ -98,7 +82,7 @@ void lymg_npcDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const int code = bits::leadingInt(f[0]);
     if (code != 1 && code != 2) return;
     auto at = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
-    markup(getLabel(10), lymg(code == 2 ? 2 : 3));
+    bits::showMarkup(getLabel(10), lymg(code == 2 ? 2 : 3), false);
     if (auto l = getLabel(24)) l->setText(sprintf(lymg(8), at(1)));
     if (auto l = getLabel(19)) l->setText(sprintf(lymg(7), at(5)));
     if (auto l = getLabel(18)) l->setText(sprintf(lymg(7), at(6)));
@@ -121,12 +105,8 @@ zhuanshengsdialog& zhuanshengsdialog::getme()
     return *instance;
 }
 
-void zhuanshengsdialog::registerMaker()
+void zhuanshengsdialog::registerCalls()
 {
-    LuaScript::registerDialog(kHall, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
     hud::registerCall("zhuanshengsdialog.setuiinfo", [](const hud::Fields& f) {
         if (!getme().setuiinfo(f.empty() ? std::string() : f[0])) throw std::runtime_error("no rebirth-hall row");
     });
@@ -147,11 +127,11 @@ bool zhuanshengsdialog::setuiinfo(const std::string& key)
         return false;
     }
     npcId_ = bits::leadingInt(key);
-    markup(getLabel(2), row.getText("des1"), true);
+    bits::showMarkup(getLabel(2), row.getText("des1"));
     auto upper = getLabel(3);
     auto lower = getLabel(6);
-    markup(upper, row.getText("des2"), true);
-    markup(lower, row.getText("des3"), true);
+    bits::showMarkup(upper, row.getText("des2"));
+    bits::showMarkup(lower, row.getText("des3"));
     if (auto p = getPanel(10); p && upper && lower) {
         upper->setPosition(0, 0);
         lower->setPosition(0, upper->height() + 20);

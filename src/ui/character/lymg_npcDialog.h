@@ -14,7 +14,6 @@ class lymg_npcDialog : public NpcSidePanel {
 public:
     static inline std::shared_ptr<lymg_npcDialog> instance;
     static lymg_npcDialog& getme();
-    static void registerMaker();
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     bool hasCloseBtn() const override { return true; }
@@ -40,7 +39,8 @@ class zhuanshengsdialog : public NpcSidePanel {
 public:
     static inline std::shared_ptr<zhuanshengsdialog> instance;
     static zhuanshengsdialog& getme();
-    static void registerMaker();
+    // The fill the NPC routing makes by name.
+    static void registerCalls();
 
     // False when the table has no row of that key (nothing is filled).
     bool setuiinfo(const std::string& key);

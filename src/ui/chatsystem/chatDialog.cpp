@@ -2,6 +2,7 @@
 
 #include "MsgDefines/ChatMessageEnDecoder.h"
 #include "ui/chatsystem/ChatCommands.h"
+#include "ui/chatsystem/ChatSend.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -319,9 +320,7 @@ void chatDialog::onSend()
     if (auto menu = getComponent(35)) menu->setVisible(false);
 }
 
-namespace {
-
-void sendLine(const std::string& str, int channel)
+void sendChatLine(const std::string& str, int channel)
 {
     ChatMessageEnDecoder m;
     if (channel == chat::PRIVATE) m.SetValue("szTargetName", chatDialog::privateName);
@@ -334,20 +333,18 @@ void sendLine(const std::string& str, int channel)
     m.Clear();
 }
 
-} // namespace
-
 void chatDialog::SendChat(const std::string& str)
 {
     setSendType(m_nNowType);
     if (str.empty()) return;
     if (chatcmd::run(str)) return;
-    sendLine(str, m_nTempType);
+    sendChatLine(str, m_nTempType);
 }
 
 void chatDialog::sendVoice(const std::string& text, int channel)
 {
     if (text.empty()) return;
-    sendLine(text, channel == 0 ? m_nTempType : channel);
+    sendChatLine(text, channel == 0 ? m_nTempType : channel);
 }
 
 void chatDialog::setPrivateChat(const std::string& targetname, VzDialog* closeDialog)

@@ -52,12 +52,8 @@ herosummondialog& herosummondialog::getme()
     return *instance;
 }
 
-void herosummondialog::registerMaker()
+void herosummondialog::registerCalls()
 {
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
     hud::registerCall("herosummondialog.showUseType", [](const hud::Fields& f) {
         if (instance && !f.empty()) instance->showUseType(bits::leadingInt(f[0]));
     });

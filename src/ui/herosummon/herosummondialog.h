@@ -20,7 +20,8 @@ class herosummondialog : public VzDialog {
 public:
     static inline std::shared_ptr<herosummondialog> instance;
     static herosummondialog& getme();
-    static void registerMaker();
+    // The world handler's marker call.
+    static void registerCalls();
     ~herosummondialog() override;
 
     static constexpr std::array<int, 5> kHeroes{60011, 60012, 60013, 60014, 60015};

@@ -13,6 +13,7 @@
 #include "engine/BdfRow.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/MarkupLabel.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -39,15 +40,6 @@ bool plainIdentifier(const std::string& s)
     return true;
 }
 
-void setMarkup(const std::shared_ptr<VzLabel>& l, const std::string& text)
-{
-    if (!l) return;
-    l->setWordWrap(true);
-    l->setHVAlign("topleft");
-    l->setAutoSize(platform::TextAutoSize::Vertical);
-    l->setHtmlText(text);
-}
-
 } // namespace
 
 activenpcNormalDialog& activenpcNormalDialog::getme()
@@ -56,12 +48,8 @@ activenpcNormalDialog& activenpcNormalDialog::getme()
     return *instance;
 }
 
-void activenpcNormalDialog::registerMaker()
+void activenpcNormalDialog::registerCalls()
 {
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
     hud::registerCall("activenpcNormalDialog.setUIinfo", [](const hud::Fields& f) {
         if (!getme().setUIinfo(f.empty() ? std::string() : f[0])) throw std::runtime_error("no activity NPC row");
     });
@@ -79,7 +67,7 @@ void activenpcNormalDialog::registerMaker()
 void activenpcNormalDialog::LoadokInit()
 {
     NpcSidePanel::LoadokInit();
-    for (int id : {10, 11}) setMarkup(getLabel(id), "");
+    for (int id : {10, 11}) bits::showMarkup(getLabel(id), "");
     if (auto t = getButton(kTemplate)) t->setVisible(false);
     if (auto l = getLabel(kStatus)) l->setVisible(false);
     if (auto b = getButton(20)) b->addActionListener([this](platform::Event&) { setVisible(false); });
@@ -108,9 +96,9 @@ void activenpcNormalDialog::setLuaUIinfo(const Content& c)
 
 void activenpcNormalDialog::fill(const Content& c)
 {
-    setMarkup(getLabel(10), c.des1);
+    bits::showMarkup(getLabel(10), c.des1);
     if (auto l = getLabel(11)) {
-        setMarkup(l, c.des2);
+        bits::showMarkup(l, c.des2);
         l->setY(kBandTop + (kBandHeight - l->height()) / 2);
     }
     points_.clear();

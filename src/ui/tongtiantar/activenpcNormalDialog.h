@@ -19,8 +19,8 @@ class activenpcNormalDialog : public NpcSidePanel {
 public:
     static inline std::shared_ptr<activenpcNormalDialog> instance;
     static activenpcNormalDialog& getme();
-    // The maker and the fills the NPC routing makes by name.
-    static void registerMaker();
+    // The fills the NPC routing makes by name.
+    static void registerCalls();
 
     // What a fill reads; a talk document has no key, points or title.
     struct Content {
