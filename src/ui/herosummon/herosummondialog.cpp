@@ -198,23 +198,20 @@ void herosummondialog::showHero(int n)
 {
     const BdfRow row = mydb_gamecfg::mydb_herosummon_get(HashKey(std::to_string(n)));
     shownTab_ = n;
-    // The figure: its atlas comes with a pack of its own, loaded once.
+    // The figure: its atlas comes with a pack of its own, loaded once; the
+    // figure is made when it is there.
     const std::string atlas = "hero_" + std::to_string(n);
-    if (auto* a = AssetManager::current(); a && !a->getTextureAtlas(atlas)) {
+    auto* assets = AssetManager::current();
+    if (assets && !assets->getTextureAtlas(atlas)) {
         const std::string plat = SystemUtil::current() ? SystemUtil::current()->platDir() : std::string("res_and");
-        a->enqueue(AssetManager::Item(std::string("assets/") + plat + "/uishow/" + atlas + ".vmpk"));
-        a->loadQueue();
+        assets->enqueue(AssetManager::Item(std::string("assets/") + plat + "/uishow/" + atlas + ".vmpk"));
         atlases_.push_back(atlas);
-    }
-    if (auto holder = getPanel(3)) {
-        holder->removeChildren(0, -1, true);
-        auto figure = std::make_shared<VzAnimation>();
-        holder->addChild(figure);
-        figure->setAtlas(atlas);
-        figure->setBgImage("y" + std::to_string(n) + "_", "8", true);
-        figure->setDelay(120);
-        figure->setScale(1.4f);
-        figure->start();
+        std::weak_ptr<herosummondialog> weak = instance;
+        assets->loadQueue(nullptr, [weak, n] {
+            if (auto me = weak.lock(); me && !me->disposed() && me->shownTab_ == n) me->showFigure(n);
+        });
+    } else {
+        showFigure(n);
     }
     for (auto& s : slots_) {
         s->removeFromParent();
@@ -248,6 +245,21 @@ void herosummondialog::showHero(int n)
         holder->addChild(box);
         slots_.push_back(box);
     }
+}
+
+void herosummondialog::showFigure(int n)
+{
+    auto holder = getPanel(3);
+    if (!holder) return;
+    holder->removeChildren(0, -1, true);
+    auto figure = std::make_shared<VzAnimation>();
+    holder->addChild(figure);
+    figure->setAtlas("hero_" + std::to_string(n));
+    figure->setBgImage("y" + std::to_string(n) + "_", "8", true);
+    figure->setDelay(120);
+    figure->setScale(1.4f);
+    figure->setPosition((holder->width() - figure->width() * 1.4f) / 2, 0);
+    figure->start();
 }
 
 void herosummondialog::showUseType(int type)

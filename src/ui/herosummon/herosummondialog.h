@@ -52,6 +52,7 @@ private:
     void askInfo();
     void actionButtons(int n);
     void showHero(int n);
+    void showFigure(int n);
     void refreshMinutes();
     void stopTimer();
     void shownOnly(int button);
