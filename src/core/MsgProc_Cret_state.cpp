@@ -38,6 +38,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 #include "ui/guild/guildDialog.h"
@@ -248,7 +249,9 @@ void pet(const Bytes& buffer) {
             me.m_LivePets[slot] = int(id);
         else
             me.m_LivePets.erase(slot);
-        if (control::instance) control::instance->showHeroUseType(alive ? slot : 0);
+        // The hero dialog's marker follows, while that dialog is shown.
+        if (auto d = hud::liveDialog("herosummondialog"); d && d->visible())
+            hud::callDialog("herosummondialog.showUseType", {std::to_string(alive ? slot : 0)});
     } else {
         me.m_myPetLife = alive;
     }

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "questMsg/npcdialog.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
@@ -841,7 +842,10 @@ void questpanel::lvlChange(int lv)
     }
     if (tiggerLVLst.size() < 2) return;
     const control& h = hud_;
-    auto count = [](int a, int b) { return "(" + std::to_string(a) + "/" + std::to_string(b) + ")</font>"; };
+    // Every counter is one green span, opened and closed here.
+    auto count = [](int a, int b) {
+        return "<font color='#33dd00'>(" + std::to_string(a) + "/" + std::to_string(b) + ")</font>";
+    };
     for (size_t i = 0; i < tiggerLVLst.size() && i < 7; ++i) {
         taskVO::Data d = tiggerLVLst[i];
         const int kind = toInt(d["kuangtype"]);
@@ -851,7 +855,7 @@ void questpanel::lvlChange(int lv)
         case 0: shown = shown && h.kuang_fb < h.kuang_fb_t; break;
         case 1:
             shown = shown && h.kuang_tong < h.kuang_tong_t;
-            body += "<font color='#33dd00'>" + count(h.kuang_tong, h.kuang_tong_t);
+            body += count(h.kuang_tong, h.kuang_tong_t);
             break;
         case 2: shown = shown && h.kuang_hyd == 0; break;
         case 3:
@@ -877,11 +881,19 @@ void questpanel::ontouchtiggerLV(const taskVO& tvo)
         const std::vector<std::string> f = split(it->second, '%');
         const std::string arg = f.size() > 1 ? f[1] : std::string();
         if (f[0] == "openui") {
-            if (arg == "fbui") {
-                if (hud::showDialog("expFbDialog") && control::instance) control::instance->setBGpanelVisible(true);
+            const char* dialog = arg == "fbui" ? "expFbDialog"
+                                 : arg == "activedialog" || arg == "receqeve" ? "activeDialog"
+                                                                              : nullptr;
+            if (dialog) {
+                if (control::instance) control::instance->setBGpanelVisible(true);
+                // The activity dialog is reached by name (a stand-in box until it is built).
+                if (!hud::openDialog(dialog)) {
+                    alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
+                    if (control::instance) control::instance->setBGpanelVisible(false);
+                } else if (arg == "receqeve") {
+                    hud::callDialog("activeDialog.setRecEVE", {});
+                }
             }
-            else if (arg == "activedialog") StandInCalls::note("activeDialog.open");
-            else if (arg == "receqeve") StandInCalls::note("activeDialog.setRecEVE");
             stopAutoRoad();
         } else if (f[0] == "findNpc" || f[0] == "flyNpc") {
             isCurTask = 2;

@@ -1,29 +1,43 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The teleporter dialog (the real one comes with the quest subsystem).
-class transfermanDialog : public StandInDialog {
-public:
-    transfermanDialog() : StandInDialog("transfermanDialog") {}
-    static inline std::shared_ptr<transfermanDialog> instance;
-    static transfermanDialog& getme() { return getmeOf(instance); }
+class VzButton;
 
-    float height() const { return height_; }
-    void setPosition(float x, float y) {
-        setX(x);
-        y_ = y;
-    }
-    float top() const { return y_; }
-    // Whether the teleports it starts carry the teleport-stone flag.
-    void setpayofmoneyTransferman(bool stone) { payByStone = stone; }
-    bool payByStone = false;
+// The teleporter's destination list: the destinations of the global string
+// list, four town points and two hang-up maps. A destination is handed to
+// the script channel's teleport routine with the teleport-stone flag, which
+// is set only when the teleport item opened the dialog.
+class transfermanDialog : public VzDialog {
+public:
+    static inline std::shared_ptr<transfermanDialog> instance;
+    static transfermanDialog& getme();
+    // The stone flag the NPC routing sets by name.
+    static void registerCalls();
+
+    static constexpr float kButtonW = 227, kButtonH = 58, kColumnStep = 257, kRowStep = 96;
+    static constexpr int kPerRow = 4;
+
+    // Set by the openers right after showing: true for the item, false at the NPC.
+    void setpayofmoneyTransferman(bool stone) { payByStone_ = stone; }
+    bool payByStone() const { return payByStone_; }
+    // The destination buttons by their place in the list (none where an entry has no caption).
+    const std::vector<std::shared_ptr<VzButton>>& destinations() const { return destinations_; }
+    void go(const std::string& command);
+    void hangUp(const std::string& which);
+    void onClose() override { closeThrough(); }
 
 private:
-    float height_ = 0, y_ = 0;
+    void LoadokInit() override;
+    void closeThrough();
+
+    bool payByStone_ = true;
+    std::vector<std::shared_ptr<VzButton>> destinations_;
 };
 
 } // namespace client

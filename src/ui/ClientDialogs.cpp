@@ -59,6 +59,12 @@
 #include "ui/zqh/KfyzFight.h"
 #include "ui/zqh/KfyzTeamDialog.h"
 #include "ui/zqh/zqhdialog.h"
+#include "questMsg/transfermanDialog.h"
+#include "ui/character/lymg_npcDialog.h"
+#include "ui/herosummon/herosummondialog.h"
+#include "ui/GMDialog.h"
+#include "ui/alliance/allianceDialog.h"
+#include "ui/tongtiantar/activenpcNormalDialog.h"
 
 namespace client {
 
@@ -112,6 +118,13 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"friendsBeAddDialog", single<friendsBeAddDialog>},
         {"mailDialog", single<mailDialog>},
         {"XilianDialog", single<XilianDialog>},
+        {"activenpcNormalDialog", single<activenpcNormalDialog>},
+        {"transfermanDialog", single<transfermanDialog>},
+        {"lymg_npcDialog", single<lymg_npcDialog>},
+        {"zhuanshengsdialog", single<zhuanshengsdialog>},
+        {"herosummondialog", single<herosummondialog>},
+        {"allianceDialog", single<allianceDialog>},
+        {"GMDialog", single<GMDialog>},
     };
     return t;
 }
@@ -160,6 +173,14 @@ void registerClientDialogs()
     // The lottery's warehouse and the top-up gifts take the HUD's codes.
     treasureData::registerCalls();
     registerTopUpGiftCalls();
+    // The activity, teleporter and rebirth-hall panels take the NPC routing's
+    // fills, the hero dialog the world handler's marker, the alliance dialog
+    // the HUD's red dot.
+    activenpcNormalDialog::registerCalls();
+    transfermanDialog::registerCalls();
+    zhuanshengsdialog::registerCalls();
+    herosummondialog::registerCalls();
+    allianceDialog::registerCalls();
 }
 
 const std::vector<std::string>& clientDialogNames()

@@ -1,17 +1,53 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "ui/StandInDialog.h"
+#include "component/VzDialog.h"
 
 namespace client {
 
-// The game-master panel (the real one comes with the chat and social
-// subsystem). Showing it grants nothing: the server decides every command.
-class GMDialog : public StandInDialog {
+class VzButton;
+class VzEdit;
+
+// The game-master panel: each action turns its fields into a command line
+// beginning with "@" and sends it as a chat message (type 0). Opening it
+// grants nothing: the server decides whether it obeys a line. Number fields
+// take digits only and name fields no quote or comma, so that a field never
+// adds keys to a line or leaves the quoted script call.
+class GMDialog : public VzDialog {
 public:
-    GMDialog() : StandInDialog("GMDialog") {}
     static inline std::shared_ptr<GMDialog> instance;
-    static GMDialog& getme() { return getmeOf(instance); }
+    static GMDialog& getme();
+
+    static constexpr size_t kMaxLine = 60;
+    // Invincibility as last requested; lasts for the run, not the panel.
+    static inline bool invincible = false;
+
+    // Sends one line; false (with its notice) when it is empty or too long.
+    static bool sendMsg(const std::string& line);
+    // The one-hit-kill rate text a field's text gives: "0" for no positive
+    // number, at most "100".
+    static std::string rateText(const std::string& field);
+    // A number field: empty or decimal digits only.
+    static bool digitsOnly(const std::string& s);
+    // A name field: no double quote and no comma.
+    static bool plainName(const std::string& s);
+
+    void action(int button);
+    int moneyKind() const { return moneyBox_; }
+    const std::shared_ptr<VzEdit>& freeLine() const { return freeLine_; }
+    void sendFreeLine();
+    void onClose() override;
+
+private:
+    void LoadokInit() override;
+    std::string field(int id) const;
+    void clear(std::initializer_list<int> ids);
+    void selectMoney(int box);
+
+    int moneyBox_ = 87;
+    std::shared_ptr<VzEdit> freeLine_;
+    std::shared_ptr<VzButton> freeSend_;
 };
 
 } // namespace client

@@ -10,6 +10,7 @@
 #include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Runtime.h"
+#include "questMsg/StrongerGuidePanel.h"
 #include "ui/control.h"
 #include "ui/guildManager.h"
 
@@ -35,12 +36,18 @@ void control::buildQuestTabs()
             view->setTabidx(0);
             tab->addTabPanel(0, view);
         }
+        // The stronger guide's page is a copy of panel 78, its rows copies of 108.
         auto strong = panel(78);
-        strong->setTabidx(1);
+        auto cell = panel(108);
+        cell->removeFromParent();
+        // The tab's listener keeps the guide as long as the HUD's tabs live.
+        auto guide = std::make_shared<StrongerGuidePanel>(*strong, cell);
+        StrongerGuidePanel::setCurrent(guide);
         strong->removeFromParent();
-        tab->addTabPanel(1, strong);
+        guide->view()->setTabidx(1);
+        tab->addTabPanel(1, guide->view());
         std::weak_ptr<VzTab> weakTab = tab;
-        tab->addEventListener(VzTab::TabSelected, [this, weakTab](platform::Event&) {
+        tab->addEventListener(VzTab::TabSelected, [this, weakTab, guide](platform::Event&) {
             if (auto t = weakTab.lock()) onTabSelect(t->selectindex());
         });
         tab->setSelectIndex(0, true);
@@ -60,7 +67,7 @@ void control::onTabSelect(int page)
 {
     if (page == 1) {
         const int level = Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0;
-        StandInCalls::note("StrongerGuidePanel.lvlChange(" + std::to_string(level) + ")");
+        if (auto guide = StrongerGuidePanel::current()) guide->lvlChange(level);
     } else if (page == 0) {
         m_cQuestPanel.setVisible(true);
     }

@@ -290,19 +290,21 @@ TEST_F(ItemRecord, UseOfTheClientSideIds)
     stItem stone(block(3, 85, 1));
     EXPECT_TRUE(stone.useItem());
     EXPECT_FALSE(bag::instance) << "the bag closed";
-    EXPECT_TRUE(transfermanDialog::getme().isVisible());
-    EXPECT_TRUE(transfermanDialog::getme().payByStone);
+    ASSERT_TRUE(transfermanDialog::instance);
+    EXPECT_TRUE(transfermanDialog::instance->visible() || transfermanDialog::instance->isloading());
+    EXPECT_TRUE(transfermanDialog::instance->payByStone());
 
     stItem gm(block(4, 90, 1));
     EXPECT_TRUE(gm.useItem());
-    EXPECT_TRUE(GMDialog::getme().isVisible());
+    ASSERT_TRUE(GMDialog::instance);
+    EXPECT_TRUE(GMDialog::instance->visible() || GMDialog::instance->isloading());
 
     stItem exchange(block(5, 105, 1));
     EXPECT_TRUE(exchange.useItem()) << "opens its exchange dialog by script command and sends";
 
     EXPECT_EQ(sentCount(620), 2u) << "85 and 105 send, 1203, 89 and 90 do not";
-    transfermanDialog::instance.reset();
-    GMDialog::instance.reset();
+    transfermanDialog::instance->Close();
+    GMDialog::instance->Close();
 }
 
 } // namespace

@@ -73,8 +73,8 @@ TEST_F(GameCfg, SampleSetBuildsEveryIndex) {
 
     EXPECT_TRUE(mydb_gamecfg::mydb_getmapui_config_get(6)) << "id 3 is below 100";
     EXPECT_FALSE(mydb_gamecfg::mydb_getmapui_config_get(5)) << "its only row has id 150";
-    EXPECT_EQ(mydb_gamecfg::mydb_herosummon_getByHeroId("12").getInt("id"), 1);
-    EXPECT_EQ(mydb_gamecfg::mydb_herosummon_get(2).getInt("heroId"), 13);
+    EXPECT_EQ(mydb_gamecfg::mydb_herosummon_getByHeroId("60011").getInt("id"), 1);
+    EXPECT_EQ(mydb_gamecfg::mydb_herosummon_get(2).getInt("heroId"), 60012);
     EXPECT_TRUE(mydb_gamecfg::mydb_artsoul_get(1, 2));
     EXPECT_FALSE(mydb_gamecfg::mydb_artsoul_get(0, 1)) << "Lv 0 is left out";
     EXPECT_FALSE(mydb_gamecfg::mydb_artsoul_get("2", "")) << "an empty Job is left out";

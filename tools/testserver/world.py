@@ -81,6 +81,7 @@ import packets
 import payment
 import quests
 import ranking
+import periphery
 import offline
 import repeatables
 import social
@@ -194,6 +195,7 @@ class World:
         self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
+        self.periphery = periphery.Periphery(self, self.cfg.get("periphery"))
         self.offline = offline.Offline(self.cfg.get("offline"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
@@ -265,6 +267,7 @@ class World:
         sends.extend(self.quest.on_enter())
         sends.extend(self.repeatables.on_enter())
         sends.extend(self.activities.on_stage())
+        sends.extend(self.periphery.on_enter())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
@@ -464,6 +467,8 @@ class World:
         elif number == ranking.NUMBER and conn is self.conn:
             self.send([ranking.reply(fields)])
         elif number in (569, 10241) and conn is self.conn:
+            if number == 569:
+                self.periphery.on_chat(str(fields.get("str", "")).rstrip("\0"))
             self.send(self.chat.answer(number, fields))
         elif number >> 8 in (8, 10, 40) and conn is self.conn and self.cfg.get("social"):
             self.send(self.social.answer(number, fields))
@@ -488,6 +493,9 @@ class World:
             own = self.repeatables.on_call(call)
             if own is None and call.startswith("xfxmove("):
                 own = self.activities.on_move(call[len("xfxmove("):-1])
+            if own is None:
+                mine = self.periphery.answer(call)
+                own = None if mine is None else [(2329, {"text": t}) for t in mine]
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)

@@ -142,8 +142,13 @@ def layout():
     panel(402, (0, 0, 214, 228), 77, "control_frame")
     button(403, (7, 0, 200, 52), 402, "", pic="control_btn_wide")
     panel(404, (0, 4, 214, 224), 402)
+    # the stronger guide's page (its rows scroll in touch sheet 244) and its
+    # row template: a title and a wrapping body, one row each 100 units
     panel(78, (4, 46, 214, 228), 70)
-    panel(108, (0, 0, 214, 60), 78)
+    add("touchsheet", 244, (0, 0, 214, 228), 78)
+    panel(108, (0, 0, 214, 96), 78, "control_frame")
+    label(109, (8, 4, 200, 28), 108, "", "0xffe9a0", 20, 0)
+    label(110, (8, 32, 200, 60), 108, "", "0xffffff", 17, 0)
     button(157, (188, 110, 30, 60), 21, "", pic="main_lTaskBtn")
     # the exit panel of event maps, right of the quest tabs
     panel(233, (280, 150, 110, 44))

@@ -1,6 +1,8 @@
 #include "ui/chatsystem/chatDialog.h"
 
 #include "MsgDefines/ChatMessageEnDecoder.h"
+#include "ui/chatsystem/ChatCommands.h"
+#include "ui/chatsystem/ChatSend.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -318,9 +320,7 @@ void chatDialog::onSend()
     if (auto menu = getComponent(35)) menu->setVisible(false);
 }
 
-namespace {
-
-void sendLine(const std::string& str, int channel)
+void sendChatLine(const std::string& str, int channel)
 {
     ChatMessageEnDecoder m;
     if (channel == chat::PRIVATE) m.SetValue("szTargetName", chatDialog::privateName);
@@ -333,19 +333,18 @@ void sendLine(const std::string& str, int channel)
     m.Clear();
 }
 
-} // namespace
-
 void chatDialog::SendChat(const std::string& str)
 {
     setSendType(m_nNowType);
     if (str.empty()) return;
-    sendLine(str, m_nTempType);
+    if (chatcmd::run(str)) return;
+    sendChatLine(str, m_nTempType);
 }
 
 void chatDialog::sendVoice(const std::string& text, int channel)
 {
     if (text.empty()) return;
-    sendLine(text, channel == 0 ? m_nTempType : channel);
+    sendChatLine(text, channel == 0 ? m_nTempType : channel);
 }
 
 void chatDialog::setPrivateChat(const std::string& targetname, VzDialog* closeDialog)

@@ -1,0 +1,248 @@
+#include "ui/GMDialog.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "component/VzEdit.h"
+#include "engine/StatsDisplay.h"
+#include "platform/Log.h"
+#include "ui/DialogBits.h"
+#include "ui/chatsystem/ChatSend.h"
+#include "ui/control.h"
+#include "ui/lua/LuaScript.h"
+#include "ui/tipmsg/setServerGlobalStringMsg.h"
+
+namespace client {
+
+namespace {
+
+constexpr const char* kName = "GMDialog";
+constexpr int kMoneyBoxes[] = {87, 88, 89, 90};
+constexpr int kMoneyTypes[] = {0, 2, 3, 4};
+constexpr const char* kMoneyNames[] = {"金币", "元宝", "绑定元宝", "绑定金币"};
+// The fields that hold numbers: ids, counts, amounts, values, level, map and cell.
+constexpr int kNumberFields[] = {44, 46, 51, 53, 60, 65, 72, 109, 117, 133, 135, 126, 123};
+constexpr const char* kRefused = "输入内容无效!";
+
+void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
+
+size_t characters(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string luaLine(const std::string& fn, const std::string& args)
+{
+    return "@dolua call=\"" + fn + "(" + args + ")\"";
+}
+
+} // namespace
+
+GMDialog& GMDialog::getme()
+{
+    bits::makeSingle(instance, kName, "gm");
+    return *instance;
+}
+
+bool GMDialog::digitsOnly(const std::string& s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool GMDialog::plainName(const std::string& s) { return s.find('"') == std::string::npos && s.find(',') == std::string::npos; }
+
+std::string GMDialog::rateText(const std::string& f)
+{
+    char* end = nullptr;
+    const double v = f.empty() ? 0 : std::strtod(f.c_str(), &end);
+    // No number at all counts as 0; a number is cut to a whole one.
+    const long whole = (f.empty() || end == f.c_str() || !std::isfinite(v)) ? 0 : long(std::trunc(v));
+    if (whole <= 0) return "0";
+    if (whole > 100) return "100";
+    return std::to_string(whole);
+}
+
+bool GMDialog::sendMsg(const std::string& line)
+{
+    if (line.empty()) {
+        notice("请输入文字后再发送!");
+        return false;
+    }
+    if (characters(line) > kMaxLine) {
+        notice("聊天超出最大字数!");
+        return false;
+    }
+    sendChatLine(line, 0);
+    return true;
+}
+
+void GMDialog::LoadokInit()
+{
+    VzDialog::LoadokInit();
+    needSpaceClose = false;
+    if (auto p = getPanel(13)) p->setTouchable(false);
+    for (int id : {47, 54, 61, 68, 75, 82, 103, 105, 107, 113, 118, 120, 129, 131})
+        if (auto b = getButton(id)) b->addActionListener([this, id](platform::Event&) { action(id); });
+    if (auto b = getButton(14)) b->addActionListener([this](platform::Event&) { onClose(); });
+    for (int box : kMoneyBoxes)
+        if (auto c = getCheckbox(box)) c->addEventListener(VzEvent::Triggered, [this, box](platform::Event&) { selectMoney(box); });
+    selectMoney(87);
+    // The free line: the panel's width, 30 high, 30 above its top; its send
+    // button looks like button 47, 58 above the top and 120 left of the right edge.
+    freeLine_ = std::make_shared<VzEdit>();
+    addChild(freeLine_);
+    freeLine_->setSize(width(), 30);
+    freeLine_->setPosition(0, -30);
+    freeSend_ = std::make_shared<VzButton>();
+    addChild(freeSend_);
+    if (auto look = getButton(47)) freeSend_->clone(*look);
+    freeSend_->setText("发送");
+    freeSend_->setPosition(width() - 120, -58);
+    freeSend_->addActionListener([this](platform::Event&) { sendFreeLine(); });
+}
+
+std::string GMDialog::field(int id) const
+{
+    auto* self = const_cast<GMDialog*>(this);
+    auto e = self->getEdit(id);
+    return e ? e->text() : std::string();
+}
+
+void GMDialog::clear(std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (auto e = getEdit(id)) e->setText("");
+}
+
+void GMDialog::selectMoney(int box)
+{
+    moneyBox_ = box;
+    for (int b : kMoneyBoxes)
+        if (auto c = getCheckbox(b)) c->setSelected(b == box);
+}
+
+void GMDialog::sendFreeLine()
+{
+    if (!freeLine_) return;
+    // The free line is the game master's own: sent as typed, unchecked.
+    sendChatLine(freeLine_->text(), 0);
+    freeLine_->setText("");
+}
+
+void GMDialog::action(int button)
+{
+    for (int id : kNumberFields)
+        if (!digitsOnly(field(id))) {
+            const bool used = (button == 47 && (id == 44 || id == 46)) || (button == 54 && (id == 51 || id == 53)) ||
+                              (button == 61 && id == 60) || (button == 68 && id == 65) || (button == 75 && id == 72) ||
+                              (button == 107 && id == 109) || (button == 118 && (id == 117 || id == 133 || id == 135)) ||
+                              (button == 129 && (id == 126 || id == 123));
+            if (used) {
+                platform::logWarn(kName, "field " + std::to_string(id) + " holds more than digits; nothing sent");
+                notice(kRefused);
+                return;
+            }
+        }
+    switch (button) {
+    case 47:
+    case 54: {
+        const bool item = button == 47;
+        const int idF = item ? 44 : 51, nameF = item ? 84 : 86, countF = item ? 46 : 53;
+        const std::string id = field(idF), name = field(nameF), count = field(countF);
+        if (id.empty() && name.empty()) {
+            notice(item ? "请输入物品ID或者物品名称!" : "请输入怪物ID或者怪物名称!");
+            return;
+        }
+        if (id.empty() && !plainName(name)) {
+            notice(kRefused);
+            return;
+        }
+        std::string line = std::string(item ? "@makeitem " : "@makemon ") + (id.empty() ? "name=" + name : (item ? "baseid=" : "id=") + id);
+        if (!count.empty()) line += " count=" + count;
+        if (!sendMsg(line)) return;
+        clear({idF, nameF, countF});
+        notice(item ? "请求添加物品" : "请求添加怪物");
+        return;
+    }
+    case 61: {
+        size_t k = 0;
+        while (k < 3 && kMoneyBoxes[k] != moneyBox_) ++k;
+        if (sendMsg("@gold gold=" + field(60) + " type=" + std::to_string(kMoneyTypes[k])))
+            notice(std::string("请求添加") + kMoneyNames[k]);
+        return;
+    }
+    case 68:
+        if (sendMsg(luaLine("cesi_shuxingxitong", field(65)))) notice("请求设置功勋");
+        return;
+    case 75:
+        if (sendMsg(luaLine("__a__zengjia_quest2", "1," + field(72)))) notice("请求调度任务");
+        return;
+    case 82:
+        if (sendMsg(luaLine("qinallquest", ""))) notice("请求清除任务");
+        return;
+    case 103:
+        if (sendMsg("@clearitem")) notice("已清空");
+        return;
+    case 105:
+        if (!sendMsg("@wd")) return;
+        invincible = !invincible;
+        notice(invincible ? "无敌开启" : "无敌关闭");
+        return;
+    case 107:
+        if (sendMsg("@level lvl=" + field(109))) clear({109});
+        return;
+    case 113: {
+        const std::string rate = rateText(field(112));
+        if (!sendMsg("@ms rate=" + rate)) return;
+        clear({112});
+        notice(rate == "0" ? "秒杀关闭" : "秒杀开启");
+        return;
+    }
+    case 118: {
+        const std::string map = field(117);
+        if (map.empty()) {
+            notice("请输入底图ID");
+            return;
+        }
+        if (!sendMsg("@move mapid=" + map)) return;
+        const std::string x = field(133).empty() ? "0" : std::to_string(bits::leadingInt(field(133)));
+        const std::string y = field(135).empty() ? "0" : std::to_string(bits::leadingInt(field(135)));
+        LuaScript::excuteScript(std::vector<std::string>{"findpoint", std::to_string(bits::leadingInt(map)), x, y});
+        clear({117});
+        return;
+    }
+    case 120: sendMsg(luaLine("__a__GM_taozhuanghuoqu", "1,1")); return;
+    case 129: {
+        const std::string type = field(126), value = field(123);
+        if (type.empty()) {
+            notice("请输入属性类型");
+            return;
+        }
+        if (value.empty()) {
+            notice("请输入属性值");
+            return;
+        }
+        if (!sendMsg(luaLine("__a__GM_shuxingtianjia", "1," + type + "," + value))) return;
+        clear({126, 123});
+        notice("请求增加属性");
+        return;
+    }
+    case 131: StatsDisplay::toggle(); return;
+    default: return;
+    }
+}
+
+void GMDialog::onClose()
+{
+    if (control::instance) control::instance->ClosethisDialog(this);
+    else Close();
+}
+
+} // namespace client

@@ -1,0 +1,282 @@
+// The periphery: the local chat commands (matching, the debug-build rule,
+// "chat.txt"), the alliance dialog's pages, apply lock and red dots, and the
+// game-master panel's lines, checks and notices.
+#include <fstream>
+
+#include "SocialFixture.h"
+#include "component/VzButton.h"
+#include "component/VzCheckBox.h"
+#include "component/VzEdit.h"
+#include "component/VzLabel.h"
+#include "engine/StatsDisplay.h"
+#include "ui/ClientDialogs.h"
+#include "ui/GMDialog.h"
+#include "ui/alliance/allianceDialog.h"
+#include "ui/chatsystem/ChatCommands.h"
+#include "ui/chatsystem/chatDialog.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/hud/HudPeriphery.h"
+#include "ui/hud/HudTicker.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+using namespace client::testing;
+
+class Periphery : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        for (const char* l : {"chat", "ui_alliance", "gm"}) useLayout(l);
+        loadAtlas("ui_periph", {{"periph_bg_scale9", 8, 8}});
+        BdfTestWriter s;
+        s.section("system", 240, "太频繁").section("system", 8, "确定").section("system", 9, "取消")
+            .section("alliance_str", 1, "盟:%s").section("alliance_str", 2, "解除?").section("alliance_str", 3, "规则");
+        ASSERT_TRUE(BdfManager::loadContainer("string", s.build()));
+        ASSERT_TRUE(BdfManager::setGlobalString("string"));
+        Game::setMainPlayer(std::make_shared<MainPlayer>());
+        Brov_Main::szName = "gm";
+        Brov_Main::setDwUserOnlyId(Bytes{1, 2, 3, 4, 5, 6, 7, 8});
+        hud();
+        registerClientDialogs();
+        sent.clear();
+    }
+    void TearDown() override {
+        for (VzDialog* d : std::initializer_list<VzDialog*>{allianceDialog::instance.get(), GMDialog::instance.get(),
+                                                           chatDialog::instance.get()})
+            if (d) d->Close();
+        chatDialog::msgs.drop();
+        chatcmd::reset();
+        StatsDisplay::reset();
+        GMDialog::invincible = false;
+        Brov_Main::szName.clear();
+        Brov_Main::setDwUserOnlyId(std::nullopt);
+        hud::resetCalls();
+        SocialTest::TearDown();
+    }
+    // The texts of the chat lines sent (569), without the closing zero.
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (const Sent& s : sentOf(569)) {
+            std::string t(s.bytes.begin() + 8 + 143, s.bytes.end());
+            while (!t.empty() && t.back() == '\0') t.pop_back();
+            out.push_back(platform::gb2312ToUtf8(t));
+        }
+        return out;
+    }
+    std::vector<int> types() {
+        std::vector<int> out;
+        for (const Sent& s : sentOf(569)) out.push_back(s.bytes[8 + 4]);
+        return out;
+    }
+    bool tipped(const std::string& text) { return centreTip().find(text) != std::string::npos; }
+    bool ticked(const std::string& start) {
+        for (const auto& r : hud().periphery()->ticker().rows())
+            if (r.find(start) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// ---------------------------------------------------------------- local commands
+
+TEST_F(Periphery, CommandsMatchTheWholeTextAndAreNeverSent)
+{
+    for (const char* chat : {" @gc", "@GC", "@gc ", "@unknown"}) chatDialog::SendChat(chat);
+    EXPECT_EQ(lines(), (std::vector<std::string>{" @gc", "@GC", "@gc ", "@unknown"})) << "no command: sent as chat";
+    sent.clear();
+    for (const char* cmd : {"@gc", "@packmsg", "@clearchat", "@ping", "@log", "@childcount", "@fps"}) chatDialog::SendChat(cmd);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(chatcmd::testLogOn());
+    EXPECT_TRUE(ticked("所有精灵数:"));
+    EXPECT_TRUE(StatsDisplay::on());
+    chatDialog::SendChat("@fps");
+    EXPECT_FALSE(StatsDisplay::on());
+}
+
+TEST_F(Periphery, ReleaseBuildsIgnoreTheDebugCommandsAndChatTxtRunsItsFirst200KnownLines)
+{
+    std::filesystem::create_directories(dir / "app");
+    {
+        std::ofstream f(dir / "app" / "chat.txt", std::ios::binary);
+        f << "sendluapack`one`1\nopenurl`https://example.com\nsendluapack`two`2\r\n";
+    }
+    EXPECT_TRUE(chatcmd::run("@fix", false));
+    EXPECT_TRUE(chatcmd::run("@chargetest", false));
+    EXPECT_TRUE(calls().empty()) << "a release build runs neither";
+    EXPECT_TRUE(sentOf(569).empty()) << "nor sends them";
+    EXPECT_FALSE(chatcmd::chargeTestOn());
+
+    EXPECT_TRUE(chatcmd::run("@fix", true));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"one(1)", "two(2)"})) << "an unknown or unsafe verb is not run";
+    std::string big;
+    for (int i = 0; i < 250; ++i) big += "sendluapack`f`" + std::to_string(i) + "\n";
+    const auto cut = chatcmd::fixLines(big);
+    ASSERT_EQ(cut.size(), 200u);
+    EXPECT_EQ(cut.back(), "sendluapack`f`199");
+    EXPECT_EQ(chatcmd::fixLines("a\nb\nc").size(), 3u);
+    chatcmd::run("@chargetest", true);
+    EXPECT_TRUE(ticked("IOS请使用沙箱账号测试")) << "not an Android system";
+}
+
+// ---------------------------------------------------------------- alliance
+
+TEST_F(Periphery, AlliancePagesApplyLockAndRedDots)
+{
+    hud().showAllianceRed(2);
+    hud().onAlliance();
+    ASSERT_TRUE(allianceDialog::instance) << "the HUD's button reaches the real dialog";
+    auto& a = allianceDialog::getme();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuBoss_getGuildtab(allianceDialog`1,1)"}));
+    EXPECT_TRUE(a.getPanel(52)->visible()) << "the dialog takes the HUD's dot";
+    a.OnScriptMsg({"1+7+m1-11-g1-z1-3+m2-12-g2-z2-4++m3-13-g3-z3-5+m4-14-g4-z4-6+m5-15-g5-z5-7+m6-16-g6-z6-8"});
+    EXPECT_EQ(a.getLabel(27)->text(), "盟:7");
+    EXPECT_EQ(a.pageCount(0), 2) << "6 rows, the empty field dropped";
+    EXPECT_FALSE(a.getButton(22)->touchable());
+    EXPECT_TRUE(a.getButton(23)->touchable());
+    a.page(1);
+    EXPECT_EQ(a.pageOf(0), 2);
+    int visible = 0;
+    for (const auto& r : a.rows(0)) visible += r->visible();
+    EXPECT_EQ(visible, 1);
+    EXPECT_EQ(a.rows(0)[0]->masterId(), "16");
+    sent.clear();
+    a.rows(0)[0]->getComponent(18);
+    a.apply(*a.rows(0)[0]);
+    a.apply(*a.rows(0)[0]);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuBoss_apply_jiemeng(16)"})) << "one call within 1000 ms";
+    EXPECT_TRUE(tipped("太频繁"));
+    runFor(1100, 100);
+    a.apply(*a.rows(0)[0]);
+    EXPECT_EQ(calls().size(), 2u) << "the lock opened again";
+
+    // Bad rows: too few fields show nothing and count for no crash.
+    a.OnScriptMsg({"1+7+a-b"});
+    EXPECT_EQ(a.pageCount(0), 1);
+    EXPECT_FALSE(a.rows(0)[0]->visible());
+    a.OnScriptMsg({"1"});
+    EXPECT_EQ(a.pageCount(0), 1) << "an empty list is one page";
+
+    sent.clear();
+    a.selectTab(2);
+    EXPECT_FALSE(a.getPanel(52)->visible());
+    EXPECT_FALSE(hud().dotShown(438)) << "both dots go as the requests tab opens";
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuBoss_applyList(allianceDialog`3)"}));
+    a.OnScriptMsg({"3+m7-17-g7-z7-x-9"});
+    ASSERT_TRUE(a.rows(2)[0]->visible());
+    sent.clear();
+    a.respond(*a.rows(2)[0], true);
+    a.respond(*a.rows(2)[0], false);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuBoss_Response_jiemeng(allianceDialog`5,17,g7,1)",
+                                                 "KuaFuBoss_Response_jiemeng(allianceDialog`5,17,g7,2)"}));
+    sent.clear();
+    a.OnScriptMsg({"5+1"});
+    EXPECT_EQ(a.tab(), 1);
+    a.OnScriptMsg({"2+7+m8-18-g8-z8-3"});
+    ASSERT_TRUE(a.allyRow());
+    EXPECT_TRUE(a.allyRow()->visible());
+    a.OnScriptMsg({"2+7"});
+    EXPECT_FALSE(a.allyRow()->visible());
+    a.OnScriptMsg({"5+1"});
+    EXPECT_EQ(calls(), (std::vector<std::string>{"KuaFuBoss_getGuildtab(allianceDialog`2,2)"})) << "already on tab 1: no call";
+}
+
+// ---------------------------------------------------------------- game-master panel
+
+class GmPanel : public Periphery {
+protected:
+    GMDialog& gm() { return GMDialog::getme(); }
+    void type(int id, const std::string& text) { gm().getEdit(id)->setText(text); }
+    void press(int id) { gm().getButton(id)->onClick(); }
+};
+
+TEST_F(GmPanel, RateRuleItemLinesAndRefusedFields)
+{
+    struct Rate {
+        const char* field;
+        const char* sent;
+        const char* notice;
+    } rates[] = {{"", "@ms rate=0", "秒杀关闭"},   {"abc", "@ms rate=0", "秒杀关闭"}, {"-5", "@ms rate=0", "秒杀关闭"},
+                 {"250", "@ms rate=100", "秒杀开启"}, {"50", "@ms rate=50", "秒杀开启"}, {"12.7", "@ms rate=12", "秒杀开启"}};
+    for (const Rate& r : rates) {
+        sent.clear();
+        type(112, r.field);
+        press(113);
+        EXPECT_EQ(lines(), (std::vector<std::string>{r.sent})) << r.field;
+        EXPECT_TRUE(tipped(r.notice)) << r.field;
+        EXPECT_EQ(gm().getEdit(112)->text(), "") << r.field;
+    }
+    EXPECT_EQ(types(), (std::vector<int>{0})) << "lines go as chat type 0";
+
+    sent.clear();
+    type(44, "1001");
+    type(84, "神剑");
+    type(46, "2");
+    press(47);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@makeitem baseid=1001 count=2"})) << "the id wins over the name";
+    EXPECT_EQ(gm().getEdit(84)->text(), "");
+    type(84, "屠龙(极品)");
+    press(47);
+    EXPECT_EQ(lines().back(), "@makeitem name=屠龙(极品)") << "names may hold parentheses";
+
+    struct Bad {
+        int field;
+        const char* text;
+        int button;
+    } bad[] = {{84, "a\",b", 47}, {84, "a,b", 47}, {44, "1 count=999", 47}, {46, "2 x=1", 47}, {109, "9 lvl=99", 107},
+               {117, "1000 x", 118}, {65, "1)\" @wd", 68}, {72, "3,4", 75}, {60, "5 type=2", 61}};
+    for (const Bad& b : bad) {
+        sent.clear();
+        type(b.field, b.text);
+        press(b.button);
+        EXPECT_TRUE(lines().empty()) << b.text;
+        EXPECT_TRUE(tipped("输入内容无效!")) << b.text;
+        EXPECT_EQ(gm().getEdit(b.field)->text(), b.text) << "a refused line leaves its fields as typed";
+        type(b.field, "");
+    }
+}
+
+TEST_F(GmPanel, NoticesAndClearingFollowOnlyASentLineAndTheOtherActions)
+{
+    type(44, "1");
+    type(84, std::string(61, 'n'));
+    gm().getEdit(44)->setText("");
+    press(47);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(tipped("聊天超出最大字数!")) << "a refused line: its refusal, not the action's notice";
+    EXPECT_EQ(gm().getEdit(84)->text(), std::string(61, 'n')) << "and the fields stay";
+    EXPECT_TRUE(GMDialog::sendMsg(std::string(60, 'x'))) << "60 characters go";
+    EXPECT_FALSE(GMDialog::sendMsg(""));
+
+    sent.clear();
+    press(105);
+    press(105);
+    EXPECT_TRUE(tipped("无敌关闭"));
+    EXPECT_FALSE(GMDialog::invincible);
+    gm().getCheckbox(89)->setSelected(true);
+    gm().getCheckbox(89)->dispatchEventWith(VzEvent::Triggered, true);
+    EXPECT_EQ(gm().moneyKind(), 89);
+    EXPECT_FALSE(gm().getCheckbox(87)->selected());
+    type(60, "500");
+    press(61);
+    type(65, "7");
+    press(68);
+    type(117, "1001");
+    press(118);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@wd", "@wd", "@gold gold=500 type=3", "@dolua call=\"cesi_shuxingxitong(7)\"",
+                                                 "@move mapid=1001"}));
+    EXPECT_EQ(gm().getEdit(117)->text(), "");
+    press(131);
+    EXPECT_TRUE(StatsDisplay::on()) << "frame statistics on, nothing sent";
+    EXPECT_EQ(lines().size(), 5u);
+    sent.clear();
+    gm().freeLine()->setText("@anything goes");
+    ASSERT_TRUE(gm().freeLine());
+    gm().sendFreeLine();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@anything goes"}));
+    EXPECT_EQ(gm().freeLine()->text(), "");
+}
+
+} // namespace
+} // namespace kit
