@@ -12,6 +12,7 @@
 #include "ui/ClientDialogs.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/yunhub/Turntable.h"
+#include "ui/yunhub/YunCelebrationDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/yunhub/YunRewardHallDialog.h"
@@ -54,9 +55,14 @@ protected:
             hall.push_back(std::vector{N(k), N(20 - k), N(100 + k), T("福利" + std::to_string(k)), N(100 * k)});
         w.table("clientdb_rewardHall", {ICol("id"), ICol("serId"), ICol("awardId"), TCol("name"), ICol("panelId")},
                 std::move(hall));
+        // The celebration's kinds: 1 the charge, the rest generic on one page.
+        std::vector<BdfTestWriter::Row> cb;
+        for (int k = 1; k <= 7; ++k)
+            cb.push_back(std::vector{N(k), T("庆典" + std::to_string(k)), N(k == 1 ? 20 : 30), T("qd_fn" + std::to_string(k))});
+        w.table("clientdb_yunCelebration", {ICol("id"), TCol("name"), ICol("panelId"), TCol("lua")}, std::move(cb));
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-        for (const char* name : {"mergeSer", "festival", "rewardHall"}) {
+        for (const char* name : {"mergeSer", "festival", "rewardHall", "celebration"}) {
             const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (std::string(name) + ".Xml");
             std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
                                        std::filesystem::copy_options::overwrite_existing);
@@ -74,6 +80,8 @@ protected:
         if (YunMergeSerDialog::instance) YunMergeSerDialog::instance->Close();
         if (YunFestivalDialog::instance) YunFestivalDialog::instance->Close();
         if (YunRewardHallDialog::instance) YunRewardHallDialog::instance->Close();
+        if (YunCelebrationDialog::instance) YunCelebrationDialog::instance->Close();
+        YunCelebrationDialog::resetStores();
         YunRewardHallDialog::resetStores();
         YunMergeSerDialog::resetStores();
         YunFestivalDialog::resetStores();

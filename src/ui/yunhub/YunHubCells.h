@@ -122,6 +122,16 @@ public:
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunActTabCell>(); }
 };
 
+// The celebration hub's tab: caption button 17 (its own picture), red dot 18.
+class YunCelebrationCell : public YunHubTabCell {
+public:
+    YunCelebrationCell() = default;
+    explicit YunCelebrationCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setInfo(const BdfRow& row, Touch onTouch);
+    std::string getLua() const;
+    std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunCelebrationCell>(); }
+};
+
 // A claim row: formatted label, award items (scale 0.9, 93 apart), claim
 // button, claimed label or not-reached label.
 class YunActGiftCell : public YunHubRowCell {
@@ -258,6 +268,41 @@ public:
 private:
     std::string index_, info_;
     std::shared_ptr<itembox> src_, det_;
+};
+
+// One award row of the celebration's generic kinds: its name on a plate that
+// fits the name, award items (scale 0.8, 78 apart), and a claim or buy
+// button, a done panel or a not-yet label. The definition is
+// "key-type-openDay-name-item-item...", type "lq" claims and "gm" buys.
+class YunCbGeneralCell : public YunHubRowCell {
+public:
+    static constexpr int STATE_CAN = 0, STATE_GOT = 1, STATE_CANT = 2;
+    static constexpr float SMALL_WIDTH = 244, CHANGE_GAP = 30, ITEM_WIDTH = 66, GAP_HORIZONTAL = 12, ITEM_SCALE = 0.8f;
+    static constexpr size_t AWARD_BEGIN = 4;
+    using Definition = std::shared_ptr<const std::vector<std::string>>;
+
+    // Roles: namePanel, name, items, done, btn, cant.
+    YunCbGeneralCell(const std::shared_ptr<VzComponent>& tmpl, const yunhub::WidgetTable& tbl);
+    // The same definition at the same place again draws nothing anew.
+    void setInfo(int index, Definition data);
+    void setState(int state);
+    void setOnTouched(Handler callback) { handler_ = std::move(callback); }
+    std::string getKey() const { return field(0); }
+    std::string getType() const { return field(1); }
+    std::string getOpenDay() const { return field(2); }
+    int getState() const { return m_state; }
+    const Definition& data() const { return m_data; }
+    const std::vector<std::shared_ptr<itembox>>& items() const { return m_items; }
+    void dispose() override;
+
+private:
+    std::string field(size_t i) const { return m_data && i < m_data->size() ? (*m_data)[i] : std::string(); }
+    void setName();
+    void initItems();
+    Definition m_data;
+    int m_state = STATE_CANT;
+    bool m_stateShown = false;
+    std::vector<std::shared_ptr<itembox>> m_items;
 };
 
 } // namespace client
