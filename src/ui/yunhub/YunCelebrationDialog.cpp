@@ -48,12 +48,7 @@ YunCelebrationDialog::YunCelebrationDialog() : YunHubDialog(celebrationSpec()) {
 
 YunCelebrationDialog& YunCelebrationDialog::getme()
 {
-    if (!instance) {
-        instance = std::make_shared<YunCelebrationDialog>();
-        instance->bindInstance([] { instance.reset(); });
-        instance->setDialogName(kName);
-        bits::build("celebration", instance);
-    }
+    bits::makeSingle(instance, kName, "celebration");
     return *instance;
 }
 
@@ -169,19 +164,28 @@ std::shared_ptr<YunCbGeneralCell> YunCelebrationDialog::row(const std::string& k
     return nullptr;
 }
 
+bool YunCelebrationDialog::readGeneral(const award::Fields& f, size_t begin, General& out)
+{
+    if (begin >= f.size() || begin == 0) return false;
+    out.des = f[begin - 1];
+    out.rows.clear();
+    out.rows.reserve(f.size() - begin);
+    for (size_t i = begin; i < f.size(); ++i) {
+        std::vector<std::string> parts;
+        award::forEachPart(f[i], '-', [&parts](std::string_view p) {
+            if (parts.size() < MAX_PARTS) parts.emplace_back(p);
+        });
+        out.rows.push_back(std::make_shared<const std::vector<std::string>>(std::move(parts)));
+    }
+    return true;
+}
+
 void YunCelebrationDialog::onGeneral(const std::string& kind, const award::Fields& f)
 {
     const size_t begin = award::getAwardBegin(f);
-    const bool defs = begin < f.size();
+    General g;
+    const bool defs = readGeneral(f, begin, g);
     if (defs) {
-        General g;
-        g.des = f[begin - 1];
-        g.rows.reserve(f.size() - begin);
-        for (size_t i = begin; i < f.size(); ++i) {
-            std::vector<std::string> parts;
-            award::forEachPart(f[i], '-', [&parts](std::string_view p) { parts.emplace_back(p); });
-            g.rows.push_back(std::make_shared<const std::vector<std::string>>(std::move(parts)));
-        }
         m_generalData[kind] = std::move(g);
         m_rowsChanged = true;
     }

@@ -68,12 +68,7 @@ YunHundredSerDialog::YunHundredSerDialog() : YunHubDialog(hundredSpec()) {}
 
 YunHundredSerDialog& YunHundredSerDialog::getme()
 {
-    if (!instance) {
-        instance = std::make_shared<YunHundredSerDialog>();
-        instance->bindInstance([] { instance.reset(); });
-        instance->setDialogName(kName);
-        bits::build("hundredSer", instance);
-    }
+    bits::makeSingle(instance, kName, "hundredSer");
     return *instance;
 }
 
@@ -211,6 +206,10 @@ void YunHundredSerDialog::initChargeGift()
             bar->setValue(0);
         }
         if (auto p = getComponent(CHARGE_STILL)) p->setTouchable(false);
+        // A tier's page shows while its tab is selected.
+        for (const auto& row : CHARGE_TBL)
+            if (auto p = getComponent(row.panel)) p->setVisible(false);
+        curTierTab_ = 0;
     }
     call("BaiFu_meirichongzhi", "1,0");
 }

@@ -118,12 +118,7 @@ YunWonderfulDailog::YunWonderfulDailog() : YunHubDialog(wonderfulSpec()) {}
 
 YunWonderfulDailog& YunWonderfulDailog::getme()
 {
-    if (!instance) {
-        instance = std::make_shared<YunWonderfulDailog>();
-        instance->bindInstance([] { instance.reset(); });
-        instance->setDialogName(kName);
-        bits::build("wonderful", instance);
-    }
+    bits::makeSingle(instance, kName, "wonderful");
     return *instance;
 }
 
