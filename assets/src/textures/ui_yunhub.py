@@ -167,7 +167,12 @@ def stamp(out, name, w, h, fill):
 
 
 def server_hubs(out):
-    """The celebration, wonderful-event and hundred-server hubs' pictures."""
+    """The celebration, wonderful-event and hundred-server hubs' pictures,
+    and the hubs' bar fill (three pieces)."""
+    fill = drawing.rounded_panel(60, 16, 8, (230, 170, 60, 255))
+    drawing.gradient(fill, 4, 1, 52, 5, (255, 255, 255, 110), (255, 255, 255, 0))
+    for index, piece in drawing.three_slice(fill, 8, 8).items():
+        save(piece, out, "yun_barfill_%d" % index)
     button(out, "celebration_cellbtn", 230, 70, (150, 60, 100, 255))
     button(out, "celebration_btn3", 130, 50, (190, 70, 50, 255))
     stamp(out, "celebration_got", 130, 60, (60, 140, 70, 230))

@@ -242,15 +242,24 @@ void YunCelebrationDialog::setGCellsState(const std::string& kind, const award::
 {
     auto keys = m_generalHashCells.find(kind);
     if (keys == m_generalHashCells.end() || keys->second.empty()) return; // no rows: ignored
+    const auto& cells = rows(kind);
     for (size_t j = from; j < to && j < f.size(); ++j) {
         const std::string_view field = f[j];
         const size_t eq = field.find('=');
         if (eq == std::string_view::npos) continue;
-        auto it = keys->second.find(field.substr(0, eq));
-        if (it == keys->second.end()) continue;
+        const std::string_view key = field.substr(0, eq);
+        // The server sends the states in row order: the row at the same
+        // place is looked at before the key map.
+        YunCbGeneralCell* cell = nullptr;
+        if (j - from < cells.size() && cells[j - from]->keyView() == key) {
+            cell = cells[j - from].get();
+        } else if (auto it = keys->second.find(key); it != keys->second.end()) {
+            cell = it->second;
+        }
+        if (!cell) continue;
         std::string_view state = field.substr(eq + 1);
         state = state.substr(0, state.find('='));
-        it->second->setState(award::intOr(state, -1));
+        cell->setState(award::intOr(state, -1));
     }
 }
 

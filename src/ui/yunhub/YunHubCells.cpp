@@ -606,6 +606,15 @@ void YunResExchangeCell::dispose()
     YunHubCell::dispose();
 }
 
+std::string rowLabelFormat(const BdfRow& row)
+{
+    const std::string n = row ? row.getText("format") : std::string();
+    const auto idx = award::int32(n);
+    if (n.empty() || !idx) return "%s";
+    const std::string f = bits::text("active", *idx);
+    return f.empty() ? "%s" : f;
+}
+
 // ---------------------------------------------------------------- celebration row
 
 YunCbGeneralCell::YunCbGeneralCell(const std::shared_ptr<VzComponent>& tmpl, const WidgetTable& tbl)

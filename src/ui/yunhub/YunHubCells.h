@@ -9,10 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "component/VzPanel.h"
+#include "component/VzTouchSheet.h"
 #include "engine/BdfRow.h"
 #include "engine/StageListenerKey.h"
 #include "ui/yunhub/AwardDefs.h"
@@ -288,6 +291,7 @@ public:
     void setState(int state);
     void setOnTouched(Handler callback) { handler_ = std::move(callback); }
     std::string getKey() const { return field(0); }
+    std::string_view keyView() const { return m_data && !m_data->empty() ? std::string_view((*m_data)[0]) : std::string_view(); }
     std::string getType() const { return field(1); }
     std::string getOpenDay() const { return field(2); }
     int getState() const { return m_state; }
@@ -304,5 +308,50 @@ private:
     bool m_stateShown = false;
     std::vector<std::shared_ptr<itembox>> m_items;
 };
+
+// A pool of claim or rank rows shared by a group of kinds: a kind's reply
+// lays out one row per cached definition (less the two trailing texts when
+// the kind's row has a description); the pool grows to the largest list,
+// rows are taken off the sheet, refilled and put back, and the sheet goes
+// back to its start when another kind is shown.
+template <class Cell> struct YunRowPool {
+    std::vector<std::shared_ptr<Cell>> rows;
+    std::string lastKind;
+
+    template <class Fill>
+    void show(VzTouchSheet* sheet, const std::shared_ptr<VzComponent>& tmpl, const yunhub::WidgetTable& tbl,
+              std::span<const std::string> defs, const BdfRow& row, const std::string& kind, float pitch, Fill&& fill)
+    {
+        if (!row || defs.empty() || !sheet) return;
+        for (auto& r : rows)
+            if (r->parent()) r->removeFromParent(false);
+        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
+        while (rows.size() < n) {
+            auto c = std::make_shared<Cell>(tmpl);
+            c->setComTbl(tbl);
+            c->setVisible(true);
+            rows.push_back(c);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (defs[i].empty()) continue;
+            rows[i]->setPosition(0, float(i) * pitch);
+            fill(*rows[i], defs[i], int(i) + 1);
+            sheet->addChild(rows[i]);
+        }
+        if (lastKind != kind) {
+            lastKind = kind;
+            sheet->getContents()->setPosition(0, 0);
+        }
+    }
+    void clear()
+    {
+        for (auto& r : rows) r->removeFromParent(true);
+        rows.clear();
+    }
+};
+
+// The label format of a kind's reward rows: global string "active" at the
+// row's "format" index, or "%s".
+std::string rowLabelFormat(const BdfRow& row);
 
 } // namespace client

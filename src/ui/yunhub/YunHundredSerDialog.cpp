@@ -25,7 +25,6 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "YunHundredSerDialog";
-constexpr int kShopSlot = 3;
 
 const yunhub::WidgetTable SHOP_TBL{{{"name", 111}, {"item", 112}, {"money", 114}, {"buyBtn", 115}}, "hundredSer_btn1",
                                    "hundredSer_btnGray1"};
@@ -49,12 +48,6 @@ HubSpec hundredSpec()
     return s;
 }
 
-int64_t nowMs()
-{
-    auto* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 // The hub's own claim buttons: bright or grey, with a caption.
 void claimLook(VzButton& b, bool bright, int caption)
 {
@@ -64,7 +57,12 @@ void claimLook(VzButton& b, bool bright, int caption)
 
 } // namespace
 
-YunHundredSerDialog::YunHundredSerDialog() : YunHubDialog(hundredSpec()) {}
+YunHundredSerDialog::YunHundredSerDialog()
+    : YunHubDialog(hundredSpec()), shop_(*this, {SHOP_SHEET, SHOP_TEMPLATE, SHOP_TIME, SHOP_AFTER, SHOP_DES}, SHOP_TBL)
+{
+}
+
+bool YunHundredSerDialog::shopCountdownRunning() const { return shop_.countdownRunning(); }
 
 YunHundredSerDialog& YunHundredSerDialog::getme()
 {
@@ -147,7 +145,11 @@ void YunHundredSerDialog::onKindMsg(int sub, const award::Fields& f)
     switch (sub) {
     case 1: showChargeGift(f); break;
     case 3: onRank(f); break;
-    case 6: onShop(f); break;
+    case 6:
+        shop_.onReply(f, s_shopData,
+                      [this](YunMysteryShopCell& c) { call("BaiFu_huodong_shengmishangdian", "6," + std::to_string(c.getKey())); },
+                      false);
+        break;
     case 8: onSiege(f); break;
     case 9: showRevelry(f); break;
     default: break;
@@ -437,92 +439,8 @@ void YunHundredSerDialog::onSiege(const award::Fields& f)
 
 void YunHundredSerDialog::initShop()
 {
-    if (wireOnce(SHOP_REFRESH, [this] { call("BaiFu_shenmishangdian_shuaxin", "6,0"); })) {
-        if (auto s = getTouchSheet(SHOP_SHEET)) s->setCross(false);
-        if (auto l = getLabel(SHOP_TIME)) {
-            l->setHVAlign("left");
-            l->setAutoSize(platform::TextAutoSize::Horizontal);
-        }
-        for (int id : {SHOP_TIME, SHOP_AFTER, SHOP_DES})
-            if (auto l = getLabel(id)) yunhub::outline(*l);
-    }
+    if (wireOnce(SHOP_REFRESH, [this] { call("BaiFu_shenmishangdian_shuaxin", "6,0"); })) shop_.setUp();
     call("BaiFu_huodong_shengmishangdian", "6,0");
-}
-
-void YunHundredSerDialog::onShop(const award::Fields& f)
-{
-    const size_t b = award::getAwardBegin(f);
-    if (b < f.size()) {
-        const award::Fields defs(f.begin() + std::ptrdiff_t(b), f.end());
-        std::vector<ShopGoods> goods;
-        std::string des;
-        if (readShopGoods(defs, goods, des)) {
-            s_shopData = std::move(goods);
-            s_shopDes = des;
-            buildShopRows();
-        } else {
-            platform::logWarn(kName, "shop definitions not of goods, prices and a description: kept the last");
-        }
-    }
-    if (shopRows_.empty()) buildShopRows();
-    for (size_t j = 3; j < b && j - 3 < shopRows_.size(); ++j)
-        shopRows_[j - 3]->setState(award::KeyedState::parse(f[j]).state.value_or(-1));
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-    shopLeft_ = shopBegin_ = 0;
-    const auto left = f.size() > 2 ? award::real(f[2]) : std::nullopt;
-    if (!left) return;
-    shopLeft_ = std::floor(*left);
-    shopBegin_ = double(nowMs());
-    if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
-}
-
-void YunHundredSerDialog::buildShopRows()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    auto sheet = getTouchSheet(SHOP_SHEET);
-    auto tmpl = getComponent(SHOP_TEMPLATE);
-    if (sheet) sheet->Clear(true);
-    for (size_t i = 0; i < s_shopData.size(); ++i) {
-        auto c = std::make_shared<YunMysteryShopCell>(tmpl);
-        c->setComTbl(SHOP_TBL);
-        c->setInfo(s_shopData[i], [this](YunHubCell& h) {
-            call("BaiFu_huodong_shengmishangdian", "6," + std::to_string(static_cast<YunMysteryShopCell&>(h).getKey()));
-        });
-        c->setPosition(float(i % 2) * SHOP_CELL_WIDTH, float(i / 2) * SHOP_CELL_HEIGHT);
-        c->setVisible(true);
-        if (sheet) sheet->addChild(c);
-        shopRows_.push_back(c);
-    }
-    if (auto l = getLabel(SHOP_DES); l && !s_shopData.empty()) l->setHtmlText(s_shopDes);
-}
-
-void YunHundredSerDialog::shopTick()
-{
-    const double left = shopLeft_ - std::floor((double(nowMs()) - shopBegin_) / 1000);
-    if (left > 0) {
-        auto l = getLabel(SHOP_TIME);
-        if (l) l->setText(formatTime(int64_t(left)));
-        if (auto after = getLabel(SHOP_AFTER); after && l) after->setPosition(l->x() + l->width() + 6, after->y());
-        return;
-    }
-    // Nothing is sent at 0; the label keeps its last text.
-    shopLeft_ = shopBegin_ = 0;
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-bool YunHundredSerDialog::shopCountdownRunning() const
-{
-    auto* e = StageEngine::current();
-    return e && e->hasStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-void YunHundredSerDialog::clearShop()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    shopLeft_ = shopBegin_ = 0;
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
 }
 
 // ---------------------------------------------------------------- clearing
@@ -536,7 +454,7 @@ void YunHundredSerDialog::removeUnusedActByKey(int kind)
         rankSlot_.reset();
         if (auto l = getLabel(RANK_TEXT)) l->setText("");
         break;
-    case 6: clearShop(); break;
+    case 6: shop_.clear(); break;
     case 8:
         if (auto p = getPanel(SIEGE_AWARDS)) yunhub::emptyPanel(*p);
         if (auto l = getLabel(SIEGE_DES)) l->setText("");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/yunhub/YunHubDialog.h"
+#include "ui/yunhub/YunShopPage.h"
 
 namespace client {
 
@@ -23,12 +24,10 @@ public:
 
     // The class-level stores (they outlive the hub).
     static inline award::DefinitionCache s_actDatas;
-    static inline std::vector<ShopGoods> s_shopData;
-    static inline std::string s_shopDes;
+    static inline YunShopPage::Store s_shopData;
     static void resetStores() {
         s_actDatas.clear();
         s_shopData.clear();
-        s_shopDes.clear();
     }
 
     YunHundredSerDialog();
@@ -46,7 +45,6 @@ public:
     static constexpr float CHARGE_ITEM_GAP = 22, SIEGE_ITEM_GAP = 16, SLOT_WIDTH = 83;
     static constexpr float REVELRY_X[5] = {38, 168, 292, 422, 552};
     static constexpr float REVELRY_CELL_WIDTH = 83, REVELRY_Y = -94;
-    static constexpr float SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 182;
     // Layout ids of the pages.
     static constexpr int ENTER_BTN = 170, TREASURE_BTN = 171;
     static constexpr int RANK_BTN = 187, RANK_AWARD = 188, RANK_STILL = 189, RANK_TEXT = 183;
@@ -68,7 +66,7 @@ public:
     static double revelryProgress(double score, const std::vector<int>& scores, int barX, float width);
 
     // ---- state, for tests
-    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shopRows_; }
+    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return revelryCells_; }
     const std::shared_ptr<itembox>& rankSlot() const { return rankSlot_; }
     bool shopCountdownRunning() const;
@@ -103,10 +101,6 @@ private:
     void onSiege(const award::Fields& f);
     // Shop.
     void initShop();
-    void onShop(const award::Fields& f);
-    void buildShopRows();
-    void clearShop();
-    void shopTick();
     // Award slots in a panel, centred in its parent.
     static void fillCentred(VzPanel& panel, std::string_view items, float gap);
 
@@ -117,8 +111,7 @@ private:
     std::vector<std::shared_ptr<YunRevelryCell>> revelryCells_;
     bool revelryFilled_ = false;
     std::shared_ptr<itembox> rankSlot_;
-    std::vector<std::shared_ptr<YunMysteryShopCell>> shopRows_;
-    double shopLeft_ = 0, shopBegin_ = 0;
+    YunShopPage shop_;
 };
 
 } // namespace client

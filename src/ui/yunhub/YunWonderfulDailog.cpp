@@ -28,7 +28,6 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "YunWonderfulDailog";
-constexpr int kShopSlot = 3;
 
 using yunhub::WidgetTable;
 const WidgetTable GIFT_TBL{{{"label", 78}, {"panel", 79}, {"getBtn", 80}, {"gotLabel", 81}, {"cantLabel", 82}}, "", ""};
@@ -58,32 +57,11 @@ HubSpec wonderfulSpec()
     return s;
 }
 
-int64_t nowMs()
-{
-    auto* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 std::string fill(std::string pattern, const std::string& kind, const std::string& row)
 {
     for (auto [mark, value] : {std::pair<const char*, const std::string*>{"%k", &kind}, {"%r", &row}})
         if (const size_t at = pattern.find(mark); at != std::string::npos) pattern.replace(at, 2, *value);
     return pattern;
-}
-
-// The label format of a kind's reward rows: "active" n, or the bare value.
-std::string labelFormat(const BdfRow& row)
-{
-    const std::string n = row ? row.getText("format") : std::string();
-    const auto idx = award::int32(n);
-    if (n.empty() || !idx) return "%s";
-    const std::string f = bits::text("active", *idx);
-    return f.empty() ? "%s" : f;
-}
-
-void detach(const std::shared_ptr<VzComponent>& c)
-{
-    if (c && c->parent()) c->removeFromParent(false);
 }
 
 std::string rowOf(YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); }
@@ -114,7 +92,12 @@ const std::map<int, YunWonderfulDailog::Kind>& YunWonderfulDailog::kinds()
     return t;
 }
 
-YunWonderfulDailog::YunWonderfulDailog() : YunHubDialog(wonderfulSpec()) {}
+YunWonderfulDailog::YunWonderfulDailog()
+    : YunHubDialog(wonderfulSpec()), shop_(*this, {SHOP_SHEET, SHOP_TEMPLATE, SHOP_TIME, SHOP_AFTER, SHOP_DES}, shop_tbl)
+{
+}
+
+bool YunWonderfulDailog::shopCountdownRunning() const { return shop_.countdownRunning(); }
 
 YunWonderfulDailog& YunWonderfulDailog::getme()
 {
@@ -196,7 +179,14 @@ void YunWonderfulDailog::onKindMsg(int sub, const award::Fields& f)
     case 7: onTradeRows(7, f); break;
     case 9: onGiftBag(f); break;
     case 11: onTradeRows(11, f); break;
-    case 15: onShop(f); break;
+    case 15:
+        shop_.onReply(f, s_shopData,
+                      [this](YunMysteryShopCell& c) {
+                          call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(c.getKey()));
+                          callRedDots();
+                      },
+                      true);
+        break;
     case 17: onWheelPage(f); break;
     case 18: onBet(f); break;
     default: onGiftRows(f); break;
@@ -209,65 +199,26 @@ void YunWonderfulDailog::onGiftRows(const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
     const std::string kind = currentKind();
-    const auto defs = s_actDatas.get(kind);
     const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
-    auto sheet = getTouchSheet(GIFT_SHEET);
-    if (row && !defs.empty() && sheet) {
-        for (auto& r : giftRows_) detach(r);
-        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
-        while (giftRows_.size() < n) {
-            auto c = std::make_shared<YunActGiftCell>(getComponent(GIFT_TEMPLATE));
-            c->setComTbl(GIFT_TBL);
-            c->setVisible(true);
-            giftRows_.push_back(c);
-        }
-        const std::string action = kinds().count(currentKindNumber()) ? kinds().at(currentKindNumber()).action : "";
-        YunHubCell::Handler handler;
-        if (!action.empty()) handler = [this, action](YunHubCell& c) { send(action, rowOf(c)); };
-        const std::string format = labelFormat(row);
-        for (size_t i = 0; i < n; ++i) {
-            if (defs[i].empty()) continue;
-            giftRows_[i]->setPosition(0, float(i) * GIFT_PITCH);
-            giftRows_[i]->setInfo(defs[i], int(i) + 1, handler, format);
-            sheet->addChild(giftRows_[i]);
-        }
-        if (lastGiftKind_ != kind) {
-            lastGiftKind_ = kind;
-            sheet->getContents()->setPosition(0, 0);
-        }
-    }
-    for (size_t j = 2; j < b && j - 2 < giftRows_.size(); ++j) giftRows_[j - 2]->setState(award::intOr(f[j], -1));
+    const auto it = kinds().find(currentKindNumber());
+    const std::string action = it == kinds().end() ? std::string() : it->second.action;
+    YunHubCell::Handler handler;
+    if (!action.empty()) handler = [this, action](YunHubCell& c) { send(action, rowOf(c)); };
+    const std::string format = rowLabelFormat(row);
+    gifts_.show(getTouchSheet(GIFT_SHEET).get(), getComponent(GIFT_TEMPLATE), GIFT_TBL, s_actDatas.get(kind), row, kind,
+                GIFT_PITCH, [&](YunActGiftCell& c, const std::string& def, int index) { c.setInfo(def, index, handler, format); });
+    for (size_t j = 2; j < b && j - 2 < gifts_.rows.size(); ++j) gifts_.rows[j - 2]->setState(award::intOr(f[j], -1));
 }
 
 void YunWonderfulDailog::onRankRows(const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
     const std::string kind = currentKind();
-    const auto defs = s_actDatas.get(kind);
     const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
-    auto sheet = getTouchSheet(RANK_SHEET);
-    if (row && !defs.empty() && sheet) {
-        for (auto& r : rankRows_) detach(r);
-        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
-        while (rankRows_.size() < n) {
-            auto c = std::make_shared<YunActRankCell>(getComponent(RANK_TEMPLATE));
-            c->setComTbl(RANK_TBL);
-            c->setVisible(true);
-            rankRows_.push_back(c);
-        }
-        auto handler = [this](YunHubCell& c) { send(kinds().at(4).action, rowOf(c)); };
-        for (size_t i = 0; i < n; ++i) {
-            if (defs[i].empty()) continue;
-            rankRows_[i]->setPosition(0, float(i) * RANK_PITCH);
-            rankRows_[i]->setInfo(defs[i], handler);
-            sheet->addChild(rankRows_[i]);
-        }
-        if (lastRankKind_ != kind) {
-            lastRankKind_ = kind;
-            sheet->getContents()->setPosition(0, 0);
-        }
-    }
-    for (size_t j = 3; j < b && j - 3 < rankRows_.size(); ++j) rankRows_[j - 3]->setState(f[j]);
+    auto handler = [this](YunHubCell& c) { send(kinds().at(4).action, rowOf(c)); };
+    ranks_.show(getTouchSheet(RANK_SHEET).get(), getComponent(RANK_TEMPLATE), RANK_TBL, s_actDatas.get(kind), row, kind,
+                RANK_PITCH, [&](YunActRankCell& c, const std::string& def, int) { c.setInfo(def, handler); });
+    for (size_t j = 3; j < b && j - 3 < ranks_.rows.size(); ++j) ranks_.rows[j - 3]->setState(f[j]);
 }
 
 void YunWonderfulDailog::onGiftBag(const award::Fields& f)
@@ -352,97 +303,11 @@ void YunWonderfulDailog::onTradeRows(int kind, const award::Fields& f)
 
 void YunWonderfulDailog::openShop()
 {
+    if (!wired_[SHOP_REFRESH]) shop_.setUp();
     wireOnce(SHOP_REFRESH, [this] {
         call("Wonderful_shenmishangdian_shuaxin", "15,0");
         callRedDots();
     });
-    if (auto s = getTouchSheet(SHOP_SHEET)) s->setCross(false);
-    if (auto l = getLabel(SHOP_TIME)) {
-        l->setHVAlign("left");
-        l->setAutoSize(platform::TextAutoSize::Horizontal);
-    }
-    for (int id : {SHOP_TIME, SHOP_AFTER, SHOP_DES})
-        if (auto l = getLabel(id)) yunhub::outline(*l);
-}
-
-void YunWonderfulDailog::onShop(const award::Fields& f)
-{
-    const size_t b = award::getAwardBegin(f);
-    if (b < f.size()) {
-        const award::Fields defs(f.begin() + std::ptrdiff_t(b), f.end());
-        std::vector<ShopGoods> goods;
-        std::string des;
-        // n goods, n prices and the description; any other shape keeps the
-        // last shop rather than show goods without prices.
-        if (readShopGoods(defs, goods, des)) {
-            s_shopData = std::move(goods);
-            s_shopDes = des;
-            buildShopRows();
-        } else {
-            platform::logWarn(kName, "shop definitions not of goods, prices and a description: kept the last");
-        }
-    }
-    if (shopRows_.empty()) buildShopRows();
-    for (size_t j = 3; j < b && j - 3 < shopRows_.size(); ++j)
-        shopRows_[j - 3]->setState(award::KeyedState::parse(f[j]).state.value_or(-1));
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-    const auto left = f.size() > 2 ? award::real(f[2]) : std::nullopt;
-    if (!left) return;
-    shopLeft_ = std::floor(*left);
-    shopBegin_ = double(nowMs());
-    shopTick();
-    if (auto* e = StageEngine::current())
-        if (shopLeft_ > 0) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
-}
-
-void YunWonderfulDailog::buildShopRows()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    auto sheet = getTouchSheet(SHOP_SHEET);
-    auto tmpl = getComponent(SHOP_TEMPLATE);
-    if (sheet) sheet->Clear(true);
-    for (size_t i = 0; i < s_shopData.size(); ++i) {
-        auto c = std::make_shared<YunMysteryShopCell>(tmpl);
-        c->setComTbl(shop_tbl);
-        c->setInfo(s_shopData[i], [this](YunHubCell& h) {
-            call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(static_cast<YunMysteryShopCell&>(h).getKey()));
-            callRedDots();
-        });
-        c->setPosition(float(i % 2) * SHOP_CELL_WIDTH, float(i / 2) * SHOP_CELL_HEIGHT);
-        c->setVisible(true);
-        if (sheet) sheet->addChild(c);
-        shopRows_.push_back(c);
-    }
-    if (auto l = getLabel(SHOP_DES); l && !s_shopData.empty()) l->setHtmlText(s_shopDes);
-}
-
-void YunWonderfulDailog::shopTick()
-{
-    const double left = shopLeft_ - std::floor((double(nowMs()) - shopBegin_) / 1000);
-    if (left > 0) {
-        auto l = getLabel(SHOP_TIME);
-        if (l) l->setText(formatTime(int64_t(left)));
-        if (auto after = getLabel(SHOP_AFTER); after && l) after->setPosition(l->x() + l->width() + 6, after->y());
-        return;
-    }
-    // No call at 0: the shop refreshes when the player asks.
-    shopLeft_ = shopBegin_ = 0;
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-bool YunWonderfulDailog::shopCountdownRunning() const
-{
-    auto* e = StageEngine::current();
-    return e && e->hasStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-void YunWonderfulDailog::clearShop()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    shopLeft_ = shopBegin_ = 0;
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
 }
 
 // ---------------------------------------------------------------- turntable
@@ -609,7 +474,7 @@ void YunWonderfulDailog::removeUnusedActByKey(int kind)
         if (tradeKind_ == kind) clearTradeRows();
         break;
     case 9: clearBag(); break;
-    case 15: clearShop(); break;
+    case 15: shop_.clear(); break;
     case 17: clearWheel(); break;
     default: break;
     }
@@ -617,13 +482,11 @@ void YunWonderfulDailog::removeUnusedActByKey(int kind)
 
 void YunWonderfulDailog::clearAllKinds()
 {
-    for (auto& r : giftRows_) r->removeFromParent(true);
-    for (auto& r : rankRows_) r->removeFromParent(true);
-    giftRows_.clear();
-    rankRows_.clear();
+    gifts_.clear();
+    ranks_.clear();
     clearBag();
     clearTradeRows();
-    clearShop();
+    shop_.clear();
     clearWheel();
     wheel_.reset();
 }

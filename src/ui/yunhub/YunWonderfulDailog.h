@@ -11,6 +11,7 @@
 
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunHubDialog.h"
+#include "ui/yunhub/YunShopPage.h"
 
 namespace client {
 
@@ -34,12 +35,10 @@ public:
 
     // The class-level stores (they outlive the hub).
     static inline award::DefinitionCache s_actDatas;
-    static inline std::vector<ShopGoods> s_shopData;
-    static inline std::string s_shopDes;
+    static inline YunShopPage::Store s_shopData;
     static void resetStores() {
         s_actDatas.clear();
         s_shopData.clear();
-        s_shopDes.clear();
     }
 
     YunWonderfulDailog();
@@ -52,7 +51,6 @@ public:
     static constexpr int RUSH_SHEET = 85, RUSH_TEMPLATE = 86, EXCHANGE_SHEET = 75, EXCHANGE_TEMPLATE = 70;
     static constexpr int SHOP_SHEET = 108, SHOP_TEMPLATE = 112, SHOP_REFRESH = 116, SHOP_TIME = 117, SHOP_AFTER = 107,
                          SHOP_DES = 119;
-    static constexpr float SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 182;
     static constexpr int GOLD_BTN = 150, TREASURE_BTN = 151;
     static constexpr int WHEEL_POINTER = 131, WHEEL_BET_BTN = 132, WHEEL_COUNT = 130, WHEEL_TEXT = 129,
                          WHEEL_TOPUP_GROUP = 125, WHEEL_TOPUP_BTN = 126, WHEEL_TOPUP_TEXT = 127, WHEEL_BET_GROUP = 128,
@@ -64,10 +62,10 @@ public:
     static constexpr int BET_COOLDOWN_MS = 5000;
 
     // ---- state, for tests
-    const std::vector<std::shared_ptr<YunActGiftCell>>& giftRows() const { return giftRows_; }
-    const std::vector<std::shared_ptr<YunActRankCell>>& rankRows() const { return rankRows_; }
+    const std::vector<std::shared_ptr<YunActGiftCell>>& giftRows() const { return gifts_.rows; }
+    const std::vector<std::shared_ptr<YunActRankCell>>& rankRows() const { return ranks_.rows; }
     const std::vector<std::shared_ptr<YunHubCell>>& tradeRows() const { return tradeRows_; }
-    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shopRows_; }
+    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     const std::vector<std::shared_ptr<itembox>>& bagItems() const { return bagItems_; }
     const std::vector<std::shared_ptr<itembox>>& sectorSlots() const { return sectorSlots_; }
     Turntable* turntable() const { return wheel_.get(); }
@@ -98,10 +96,6 @@ private:
     void onTradeRows(int kind, const award::Fields& f);
     void clearTradeRows();
     void openShop();
-    void onShop(const award::Fields& f);
-    void buildShopRows();
-    void clearShop();
-    void shopTick();
     // Turntable.
     void openWheel();
     void onWheelPage(const award::Fields& f);
@@ -113,15 +107,13 @@ private:
     void clearWheel();
 
     std::map<int, bool> wired_;
-    std::vector<std::shared_ptr<YunActGiftCell>> giftRows_;
-    std::vector<std::shared_ptr<YunActRankCell>> rankRows_;
-    std::string lastGiftKind_, lastRankKind_;
+    YunRowPool<YunActGiftCell> gifts_;
+    YunRowPool<YunActRankCell> ranks_;
     std::vector<std::shared_ptr<itembox>> bagItems_;
     bool bagFilled_ = false;
     std::vector<std::shared_ptr<YunHubCell>> tradeRows_;
     int tradeKind_ = 0;
-    std::vector<std::shared_ptr<YunMysteryShopCell>> shopRows_;
-    double shopLeft_ = 0, shopBegin_ = 0;
+    YunShopPage shop_;
     std::unique_ptr<Turntable> wheel_;
     bool wheelSetUp_ = false;
     std::vector<std::shared_ptr<itembox>> sectorSlots_;
