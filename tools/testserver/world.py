@@ -36,7 +36,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (eventhubs.py); the welfare hall's calls
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
-  (activities.py);
+  (activities.py); offline idling's view, start, reports, stop and claim
+  (offline.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); the guild warehouse (group 43) and the guild
@@ -83,6 +84,7 @@ import packets
 import payment
 import quests
 import ranking
+import offline
 import repeatables
 import social
 import trade
@@ -196,6 +198,7 @@ class World:
         self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
+        self.offline = offline.Offline(self.cfg.get("offline"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -281,7 +284,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -484,7 +487,7 @@ class World:
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
-                                                  or self.activities.answer(call) or [])
+                                                  or self.activities.answer(call) or self.offline.answer(call) or [])
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):
