@@ -437,7 +437,8 @@ class World:
         fields = fields or {}
         if number == 521:
             self.conn = conn
-            self.player = list(self.cfg["start"])
+            self.player = list(getattr(self, "arrival", None) or self.cfg["start"])
+            self.arrival = None
             self.populate()
             if self.task is None or self.task.done():
                 self.task = asyncio.ensure_future(self._wander())
