@@ -50,10 +50,13 @@
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
 #include "ui/zqh/KfyzTeamTip.h"
+#include "ui/yunhub/YunCelebrationDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunHundredSerDialog.h"
 #include "ui/yunhub/YunMerchantDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/yunhub/YunRewardHallDialog.h"
+#include "ui/yunhub/YunWonderfulDailog.h"
 #include "ui/zqh/kf_zqhdialog.h"
 #include "ui/zqh/KfyzApplyListDialog.h"
 #include "ui/zqh/KfyzFight.h"
@@ -109,6 +112,9 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"warehouseDialog", single<warehouseDialog>},
         {"welcomedialog", single<welcomedialog>},
         {"YunFestivalDialog", single<YunFestivalDialog>},
+        {"YunCelebrationDialog", single<YunCelebrationDialog>},
+        {"YunWonderfulDailog", single<YunWonderfulDailog>},
+        {"YunHundredSerDialog", single<YunHundredSerDialog>},
         {"YunMergeSerDialog", single<YunMergeSerDialog>},
         {"YunMerchantDialog", single<YunMerchantDialog>},
         {"YunRewardHallDialog", single<YunRewardHallDialog>},
@@ -167,6 +173,9 @@ void registerClientDialogs()
     YunMergeSerDialog::registerCalls();
     YunFestivalDialog::registerCalls();
     YunRewardHallDialog::registerCalls();
+    YunCelebrationDialog::registerCalls();
+    YunWonderfulDailog::registerCalls();
+    YunHundredSerDialog::registerCalls();
     // The HUD hands the friend request to its tip and asks for the blacklist by name.
     friendsBeAddDialog::registerMaker();
     newfriendsDialog::registerMaker();

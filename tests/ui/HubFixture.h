@@ -12,9 +12,12 @@
 #include "ui/ClientDialogs.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/yunhub/Turntable.h"
+#include "ui/yunhub/YunCelebrationDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunHundredSerDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
 #include "ui/yunhub/YunRewardHallDialog.h"
+#include "ui/yunhub/YunWonderfulDailog.h"
 
 namespace kit {
 
@@ -28,7 +31,8 @@ protected:
         BdfTestWriter w;
         w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("icon"), TCol("namecolor")},
                 {std::vector{N(1001), T("金币"), N(0), N(1), T("1")}, std::vector{N(1002), T("宝石"), N(0), N(2), T("2")},
-                 std::vector{N(1003), T("神羽"), N(0), N(3), T("3")}, std::vector{N(2001), T("屠龙刀"), N(2), N(4), T("3")}});
+                 std::vector{N(1003), T("神羽"), N(0), N(3), T("3")}, std::vector{N(2001), T("屠龙刀"), N(2), N(4), T("3")},
+                 std::vector{N(100), T("金条"), N(0), N(5), T("1")}, std::vector{N(101), T("银条"), N(0), N(6), T("2")}});
         std::vector<BdfTestWriter::Row> merge;
         for (int k = 1; k <= 9; ++k)
             merge.push_back(std::vector{N(k), T("合服" + std::to_string(k)), N(100 + k), T(k == 4 ? "mergeSer_shop" : "")});
@@ -54,9 +58,32 @@ protected:
             hall.push_back(std::vector{N(k), N(20 - k), N(100 + k), T("福利" + std::to_string(k)), N(100 * k)});
         w.table("clientdb_rewardHall", {ICol("id"), ICol("serId"), ICol("awardId"), TCol("name"), ICol("panelId")},
                 std::move(hall));
+        // The celebration's kinds: 1 the charge, the rest generic on one page.
+        std::vector<BdfTestWriter::Row> cb;
+        for (int k = 1; k <= 7; ++k)
+            cb.push_back(std::vector{N(k), T("庆典" + std::to_string(k)), N(k == 1 ? 20 : 30), T("qd_fn" + std::to_string(k))});
+        w.table("clientdb_yunCelebration", {ICol("id"), TCol("name"), ICol("panelId"), TCol("lua")}, std::move(cb));
+        // The wonderful hub's kinds on the pages of the sample layout.
+        std::vector<BdfTestWriter::Row> wd;
+        auto wpage = [](int k) {
+            for (int r : {1, 2, 3, 5, 12, 18, 19, 20, 21})
+                if (k == r) return 401;
+            for (int r : {4, 6, 8, 10, 22})
+                if (k == r) return 402;
+            return 400 + k;
+        };
+        for (int k = 1; k <= 22; ++k)
+            wd.push_back(std::vector{N(k), T("精彩" + std::to_string(k)), N(wpage(k)), T(""),
+                                     T(k == 5 || k == 7 || k == 11 ? "1" : ""), T("")});
+        w.table("clientdb_yunWonderful_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op"), TCol("hasDes"), TCol("format")},
+                std::move(wd));
+        std::vector<BdfTestWriter::Row> hs;
+        for (int k = 1; k <= 9; ++k)
+            if (k != 7) hs.push_back(std::vector{N(k), T("百服" + std::to_string(k)), N(300 + k), T(""), T(k == 9 ? "1" : "0")});
+        w.table("clientdb_yunHundredSer_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op"), TCol("hasDes")}, std::move(hs));
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
-        for (const char* name : {"mergeSer", "festival", "rewardHall"}) {
+        for (const char* name : {"mergeSer", "festival", "rewardHall", "celebration", "wonderful", "hundredSer"}) {
             const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (std::string(name) + ".Xml");
             std::filesystem::copy_file(from, dir / "app/assets/ui" / (std::string(name) + ".Xml"),
                                        std::filesystem::copy_options::overwrite_existing);
@@ -74,6 +101,12 @@ protected:
         if (YunMergeSerDialog::instance) YunMergeSerDialog::instance->Close();
         if (YunFestivalDialog::instance) YunFestivalDialog::instance->Close();
         if (YunRewardHallDialog::instance) YunRewardHallDialog::instance->Close();
+        if (YunCelebrationDialog::instance) YunCelebrationDialog::instance->Close();
+        YunCelebrationDialog::resetStores();
+        if (YunWonderfulDailog::instance) YunWonderfulDailog::instance->Close();
+        if (YunHundredSerDialog::instance) YunHundredSerDialog::instance->Close();
+        YunWonderfulDailog::resetStores();
+        YunHundredSerDialog::resetStores();
         YunRewardHallDialog::resetStores();
         YunMergeSerDialog::resetStores();
         YunFestivalDialog::resetStores();

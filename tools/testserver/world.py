@@ -31,7 +31,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   (ranking.py); the achievement dialog's and the HUD's achievement calls
   (2330): the entries' states, the claimable counts, claims and the medal
   panel (achievements.py); the merge-server and festival hubs' calls, with
-  their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
+  their red-dot codes 42 and 45 at entry (hubs.py); the celebration,
+  wonderful-event and hundred-server hubs' calls and codes 31, 46 and 47
+  (eventhubs.py); the welfare hall's calls
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
   (activities.py); offline idling's view, start, reports, stop and claim
@@ -76,6 +78,7 @@ import guild
 import activities
 import hall
 import hubs
+import eventhubs
 import market
 import packets
 import payment
@@ -184,6 +187,7 @@ class World:
         self.quest = quests.MainQuest(self.cfg.get("quest"))
         self.achievements = achievements.Achievements()
         self.hubs = hubs.Hubs()
+        self.eventhubs = eventhubs.EventHubs()
         self.activities = activities.Activities(getattr(server, "http_port", 0), self, self.cfg.get("activities"))
         self.hall = hall.Hall()
         self.guilds = guild.Guilds(self)
@@ -284,7 +288,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -496,7 +500,7 @@ class World:
             if own is None:
                 mine = self.periphery.answer(call)
                 own = None if mine is None else [(2329, {"text": t}) for t in mine]
-            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call)
+            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
                                                   or self.activities.answer(call) or self.offline.answer(call) or [])

@@ -84,6 +84,7 @@ def draw(out):
     save(wheel(260, 8), out, "yun_wheel_1")
     save(pointer(36, 90, 68), out, "yun_pointer_1")
     hall(out)
+    server_hubs(out)
 
 
 def over(img, other, x, y):
@@ -155,3 +156,36 @@ def hall(out):
     save(got, out, "rewardHall_login_got_1")
     save(drawing.rounded_panel(90, 90, 10, (50, 36, 26, 255), (190, 150, 80, 255), 2), out, "rewardHall_awardFrame_1")
     save(drawing.rounded_panel(260, 80, 10, (30, 24, 20, 230), (190, 150, 80, 255), 2), out, "rewardHall_got_1")
+
+
+def stamp(out, name, w, h, fill):
+    img = drawing.canvas(w, h)
+    drawing.rounded_rect(img, 2, 2, w - 4, h - 4, 12, fill, (255, 240, 200, 255), 3)
+    drawing.line(img, w * 0.3, h * 0.5, w * 0.45, h * 0.72, 5, (255, 255, 255, 255))
+    drawing.line(img, w * 0.45, h * 0.72, w * 0.72, h * 0.28, 5, (255, 255, 255, 255))
+    save(img, out, name + "_1")
+
+
+def server_hubs(out):
+    """The celebration, wonderful-event and hundred-server hubs' pictures,
+    and the hubs' bar fill (three pieces)."""
+    fill = drawing.rounded_panel(60, 16, 8, (230, 170, 60, 255))
+    drawing.gradient(fill, 4, 1, 52, 5, (255, 255, 255, 110), (255, 255, 255, 0))
+    for index, piece in drawing.three_slice(fill, 8, 8).items():
+        save(piece, out, "yun_barfill_%d" % index)
+    button(out, "celebration_cellbtn", 230, 70, (150, 60, 100, 255))
+    button(out, "celebration_btn3", 130, 50, (190, 70, 50, 255))
+    stamp(out, "celebration_got", 130, 60, (60, 140, 70, 230))
+    stamp(out, "celebration_buyed", 130, 60, (60, 90, 160, 230))
+    save(drawing.rounded_panel(244, 36, 12, (110, 50, 40, 255), GOLD, 2), out, "celebration_itemNameBg1_1")
+    save(drawing.rounded_panel(244, 36, 12, (150, 80, 40, 255), (255, 230, 160, 255), 2), out, "celebration_itemNameBg2_1")
+    button(out, "wonderful_cellbtn", 230, 70, (40, 80, 140, 255))
+    button(out, "wonderful_btn1", 130, 46, (50, 110, 170, 255), "wonderful_btnGray1")
+    button(out, "hundredSer_cellbtn", 230, 70, (120, 50, 140, 255))
+    button(out, "hundredSer_btn1", 130, 46, (140, 70, 160, 255), "hundredSer_btnGray1")
+    button(out, "hundredSer_btn2", 170, 50, (170, 60, 120, 255), "hundredSer_btnGray2")
+    for name, fill in (("hundredSer_awardIcon", (90, 70, 60, 255)), ("hundredSer_awardIcon2", (230, 170, 60, 255))):
+        icon = drawing.canvas(60, 60)
+        drawing.circle(icon, 30, 30, 27, GOLD)
+        drawing.circle(icon, 30, 30, 22, fill)
+        save(icon, out, name + "_1")

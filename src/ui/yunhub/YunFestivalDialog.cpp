@@ -74,7 +74,12 @@ const std::map<int, YunFestivalDialog::Kind>& YunFestivalDialog::kinds()
     return t;
 }
 
-YunFestivalDialog::YunFestivalDialog() : YunHubDialog(festivalSpec()) {}
+YunFestivalDialog::YunFestivalDialog()
+    : YunHubDialog(festivalSpec()),
+      shop_(*this, {SHOP_SHEET, SHOP_TEMPLATE, SHOP_TIME, SHOP_AFTER, SHOP_DES},
+            {{{"name", 111}, {"item", 112}, {"money", 114}, {"buyBtn", 115}}, "festival_btn1", "festival_btnGray1"})
+{
+}
 
 YunFestivalDialog& YunFestivalDialog::getme()
 {
@@ -199,7 +204,11 @@ void YunFestivalDialog::onKindMsg(int sub, const award::Fields& f)
     case 15: onPeople(f); break;
     case 16: onLucky(f); break;
     case 17: onTradeList(17, f); break;
-    case 27: onShop(f); break;
+    case 27:
+        shop_.onReply(f, s_shopData,
+                      [this](YunMysteryShopCell& c) { call("JieRi_huodong_shengmishangdian", "27," + std::to_string(c.getKey())); },
+                      true);
+        break;
     case 28:
     case 29: onWheel(sub, f); break;
     case 30: onTradeList(30, f); break;
@@ -238,7 +247,7 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
         if (luckySlot_) luckySlot_->removeFromParent(true);
         luckySlot_.reset();
         break;
-    case 27: clearShop(); break;
+    case 27: shop_.clear(); break;
     case 29:
         // The wheel stops where it is and takes the next bet; a win still
         // pending is announced now.
@@ -255,10 +264,8 @@ void YunFestivalDialog::clearAllKinds()
 {
     for (int k : {3, 4, 5, 10, 11, 12, 15, 16, 17, 27, 29, 30}) removeUnusedActByKey(k);
     wheel_.reset();
-    for (auto& r : giftRows_) r->removeFromParent(true);
-    for (auto& r : rankRows_) r->removeFromParent(true);
-    giftRows_.clear();
-    rankRows_.clear();
+    gifts_.clear();
+    ranks_.clear();
 }
 
 } // namespace client

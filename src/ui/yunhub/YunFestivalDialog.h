@@ -10,6 +10,7 @@
 
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunHubDialog.h"
+#include "ui/yunhub/YunShopPage.h"
 
 namespace client {
 
@@ -44,7 +45,6 @@ public:
     static void resetStores() {
         s_actDatas.clear();
         s_shopData.clear();
-        s_shopDes.clear();
     }
 
     YunFestivalDialog();
@@ -89,10 +89,10 @@ public:
     static constexpr int64_t BET_COOLDOWN_MS = 5000;
 
     // ---- state, for tests
-    std::vector<std::shared_ptr<YunActGiftCell>> giftRows() const { return giftRows_; }
-    std::vector<std::shared_ptr<YunActRankCell>> rankRows() const { return rankRows_; }
+    std::vector<std::shared_ptr<YunActGiftCell>> giftRows() const { return gifts_.rows; }
+    std::vector<std::shared_ptr<YunActRankCell>> rankRows() const { return ranks_.rows; }
     const std::vector<std::shared_ptr<YunHubCell>>& tradeRows() const { return tradeRows_; }
-    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shopRows_; }
+    const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     bool shopCountdownRunning() const;
     const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
     const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
@@ -104,8 +104,7 @@ public:
     // The turntable's win notice text.
     static std::string winNotice(int itemId, int count);
     // The mystery shop goods kept across hubs.
-    static inline std::vector<ShopGoods> s_shopData;
-    static inline std::string s_shopDes;
+    static inline YunShopPage::Store s_shopData;
 
 protected:
     void initCurCell(int kind) override;
@@ -138,10 +137,6 @@ private:
     void confirmResExchange(YunResExchangeCell& c);
     // Mystery shop.
     void openShop();
-    void onShop(const award::Fields& f);
-    void buildShopRows();
-    void clearShop();
-    void shopTick();
     // Single rewards.
     void onGiftBag(const award::Fields& f);
     void onCharge(const award::Fields& f);
@@ -173,13 +168,11 @@ private:
     std::optional<std::pair<int, Win>> queued_;
     bool wheelSetUp_ = false;
 
-    std::vector<std::shared_ptr<YunActGiftCell>> giftRows_;
-    std::vector<std::shared_ptr<YunActRankCell>> rankRows_;
-    std::string lastGiftKind_, lastRankKind_;
+    YunRowPool<YunActGiftCell> gifts_;
+    YunRowPool<YunActRankCell> ranks_;
     std::vector<std::shared_ptr<YunHubCell>> tradeRows_;
     int tradeKind_ = 0;
-    std::vector<std::shared_ptr<YunMysteryShopCell>> shopRows_;
-    double shopLeft_ = 0, shopBegin_ = 0;
+    YunShopPage shop_;
     std::vector<std::shared_ptr<itembox>> kindSlots_;
     std::vector<std::shared_ptr<VzComponent>> kindCovers_;
     int slotKind_ = 0;

@@ -41,19 +41,10 @@ const WidgetTable RUSHPURCHASE_TBL{{{"name", 87}, {"money", 91}, {"text", 89}, {
                                    "festival_btn1", "festival_btnGray1"};
 const WidgetTable FESTIVAL_TBL{{{"panel", 210}, {"consume", 211}, {"getBtn", 212}}, "festival_btn", "festival_btnGray"};
 const WidgetTable RES_TBL{{{"label", 217}, {"src", 218}, {"det", 219}, {"btn", 220}}, "festival_btn1", "festival_btnGray1"};
-const WidgetTable SHOP_TBL{{{"name", 111}, {"item", 112}, {"money", 114}, {"buyBtn", 115}}, "festival_btn1",
-                           "festival_btnGray1"};
 const WidgetTable PEO_TBL{{{"des", 185}, {"btn", 186}}, "festival_btn1", "festival_btnGray1"};
 const WidgetTable REVELRY_TBL{{{"item", 161}, {"cover", 162}, {"line", 163}, {"score", 164}}, "", ""};
 
-constexpr int kShopSlot = 3;
 constexpr float kSlotWidth = 83;
-
-int64_t nowMs()
-{
-    auto* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
 
 std::shared_ptr<stItemBase> itemOf(int id) { return mydb_gamecfg::mydb_item_base_map_get(id); }
 
@@ -63,27 +54,12 @@ std::string itemName(int id)
     return b ? b->name : std::to_string(id);
 }
 
-// The label format of a kind's reward rows: "active" n, or the bare key.
-std::string labelFormat(const BdfRow& row)
-{
-    const std::string n = row ? row.getText("format") : std::string();
-    const auto idx = award::int32(n);
-    if (n.empty() || !idx) return "%s";
-    const std::string f = bits::text("active", *idx);
-    return f.empty() ? "%s" : f;
-}
-
 // A name colour as the markup reads it: six hex digits.
 std::string colourHex(uint32_t rgb)
 {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));
     return buf;
-}
-
-void detach(const std::shared_ptr<VzComponent>& c)
-{
-    if (c && c->parent()) c->removeFromParent(false);
 }
 
 } // namespace
@@ -112,74 +88,33 @@ void YunFestivalDialog::onGiftList(const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
     const std::string kind = currentKind();
-    const auto defs = s_actDatas.get(kind);
     const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
-    auto sheet = getTouchSheet(GIFT_SHEET);
-    if (row && !defs.empty() && sheet) {
-        for (auto& r : giftRows_) detach(r);
-        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
-        while (giftRows_.size() < n) {
-            auto c = std::make_shared<YunActGiftCell>(getComponent(GIFT_TEMPLATE));
-            c->setComTbl(GIFT_TBL);
-            c->setVisible(true);
-            giftRows_.push_back(c);
-        }
-        const int k = award::intOr(kind, -1);
-        YunHubCell::Handler handler;
-        auto rowOf = [](YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); };
-        if (k == 9) handler = [this, rowOf](YunHubCell& c) { call("zaixianhaoli", "5," + rowOf(c)); };
-        else if (k == 18 || k == 20 || k == 21 || k == 23)
-            handler = [this, rowOf, kind](YunHubCell& c) {
-                LuaScript::sendLuaPack("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind));
-            };
-        else if (k == 19) handler = [this, rowOf](YunHubCell& c) { call("JieRi_meirichongzhi", "19," + rowOf(c)); };
-        const std::string format = labelFormat(row);
-        for (size_t i = 0; i < n; ++i) {
-            if (defs[i].empty()) continue;
-            giftRows_[i]->setPosition(0, float(i) * GIFT_PITCH);
-            giftRows_[i]->setInfo(defs[i], int(i) + 1, handler, format);
-            sheet->addChild(giftRows_[i]);
-        }
-        if (lastGiftKind_ != kind) {
-            lastGiftKind_ = kind;
-            sheet->getContents()->setPosition(0, 0);
-        }
-    }
-    for (size_t j = 2; j < b && j - 2 < giftRows_.size(); ++j) giftRows_[j - 2]->setState(award::intOr(f[j], -1));
+    const int k = award::intOr(kind, -1);
+    YunHubCell::Handler handler;
+    auto rowOf = [](YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); };
+    if (k == 9) handler = [this, rowOf](YunHubCell& c) { call("zaixianhaoli", "5," + rowOf(c)); };
+    else if (k == 18 || k == 20 || k == 21 || k == 23)
+        handler = [this, rowOf, kind](YunHubCell& c) {
+            LuaScript::sendLuaPack("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind));
+        };
+    else if (k == 19) handler = [this, rowOf](YunHubCell& c) { call("JieRi_meirichongzhi", "19," + rowOf(c)); };
+    const std::string format = rowLabelFormat(row);
+    gifts_.show(getTouchSheet(GIFT_SHEET).get(), getComponent(GIFT_TEMPLATE), GIFT_TBL, s_actDatas.get(kind), row, kind,
+                GIFT_PITCH, [&](YunActGiftCell& c, const std::string& def, int index) { c.setInfo(def, index, handler, format); });
+    for (size_t j = 2; j < b && j - 2 < gifts_.rows.size(); ++j) gifts_.rows[j - 2]->setState(award::intOr(f[j], -1));
 }
 
 void YunFestivalDialog::onRankList(const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
     const std::string kind = currentKind();
-    const auto defs = s_actDatas.get(kind);
     const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
-    auto sheet = getTouchSheet(RANK_SHEET);
-    if (row && !defs.empty() && sheet) {
-        for (auto& r : rankRows_) detach(r);
-        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
-        while (rankRows_.size() < n) {
-            auto c = std::make_shared<YunActRankCell>(getComponent(RANK_TEMPLATE));
-            c->setComTbl(RANK_TBL);
-            c->setVisible(true);
-            rankRows_.push_back(c);
-        }
-        auto handler = [kind](YunHubCell& c) {
-            LuaScript::sendLuaPack("JieRi_Haoli", client::sprintf(RANK_FORMAT,
-                                                                 std::to_string(static_cast<YunHubRowCell&>(c).getIndex()), kind));
-        };
-        for (size_t i = 0; i < n; ++i) {
-            if (defs[i].empty()) continue;
-            rankRows_[i]->setPosition(0, float(i) * RANK_PITCH);
-            rankRows_[i]->setInfo(defs[i], handler);
-            sheet->addChild(rankRows_[i]);
-        }
-        if (lastRankKind_ != kind) {
-            lastRankKind_ = kind;
-            sheet->getContents()->setPosition(0, 0);
-        }
-    }
-    for (size_t j = 3; j < b && j - 3 < rankRows_.size(); ++j) rankRows_[j - 3]->setState(f[j]);
+    auto handler = [kind](YunHubCell& c) {
+        LuaScript::sendLuaPack("JieRi_Haoli", client::sprintf(RANK_FORMAT, std::to_string(static_cast<YunHubRowCell&>(c).getIndex()), kind));
+    };
+    ranks_.show(getTouchSheet(RANK_SHEET).get(), getComponent(RANK_TEMPLATE), RANK_TBL, s_actDatas.get(kind), row, kind,
+                RANK_PITCH, [&](YunActRankCell& c, const std::string& def, int) { c.setInfo(def, handler); });
+    for (size_t j = 3; j < b && j - 3 < ranks_.rows.size(); ++j) ranks_.rows[j - 3]->setState(f[j]);
 }
 
 // ---------------------------------------------------------------- exchange and shop lists
@@ -302,90 +237,12 @@ void YunFestivalDialog::confirmResExchange(YunResExchangeCell& c)
 
 void YunFestivalDialog::openShop()
 {
+    if (!wired_[SHOP_REFRESH]) shop_.setUp();
     wireOnce(SHOP_REFRESH, [this] { call("JieRi_shenmishangdian_shuaxin", "27,0"); });
-    if (auto s = getTouchSheet(SHOP_SHEET)) s->setCross(false);
-    if (auto l = getLabel(SHOP_TIME)) {
-        l->setHVAlign("left");
-        l->setAutoSize(platform::TextAutoSize::Horizontal);
-    }
     call("JieRi_huodong_shengmishangdian", "27,0");
 }
 
-void YunFestivalDialog::onShop(const award::Fields& f)
-{
-    const size_t b = award::getAwardBegin(f);
-    if (b < f.size()) {
-        const award::Fields defs(f.begin() + std::ptrdiff_t(b), f.end());
-        std::vector<ShopGoods> goods;
-        std::string des;
-        if (readShopGoods(defs, goods, des)) {
-            s_shopData = std::move(goods);
-            s_shopDes = des;
-            buildShopRows();
-        } else {
-            platform::logWarn("YunFestivalDialog", "shop definitions not of goods, prices and a description: kept the last");
-        }
-    }
-    if (shopRows_.empty()) buildShopRows();
-    for (size_t j = 3; j < b && j - 3 < shopRows_.size(); ++j) {
-        const auto k = award::KeyedState::parse(f[j]);
-        shopRows_[j - 3]->setState(k.state.value_or(-1));
-    }
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-    const auto left = f.size() > 2 ? award::real(f[2]) : std::nullopt;
-    if (!left) return;
-    shopLeft_ = std::floor(*left);
-    shopBegin_ = double(nowMs());
-    shopTick();
-    if (auto* e = StageEngine::current())
-        if (shopLeft_ > 0) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
-}
-
-void YunFestivalDialog::buildShopRows()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    auto sheet = getTouchSheet(SHOP_SHEET);
-    auto tmpl = getComponent(SHOP_TEMPLATE);
-    for (size_t i = 0; i < s_shopData.size(); ++i) {
-        auto c = std::make_shared<YunMysteryShopCell>(tmpl);
-        c->setComTbl(SHOP_TBL);
-        c->setInfo(s_shopData[i], [this](YunHubCell& h) {
-            call("JieRi_huodong_shengmishangdian", "27," + std::to_string(static_cast<YunMysteryShopCell&>(h).getKey()));
-        });
-        c->setPosition(float(i % 2) * SHOP_CELL_WIDTH, float(i / 2) * SHOP_CELL_HEIGHT);
-        c->setVisible(true);
-        if (sheet) sheet->addChild(c);
-        shopRows_.push_back(c);
-    }
-    if (auto l = getLabel(SHOP_DES); l && !s_shopData.empty()) l->setHtmlText(s_shopDes);
-}
-
-void YunFestivalDialog::shopTick()
-{
-    const double left = shopLeft_ - std::floor((double(nowMs()) - shopBegin_) / 1000);
-    if (left > 0) {
-        auto l = getLabel(SHOP_TIME);
-        if (l) l->setText(formatTime(int64_t(left)));
-        if (auto after = getLabel(SHOP_AFTER); after && l) after->setPosition(l->x() + l->width() + 6, after->y());
-        return;
-    }
-    // No call at 0: the shop refreshes when the player asks.
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-bool YunFestivalDialog::shopCountdownRunning() const
-{
-    auto* e = StageEngine::current();
-    return e && e->hasStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
-
-void YunFestivalDialog::clearShop()
-{
-    for (auto& r : shopRows_) r->removeFromParent(true);
-    shopRows_.clear();
-    if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kShopSlot));
-}
+bool YunFestivalDialog::shopCountdownRunning() const { return shop_.countdownRunning(); }
 
 // ---------------------------------------------------------------- single rewards
 

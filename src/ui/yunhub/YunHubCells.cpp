@@ -127,6 +127,19 @@ void YunMergeSerCell::setInfo(const BdfRow& row, Touch onTouch) { keep(row, std:
 
 std::string YunMergeSerCell::getOpImage() const { return row_ ? row_.getText("op") : std::string(); }
 
+YunCelebrationCell::YunCelebrationCell(const std::shared_ptr<VzComponent>& tmpl)
+{
+    copyTemplate(tmpl);
+    tbl_.ids = {{"btnId", 17}, {"tipId", 18}};
+    wireTap("btnId");
+    showTip(false);
+    if (auto b = button()) b->setBgImage("celebration_cellbtn", "1,21");
+}
+
+void YunCelebrationCell::setInfo(const BdfRow& row, Touch onTouch) { keep(row, std::move(onTouch)); }
+
+std::string YunCelebrationCell::getLua() const { return row_ ? row_.getText("lua") : std::string(); }
+
 YunActTabCell::YunActTabCell(const std::shared_ptr<VzComponent>& tmpl) { copyTemplate(tmpl); }
 
 void YunActTabCell::setComTbl(const WidgetTable& tbl)
@@ -589,6 +602,94 @@ void YunResExchangeCell::dispose()
 {
     for (auto* s : {&src_, &det_})
         if (*s) (*s)->removeFromParent(true), s->reset();
+    handler_ = nullptr;
+    YunHubCell::dispose();
+}
+
+std::string rowLabelFormat(const BdfRow& row)
+{
+    const std::string n = row ? row.getText("format") : std::string();
+    const auto idx = award::int32(n);
+    if (n.empty() || !idx) return "%s";
+    const std::string f = bits::text("active", *idx);
+    return f.empty() ? "%s" : f;
+}
+
+// ---------------------------------------------------------------- celebration row
+
+YunCbGeneralCell::YunCbGeneralCell(const std::shared_ptr<VzComponent>& tmpl, const WidgetTable& tbl)
+{
+    copyTemplate(tmpl);
+    tbl_ = tbl;
+    index_ = -1;
+    wireTap("btn");
+    if (auto d = part<VzComponent>("done")) d->setVisible(false);
+    if (auto l = part<VzLabel>("name")) {
+        l->setHVAlign("topleft");
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+    }
+}
+
+void YunCbGeneralCell::setInfo(int index, Definition data)
+{
+    // A reply that brings states only hands every row its definition again.
+    if (index == index_ && data == m_data) return;
+    index_ = index;
+    m_data = std::move(data);
+    if (auto d = part<VzComponent>("done")) d->setBgImage(getType() == "lq" ? "celebration_got" : "celebration_buyed", "1");
+    setName();
+    initItems();
+}
+
+void YunCbGeneralCell::setName()
+{
+    auto l = part<VzLabel>("name");
+    if (!l) return;
+    l->setHtmlText(field(3));
+    const float room = SMALL_WIDTH - l->width() - l->x();
+    if (auto p = part<VzComponent>("namePanel"))
+        p->setBgImage(room > CHANGE_GAP ? "celebration_itemNameBg1" : "celebration_itemNameBg2", "1");
+}
+
+void YunCbGeneralCell::initItems()
+{
+    for (auto& s : m_items) s->removeFromParent(true);
+    m_items.clear();
+    auto panel = part<VzPanel>("items");
+    if (!panel || !m_data) return;
+    for (size_t i = AWARD_BEGIN; i < m_data->size(); ++i)
+        m_items.push_back(addSlot(*panel, award::AwardItem::parse((*m_data)[i]), float(i - AWARD_BEGIN) * (ITEM_WIDTH + GAP_HORIZONTAL),
+                                  ITEM_SCALE));
+}
+
+void YunCbGeneralCell::setState(int state)
+{
+    if (m_stateShown && state == m_state) return;
+    m_stateShown = true;
+    m_state = state;
+    auto btn = part<VzButton>("btn");
+    auto done = part<VzComponent>("done");
+    auto cant = part<VzComponent>("cant");
+    if (done) done->setVisible(state == STATE_GOT);
+    if (cant) cant->setVisible(state == STATE_CANT);
+    if (!btn) return;
+    const bool shown = state != STATE_GOT && state != STATE_CANT;
+    btn->setVisible(shown);
+    if (!shown) return;
+    if (state == STATE_CAN) {
+        btn->setBgImage("celebration_btn3", "1,21");
+        btn->setTouchable(true);
+        btn->setText(bits::text("system", getType() == "gm" ? 20 : 21));
+    } else {
+        btn->setText("");
+        btn->setTouchable(false);
+    }
+}
+
+void YunCbGeneralCell::dispose()
+{
+    for (auto& s : m_items) s->removeFromParent(true);
+    m_items.clear();
     handler_ = nullptr;
     YunHubCell::dispose();
 }

@@ -9,10 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "component/VzPanel.h"
+#include "component/VzTouchSheet.h"
 #include "engine/BdfRow.h"
 #include "engine/StageListenerKey.h"
 #include "ui/yunhub/AwardDefs.h"
@@ -120,6 +123,16 @@ public:
     void setComTbl(const yunhub::WidgetTable& tbl);
     void setInfo(const BdfRow& row, Touch onTouch, const std::string& btnImage);
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunActTabCell>(); }
+};
+
+// The celebration hub's tab: caption button 17 (its own picture), red dot 18.
+class YunCelebrationCell : public YunHubTabCell {
+public:
+    YunCelebrationCell() = default;
+    explicit YunCelebrationCell(const std::shared_ptr<VzComponent>& tmpl);
+    void setInfo(const BdfRow& row, Touch onTouch);
+    std::string getLua() const;
+    std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<YunCelebrationCell>(); }
 };
 
 // A claim row: formatted label, award items (scale 0.9, 93 apart), claim
@@ -259,5 +272,86 @@ private:
     std::string index_, info_;
     std::shared_ptr<itembox> src_, det_;
 };
+
+// One award row of the celebration's generic kinds: its name on a plate that
+// fits the name, award items (scale 0.8, 78 apart), and a claim or buy
+// button, a done panel or a not-yet label. The definition is
+// "key-type-openDay-name-item-item...", type "lq" claims and "gm" buys.
+class YunCbGeneralCell : public YunHubRowCell {
+public:
+    static constexpr int STATE_CAN = 0, STATE_GOT = 1, STATE_CANT = 2;
+    static constexpr float SMALL_WIDTH = 244, CHANGE_GAP = 30, ITEM_WIDTH = 66, GAP_HORIZONTAL = 12, ITEM_SCALE = 0.8f;
+    static constexpr size_t AWARD_BEGIN = 4;
+    using Definition = std::shared_ptr<const std::vector<std::string>>;
+
+    // Roles: namePanel, name, items, done, btn, cant.
+    YunCbGeneralCell(const std::shared_ptr<VzComponent>& tmpl, const yunhub::WidgetTable& tbl);
+    // The same definition at the same place again draws nothing anew.
+    void setInfo(int index, Definition data);
+    void setState(int state);
+    void setOnTouched(Handler callback) { handler_ = std::move(callback); }
+    std::string getKey() const { return field(0); }
+    std::string_view keyView() const { return m_data && !m_data->empty() ? std::string_view((*m_data)[0]) : std::string_view(); }
+    std::string getType() const { return field(1); }
+    std::string getOpenDay() const { return field(2); }
+    int getState() const { return m_state; }
+    const Definition& data() const { return m_data; }
+    const std::vector<std::shared_ptr<itembox>>& items() const { return m_items; }
+    void dispose() override;
+
+private:
+    std::string field(size_t i) const { return m_data && i < m_data->size() ? (*m_data)[i] : std::string(); }
+    void setName();
+    void initItems();
+    Definition m_data;
+    int m_state = STATE_CANT;
+    bool m_stateShown = false;
+    std::vector<std::shared_ptr<itembox>> m_items;
+};
+
+// A pool of claim or rank rows shared by a group of kinds: a kind's reply
+// lays out one row per cached definition (less the two trailing texts when
+// the kind's row has a description); the pool grows to the largest list,
+// rows are taken off the sheet, refilled and put back, and the sheet goes
+// back to its start when another kind is shown.
+template <class Cell> struct YunRowPool {
+    std::vector<std::shared_ptr<Cell>> rows;
+    std::string lastKind;
+
+    template <class Fill>
+    void show(VzTouchSheet* sheet, const std::shared_ptr<VzComponent>& tmpl, const yunhub::WidgetTable& tbl,
+              std::span<const std::string> defs, const BdfRow& row, const std::string& kind, float pitch, Fill&& fill)
+    {
+        if (!row || defs.empty() || !sheet) return;
+        for (auto& r : rows)
+            if (r->parent()) r->removeFromParent(false);
+        const size_t n = row.getText("hasDes") == "1" ? (defs.size() >= 2 ? defs.size() - 2 : 0) : defs.size();
+        while (rows.size() < n) {
+            auto c = std::make_shared<Cell>(tmpl);
+            c->setComTbl(tbl);
+            c->setVisible(true);
+            rows.push_back(c);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (defs[i].empty()) continue;
+            rows[i]->setPosition(0, float(i) * pitch);
+            fill(*rows[i], defs[i], int(i) + 1);
+            sheet->addChild(rows[i]);
+        }
+        if (lastKind != kind) {
+            lastKind = kind;
+            sheet->getContents()->setPosition(0, 0);
+        }
+    }
+    void clear()
+    {
+        for (auto& r : rows) r->removeFromParent(true);
+        rows.clear();
+    }
+};
+
+// The label format of a kind's reward rows: global string "active" at the
+// row's "format" index, or "%s".
+std::string rowLabelFormat(const BdfRow& row);
 
 } // namespace client

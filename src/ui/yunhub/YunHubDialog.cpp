@@ -1,6 +1,7 @@
 #include "ui/yunhub/YunHubDialog.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
@@ -61,13 +62,24 @@ std::string YunHubDialog::formatTime(int64_t seconds, const std::string& h, cons
     return out;
 }
 
+std::string YunHubDialog::formatClock(int64_t seconds)
+{
+    if (seconds < 0) seconds = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (long long)(seconds / 3600), (long long)(seconds % 3600 / 60),
+                  (long long)(seconds % 60));
+    return buf;
+}
+
 void YunHubDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
-    list_ = getListBox(LIST_ID);
+    list_ = getListBox(spec_.listId);
     if (list_) {
         VzListBox::RowClass rows;
-        if (spec_.festivalFamily) {
+        if (spec_.tabs == HubSpec::Tabs::Celebration) {
+            rows = VzListBox::rowClass<YunCelebrationCell>();
+        } else if (spec_.festivalFamily) {
             rows = VzListBox::rowClass<YunActTabCell>();
             const auto made = rows.withTemplate;
             rows.withTemplate = [made](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
@@ -79,20 +91,24 @@ void YunHubDialog::LoadokInit()
             rows = VzListBox::rowClass<YunMergeSerCell>();
         }
         rows.empty = nullptr; // a tab is always a copy of the template
-        list_->setTemplateClass(std::move(rows), getComponent(TEMPLATE_ID));
+        list_->setTemplateClass(std::move(rows), getComponent(spec_.templateId));
         list_->setRowHeight(ROW_HEIGHT);
     }
-    m_cActiveOp = platform::Image::create();
-    if (auto p = getPanel(PICTURE_PANEL)) {
-        p->addChild(m_cActiveOp);
-        if (spec_.festivalFamily) p->setVisible(false);
+    if (spec_.pictureImage) {
+        m_cActiveOp = platform::Image::create();
+        if (auto p = getPanel(PICTURE_PANEL)) {
+            p->addChild(m_cActiveOp);
+            if (spec_.festivalFamily) p->setVisible(false);
+        }
     }
-    if (auto l = getLabel(COUNTDOWN_LABEL)) {
-        l->setHVAlign("left");
-        l->setAutoSize(platform::TextAutoSize::Horizontal);
+    if (!spec_.timeFn.empty()) {
+        if (auto l = getLabel(COUNTDOWN_LABEL)) {
+            l->setHVAlign("left");
+            l->setAutoSize(platform::TextAutoSize::Horizontal);
+        }
+        if (auto l = getLabel(BESIDE_LABEL)) l->setHVAlign("left");
+        if (auto p = getPanel(COUNTDOWN_PANEL)) p->setVisible(false);
     }
-    if (auto l = getLabel(BESIDE_LABEL)) l->setHVAlign("left");
-    if (auto p = getPanel(COUNTDOWN_PANEL)) p->setVisible(false);
     if (spec_.festivalFamily) {
         if (auto l = getLabel(DES_LABEL)) {
             l->setHVAlign("topleft");
@@ -126,9 +142,12 @@ void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
     }
     switch (*sub) {
     case 0: initCells(f); return;
-    case 98: showCountDown(f); return;
     case 99: showRedTip(f); return;
     default: break;
+    }
+    if (*sub == 98 && !spec_.timeFn.empty()) {
+        showCountDown(f);
+        return;
     }
     if (!isKindSub(*sub)) return;
     if (!m_cCurCell) return;
@@ -188,6 +207,7 @@ void YunHubDialog::initCells(const award::Fields& f)
         auto touch = [this](YunHubTabCell& t) { onCell(t); };
         if (auto m = std::dynamic_pointer_cast<YunMergeSerCell>(c)) m->setInfo(row, touch);
         else if (auto a = std::dynamic_pointer_cast<YunActTabCell>(c)) a->setInfo(row, touch, spec_.cellButton);
+        else if (auto b = std::dynamic_pointer_cast<YunCelebrationCell>(c)) b->setInfo(row, touch);
         m_cells.put(HashKey(id), c);
     }
     if (auto again = remembered.empty() ? nullptr : cell(remembered)) onCell(*again);
@@ -214,7 +234,7 @@ void YunHubDialog::onCell(YunHubTabCell& c)
         if (auto p = getPanel(DES_PANEL)) p->setVisible(row && row.getText("hasDes") == "1");
     }
     initCurCell(award::intOr(id, -1));
-    call(spec_.timeFn, "98," + id);
+    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + id);
     if (!spec_.festivalFamily) loadPicture(op, id);
 }
 
@@ -231,7 +251,7 @@ void YunHubDialog::refreshCurAct()
 {
     if (!m_cCurCell) return;
     initCurCell(currentKindNumber());
-    call(spec_.timeFn, "98," + currentKind());
+    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + currentKind());
 }
 
 void YunHubDialog::removeUnusedActs()
@@ -257,7 +277,13 @@ void YunHubDialog::showCountDown(const award::Fields& f)
         return;
     }
     if (panel) panel->setVisible(true);
-    m_residueTime = std::floor(*v);
+    startCountDown(*v);
+}
+
+void YunHubDialog::startCountDown(double seconds)
+{
+    removeCountDown();
+    m_residueTime = std::floor(seconds);
     m_beginTime = double(nowMs());
     m_countdownKind = currentKind();
     m_countdownFromZero = m_residueTime <= 0;
@@ -283,12 +309,18 @@ void YunHubDialog::countdownTick()
     const double elapsed = std::floor((double(nowMs()) - m_beginTime) / 1000);
     const double left = m_residueTime - elapsed;
     if (left > 0) {
-        if (auto l = getLabel(COUNTDOWN_LABEL)) l->setText(formatTime(int64_t(left)));
+        if (auto l = getLabel(spec_.countdownLabel))
+            l->setText(spec_.clockTime ? formatClock(int64_t(left)) : formatTime(int64_t(left)));
         return;
     }
     const std::string kind = m_countdownKind;
     const bool fromZero = m_countdownFromZero;
     removeCountDown();
+    timeOver(kind, fromZero);
+}
+
+void YunHubDialog::timeOver(const std::string& kind, bool fromZero)
+{
     // An event that stays listed with no time left answers 0 again after the
     // list: it asks for the list once per running out, not on every answer.
     if (fromZero && !kind.empty() && kind == m_expiredKind) return;
@@ -316,7 +348,12 @@ void YunHubDialog::showRedTip(const award::Fields& fields)
 
 // ---------------------------------------------------------------- pictures
 
-void YunHubDialog::loadPicture(const std::string& name, const std::string& kind)
+void YunHubDialog::loadJpgOp(const std::shared_ptr<platform::Image>& image, const std::string& name, const std::string& kind)
+{
+    loadPicture(name, kind, image);
+}
+
+void YunHubDialog::loadPicture(const std::string& name, const std::string& kind, std::shared_ptr<platform::Image> image)
 {
     if (name.empty()) return;
     if (!plainName(name)) {
@@ -326,10 +363,13 @@ void YunHubDialog::loadPicture(const std::string& name, const std::string& kind)
     AssetManager* am = AssetManager::current();
     if (!am) return;
     const bool atlases = spec_.pictures == HubSpec::Pictures::Atlases;
-    auto show = [this](const std::shared_ptr<platform::Texture>& t) {
-        if (!m_cActiveOp || !t) return;
-        m_cActiveOp->setTexture(t);
-        m_cActiveOp->readjustSize();
+    const bool own = image != nullptr;
+    std::weak_ptr<platform::Image> target = own ? image : m_cActiveOp;
+    auto show = [target](const std::shared_ptr<platform::Texture>& t) {
+        auto img = target.lock();
+        if (!img || !t) return;
+        img->setTexture(t);
+        img->readjustSize();
     };
     if (atlases) {
         if (auto atlas = am->getTextureAtlas(name)) {
@@ -345,7 +385,7 @@ void YunHubDialog::loadPicture(const std::string& name, const std::string& kind)
         am->enqueue(AssetManager::Item("assets/icon/picture/" + name + ".jpg"));
     }
     std::weak_ptr<bool> alive = alive_;
-    am->loadQueue(nullptr, [this, alive, name, kind, atlases, show] {
+    am->loadQueue(nullptr, [this, alive, name, kind, atlases, show, own] {
         AssetManager* m = AssetManager::current();
         if (!m) return;
         std::shared_ptr<platform::Texture> t;
@@ -363,7 +403,7 @@ void YunHubDialog::loadPicture(const std::string& name, const std::string& kind)
         auto& names = m_loadedOps[kind];
         if (atlases) names = {name};
         else names.push_back(name);
-        if (currentKind() == kind) show(t);
+        if (own || currentKind() == kind) show(t);
     });
 }
 

@@ -36,6 +36,15 @@ struct HubSpec {
     std::string cellButton;      // the festival family's tab picture
     bool closesOnCover = false;
     std::vector<int> outlinedLabels;
+    // The celebration hub's differences: its tab cell, its list's ids, no
+    // picture image of the frame, its countdown label and its "hh:mm:ss".
+    // A hub without a time function has no sub-command 98 and no time query.
+    enum class Tabs { Default, Celebration };
+    Tabs tabs = Tabs::Default;
+    int listId = 5, templateId = 7;
+    bool pictureImage = true;
+    int countdownLabel = 23;
+    bool clockTime = false;
 };
 
 class YunHubDialog : public VzDialog {
@@ -60,6 +69,8 @@ public:
     // Hours, minutes and seconds with their unit words, unpadded; a unit
     // only when it or a larger one is not 0.
     static std::string formatTime(int64_t seconds, const std::string& h, const std::string& m, const std::string& s);
+    // Two-digit hours, minutes and seconds joined by ":" (100 hours: "100:00:00").
+    static std::string formatClock(int64_t seconds);
     std::string formatTime(int64_t seconds) const { return formatTime(seconds, m_sHour, m_sMinute, m_sSecond); }
     // The top-up dialog, opened by the local script command; when it cannot
     // open, the alert "system" 213 shows and the modal cover hides.
@@ -91,6 +102,15 @@ protected:
     // definitions replaced when the payload brings some; its description shown.
     void setActData(const award::Fields& fields, award::DefinitionCache& cache);
     void showDes(const award::DefinitionCache& cache);
+    // The selected kind's remaining-time countdown (a hub whose kind carries
+    // its own time starts it; the frame's sub-command 98 does too).
+    void startCountDown(double seconds);
+    void removeCountDown();
+    // The kind's time ran out (or came as 0): the list once per expiry.
+    void timeOver(const std::string& kind, bool fromZero);
+    // A picture file of the picture folder into an image of the hub's own,
+    // recorded for the kind like the frame's pictures.
+    void loadJpgOp(const std::shared_ptr<platform::Image>& image, const std::string& name, const std::string& kind);
 
     // ---- the kinds, by the hub
     // The kind's opening: its own call; the frame then sends the time query.
@@ -112,10 +132,10 @@ private:
     void resetCurCell();
     void removeUnusedActs();
     void showCountDown(const award::Fields& f);
-    void removeCountDown();
     void countdownTick();
     void hideRedTip();
-    void loadPicture(const std::string& name, const std::string& kind);
+    void loadPicture(const std::string& name, const std::string& kind,
+                     std::shared_ptr<platform::Image> image = nullptr);
     void removeOpsOf(const std::string& kind);
     void removeAllOps();
     void clearCells();
