@@ -22,6 +22,8 @@
 #include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "questMsg/npcdialog.h"
+#include "ui/DialogBits.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
@@ -863,6 +865,23 @@ void questpanel::lvlChange(int lv)
     showTaskLst();
 }
 
+// The activity calendar over the modal cover, on its recycle tab when asked;
+// a calendar that fails to open says so and takes the cover away.
+void questpanel::openCalendar(bool recycle)
+{
+    control& hud = control::getme();
+    hud.setBGpanelVisible(true);
+    bool ok = false;
+    try {
+        ok = hud::callDialog(recycle ? "activeDialog.setRecEVE" : "activeDialog.open", {});
+    } catch (const std::exception& e) {
+        platform::logError("questpanel", std::string("the activity calendar did not open: ") + e.what());
+    }
+    if (ok) return;
+    alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
+    hud.setBGpanelVisible(false);
+}
+
 void questpanel::ontouchtiggerLV(const taskVO& tvo)
 {
     auto it = tvo.data.find("DATA");
@@ -873,8 +892,7 @@ void questpanel::ontouchtiggerLV(const taskVO& tvo)
             if (arg == "fbui") {
                 if (hud::showDialog("expFbDialog") && control::instance) control::instance->setBGpanelVisible(true);
             }
-            else if (arg == "activedialog") StandInCalls::note("activeDialog.open");
-            else if (arg == "receqeve") StandInCalls::note("activeDialog.setRecEVE");
+            else if (arg == "activedialog" || arg == "receqeve") openCalendar(arg == "receqeve");
             stopAutoRoad();
         } else if (f[0] == "findNpc" || f[0] == "flyNpc") {
             isCurTask = 2;

@@ -21,7 +21,7 @@ import vmpk
 PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas", "ui_bag", "itemicons",
          "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex", "ui_aux",
          "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade", "ui_kfyz",
-         "ui_ring", "ui_active", "ui_friend", "ui_market")
+         "ui_ring", "ui_active", "ui_friend", "ui_market", "ui_yunopen")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
