@@ -4,6 +4,9 @@
 // results, finance, closing, and bad payloads dropped or capped.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "HubFixture.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -273,9 +276,16 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     msg("13+1+88+5+500+1000");
     ASSERT_TRUE(h.turntable()->isRuning());
     msg("13+0+88+2+7+8");
+    const size_t before = h.records().size();
+    for (int i = 0; i < 2000 && h.records().size() == before; ++i) frame();
+    EXPECT_TRUE(noticed("won 500 1000")) << "the first spin announces its own result";
+    const double turn = 2 * std::numbers::pi, angle = std::fmod(std::fmod(part(293)->rotation(), turn) + turn, turn);
+    EXPECT_NEAR(angle, 5 * turn / 8 - std::numbers::pi / 8, std::numbers::pi / 8) << "within sector 5";
+    EXPECT_EQ(h.records().back()->label()->text(), "Me|500|1000") << "own row last";
+    EXPECT_TRUE(h.turntable()->isRuning()) << "the second result turns to its own sector";
     for (int i = 0; i < 2000 && h.turntable()->isRuning(); ++i) frame();
-    EXPECT_TRUE(noticed("won 7 8")) << "the turn in progress announces the replacing values";
-    EXPECT_EQ(h.records().back()->label()->text(), "Me|7|8") << "own row last";
+    EXPECT_TRUE(noticed("won 7 8"));
+    EXPECT_EQ(h.records().back()->label()->text(), "Me|7|8");
 
     std::string many = "12+300+1+0+88";
     for (int i = 0; i < 40; ++i) many += "+P" + std::to_string(i) + "=1=2";

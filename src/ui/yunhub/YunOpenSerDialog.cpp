@@ -704,8 +704,9 @@ void yunOpenserDialog::dispose()
     stopCountdown();
     if (turntable_) {
         turntable_->clear();
-        // A result still turning is announced now, without its record row.
-        if (pending_.size() >= 3) setServerGlobalStringMsg(sprintf(gs("openSer", 14), pending_[1], pending_[2]), 6);
+        // A result still to be shown is announced now, without its record row.
+        for (const auto& r : pending_)
+            if (r.size() >= 3) setServerGlobalStringMsg(sprintf(gs("openSer", 14), r[1], r[2]), 6);
         pending_.clear();
         turntable_.reset();
     }
@@ -1281,7 +1282,7 @@ void yunOpenserDialog::bet()
         this, sprintf(gs("openSer", 15), text), gs("system", 8),
         [self, text] {
             if (auto d = self.lock()) {
-                d->pending_.clear();
+                if (!d->turntable_ || !d->turntable_->isRuning()) d->pending_.clear();
                 d->send("chaobazhuanpan_sys", "13," + text);
             }
         },
@@ -1292,22 +1293,28 @@ void yunOpenserDialog::onTurnResult(const std::vector<std::string>& f)
 {
     showTurns(field(f, 1));
     if (auto l = bits::find<VzLabel>(*this, TT_VALUE)) l->setText(sprintf(gs("openSer", 36), field(f, 2)));
-    pending_.assign(f.begin() + std::ptrdiff_t(std::min<size_t>(3, f.size())), f.end());
-    // A second result while the pointer turns only replaces what it announces.
-    if (turntable_ && !turntable_->isRuning()) turntable_->startRotate(num(field(f, 3)));
+    // Each result keeps its own spin: one that comes while the pointer turns
+    // waits for it and then turns to its own sector.
+    if (pending_.size() >= kMaxRecords) return;
+    pending_.emplace_back(f.begin() + std::ptrdiff_t(std::min<size_t>(3, f.size())), f.end());
+    if (turntable_ && !turntable_->isRuning() && pending_.size() == 1) turntable_->startRotate(num(pending_.front()[0]));
 }
 
 void yunOpenserDialog::onStop()
 {
-    if (pending_.size() < 3) return;
-    setServerGlobalStringMsg(sprintf(gs("openSer", 14), pending_[1], pending_[2]), 6);
-    addRecord(Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string(), pending_[1], pending_[2]);
-    auto list = bits::find<VzPanel>(*this, TT_RECORDS);
-    auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
-    if (list && contents)
-        placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
-                                          contents->y()));
-    pending_.clear();
+    if (pending_.empty()) return;
+    const std::vector<std::string> result = pending_.front();
+    pending_.erase(pending_.begin());
+    if (result.size() >= 3) {
+        setServerGlobalStringMsg(sprintf(gs("openSer", 14), result[1], result[2]), 6);
+        addRecord(Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string(), result[1], result[2]);
+        auto list = bits::find<VzPanel>(*this, TT_RECORDS);
+        auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
+        if (list && contents)
+            placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
+                                              contents->y()));
+    }
+    if (!pending_.empty() && turntable_) turntable_->startRotate(num(pending_.front()[0]));
 }
 
 // ---------------------------------------------------------------- finance

@@ -221,7 +221,7 @@ private:
     int fundKey_ = -1, fundLevel_ = 0;
     // Turntable.
     std::unique_ptr<Turntable> turntable_;
-    std::vector<std::string> pending_;
+    std::vector<std::vector<std::string>> pending_; // results in the order of their spins
     std::vector<std::shared_ptr<YunRecordCell>> records_;
     // Finance.
     std::vector<std::shared_ptr<YunOpenFinanceCell>> financeRows_;
