@@ -128,6 +128,13 @@ void taskVO::setData(const Data& d)
     if (auto b = d.find("body"); b != d.end() && !b->second.empty()) _dis = b->second;
 }
 
+platform::DisplayObject* taskCell::hitTest(platform::Point local)
+{
+    if (!visible() || !touchable()) return nullptr;
+    if (platform::DisplayObject* hit = VzPanel::hitTest(local)) return hit;
+    return platform::Rectangle{0, 0, width(), height()}.contains(local) ? this : nullptr;
+}
+
 void taskCell::show(const taskVO& row)
 {
     vo = row;

@@ -39,6 +39,9 @@ public:
     // The widget while it is in the display tree, else null.
     std::shared_ptr<taskCell> getlocal();
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<taskCell>(); }
+    // The whole row is a tap target, its gaps between the texts included (the
+    // row has no picture of its own to be hit).
+    platform::DisplayObject* hitTest(platform::Point local) override;
 };
 
 // The quest store and the task tracking list of the HUD's first quest tab.

@@ -30,6 +30,7 @@
 #include "ui/mining/miningDialog.h"
 #include "ui/mall/malldialog.h"
 #include "ui/minimap/minimapDialog.h"
+#include "ui/offline/offlinedialog.h"
 #include "ui/otherEqinfoDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/randomStar/youlitaskdialog.h"
@@ -134,6 +135,7 @@ void registerClientDialogs()
     KfyzMatching::registerMaker();
     KfyzFighting::registerMaker();
     kfyzFlag::registerMaker();
+    offlinedialog::registerMaker();
     KfyzTeamDialog::registerMaker();
     KfyzApplyListDialog::registerMaker();
     zqhdialog::registerMaker();

@@ -40,6 +40,34 @@ protected:
         Brov_Main::setDwUserOnlyId(std::nullopt);
         GuildTest::TearDown();
     }
+    // The windows' sample atlas and the common one (buttons), so that an
+    // opened window draws its pictures and a tap through the stage hits them.
+    void useSampleAtlas() {
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        for (const char* atlas : {"ui_friend", "ui_base"})
+            std::filesystem::copy_file(
+                std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+                dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+                std::filesystem::copy_options::overwrite_existing);
+        // The common atlas is asked for at start, before it was there.
+        if (!assets->getTextureAtlas("ui_base")) {
+            assets->enqueue("assets/res_and/textures/ui_base.vmpk");
+            assets->loadQueue();
+            for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_base"); ++i) frame();
+        }
+    }
+    // Frames until the window has its atlas and shows.
+    void untilShown(VzDialog& d) {
+        for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    }
+    // A tap as the player makes it: pressed and released on the stage over
+    // the object's point (x, y), hit-tested and delivered through the whole
+    // display tree; a frame passes after it.
+    void tapOn(const platform::DisplayObject& o, float x, float y) {
+        const platform::Point p = o.localToGlobal({x, y});
+        tap(p.x, p.y);
+        frame();
+    }
     // No centre notice from here on (the last one is forgotten).
     static void quiet() { stagenoticelabel::resetForTest(); }
 

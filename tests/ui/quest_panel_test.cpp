@@ -361,6 +361,29 @@ TEST_F(QuestPanelTest, LevelRowsFollowLevelAndCountersAndARingRowFliesToItsNpc) 
     EXPECT_EQ(quests().indextask2(5), -1);
 }
 
+TEST_F(QuestPanelTest, ARealTapOnATaskRowStartsItsWalk) {
+    control& h = hud();
+    h.setVisible(true);
+    h.cur_HuanTaskStatus = 0;
+    h.cur_HuanTaskInfo = {{"circle", "0"}, {"totalcircle", "10"}};
+    quests().addHuanTriggerTask("0+120+1000+48+18+环任务+每天可完成多轮环任务+环任务使者");
+    frame();
+    auto ring = quests().cellOf(5);
+    ASSERT_TRUE(ring);
+    // Pressed and released on the stage over the row's middle, as a finger or
+    // the mouse does it.
+    const platform::Point p = ring->localToGlobal({ring->width() / 2, ring->height() / 2});
+    auto* hit = rt->stage().hitTest(p);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == ring.get() || hit->isInside(ring.get())) << "the row is what the finger touches";
+    tap(p.x, p.y);
+    frame();
+    EXPECT_EQ(quests().isCurTask, 1);
+    EXPECT_EQ(quests().strGotoNext2, "<a href=\"event:findnpc`120`48`18\"></a>");
+    EXPECT_TRUE(randomStarDialog::m_boAutoTarget);
+    EXPECT_TRUE(quests().selected() == ring) << "the tapped row is marked";
+}
+
 TEST_F(QuestPanelTest, QuestMessagesThatDoNotHoldAreRefusedWhole) {
     hud();
     deliver(loginList({{101, 0, 1, "斩妖", "t"}}));

@@ -304,6 +304,53 @@ TEST_F(Relations, RecommendationsMakeFacesAndAddAll)
     EXPECT_EQ(d.names(), (std::vector<std::string>{"壬"}));
 }
 
+TEST_F(Relations, TheServerShowsTheAddFriendWindowByItsClassNameAndItAsksOnce)
+{
+    useSampleAtlas();
+    // As after an add by name: the add result builds the window hidden, then
+    // the server shows it.
+    reply(2564, Wire().i8(0).i32(0).text("", 48));
+    ASSERT_TRUE(addfriendsDialog::instance);
+    LuaScript::script("luaopendialog_plus`ui.friend.addfriendsDialog");
+    ASSERT_TRUE(addfriendsDialog::instance);
+    addfriendsDialog& d = addfriendsDialog::getme();
+    untilShown(d);
+    EXPECT_TRUE(d.visible());
+    EXPECT_EQ(sentOf(2599).size(), 1u) << "one request for recommendations per window";
+    // Its recommendations fill the shown window.
+    reply(2602, Wire().u32(1).zeros(8).text(gb("推荐乙"), 48).u32(60).i8(1).i8(2));
+    EXPECT_EQ(d.names(), (std::vector<std::string>{"推荐乙"}));
+    EXPECT_TRUE(d.visible());
+
+    // Closed, the class name builds and shows a new one, which asks again.
+    d.onClose();
+    ASSERT_FALSE(addfriendsDialog::instance);
+    LuaScript::script("luaopendialog_plus`ui.friend.addfriendsDialog");
+    ASSERT_TRUE(addfriendsDialog::instance);
+    untilShown(*addfriendsDialog::instance);
+    EXPECT_TRUE(addfriendsDialog::instance->visible());
+    EXPECT_EQ(sentOf(2599).size(), 2u);
+}
+
+TEST_F(Relations, TheSelectedTabShowsItsPictureFromTheSampleAtlas)
+{
+    useSampleAtlas();
+    newfriendsDialog& d = openRelations();
+    untilShown(d);
+    ASSERT_TRUE(d.visible());
+    auto picture = [&](int button) {
+        const auto& up = d.getButton(button)->upState();
+        return up ? up->name() : std::string("(none)");
+    };
+    const std::pair<int, int> tabs[] = {{5, 0}, {6, 3}, {7, 2}, {8, 1}};
+    for (auto [chosen, kind] : tabs) {
+        SCOPED_TRACE(chosen);
+        d.getButton(chosen)->onClick();
+        ASSERT_EQ(d.kindShown(), kind);
+        for (auto [button, k] : tabs) EXPECT_EQ(picture(button), button == chosen ? "newf_tab_21" : "newf_tab_1") << button;
+    }
+}
+
 TEST_F(Relations, NoticesOfTheOtherReplies)
 {
     struct Case {

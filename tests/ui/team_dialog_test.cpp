@@ -122,6 +122,52 @@ TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
     EXPECT_TRUE(tipShows(bits::text("teambeadd", 2)));
 }
 
+TEST_F(TeamWindow, ARealTapOnAMemberCardKeepsItsMenuOpenAndTheNextTapClosesIt)
+{
+    useSampleAtlas();
+    TeammDialog& d = openTeam();
+    untilShown(d);
+    ASSERT_TRUE(d.visible());
+    team(teamInfo(77, OWN_ID, {{OWN_ID, "我自己"}, {0x33, "丙"}, {0x34, "丁"}}));
+    Game::mainPlayer().m_nGroupMater = 1;
+    auto card = [&](size_t i) { return d.cards().at(i); };
+    auto middle = [&](size_t i) { return platform::Point{card(i)->width() / 2, card(i)->height() / 2}; };
+
+    tapOn(*card(1), middle(1).x, middle(1).y);
+    ASSERT_TRUE(d.menuShown()) << "the tap that opens the menu leaves it open";
+    EXPECT_EQ(d.selectedCard(), card(1));
+    // Another member's card moves the menu to it.
+    tapOn(*card(2), middle(2).x, middle(2).y);
+    ASSERT_TRUE(d.menuShown());
+    EXPECT_EQ(d.selectedCard(), card(2));
+    // A tap on empty space in the window closes it.
+    tapOn(d, 20, d.height() - 20);
+    EXPECT_FALSE(d.menuShown());
+    EXPECT_FALSE(d.selectedCard());
+    // The same card twice: open, then closed; the own card closes it too.
+    tapOn(*card(1), middle(1).x, middle(1).y);
+    ASSERT_TRUE(d.menuShown());
+    tapOn(*card(1), middle(1).x, middle(1).y);
+    EXPECT_FALSE(d.menuShown());
+    tapOn(*card(1), middle(1).x, middle(1).y);
+    ASSERT_TRUE(d.menuShown());
+    tapOn(*card(0), middle(0).x, middle(0).y);
+    EXPECT_FALSE(d.menuShown());
+    // An action tapped in the open menu runs once and closes it.
+    tapOn(*card(1), middle(1).x, middle(1).y);
+    ASSERT_TRUE(d.menuShown());
+    sent.clear();
+    auto add = d.getButton(56);
+    tapOn(*add, add->width() / 2, add->height() / 2);
+    EXPECT_EQ(sentOf(2563).size(), 1u);
+    EXPECT_FALSE(d.menuShown());
+    // A menu opened by a programmatic click closes on the next real tap.
+    card(2)->callclick();
+    ASSERT_TRUE(d.menuShown());
+    tapOn(d, 20, d.height() - 20);
+    EXPECT_FALSE(d.menuShown());
+}
+
 TEST_F(TeamWindow, TheJoinModeMarkMovesOnlyWhenTheServerConfirmsIt)
 {
     TeammDialog& d = openTeam();

@@ -169,12 +169,28 @@ class Repeatables:
         to = int(fields[0]) if fields and fields[0].lstrip("-").isdigit() else 0
         if to not in (MINE, self.world.cfg["map"]):
             return []
-        self.map = to
         x, y = self.cfg["mine_cell"] if to == MINE else self.cfg["home_cell"]
+        # A flight names its cell: the player lands there (a flight to the
+        # ring's target on the home map lands beside the target).
+        if len(fields) >= 3 and all(v.lstrip("-").isdigit() for v in fields[1:3]):
+            x, y = int(fields[1]), int(fields[2])
         self.world.player = [x, y]
-        return [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
-                       "dwMapFileID": self.world.cfg["map"], "szName": "", "szMapName": "矿区" if to == MINE else "",
-                       "dwPlayerCreateTime": 0})]
+        if to == self.map:
+            # Within the map the player jumps; a new stage would start the
+            # client's last task-row tap, and with it this flight, again.
+            sends = [(545, {"dwTmpId": self.world.cfg["player"], "spacemovetype": 1, "dir": 4, "ncurx": x, "ncury": y})]
+        else:
+            self.world.arrival = [x, y]
+            sends = [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
+                            "dwMapFileID": self.world.cfg["map"], "szName": "", "szMapName": "矿区" if to == MINE else "",
+                            "dwPlayerCreateTime": 0})]
+        self.map = to
+        # The teleport's answer: the walk command the request carried, run on
+        # the new spot (without it the client asks to fly there again).
+        walk = fields[3].strip('"') if len(fields) >= 4 else ""
+        if walk:
+            sends.append(self._command("xfxreturn`" + walk))
+        return sends
 
     def on_call(self, text):
         """The answers to a script call; None when the call is not one of these."""

@@ -83,7 +83,7 @@ class Social:
             answers = [(2564, {"btErrorCode": 0 if name else 3, "btType": kind, "szName": name})]
             if name and kind == 0:
                 # As the game's scripts do after a friend is added: more to add.
-                answers.append((2329, {"text": "opendialog`addfriendsDialog"}))
+                answers.append((2329, {"text": "luaopendialog_plus`ui.friend.addfriendsDialog"}))
             return answers
         if number == 2566:
             if f.get("boAgree") and f.get("szName"):

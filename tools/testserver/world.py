@@ -34,8 +34,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   their red-dot codes 42 and 45 at entry (hubs.py); the welfare hall's calls
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
-  (activities.py); the activity calendar's calls with its codes 22, 32 and
-  24 at entry, and every call of the open-server hub (daily_calendar.py);
+  (activities.py); offline idling's view, start, reports, stop and claim
+  (offline.py); the activity calendar's calls with its codes 22, 32 and 24
+  at entry, and every call of the open-server hub (daily_calendar.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); the guild warehouse (group 43) and the guild
@@ -82,6 +83,7 @@ import packets
 import payment
 import quests
 import ranking
+import offline
 import repeatables
 import social
 import trade
@@ -123,8 +125,8 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
-    # 27 and 30), sent as the
+    # 14, the open-server hub's icon 15, the welfare hall's icon 16, the
+    # merge-server and festival hubs' icons 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
     "icons": ["6=1=control_btn=opendialog*ui_activeDialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
               "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
@@ -196,6 +198,7 @@ class World:
         self.market = market.Market(self, self.cfg.get("market"))
         self.payment = payment.Payment(self, self.cfg.get("payment"))
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
+        self.offline = offline.Offline(self.cfg.get("offline"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -282,7 +285,7 @@ class World:
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
                 command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.hall.on_enter() + self.activities.on_enter()
-                                                                  + self.calendar.on_enter()]
+                                                                  + self.offline.on_enter() + self.calendar.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -435,7 +438,8 @@ class World:
         fields = fields or {}
         if number == 521:
             self.conn = conn
-            self.player = list(self.cfg["start"])
+            self.player = list(getattr(self, "arrival", None) or self.cfg["start"])
+            self.arrival = None
             self.populate()
             if self.task is None or self.task.done():
                 self.task = asyncio.ensure_future(self._wander())
@@ -486,7 +490,7 @@ class World:
                                                   or self.calendar.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
-                                                  or self.activities.answer(call) or [])
+                                                  or self.activities.answer(call) or self.offline.answer(call) or [])
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):

@@ -2,7 +2,7 @@
 experience refining dialog, the level-up gift and coming-soon preview, the
 full-package tip and the festival merchant: frames, buttons, slide arrows,
 the treasure panel's three title banners, the level digits, the preview
-pictures of two features and the merchant's grid cell."""
+pictures of two features and the merchant's grid cell, the offline map rows' mark."""
 
 import os
 
@@ -62,6 +62,17 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 10, (44, 36, 28, 230), (150, 120, 70, 255), 2), out, "active_panel_scale9")
     button(150, 50, (150, 85, 20, 255), out, "active_btn")
     button(48, 48, (120, 40, 30, 255), out, "active_close")
+    # The offline map rows' selection mark: an empty ring, and a ticked one.
+    off = drawing.canvas(36, 36)
+    drawing.circle(off, 18, 18, 15, GOLD)
+    drawing.circle(off, 18, 18, 12, (44, 36, 28, 255))
+    save(off, out, "offline_mark_1")
+    on = drawing.canvas(36, 36)
+    drawing.circle(on, 18, 18, 15, GOLD)
+    drawing.circle(on, 18, 18, 12, (44, 36, 28, 255))
+    drawing.line(on, 10, 18, 16, 25, 4, (140, 240, 120, 255))
+    drawing.line(on, 16, 25, 27, 11, 4, (140, 240, 120, 255))
+    save(on, out, "offline_mark_21")
     for name, left, fill in (("tarinfo_rBtn", False, (70, 40, 20, 240)), ("tarinfo_lBtn", True, (70, 40, 20, 240)),
                              ("main_rbtn2", False, (120, 80, 10, 240)), ("main_lbtn2", True, (120, 80, 10, 240))):
         save(arrow(32, 90, left, fill), out, name + "_1")

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client::platform {
@@ -27,6 +28,11 @@ public:
 
     struct Event {
         enum class Kind { Down, Move, Up, Key, Text, Shot, Until };
+        Event() = default;
+        Event(int64_t at, Kind k, float px = 0, float py = 0, std::string what = {})
+            : atMs(at), kind(k), x(px), y(py), text(std::move(what))
+        {
+        }
         // From the start of its stretch: the replay's start or the end of the
         // "until" before it.
         int64_t atMs = 0;

@@ -58,10 +58,15 @@ addfriendsDialog& addfriendsDialog::getme()
 
 void addfriendsDialog::registerMaker()
 {
-    LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
+    auto maker = []() -> std::shared_ptr<VzDialog> {
         getme();
         return instance;
-    });
+    };
+    LuaScript::registerDialog(kName, maker);
+    // The server shows this window by its class name and by nothing else: a
+    // plain dialog message finds it hidden (built by an add result) and
+    // closes it.
+    LuaScript::registerDialogClass("ui.friend.addfriendsDialog", kName, maker);
 }
 
 void addfriendsDialog::LoadokInit()

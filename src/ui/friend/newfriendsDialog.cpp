@@ -202,8 +202,14 @@ void newfriendsDialog::selectTab(int kind)
 {
     hideActions();
     const std::pair<int, int> tabs[] = {{TAB_FRIENDS, 0}, {TAB_NEARBY, 3}, {TAB_ENEMIES, 2}, {TAB_BLACKLIST, 1}};
+    // The chosen tab shows the tab's pressed picture ("newf_tab_21") as its
+    // own: a button draws slot 1 when up, so the slot list "21" alone would
+    // leave it with no picture.
     for (auto [button, k] : tabs)
-        if (auto b = getButton(button)) b->setBgImage("newf_tab", k == kind ? "21" : "1");
+        if (auto b = getButton(button)) {
+            if (k == kind) b->setBgImage("newf_tab_21");
+            else b->setBgImage("newf_tab", "1");
+        }
     curshowtype = kind;
     if (kind == RelationList::LIST_ALL) {
         m_nearPlayers.clear();

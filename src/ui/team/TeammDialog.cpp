@@ -182,12 +182,18 @@ void TeammDialog::LoadokInit()
     freshButtons();
 
     // A tap anywhere in the dialog closes the member menu, except the tap
-    // that opened it.
-    addEventListener(VzEvent::Triggered, [this](platform::Event&) {
-        if (opentype) {
-            opentype = false;
+    // that opened it. Every tap inside the dialog reaches it once as its own
+    // tap, after the taps of the controls under the finger have bubbled up
+    // (those are answered by the controls themselves), so only the dialog's
+    // own taps count here.
+    addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
+        if (e.target() != this) return;
+        const auto* touch = e.dataAs<platform::Touch>();
+        if (opentype && touch && opentype->matches(*touch)) {
+            opentype.reset();
             return;
         }
+        opentype.reset();
         closeMenu();
     });
     sendGroupTypeset(Game::hasMainPlayer() ? Game::mainPlayer().m_nGroupType : 2);
@@ -259,9 +265,13 @@ void TeammDialog::buildCards()
         card->setPosition(0, CARD_PITCH * float(i));
         card->handle = [this](singlePlayerCard& c) { tapCard(c); };
         std::weak_ptr<singlePlayerCard> weak = card;
-        card->addEventListener(VzEvent::Triggered, [weak, own](platform::Event&) {
+        card->addEventListener(VzEvent::Triggered, [this, weak, own](platform::Event& e) {
             auto c = weak.lock();
-            if (c && c->dat.szname != own && c->handle) c->handle(*c);
+            if (!c || c->dat.szname == own || !c->handle) return;
+            c->handle(*c);
+            // The dialog's own tap that follows this one leaves the menu open.
+            const auto* touch = e.dataAs<platform::Touch>();
+            if (touch && menuShown()) opentype = TapMark::of(*touch);
         });
         if (sheet) sheet->addChild(card);
         m_cards.push_back(card);
@@ -403,7 +413,11 @@ void TeammDialog::drawRows(int type)
 void TeammDialog::tapCard(singlePlayerCard& card)
 {
     auto current = m_cCurTeamMember.lock();
-    if (current && current->dat.bysId == card.dat.bysId) return;
+    // The selected card again: the menu closes.
+    if (current && current->dat.bysId == card.dat.bysId) {
+        closeMenu();
+        return;
+    }
     if (current) current->setSelected(false);
     card.setSelected(true);
     for (auto& c : m_cards)
@@ -411,7 +425,6 @@ void TeammDialog::tapCard(singlePlayerCard& card)
     Cur_selectman = card.dat;
     freshButtons();
     if (auto m = getPanel(MENU)) m->setVisible(true);
-    opentype = true;
 }
 
 void TeammDialog::closeMenu()
@@ -425,7 +438,7 @@ void TeammDialog::menuAction(int button)
 {
     const std::string name = Cur_selectman.szname;
     closeMenu();
-    opentype = false;
+    opentype.reset();
     if (name.empty()) return;
     switch (button) {
     case MENU_CHAT: chatDialog::setPrivateChat(name); break;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "component/VzDialog.h"
 #include "component/VzPanel.h"
+#include "platform/display/Touch.h"
 
 namespace client {
 
@@ -116,7 +118,18 @@ private:
     std::weak_ptr<singlePlayerCard> m_cCurTeamMember;
     TeamCardData Cur_selectman;
     std::string Cur_selectManName;
-    bool opentype = false;
+    // The tap that opened the member menu, so that the same tap reaching the
+    // dialog does not close it again.
+    struct TapMark {
+        int id = 0;
+        int64_t timestamp = 0;
+        float x = 0, y = 0;
+        static TapMark of(const platform::Touch& t) { return {t.id, t.timestamp, t.globalX, t.globalY}; }
+        bool matches(const platform::Touch& t) const {
+            return id == t.id && timestamp == t.timestamp && x == t.globalX && y == t.globalY;
+        }
+    };
+    std::optional<TapMark> opentype;
 };
 
 } // namespace client
