@@ -192,6 +192,7 @@ void levelUp(const Bytes& buffer) {
     if (level == 73) LuaScript::sendLuaPack("youliquest_huoquhuanshu", "control`30");
     if (level == 66) LuaScript::sendLuaPack("wakuangnumget", "control`28");
     if (hud) hud->setcomingsoon(level);
+    if (hud::liveDialog("activeDialog")) hud::callDialog("activeDialog.refreshReccycle", {});
     LuaScript::sendLuaPack("getonlineinfo", "levelUp-" + std::to_string(level));
     if (platform::Runtime::installed())
         platform::Runtime::get().timers().after(2000, [level] {

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "questMsg/npcdialog.h"
+#include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -874,6 +875,23 @@ void questpanel::lvlChange(int lv)
     showTaskLst();
 }
 
+// The activity calendar over the modal cover, on its recycle tab when asked;
+// a calendar that fails to open says so and takes the cover away.
+void questpanel::openCalendar(bool recycle)
+{
+    control& hud = control::getme();
+    hud.setBGpanelVisible(true);
+    bool ok = false;
+    try {
+        ok = hud::callDialog(recycle ? "activeDialog.setRecEVE" : "activeDialog.open", {});
+    } catch (const std::exception& e) {
+        platform::logError("questpanel", std::string("the activity calendar did not open: ") + e.what());
+    }
+    if (ok) return;
+    alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
+    hud.setBGpanelVisible(false);
+}
+
 void questpanel::ontouchtiggerLV(const taskVO& tvo)
 {
     auto it = tvo.data.find("DATA");
@@ -881,18 +899,14 @@ void questpanel::ontouchtiggerLV(const taskVO& tvo)
         const std::vector<std::string> f = split(it->second, '%');
         const std::string arg = f.size() > 1 ? f[1] : std::string();
         if (f[0] == "openui") {
-            const char* dialog = arg == "fbui" ? "expFbDialog"
-                                 : arg == "activedialog" || arg == "receqeve" ? "activeDialog"
-                                                                              : nullptr;
-            if (dialog) {
+            if (arg == "fbui") {
                 if (control::instance) control::instance->setBGpanelVisible(true);
-                // The activity dialog is reached by name (a stand-in box until it is built).
-                if (!hud::openDialog(dialog)) {
+                if (!hud::openDialog("expFbDialog")) {
                     alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
                     if (control::instance) control::instance->setBGpanelVisible(false);
-                } else if (arg == "receqeve") {
-                    hud::callDialog("activeDialog.setRecEVE", {});
                 }
+            } else if (arg == "activedialog" || arg == "receqeve") {
+                openCalendar(arg == "receqeve");
             }
             stopAutoRoad();
         } else if (f[0] == "findNpc" || f[0] == "flyNpc") {

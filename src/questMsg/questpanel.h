@@ -117,6 +117,7 @@ public:
     // ---- level guide rows
     void lvlChange(int lv);
     void ontouchtiggerLV(const taskVO& tvo);
+    void openCalendar(bool recycle);
 
     // ---- target links
     // The commands of a text's target links, in text order: the quoted href

@@ -9,6 +9,7 @@
 #include "ui/achievement/achievementdialog.h"
 #include "ui/active/ActRankInfoDialog.h"
 #include "ui/active/ActivityMapPanel.h"
+#include "ui/active/activeDialog.h"
 #include "ui/active/yunexplvlDialog.h"
 #include "ui/bag.h"
 #include "ui/consignSales/ConsignSalesDialog.h"
@@ -55,6 +56,7 @@
 #include "ui/yunhub/YunHundredSerDialog.h"
 #include "ui/yunhub/YunMerchantDialog.h"
 #include "ui/yunhub/YunMergeSerDialog.h"
+#include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/yunhub/YunRewardHallDialog.h"
 #include "ui/yunhub/YunWonderfulDailog.h"
 #include "ui/zqh/kf_zqhdialog.h"
@@ -176,6 +178,9 @@ void registerClientDialogs()
     YunCelebrationDialog::registerCalls();
     YunWonderfulDailog::registerCalls();
     YunHundredSerDialog::registerCalls();
+    // The calendar takes the day's progress from the HUD while it is closed.
+    activeDialog::registerCalls();
+    yunOpenserDialog::registerCalls();
     // The HUD hands the friend request to its tip and asks for the blacklist by name.
     friendsBeAddDialog::registerMaker();
     newfriendsDialog::registerMaker();

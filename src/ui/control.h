@@ -116,6 +116,8 @@ public:
     bool isYZBQ = false, isMZRQ = false, isSGZC = false, isYMY = false;
     int DuoBao_info = -1;
     bool IsOpen_zhuan_recEq = false;
+    // The timed activity the activity tip icon opens (empty: none offered).
+    std::string activeTipId_;
 
     // ---- travel and connection
     std::string cur_AutoRoadStr;

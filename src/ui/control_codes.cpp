@@ -322,7 +322,9 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
                 }
             }
         }
-        handOn("yunOpenserDialog.refreshRedTip", f);
+        // The hubs take the dots only while they are shown.
+        if (auto d = VzUIManager::creategetmeDialog("yunOpenserDialog"); d && d->visible())
+            handOn("yunOpenserDialog.refreshRedTip", f);
         handOn("YunRewardHallDialog.showRedTip", f);
         break;
     }
@@ -335,8 +337,14 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         handOn("activeDialog.setTimeStateData", f);
         LuaScript::sendLuaPack("huishouandhuoyudu", "control`34");
         if (hasIcon(6) && !iconShown(6)) break;
-        for (size_t i = 1; i < f.size(); ++i)
-            if (!f[i].empty()) StandInCalls::note("control.timedActivity(" + f[i] + ")");
+        // The tip offers the last open activity that asks for one.
+        for (size_t i = 1; i < f.size(); ++i) {
+            if (f[i].empty()) continue;
+            const BdfRow row = mydb_gamecfg::mydb_time_activity_get(f[i]);
+            if (!row || row.getText("tipType") == "0") continue;
+            setTip(378, true);
+            activeTipId_ = f[i];
+        }
         RefIconNums();
         break;
     }
@@ -394,6 +402,8 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 34: {
         if (!hasIcon(6) || !iconShown(6)) break;
+        // The calendar adds its open activities and its recycle awards to the flags.
+        if (hud::callDialog("activeDialog.redTip", f)) break;
         bool any = false;
         for (size_t i = 3; i < f.size(); ++i) {
             const auto v = pairOf(f[i]).second;

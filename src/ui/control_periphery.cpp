@@ -302,7 +302,9 @@ void control::onTipTap(int button)
     case 354: guardedOpen("BossTreasureDialog", [] { return open("BossTreasureDialog"); }); break;
     case 358:
         setTip(378, false);
-        guardedOpen("ActiveTipDialog", [] { return open("ActiveTipDialog"); });
+        if (activeTipId_.empty()) break;
+        if (const std::string id = activeTipId_; guardedOpen("ActiveTipDialog", [] { return open("ActiveTipDialog"); }))
+            hud::callDialog("ActiveTipDialog.setInfo", {id});
         break;
     case 364:
         setTip(379, false);

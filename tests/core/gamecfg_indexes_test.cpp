@@ -88,7 +88,7 @@ TEST_F(GameCfg, SampleSetBuildsEveryIndex) {
     EXPECT_EQ(mydb_gamecfg::mydb_npctalk_map.get(201)->lines, (std::vector<std::string>{"站住!", "城里禁止打斗"}));
     EXPECT_EQ(mydb_gamecfg::mydb_honourRank_Array.size(), 3u);
     EXPECT_EQ(mydb_gamecfg::mydb_honourRank_get("2").getText("name"), "百夫长");
-    EXPECT_EQ(mydb_gamecfg::mydb_yunOpenSer_map.size(), 2u);
+    EXPECT_EQ(mydb_gamecfg::mydb_yunOpenSer_map.size(), 12u);
     EXPECT_EQ(mydb_gamecfg::mydb_guildconfig_get().size(), 3u);
 
     // Achievements are read by position as levels 1, 2, ...

@@ -37,7 +37,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
   (activities.py); offline idling's view, start, reports, stop and claim
-  (offline.py);
+  (offline.py); the activity calendar's calls with its codes 22, 32 and 24
+  at entry, and every call of the open-server hub (daily_calendar.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
   and notice (guild.py); the guild warehouse (group 43) and the guild
@@ -73,6 +74,7 @@ import random
 
 import achievements
 import chat
+import daily_calendar
 import battleteam
 import guild
 import activities
@@ -127,13 +129,14 @@ DEFAULT = {
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
     # the features open to the player (the ranking board 12, achievements
-    # 14, the welfare hall's icon 16, the merge-server and festival hubs' icons
-    # 27 and 30), sent as the
+    # 14, the open-server hub's icon 15, the welfare hall's icon 16, the
+    # merge-server and festival hubs' icons 27 and 30), sent as the
     # HUD's script codes 192 and 19 with the echo.
-    "icons": ["6=1=control_btn=opendialog*activitydialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
+    "icons": ["6=1=control_btn=opendialog*ui_activeDialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
               "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
-              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog"],
-    "unlocked": [10, 12, 14, 16, 27, 30],
+              "16=4=control_icon_fuli=opendialog*YunRewardHallDialog",
+              "15=5=control_icon_boss=opendialog*ui_yunopenser"],
+    "unlocked": [10, 12, 14, 15, 16, 27, 30],
 }
 
 
@@ -190,6 +193,7 @@ class World:
         self.eventhubs = eventhubs.EventHubs()
         self.activities = activities.Activities(getattr(server, "http_port", 0), self, self.cfg.get("activities"))
         self.hall = hall.Hall()
+        self.calendar = daily_calendar.Calendar()
         self.guilds = guild.Guilds(self)
         self.battle = battleteam.BattleTeams(self)
         self.chat = chat.Chat(self)
@@ -288,7 +292,8 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()]
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()
+                                                                  + self.calendar.on_enter()]
 
     def _free(self, x, y, ignore=None):
         if (x, y) not in self.cells or (x, y) == tuple(self.player):
@@ -501,6 +506,7 @@ class World:
                 mine = self.periphery.answer(call)
                 own = None if mine is None else [(2329, {"text": t}) for t in mine]
             answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
+                                                  or self.calendar.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
                                                   or self.activities.answer(call) or self.offline.answer(call) or [])

@@ -89,3 +89,30 @@ def draw(out):
         save(drawing.rounded_panel(300, 60, 12, colour, GOLD, 2), out, "coming_tital_txt%d_1" % oc)
         save(drawing.rounded_panel(300, 90, 12, (40, 34, 28, 230), colour, 2), out, "coming_body_txt%d_1" % oc)
         save(preview(oc, 200, 200, colour), out, "coming_pic_txt%d_1" % oc)
+    calendar(out)
+
+
+def calendar(out):
+    """The activity calendar's, its detail's and its tip's pictures: tabs,
+    rows, the join and enter buttons, the liveness bar and the claim glow."""
+    button(180, 60, (90, 60, 30, 255), out, "active_tab")
+    button(120, 44, (40, 130, 60, 255), out, "active_join")
+    button(150, 50, (150, 85, 20, 255), out, "active_btn1")
+    save(drawing.rounded_panel(150, 50, 10, (80, 80, 80, 255), (140, 140, 140, 255), 2), out, "active_btn2_1")
+    save(drawing.rounded_panel(48, 48, 10, (54, 44, 34, 235), (170, 130, 80, 255), 2), out, "active_row_scale9")
+    save(drawing.rounded_panel(48, 48, 10, (36, 46, 58, 235), (110, 140, 170, 255), 2), out, "active_recycle_scale9")
+    save(drawing.rounded_panel(40, 22, 10, (30, 24, 20, 255), (120, 100, 70, 255), 2), out, "active_barbg_scale9")
+    bar = drawing.canvas(40, 22)
+    drawing.gradient(bar, 0, 0, 40, 22, (250, 210, 80, 255), (200, 120, 20, 255))
+    save(bar, out, "active_bar_scale9")
+    glow = drawing.canvas(90, 90)
+    for r, a in ((44, 60), (40, 110), (36, 150)):
+        drawing.circle(glow, 45, 45, r, (255, 220, 90, a))
+    save(glow, out, "active_glow_1")
+    dot = drawing.canvas(24, 24)
+    drawing.circle(dot, 12, 12, 11, (230, 40, 30, 255))
+    save(dot, out, "active_reddot_1")
+    for k, colour in ((1, (170, 70, 40, 255)), (2, (60, 120, 170, 255))):
+        head = drawing.rounded_panel(110, 110, 55, colour, GOLD, 3)
+        save(head, out, "active_rechead%d_1" % k)
+        save(drawing.rounded_panel(160, 40, 10, colour, GOLD, 2), out, "active_recname%d_1" % k)

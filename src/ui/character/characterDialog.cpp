@@ -40,6 +40,7 @@
 #include "platform/Log.h"
 #include "ui/StrongEqManager.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 
 namespace client {
 
@@ -1043,6 +1044,8 @@ void characterDialog::decode(const std::vector<std::string>& fields)
             redDotCall();
             if (control::getme().isFunctionOpen("23")) LuaScript::sendLuaPack("kaifuqingdian_kelingqujiangli", "");
             effectSound("sound_sys_godfurnace");
+            // The recycle rows count the new rebirth level.
+            if (hud::liveDialog("activeDialog")) hud::callDialog("activeDialog.refreshReccycle", {});
         }
         break;
     case 7:

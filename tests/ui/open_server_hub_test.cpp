@@ -1,0 +1,392 @@
+// The open-server hub through the script channel: the tab list and its red
+// dots, the countdown, the gift bags and castle siege with their store, the
+// competition lists and ranks, the fund, the turntable with its stake and
+// results, finance, closing, and bad payloads dropped or capped.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "HubFixture.h"
+#include "component/VzButton.h"
+#include "component/VzEdit.h"
+#include "component/VzLabel.h"
+#include "ui/DialogBits.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/item/itembox.h"
+#include "ui/yunhub/YunOpenSerDialog.h"
+
+using namespace client;
+
+namespace kit {
+namespace {
+
+using Calls = std::vector<std::string>;
+using Hub = yunOpenserDialog;
+const std::string kDots = "shifouyoujianglingqu(yunOpenserDialog`21,1)";
+
+class OpenServer : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        using namespace client::testing;
+        BdfTestWriter s;
+        s.section("system", 8, "确定").section("system", 9, "取消").section("system", 213, "打开失败");
+        s.section("system", 25, "秒").section("system", 26, "分").section("system", 27, "时");
+        for (int i = 0; i <= 36; ++i) s.section("openSer", i, "o" + std::to_string(i));
+        s.section("openSer", 8, "%s元宝").section("openSer", 11, "%s|%s|%s").section("openSer", 13, "zero")
+            .section("openSer", 14, "won %s %s").section("openSer", 15, "stake %s?").section("openSer", 16, "short %s")
+            .section("openSer", 35, "turns %s").section("openSer", 36, "value %s");
+        for (int i = 0; i <= 20; ++i) s.section("btnText", i, "b" + std::to_string(i));
+        for (int i = 0; i <= 13; ++i) s.section("yunactivedes", i, "d" + std::to_string(i));
+        ASSERT_TRUE(BdfManager::loadContainer("string", s.build()));
+        ASSERT_TRUE(BdfManager::setGlobalString("string"));
+        BdfTestWriter w;
+        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("icon"), TCol("namecolor")},
+                {std::vector{N(10001), T("金币"), N(0), N(1), T("1")}, std::vector{N(10002), T("宝石"), N(0), N(2), T("2")},
+                 std::vector{N(10003), T("神羽"), N(0), N(3), T("3")}, std::vector{N(150004), T("魂珠"), N(0), N(3), T("3")}});
+        std::vector<BdfTestWriter::Row> rows;
+        const int panels[] = {0, 101, 102, 103, 103, 103, 103, 107, 108, 109, 110, 111, 112};
+        for (int k = 1; k <= 12; ++k)
+            rows.push_back(std::vector{N(k), T("开服" + std::to_string(k)), N(panels[k]), T(k <= 7 ? "1" : "0"), T("0"),
+                                       T("1"), T(k == 1 ? "yunOpen_title" : "")});
+        w.table("clientdb_yunOpenSer_tbl",
+                {ICol("id"), TCol("name"), ICol("showPanel"), TCol("hasDes"), TCol("des"), TCol("time"), TCol("titleBg")},
+                std::move(rows));
+        ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+        mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/yunOpenSerdialog.Xml",
+                                   dir / "app/assets/ui/yunOpenSerdialog.Xml", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunopen.vmpk",
+                                   dir / "app/assets/res_and/textures/ui_yunopen.vmpk",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Hub::resetStores();
+        me = std::make_shared<MainPlayer>();
+        me->m_szName = "[2区]Me";
+        me->m_dwMoney = 100;
+        Game::setMainPlayer(me);
+    }
+    void TearDown() override {
+        if (alertdialogmanager::isOpen()) alertdialogmanager::cancel();
+        if (Hub::instance) Hub::instance->Close();
+        Hub::resetStores();
+        HubTest::TearDown();
+    }
+    Hub& hub(const std::string& list = "") {
+        LuaScript::script("opendialog`ui_yunopenser");
+        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunopen"); ++i) frame();
+        frame();
+        EXPECT_TRUE(Hub::instance);
+        if (!list.empty()) msg("1+" + list);
+        return *Hub::instance;
+    }
+    void msg(const std::string& payload) { LuaScript::script("opendialog`yunOpenserDialog`" + payload); }
+    template <class T = VzComponent> std::shared_ptr<T> part(int id) { return bits::find<T>(*Hub::instance, id); }
+    std::string text(int id) {
+        auto l = part<VzLabel>(id);
+        return l ? l->text() : std::string();
+    }
+    // The centre notice shows the text (inside its markup).
+    bool noticed(const std::string& t) { return centreTip().find(t) != std::string::npos; }
+    std::shared_ptr<MainPlayer> me;
+};
+
+// ---------------------------------------------------------------- frame
+
+TEST_F(OpenServer, TabListSelectsTheFirstKindLeavesGapsAndTakesRedDots)
+{
+    auto& h = hub();
+    EXPECT_EQ(newCalls(), Calls{"huodong_KaiQu(yunOpenserDialog`1)"});
+    msg("1+3+2+7");
+    std::vector<int> ys;
+    for (auto& t : h.tabs()) ys.push_back(int(t->y()));
+    EXPECT_EQ(ys, (std::vector<int>{0, 78, 156}));
+    EXPECT_EQ(h.selectedKind(), 3);
+    EXPECT_EQ(newCalls(), (Calls{"jingjihuodong_sys(yunOpenserDialog`5,1,0)", kDots}));
+
+    msg("1+3+40+7");
+    ASSERT_EQ(h.tabs().size(), 2u);
+    EXPECT_EQ(int(h.tabOf(7)->y()), 156) << "the unknown id leaves its slot empty";
+
+    msg("1+4+12");
+    msg("21+1=1+2=0+5=1+15=0");
+    EXPECT_TRUE(h.tabOf(4)->redTipShown());
+    EXPECT_FALSE(h.tabOf(12)->redTipShown());
+    code("21+0+0+15=1");
+    EXPECT_TRUE(h.tabOf(12)->redTipShown()) << "the HUD hands its code 21 to the shown hub";
+
+    skipCalls();
+    msg("1+abc");
+    EXPECT_TRUE(h.tabs().empty());
+    EXPECT_EQ(h.selectedKind(), 0);
+    msg("99");
+    msg("21+5");
+    EXPECT_EQ(newCalls(), Calls{kDots}) << "nothing selected: 99 asks nothing";
+
+    h.onClose();
+    EXPECT_FALSE(Hub::instance);
+    EXPECT_EQ(newCalls(), Calls{"shifouyoujianglingqu(control`21,1)"});
+}
+
+TEST_F(OpenServer, CountdownFormatsAndScrollingKeepsRowsInView)
+{
+    EXPECT_EQ(Hub::formatTime(3661), "1时1分1秒");
+    EXPECT_EQ(Hub::formatTime(3600), "1时0分0秒");
+    EXPECT_EQ(Hub::formatTime(59), "59秒");
+    EXPECT_EQ(Hub::formatTime(0), "");
+    EXPECT_FLOAT_EQ(Hub::scrollTarget(400, 109, 3, 3, 0), 0) << "every row fits";
+    EXPECT_FLOAT_EQ(Hub::scrollTarget(300, 109, 12, 12, 0), 300 - 12 * 109) << "the last row at the bottom";
+    EXPECT_FLOAT_EQ(Hub::scrollTarget(300, 109, 12, 2, -500), -109) << "a row above the view goes to the top";
+    EXPECT_FLOAT_EQ(Hub::scrollTarget(300, 109, 12, 2, 0), 0) << "already in view";
+
+    auto& h = hub("12");
+    msg("11+3+1+0=1000");
+    EXPECT_TRUE(h.countdownRunning());
+    EXPECT_EQ(text(17), "3秒");
+    frame(1000);
+    EXPECT_EQ(text(17), "2秒");
+    frame(3000);
+    EXPECT_FALSE(h.countdownRunning());
+}
+
+// ---------------------------------------------------------------- gift bags and siege
+
+TEST_F(OpenServer, GiftBagsDrawTheirSlotsOncePerHubAndSiegeKeepsItsAwards)
+{
+    auto& h = hub("1");
+    msg("2+0+1+0+2+1-10001=1=1+2-10002=5=0+3-10001=1=1-10002=2=1+4-10003=1=1");
+    EXPECT_EQ(part<VzButton>(24)->text(), "b0");
+    EXPECT_EQ(part<VzButton>(24)->getRecordID(), 192);
+    h.tapBag(21);
+    EXPECT_EQ(part<VzButton>(24)->text(), "b1") << "bag 2 bought";
+    EXPECT_FALSE(part<VzButton>(24)->touchable());
+    const auto bag3 = h.bagSlots(3);
+    ASSERT_EQ(bag3.size(), 2u);
+    EXPECT_FLOAT_EQ(bag3[1]->x() - bag3[0]->x(), 105);
+    msg("2+0+0+0+0+1-10003=1=1+2-10003=1=1+3-10003=1=1+4-10003=1=1");
+    EXPECT_EQ(h.bagSlots(3).size(), 2u) << "the slots stay as first drawn";
+
+    msg("1+7");
+    msg("4+2+10001=1=1-10002=3=0");
+    h.onClose();
+    auto& again = hub("7");
+    skipCalls();
+    msg("4+0");
+    EXPECT_TRUE(part<VzButton>(311)->touchable()) << "state 0 in the new hub, the stored awards drawn";
+    EXPECT_EQ(bits::find<VzPanel>(again, 310)->numChildren(), 2);
+}
+
+// ---------------------------------------------------------------- competition lists
+
+TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
+{
+    auto& h = hub("4");
+    msg("15+1");
+    skipCalls();
+    msg("6+0+1+2+1-10001=1=1+2-10002=2=1+3-10003=3=1");
+    const auto& rows = h.listRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->getIndex(), "6_1");
+    EXPECT_TRUE(rows[0]->getButton(YunOpenListCell::CLAIM)->visible());
+    EXPECT_TRUE(rows[1]->getPanel(YunOpenListCell::MARK1)->visible());
+    EXPECT_TRUE(rows[2]->getButton(YunOpenListCell::OPEN)->visible());
+    EXPECT_EQ(newCalls(), Calls{kDots});
+
+    const auto row2Slots = rows[1]->slots();
+    rows[0]->getButton(YunOpenListCell::CLAIM)->onClick();
+    EXPECT_EQ(newCalls(), Calls{"jingjihuodong_sys(yunOpenserDialog`96,2,1)"});
+    msg("96+1+1+2");
+    EXPECT_EQ(rows[0]->rowState(), 1);
+    EXPECT_TRUE(rows[0]->getPanel(YunOpenListCell::MARK1)->visible());
+    EXPECT_EQ(rows[1]->slots(), row2Slots) << "an unchanged row is not redrawn";
+
+    msg("6+1+1+1");
+    EXPECT_EQ(h.listRows().size(), 3u) << "the same list type again only stores";
+    EXPECT_EQ(yunData::yunOpenSerActive6[1], "1");
+}
+
+TEST_F(OpenServer, RankRowsNameTheirHoldersAndKeepTheirCache)
+{
+    auto& h = hub("4");
+    msg("16+35+0+1=0=[12区]Stone+2=2=null+3=1=Ash+1-10001=1=1+2-10002=1=1+3-10003=1=1+Text");
+    EXPECT_EQ(text(127), "35");
+    EXPECT_EQ(text(128), "o1");
+    EXPECT_EQ(text(401), "Stone");
+    EXPECT_TRUE(part<VzButton>(404)->touchable());
+    EXPECT_EQ(text(402), "o2");
+    EXPECT_TRUE(part(408)->visible());
+    EXPECT_FALSE(part<VzButton>(405)->visible());
+    EXPECT_EQ(text(403), "Ash");
+    EXPECT_FALSE(part<VzButton>(406)->touchable());
+    msg("16+35+2+1=2=<b>x</b>");
+    EXPECT_EQ(text(129), "Text") << "the cached description";
+    EXPECT_EQ(text(401), "<b>x</b>") << "a name is shown as plain text";
+    (void)h;
+}
+
+// ---------------------------------------------------------------- fund, turntable, finance
+
+TEST_F(OpenServer, FundSelectsTheHighestReachedLevel)
+{
+    auto& h = hub("10");
+    msg("11+0+0+0=1000+1=100+1=200+1=300+1=400+1=500");
+    EXPECT_EQ(h.fundLevel(), 0);
+    EXPECT_TRUE(part(252)->visible());
+    h.tapFundLevel(2);
+    EXPECT_EQ(h.fundLevel(), 0) << "levels are not selectable";
+    msg("11+86400+1+1=1000+2=100+0=200+1=300+1=400+1=500");
+    EXPECT_EQ(h.fundLevel(), 2);
+    EXPECT_EQ(text(261), "200元宝");
+    skipCalls();
+    part<VzButton>(259)->onClick();
+    EXPECT_EQ(newCalls(), Calls{"chaobajijin_sys(yunOpenserDialog`11,3)"});
+    h.tapFundLevel(1);
+    EXPECT_EQ(part<VzButton>(259)->text(), "b11");
+    EXPECT_FALSE(part<VzButton>(259)->touchable());
+}
+
+TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
+{
+    auto& h = hub("11");
+    msg("12+300+2+0+88+[3区]Ann=500=1000+Bo=200=0");
+    ASSERT_EQ(h.records().size(), 2u);
+    EXPECT_EQ(h.records()[0]->label()->text(), "Ann|500|1000");
+    EXPECT_EQ(text(286), "value 88");
+    auto stake = part<VzEdit>(284);
+    skipCalls();
+    struct Case {
+        std::string stake, notice;
+    };
+    for (const Case& c : {Case{"0", "zero"}, Case{"", "zero"}, Case{"5a", "zero"}, Case{"12345678901", "zero"},
+                          Case{"4294967296", "zero"}, Case{"101", "short 101"}}) {
+        stake->setText(c.stake);
+        h.bet();
+        EXPECT_TRUE(noticed(c.notice)) << c.stake;
+        EXPECT_FALSE(alertdialogmanager::isOpen()) << c.stake;
+    }
+    stake->setText("50");
+    h.bet();
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    alertdialogmanager::secondButton()->onClick();
+    EXPECT_EQ(newCalls(), Calls{}) << "cancelled";
+    h.bet();
+    alertdialogmanager::firstButton()->onClick();
+    EXPECT_EQ(newCalls(), Calls{"chaobazhuanpan_sys(yunOpenserDialog`13,50)"});
+
+    msg("13+1+88+5+500+1000");
+    ASSERT_TRUE(h.turntable()->isRuning());
+    msg("13+0+88+2+7+8");
+    const size_t before = h.records().size();
+    for (int i = 0; i < 2000 && h.records().size() == before; ++i) frame();
+    EXPECT_TRUE(noticed("won 500 1000")) << "the first spin announces its own result";
+    const double turn = 2 * std::numbers::pi, angle = std::fmod(std::fmod(part(293)->rotation(), turn) + turn, turn);
+    EXPECT_NEAR(angle, 5 * turn / 8 - std::numbers::pi / 8, std::numbers::pi / 8) << "within sector 5";
+    EXPECT_EQ(h.records().back()->label()->text(), "Me|500|1000") << "own row last";
+    EXPECT_TRUE(h.turntable()->isRuning()) << "the second result turns to its own sector";
+    for (int i = 0; i < 2000 && h.turntable()->isRuning(); ++i) frame();
+    EXPECT_TRUE(noticed("won 7 8"));
+    EXPECT_EQ(h.records().back()->label()->text(), "Me|7|8");
+
+    std::string many = "12+300+1+0+88";
+    for (int i = 0; i < 40; ++i) many += "+P" + std::to_string(i) + "=1=2";
+    msg(many);
+    EXPECT_EQ(h.records().size(), Hub::kMaxRecords);
+    EXPECT_EQ(h.records().back()->label()->text(), "P39|1|2");
+    msg("12+300+1+0+88+<font color='red'>X</font>=1=2");
+    EXPECT_EQ(h.records().back()->label()->text().find("<font"), std::string::npos) << "a name adds no markup";
+}
+
+TEST_F(OpenServer, ClosingMidSpinAnnouncesThePendingResult)
+{
+    auto& h = hub("11");
+    msg("12+300+2+0+88");
+    msg("13+1+88+5+500+1000");
+    ASSERT_TRUE(h.turntable()->isRuning());
+    h.onClose();
+    EXPECT_TRUE(noticed("won 500 1000"));
+    for (int i = 0; i < 10; ++i) frame(); // no callback outlives the hub
+}
+
+TEST_F(OpenServer, FinanceAddsRowsForLaterEntries)
+{
+    auto& h = hub("12");
+    msg("14+5000+0+100=120=0+200=260=1");
+    ASSERT_EQ(h.financeRows().size(), 2u);
+    EXPECT_TRUE(part<VzButton>(301)->touchable());
+    EXPECT_EQ(part<VzButton>(301)->text(), "b20");
+    msg("14+5000+2+100=120=2+200=260=1+300=420=2");
+    ASSERT_EQ(h.financeRows().size(), 3u) << "the third entry gets a row";
+    EXPECT_EQ(h.financeRows()[2]->getState(), 2);
+    EXPECT_EQ(part<VzButton>(301)->text(), "b3");
+    EXPECT_FALSE(part<VzButton>(301)->touchable());
+    skipCalls();
+    msg("14+5000+0+100=120=0");
+    h.financeRows()[0]->getButton(YunOpenFinanceCell::CLAIM)->onClick();
+    EXPECT_EQ(newCalls(), Calls{"chaozhilicai_sys(yunOpenserDialog`14,1)"});
+}
+
+
+// ---------------------------------------------------------------- boss kill, snatch and consume rank
+
+TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
+{
+    auto& h = hub("2");
+    std::string bosses;
+    // Indexes 16 down to 1, then 24 records more than the board holds.
+    for (int i = 16; i >= -23; --i) bosses += (bosses.empty() ? "" : "-") + std::to_string(9000 + i) + "=" + (i == 5 ? "2" : "1") + "=" + std::to_string(i);
+    msg("3+0+1+1+1+" + bosses + "+1-10001=1=1+2-10002=1=1+3-10003=1=1+4-10001=2=1");
+    EXPECT_EQ(bits::cut(yunData::yunOpenSerActive2[5], '-').size(), Hub::kMaxBosses);
+    EXPECT_EQ(h.bossPage(), 1);
+    EXPECT_TRUE(part<VzButton>(321)->touchable());
+    EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);
+    EXPECT_FALSE(part<VzButton>(325)->touchable()) << "page 1: no previous page";
+    part<VzButton>(326)->onClick();
+    EXPECT_TRUE(part<VzButton>(325)->touchable());
+    EXPECT_EQ(h.bossPage(), 2);
+    EXPECT_FALSE(part(344)->visible()) << "the boss of index 5 (killed) fills slot 0 of page 2";
+    msg("3+x");
+    EXPECT_EQ(yunData::yunOpenSerActive2[1], "x") << "stored";
+    EXPECT_EQ(h.bossPage(), 1);
+    EXPECT_FALSE(part<VzButton>(321)->touchable()) << "a state other than 0 is not claimable";
+}
+
+TEST_F(OpenServer, SnatchPeriodsRefuseClosedPeriodsHideSpareCellsAndKeepTheirReferenceTime)
+{
+    auto& h = hub("8+1");
+    EXPECT_EQ(h.getSnatchPeriod(), 1);
+    skipCalls();
+    msg("9+3600+2+0+500+1=0+2=2=Ann+3=1+1-10001=1=1+2-10002=1=1+3-10003=1=1");
+    EXPECT_EQ(newCalls(), Calls{"xiaofeidubao_sys(yunOpenserDialog`9,2,0)"}) << "the current period is selected";
+    ASSERT_EQ(h.snatchCells().size(), 3u);
+    h.setSnatchPeriod(3, true);
+    EXPECT_TRUE(noticed("o3"));
+    EXPECT_EQ(h.getSnatchPeriod(), 2);
+    msg("9+3600+2+0+500+1=0+1-10001=1=1");
+    EXPECT_TRUE(h.snatchCells()[0]->visible());
+    EXPECT_FALSE(h.snatchCells()[1]->visible()) << "a period with fewer places hides the other cells";
+    EXPECT_EQ(text(366), "1时0分0秒");
+    frame(600000);
+    h.tabOf(1)->getButton(YunOpenSerCell::BUTTON)->onClick();
+    h.tabOf(8)->getButton(YunOpenSerCell::BUTTON)->onClick();
+    frame();
+    EXPECT_EQ(text(366), "50分0秒") << "re-selecting counts on from the payload's time";
+    msg("9+0+2+0+500");
+    EXPECT_TRUE(part(364)->visible()) << "no time left: the ended label";
+}
+
+TEST_F(OpenServer, ConsumeRankDrawsItsCacheAndAsksAgainAtZero)
+{
+    auto& h = hub("9");
+    skipCalls();
+    msg("10+120+3+900+1=0=Bo+2=1=null+3=1=null+1-10001=1=1+2-10002=1=1+3-10003=1=1+Rules");
+    EXPECT_EQ(text(373), "3");
+    EXPECT_EQ(text(225), "Bo");
+    EXPECT_EQ(text(226), "o2");
+    EXPECT_TRUE(part<VzButton>(228)->touchable());
+    frame(121000);
+    EXPECT_EQ(newCalls(), Calls{"xiaofeipaihang_sys(yunOpenserDialog`10,0)"});
+    (void)h;
+}
+
+} // namespace
+} // namespace kit
