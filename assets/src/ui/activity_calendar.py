@@ -307,7 +307,7 @@ def tip_layout():
 
 def write(out, name, comment, rect, atlas="ui_active", bg="active_bg_scale9", idx="#16,16,16,16"):
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
-             "<!-- Written by calendar.py: %s for a 1366 x 768 stage. -->" % comment,
+             "<!-- Written by activity_calendar.py: %s for a 1366 x 768 stage. -->" % comment,
              '<dialog rect="%d,%d,%d,%d" atlas="%s" bgimageurl="%s" bgimageidx="%s">' % (rect + (atlas, bg, idx)),
              "  <controls>"]
     for a in _items:
