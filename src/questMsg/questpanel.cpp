@@ -883,7 +883,8 @@ void questpanel::openCalendar(bool recycle)
     hud.setBGpanelVisible(true);
     bool ok = false;
     try {
-        ok = hud::callDialog(recycle ? "activeDialog.setRecEVE" : "activeDialog.open", {});
+        ok = hud::callDialog("activeDialog.open", {});
+        if (ok && recycle) hud::callDialog("activeDialog.setRecEVE", {});
     } catch (const std::exception& e) {
         platform::logError("questpanel", std::string("the activity calendar did not open: ") + e.what());
     }
