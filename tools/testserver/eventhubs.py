@@ -19,6 +19,8 @@ the revelry ladder (score 260 of 100 to 500), 3 fight rank, 8 castle siege,
 
 import time
 
+import hubs
+
 CB = "YunCelebrationDialog"
 WD = "YunWonderfulDailog"
 HS = "YunHundredSerDialog"
@@ -189,10 +191,7 @@ class Wonderful:
             elif second in self.shop and self.shop[second] == 0:
                 self.shop[second] = 2
             refresh = max(0, int(3700 - (self.clock() - self.shop_refresh)))
-            states = "".join("+%s=%d" % (k, self.shop[k]) for k, _, _ in WD_SHOP)
-            items = "".join("+%s-%s" % (k, item) for k, item, _ in WD_SHOP)
-            prices = "".join("+%s-0=%s" % (k, price) for k, _, price in WD_SHOP)
-            return [self._to("15+0+%d%s%s%s+%s" % (refresh, states, items, prices, "<font color='#ffcc00'>神秘商店定时刷新</font>"))]
+            return [self._to("15" + hubs.shop_page(self.shop, WD_SHOP, refresh, "<font color='#ffcc00'>神秘商店定时刷新</font>"))]
         if name == "Wonderful_zhuanpan_sys" and first == "17":
             records = "+[2区]青龙=30001=50+白虎=10301=3"
             return [self._to("17+0+%d+%d+%d+%d%s+%s" % (self.bets, self.spins, self.bets, 1 if self.bets else 0, records,

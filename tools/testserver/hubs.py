@@ -36,6 +36,15 @@ WHEEL_ORDER = [3, 6, 1, 8, 4, 7, 2, 5]
 SIEGE = ("30001=5=1-10301=2-40002=1", "攻城战胜利行会全体成员可领取", "<font color='#ffcc00'>每位成员仅可领取一次</font>")
 
 
+
+def shop_page(shop, catalogue, refresh, note):
+    """A mystery shop's page after its kind number: the seconds to the next
+    refresh, each key's state, item and price, and the note."""
+    states = "".join("+%s=%d" % (k, shop[k]) for k, _, _ in catalogue)
+    items = "".join("+%s-%s" % (k, item) for k, item, _ in catalogue)
+    prices = "".join("+%s-0=%s" % (k, price) for k, _, price in catalogue)
+    return "+0+%d%s%s%s+%s" % (refresh, states, items, prices, note)
+
 class Hubs:
     def __init__(self, clock=time.monotonic):
         self.clock = clock
@@ -108,10 +117,7 @@ class Hubs:
             elif second in self.shop and self.shop[second] == 0:
                 self.shop[second] = 2
             refresh = max(0, int(600 - (self.clock() - self.shop_refresh)))
-            states = "".join("+%s=%d" % (k, self.shop[k]) for k, _, _ in SHOP)
-            items = "".join("+%s-%s" % (k, item) for k, item, _ in SHOP)
-            prices = "".join("+%s-0=%s" % (k, price) for k, _, price in SHOP)
-            return [self._to_merge("4+0+%d%s%s%s+%s" % (refresh, states, items, prices, "<font color='#ffcc00'>神秘商店每10分钟刷新一次</font>"))]
+            return [self._to_merge("4" + shop_page(self.shop, SHOP, refresh, "<font color='#ffcc00'>神秘商店每10分钟刷新一次</font>"))]
         if name == "hefuhuodong_xianshiqianggou" and first == "5":
             n = int(second) if second.isdigit() else 0
             if n in self.limits and self.limits[n] == 0:
