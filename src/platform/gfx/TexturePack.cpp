@@ -19,7 +19,7 @@ public:
 
     bool u8(uint8_t& v, const char* what) { return raw(&v, 1, what); }
     bool u16(uint16_t& v, const char* what) {
-        uint8_t b[2];
+        uint8_t b[2] = {};
         if (!raw(b, 2, what)) return false;
         v = uint16_t(b[0] | (b[1] << 8));
         return true;
@@ -31,7 +31,7 @@ public:
         return true;
     }
     bool u32(uint32_t& v, const char* what) {
-        uint8_t b[4];
+        uint8_t b[4] = {};
         if (!raw(b, 4, what)) return false;
         v = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
         return true;
