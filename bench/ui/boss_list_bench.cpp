@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "ui/DialogBits.h"
 #include "ui/copy/bossChallengeDialog.h"
+#include "../MedianTime.h"
 
 using namespace client;
 
@@ -113,18 +114,6 @@ void BM_WholeAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_WholeAnswer)->Unit(benchmark::kMicrosecond);
 
-template <class F> double medianUs(F&& f)
-{
-    std::vector<double> t;
-    for (int r = 0; r < 31; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,8 +124,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     wholeAnswer(); // warm
-    const double base = medianUs(readAndSort);
-    const double full = medianUs(wholeAnswer);
+    const double base = bench::medianUs(readAndSort);
+    const double full = bench::medianUs(wholeAnswer);
     const double ratio = full / base;
     std::printf("\n%d entries of %d bosses, live tab (%zu rows), median of 31 rounds\n", ENTRIES, BOSSES, hub().cells().size());
     std::printf("read + sort                     %.1f us\n", base);

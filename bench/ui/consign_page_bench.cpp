@@ -16,6 +16,7 @@
 #include "platform/Runtime.h"
 #include "ui/consignSales/ConsignSalesDialog.h"
 #include "ui/consignSales/MsgDef/ConsignMessages.h"
+#include "../MedianTime.h"
 
 using namespace client;
 
@@ -117,18 +118,6 @@ void BM_DecodeShow(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeShow)->Unit(benchmark::kMicrosecond);
 
-template <class F> double medianUs(F&& f)
-{
-    std::vector<double> t;
-    for (int r = 0; r < 31; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,8 +127,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     auto cells = rows();
     decodeShow(cells); // warm
-    const double base = medianUs(decodeOnly);
-    const double full = medianUs([&] { decodeShow(cells); });
+    const double base = bench::medianUs(decodeOnly);
+    const double full = bench::medianUs([&] { decodeShow(cells); });
     const double ratio = full / base;
     std::printf("\n%d listings, median of 31 rounds\n", LISTINGS);
     std::printf("decode only      %8.1f us\n", base);

@@ -16,6 +16,7 @@
 #include "ui/guild/MsgDef/stGlobalGuildMemberListRet.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/guild/guildMembercell.h"
+#include "../MedianTime.h"
 
 using namespace client;
 
@@ -112,18 +113,6 @@ void BM_DecodeSortFill(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeSortFill)->Unit(benchmark::kMicrosecond);
 
-template <class F> double medianUs(F&& f)
-{
-    std::vector<double> t;
-    for (int r = 0; r < 31; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,8 +123,8 @@ int main(int argc, char** argv)
     auto cells = rows();
     const std::vector<std::string> powers = {"成员", "精英", "副会长", "会长"};
     decodeSortFill(cells, powers); // warm
-    const double base = medianUs(decodeOnly);
-    const double full = medianUs([&] { decodeSortFill(cells, powers); });
+    const double base = bench::medianUs(decodeOnly);
+    const double full = bench::medianUs([&] { decodeSortFill(cells, powers); });
     const double ratio = full / base;
     std::printf("\n%d members, median of 31 rounds\n", MEMBERS);
     std::printf("decode only                    %.1f us\n", base);

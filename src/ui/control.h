@@ -227,7 +227,8 @@ public:
 
     // ---- what other parts of the HUD provide (their features are not built
     // yet: these note the call)
-    void StartautoRoad(int kind, const std::string& road = "");
+    // flyButton false: a walk offered on foot only (no fly button beside the banner).
+    void StartautoRoad(int kind, const std::string& road = "", bool flyButton = true);
     void StopautoRoad();
     // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
@@ -361,8 +362,6 @@ public:
     // While the bar is paused: the experience orb's amount and level-ups.
     void getExpValue(double gain);
     void setUpExp(int64_t now, int64_t max);
-    // The hero-summon dialog's mark of a living hero slot (0: none).
-    void showHeroUseType(int slot) { StandInCalls::note("herosummondialog.showUseType(" + std::to_string(slot) + ")"); }
     // The buff list (time in seconds as the server sent it, 0 without end).
     void addBuff(int id, int seconds, int value);
     void refreshBuff(int id, int seconds, int value) { addBuff(id, seconds, value); }

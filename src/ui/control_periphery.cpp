@@ -30,7 +30,6 @@
 #include "ui/SkillWheel.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
-#include "ui/hud/WalkBanner.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/mainiconalertdialog.h"
@@ -364,7 +363,7 @@ void control::setMapName(const std::string& name)
 
 // ---------------------------------------------------------------- banners
 
-void control::StartautoRoad(int kind, const std::string& road)
+void control::StartautoRoad(int kind, const std::string& road, bool flyButton)
 {
     bannerKind_ = kind;
     cur_AutoRoadStr = road;
@@ -372,7 +371,7 @@ void control::StartautoRoad(int kind, const std::string& road)
     auto picture = panel(134);
     picture->setBgImage("", "");
     banner_.start(kind);
-    const bool fly = kind == 0 && !road.empty();
+    const bool fly = flyButton && kind == 0 && !road.empty();
     if (kind != 0) {
         picture->setSize(245, 115);
     } else {
@@ -385,13 +384,6 @@ void control::StartautoRoad(int kind, const std::string& road)
                          float(int((holder->height() - picture->height()) / 2)));
     holder->setVisible(true);
     every(kBannerTimer, 100, &control::bannerTick);
-}
-
-void hud::startWalkWithoutFly(control& h, const std::string& road)
-{
-    h.StartautoRoad(0, road);
-    h.button(132)->setVisible(false);
-    h.label(398)->setVisible(false);
 }
 
 void control::bannerTick()

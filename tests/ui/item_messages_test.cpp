@@ -41,7 +41,9 @@ TEST_F(ItemMessages, BodySizesAndFieldOffsets)
         auto m = ItemMessageCatalogue::decode(s.number, std::nullopt);
         ASSERT_TRUE(m) << s.number;
         EXPECT_EQ(m->size() - 8, s.body) << s.number;
-        if (s.number != 789) EXPECT_EQ(m->cmd(), s.number) << "a message the client builds knows its number";
+        if (s.number != 789) {
+            EXPECT_EQ(m->cmd(), s.number) << "a message the client builds knows its number";
+        }
     }
     stCretProcessingItemEndecoder move;
     EXPECT_EQ(move.FieldInfo("i64ItemId")->nPosition, 16);

@@ -197,7 +197,7 @@ TEST_F(Offline, TheReturnComesAtTheFirstStepPastAMinuteAfterTheConfirmedStartOnl
     EXPECT_EQ(again.openTime, -1);
     EXPECT_EQ(calls(), (std::vector<std::string>{"OpenOfflineGuaJiView(offlinedialog`1)"}));
     runFor(60000);
-    EXPECT_EQ(returns, 0 + 1) << "a stop cancels it";
+    EXPECT_EQ(returns, 1) << "a stop cancels it";
 
     // The return button asks first; cancelling does nothing.
     reply("2");

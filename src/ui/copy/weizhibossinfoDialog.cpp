@@ -13,8 +13,8 @@
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
-#include "ui/hud/WalkBanner.h"
 #include "ui/lua/LuaScript.h"
+#include "engine/BaseFunctions.h"
 
 namespace client {
 
@@ -34,13 +34,6 @@ int64_t nowMs()
     return e ? e->clock().nowMs() : 0;
 }
 
-std::string two(int64_t v)
-{
-    char b[24];
-    std::snprintf(b, sizeof b, "%02lld", static_cast<long long>(v));
-    return b;
-}
-
 std::string hex(uint32_t c)
 {
     char b[8];
@@ -54,7 +47,7 @@ std::string hex(uint32_t c)
 
 std::string weizhiBossinfocell::clock(int64_t s)
 {
-    return two(s / 3600) + ":" + two(s % 3600 / 60) + ":" + two(s % 60);
+    return BaseFunctions::secondtofulltime(s);
 }
 
 void weizhiBossinfocell::build(VzComponent* tmpl)
@@ -124,7 +117,7 @@ void weizhiBossinfocell::onTap()
     if (road_.empty()) return;
     LuaScript::script(road_);
     if (!control::instance) return;
-    hud::startWalkWithoutFly(*control::instance, road_);
+    control::instance->StartautoRoad(0, road_, false);
     auto& quest = control::instance->m_cQuestPanel;
     quest.strGotoNext_final = "<a href='event:" + road_ + "'>" + road_ + "</a>";
     quest.isCurTask = 99;

@@ -22,6 +22,7 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
+#include "engine/BaseFunctions.h"
 
 namespace client {
 
@@ -397,13 +398,7 @@ void offlinedialog::showLog()
     if (auto l = getLabel(LOG)) l->setHtmlText(all);
 }
 
-std::string offlinedialog::timeFormate(int64_t ms)
-{
-    int64_t s = ms / 1000;
-    if (s < 0) s = 0;
-    auto two = [](int64_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
-    return two(s / 3600) + ":" + two((s % 3600) / 60) + ":" + two(s % 60);
-}
+std::string offlinedialog::timeFormate(int64_t ms) { return BaseFunctions::secondtofulltime(ms / 1000); }
 
 void offlinedialog::timerStep()
 {

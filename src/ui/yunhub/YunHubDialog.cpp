@@ -15,6 +15,7 @@
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
+#include "engine/BaseFunctions.h"
 
 namespace client {
 
@@ -64,11 +65,7 @@ std::string YunHubDialog::formatTime(int64_t seconds, const std::string& h, cons
 
 std::string YunHubDialog::formatClock(int64_t seconds)
 {
-    if (seconds < 0) seconds = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (long long)(seconds / 3600), (long long)(seconds % 3600 / 60),
-                  (long long)(seconds % 60));
-    return buf;
+    return BaseFunctions::secondtofulltime(seconds);
 }
 
 void YunHubDialog::LoadokInit()

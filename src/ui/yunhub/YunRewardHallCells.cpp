@@ -8,6 +8,7 @@
 #include "engine/StageEngine.h"
 #include "engine/VzFilter.h"
 #include "ui/DialogBits.h"
+#include "engine/BaseFunctions.h"
 
 namespace client {
 
@@ -172,10 +173,7 @@ void YunRewardHallOnLineCell::tick()
 {
     const int64_t left = left_ - (nowMs() - reference_) / 1000;
     if (left > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", (long long)(left / 3600), (long long)(left % 3600 / 60),
-                      (long long)(left % 60));
-        if (auto l = getLabel(COUNTDOWN)) l->setText(buf);
+        if (auto l = getLabel(COUNTDOWN)) l->setText(BaseFunctions::secondtofulltime(left));
         return;
     }
     stopCountdown();
