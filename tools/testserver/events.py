@@ -79,7 +79,8 @@ class Events:
             return [c("opendialog`control`60+<font color='#ffffcc'>击败炎魔守卫</font>+12+10+"
                       "<font color='#ffffcc'>击败炎魔精英</font>+1+3+0+40001=2+%d" % FIRE_FIRST)]
         if self.map == FIRE_LAST:
-            return [c("opendialog`control`60+<font color='#ffffcc'>击败炎魔领主</font>+1+1+++++2+40002=1+%d" % FIRE_LAST)]
+            # The last floor has one goal, the boss, in the second place.
+            return [c("opendialog`control`60++++<font color='#ffffcc'>击败炎魔领主</font>+1+1+2+40002=1+%d" % FIRE_LAST)]
         return []
 
     def _change_map(self, to):
