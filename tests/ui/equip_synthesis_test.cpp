@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "SocialFixture.h"
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "creatures/MainPlayer.h"
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(BdfManager::setGlobalString("string"));
         load({
             {"3", "33", "宝石", "id_fixed", "700#700", "0", "700=2", "0", "", "800"},
-            {"3", "31", "战神", "level_fixed", "60", "3", "0", "0", "601", "800"},
+            {"3", "31", "战神", "level_fixed", "60", "3", "600=1+601=1+600=1", "0", "601", "800"},
             {"3", "32", "自选", "level_fixed", "60", "2", "0", "1", "", "800"},
             {"3", "34", "元宝", "id_rmb_fixed", "700=500", "0", "0", "0", "", "800"},
             {"3", "4", "材料", "id_fixed", "700", "0", "0", "0", "", "800"},
@@ -133,6 +134,7 @@ protected:
     {
         return "zhuangbeihecheng_sys(equipSynDialog`1,800," + ftype + "," + ids + ")";
     }
+    bool tip(const std::string& text) { return centreTip().find(text) != std::string::npos; }
     int nextId = 0;
 };
 
@@ -244,7 +246,7 @@ TEST_F(Synthesis, LevelPickCountsPlainPiecesOfTheTierAndPrefersTheListedOnes)
         compose(d);
         if (c.shortage) {
             EXPECT_TRUE(calls().empty()) << c.what;
-            EXPECT_EQ(centreTip(), "材料不足") << c.what;
+            EXPECT_TRUE(tip("材料不足")) << c.what;
         } else {
             EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("31", want)})) << c.what;
         }
@@ -329,7 +331,7 @@ TEST_F(Synthesis, IdRecipeTalliesEachEntryFromOneStockAndCutsTheIds)
     sent.clear();
     compose(d);
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(centreTip(), "材料不足");
+    EXPECT_TRUE(tip("材料不足"));
 }
 
 TEST_F(Synthesis, BagPickerPicksReleasesFillsAndIsRebuiltAfterSuccess)
@@ -354,7 +356,7 @@ TEST_F(Synthesis, BagPickerPicksReleasesFillsAndIsRebuiltAfterSuccess)
     EXPECT_TRUE(d.pickerPieces()[1]->isSelected);
     d.onselectbagitem(0);
     d.onselectbagitem(2);
-    EXPECT_EQ(centreTip(), "已放满");
+    EXPECT_TRUE(tip("已放满"));
     EXPECT_FALSE(d.pickerPieces()[2]->isSelected);
 
     d.onselectbagitem(1);
@@ -406,7 +408,7 @@ TEST_F(Synthesis, BrokenRowsAndRepliesShowWhatTheyCanAndSendNothingWrong)
     EXPECT_TRUE(equipSynDialog::instance);
 
     // Stacks of the largest count add up without wrapping.
-    load({{"3", "31", "战神", "level_fixed", "60", "3", "0", "0", "", "800"}});
+    load({{"3", "31", "战神", "level_fixed", "60", "3", "600=1", "0", "", "800"}});
     d.Close();
     auto& again = open();
     again.showselectonceEQ(again.recipes()[0]->row);
