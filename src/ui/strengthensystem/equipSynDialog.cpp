@@ -238,25 +238,21 @@ void equipSynDialog::LoadokInit()
     }
 
     // The window opens on the third tab.
+    pressTab3Later(kBuiltTimer);
+}
+
+void equipSynDialog::pressTab3Later(int slot)
+{
     if (StageEngine* e = StageEngine::current())
         e->addStageEnterFrameListener(
-            StageListenerKey(this, kBuiltTimer),
+            StageListenerKey(this, slot),
             [this](const StageTimerData&) {
                 if (auto b = getButton(TAB3)) b->onClick();
             },
             TAB_DELAY_MS, 1);
 }
 
-void equipSynDialog::setselect()
-{
-    if (StageEngine* e = StageEngine::current())
-        e->addStageEnterFrameListener(
-            StageListenerKey(this, kSelectTimer),
-            [this](const StageTimerData&) {
-                if (auto b = getButton(TAB3)) b->onClick();
-            },
-            TAB_DELAY_MS, 1);
-}
+void equipSynDialog::setselect() { pressTab3Later(kSelectTimer); }
 
 void equipSynDialog::showTab(int tab)
 {

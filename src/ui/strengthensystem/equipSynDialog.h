@@ -115,6 +115,7 @@ private:
     void LoadokInit() override;
     void selectCategory(equipsyn1cell& cell);
     void closeDetail();
+    void pressTab3Later(int slot);
     void show(int id, bool on);
     void placeSlots();
     std::shared_ptr<equipsyn3cell> newSlot();
