@@ -277,6 +277,7 @@ class World:
         sends.extend(self.activities.on_stage())
         sends.extend(self.periphery.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.periphery.after_guild())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
