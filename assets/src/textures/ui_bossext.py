@@ -100,3 +100,6 @@ def draw(out):
     drawing.fill_rect(flag, 14, 4, 4, 44, (200, 200, 210, 255))
     drawing.fill_rect(flag, 18, 6, 36, 20, (60, 170, 90, 255))
     save(flag, out, "canghai_fbover_1")
+    # The event dialogs' smaller buttons, drawn at the size their layouts give them.
+    button(112, 44, (150, 85, 20, 255), out, "evt_btn")
+    button(124, 48, (150, 85, 20, 255), out, "evt_btnw")

@@ -148,8 +148,12 @@ void fantasyShow::setInfo(const std::string& record)
     if (p.size() < 3 || !bits::exactInt(p[2], id)) return;
     const auto base = mydb_gamecfg::mydb_item_base_map_get(id);
     if (!base) return;
-    if (text) text->setHtmlText(sprintf(bits::text("canghai", 3), p[0], p[1]));
+    if (text) {
+        text->setAutoSize(platform::TextAutoSize::Horizontal);
+        text->setHtmlText(sprintf(bits::text("canghai", 3), p[0], p[1]));
+    }
     if (name) {
+        name->setAutoSize(platform::TextAutoSize::Horizontal);
         char hex[16];
         std::snprintf(hex, sizeof hex, "%x", unsigned(base->namecolor));
         name->setHtmlText(sprintf(bits::text("canghai", 4), std::string(hex), base->name));
@@ -415,6 +419,12 @@ void CanghaiDialog::LoadokInit()
     if (auto b = getButton(kBag)) b->addActionListener([this](platform::Event&) { openBag(); });
     show(*this, kSea, false);
     show(*this, kFb, false);
+    // The goal texts wrap within the panel and grow downwards.
+    for (int id : {kSeaDesc, kFbDesc})
+        if (auto l = getLabel(id)) {
+            l->setWordWrap(true);
+            l->setAutoSize(platform::TextAutoSize::Vertical);
+        }
 
     const std::string mapId = std::to_string(gamemap::ins ? gamemap::ins->mapId() : 0);
     m_tbl = mydb_gamecfg::mydb_canghai_get(HashKey(mapId));
