@@ -159,7 +159,9 @@ def fund():
 
 def turntable():
     panel(111, PAGE, hidden=True)
-    panel(294, (0, 0, 300, 300), 111, "yunOpen_wheel", "1")
+    # Children stack by ascending id once the dialog is built: the wheel's
+    # id lies below the pointer's.
+    panel(279, (0, 0, 300, 300), 111, "yunOpen_wheel", "1")
     panel(293, (132, 80, 36, 140), 111, "yunOpen_pointer", "1")
     label(280, (320, 0, 440, 36), 111, "", "0xffe9a0", 26)
     label(281, (320, 40, 440, 60), 111, "", "0xdddddd", 18)

@@ -136,11 +136,13 @@ def wonderful_layout():
     shop_page(415, 108, 112, (110, 111, 113, 114), 121, "wonderful_btn1", 117, 107, 119, 116)
     # 417: the turntable with its eight sector slots, pointer, groups and records
     panel(417, (290, 248, 770, 244))
-    panel(142, (20, -10, 260, 260), 417, "yun_wheel", "1")
+    # The dialog stacks a parent's children by ascending id once it is
+    # built, so the wheel takes an id below the pointer's to lie under it.
+    panel(120, (20, -10, 260, 260), 417, "yun_wheel", "1")
     for k, pid in enumerate((118, 135, 136, 137, 138, 139, 140, 141)):
         a = math.radians(45 * k + 22.5)
         cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
-        panel(pid, (cx - 30, cy - 30, 60, 60), 142)
+        panel(pid, (cx - 30, cy - 30, 60, 60), 120)
     panel(131, (20 + 130 - 17, -10 + 130 - 68, 36, 90), 417, "yun_pointer", "1")
     label(124, (310, 0, 110, 34), 417, "剩余次数：", "0xffe9a0", 22)
     label(130, (420, 0, 120, 34), 417, "", "0x7cff7c", 22)
