@@ -166,7 +166,8 @@ def hundred_layout():
     des_panel()
     # 301: the charge tiers on their bar
     panel(301, PAGE)
-    panel(210, (36, 38, 608, 24), 301, "yun_plate_scale9")
+    # Troughs take ids below their bars', which are stacked over them.
+    panel(200, (36, 38, 608, 24), 301, "yun_plate_scale9")
     add("progressbar", 203, (40, 40, 600, 20), 301, bgimageurl="yun_barfill", bgimageidx="1,2,3")
     panel(209, (40, 40, 600, 20), 301)
     for tab, x in ((204, 145.5), (205, 509)):
@@ -205,7 +206,7 @@ def hundred_layout():
     label(157, (0, 0, 300, 30), 309, "", "0xffe9a0", 22)
     label(154, (480, 0, 140, 30), 309, "", "0x7cff7c", 20)
     label(155, (630, 0, 140, 30), 309, "", "0x7cff7c", 20)
-    panel(165, (16, 148, 608, 24), 309, "yun_plate_scale9")
+    panel(153, (16, 148, 608, 24), 309, "yun_plate_scale9")
     add("progressbar", 158, (20, 150, 600, 20), 309, bgimageurl="yun_barfill", bgimageidx="1,2,3")
     panel(159, (0, 150, 700, 20), 309)
     panel(160, (0, 0, 130, 120), 309, hidden=True)
