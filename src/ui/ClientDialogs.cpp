@@ -47,6 +47,7 @@
 #include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/strengthensystem/XilianDialog.h"
+#include "ui/strengthensystem/equipSynDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
@@ -163,6 +164,8 @@ void registerClientDialogs()
     KfyzFighting::registerMaker();
     kfyzFlag::registerMaker();
     offlinedialog::registerMaker();
+    // The synthesis window takes the activity NPC's tab call.
+    equipSynDialog::registerMaker();
     KfyzTeamDialog::registerMaker();
     KfyzApplyListDialog::registerMaker();
     zqhdialog::registerMaker();
