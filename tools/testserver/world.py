@@ -507,12 +507,11 @@ class World:
             if own is None:
                 mine = self.periphery.answer(call)
                 own = None if mine is None else [(2329, {"text": t}) for t in mine]
-            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
+            answers = [] if own is not None else (self.furnace.answer(call) or self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
                                                   or self.calendar.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)
-                                                  or self.activities.answer(call) or self.offline.answer(call)
-                                                  or self.furnace.answer(call) or [])
+                                                  or self.activities.answer(call) or self.offline.answer(call) or [])
             self.send(own if own is not None else [(2329, {"text": t}) for t in answers])
 
     def stop(self):

@@ -63,7 +63,7 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 10, (46, 36, 30, 235), (150, 120, 70, 255), 2), out, "gf_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (34, 30, 44, 240), (120, 110, 160, 255), 2), out, "gf_side_scale9")
     save(drawing.rounded_panel(40, 40, 8, (60, 46, 34, 235), (130, 100, 60, 255), 2), out, "gf_row_scale9")
-    save(drawing.rounded_panel(48, 48, 12, (30, 26, 22, 250), GOLD, 3), out, "gf_shop_scale9")
+    save(drawing.rounded_panel(48, 48, 12, (30, 26, 22, 255), GOLD, 3), out, "gf_shop_scale9")
     save(drawing.rounded_panel(40, 40, 8, (20, 18, 26, 245), (200, 180, 120, 255), 2), out, "gf_help_scale9")
     button(160, 56, (150, 85, 20, 255), out, "gf_btn")
     button(130, 48, (70, 55, 40, 255), out, "gf_tab")
@@ -81,9 +81,12 @@ def draw(out):
     coin((200, 170, 200, 255), "ingot", out, "godfun_rmblockicon")
     for f in range(1, 9):
         save(burst(f, 8), out, "gf_effect_%d" % f)
-    save(drawing.rounded_panel(60, 24, 10, (30, 24, 20, 255), (120, 95, 60, 255), 2), out, "gf_bar_1")
-    save(drawing.rounded_panel(60, 24, 10, (90, 200, 255, 255)), out, "gf_bar_2")
-    save(drawing.canvas(4, 4), out, "gf_bar_3")
+    # The bar's track (a framed panel behind it) and its fill in three pieces.
+    save(drawing.rounded_panel(60, 28, 12, (20, 16, 14, 255), (120, 95, 60, 255), 2), out, "gf_track_scale9")
+    fill = drawing.rounded_panel(60, 24, 10, (90, 200, 255, 255))
+    drawing.gradient(fill, 4, 2, 52, 8, (255, 255, 255, 110), (255, 255, 255, 0))
+    for index, piece in drawing.three_slice(fill, 12, 12).items():
+        save(piece, out, "gf_bar_%d" % index)
     for idx, ticked in (("1", False), ("11", False), ("21", True), ("31", True)):
         img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)
         if ticked:

@@ -44,7 +44,7 @@ public:
     static constexpr const char* LAYOUT = "godfurnace";
     // Controls of the layout.
     enum : int {
-        CLOSE = 2, CONTENT = 3, TAB1 = 11, EXTRA_TAB1 = 15, EXTRA_TAB2 = 16, HELP = 17, HELP_BOX = 18, HELP_TEXT = 19,
+        CLOSE = 2, CONTENT = 3, TAB1 = 11, EXTRA_TAB1 = 15, EXTRA_TAB2 = 16, HELP = 17, HELP_BOX = 150, HELP_TEXT = 151,
         DOT1 = 21, CUR_PANEL = 30, CUR_TEXT = 31, NEXT_PANEL = 32, NEXT_TEXT = 33, NEXT_SLOT = 34, TOP_MARK = 35,
         EFFECT = 36, TRACK_CAPTION = 37, ARROW = 38, UPGRADE = 40, COST_CAPTION1 = 41, COST_NEED = 42,
         COST_CAPTION2 = 43, COST_HAVE = 44, EXTRA_CAPTION1 = 45, EXTRA_NEED = 46, EXTRA_CAPTION2 = 47,

@@ -28,7 +28,7 @@ public:
     // Controls of the layout.
     enum : int {
         CLOSE = 2, CUR_PICTURE = 11, CUR_NAME = 12, CUR_STAGE = 13, CUR_TEXT = 14, NEXT_PICTURE = 21, NEXT_NAME = 22,
-        NEXT_STAGE = 23, NEXT_TEXT = 24, NEXT_MARKER = 25, NEXT_FRAME = 26, NEXT_COSTS = 27, TOP_MARK = 30,
+        NEXT_STAGE = 23, NEXT_TEXT = 24, NEXT_MARKER = 25, NEXT_FRAME = 18, NEXT_COSTS = 27, TOP_MARK = 30,
         EXP_BAR = 31, EXP_LABEL = 32, GOLD = 33, FEATHERS = 34, UPGRADE = 40, AUTO = 41, AUTO_BUY = 42, EFFECT = 43,
     };
 
@@ -91,7 +91,7 @@ class godwingSp : public VzDialog {
 public:
     static constexpr const char* NAME = "godwingSp";
     static constexpr const char* LAYOUT = "ui_godwinSp";
-    enum : int { BAR = 2 };
+    enum : int { BAR = 6 };
     static inline std::shared_ptr<godwingSp> instance;
     static godwingSp& getme();
     static void registerMaker();
