@@ -49,6 +49,7 @@
 #include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/strengthensystem/XilianDialog.h"
+#include "ui/strengthensystem/equipSynDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
@@ -169,6 +170,8 @@ void registerClientDialogs()
     godfurnaceDialog::registerMaker();
     shenyiDialog::registerMaker();
     godwingSp::registerMaker();
+    // The synthesis window takes the activity NPC's tab call.
+    equipSynDialog::registerMaker();
     KfyzTeamDialog::registerMaker();
     KfyzApplyListDialog::registerMaker();
     zqhdialog::registerMaker();

@@ -90,6 +90,7 @@ import periphery
 import offline
 import furnace
 import repeatables
+import sight
 import social
 import trade
 
@@ -279,6 +280,7 @@ class World:
         sends.extend(self.activities.on_stage())
         sends.extend(self.periphery.on_enter())
         sends.extend(self.guilds.on_enter())
+        sends.extend(self.periphery.after_guild())
         sends.extend(self.battle.on_enter())
         sends.extend(self.chat.on_enter())
         if self.cfg.get("trader"):
@@ -458,6 +460,9 @@ class World:
                 self.chat_task = asyncio.ensure_future(self._speak())
         elif number == 542 and conn is self.conn:
             self.player = [fields.get("ncurx", 0), fields.get("ncury", 0)]
+            again = sight.resight(self)
+            if again:
+                self.send(again)
         elif number == 562 and conn is self.conn:
             self._attack(fields)
         elif number == 672 and conn is self.conn:
