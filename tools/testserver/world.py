@@ -133,15 +133,18 @@ DEFAULT = {
     "wear_gain": [1, 3],
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
-    # the features open to the player (the ranking board 12, achievements
-    # 14, the open-server hub's icon 15, the welfare hall's icon 16, the
-    # merge-server and festival hubs' icons 27 and 30), sent as the
-    # HUD's script codes 192 and 19 with the echo.
-    "icons": ["6=1=control_btn=opendialog*ui_activeDialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
+    # the features open to the player (the daily-activity calendar's icon 6,
+    # the ranking board 12, achievements 14, the open-server hub's icon 15,
+    # the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the HUD's script codes 192 and 19 with the echo.
+    # The bar fills by index: three on the top row, then the second row
+    # (the open-server hub, then the calendar).
+    "icons": ["6=6=control_icon_huodong=opendialog*ui_activeDialog",
+              "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
               "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
               "16=4=control_icon_fuli=opendialog*YunRewardHallDialog",
-              "15=5=control_icon_boss=opendialog*ui_yunopenser"],
-    "unlocked": [10, 12, 14, 15, 16, 27, 30],
+              "15=5=control_icon_kaifu=opendialog*ui_yunopenser"],
+    "unlocked": [6, 10, 12, 14, 15, 16, 27, 30],
 }
 
 
