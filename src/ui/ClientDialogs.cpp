@@ -40,6 +40,8 @@
 #include "ui/reviveDialog.h"
 #include "ui/VVvip/vvVipDialog.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
+#include "ui/events/SeaIllusion.h"
+#include "ui/events/TempleFire.h"
 #include "ui/topup/TopUpGiftDialogs.h"
 #include "ui/treasure/treasure2dialog.h"
 #include "ui/treasure/treasureData.h"
@@ -198,6 +200,10 @@ void registerClientDialogs()
     zhuanshengsdialog::registerCalls();
     herosummondialog::registerCalls();
     allianceDialog::registerCalls();
+    // The sea, temple and fire events' dialogs and side panels take the
+    // HUD's codes 52 to 55 and 60 to 62.
+    SeafantasyDialog::registerMaker();
+    jlsdDialog::registerMaker();
 }
 
 const std::vector<std::string>& clientDialogNames()
