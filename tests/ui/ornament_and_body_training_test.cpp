@@ -44,8 +44,10 @@ protected:
             {SWORD, "裁决之杖", 2, 3},
         };
         std::vector<std::optional<std::vector<BdfTestWriter::Cell>>> rows;
-        for (const auto& [id, name, type, sub] : items) rows.push_back(std::vector{N(id), T(name), N(type), N(sub), N(11)});
-        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("icon")}, rows);
+        for (const auto& [id, name, type, sub] : items)
+            rows.push_back(std::vector{N(id), T(name), N(type), N(type), N(sub), N(11)});
+        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("sontype"), ICol("subtype"), ICol("icon")},
+                rows);
         std::vector<std::optional<std::vector<BdfTestWriter::Cell>>> recipes;
         for (int job : {1, 2}) {
             recipes.push_back(std::vector{N(HAT), N(job), N(HAT), T("20%"), T("181=20#182=10#60011=1")});
@@ -382,6 +384,9 @@ TEST_F(Growth, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply)
     EXPECT_EQ(moshi().tmp_bagEqLocals.size(), size_t(Moshi::kCells)) << "60 of the 71 bag ornaments";
 
     sent.clear();
+    moshi().getButton(Moshi::IDENTIFY)->onClick();
+    EXPECT_TRUE(calls().empty()) << "nothing to identify yet";
+    runFor(1600);
     moshi().setItemBaseMsg(*charm);
     EXPECT_EQ(calls(), (std::vector<std::string>{"MoShiZhuangBeiJianDing(Moshi`2," + charm->getItemId2() + ",0)"}));
     EXPECT_EQ(moshi().identifySlot()->getStitem().getItemId2(), charm->getItemId2());
