@@ -351,6 +351,9 @@ void VzListBox::refreshBand(bool fullPass) {
 }
 
 void VzListBox::ScrollToEnd() {
+    // The end is where the rows will stand: a change still waiting for its
+    // batched relayout is laid out now, or rows just added stay below the band.
+    if (_refreshTime != 0) refresh();
     const auto e = extent();
     if (m_Style == TOUCH_STYLE_HORIZONTAL) {
         if (e.contentW > width()) contents->setX(width() - e.contentW);

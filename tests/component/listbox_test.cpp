@@ -220,6 +220,20 @@ TEST_F(ListBoxTest, ScrollsToARowAndToTheEnd) {
     EXPECT_EQ(list->getContents()->y(), 100 - 400);
 }
 
+// Rows added just before the scroll (a chat line, a record) are part of the
+// end it scrolls to, not left below the band until the batched relayout.
+TEST_F(ListBoxTest, ScrollingToTheEndCountsRowsNotYetLaidOut) {
+    rowTemplate->setSize(100, 40);
+    fill(3);
+    list->refresh();
+    fill(7);
+    list->ScrollToEnd();
+    EXPECT_EQ(list->getContents()->y(), 100 - 400);
+    list->refreshview();
+    EXPECT_TRUE(attached(9));
+    EXPECT_EQ(list->getcom(9)->y(), 360);
+}
+
 TEST_F(ListBoxTest, AddingAGivenComponentAtAnIndex) {
     fill(2);
     auto x = std::make_shared<VzLabel>();

@@ -547,6 +547,31 @@ TEST_F(HudPeripheryTest, IconsRedDotsTipsTickerAndMarqueeOnTheLayout) {
     EXPECT_FALSE(control::getme().wh_no_reconnect);
 }
 
+// Each new ticker line stands below the one before from the moment it comes,
+// and the ticker shows the newest: in a window frames are drawn while the
+// list's batched relayout is still pending, and the rows drawn then lay one
+// over another at the top.
+TEST_F(HudPeripheryTest, TickerLinesNeverOverlapAndTheNewestShows) {
+    auto list = std::dynamic_pointer_cast<VzListBox>(dialog->getComponent(411));
+    ASSERT_NE(list, nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        periphery->onsetChatTip("line " + std::to_string(i));
+        for (int wait : {0, 200}) {
+            runFor(wait);
+            std::vector<std::pair<float, float>> spans;
+            for (const auto& row : list->getAllChild())
+                if (row->parent()) spans.push_back({row->y(), row->y() + row->height()});
+            std::sort(spans.begin(), spans.end());
+            for (size_t k = 1; k < spans.size(); ++k)
+                EXPECT_GE(spans[k].first, spans[k - 1].second) << "line " << i << " after " << wait << " ms";
+            const auto& newest = list->getAllChild().back();
+            const float top = newest->y() + list->getContents()->y();
+            EXPECT_GE(top, 0) << "line " << i << " after " << wait << " ms";
+            EXPECT_LE(top + newest->height(), list->height() + 0.5f) << "line " << i << " after " << wait << " ms";
+        }
+    }
+}
+
 TEST_F(HudPeripheryTest, BuffRowsAndTheCountdownOnTheLayout) {
     {   // the sample set's tables: the buff display rows
         std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config/tables.bdf", std::ios::binary);

@@ -116,3 +116,26 @@ def draw(out):
     drawing.circle(wel, 150, 150, 34, (236, 200, 170, 255))
     drawing.rounded_rect(wel, 110, 190, 80, 120, 20, (40, 70, 160, 255))
     save(wel, out, "welcom_wcl1_1")
+    # The achievement level-up burst: a ring of sparks that grows and fades.
+    for f in range(1, 7):
+        img = drawing.canvas(240, 240)
+        a = 1 - (f - 1) / 6
+        drawing.circle(img, 120, 120, 30 + f * 12, (255, 220, 120, int(30 + 60 * a)))
+        for k in range(12):
+            t = k / 12 * 2 * math.pi
+            r = 40 + f * 12
+            drawing.circle(img, 120 + r * math.cos(t), 120 + r * math.sin(t), 7 - f // 2, (255, 245, 190, int(90 + 160 * a)))
+        save(img, out, "ach_up_%d" % f)
+    # The light behind the experience orb: a halo that swells and shrinks.
+    for f in range(1, 9):
+        img = drawing.canvas(260, 200)
+        a = 0.5 + 0.5 * math.sin(f / 8 * 2 * math.pi)
+        drawing.circle(img, 130, 100, 70 + 20 * a, (160, 230, 255, int(40 + 60 * a)))
+        drawing.circle(img, 130, 100, 45 + 10 * a, (220, 250, 255, int(60 + 80 * a)))
+        save(img, out, "expad_light_%d" % f)
+    # The glow around the welcome screen's button.
+    for f in range(1, 7):
+        img = drawing.canvas(260, 110)
+        a = 0.5 + 0.5 * math.sin(f / 6 * 2 * math.pi)
+        drawing.rounded_rect(img, 4, 4, 252, 102, 40, (255, 210, 90, int(30 + 70 * a)), (255, 240, 160, int(110 + 130 * a)), 4)
+        save(img, out, "welcom_glow_%d" % f)

@@ -127,8 +127,12 @@ void HudPeriphery::onsetChatTip(const std::string& line) {
     auto row = list->AddcomAs<chatControlPanel>();
     if (!row) return;
     row->setword(ticker_.rows().back());
-    list->refreshview();
+    // Laid out at once rather than at the list's batched relayout: frames drawn
+    // meanwhile would show the new line over the first one, and scrolling to
+    // the end needs the new extent.
+    list->refresh();
     list->ScrollToEnd();
+    list->refreshview();
 }
 
 void HudPeriphery::clearChat() {
