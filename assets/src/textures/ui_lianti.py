@@ -3,7 +3,7 @@
 (a seated silhouette with its meridians), the body point, the selection mark
 (a turning ring, 4 frames), the five grade glows (white, green, blue, purple,
 orange; 8 frames of a pulsing halo each), the two success effects (8 frames
-each), the experience bar and the check box."""
+each), the experience bar (its track and a three-slice fill) and the check box."""
 
 import math
 import os
@@ -104,9 +104,20 @@ def draw(out):
     for f in range(1, 9):
         save(burst(140, f, (255, 220, 120)), out, "lianti_eff_%d" % f)
         save(burst(200, f, (255, 150, 60)), out, "lianti_eff2_%d" % f)
-    save(drawing.rounded_panel(60, 26, 10, (30, 24, 20, 255), (120, 95, 60, 255), 2), out, "lianti_bar_1")
-    save(drawing.rounded_panel(60, 26, 10, (230, 150, 40, 255)), out, "lianti_bar_2")
-    save(drawing.canvas(4, 4), out, "lianti_bar_3")
+    # the bar's fill in three slices (left cap, stretched middle, right cap) over its track
+    fill = drawing.rounded_panel(30, 26, 12, (230, 150, 40, 255))
+    left, right, middle = drawing.canvas(13, 26), drawing.canvas(13, 26), drawing.canvas(4, 26)
+    for y in range(26):
+        for x in range(13):
+            left.pixels[(y * 13 + x) * 4:(y * 13 + x) * 4 + 4] = fill.pixels[(y * 30 + x) * 4:(y * 30 + x) * 4 + 4]
+            rx = 17 + x
+            right.pixels[(y * 13 + x) * 4:(y * 13 + x) * 4 + 4] = fill.pixels[(y * 30 + rx) * 4:(y * 30 + rx) * 4 + 4]
+        for x in range(4):
+            middle.pixels[(y * 4 + x) * 4:(y * 4 + x) * 4 + 4] = fill.pixels[(y * 30 + 13 + x) * 4:(y * 30 + 13 + x) * 4 + 4]
+    save(left, out, "lianti_bar_1")
+    save(middle, out, "lianti_bar_2")
+    save(right, out, "lianti_bar_3")
+    save(drawing.rounded_panel(40, 30, 14, (30, 24, 20, 255), (120, 95, 60, 255), 2), out, "lianti_track_scale9")
     for idx, ticked in (("1", False), ("11", True), ("21", False), ("31", True)):
         img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)
         if ticked:

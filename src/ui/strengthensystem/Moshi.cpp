@@ -18,6 +18,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/item/itembox.h"
+#include "ui/strengthensystem/GrowthText.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -36,31 +37,6 @@ std::string itemName(int id)
 {
     const auto base = mydb_gamecfg::mydb_item_base_map_get(id);
     return base ? base->showname() : std::string();
-}
-
-// Hundredths in their shortest decimal form: 150 "1.5", 100 "1".
-std::string hundredths(int v)
-{
-    const bool negative = v < 0;
-    const int64_t a = negative ? -int64_t(v) : int64_t(v);
-    std::string out = (negative ? "-" : "") + std::to_string(a / 100);
-    const int rest = int(a % 100);
-    if (rest != 0) {
-        out += '.';
-        out += char('0' + rest / 10);
-        if (rest % 10 != 0) out += char('0' + rest % 10);
-    }
-    return out;
-}
-
-void helpText(VzLabel* l, const std::string& markup)
-{
-    if (!l) return;
-    l->setHAlign("left");
-    l->setVAlign("top");
-    l->setWordWrap(true);
-    l->setAutoSize(platform::TextAutoSize::Vertical);
-    l->setHtmlText(markup);
 }
 
 } // namespace
@@ -204,7 +180,7 @@ void Moshi::LoadokInit()
         if (auto c = getComponent(id)) c->setVisible(false);
 
     // The compose page: the categories, the first chosen on the next tick.
-    helpText(getLabel(COMPOSE_HELP_TEXT).get(), bits::text("moshi_text", 4));
+    growth::helpText(getLabel(COMPOSE_HELP_TEXT).get(), bits::text("moshi_text", 4));
     if (auto b = getButton(COMPOSE_HELP))
         b->addActionListener([this](platform::Event&) {
             if (auto p = getComponent(COMPOSE_HELP_PANEL)) {
@@ -391,7 +367,7 @@ void Moshi::buildIdentifyPage()
     if (auto b = getButton(IDENTIFY)) b->addActionListener([this](platform::Event&) { identify(); }, IDENTIFY_GAP_MS);
     if (auto b = getButton(WORN)) b->addActionListener([this](platform::Event&) { showPage(0); });
     if (auto b = getButton(BAG)) b->addActionListener([this](platform::Event&) { showPage(1); });
-    helpText(getLabel(IDENTIFY_HELP_TEXT).get(), bits::text("moshi_text", 5));
+    growth::helpText(getLabel(IDENTIFY_HELP_TEXT).get(), bits::text("moshi_text", 5));
     for (int id : {LEFT_TEXT, RIGHT_TEXT})
         if (auto l = getLabel(id)) {
             l->setAutoSize(platform::TextAutoSize::Both);
@@ -571,7 +547,7 @@ std::string Moshi::DisplayDate(std::string_view list)
             if (value != 0) {
                 int min = 0;
                 if (rangeMax && valueOf(code + 1, min)) shown = std::to_string(min) + "-";
-                shown += code == 22 || code == 25 || code == 27 ? hundredths(value) + "%" : std::to_string(value);
+                shown += code == 22 || code == 25 || code == 27 ? growth::hundredths(value) + "%" : std::to_string(value);
             }
         }
         std::string line = "<font size='22' color='#ffffcc'>" + name;

@@ -16,6 +16,7 @@
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/GrowthText.h"
 
 namespace client {
 
@@ -38,21 +39,6 @@ constexpr Shown kShown[] = {
     {0, 4, 3, 0, false},  {1, 6, 5, 0, false},  {2, 8, 7, 0, false},   {3, 10, 9, 0, false},  {4, 12, 11, 0, false},
     {5, 0, 0, 22, true},  {7, 0, 0, 24, false}, {6, 0, 0, 23, false},  {9, 0, 0, 25, true},   {10, 0, 0, 27, true},
 };
-
-// Hundredths in their shortest decimal form: 150 "1.5", 100 "1", 5 "0.05".
-std::string hundredths(int64_t v)
-{
-    const bool negative = v < 0;
-    const uint64_t a = negative ? uint64_t(0) - uint64_t(v) : uint64_t(v);
-    std::string out = (negative ? "-" : "") + std::to_string(a / 100);
-    const unsigned rest = unsigned(a % 100);
-    if (rest != 0) {
-        out += '.';
-        out += char('0' + rest / 10);
-        if (rest % 10 != 0) out += char('0' + rest % 10);
-    }
-    return out;
-}
 
 std::string font(uint32_t colour, const std::string& text)
 {
@@ -156,7 +142,7 @@ std::string PracticeBodyDialog::attributeText(std::string_view list)
             text = std::to_string(value[s.minCode]) + "-" + std::to_string(value[s.maxCode]);
         } else {
             if (!has[s.code]) continue;
-            text = s.percent ? hundredths(value[s.code]) + "%" : std::to_string(value[s.code]);
+            text = s.percent ? growth::hundredths(value[s.code]) + "%" : std::to_string(value[s.code]);
         }
         out += font(kCaptionColour, bits::text("lianti", s.caption)) + font(kValueColour, text) + "<br>";
     }
@@ -193,13 +179,7 @@ void PracticeBodyDialog::LoadokInit()
             l->setAutoSize(platform::TextAutoSize::Both);
             l->m_TextField().setLeading(4);
         }
-    if (auto l = getLabel(HELP_TEXT)) {
-        l->setHAlign("left");
-        l->setVAlign("top");
-        l->setWordWrap(true);
-        l->setAutoSize(platform::TextAutoSize::Vertical);
-        l->setHtmlText(bits::text("lianti", 12));
-    }
+    growth::helpText(getLabel(HELP_TEXT).get(), bits::text("lianti", 12));
     if (auto l = getLabel(NOTE)) {
         l->setHAlign("left");
         l->setHtmlText(bits::text("lianti", 13));
