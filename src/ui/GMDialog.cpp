@@ -96,13 +96,24 @@ void GMDialog::LoadokInit()
     selectMoney(87);
     // The free line: the panel's width, 30 high, 30 above its top; its send
     // button looks like button 47, 58 above the top and 120 left of the right edge.
+    // It wears the look of the panel's edit fields: over the map a bare
+    // field cannot be seen.
     freeLine_ = std::make_shared<VzEdit>();
     addChild(freeLine_);
+    if (auto look = getEdit(44)) {
+        freeLine_->clone(*look);
+        freeLine_->setID(0);
+        freeLine_->setFontsize(look->fontsize());
+        freeLine_->setTextColor(look->textColor());
+    }
     freeLine_->setSize(width(), 30);
     freeLine_->setPosition(0, -30);
     freeSend_ = std::make_shared<VzButton>();
     addChild(freeSend_);
-    if (auto look = getButton(47)) freeSend_->clone(*look);
+    if (auto look = getButton(47)) {
+        freeSend_->clone(*look);
+        freeSend_->setID(0);
+    }
     freeSend_->setText("发送");
     freeSend_->setPosition(width() - 120, -58);
     freeSend_->addActionListener([this](platform::Event&) { sendFreeLine(); });

@@ -2,8 +2,12 @@
 // "chat.txt"), the alliance dialog's pages, apply lock and red dots, and the
 // game-master panel's lines, checks and notices.
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "SocialFixture.h"
+#include "creatures/Player.h"
+#include "platform/Gb2312.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
@@ -13,6 +17,7 @@
 #include "ui/GMDialog.h"
 #include "ui/alliance/allianceDialog.h"
 #include "ui/chatsystem/ChatCommands.h"
+#include "ui/chatsystem/ChatDiagnostics.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudPeriphery.h"
@@ -118,6 +123,81 @@ TEST_F(Periphery, ReleaseBuildsIgnoreTheDebugCommandsAndChatTxtRunsItsFirst200Kn
     EXPECT_EQ(chatcmd::fixLines("a\nb\nc").size(), 3u);
     chatcmd::run("@chargetest", true);
     EXPECT_TRUE(ticked("IOS请使用沙箱账号测试")) << "not an Android system";
+}
+
+TEST_F(Periphery, TestPlayersFillTheCellsAroundThePlayerAndMoveEverySecond)
+{
+    MainPlayer& me = Game::mainPlayer();
+    // Near the map's left edge: the cells left of it are built all the same.
+    me.m_nMapX = 3;
+    me.m_nMapY = 40;
+    chatDialog::SendChat("@testplayer");
+    EXPECT_TRUE(lines().empty()) << "a command is not sent";
+    ASSERT_EQ(chatcmd::testPlayerIds().size(), 121u);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-2, 35}, {3, 40}, {8, 45}, {-2, 45}}) {
+        auto c = CreatureManager::Get(std::to_string(100000 + y * 100 + x));
+        ASSERT_TRUE(c) << x << "," << y;
+        EXPECT_EQ(c->m_szName, "test" + std::to_string(x) + "_" + std::to_string(y));
+        auto* p = dynamic_cast<Player*>(c.get());
+        ASSERT_TRUE(p) << "a player";
+        EXPECT_EQ(p->m_nLevel, 50);
+        EXPECT_NE(p->m_nDress, 0) << "a dress drawn from the list";
+        EXPECT_NE(p->m_nWeaponID, 0) << "a weapon drawn from the list";
+    }
+    EXPECT_FALSE(CreatureManager::Get(std::to_string(100000 + 46 * 100 + 3))) << "six cells below is outside";
+
+    // The motion of a draw, at each threshold.
+    for (const auto& [r, motion] : std::vector<std::pair<double, int>>{
+             {0.81, 6}, {0.8, 3}, {0.61, 3}, {0.6, 1}, {0.41, 1}, {0.4, 0}, {0.0, 0}})
+        EXPECT_EQ(chatcmd::testMotion(r), motion) << r;
+    runFor(3000, 100);
+    std::set<int> states;
+    for (const std::string& id : chatcmd::testPlayerIds())
+        if (auto c = CreatureManager::Get(id)) states.insert(c->m_nState);
+    EXPECT_GT(states.size(), 1u) << "121 players each given a random motion every second";
+    chatDialog::SendChat("@testplayer");
+    EXPECT_EQ(chatcmd::testPlayerIds().size(), 121u) << "placed again on the same cells, not doubled";
+}
+
+TEST_F(Periphery, TheInterfaceReportListsThePicturesNoLayoutUses)
+{
+    // A table of small layouts against one atlas: the first index of a list
+    // found in the atlas is the one used; front pictures count for buttons
+    // and tab buttons only, sticks for joysticks, slider buttons for slider bars.
+    auto doc = [](const std::string& xml) {
+        auto d = std::make_shared<pugi::xml_document>();
+        d->load_string(xml.c_str());
+        return d;
+    };
+    const std::map<std::string, std::vector<std::string>> atlases{
+        {"ui_a", {"close_1", "close_11", "bg_1", "bg_2", "title", "btn_1", "front_1", "stick_1", "knob_2", "nine", "spare_1"}},
+        {"ui_b", {"b_1"}}};
+    const auto report = chatcmd::unusedPictureReport(
+        atlases, {doc("<dialog atlas='ui_a' closebtnimage='close' closebtnimageiedx='11,1' bgimageurl='bg' bgimageidx='3,2,1'"
+                      " titleimage='title'><controls>"
+                      "<item type='button' id='1' bgimageurl='btn' bgimageidx='1' frontimage='front' frontimageidx='1'/>"
+                      "<item type='panel' id='2' bgimageurl='nine' bgimageidx='#4,4,8,8' frontimage='spare' frontimageidx='1'/>"
+                      "<item type='joystick' id='3' joybtnimage='stick' joybtnimageidx='1'/>"
+                      "<item type='sliderbar' id='4' scrollbtnurl='knob' scrollbtnidx='1,2'/>"
+                      "</controls></dialog>"),
+                  doc("<dialog atlas='ui_gone'/>")});
+    EXPECT_EQ(report, (std::vector<std::string>{"UI:未找到 ui_gone", "资源未调用:ui_a bg_1", "资源未调用:ui_a close_1",
+                                                "资源未调用:ui_a spare_1", "资源未调用:ui_b b_1"}));
+
+    // The command: the atlases of the textures folder and the layouts of
+    // "assets/ui/" loaded, the report written as GB2312 in place of the old one.
+    writeAtlas("ui_chk", {{"chk_bg_1", 4, 4}, {"chk_left_1", 4, 4}});
+    writeLayout("chk", "<dialog rect='0,0,10,10' atlas='ui_chk' bgimageurl='chk_bg' bgimageidx='1'/>");
+    assetfixture::writeAll(dir / "user" / chatcmd::kUiReportFile, std::string("old"));
+    chatDialog::SendChat("@checkui");
+    EXPECT_TRUE(lines().empty());
+    runFor(2000);
+    const auto bytes = platform::readFile(dir / "user" / chatcmd::kUiReportFile);
+    ASSERT_TRUE(bytes);
+    const std::string text = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    EXPECT_EQ(text.find("old"), std::string::npos) << "the old report replaced";
+    EXPECT_NE(text.find("资源未调用:ui_chk chk_left_1\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("chk_bg_1"), std::string::npos) << "the layout's background is used";
 }
 
 // ---------------------------------------------------------------- alliance

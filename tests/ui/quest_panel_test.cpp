@@ -384,6 +384,30 @@ TEST_F(QuestPanelTest, ARealTapOnATaskRowStartsItsWalk) {
     EXPECT_TRUE(quests().selected() == ring) << "the tapped row is marked";
 }
 
+TEST_F(QuestPanelTest, ALowerRowIsTappedOverTheStickTouchArea) {
+    control& h = hud();
+    h.setVisible(true);
+    h.cur_HuanTaskStatus = 1;
+    h.cur_YLTaskStatus = 0;
+    h.cur_YLTaskInfo = {{"circle", "0"}, {"totalcircle", "5"}};
+    quests().addHuanTriggerTask("0+120+1000+48+18+环任务(进行中)<br>击败稻草人(0/1)<br>前往稻草人+x+环任务使者");
+    quests().addyouliTask("0+121+1000+52+16+游历任务+游历四方，增长见识+游历使者");
+    frame();
+    auto travel = quests().cellOf(6);
+    ASSERT_TRUE(travel);
+    // The second row's title line: where the stick, never touched yet, takes
+    // touches from behind the quest tabs.
+    const platform::Point p = travel->localToGlobal({travel->width() / 2, 20});
+    auto* hit = rt->stage().hitTest(p);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == travel.get() || hit->isInside(travel.get())) << "the row, not the stick behind it";
+    tap(p.x, p.y);
+    frame();
+    EXPECT_EQ(quests().isCurTask, 6);
+    EXPECT_EQ(quests().strGotoNext7, "<a href=\"event:findnpc`121`52`16\"></a>");
+    EXPECT_TRUE(quests().selected() == travel) << "the tapped row is marked";
+}
+
 TEST_F(QuestPanelTest, QuestMessagesThatDoNotHoldAreRefusedWhole) {
     hud();
     deliver(loginList({{101, 0, 1, "斩妖", "t"}}));

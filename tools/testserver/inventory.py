@@ -33,6 +33,7 @@ import body
 import forging
 import refine
 import packets
+import synthesis
 
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 
@@ -67,6 +68,8 @@ class Inventory:
         self.refine = refine.Refine(self, spec.get("refine"))
         # The ornament and body-training windows' calls (body.py).
         self.body = body.Body(self, spec.get("body"))
+        # The synthesis window's compose call (synthesis.py).
+        self.synthesis = synthesis.Synthesis(self, spec.get("synthesis"))
 
     # ---- sending -----------------------------------------------------
 
@@ -176,5 +179,6 @@ class Inventory:
                 self._loop_use(m.group(2))
             elif m.group(1) == "SuiShengShangDian_BuyItem":
                 self._buy(m.group(2))
-            elif not self.body.on_call(m.group(0)) and not self.refine.on_call(m.group(0)):
+            elif not self.body.on_call(m.group(0)) and not self.refine.on_call(m.group(0)) \
+                    and not self.synthesis.on_call(m.group(0)):
                 self.forging.on_call(m.group(0))

@@ -22,6 +22,10 @@ Script calls (2330) answered with script commands (2329):
   with the two items and counts; "LianYuMoGongDuihuan_Enter()" -> nothing;
 - activity: "huodong_lingqu(...)" and "huodong_jinru()" -> nothing.
 
+With "hud_again" set, the HUD's code 40 follows the guild's entry messages,
+so the map's HUD mode is applied again with the guild known (the alliance
+button of a map whose mode has it).
+
 Chat lines (569) that begin with "@" (the game-master panel's command
 lines) are logged on standard error, one line each: "testserver: @ <line>".
 """
@@ -58,6 +62,10 @@ class Periphery:
         if not self.on:
             return []
         return [self.world._sight(self.world._spawn(dict(spec), 2)) for spec in self.cfg["npcs"]]
+
+    def after_guild(self):
+        """After the guild's entry messages: the map's HUD mode again when asked."""
+        return [(2329, {"text": "opendialog`control`40"})] if self.on and self.cfg.get("hud_again") else []
 
     def on_chat(self, text):
         """Logs a game-master line; the chat answers it as any line."""

@@ -19,7 +19,8 @@ The calls and what answers them (script commands 2329 unless named):
   "huanrenwu_goumai(randomStarDialog`3)" -> one ring more allowed while purchases are left;
 - travel: "youliquest_huoquhuanshu(control`30)" -> "opendialog`control`30+done+all";
   "youliquest_dakaimianban()" -> the offered trip (2331, type 6);
-  "youliquest_jieshourenwu()" -> the trip (2306, status 1), completed by the next kill;
+  "youliquest_jieshourenwu()" -> the trip (2306, status 1), completed by the next kill,
+  and "opendialog`youlitaskdialog`2" (the panel closes);
   "youliquest_wanchengrenwu(1|0,youlitaskdialog`2)" -> 2308 and "opendialog`youlitaskdialog`2";
 - weekly: the weekly quest enters completed (2311 at the stage-ready echo);
   "weekquest_huoquhuanshu(control`39)" -> "opendialog`control`39+done+all";
@@ -38,6 +39,8 @@ The calls and what answers them (script commands 2329 unless named):
 
 import re
 
+import sight
+
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 MINE = 1202
 
@@ -53,7 +56,7 @@ DEFAULT = {
     "target": 1001, "target_cell": [48, 22],
     "trips": [0, 5], "weeks": [0, 1], "mining": [3, 3],
     "ore": {"type": 1201, "dress": 2002, "x": 24, "y": 17, "hp": 1},
-    "mine_cell": [22, 17], "home_cell": [47, 22], "reports": 3,
+    "mine_cell": [22, 17], "home_cell": [47, 22], "home_name": "银杏村", "reports": 3,
     "rewards": [[30001, 2], [30002, 1]],
 }
 
@@ -179,10 +182,11 @@ class Repeatables:
             # Within the map the player jumps; a new stage would start the
             # client's last task-row tap, and with it this flight, again.
             sends = [(545, {"dwTmpId": self.world.cfg["player"], "spacemovetype": 1, "dir": 4, "ncurx": x, "ncury": y})]
+            sends += sight.resight(self.world)
         else:
             self.world.arrival = [x, y]
             sends = [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
-                            "dwMapFileID": self.world.cfg["map"], "szName": "", "szMapName": "矿区" if to == MINE else "",
+                            "dwMapFileID": self.world.cfg["map"], "szName": "", "szMapName": "矿区" if to == MINE else self.cfg["home_name"],
                             "dwPlayerCreateTime": 0})]
         self.map = to
         # The teleport's answer: the walk command the request carried, run on
@@ -231,7 +235,8 @@ class Repeatables:
             if self.trip in (1, 2) or self.trips[0] >= self.trips[1]:
                 return []
             self.trip = 1
-            return [(2306, {"info": self._trip_record(1)})]
+            # Taken, the trip's panel closes: the task list's row leads on.
+            return [(2306, {"info": self._trip_record(1)}), c("opendialog`youlitaskdialog`2")]
         if name == "youliquest_wanchengrenwu":
             if self.trip != 2:
                 return []

@@ -121,6 +121,15 @@ def layout():
     button(288, (138, 2, 30, 30), 287, "", pic="control_close")
     panel(325, (0, 0, 1, 1), 287)
 
+    # ---- joystick, bottom left
+    # (above the chat area, which takes the bottom 110 units at the left).
+    # Before the quest tabs: the stick's touch area reaches up behind the
+    # tabs' lower rows, and a tap on a row is the row's.
+    panel(275, (0, H - 110 - 300, 300, 300))
+    add("joystick", 19, (76, 82, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
+        joybtnimage="control_joyknob", joybtnimageidx="1")
+    panel(306, (230, 10, 80, 30), 275, "main_alert_safe", "1")
+
     # ---- quest tabs under the player frame; the task panel
     panel(21, (0, 150, 270, 280))
     panel(70, (0, 0, 226, 280), 21, "control_frame")
@@ -153,13 +162,6 @@ def layout():
     # the exit panel of event maps, right of the quest tabs
     panel(233, (280, 150, 110, 44))
     button(236, (0, 0, 110, 44), 233, "退出", pic="control_btn_wide", size=20)
-
-    # ---- joystick, bottom left
-    # (above the chat area, which takes the bottom 110 units at the left)
-    panel(275, (0, H - 110 - 300, 300, 300))
-    add("joystick", 19, (76, 82, 200, 200), 275, bgimageurl="control_joybase", bgimageidx="9",
-        joybtnimage="control_joyknob", joybtnimageidx="1")
-    panel(306, (230, 10, 80, 30), 275, "main_alert_safe", "1")
 
     # ---- chat area, bottom left: the size switch and the voice buttons in a
     # column on its left, the ticker right of them; the HUD puts it on the

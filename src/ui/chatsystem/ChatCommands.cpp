@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Gb2312.h"
 #include "platform/Log.h"
+#include "ui/chatsystem/ChatDiagnostics.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -72,6 +73,7 @@ void reset()
 {
     testLog = false;
     chargeTest = false;
+    resetTestPlayers();
 }
 
 bool run(const std::string& text, bool testBuild)
@@ -109,6 +111,10 @@ bool run(const std::string& text, bool testBuild)
         // Nothing to do, and nothing to send.
     } else if (text == "@childcount") {
         post("所有精灵数:" + std::to_string(StatsDisplay::displayObjects()));
+    } else if (text == "@testplayer") {
+        placeTestPlayers();
+    } else if (text == "@checkui") {
+        checkUi();
     } else {
         return false;
     }
