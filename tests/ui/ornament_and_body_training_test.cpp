@@ -28,7 +28,7 @@ namespace {
 constexpr int SHARD = 181, CRYSTAL = 182, SEAL = 183, GOLD = 20015;
 constexpr int HAT = 60001, HAT2 = 60002, SCARF = 60011, CHARM = 60021;
 
-class Growth : public SocialTest {
+class OrnamentBody : public SocialTest {
 protected:
     void SetUp() override
     {
@@ -118,7 +118,7 @@ protected:
 
 // ---------------------------------------------------------------- body training
 
-TEST_F(Growth, GradesAndStagesWithTheTopHeldPastLevel40)
+TEST_F(OrnamentBody, GradesAndStagesWithTheTopHeldPastLevel40)
 {
     struct Case {
         int64_t level;
@@ -140,7 +140,7 @@ TEST_F(Growth, GradesAndStagesWithTheTopHeldPastLevel40)
     EXPECT_EQ(tip.liantiText(), "炼体：二品1重");
 }
 
-TEST_F(Growth, AttributeTextsKeepTheDisplayOrderAndDropHalfRanges)
+TEST_F(OrnamentBody, AttributeTextsKeepTheDisplayOrderAndDropHalfRanges)
 {
     const std::string three = PracticeBodyDialog::attributeText("3=20-4=10-22=150-24=35");
     EXPECT_EQ(lines(three), (std::vector<std::string>{"物理攻击：", "10-20", "暴击率：", "1.5%", "暴击伤害：", "35"}));
@@ -157,7 +157,7 @@ TEST_F(Growth, AttributeTextsKeepTheDisplayOrderAndDropHalfRanges)
     for (const Case& c : cases) EXPECT_EQ(lines(PracticeBodyDialog::attributeText(c.list)), c.shown) << c.list;
 }
 
-TEST_F(Growth, TheHudOpensBodyTrainingBehindItsGateAndAsksForPartZero)
+TEST_F(OrnamentBody, TheHudOpensBodyTrainingBehindItsGateAndAsksForPartZero)
 {
     hud().openBtnindexLst.clear();
     hud().onLianti();
@@ -178,7 +178,7 @@ TEST_F(Growth, TheHudOpensBodyTrainingBehindItsGateAndAsksForPartZero)
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::TITLE)->text(), "二品1重（头部）");
 }
 
-TEST_F(Growth, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
+TEST_F(OrnamentBody, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
 {
     body();
     body().OnScriptMsg({"1+0=0-1=8-2=9-7=40-99=3+9+0+3=20-4=10+50+200+180=3+0+"});
@@ -212,7 +212,7 @@ TEST_F(Growth, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::ORDER)->text(), "阶位：二品4重");
 }
 
-TEST_F(Growth, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfterClosing)
+TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfterClosing)
 {
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     body().selectPoint(3);
@@ -256,7 +256,7 @@ TEST_F(Growth, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfterClosi
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(Growth, BadBodyTrainingRepliesReadAsZeroAndNeverCrash)
+TEST_F(OrnamentBody, BadBodyTrainingRepliesReadAsZeroAndNeverCrash)
 {
     body();
     for (const char* payload : {"1+x+y", "1", "2", "2+1", "2+1+99999999999", "", "+++", "1+a=b-=-1=+z+q+-+-+b=c+=+?",
@@ -274,7 +274,7 @@ TEST_F(Growth, BadBodyTrainingRepliesReadAsZeroAndNeverCrash)
 
 // ---------------------------------------------------------------- ornaments
 
-TEST_F(Growth, TheHudOpensTheOrnamentDialogBehindItsGate)
+TEST_F(OrnamentBody, TheHudOpensTheOrnamentDialogBehindItsGate)
 {
     hud().openBtnindexLst.clear();
     hud().onMoshi();
@@ -288,7 +288,7 @@ TEST_F(Growth, TheHudOpensTheOrnamentDialogBehindItsGate)
     EXPECT_TRUE(moshi().needSpaceClose);
 }
 
-TEST_F(Growth, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
+TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
 {
     item(1, SHARD, 15);
     item(2, SHARD, 5);
@@ -346,7 +346,7 @@ TEST_F(Growth, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
     EXPECT_TRUE(moshi().recipes().empty());
 }
 
-TEST_F(Growth, OrnamentAttributeListsInDisplayOrder)
+TEST_F(OrnamentBody, OrnamentAttributeListsInDisplayOrder)
 {
     const std::string shown = Moshi::DisplayDate("3=20-4=10-22=150");
     EXPECT_NE(shown.find("10-20"), std::string::npos);
@@ -365,7 +365,7 @@ TEST_F(Growth, OrnamentAttributeListsInDisplayOrder)
     for (const Case& c : cases) EXPECT_EQ(lines(Moshi::DisplayDate(c.list)), c.texts) << c.list;
 }
 
-TEST_F(Growth, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply)
+TEST_F(OrnamentBody, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply)
 {
     worn(20, HAT, stItem::EQUIP_DOULI);
     worn(21, SWORD, stItem::EQUIP_WEAPONS);
@@ -435,7 +435,7 @@ TEST_F(Growth, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply)
     EXPECT_EQ(moshi().identifySlot()->getStitem().getItemId2(), charm->getItemId2());
 }
 
-TEST_F(Growth, BadOrnamentRepliesNeverCrash)
+TEST_F(OrnamentBody, BadOrnamentRepliesNeverCrash)
 {
     moshi();
     moshi().OnScriptMsg({"2+1-2-3"}); // before the identify page: dropped
