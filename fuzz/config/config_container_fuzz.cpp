@@ -12,6 +12,8 @@
 #include "engine/BdfContainer.h"
 #include "engine/BdfManager.h"
 #include "platform/Log.h"
+#include "ui/bag.h"
+#include "ui/strengthensystem/EquipSynRules.h"
 
 using namespace client;
 
@@ -71,6 +73,8 @@ void one(platform::Bytes bytes) {
     (void)mydb_gamecfg::mydb_magic_map_get("1_1");
     (void)mydb_gamecfg::mydb_magicbuff_tbl_map_get("1_1");
     (void)mydb_gamecfg::mydb_eqsyn_get_fftype("1", 1);
+    // The synthesis window's recipe checks read the rows' texts.
+    for (const auto& s : mydb_gamecfg::mydb_equipsyn_Array) (void)eqsyn::evaluate(s.row, bag::m_cAllItemMap, 0);
     (void)mydb_gamecfg::mydb_monster_fly_mapstr2_get("1_1");
     (void)mydb_gamecfg::mydb_headPoint_numdrop_get("1_1");
     mydb_gamecfg::reset();

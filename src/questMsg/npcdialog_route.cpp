@@ -251,6 +251,8 @@ void npcdialog::openfunNpcdialog(const std::string& script)
             }
         });
     } else if (kind == "canghai") {
+        // The event's entry takes the player off any walk or fight first.
+        if (MainPlayer* me = player()) me->stopAllAutomaticAction();
         guarded("SeafantasyDialog", [] {
             show("SeafantasyDialog");
             cover();

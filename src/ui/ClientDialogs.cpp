@@ -40,6 +40,8 @@
 #include "ui/reviveDialog.h"
 #include "ui/VVvip/vvVipDialog.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
+#include "ui/events/SeaIllusion.h"
+#include "ui/events/TempleFire.h"
 #include "ui/topup/TopUpGiftDialogs.h"
 #include "ui/treasure/treasure2dialog.h"
 #include "ui/treasure/treasureData.h"
@@ -47,6 +49,7 @@
 #include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/strengthensystem/XilianDialog.h"
+#include "ui/strengthensystem/equipSynDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/welcomedialog.h"
@@ -163,6 +166,8 @@ void registerClientDialogs()
     KfyzFighting::registerMaker();
     kfyzFlag::registerMaker();
     offlinedialog::registerMaker();
+    // The synthesis window takes the activity NPC's tab call.
+    equipSynDialog::registerMaker();
     KfyzTeamDialog::registerMaker();
     KfyzApplyListDialog::registerMaker();
     zqhdialog::registerMaker();
@@ -195,6 +200,10 @@ void registerClientDialogs()
     zhuanshengsdialog::registerCalls();
     herosummondialog::registerCalls();
     allianceDialog::registerCalls();
+    // The sea, temple and fire events' dialogs and side panels take the
+    // HUD's codes 52 to 55 and 60 to 62.
+    SeafantasyDialog::registerMaker();
+    jlsdDialog::registerMaker();
 }
 
 const std::vector<std::string>& clientDialogNames()

@@ -333,7 +333,7 @@ void control::onSystemmail()
 
 void control::onequipsyn()
 {
-    guardedOpen("equipSynDialog", [] { return hud::openDialog("equipSynDialog"); });
+    guardedOpen("equipSynDialog", [] { return hud::showDialog("equipSynDialog"); });
     hideMenu(186);
 }
 

@@ -204,7 +204,7 @@ TEST_F(GameCfg, SynthesisAndJewelryScansFilterByJob) {
     auto anyJob = mydb_gamecfg::mydb_eqsyn_get_fftype("2", 3);
     ASSERT_EQ(anyJob.size(), 1u);
     EXPECT_EQ(anyJob[0].itemBase->id, 10301);
-    EXPECT_EQ(mydb_gamecfg::mydb_equipsyn_Array.size(), 4u);
+    EXPECT_EQ(mydb_gamecfg::mydb_equipsyn_Array.size(), 8u);
     EXPECT_EQ(mydb_gamecfg::mydb_equipsyn_Array[3].itemBase, nullptr);
     EXPECT_TRUE(mydb_gamecfg::mydb_eqsyn_get_fftype("9", 1).empty());
 

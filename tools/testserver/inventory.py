@@ -32,6 +32,7 @@ import re
 import forging
 import refine
 import packets
+import synthesis
 
 CALL = re.compile(r"^(\w+)\((.*)\)$")
 
@@ -64,6 +65,8 @@ class Inventory:
         self.forging = forging.Forging(self, spec.get("forging"))
         # The refine window, boss list, treasure and tower calls (refine.py).
         self.refine = refine.Refine(self, spec.get("refine"))
+        # The synthesis window's compose call (synthesis.py).
+        self.synthesis = synthesis.Synthesis(self, spec.get("synthesis"))
 
     # ---- sending -----------------------------------------------------
 
@@ -173,5 +176,5 @@ class Inventory:
                 self._loop_use(m.group(2))
             elif m.group(1) == "SuiShengShangDian_BuyItem":
                 self._buy(m.group(2))
-            elif not self.refine.on_call(m.group(0)):
+            elif not self.refine.on_call(m.group(0)) and not self.synthesis.on_call(m.group(0)):
                 self.forging.on_call(m.group(0))

@@ -37,7 +37,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
   (activities.py); offline idling's view, start, reports, stop and claim
-  (offline.py); the activity calendar's calls with its codes 22, 32 and 24
+  (offline.py); the sea, temple and fire events' NPCs, maps and codes
+  (events.py); the activity calendar's calls with its codes 22, 32 and 24
   at entry, and every call of the open-server hub (daily_calendar.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
@@ -88,6 +89,7 @@ import quests
 import ranking
 import periphery
 import offline
+import events
 import repeatables
 import sight
 import social
@@ -206,6 +208,7 @@ class World:
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         self.periphery = periphery.Periphery(self, self.cfg.get("periphery"))
         self.offline = offline.Offline(self.cfg.get("offline"))
+        self.events = events.Events(self, self.cfg.get("events"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
@@ -277,6 +280,7 @@ class World:
         sends.extend(self.repeatables.on_enter())
         sends.extend(self.activities.on_stage())
         sends.extend(self.periphery.on_enter())
+        sends.extend(self.events.on_stage())
         sends.extend(self.guilds.on_enter())
         sends.extend(self.periphery.after_guild())
         sends.extend(self.battle.on_enter())
@@ -507,6 +511,8 @@ class World:
             own = self.repeatables.on_call(call)
             if own is None and call.startswith("xfxmove("):
                 own = self.activities.on_move(call[len("xfxmove("):-1])
+            if own is None:
+                own = self.events.on_call(call)
             if own is None:
                 mine = self.periphery.answer(call)
                 own = None if mine is None else [(2329, {"text": t}) for t in mine]

@@ -1,8 +1,10 @@
 """The pictures of the boss respawn list, the boss treasure dig and its
-result popup and the tower panels: frames and buttons, the list's slide
-arrows, the dig animation (a spade that strikes and throws up gold), the
-result's title ribbon, the tower side panel's collapse arrows and its three
-banners (start green, floor cleared blue, last floor gold)."""
+result popup, the tower panels and the sea, temple and fire event panels:
+frames and buttons, the list's slide arrows, the dig animation (a spade that
+strikes and throws up gold), the result's title ribbon, the side panels'
+collapse arrows (tower, sea, temple in blue-grey, fire in red), the tower's
+three banners (start green, floor cleared blue, last floor gold) and the sea
+panel's marks (a claimed seal, a treasure chest, a cleared flag)."""
 
 import math
 import os
@@ -31,8 +33,8 @@ def updown(up):
     return img
 
 
-def side_arrow(left):
-    img = drawing.rounded_panel(28, 80, 8, (50, 40, 30, 240), GOLD, 2)
+def side_arrow(left, fill=(50, 40, 30, 240)):
+    img = drawing.rounded_panel(28, 80, 8, fill, GOLD, 2)
     for dy in range(-12, 13):
         half = 12 - abs(dy)
         x = 20 - half if left else 8
@@ -81,3 +83,20 @@ def draw(out):
                        ("tarinfo_banner3", (170, 120, 30))):
         save(drawing.rounded_panel(400, 100, 24, tint + (235,), GOLD, 3), out, name + "_1")
     save(drawing.rounded_panel(83, 83, 8, (40, 32, 26, 255), (120, 95, 60, 255), 2), out, "tark__tex_h_1")
+    for right, left, fill in (("main_rTaskBtn_1", "main_lTaskBtn_1", (50, 40, 30, 240)),
+                              ("jialaninfo_rBtn_1", "jialaninfo_lBtn_1", (40, 50, 70, 240)),
+                              ("yanmoyu_rBtn_1", "yanmoyu_lBtn_1", (110, 30, 20, 240))):
+        save(side_arrow(False, fill), out, right)
+        save(side_arrow(True, fill), out, left)
+    seal = drawing.rounded_panel(110, 56, 14, (150, 30, 30, 230), (255, 210, 120, 255), 3)
+    for x in range(20, 96, 12):
+        drawing.fill_rect(seal, x, 26, 6, 4, (255, 220, 150, 255))
+    save(seal, out, "canghai_got_1")
+    chest = drawing.rounded_panel(70, 50, 8, (140, 90, 30, 255), GOLD, 2)
+    drawing.fill_rect(chest, 4, 20, 62, 4, (90, 50, 20, 255))
+    drawing.circle(chest, 35, 30, 5, (255, 230, 120, 255))
+    save(chest, out, "canghai_state_1")
+    flag = drawing.canvas(70, 50)
+    drawing.fill_rect(flag, 14, 4, 4, 44, (200, 200, 210, 255))
+    drawing.fill_rect(flag, 18, 6, 36, 20, (60, 170, 90, 255))
+    save(flag, out, "canghai_fbover_1")

@@ -12,6 +12,7 @@
 #include "platform/display/TouchEvent.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
+#include "ui/copy/SidePanelSlide.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
@@ -64,17 +65,8 @@ bool ActivityMapPanel::bodyShown() const
 
 void ActivityMapPanel::slide()
 {
-    auto body = getPanel(BODY);
-    auto button = getButton(SLIDE);
-    auto tab = getComponent(COLLAPSED);
-    if (!body) return;
-    const bool out = body->x() >= 0;
-    body->moveTo(out ? SLID_OUT_X : 0, body->y(), 100);
-    if (button) {
-        button->moveTo(out ? SLIDE_OUT_BUTTON_X : look_.shownButtonX, button->y(), 150);
-        button->setBgImage(out ? look_.slidOutPicture : look_.shownPicture, "1");
-    }
-    if (tab) tab->setVisible(out);
+    slide::fixedOffset({getPanel(BODY), getComponent(COLLAPSED), getButton(SLIDE), SLID_OUT_X, SLIDE_OUT_BUTTON_X,
+                        look_.shownButtonX, look_.slidOutPicture, look_.shownPicture});
 }
 
 void ActivityMapPanel::back()

@@ -13,6 +13,7 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
+#include "ui/copy/SidePanelSlide.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
@@ -281,28 +282,9 @@ void FBInfoDialog::leaveCopy()
 
 void FBInfoDialog::toggle()
 {
-    auto content = getPanel(kContent);
-    auto button = getButton(kToggle);
-    auto strip = getButton(kStrip);
-    auto bg = getPanel(kBackground);
-    if (!content || !button) return;
-    std::weak_ptr<VzDialog> self = instance;
-    if (m_bShow) {
-        content->moveTo(-content->width(), content->y(), 150, [this, self, content, button, strip] {
-            if (self.expired()) return;
-            button->setBgImage("main_rTaskBtn", "1");
-            button->setPosition(content->width(), button->y());
-            if (strip) strip->setVisible(true);
-            m_bShow = false;
-        });
-    } else {
-        content->moveTo(0, content->y(), 150, [this, self] {
-            if (!self.expired()) m_bShow = true;
-        });
-        button->setBgImage("main_lTaskBtn", "1");
-        button->setPosition((bg ? bg->width() : content->width()) + 1, button->y());
-        if (strip) strip->setVisible(false);
-    }
+    slide::fullWidth(*this, m_bShow,
+                     {getPanel(kContent), getPanel(kBackground), getButton(kStrip), getButton(kToggle), "main_rTaskBtn",
+                      "main_lTaskBtn"});
 }
 
 void FBInfoDialog::onClose() { control::getme().ClosethisDialog(this); }
