@@ -13,6 +13,7 @@
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/treasure/treasuredialog.h"
 
 namespace client {
@@ -102,6 +103,8 @@ void StrongerGuidePanel::runAction(const std::string& script)
             if (control::instance) control::instance->setBGpanelVisible(true);
             bool ok = false;
             try {
+                // The wing dialog asks for its page before it shows.
+                if (arg == "shenyiui") AttributeTrack::pageRequest("shenyiDialog", 1, 9);
                 ok = hud::showDialog(o.dialog);
             } catch (const std::exception& e) {
                 platform::logError("StrongerGuidePanel", std::string("opening ") + o.dialog + ": " + e.what());

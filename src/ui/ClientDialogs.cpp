@@ -33,6 +33,8 @@
 #include "ui/mall/malldialog.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/offline/offlinedialog.h"
+#include "ui/growth/godfurnaceDialog.h"
+#include "ui/growth/shenyiDialog.h"
 #include "ui/otherEqinfoDialog.h"
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/randomStar/youlitaskdialog.h"
@@ -166,6 +168,10 @@ void registerClientDialogs()
     KfyzFighting::registerMaker();
     kfyzFlag::registerMaker();
     offlinedialog::registerMaker();
+    // The furnace and wing growth dialogs and the wing's unlock splash.
+    godfurnaceDialog::registerMaker();
+    shenyiDialog::registerMaker();
+    godwingSp::registerMaker();
     // The synthesis window takes the activity NPC's tab call.
     equipSynDialog::registerMaker();
     KfyzTeamDialog::registerMaker();

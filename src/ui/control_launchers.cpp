@@ -202,7 +202,11 @@ void control::onBag()
 void control::onGodShield()
 {
     if (!isCanOpen("29", globalText("system", 231))) return;
-    guardedOpen("godfurnaceDialog", [] { return hud::openDialog("godfurnaceDialog"); });
+    guardedOpen("godfurnaceDialog", [this] {
+        if (!hud::showDialog("godfurnaceDialog")) return false;
+        if (auto d = hud::liveDialog("godfurnaceDialog")) centre(*d);
+        return true;
+    });
     hideMenu(186);
 }
 

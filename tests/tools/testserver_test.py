@@ -514,7 +514,7 @@ class WorldBagTest(unittest.TestCase):
         texts = [f["text"] for n, f in sent if n == 2329 and f["text"].startswith("opendialog`control`19")]
         self.assertEqual(texts[0].split("+")[:4], ["opendialog`control`192", "90&-8&410&100&630&209&539", "3", "5"])
         self.assertEqual(len(texts[0].split("+")[4].split("=")), 4, "one whole icon record")
-        self.assertEqual(texts[1], "opendialog`control`19+10+12+14+15+16+27+30")
+        self.assertEqual(texts[1], "opendialog`control`19+6+10+12+14+15+16+27+30")
         hub_codes = [f["text"] for n, f in sent if n == 2329 and f["text"].split("+")[0] in
                      ("opendialog`control`42", "opendialog`control`45", "opendialog`control`21",
                       "opendialog`control`27")]

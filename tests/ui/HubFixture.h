@@ -133,6 +133,23 @@ protected:
         return out;
     }
     void skipCalls() { seen_ = calls().size(); }
+    // Nothing built after a wheel's pointer overlaps it: the kit stacks a
+    // parent's children by ascending layout id, so a wheel whose id lies
+    // above the pointer's covers it.
+    static void expectDrawnOnTop(const std::shared_ptr<VzComponent>& pointer) {
+        ASSERT_TRUE(pointer && pointer->parent());
+        const auto* parent = pointer->parent();
+        const auto box = pointer->getBounds(parent);
+        bool after = false;
+        for (const auto& c : parent->children()) {
+            if (c == pointer) {
+                after = true;
+                continue;
+            }
+            if (after && c->visible()) EXPECT_TRUE(c->getBounds(parent).intersection(box).isEmpty()) << "a control drawn over the pointer";
+        }
+        EXPECT_TRUE(after);
+    }
     static void press(const std::shared_ptr<VzButton>& b) {
         ASSERT_TRUE(b);
         b->onClick();

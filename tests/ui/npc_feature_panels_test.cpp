@@ -8,6 +8,8 @@
 #include "component/VzPanel.h"
 #include "creatures/NPC.h"
 #include "questMsg/StrongerGuidePanel.h"
+#include "ui/growth/godfurnaceDialog.h"
+#include "ui/growth/shenyiDialog.h"
 #include "questMsg/npcdialog.h"
 #include "questMsg/questpanel.h"
 #include "questMsg/transfermanDialog.h"
@@ -296,9 +298,17 @@ TEST_F(FeaturePanels, StrongerGuideShowsRowsByLevelOnceAndWalksToItsNpc)
     EXPECT_EQ(teleports(), (std::vector<std::string>{"~~~\"findnpc`101`0`0`\")"}))
         << "an NPC not on this map: the walk command, with 0 and 0, goes with a teleport request";
     StrongerGuidePanel::runAction("openui%shenluui");
-    ASSERT_TRUE(alertdialogmanager::isOpen()) << "a dialog this client does not have: the alert";
-    EXPECT_EQ(alertdialogmanager::message()->text(), "打开失败");
-    EXPECT_FALSE(hud().bgPanelVisible());
+    ASSERT_TRUE(godfurnaceDialog::instance) << "the guide reaches the real furnace";
+    EXPECT_TRUE(hud().bgPanelVisible());
+    godfurnaceDialog::instance->onClose();
+    sent.clear();
+    // The wing asks for its page before it shows.
+    StrongerGuidePanel::runAction("openui%shenyiui");
+    ASSERT_TRUE(shenyiDialog::instance);
+    EXPECT_TRUE(shenyiDialog::instance->visible());
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().front(), "shuxingxitong_minabandakai(shenyiDialog`1,9)");
+    shenyiDialog::instance->onClose();
 }
 
 

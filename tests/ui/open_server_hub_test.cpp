@@ -252,6 +252,7 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     ASSERT_EQ(h.records().size(), 2u);
     EXPECT_EQ(h.records()[0]->label()->text(), "Ann|500|1000");
     EXPECT_EQ(text(286), "value 88");
+    expectDrawnOnTop(part(293)); // the pointer
     auto stake = part<VzEdit>(284);
     skipCalls();
     struct Case {

@@ -151,6 +151,7 @@ TEST_F(WonderfulHub, TurntablePageRecordsAndSectors)
 {
     auto& h = hub("17");
     EXPECT_EQ(h.sectorSlots().size(), 8u);
+    expectDrawnOnTop(h.getPanel(Wd::WHEEL_POINTER));
     wd("17+0+3+100+500+1+Alpha[2区]=100=5+Bad=999=1+" + wheelDefinition());
     EXPECT_EQ(h.getLabel(Wd::WHEEL_COUNT)->text(), "3");
     EXPECT_TRUE(shown(h.getComponent(Wd::WHEEL_BET_GROUP)));

@@ -37,8 +37,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   with its codes 21 and 27 at entry (hall.py); experience refining, the
   festival merchant and the carnival's time
   (activities.py); offline idling's view, start, reports, stop and claim
-  (offline.py); the sea, temple and fire events' NPCs, maps and codes
-  (events.py); the activity calendar's calls with its codes 22, 32 and 24
+  (offline.py); the god furnace and wing tracks (furnace.py); the sea,
+  temple and fire events' NPCs, maps and codes (events.py); the activity
+  calendar's calls with its codes 22, 32 and 24
   at entry, and every call of the open-server hub (daily_calendar.py);
 - the guild messages (group 42): the guild list, applications, founding with
   its name check, the founded guild's details, members, powers, join requests
@@ -89,6 +90,7 @@ import quests
 import ranking
 import periphery
 import offline
+import furnace
 import events
 import repeatables
 import sight
@@ -131,15 +133,18 @@ DEFAULT = {
     "wear_gain": [1, 3],
     "equipment": [10004, 10101],
     # The HUD's top icon records (id=index=picture=command, "*" for "`") and
-    # the features open to the player (the ranking board 12, achievements
-    # 14, the open-server hub's icon 15, the welfare hall's icon 16, the
-    # merge-server and festival hubs' icons 27 and 30), sent as the
-    # HUD's script codes 192 and 19 with the echo.
-    "icons": ["6=1=control_btn=opendialog*ui_activeDialog", "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
+    # the features open to the player (the daily-activity calendar's icon 6,
+    # the ranking board 12, achievements 14, the open-server hub's icon 15,
+    # the welfare hall's icon 16, the merge-server and festival hubs' icons
+    # 27 and 30), sent as the HUD's script codes 192 and 19 with the echo.
+    # The bar fills by index: three on the top row, then the second row
+    # (the open-server hub, then the calendar).
+    "icons": ["6=6=control_icon_huodong=opendialog*ui_activeDialog",
+              "27=2=control_icon_hefu=opendialog*YunMergeSerDialog",
               "30=3=control_icon_jieri=opendialog*YunFestivalDialog",
               "16=4=control_icon_fuli=opendialog*YunRewardHallDialog",
-              "15=5=control_icon_boss=opendialog*ui_yunopenser"],
-    "unlocked": [10, 12, 14, 15, 16, 27, 30],
+              "15=5=control_icon_kaifu=opendialog*ui_yunopenser"],
+    "unlocked": [6, 10, 12, 14, 15, 16, 27, 30],
 }
 
 
@@ -208,6 +213,7 @@ class World:
         self.repeatables = repeatables.Repeatables(self, self.cfg.get("repeatables"))
         self.periphery = periphery.Periphery(self, self.cfg.get("periphery"))
         self.offline = offline.Offline(self.cfg.get("offline"))
+        self.furnace = furnace.Furnace(self.cfg.get("furnace"))
         self.events = events.Events(self, self.cfg.get("events"))
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
@@ -298,7 +304,7 @@ class World:
         records = "".join("+" + r for r in self.cfg["icons"])
         unlocked = "".join("+%d" % i for i in self.cfg["unlocked"])
         return [command("opendialog`control`192+90&-8&410&100&630&209&539+3+5" + records),
-                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter()
+                command("opendialog`control`19" + unlocked)] + [command(t) for t in self.hubs.on_enter() + self.eventhubs.on_enter() + self.hall.on_enter() + self.activities.on_enter() + self.offline.on_enter() + self.furnace.on_enter()
                                                                   + self.calendar.on_enter()]
 
     def _free(self, x, y, ignore=None):
@@ -516,7 +522,7 @@ class World:
             if own is None:
                 mine = self.periphery.answer(call)
                 own = None if mine is None else [(2329, {"text": t}) for t in mine]
-            answers = [] if own is not None else (self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
+            answers = [] if own is not None else (self.furnace.answer(call) or self.achievements.answer(call) or self.hubs.answer(call) or self.eventhubs.answer(call)
                                                   or self.calendar.answer(call)
                                                   or self.hall.answer(call) or self.battle.script(call)
                                                   or self.guilds.script(call) or self.market.call(call)

@@ -58,7 +58,7 @@ def preview(kind, w, h, colour):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 16, (24, 20, 18, 235), GOLD, 3), out, "active_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 16, (24, 20, 18, 255), GOLD, 3), out, "active_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (44, 36, 28, 230), (150, 120, 70, 255), 2), out, "active_panel_scale9")
     button(150, 50, (150, 85, 20, 255), out, "active_btn")
     button(48, 48, (120, 40, 30, 255), out, "active_close")

@@ -210,11 +210,13 @@ def draw(out):
     save(img, out, "control_icon_boss_1")
     # The top icons of the merge-server hub (a castle), the festival hub (a
     # lantern), the welfare hall (a gift box), the first top-up gift (a gold
-    # ingot), the daily top-up gift (a calendar leaf) and the membership page
-    # (a crown).
+    # ingot), the daily top-up gift (a calendar leaf), the membership page
+    # (a crown), the daily-activity calendar (a flag) and the open-server hub
+    # (a star over a gate).
     for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255)),
                        ("control_icon_fuli", (190, 120, 30, 255)), ("control_icon_shouchong", (200, 50, 40, 255)),
-                       ("control_icon_meiri", (40, 110, 170, 255)), ("control_icon_vvvip", (120, 40, 150, 255))):
+                       ("control_icon_meiri", (40, 110, 170, 255)), ("control_icon_vvvip", (120, 40, 150, 255)),
+                       ("control_icon_huodong", (30, 130, 90, 255)), ("control_icon_kaifu", (180, 70, 20, 255))):
         img = drawing.canvas(76, 76)
         drawing.circle(img, 38, 38, 36, GOLD)
         drawing.circle(img, 38, 38, 32, fill)
@@ -236,6 +238,18 @@ def draw(out):
             for x in (27, 37, 47):
                 for y in (37, 46):
                     drawing.fill_rect(img, x - 2, y, 5, 4, fill)
+        elif name == "control_icon_huodong":
+            drawing.fill_rect(img, 24, 16, 4, 44, GOLD)
+            drawing.rounded_rect(img, 28, 18, 26, 20, 3, (230, 60, 50, 255), GOLD, 2)
+            drawing.fill_rect(img, 18, 58, 20, 4, GOLD)
+        elif name == "control_icon_kaifu":
+            drawing.fill_rect(img, 20, 40, 8, 20, (230, 220, 200, 255))
+            drawing.fill_rect(img, 48, 40, 8, 20, (230, 220, 200, 255))
+            drawing.fill_rect(img, 18, 34, 40, 7, (230, 220, 200, 255))
+            for k in range(5):
+                a = math.radians(72 * k - 90)
+                drawing.line(img, 38, 24, 38 + int(11 * math.cos(a)), 24 + int(11 * math.sin(a)), 4, (255, 215, 70, 255))
+            drawing.circle(img, 38, 24, 4, (255, 235, 130, 255))
         elif name == "control_icon_vvvip":
             drawing.fill_rect(img, 20, 46, 36, 8, (255, 205, 60, 255))
             for x in (20, 34, 48):

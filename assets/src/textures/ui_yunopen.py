@@ -33,6 +33,7 @@ def draw(out):
     button(out, "yunOpen_tab", 150, 52, (60, 70, 120, 255))
     button(out, "yunOpen_btn", 150, 52, (170, 90, 20, 255), "yunOpen_btnGray")
     button(out, "yunOpen_btn1", 130, 46, (170, 90, 20, 255), "yunOpen_btnGray1")
+    button(out, "yunOpen_close", 48, 48, (150, 40, 30, 255))
     dot = drawing.canvas(24, 24)
     drawing.circle(dot, 12, 12, 11, (230, 40, 30, 255))
     save(dot, out, "yunOpen_reddot_1")

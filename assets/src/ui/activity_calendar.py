@@ -10,8 +10,10 @@ scrolling sheets 21, 23, 25; the row template 30 (icon holder 31, name 32,
 time 33, liveness 34, status box 35 with status label 36, join button 37),
 the recycle row template 40 (head 41, name picture 42, description 43, enter
 button 44), the award cell template 50 (slot holder 51, threshold label 52,
-claim glow 53); the liveness bar panel 60 (bar 61, value label 62) and the
-recycle bar panel 63 (bar 64, value label 65); the close button 66.
+claim glow 53); the liveness bar panel 60 (trough 58, bar 61, value label
+62) and the recycle bar panel 63 (trough 59, bar 64, value label 65); the
+close button 66. A built dialog stacks a parent's children by ascending id,
+so what lies over another part has the higher id.
 Templates are hidden: the calendar copies them.
 
 "yunOpenSerdialog" (the open-server hub, yunOpenSerdialog.Xml). The frame: the tab sheet 5 with its tab template 7 (caption button 8, red
@@ -78,7 +80,7 @@ def hub_frame():
     panel(15, (290, 206, 760, 34))
     label(16, (0, 0, 140, 34), 15, "剩余时间：", "0xffe9a0", 22)
     label(17, (140, 0, 400, 34), 15, "", "0x7cff7c", 22)
-    ybutton(18, (1046, 6, 48, 48), 0, "X", "yunOpen_btn1", "1,21", 22)
+    ybutton(18, (1046, 6, 48, 48), 0, "X", "yunOpen_close", "1,21", 22)
 
 
 def gift_bags():
@@ -88,8 +90,10 @@ def gift_bags():
         panel(sub, (170, 0, 600, 240), 101, "yunOpen_cell_scale9", hidden=i != 0)
         panel(awards, (0, 0, 400, 190), sub)
     label(26, (170, 250, 300, 40), 101, "", "0xffe9a0", 22)
-    panel(27, (560, 400, 0, 0), 101)
-    panel(25, (0, 0, 120, 120), 27)
+    # The bag's picture, at its own offset from this point: over the bag
+    # pages (an id above theirs), clear of the buy button.
+    panel(33, (520, 250, 0, 0), 101)
+    panel(25, (0, 0, 120, 120), 33)
     ybutton(24, (610, 330, 150, 52), 101, "购买")
 
 
@@ -159,7 +163,9 @@ def fund():
 
 def turntable():
     panel(111, PAGE, hidden=True)
-    panel(294, (0, 0, 300, 300), 111, "yunOpen_wheel", "1")
+    # Children stack by ascending id once the dialog is built: the wheel's
+    # id lies below the pointer's.
+    panel(279, (0, 0, 300, 300), 111, "yunOpen_wheel", "1")
     panel(293, (132, 80, 36, 140), 111, "yunOpen_pointer", "1")
     label(280, (320, 0, 440, 36), 111, "", "0xffe9a0", 26)
     label(281, (320, 40, 440, 60), 111, "", "0xdddddd", 18)
@@ -167,16 +173,20 @@ def turntable():
     panel(296, (6, 4, 428, 128), 282)
     panel(283, (0, 0, 428, 26), 111, hidden=True)
     label(297, (0, 0, 428, 26), 283, "", "0xffffff", 18)
-    add("edit", 284, (320, 250, 160, 46), 111, title="0", titlecolor="0xffffff", fontsize="22",
+    add("edit", 284, (320, 250, 150, 46), 111, title="0", titlecolor="0xffffff", fontsize="22",
         bgimageurl="yunOpen_panel_scale9", bgimageidx="#12,12,12,12")
-    ybutton(287, (490, 250, 130, 46), 111, "转动", "yunOpen_btn1", "1,21", 22)
-    ybutton(288, (630, 250, 130, 46), 111, "充值", "yunOpen_btn1", "1,21", 22)
+    # The turn button takes the wider button look when it can be used.
+    ybutton(287, (480, 250, 130, 46), 111, "转动", "yunOpen_btn1", "1,21", 22)
+    ybutton(288, (640, 250, 130, 46), 111, "充值", "yunOpen_btn1", "1,21", 22)
     label(285, (320, 306, 200, 30), 111, "", "0x7cff7c", 20)
     label(286, (520, 306, 240, 30), 111, "", "0xffd27a", 20)
     ybutton(289, (0, 320, 120, 40), 111, "说明", "yunOpen_btn1", "1,21", 20)
-    panel(290, (0, 0, 770, 300), 111, "yunOpen_panel_scale9", hidden=True)
-    label(291, (130, 326, 180, 30), 111, "首次转动", "0xffe9a0", 18)
-    label(292, (130, 326, 180, 30), 111, "再次转动", "0xffe9a0", 18)
+    # The description lies over the whole page: the page's last id.
+    panel(299, (0, 0, 770, 300), 111, "yunOpen_panel_scale9", hidden=True)
+    # The first-turn and later-turn notes: panels, one of them shown.
+    for note, text in ((291, "首次转动"), (292, "再次转动")):
+        panel(note, (130, 326, 180, 30), 111)
+        label(note + 1000, (0, 0, 180, 30), note, text, "0xffe9a0", 18)
 
 
 def finance():
@@ -198,7 +208,7 @@ def boss():
     label(323, (0, 0, 385, 36), 102, "", "0xffe9a0", 24, 0)
     for j in range(4):
         slot = 330 + j
-        panel(slot, (40 + j * 180, 44, 160, 190), 102, "yunOpen_cell_scale9")
+        panel(slot, (40 + j * 172, 44, 160, 190), 102, "yunOpen_cell_scale9")
         panel(340 + j, (20, 10, 120, 120), slot)
         label(344 + j, (20, 60, 120, 30), slot, "未击杀", "0xff3300", 20, 0)
         label(348 + j, (0, 146, 160, 30), slot, "", "0xffe9a0", 20, 0)
@@ -246,7 +256,8 @@ def consume_rank():
 
 
 def calendar_layout():
-    label(1, (400, 14, 300, 44), 0, "每日活动", "0xffe9a0", 32, 0)
+    # The title beside the tabs, between the last tab and the close button.
+    label(1, (610, 24, 410, 56), 0, "每日活动", "0xffe9a0", 32, 0)
     for i, (cid, text) in enumerate(((10, "日常活动"), (11, "限时活动"), (12, "每日回收"))):
         button(cid, (30 + i * 190, 24, 180, 56), 0, text, "active_tab", "1,21", 24)
     panel(13, (364, 20, 24, 24), 0, "active_reddot", "1")
@@ -271,13 +282,14 @@ def calendar_layout():
     panel(51, (0, 0, 82, 82), 50)
     label(52, (-20, 82, 122, 24), 50, "", "0xffe9a0", 18, 0)
     button(53, (-4, -4, 90, 90), 50, "", "active_glow", "1", 20)
-    for bar_panel, bar, value in ((60, 61, 62), (63, 64, 65)):
+    # Each bar's trough takes an id below the bar's, so the bar is stacked over it.
+    for bar_panel, trough, bar, value in ((60, 58, 61, 62), (63, 59, 64, 65)):
         panel(bar_panel, (20, 560, 1060, 60))
-        panel(bar_panel + 100, (116, 16, 888, 30), bar_panel, "active_barbg_scale9", "#10,10,10,10")
+        panel(trough, (116, 16, 888, 30), bar_panel, "active_barbg_scale9", "#10,10,10,10")
         add("progressbar", bar, (120, 20, 880, 22), bar_panel, bgimageurl="active_bar_scale9",
             bgimageidx="#8,8,8,8")
         label(value, (0, 14, 110, 30), bar_panel, "", "0xffe9a0", 20, 0)
-    button(66, (1040, 6, 48, 48), 0, "", "active_close", "1,21", 20)
+    button(66, (1040, 6, 48, 48), 0, "X", "active_close", "1,21", 22)
 
 
 def detail_layout():

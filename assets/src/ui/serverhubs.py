@@ -136,11 +136,13 @@ def wonderful_layout():
     shop_page(415, 108, 112, (110, 111, 113, 114), 121, "wonderful_btn1", 117, 107, 119, 116)
     # 417: the turntable with its eight sector slots, pointer, groups and records
     panel(417, (290, 248, 770, 244))
-    panel(142, (20, -10, 260, 260), 417, "yun_wheel", "1")
+    # The dialog stacks a parent's children by ascending id once it is
+    # built, so the wheel takes an id below the pointer's to lie under it.
+    panel(120, (20, -10, 260, 260), 417, "yun_wheel", "1")
     for k, pid in enumerate((118, 135, 136, 137, 138, 139, 140, 141)):
         a = math.radians(45 * k + 22.5)
         cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
-        panel(pid, (cx - 30, cy - 30, 60, 60), 142)
+        panel(pid, (cx - 30, cy - 30, 60, 60), 120)
     panel(131, (20 + 130 - 17, -10 + 130 - 68, 36, 90), 417, "yun_pointer", "1")
     label(124, (310, 0, 110, 34), 417, "剩余次数：", "0xffe9a0", 22)
     label(130, (420, 0, 120, 34), 417, "", "0x7cff7c", 22)
@@ -164,7 +166,8 @@ def hundred_layout():
     des_panel()
     # 301: the charge tiers on their bar
     panel(301, PAGE)
-    panel(210, (36, 38, 608, 24), 301, "yun_plate_scale9")
+    # Troughs take ids below their bars', which are stacked over them.
+    panel(200, (36, 38, 608, 24), 301, "yun_plate_scale9")
     add("progressbar", 203, (40, 40, 600, 20), 301, bgimageurl="yun_barfill", bgimageidx="1,2,3")
     panel(209, (40, 40, 600, 20), 301)
     for tab, x in ((204, 145.5), (205, 509)):
@@ -203,7 +206,7 @@ def hundred_layout():
     label(157, (0, 0, 300, 30), 309, "", "0xffe9a0", 22)
     label(154, (480, 0, 140, 30), 309, "", "0x7cff7c", 20)
     label(155, (630, 0, 140, 30), 309, "", "0x7cff7c", 20)
-    panel(165, (16, 148, 608, 24), 309, "yun_plate_scale9")
+    panel(153, (16, 148, 608, 24), 309, "yun_plate_scale9")
     add("progressbar", 158, (20, 150, 600, 20), 309, bgimageurl="yun_barfill", bgimageidx="1,2,3")
     panel(159, (0, 150, 700, 20), 309)
     panel(160, (0, 0, 130, 120), 309, hidden=True)

@@ -1,7 +1,6 @@
 #include "ui/copy/weizhibossinfoDialog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -32,13 +31,6 @@ int64_t nowMs()
 {
     StageEngine* e = StageEngine::current();
     return e ? e->clock().nowMs() : 0;
-}
-
-std::string hex(uint32_t c)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%06x", unsigned(c & 0xFFFFFF));
-    return b;
 }
 
 } // namespace
@@ -88,29 +80,27 @@ void weizhiBossinfocell::setEntry(const BossRespawnEntry& e)
 
 void weizhiBossinfocell::tick()
 {
-    if (seconds_ == 0) return;
+    // Zero or less is "up now": nothing left to count.
+    if (seconds_ <= 0) return;
     --seconds_;
     showTime();
 }
 
 void weizhiBossinfocell::showTime()
 {
-    if (seconds_ > 0) {
-        time_->setHtmlText("<font color='#" + hex(kDueColour) + "'>" + clock(seconds_) + "</font>");
-        time_->setTextColor(kDueColour);
-    } else {
-        time_->setHtmlText("<font color='#" + hex(kUpColour) + "'>" + bits::text("system", 200) + "</font>");
-        time_->setTextColor(kUpColour);
-    }
+    // Plain text in the label's own colour: the list ticks every second for
+    // every row, and a text laid out again only when it changed keeps that
+    // tick to formatting the clock.
+    const bool due = seconds_ > 0;
+    const std::string text = due ? clock(seconds_) : bits::text("system", 200);
+    time_->setTextColor(due ? kDueColour : kUpColour);
+    if (time_->text() != text) time_->setText(text);
     if (seconds_ == 1) weizhibossinfoDialog::requestList();
 }
 
 std::string weizhiBossinfocell::nameText() const { return name_ ? name_->text() : ""; }
-std::string weizhiBossinfocell::timeText() const
-{
-    return seconds_ > 0 ? clock(seconds_) : bits::text("system", 200);
-}
-uint32_t weizhiBossinfocell::timeColour() const { return seconds_ > 0 ? kDueColour : kUpColour; }
+std::string weizhiBossinfocell::timeText() const { return time_ ? time_->text() : ""; }
+uint32_t weizhiBossinfocell::timeColour() const { return time_ ? time_->textColor() & 0xFFFFFF : 0; }
 
 void weizhiBossinfocell::onTap()
 {

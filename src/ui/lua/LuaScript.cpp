@@ -26,6 +26,7 @@
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "sdk/jwSdk.h"
+#include "ui/growth/shenyiDialog.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
@@ -191,9 +192,7 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
             return false;
         }
         if (mapShielded()) return false;
-        control::getme().setBGpanelVisible(true);
-        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "shenyiDialog`1,9");
-        show("shenyiDialog", false);
+        shenyiDialog::openCentred();
     } else if (name == "specialshenyidialog") {
         show("godwingSp", false);
     } else if (name == "reviveDialog") {

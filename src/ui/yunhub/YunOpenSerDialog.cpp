@@ -46,7 +46,7 @@ constexpr int FUND_BEFORE = 250, FUND_AFTER = 251, FUND_CHARGE = 252, FUND_BUY =
               FUND_AMOUNT = 260, FUND_LEVEL_AMOUNT = 261, FUND_FRAME = 262, FUND_YIELD = 263, FUND_SYCEE = 264;
 constexpr int TT_CAPTION = 280, TT_RULE = 281, TT_RECORDS = 282, TT_RECORD_CONTENTS = 296, TT_RECORD_TMPL = 283,
               TT_RECORD_LABEL = 297, TT_STAKE = 284, TT_TURNS = 285, TT_VALUE = 286, TT_BET = 287, TT_CHARGE = 288,
-              TT_DES_BTN = 289, TT_DES = 290, TT_ALT1 = 291, TT_ALT2 = 292, TT_POINTER = 293;
+              TT_DES_BTN = 289, TT_DES = 299, TT_ALT1 = 291, TT_ALT2 = 292, TT_POINTER = 293;
 constexpr int FIN_HEADER = 300, FIN_BUY = 301, FIN_LIST = 302, FIN_TMPL = 303, FIN_CONTENTS = 309;
 constexpr int BOSS_CLAIM = 321, BOSS_AWARDS = 322, BOSS_TITLE = 323, BOSS_TITLE2 = 324, BOSS_PREV = 325, BOSS_NEXT = 326,
               BOSS_SLOT = 330, BOSS_PIC = 340, BOSS_MARK = 344, BOSS_NAME = 348;
@@ -489,7 +489,9 @@ void yunOpenserDialog::onTabList(const std::vector<std::string>& f)
     tabs_.clear();
     byId_.clear();
     selected_ = nullptr;
-    auto sheet = bits::find<VzPanel>(*this, TAB_SHEET);
+    // The tab list is a touch sheet, not a panel: looked up as a panel it
+    // was never found and the cells went to the dialog's own corner.
+    auto sheet = bits::find<VzComponent>(*this, TAB_SHEET);
     auto tmpl = bits::find<VzPanel>(*this, TAB_TMPL);
     YunOpenSerCell* first = nullptr;
     for (size_t k = 1; k < f.size() && k <= 12; ++k) {
