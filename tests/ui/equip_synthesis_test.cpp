@@ -192,6 +192,12 @@ TEST_F(Synthesis, TabsListTheJobsCategoriesInNumberOrderAndSelectOne)
     bits::find<VzButton>(*d.categories()[1], equipSynDialog::CATEGORY_BUTTON)->onClick();
     EXPECT_FALSE(d.detailShown());
     EXPECT_EQ(d.recipes()[0], cell);
+    // A tap on the detail's backdrop goes back as well.
+    d.showselectonceEQ(d.recipes()[0]->row);
+    EXPECT_EQ(d.resultSlot()->getStitem().dwBaseID, 800);
+    bits::find<VzComponent>(d, equipSynDialog::BACKDROP)->dispatchEventWith(VzEvent::Triggered, false);
+    EXPECT_FALSE(d.detailShown());
+    EXPECT_TRUE(d.wantitmid().empty());
 
     // Tab 1 holds only another job's recipe.
     bits::find<VzButton>(d, equipSynDialog::TAB1)->onClick();

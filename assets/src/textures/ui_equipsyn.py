@@ -1,6 +1,6 @@
 """The pictures of the synthesis window: its frame and panels, the tab,
 category and action buttons, the recipe cell, the ingredient and result
-slots, the bag picker's cell, the detail's backdrop and the success burst
+slots, the bag picker's cell, the detail's opaque backdrop and the success burst
 (a golden ring that widens and fades)."""
 
 import math
@@ -48,6 +48,6 @@ def draw(out):
     save(slot, out, "eqsyn_slot_1")
     cell = drawing.rounded_panel(90, 90, 8, (44, 36, 28, 255), (120, 95, 60, 255), 2)
     save(cell, out, "eqsyn_tex_h_1")
-    save(drawing.rounded_panel(48, 48, 10, (24, 20, 16, 250), (150, 120, 70, 255), 2), out, "eqsyn_backdrop_1")
+    save(drawing.rounded_panel(48, 48, 10, (44, 36, 28, 255), (150, 120, 70, 255), 2), out, "eqsyn_detail_scale9")
     for f in range(1, 9):
         save(burst(f, 8), out, "eqsyn_ok_%d" % f)

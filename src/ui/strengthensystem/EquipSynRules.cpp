@@ -1,6 +1,7 @@
 #include "ui/strengthensystem/EquipSynRules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "StructDefines/stItem.h"
 #include "platform/Log.h"
@@ -206,9 +207,22 @@ Evaluation levelFixed(const Bag& bag, int tier, int64_t needCount, const std::ve
     // once per unit but is named once, so a stack of any size costs the same.
     std::vector<const stItem*> first, other;
     int64_t have = 0, firstUnits = 0, otherUnits = 0;
+    // Whether a base id is equipment of the tier, remembered for the bag's
+    // few kinds: most items are then judged without their base record.
+    struct Verdict {
+        int id = 0;
+        bool known = false, ok = false;
+    };
+    std::array<Verdict, 16> verdicts{};
     for (const auto& e : bag.getContent()) {
         const stItem* it = e.value.get();
-        if (!it || !eligible(*it, tier)) continue;
+        if (!it) continue;
+        Verdict& v = verdicts[size_t(unsigned(it->dwBaseID)) % verdicts.size()];
+        if (!v.known || v.id != it->dwBaseID) {
+            const stItemBase* b = it->ItemBase.get();
+            v = Verdict{it->dwBaseID, true, b && b->type == stItem::ITEMTYPE_EQUIP && tierOf(b->wearlvl) == tier};
+        }
+        if (!v.ok || !plain(*it)) continue;
         const int64_t n = units(*it);
         if (n == 0) continue;
         have += n;

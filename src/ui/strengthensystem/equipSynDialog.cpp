@@ -219,7 +219,8 @@ void equipSynDialog::LoadokInit()
     on(CLOSE, [this] { onClose(); });
     for (int t = 0; t < 3; ++t) on(kTabs[t], [this, t] { showTab(t + 1); });
     on(BACK, [this] { onbackMain(); });
-    on(BACKDROP, [this] { onbackMain(); });
+    if (auto p = bits::find<VzComponent>(*this, BACKDROP))
+        p->addEventListener(VzEvent::Triggered, [this](platform::Event&) { onbackMain(); });
     on(COMPOSE, [this] { onSYNSure(); });
     on(AUTOSELECT, [this] { autoselect(); });
     if (auto l = getLabel(DESCRIPTION)) {
