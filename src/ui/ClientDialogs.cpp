@@ -50,6 +50,8 @@
 #include "ui/treasure/treasuredialog.h"
 #include "ui/vip/vipDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
+#include "ui/strengthensystem/Moshi.h"
+#include "ui/strengthensystem/PracticeBodyDialog.h"
 #include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/equipSynDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
@@ -138,6 +140,8 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"herosummondialog", single<herosummondialog>},
         {"allianceDialog", single<allianceDialog>},
         {"GMDialog", single<GMDialog>},
+        {"Moshi", single<Moshi>},
+        {"PracticeBodyDialog", single<PracticeBodyDialog>},
     };
     return t;
 }

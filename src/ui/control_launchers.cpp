@@ -374,9 +374,12 @@ void control::onConsign()
 void control::onLianti()
 {
     if (!isCanOpen("37", globalText("system", 262))) return;
-    if (guardedOpen("PracticeBodyDialog", [] { return hud::openDialog("PracticeBodyDialog"); }, false))
-        LuaScript::sendLuaPack("LianTiSystem", "PracticeBodyDialog`1,0,0,0");
+    const bool shown = guardedOpen("PracticeBodyDialog", [] { return hud::showDialog("PracticeBodyDialog"); }, false);
     hideMenu(186);
+    if (!shown) return;
+    // The command finds the dialog just shown; the select call for part 0 fills it.
+    LuaScript::script("opendialog`PracticeBodyDialog");
+    LuaScript::sendLuaPack("LianTiSystem", "PracticeBodyDialog`1,0,0,0");
 }
 
 void control::onAlliance()
@@ -392,7 +395,7 @@ void control::onAlliance()
 void control::onMoshi()
 {
     if (!isCanOpen("40", globalText("system", 263))) return;
-    guardedOpen("Moshi", [] { return hud::openDialog("Moshi"); }, false);
+    guardedOpen("Moshi", [] { return hud::showDialog("Moshi"); }, false);
     hideMenu(186);
 }
 

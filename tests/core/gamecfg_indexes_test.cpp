@@ -208,9 +208,9 @@ TEST_F(GameCfg, SynthesisAndJewelryScansFilterByJob) {
     EXPECT_EQ(mydb_gamecfg::mydb_equipsyn_Array[3].itemBase, nullptr);
     EXPECT_TRUE(mydb_gamecfg::mydb_eqsyn_get_fftype("9", 1).empty());
 
-    EXPECT_EQ(mydb_gamecfg::mydb_moshi_get_id("1", 2).size(), 1u);
-    EXPECT_EQ(mydb_gamecfg::mydb_moshi_get_id("1", 2)[0].getText("attr"), "1=8");
-    EXPECT_TRUE(mydb_gamecfg::mydb_moshi_get_id("2", 3).empty());
+    EXPECT_EQ(mydb_gamecfg::mydb_moshi_get_id("60001", 2).size(), 1u);
+    EXPECT_EQ(mydb_gamecfg::mydb_moshi_get_id("60001", 2)[0].getText("cost"), "181=20#182=10#60011=1");
+    EXPECT_TRUE(mydb_gamecfg::mydb_moshi_get_id("60001", 4).empty());
 }
 
 TEST_F(GameCfg, StartUpFailsClearlyWithoutItsTables) {

@@ -550,6 +550,14 @@ TEST_F(BetterGear, BodyTrainingReplyFillsOnlyTheEquipmentItWasAskedFor)
     EXPECT_EQ(tip.liantiText(), "炼体：一品8重");
     tip.showLianTiInfo(0);
     EXPECT_EQ(tip.liantiText(), "");
+    // A level past 32 bits is the top grade, not a wrapped number; one that is no number shows no line.
+    for (const auto& [answer, line] : std::vector<std::pair<std::string, std::string>>{
+             {"1+99999999999", "炼体：五品8重"}, {"1+x", ""}, {"1+4294967305", "炼体：五品8重"}}) {
+        tip.setVisible(false);
+        tip.showitempanel(sword, 1, nullptr, 0, 100, 100, true, -1, false, 0, 3);
+        tip.OnScriptMsg({answer});
+        EXPECT_EQ(tip.liantiText(), line) << answer;
+    }
 }
 
 TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)

@@ -29,6 +29,7 @@ A row is the item id (16 hexadecimal digits), base id, count, cell.
 import asyncio
 import re
 
+import body
 import forging
 import refine
 import packets
@@ -65,6 +66,8 @@ class Inventory:
         self.forging = forging.Forging(self, spec.get("forging"))
         # The refine window, boss list, treasure and tower calls (refine.py).
         self.refine = refine.Refine(self, spec.get("refine"))
+        # The ornament and body-training windows' calls (body.py).
+        self.body = body.Body(self, spec.get("body"))
         # The synthesis window's compose call (synthesis.py).
         self.synthesis = synthesis.Synthesis(self, spec.get("synthesis"))
 
@@ -176,5 +179,6 @@ class Inventory:
                 self._loop_use(m.group(2))
             elif m.group(1) == "SuiShengShangDian_BuyItem":
                 self._buy(m.group(2))
-            elif not self.refine.on_call(m.group(0)) and not self.synthesis.on_call(m.group(0)):
+            elif not self.body.on_call(m.group(0)) and not self.refine.on_call(m.group(0)) \
+                    and not self.synthesis.on_call(m.group(0)):
                 self.forging.on_call(m.group(0))

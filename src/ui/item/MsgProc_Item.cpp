@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/strengthensystem/Moshi.h"
 #include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/bagsystem/BagItemDeleteDecoder.h"
@@ -168,6 +169,10 @@ void onUpdate(BagItemUpdateDecoder& m)
     if (rec.ItemBase && XilianDialog::instance && XilianDialog::instance->visible() &&
         (pos == C::TYPE_EQUIP || pos == C::TYPE_BAG))
         XilianDialog::instance->RefbagItem_single(rec);
+    // And the ornament window's, once its identify page is built.
+    if (rec.ItemBase && Moshi::instance && Moshi::instance->visible() && Moshi::instance->type_c == 1 &&
+        (pos == C::TYPE_EQUIP || pos == C::TYPE_BAG))
+        Moshi::instance->RefbagItem_single(rec);
     afterChange();
 }
 

@@ -12,6 +12,7 @@
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "engine/BdfManager.h"
+#include "engine/Sprintf.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/bagsystem/SplitItemEnDecoder.h"
@@ -19,6 +20,7 @@
 #include "ui/character/AbilityStruct.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/strengthensystem/Moshi.h"
+#include "ui/strengthensystem/PracticeBodyDialog.h"
 #include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
@@ -744,20 +746,14 @@ void itemshowpanel::showLianTiInfo(int level)
         if (line) line->setVisible(false);
         return;
     }
-    int grade = level / 8 + 1, stage = level % 8;
-    if (stage == 0) {
-        stage = 8;
-        --grade;
-    }
-    static constexpr uint32_t kColours[] = {0xE9E0C3, 0x66CC00, 0x0CBDFF, 0xC158F2, 0xFF8A18};
-    const uint32_t colour = kColours[static_cast<size_t>(std::clamp(grade, 1, 5) - 1)];
+    // The body-training dialog's grade rule and colours, without its dialog.
+    PracticeBodyDialog::ShowNum(level);
+    const uint32_t colour = PracticeBodyDialog::colourOf(PracticeBodyDialog::pin);
     std::string fmt = gs("lianti", 14);
     if (fmt.empty()) fmt = "炼体：%s%d重";
-    std::string pin = gs("lianti_Pin", grade);
-    if (pin.empty()) pin = std::to_string(grade) + "品";
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt.c_str(), pin.c_str(), stage);
-    m_liantiText = buf;
+    std::string pin = gs("lianti_Pin", PracticeBodyDialog::pin);
+    if (pin.empty()) pin = std::to_string(PracticeBodyDialog::pin) + "品";
+    m_liantiText = sprintf(fmt, pin, PracticeBodyDialog::jie);
     if (line) line->setVisible(true);
     if (auto l = getLabel(113)) {
         l->setFontsize(24);
@@ -789,8 +785,9 @@ void itemshowpanel::OnScriptMsg(const std::vector<std::string>& fields)
     if (--m_liantiInFlight > 0) return; // an earlier request's answer
     if (m_liantiPending.empty() || !m_hasItem || m_liantiPending != m_item.getItemId() || !isVisible()) return;
     m_liantiPending.clear();
-    const int level = f.size() > 1 && !f[1].empty() ? static_cast<int>(std::strtol(f[1].c_str(), nullptr, 10)) : 0;
-    showLianTiInfo(level);
+    // A level that is not a number reads as 0 (no line); one past the top shows the top.
+    const int64_t level = f.size() > 1 ? PracticeBodyDialog::number(f[1]) : 0;
+    showLianTiInfo(int(std::clamp<int64_t>(level, 0, 1000)));
 }
 
 void itemshowpanel::changeSound()

@@ -18,6 +18,7 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/GrowthText.h"
 #include "ui/strengthensystem/XilianprotView.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -68,16 +69,6 @@ int number(const std::vector<std::string>& f, size_t at, int fallback = -1)
 }
 
 std::string field(const std::vector<std::string>& f, size_t at) { return at < f.size() ? f[at] : std::string(); }
-
-void helpText(VzLabel* l, const std::string& markup)
-{
-    if (!l) return;
-    l->setHAlign("left");
-    l->setVAlign("top");
-    l->setWordWrap(true);
-    l->setAutoSize(platform::TextAutoSize::Vertical);
-    l->setHtmlText(markup);
-}
 
 } // namespace
 
@@ -178,7 +169,7 @@ void XilianDialog::LoadokInit()
     max_ = view(kMaxPop, kNewColour);
     if (auto p = getPanel(kMaxPop)) p->setVisible(false);
     if (auto p = getPanel(kHelpPop)) p->setVisible(false);
-    helpText(getLabel(kHelpLabel).get(), bits::text("xilian_ZBXL", 5));
+    growth::helpText(getLabel(kHelpLabel).get(), bits::text("xilian_ZBXL", 5));
 
     refineSlot_ = slotIn(kRefineHolder, false);
 
@@ -250,7 +241,7 @@ void XilianDialog::buildDecomposePage()
         });
         picks_[size_t(i)] = box;
     }
-    helpText(getLabel(kFjHelpLabel).get(), bits::text("xilian_ZBFJ", 4));
+    growth::helpText(getLabel(kFjHelpLabel).get(), bits::text("xilian_ZBFJ", 4));
     if (auto p = getPanel(kFjHelpPop)) p->setVisible(false);
     if (auto b = getButton(kFjHelpBtn))
         b->addActionListener([this](platform::Event&) {
@@ -270,7 +261,7 @@ void XilianDialog::buildTransferPage()
     if (auto p = getPanel(kShiftRHolder)) p->addChild(shiftR_);
     source_ = slotIn(kSourceHolder, false);
     target_ = slotIn(kTargetHolder, false);
-    helpText(getLabel(kZyHelpLabel).get(), bits::text("xilian_ZBZY", 3));
+    growth::helpText(getLabel(kZyHelpLabel).get(), bits::text("xilian_ZBZY", 3));
     if (auto p = getPanel(kZyHelpPop)) p->setVisible(false);
     if (auto b = getButton(kZyHelpBtn))
         b->addActionListener([this](platform::Event&) {

@@ -22,7 +22,8 @@ PACKS = ("ui_base", "ui_alert", "ui_login", "ui_control_addtex", "creature_atlas
          "ui_hudframes", "ui_control", "ui_minimap", "ui_hero", "ui_social", "ui_guider_addTex", "ui_aux",
          "ui_guild", "ui_npc", "ui_chat", "ui_yunhub", "ui_forging", "ui_trade", "ui_kfyz",
          "ui_ring", "ui_active", "ui_friend", "ui_market", "ui_xilian", "ui_bossext",
-         "ui_periph", "ui_yunopen", "ui_growth", "ui_equipsyn")
+         "ui_periph", "ui_yunopen", "ui_growth", "ui_equipsyn",
+         "ui_moshi", "ui_lianti")
 
 KIT_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "textures")
 
