@@ -96,6 +96,16 @@ std::string link(const std::string& cmd) { return "<a href=\"event:" + cmd + "\"
 
 class QuestPanelTest : public HudTest {
 protected:
+    // Pressed and released on the stage at a point of a row (its middle
+    // across), as a finger or the mouse does it; true when the row is what
+    // the stage hits there.
+    bool tapRow(const std::shared_ptr<taskCell>& row, float localY) {
+        const platform::Point p = row->localToGlobal({row->width() / 2, localY});
+        auto* hit = rt->stage().hitTest(p);
+        tap(p.x, p.y);
+        frame();
+        return hit && (hit == row.get() || hit->isInside(row.get()));
+    }
     void SetUp() override {
         HudTest::SetUp();
         // Quest 730 stops automatic walking except in status 2; two level rows (kinds 95, 96).
@@ -370,14 +380,7 @@ TEST_F(QuestPanelTest, ARealTapOnATaskRowStartsItsWalk) {
     frame();
     auto ring = quests().cellOf(5);
     ASSERT_TRUE(ring);
-    // Pressed and released on the stage over the row's middle, as a finger or
-    // the mouse does it.
-    const platform::Point p = ring->localToGlobal({ring->width() / 2, ring->height() / 2});
-    auto* hit = rt->stage().hitTest(p);
-    ASSERT_TRUE(hit);
-    EXPECT_TRUE(hit == ring.get() || hit->isInside(ring.get())) << "the row is what the finger touches";
-    tap(p.x, p.y);
-    frame();
+    EXPECT_TRUE(tapRow(ring, ring->height() / 2)) << "the row is what the finger touches";
     EXPECT_EQ(quests().isCurTask, 1);
     EXPECT_EQ(quests().strGotoNext2, "<a href=\"event:findnpc`120`48`18\"></a>");
     EXPECT_TRUE(randomStarDialog::m_boAutoTarget);
@@ -397,12 +400,7 @@ TEST_F(QuestPanelTest, ALowerRowIsTappedOverTheStickTouchArea) {
     ASSERT_TRUE(travel);
     // The second row's title line: where the stick, never touched yet, takes
     // touches from behind the quest tabs.
-    const platform::Point p = travel->localToGlobal({travel->width() / 2, 20});
-    auto* hit = rt->stage().hitTest(p);
-    ASSERT_TRUE(hit);
-    EXPECT_TRUE(hit == travel.get() || hit->isInside(travel.get())) << "the row, not the stick behind it";
-    tap(p.x, p.y);
-    frame();
+    EXPECT_TRUE(tapRow(travel, 20)) << "the row, not the stick behind it";
     EXPECT_EQ(quests().isCurTask, 6);
     EXPECT_EQ(quests().strGotoNext7, "<a href=\"event:findnpc`121`52`16\"></a>");
     EXPECT_TRUE(quests().selected() == travel) << "the tapped row is marked";

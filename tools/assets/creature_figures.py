@@ -82,6 +82,7 @@ WING_SHOULDER = 77                 # the body's shoulders in a wing frame
 MONSTER_H = 200                    # centred on the drawn position
 MONSTER_FEET, MONSTER_TOP = 120, 8
 WOLF_W, BULL_W = 96, 136           # a monster's shadow is 1.5 times its frame width
+ROCK_W = 96
 # An NPC's name goes one frame height above its drawn position (165 before
 # its figure is loaded), so its frame is that tall and the figure fills it.
 NPC_W, NPC_H = 96, 166
@@ -255,6 +256,25 @@ def beast(colour, width, digit, action, frame, frames, horns=False):
     return img
 
 
+def rock(digit, action, frame, frames):
+    """An ore boulder: the same from every side, its glints slowly pulsing;
+    gathered (its death) it crumbles into a low heap."""
+    img = drawing.canvas(ROCK_W, MONSTER_H)
+    cx, feet = ROCK_W // 2, MONSTER_FEET
+    stone, dark = (128, 118, 108, 255), (92, 84, 78, 255)
+    if action.startswith("die"):
+        h = int(40 * (1 - 0.5 * frame / frames))
+        drawing.rounded_rect(img, cx - 40, feet - h, 80, h, 10, dark)
+        return img
+    drawing.rounded_rect(img, cx - 44, feet - 56, 88, 56, 18, dark)
+    drawing.rounded_rect(img, cx - 38, feet - 70, 64, 52, 16, stone)
+    drawing.rounded_rect(img, cx - 6, feet - 48, 44, 40, 12, stone)
+    glow = 0.6 + 0.4 * math.sin((frame - 1) / max(1, frames) * 2 * math.pi)
+    for gx, gy, r in ((-16, -52, 5), (8, -36, 4), (18, -22, 3), (-26, -28, 3)):
+        drawing.circle(img, cx + gx, feet + gy, r, (250, 200, 60, int(255 * glow)))
+    return img
+
+
 def robed(colour, digit, frame, frames, staff=False):
     """An NPC in a long robe filling its frame from the hat to the feet."""
     img = drawing.canvas(NPC_W, NPC_H)
@@ -311,13 +331,15 @@ def draw_wing(out):
 
 
 def draw_monster(out):
-    # Monsters: a wolf (2001) and the boss bull (2002).
+    # Monsters: a wolf (2001), the boss bull (2002) and an ore boulder (2101).
     write(os.path.join(out, "mon_2001.vmpk"),
           sheets("mon_2001", MONSTER_ACTIONS, lambda d, a, f, n: beast((130, 130, 140, 255), WOLF_W, d, a, f, n)),
           WOLF_W, MONSTER_H)
     write(os.path.join(out, "mon_2002.vmpk"),
           sheets("mon_2002", MONSTER_ACTIONS,
                  lambda d, a, f, n: beast((150, 50, 40, 255), BULL_W, d, a, f, n, horns=True)), BULL_W, MONSTER_H)
+    # The mine's ore (2101), a collectable.
+    write(os.path.join(out, "mon_2101.vmpk"), sheets("mon_2101", MONSTER_ACTIONS, rock), ROCK_W, MONSTER_H)
 
 
 def draw_npc(out):

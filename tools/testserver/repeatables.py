@@ -55,7 +55,7 @@ DEFAULT = {
     # The ring's and the trip's target monster (the scarecrow beside the arrival cell).
     "target": 1001, "target_cell": [48, 22],
     "trips": [0, 5], "weeks": [0, 1], "mining": [3, 3],
-    "ore": {"type": 1201, "dress": 2002, "x": 24, "y": 17, "hp": 1},
+    "ore": {"type": 1201, "dress": 2101, "x": 24, "y": 17, "hp": 1},
     "mine_cell": [22, 17], "home_cell": [47, 22], "home_name": "银杏村", "reports": 3,
     "rewards": [[30001, 2], [30002, 1]],
 }
