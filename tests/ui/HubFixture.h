@@ -146,7 +146,9 @@ protected:
                 after = true;
                 continue;
             }
-            if (after && c->visible()) EXPECT_TRUE(c->getBounds(parent).intersection(box).isEmpty()) << "a control drawn over the pointer";
+            if (after && c->visible()) {
+                EXPECT_TRUE(c->getBounds(parent).intersection(box).isEmpty()) << "a control drawn over the pointer";
+            }
         }
         EXPECT_TRUE(after);
     }
