@@ -34,12 +34,6 @@ enum : int {
     kOver = 40, kLeave = 41, kResult = 50, kAwardRow = 60,
 };
 
-int64_t nowMs()
-{
-    StageEngine* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 int kind() { return control::instance ? control::instance->Cur_CopyType : 1; }
 
 // A whole number from a payload field, none when it is not one.
@@ -126,32 +120,13 @@ void FBInfoDialog::setType(int type)
 void FBInfoDialog::setInfo(double time, const std::string& monstr)
 {
     if (auto l = getLabel(kMonsters)) l->setText(monstr);
-    m_residueTime = time;
-    m_beginTime = double(nowMs());
-    if (ticking_) return;
-    StageEngine* e = StageEngine::current();
-    if (!e) return;
-    ticking_ = true;
-    e->addStageEnterFrameListener(StageListenerKey(this, kTickKey), [this] { tick(); });
-}
-
-void FBInfoDialog::tick()
-{
-    const int64_t left = int64_t(m_residueTime) - int64_t(std::floor((double(nowMs()) - m_beginTime) / 1000));
-    if (left > 0) {
-        if (auto l = getLabel(kTime)) l->setText(BaseFunctions::secondtofulltime(left));
-        return;
-    }
-    if (auto l = getLabel(kTime)) l->setText("00:00:00");
-    removeCountDown();
+    if (!countdown_) countdown_ = std::make_unique<LabelCountdown>(this, kTickKey, [this] { return getLabel(kTime); });
+    countdown_->start(time);
 }
 
 void FBInfoDialog::removeCountDown()
 {
-    if (ticking_)
-        if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
-    ticking_ = false;
-    m_residueTime = 0;
+    if (countdown_) countdown_->stop();
 }
 
 void FBInfoDialog::setAwards(const std::string& str, const std::string& type)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "component/VzDialog.h"
+#include "ui/LabelCountdown.h"
 
 namespace client {
 
@@ -45,25 +46,23 @@ public:
     void toggle();
 
     int type() const { return m_type; }
-    bool ticking() const { return ticking_; }
+    bool ticking() const { return countdown_ && countdown_->running(); }
     bool blinking() const { return blinking_; }
     const std::vector<std::shared_ptr<itembox>>& awards() const { return awards_; }
 
     bool m_bShow = true;
-    double m_residueTime = 0;
-    double m_beginTime = 0;
     double m_nAlpha = 0;
     bool m_isAdd = true;
 
 private:
     void LoadokInit() override;
-    void tick();
     void blink();
     void removeCountDown();
     void stopBlink();
 
     int m_type = -1;
-    bool ticking_ = false, blinking_ = false;
+    bool blinking_ = false;
+    std::unique_ptr<LabelCountdown> countdown_;
     std::vector<std::shared_ptr<itembox>> awards_;
 };
 

@@ -50,12 +50,6 @@ enum : int { kContent = 10, kBackground = 11, kToggle = 12, kStrip = 13, kTimeCa
              kGot = 36, kLeave2 = 37, kBag = 38,
              kFb = 40, kFbTitle = 15, kFbDesc = 41, kFbLeave = 42 };
 
-int64_t nowMs()
-{
-    StageEngine* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 void show(VzDialog& d, int id, bool on)
 {
     if (auto c = bits::find<VzComponent>(d, id)) c->setVisible(on);
@@ -537,31 +531,13 @@ void CanghaiDialog::openBag()
 
 void CanghaiDialog::startCountdown(int seconds)
 {
-    m_residueTime = seconds;
-    m_beginTime = double(nowMs());
-    if (ticking_) return;
-    StageEngine* e = StageEngine::current();
-    if (!e) return;
-    ticking_ = true;
-    e->addStageEnterFrameListener(StageListenerKey(this, kTickKey), [this] { tick(); });
-}
-
-void CanghaiDialog::tick()
-{
-    const int64_t left = int64_t(m_residueTime) - int64_t(std::floor((double(nowMs()) - m_beginTime) / 1000));
-    if (left > 0) {
-        if (auto l = getLabel(kTime)) l->setText(BaseFunctions::secondtofulltime(left));
-        return;
-    }
-    if (auto l = getLabel(kTime)) l->setText("00:00:00");
-    stopCountdown();
+    if (!countdown_) countdown_ = std::make_unique<LabelCountdown>(this, kTickKey, [this] { return getLabel(kTime); });
+    countdown_->start(seconds);
 }
 
 void CanghaiDialog::stopCountdown()
 {
-    if (ticking_)
-        if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
-    ticking_ = false;
+    if (countdown_) countdown_->stop();
 }
 
 void CanghaiDialog::toggle()

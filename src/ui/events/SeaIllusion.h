@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "component/VzDialog.h"
+#include "ui/LabelCountdown.h"
 #include "component/VzPanel.h"
 #include "engine/BdfRow.h"
 
@@ -137,17 +138,15 @@ public:
     BdfRow m_tbl;
     int m_iType = TYEP_NONE;
     bool m_bShow = true;
-    double m_residueTime = 0, m_beginTime = 0;
     std::shared_ptr<itembox> m_cItem;
-    bool ticking() const { return ticking_; }
+    bool ticking() const { return countdown_ && countdown_->running(); }
 
 private:
     void LoadokInit() override;
     void startCountdown(int seconds);
-    void tick();
     void stopCountdown();
     void setProgress(const std::string& done, const std::string& total);
-    bool ticking_ = false;
+    std::unique_ptr<LabelCountdown> countdown_;
 };
 
 } // namespace client
