@@ -29,7 +29,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "consign";
 
 std::string text(int index) { return bits::text("consign", index); }
 void notice(int index) { setServerGlobalStringMsg(text(index), 6); }

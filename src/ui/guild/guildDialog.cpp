@@ -51,9 +51,7 @@ using guildbits::pageButton;
 using guildbits::sendNow;
 
 constexpr const char* kName = "guildDialog";
-constexpr const char* kTag = "guildDialog";
 // Tab buttons by page index; 341 covers the boss page's button while locked.
-constexpr std::array<int, 7> kTabButtons = {4, 3, 5, 6, 7, 8, 9};
 constexpr int kLockedBoss = 341;
 
 int guildLevelCap(int level) { return bits::leadingInt(bits::text("guildlvlplayers", level)); }

@@ -12,7 +12,7 @@
 
 namespace client {
 
-class IAPTransaction;
+struct IAPTransaction;
 class control;
 class RequestController;
 class VzPanel;

@@ -13,7 +13,7 @@
 
 namespace client {
 
-struct stItem;
+class stItem;
 
 namespace eqsyn {
 

@@ -27,7 +27,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "equipsyn";
 enum TimerSlot : int { kBuiltTimer = 1, kSelectTimer = 2 };
 constexpr int kTabs[] = {equipSynDialog::TAB1, equipSynDialog::TAB2, equipSynDialog::TAB3};
 constexpr int kSuccessFrames = 8, kSuccessDelayMs = 70;

@@ -94,7 +94,7 @@ void YunFestivalDialog::onGiftList(const award::Fields& f)
     auto rowOf = [](YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); };
     if (k == 9) handler = [this, rowOf](YunHubCell& c) { call("zaixianhaoli", "5," + rowOf(c)); };
     else if (k == 18 || k == 20 || k == 21 || k == 23)
-        handler = [this, rowOf, kind](YunHubCell& c) {
+        handler = [rowOf, kind](YunHubCell& c) {
             LuaScript::sendLuaPack("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind));
         };
     else if (k == 19) handler = [this, rowOf](YunHubCell& c) { call("JieRi_meirichongzhi", "19," + rowOf(c)); };
