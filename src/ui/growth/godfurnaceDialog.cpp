@@ -1,4 +1,5 @@
 #include "ui/growth/godfurnaceDialog.h"
+#include "ui/hud/HudText.h"
 
 #include <algorithm>
 
@@ -65,13 +66,6 @@ void shown(const std::shared_ptr<VzComponent>& c, bool on)
     if (c) c->setVisible(on);
 }
 
-std::string hex6(uint32_t c)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%06x", c & 0xFFFFFF);
-    return b;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- fragment row
@@ -98,7 +92,7 @@ void debrispanel::setItemID(int id)
     slot_->setItemIdandCount(id, 1);
     if (auto l = bits::find<VzLabel>(*this, godfurnaceDialog::ROW_NAME)) {
         const auto base = mydb_gamecfg::mydb_item_base_map_get(id);
-        l->setHtmlText(base ? "<font color='#" + hex6(base->namecolor) + "'>" + base->showname() + "</font>" : "");
+        l->setHtmlText(base ? "<font color='#" + hud::colourHex(base->namecolor) + "'>" + base->showname() + "</font>" : "");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "StructDefines/stItemBase.h"
 #include "ui/DialogBits.h"
+#include "ui/hud/HudText.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
@@ -54,14 +55,6 @@ std::string itemName(int id)
     return b ? b->name : std::to_string(id);
 }
 
-// A name colour as the markup reads it: six hex digits.
-std::string colourHex(uint32_t rgb)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));
-    return buf;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- shared texts
@@ -71,7 +64,7 @@ std::string YunFestivalDialog::recordLine(const std::string& name, int itemId, i
     const std::string who = recordName(name);
     auto base = itemOf(itemId);
     if (base && base->type == itemboxContainerPanel::ITEMTYPE_EQUIP)
-        return client::sprintf(bits::text("active", 9), who, colourHex(base->namecolor), base->name);
+        return client::sprintf(bits::text("active", 9), who, hud::colourHex(base->namecolor), base->name);
     return client::sprintf(bits::text("active", 8), who, std::to_string(count), itemName(itemId));
 }
 
@@ -219,7 +212,7 @@ void YunFestivalDialog::confirmResExchange(YunResExchangeCell& c)
     const auto det = award::AwardItem::parse(parts.size() > 3 ? parts[3] : std::string_view());
     auto colour = [](int id) {
         auto b = itemOf(id);
-        return colourHex(b ? b->namecolor : 0xFFFFFF);
+        return hud::colourHex(b ? b->namecolor : 0xFFFFFF);
     };
     const std::string text = client::sprintf(bits::text("active", 19), std::to_string(src.count), colour(src.id),
                                              itemName(src.id), std::to_string(det.count), colour(det.id), itemName(det.id));

@@ -1,4 +1,5 @@
 #include "ui/yunhub/YunOpenSerDialog.h"
+#include "ui/yunhub/YunHubDialog.h"
 
 #include <algorithm>
 #include <any>
@@ -628,12 +629,7 @@ void yunOpenserDialog::refreshRedTip(const std::vector<std::string>& f)
 
 std::string yunOpenserDialog::formatTime(int64_t seconds)
 {
-    const int64_t h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
-    std::string out;
-    if (h != 0) out += std::to_string(h) + gs("system", 27);
-    if (m != 0 || h != 0) out += std::to_string(m) + gs("system", 26);
-    if (s != 0 || m != 0 || h != 0) out += std::to_string(s) + gs("system", 25);
-    return out;
+    return YunHubDialog::formatTime(seconds, gs("system", 27), gs("system", 26), gs("system", 25));
 }
 
 void yunOpenserDialog::startCountdown(int64_t seconds, std::function<void()> atEnd)
