@@ -93,6 +93,9 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 {
     static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
         {"ConsignSalesDialog", single<ConsignSalesDialog>},
+        {godfurnaceDialog::NAME, single<godfurnaceDialog>},
+        {shenyiDialog::NAME, single<shenyiDialog>},
+        {godwingSp::NAME, single<godwingSp>},
         {"DailyTopUpDialog", single<DailyTopUpDialog>},
         {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
         {"FirstTopUpDialog", single<FirstTopUpDialog>},
@@ -173,9 +176,6 @@ void registerClientDialogs()
     kfyzFlag::registerMaker();
     offlinedialog::registerMaker();
     // The furnace and wing growth dialogs and the wing's unlock splash.
-    godfurnaceDialog::registerMaker();
-    shenyiDialog::registerMaker();
-    godwingSp::registerMaker();
     // The synthesis window takes the activity NPC's tab call.
     equipSynDialog::registerMaker();
     KfyzTeamDialog::registerMaker();

@@ -110,14 +110,6 @@ godfurnaceDialog& godfurnaceDialog::getme()
     return *instance;
 }
 
-void godfurnaceDialog::registerMaker()
-{
-    LuaScript::registerDialog(NAME, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
-}
-
 godfurnaceDialog::~godfurnaceDialog() = default;
 
 void godfurnaceDialog::LoadokInit()

@@ -63,7 +63,6 @@ public:
 
     static inline std::shared_ptr<godfurnaceDialog> instance;
     static godfurnaceDialog& getme();
-    static void registerMaker();
     ~godfurnaceDialog() override;
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;

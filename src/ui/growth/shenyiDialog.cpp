@@ -60,14 +60,6 @@ shenyiDialog& shenyiDialog::getme()
     return *instance;
 }
 
-void shenyiDialog::registerMaker()
-{
-    LuaScript::registerDialog(NAME, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
-}
-
 bool shenyiDialog::openCentred()
 {
     control& hud = control::getme();
@@ -407,14 +399,6 @@ godwingSp& godwingSp::getme()
 {
     bits::makeSingle(instance, NAME, LAYOUT);
     return *instance;
-}
-
-void godwingSp::registerMaker()
-{
-    LuaScript::registerDialog(NAME, []() -> std::shared_ptr<VzDialog> {
-        getme();
-        return instance;
-    });
 }
 
 godwingSp::~godwingSp()

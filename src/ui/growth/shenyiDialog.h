@@ -34,7 +34,6 @@ public:
 
     static inline std::shared_ptr<shenyiDialog> instance;
     static shenyiDialog& getme();
-    static void registerMaker();
     // Shows the dialog centred on the stage after asking for its page, with
     // the cover; the alert when it cannot open.
     static bool openCentred();
@@ -94,7 +93,6 @@ public:
     enum : int { BAR = 6 };
     static inline std::shared_ptr<godwingSp> instance;
     static godwingSp& getme();
-    static void registerMaker();
     ~godwingSp() override;
     void dispose() override;
     int progress() const { return progress_; }
