@@ -1,4 +1,5 @@
 #include "component/VzEdit.h"
+#include "platform/display/Utf8.h"
 
 #include <cmath>
 
@@ -19,12 +20,6 @@ constexpr const char* kTag = "kit";
 
 float scaleFactor() { return platform::Runtime::get().stage().contentScaleFactor(); }
 
-int codePoints(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 } // namespace
 
 VzEdit::VzEdit() {
@@ -156,7 +151,7 @@ void VzEdit::onTouch(platform::TouchEvent& e) {
     auto touch = e.getTouch(this);
     if (!touch || !_editable) return;
     if (touch->phase != TouchPhase::Began && touch->phase != TouchPhase::Moved) return;
-    if (!editing()) mNativeStageText->setCaret(codePoints(mNativeStageText->text()));
+    if (!editing()) mNativeStageText->setCaret(int(platform::Utf8::count(mNativeStageText->text())));
     makeFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/GMDialog.h"
+#include "platform/display/Utf8.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -27,14 +28,6 @@ constexpr int kNumberFields[] = {44, 46, 51, 53, 60, 65, 72, 109, 117, 133, 135,
 constexpr const char* kRefused = "输入内容无效!";
 
 void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
-
-size_t characters(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 std::string luaLine(const std::string& fn, const std::string& args)
 {
@@ -75,7 +68,7 @@ bool GMDialog::sendMsg(const std::string& line)
         notice("请输入文字后再发送!");
         return false;
     }
-    if (characters(line) > kMaxLine) {
+    if (platform::Utf8::count(line) > kMaxLine) {
         notice("聊天超出最大字数!");
         return false;
     }

@@ -51,4 +51,10 @@ void Utf8::append(std::string& out, char32_t cp) {
     }
 }
 
+size_t Utf8::count(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 } // namespace client::platform

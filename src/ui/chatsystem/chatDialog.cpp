@@ -1,4 +1,5 @@
 #include "ui/chatsystem/chatDialog.h"
+#include "platform/display/Utf8.h"
 
 #include "MsgDefines/ChatMessageEnDecoder.h"
 #include "ui/chatsystem/ChatCommands.h"
@@ -49,14 +50,6 @@ chat::AutoPlay::Flags flags()
 {
     const auto& s = stUserSettingsEndecoder::settinginfo;
     return {s.boAutoNearspeak(), s.boAutoWroldspeak(), s.boAutoGuildspeak(), s.boAutoTeamspeak()};
-}
-
-size_t characters(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 void notice(int index) { setServerGlobalStringMsg(bits::text("system", index), 6); }
@@ -309,7 +302,7 @@ void chatDialog::onSend()
 {
     auto edit = getEdit(30);
     const std::string text = edit ? edit->text() : std::string();
-    if (!text.empty() && characters(text) > kMaxTyped) {
+    if (!text.empty() && platform::Utf8::count(text) > kMaxTyped) {
         notice(84);
     } else if (!text.empty()) {
         SendChat(text);

@@ -1,4 +1,5 @@
 #include "ui/hud/HudModes.h"
+#include "platform/display/Utf8.h"
 
 #include <algorithm>
 
@@ -140,8 +141,7 @@ bool AutoTaskWatchdog::step(int64_t nowMs, bool mainQuestRowShown) {
 }
 
 int mapNameFontSize(std::string_view name) {
-    size_t chars = 0;
-    for (unsigned char c : name) chars += (c & 0xC0) != 0x80;
+    const size_t chars = platform::Utf8::count(name);
     if (chars <= 5) return 25;
     if (chars >= 9) return 17;
     return int(25 - 2 * (chars - 5));

@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kName = "activenpcNormalDialog";
 constexpr int kTemplate = 17, kHolder = 23, kStatus = 14;
+// A panel shows at most this many buttons; a document naming more is cut.
+constexpr size_t kMaxButtons = 8;
 // Label 11 is centred in this band of the panel.
 constexpr float kBandTop = 230, kBandHeight = 326;
 // The automatic places: one button, two or three, one under another.
@@ -119,7 +121,7 @@ void activenpcNormalDialog::fill(const Content& c)
         b->dispose();
     }
     buttons_.clear();
-    const std::vector<std::string> captions = c.des3.empty() ? std::vector<std::string>{} : [&] {
+    std::vector<std::string> captions = c.des3.empty() ? std::vector<std::string>{} : [&] {
         std::vector<std::string> out;
         for (size_t from = 0;;) {
             const size_t at = c.des3.find("<br>", from);
@@ -128,6 +130,8 @@ void activenpcNormalDialog::fill(const Content& c)
             from = at + 4;
         }
     }();
+    // A talk document's panel names these: a bounded row of buttons.
+    bits::capList(captions, kMaxButtons, kName, "button captions");
     scripts_ = c.luastr.empty() ? std::vector<std::string>{} : bits::cut(c.luastr, '%');
     auto tmpl = getButton(kTemplate);
     for (size_t i = 0; i < captions.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "ui/yunhub/YunRewardHallDialog.h"
+#include "platform/display/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,15 +42,6 @@ void centreNotice(const std::string& text) { setServerGlobalStringMsg(text, 6); 
 
 // ceil(a / 7) for any sign of a.
 int ceilDiv7(int a) { return int(std::ceil(double(a) / 7.0)); }
-
-// The number of UTF-8 characters of a text.
-size_t characters(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 } // namespace
 
@@ -125,7 +117,7 @@ std::string YunRewardHallDialog::timeText(int64_t s)
 
 bool YunRewardHallDialog::codeSendable(const std::string& code)
 {
-    if (code.empty() || characters(code) > size_t(CODE_MAX_CHARS)) return false;
+    if (code.empty() || platform::Utf8::count(code) > size_t(CODE_MAX_CHARS)) return false;
     // The code is the argument of a call text: these would end or split it.
     return code.find_first_of("(),`+") == std::string::npos;
 }
