@@ -13,6 +13,7 @@
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/copy/SidePanelSlide.h"
+#include "ui/events/EventFields.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
@@ -214,8 +215,7 @@ void active_zhengfenginfo::settime(int seconds)
 void active_zhengfenginfo::tick()
 {
     int64_t left = int64_t(m_nSeconds) - (nowMs() - m_nStartMs) / 1000;
-    if (left < 0) left = 0;
-    if (auto l = getLabel(COUNTDOWN)) l->setText(twoDigits(left / 60) + ":" + twoDigits(left % 60));
+    if (auto l = getLabel(COUNTDOWN)) l->setText(events::minutesClock(left));
 }
 
 void active_zhengfenginfo::showPlayerCount(const std::string& text)

@@ -24,7 +24,6 @@ public:
     static constexpr int FEATHER = 51;
     static constexpr int kFrames = 6;
     static constexpr int kPictureMs = 200;
-    static constexpr int64_t kAutoSpacingMs = 1000;
     // Controls of the layout.
     enum : int {
         CLOSE = 2, CUR_PICTURE = 11, CUR_NAME = 12, CUR_STAGE = 13, CUR_TEXT = 14, NEXT_PICTURE = 21, NEXT_NAME = 22,

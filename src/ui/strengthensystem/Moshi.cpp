@@ -592,11 +592,8 @@ void Moshi::play(int id, const std::string& picture, int frames, bool keepShown)
     auto a = getAnimation(id);
     if (!a) return;
     lastEffect_ = picture;
-    if (!picture.empty()) {
-        std::string list;
-        for (int i = 1; i <= frames; ++i) list += (i > 1 ? "," : "") + std::to_string(i);
-        a->setBgImage(picture, list);
-    }
+    // A whole number names the frames 1 to n.
+    if (!picture.empty()) a->setBgImage(picture, std::to_string(std::max(frames, 0)));
     a->setVisible(true);
     std::weak_ptr<VzAnimation> weak = a;
     a->playOnce(true, [weak, keepShown] {

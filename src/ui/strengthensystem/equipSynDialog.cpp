@@ -533,9 +533,7 @@ void equipSynDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const std::vector<std::string> f = bits::cut(fields[0], ',');
     if (f[0] != "1") return;
     if (auto a = getAnimation(SUCCESS)) {
-        std::string frames;
-        for (int i = 1; i <= kSuccessFrames; ++i) frames += (i > 1 ? "," : "") + std::to_string(i);
-        a->setBgImage("eqsyn_ok", frames);
+        a->setBgImage("eqsyn_ok", std::to_string(kSuccessFrames));
         a->setDelay(kSuccessDelayMs);
         std::weak_ptr<VzAnimation> weak = a;
         a->playOnce(true, [weak] {

@@ -296,7 +296,7 @@ void YunCelebrationDialog::showNext(const std::string& kind)
 {
     const auto& cells = rows(kind);
     size_t at = cells.size();
-    if (kind == "6") {
+    if (award::intOr(kind, -1) == TODAY_KIND) {
         for (size_t i = 0; i < cells.size(); ++i)
             if (cells[i]->getOpenDay() == m_curOpenDay) {
                 at = i;
