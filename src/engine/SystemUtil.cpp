@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/App.h"
 #include "platform/Digest.h"
 #include "platform/Log.h"
 #include "platform/OperatingSystem.h"
@@ -82,7 +83,7 @@ SystemUtil& SystemUtil::getme() {
         c.applicationId = "client";
         c.applicationName = "client";
         c.applicationVersion = "0";
-        c.folders = platform::Folders::defaults(CLIENT_SOURCE_ASSETS "/..", "client");
+        c.folders = platform::Folders::defaults(platform::sourceTreeFolder(), "client");
         create(std::move(c));
     }
     return *instanceSlot();

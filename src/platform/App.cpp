@@ -36,7 +36,7 @@ std::filesystem::path applicationFolder(const Settings& settings) {
     auto exe = executablePath();
     if (!exe.empty() && isDirectory(exe.parent_path() / "assets")) return exe.parent_path();
     // A build tree: the sample assets of the source tree.
-    return std::filesystem::path(CLIENT_SOURCE_ASSETS).parent_path();
+    return sourceTreeFolder();
 }
 
 // Something outside the process that a headless frame would otherwise run
@@ -57,6 +57,8 @@ Edition editionOf(const std::string& s) {
 }
 
 } // namespace
+
+std::string sourceTreeFolder() { return std::filesystem::path(CLIENT_SOURCE_ASSETS).parent_path().string(); }
 
 App::App(std::string name, HeadlessClock clock) : name_(std::move(name)), headlessClock_(clock) {}
 

@@ -96,4 +96,8 @@ private:
     int64_t framesRun_ = 0, framesOver50_ = 0;
 };
 
+// The source tree this build came from (where its sample assets/ lies): the
+// application folder of a build tree that was not installed.
+std::string sourceTreeFolder();
+
 } // namespace client::platform
