@@ -26,7 +26,7 @@ public:
     void stopMusic() override;
     void pauseMusic() override;
     using Sound::playEffect;
-    Channel playEffect(const std::string& name, float left = 1.0f, float right = 1.0f, bool loop = false) override;
+    Channel playEffect(const std::string& name, float left, float right, bool loop = false) override;
     void setEffectPan(Channel channel, float left, float right) override;
     void stopEffect(Channel channel) override;
     void stopAll() override;

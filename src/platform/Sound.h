@@ -24,8 +24,8 @@ public:
 
     // Plays an effect with its own left and right volume (for sounds placed in
     // the world); loop keeps it playing until stopped.
-    virtual Channel playEffect(const std::string& name, float left = 1.0f, float right = 1.0f, bool loop = false) = 0;
-    Channel playEffect(const std::string& name, float volume) { return playEffect(name, volume, volume, false); }
+    virtual Channel playEffect(const std::string& name, float left, float right, bool loop = false) = 0;
+    Channel playEffect(const std::string& name, float volume = 1.0f) { return playEffect(name, volume, volume, false); }
     // Changes the volumes of a playing effect; unknown channels are ignored.
     virtual void setEffectPan(Channel channel, float left, float right) = 0;
     virtual void stopEffect(Channel channel) = 0;
