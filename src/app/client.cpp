@@ -3,8 +3,9 @@
 // module's entry object in the same process and on the same stage.
 //   client                                   a window
 //   client --headless --frames 300 --dump-tree out/tree.json
-// A headless run ends with one line of what the client saw, from its own
-// state: the map, the creatures in sight, the experience and the last pick-up.
+// A headless run, and a window that walks an input script, end with one line
+// of what the client saw, from its own state: the map, the creatures in
+// sight, the experience and the last pick-up.
 #include <iostream>
 #include <set>
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     auto loader = client::launcher::Polm_Android_loader::create();
     runtime.stage().addChild(loader);
     const int code = app.run();
-    if (app.headless()) std::cout << seenLine() << std::endl;
+    if (app.headless() || !app.options().input.empty()) std::cout << seenLine() << std::endl;
     client::Brov_Main::reset();
     loader->removeFromParent(true);
     client::launcher::Polm_Mobile::reset();

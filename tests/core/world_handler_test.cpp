@@ -537,3 +537,45 @@ TEST_F(WorldHandler, CombatValuesFloatTheGainOfAPieceJustWornBeforeTheyAreTakenO
     EXPECT_FALSE(StrongEqManager::isChangeEq);
     EXPECT_EQ(me.ability.nMaxDC(), 15);
 }
+
+TEST_F(WorldHandler, ThePowerFigureIsTheMaximumAttackOfTheJobAndFollowsAChangeOfJob) {
+    // The combat values came before the look that names the job: the figure
+    // stayed the warrior's maximum physical attack of a mage.
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = 1;
+    auto values = [](int maxDc, int maxMc, int maxSc) {
+        return wire<AvatorAbilityDecoder>([&](AvatorAbilityDecoder& m) {
+            m.ability.SetValue("nMaxDC", int64_t(maxDc));
+            m.ability.SetValue("nMaxMC", int64_t(maxMc));
+            m.ability.SetValue("nMaxSC", int64_t(maxSc));
+            m.ability.SetValue("nMaxHP", int64_t(100));
+        });
+    };
+    auto fullLook = [&](int job) {
+        stCretFeature look;
+        look.Feature.SetValue("job", int64_t(job));
+        me.featureChanged(look);
+    };
+    auto maskedJob = [&](int job) {
+        NewCreatureFeature f;
+        f.SetValue("job", int64_t(job));
+        f.values = {"job"};
+        me.newFeatureChanged(f);
+    };
+    feed(AvatorAbilityDecoder::value, values(5, 9, 7));
+    EXPECT_EQ(control::getme().oldnum, 5) << "a warrior until the look says otherwise";
+    fullLook(2);
+    EXPECT_EQ(control::getme().oldnum, 9) << "the mage's maximum magic attack";
+    feed(AvatorAbilityDecoder::value, values(5, 11, 7));
+    EXPECT_EQ(control::getme().oldnum, 11);
+    maskedJob(3);
+    EXPECT_EQ(control::getme().oldnum, 7) << "the Taoist's, from a masked look";
+    // Another creature's job leaves the figure alone.
+    Player other;
+    NewCreatureFeature f;
+    f.SetValue("job", int64_t(1));
+    f.values = {"job"};
+    other.newFeatureChanged(f);
+    EXPECT_EQ(control::getme().oldnum, 7);
+}

@@ -609,8 +609,8 @@ void LuaScript::runAS3(const std::vector<std::string>& f)
     auto plain = BdfManager::decodeBDF(*bytes);
     if (!plain) return;
     const std::string source = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
-    // A script file is a dialog's script: it gets the dialog's longer deadline,
-    // a text in the message the frame's.
+    // A script file is a dialog's script: it gets the dialog's longer
+    // deadline, as a script sent in the message does.
     ascript::DeadlineScope deadline(ascript::Limits::current().dialogDeadlineMs);
     if (action == "loadfile") Script::LoadFromString(source);
     else Script::execute(source);
