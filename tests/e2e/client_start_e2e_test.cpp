@@ -151,7 +151,8 @@ TEST(ClientStartE2E, UpdateServiceAnswers) {
         e2e::TestServerRun server(std::string("client_update_") + c.name, scenario);
         ASSERT_TRUE(server.started()) << c.name;
         auto run = runClient(scratchFor(std::string("update_") + c.name),
-                             {"--set", "services.url=http://127.0.0.1:" + std::to_string(server.httpPort())});
+                             {"--set", "services.url=http://127.0.0.1:" + std::to_string(server.httpPort()),
+                              "--set", "http.plainHttpHosts=[\"127.0.0.1\"]"});
         EXPECT_EQ(server.finish(), 0) << c.name;
         EXPECT_EQ(run.progress, Brov_Main::PROG_LOGIN) << c.name;
         EXPECT_EQ(run.cdn, c.givesCdn ? "http://cdn.example/" : "") << c.name;
