@@ -45,6 +45,8 @@ ClientRun runClient(const fs::path& scratch, std::vector<std::string> flags) {
     std::vector<std::string> args = {"client", "--headless", "--frames", "600", "--dump-tree", tree.string(),
                                      "--set", "folders.application=" + std::string(CLIENT_TEST_SOURCE_DIR),
                                      "--set", "app.id=com.ostrel.e2e", "--set", "app.version=1.0.0",
+                                     // The test server's HTTP side is plain http on loopback.
+                                     "--set", "http.plainHttpHosts=[\"127.0.0.1\"]",
                                      "--settings", (scratch / "none.json").string()};
     args.insert(args.end(), flags.begin(), flags.end());
     std::ofstream(scratch / "none.json") << "{}";
@@ -151,8 +153,7 @@ TEST(ClientStartE2E, UpdateServiceAnswers) {
         e2e::TestServerRun server(std::string("client_update_") + c.name, scenario);
         ASSERT_TRUE(server.started()) << c.name;
         auto run = runClient(scratchFor(std::string("update_") + c.name),
-                             {"--set", "services.url=http://127.0.0.1:" + std::to_string(server.httpPort()),
-                              "--set", "http.plainHttpHosts=[\"127.0.0.1\"]"});
+                             {"--set", "services.url=http://127.0.0.1:" + std::to_string(server.httpPort())});
         EXPECT_EQ(server.finish(), 0) << c.name;
         EXPECT_EQ(run.progress, Brov_Main::PROG_LOGIN) << c.name;
         EXPECT_EQ(run.cdn, c.givesCdn ? "http://cdn.example/" : "") << c.name;
