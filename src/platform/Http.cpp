@@ -116,7 +116,7 @@ struct HttpClient::Impl {
         size_t reported = 0; // body bytes last given to onProgress
         size_t limit = 0;
         bool tooLarge = false;
-        int hops = 0; // redirects taken under the request's own check
+        int hops = 0; // redirects taken
     };
     explicit Impl(AddressRule r) : rule(std::move(r)) {}
     AddressRule rule;
