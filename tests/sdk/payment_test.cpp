@@ -30,7 +30,6 @@ class TopUpPayment : public ShellFixture {
 protected:
     void start(const e2e::TestServerRun& server) {
         settings.set("payment.service", "http://127.0.0.1:" + std::to_string(server.httpPort()));
-        settings.set("payment.plainHttpHosts", nlohmann::json::array({"127.0.0.1"}));
         startToLogin("android");
         device = std::make_shared<platform::ScriptedExtension>();
         extensions->install(deviceInfo::kExtension, device);
@@ -126,7 +125,6 @@ class StorePayment : public TopUpPayment {
 protected:
     void startStore(const e2e::TestServerRun& server) {
         settings.set("payment.service", "http://127.0.0.1:" + std::to_string(server.httpPort()));
-        settings.set("payment.plainHttpHosts", nlohmann::json::array({"127.0.0.1"}));
         settings.set("payment.channels.storeFamily", nlohmann::json::array({"store", "store-plus"}));
         settings.set("payment.prefixes.storeFamily", "com.test.yb");
         startToLogin("ios");

@@ -53,8 +53,10 @@ class Recorder:
             self.file.flush()
 
     def close(self):
+        # A request that arrives while the server ends is no longer recorded.
         if self.file:
             self.file.close()
+            self.file = None
 
 
 class Connection:

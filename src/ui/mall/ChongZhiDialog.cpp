@@ -103,22 +103,7 @@ std::string masked(const std::string& url)
     return q == std::string::npos ? url : url.substr(0, q) + "?…";
 }
 
-std::string hostOf(const std::string& url)
-{
-    const size_t s = url.find("://");
-    if (s == std::string::npos) return {};
-    const size_t b = s + 3;
-    size_t e = url.find_first_of(":/?#", b);
-    return url.substr(b, e == std::string::npos ? std::string::npos : e - b);
-}
-
-// https always; plain http only to the hosts the settings allow (the local test server).
-bool addressAllowed(const std::string& url)
-{
-    if (url.rfind("https://", 0) == 0) return true;
-    if (url.rfind("http://", 0) != 0) return false;
-    return equalsAny(hostOf(url), ChongZhiDialog::config.plainHttpHosts);
-}
+bool addressAllowed(const std::string& url) { return ChongZhiDialog::config.addresses.allows(url); }
 
 void alert(const std::string& text) { alertdialogmanager::setAlertDialog(nullptr, text, "确定"); }
 
@@ -181,7 +166,7 @@ void ChongZhiDialog::configure(const platform::Settings& s)
     Config c;
     c.service = s.getString("payment.service");
     while (!c.service.empty() && c.service.back() == '/') c.service.pop_back();
-    c.plainHttpHosts = stringList(s.get("payment.plainHttpHosts"));
+    c.addresses = platform::AddressRule::fromSettings(s);
     c.storeFamily = stringList(s.get("payment.channels.storeFamily"));
     c.secondStore = s.getString("payment.channels.secondStore");
     c.plainWeb = s.getString("payment.channels.plainWeb");

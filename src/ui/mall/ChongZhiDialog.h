@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "component/VzDialog.h"
+#include "platform/Http.h"
 
 namespace client {
 
@@ -66,7 +67,9 @@ public:
     // product-id prefixes, application ids and the token channel's key.
     struct Config {
         std::string service;
-        std::vector<std::string> plainHttpHosts;
+        // The client's address rule ("http.plainHttpHosts"), for the service
+        // and the web-pay page.
+        platform::AddressRule addresses;
         std::vector<std::string> storeFamily; // two labels, the second containing the first
         std::string secondStore, plainWeb, plainWebSister, edition, yuanPriced, tokenWeb, userQuery2;
         std::vector<std::string> neverWeb;
