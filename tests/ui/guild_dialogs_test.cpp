@@ -381,6 +381,8 @@ TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)
     GuildEditDialog::getme().save();
     reply(10773, ok);
     EXPECT_EQ(d.getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;");
+    d.Close();
+    EXPECT_EQ(memberWindow(2).getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;") << "and when the window is built again";
 }
 
 TEST_F(GuildWindows, BonfireTipGoesThroughTheScript)

@@ -134,7 +134,8 @@ void guildDialog::LoadokInit()
     showPowerName();
     showBuffsAndCount();
     helpIndex_ = 9;
-    guildbits::htmlBlock(getLabel(248).get(), myguildTemData::myguildNotice);
+    guildbits::htmlBlock(getLabel(248).get(), "");
+    setGuildNotice(myguildTemData::myguildNotice);
     showFunds();
     showPowerButtons();
     if (auto e = getEdit(154)) {
