@@ -428,7 +428,7 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     auto payChecks = [] { return ChongZhiDialog::lastRise == 0 ? 0u : 1u; };
     // The balance the session starts with is no payment, even from 0.
     feed(AvatarBaseAbilityDecoder::value, base(30, 490));
-    EXPECT_EQ(me.m_dwMoney, 500);
+    EXPECT_EQ(me.m_dwMoney, 500u);
     EXPECT_EQ(payChecks(), 0u);
     const uint32_t key30 = LuaScript::m_xfxmd5;
     EXPECT_EQ(key30, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 30));
@@ -438,9 +438,19 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(ChongZhiDialog::lastRise, 200u);
     feed(AvatarBaseAbilityDecoder::value, base(31, 590));
     EXPECT_EQ(payChecks(), 1u);
-    EXPECT_EQ(me.m_dwMoney, 600);
+    EXPECT_EQ(me.m_dwMoney, 600u);
     EXPECT_NE(LuaScript::m_xfxmd5, key30);
     EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 31));
+    // The record's amounts are unsigned 32-bit, the client's too.
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([&](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(31));
+             m.SetValue("dwZhuGold", int64_t(4294967285u));
+             m.SetValue("dwBindRmb", int64_t(10));
+             m.SetValue("dwGiftsGold", int64_t(4294967295u));
+         }));
+    EXPECT_EQ(me.m_dwMoney, 4294967295u);
+    EXPECT_EQ(me.m_dwBindMoney, 4294967295u);
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("balance", int64_t(0)), 4294967295);
 }
 
 TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreaturesStaysItsOwn) {

@@ -39,7 +39,8 @@ class Settings;
 // reports that order's finish.
 //
 // Nothing of a payment that failed is reported as done: an order id must be
-// a 2xx answer of a well-formed id, a receipt check must answer status 0, and
+// a 2xx answer of a well-formed id that is none of the
+// service's failure words, a receipt check must answer status 0, and
 // a store transaction stays unfinished (delivered again) until it passed.
 class ChongZhiDialog : public VzDialog {
 public:
@@ -99,8 +100,10 @@ public:
 
     // A tap on a pack's price.
     void oncharge(const Pack& pack);
-    // Starts an order for the pack with the store product id.
-    static void pay(const Pack& payData, const std::string& productID = "");
+    // Starts an order for the pack with the store product id. False when the
+    // pack's price allows no order (0 or less, or too many fen for the SDK's
+    // amount): nothing started, the order error shown.
+    static bool pay(const Pack& payData, const std::string& productID = "");
     // Every rise of the yuanbao balance, before it is stored.
     static void checkFinishPay(uint32_t moneyValue);
     // The channel SDK's pay answer: code 1 reports the pending order as finished.
