@@ -131,6 +131,17 @@ TEST_F(Hubs, CountdownShowsUnitWordsAndRunsOutOncePerExpiry)
     }
 }
 
+TEST_F(Hubs, ACountdownBeyondAnyClockShowsABoundedTime)
+{
+    auto& h = festival();
+    fest("0+3");
+    fest("98+1" + std::string(30, '0'));
+    frame();
+    ASSERT_TRUE(h.countdownRunning());
+    EXPECT_EQ(countdownText(h), "596523小时14分7秒") << "counted down from the longest time a countdown shows";
+    EXPECT_EQ(h.residueTime(), 2147483647);
+}
+
 TEST_F(Hubs, AZeroTimeReplyAsksForTheListOnceOnTheNextFrame)
 {
     festival();

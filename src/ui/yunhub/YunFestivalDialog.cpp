@@ -253,7 +253,6 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
         // pending is announced now.
         if (wheel_) wheel_->clear();
         showPendingWin(false);
-        queued_.reset();
         clearWheelSlots();
         break;
     default: break;

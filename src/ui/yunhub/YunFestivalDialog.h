@@ -97,7 +97,7 @@ public:
     const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
     const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
     const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return revelryCells_; }
-    bool hasPendingBet() const { return pending_.has_value(); }
+    bool hasPendingBet() const { return win_.pending(); }
     // A record line's html: the name without zone tags and escaped; the
     // item's name colour as six hex digits for equipment.
     static std::string recordLine(const std::string& name, int itemId, int count);
@@ -163,9 +163,7 @@ private:
     struct Win {
         int itemId = 0, count = 0;
     };
-    std::optional<Win> pending_;
-    // A bet result that came while the pointer turned: it spins after the stop.
-    std::optional<std::pair<int, Win>> queued_;
+    WheelResult<Win> win_;
     bool wheelSetUp_ = false;
 
     YunRowPool<YunActGiftCell> gifts_;

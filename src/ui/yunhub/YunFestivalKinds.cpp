@@ -604,7 +604,7 @@ void YunFestivalDialog::openWheel()
 void YunFestivalDialog::bet()
 {
     // The server decides; the client only keeps a turning wheel from being bet on.
-    if (wheel_ && !wheel_->isRuning() && !queued_) call("JieRi_zhuanpan_sys", "29,1");
+    if (wheel_ && !wheel_->isRuning()) call("JieRi_zhuanpan_sys", "29,1");
 }
 
 void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
@@ -617,14 +617,7 @@ void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
     if (sub == 29) {
         const auto sector = award::int32(field(4));
         if (!sector) return;
-        const Win win{award::intOr(field(5)), award::intOr(field(6))};
-        if (wheel_->isRuning()) {
-            // Each result keeps its own spin: this one turns after the stop.
-            queued_ = std::make_pair(*sector, win);
-            return;
-        }
-        pending_ = win;
-        wheel_->startRotate(*sector);
+        win_.arrive(wheel_.get(), *sector, Win{award::intOr(field(5)), award::intOr(field(6))});
         return;
     }
     const size_t b = award::getAwardBegin(f);
@@ -651,24 +644,14 @@ void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
 
 void YunFestivalDialog::showPendingWin(bool withRecord)
 {
-    if (!pending_) return;
-    const Win w = *pending_;
-    pending_.reset();
-    setServerGlobalStringMsg(winNotice(w.itemId, w.count), 6);
+    const auto w = win_.take();
+    if (!w) return;
+    setServerGlobalStringMsg(winNotice(w->itemId, w->count), 6);
     if (!withRecord) return;
-    addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(Game::mainPlayer().m_szName, w.itemId, w.count));
+    addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(Game::mainPlayer().m_szName, w->itemId, w->count));
     scrollRecordsToEnd(WHEEL_RECORDS);
 }
 
-void YunFestivalDialog::onWheelStop()
-{
-    showPendingWin(true);
-    if (queued_ && wheel_) {
-        const auto [sector, win] = *queued_;
-        queued_.reset();
-        pending_ = win;
-        wheel_->startRotate(sector);
-    }
-}
+void YunFestivalDialog::onWheelStop() { showPendingWin(true); }
 
 } // namespace client
