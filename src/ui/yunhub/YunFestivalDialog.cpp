@@ -241,7 +241,7 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     case 30:
         if (tradeKind_ == kind) clearTradeRows();
         break;
-    case 11: clearRevelry(); break;
+    case 11: ladder_.clear(); break;
     case 15: clearPeople(); break;
     case 16:
         if (luckySlot_) luckySlot_->removeFromParent(true);
