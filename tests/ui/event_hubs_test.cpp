@@ -324,7 +324,7 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     merge("3+1+1001=2-1002=1=1+first+second");
     ASSERT_EQ(h.zqhAwards().size(), 2u);
     EXPECT_EQ(h.zqhAwards()[1]->x(), 164);
-    EXPECT_EQ(h.zqhAwards()[0]->getLabel(28)->text(), "金币*2");
+    EXPECT_EQ(std::dynamic_pointer_cast<VzPanel>(h.zqhAwards()[0])->getLabel(28)->text(), "金币*2");
     EXPECT_FALSE(h.getButton(29)->touchable());
     EXPECT_EQ(h.getButton(29)->text(), "领取");
     merge("3+2");
@@ -373,7 +373,7 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     EXPECT_EQ(again.zqhAwards().size(), 2u) << "the reopened hub draws the cached awards";
     merge("0+5");
     EXPECT_TRUE(again.zqhAwards().empty());
-    EXPECT_FALSE(YunMergeSerDialog::s_zqhData.empty());
+    EXPECT_TRUE(YunMergeSerDialog::s_zqhData.has("3"));
 }
 
 TEST_F(Hubs, MergeKindPictureLoadsForItsKind)

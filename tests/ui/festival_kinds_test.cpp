@@ -216,7 +216,7 @@ TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
     open(h, "12");
     skipCalls();
     fest("12+2+1001=1-1002=1-1003=1+<b>第一行</b>+第二行");
-    EXPECT_EQ(h.kindSlots().size(), 3u);
+    EXPECT_EQ(h.siegeAwards().size(), 3u);
     EXPECT_EQ(h.getPanel(Fest::ZQH_AWARDS)->width(), 3 * 83 + 2 * 16);
     EXPECT_FALSE(h.getButton(Fest::ZQH_BTN)->touchable());
     EXPECT_EQ(h.getButton(Fest::ZQH_BTN)->text(), bits::text("btnText", 1));

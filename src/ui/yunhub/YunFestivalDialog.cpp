@@ -228,13 +228,11 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     switch (kind) {
     case 3:
     case 4:
-    case 12:
         if (slotKind_ == kind) clearKindSlots();
         if (kind == 3) bagFilled_ = false;
         if (kind == 4) chargeFilled_ = false;
-        if (kind == 12)
-            if (auto l = getLabel(ZQH_TEXT1)) l->setText("");
         break;
+    case 12: siege_.clear(*this); break;
     case 5:
     case 10:
     case 17:

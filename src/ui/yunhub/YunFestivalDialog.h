@@ -10,6 +10,7 @@
 
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunRevelryLadder.h"
+#include "ui/yunhub/YunSiegePanel.h"
 #include "ui/yunhub/YunHubDialog.h"
 #include "ui/yunhub/YunShopPage.h"
 
@@ -96,6 +97,7 @@ public:
     const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
     const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
     const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return ladder_.cells(); }
+    const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
     bool hasPendingBet() const { return win_.pending(); }
     // A record line's html: the name without zone tags and escaped; the
     // item's name colour as six hex digits for equipment.
@@ -177,6 +179,9 @@ private:
     std::shared_ptr<itembox> peoSlot_, luckySlot_;
     bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false;
     YunRevelryLadder ladder_;
+    YunSiegePanel siege_{{ZQH_AWARDS, ZQH_TEXT1, ZQH_TEXT2, ZQH_BTN, "festival_btn2", "festival_btnGray2", COLOR_WHITE, 12, 83,
+                          ZQH_ITEM_GAP},
+                         YunSiegePanel::itemSlot};
 };
 
 } // namespace client

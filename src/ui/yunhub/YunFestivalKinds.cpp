@@ -310,25 +310,7 @@ void YunFestivalDialog::onCharge(const award::Fields& f)
     }
 }
 
-void YunFestivalDialog::onSiege(const award::Fields& f)
-{
-    auto fill = [this](std::span<const std::string> d) {
-        if (auto l = getLabel(ZQH_TEXT1)) l->setHtmlText(d.size() > 1 ? d[1] : std::string());
-        if (auto l = getLabel(ZQH_TEXT2)) l->setHtmlText(d.size() > 2 ? d[2] : std::string());
-        fillSlots(ZQH_AWARDS, d.empty() ? std::string_view() : std::string_view(d[0]), 99, ZQH_ITEM_GAP, true, false);
-    };
-    if (f.size() > 2) {
-        s_actDatas.store("12", f, 2);
-        fill(s_actDatas.get("12"));
-    }
-    auto l = getLabel(ZQH_TEXT1);
-    if (l && l->text().empty()) fill(s_actDatas.get("12"));
-    const int state = f.size() > 1 ? award::intOr(f[1], 0) : 0;
-    if (auto b = getButton(ZQH_BTN)) {
-        yunhub::buttonLook(*b, state == 0, "festival_btn2", "festival_btnGray2", COLOR_WHITE);
-        b->setText(bits::text("btnText", state == 2 ? 1 : 12));
-    }
-}
+void YunFestivalDialog::onSiege(const award::Fields& f) { siege_.onReply(*this, f, s_actDatas, "12"); }
 
 // ---------------------------------------------------------------- people purchase
 

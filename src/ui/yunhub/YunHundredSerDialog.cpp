@@ -353,22 +353,7 @@ void YunHundredSerDialog::onRank(const award::Fields& f)
     if (auto b = getButton(RANK_BTN)) claimLook(*b, state == RANK_STATE_CAN, state == RANK_STATE_GOT ? 1 : 0);
 }
 
-void YunHundredSerDialog::onSiege(const award::Fields& f)
-{
-    auto des = getLabel(SIEGE_DES);
-    const bool fresh = f.size() > 2;
-    if (fresh) s_actDatas.store("8", f, 2);
-    if (fresh || (des && des->text().empty())) {
-        const auto cache = s_actDatas.get("8");
-        if (!cache.empty()) {
-            if (des) des->setHtmlText(cache.size() > 1 ? cache[1] : std::string());
-            if (auto l = getLabel(SIEGE_TEXT)) l->setHtmlText(cache.size() > 2 ? cache[2] : std::string());
-            if (auto p = getPanel(SIEGE_AWARDS)) fillCentred(*p, cache[0], SIEGE_ITEM_GAP);
-        }
-    }
-    const int state = f.size() > 1 ? award::intOr(f[1], -1) : -1;
-    if (auto b = getButton(SIEGE_BTN)) claimLook(*b, state == RANK_STATE_CAN, state == RANK_STATE_GOT ? 1 : 12);
-}
+void YunHundredSerDialog::onSiege(const award::Fields& f) { siege_.onReply(*this, f, s_actDatas, "8"); }
 
 // ---------------------------------------------------------------- shop
 
@@ -390,10 +375,7 @@ void YunHundredSerDialog::removeUnusedActByKey(int kind)
         if (auto l = getLabel(RANK_TEXT)) l->setText("");
         break;
     case 6: shop_.clear(); break;
-    case 8:
-        if (auto p = getPanel(SIEGE_AWARDS)) yunhub::emptyPanel(*p);
-        if (auto l = getLabel(SIEGE_DES)) l->setText("");
-        break;
+    case 8: siege_.clear(*this); break;
     case 9: ladder_.clear(); break;
     default: break;
     }

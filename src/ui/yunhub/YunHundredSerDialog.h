@@ -10,6 +10,7 @@
 
 #include "ui/yunhub/YunHubDialog.h"
 #include "ui/yunhub/YunRevelryLadder.h"
+#include "ui/yunhub/YunSiegePanel.h"
 #include "ui/yunhub/YunShopPage.h"
 
 namespace client {
@@ -62,6 +63,7 @@ public:
     // ---- state, for tests
     const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return ladder_.cells(); }
+    const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
     const std::shared_ptr<itembox>& rankSlot() const { return rankSlot_; }
     bool shopCountdownRunning() const;
     int currentTier() const;
@@ -102,6 +104,9 @@ private:
     int curTierTab_ = 0;
     std::array<int, 2> tierOfTab_{0, 0}, threshold_{0, 0}, btnState_{-1, -1};
     YunRevelryLadder ladder_;
+    YunSiegePanel siege_{{SIEGE_AWARDS, SIEGE_DES, SIEGE_TEXT, SIEGE_BTN, "hundredSer_btn2", "hundredSer_btnGray2", COLOR_WHITE,
+                          12, SLOT_WIDTH, SIEGE_ITEM_GAP},
+                         YunSiegePanel::itemSlot};
     std::shared_ptr<itembox> rankSlot_;
     YunShopPage shop_;
 };
