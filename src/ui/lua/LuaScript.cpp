@@ -413,6 +413,10 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {
         auto it = st().classes.find(field(f, 1));
+        // The server also names some classes without their folders ("Dailydecision").
+        if (it == st().classes.end() && field(f, 1).find('.') == std::string::npos)
+            it = std::find_if(st().classes.begin(), st().classes.end(),
+                              [&](const auto& c) { return !field(f, 1).empty() && c.second.first == field(f, 1); });
         if (it != st().classes.end()) {
             try {
                 if (verb == "luaopendialog_plus") {
