@@ -336,6 +336,15 @@ class SampleSetTest(unittest.TestCase):
                 self.assertLessEqual(max(rim), 8)
                 self.assertGreater(max(img.pixels[3::4]), 200, "the core is bright")
 
+    def test_the_launcher_glow_lights_the_end_of_the_fill(self):
+        # The bar places the glow picture 90 to the left of the fill's end:
+        # its light must be there, not ahead of the fill.
+        for i in range(1, 6):
+            img = pngio.load(os.path.join(ROOT, "assets", "launcher", "char_loding_%d_1.png" % i))
+            column = [sum(img.pixels[(y * img.width + x) * 4 + 3] for y in range(img.height)) for x in range(img.width)]
+            with self.subTest(frame=i):
+                self.assertLessEqual(abs(column.index(max(column)) - 90), 4)
+
     def test_the_shadow_lies_under_the_feet_of_players_and_monsters(self):
         # A player's or NPC's shadow is placed with its top 20 above the drawn
         # position, a monster's centred 20 below it; a figure's feet stand 20
