@@ -150,6 +150,7 @@ TEST_F(SampleLayoutTest, ControlsLieInsideTheirFrameAndApart) {
         {"kfyzdailog", "ui_kfyz", 118, {120, 124}, 17},    // a buy row: slot and buy button
         {"kfyzdailog", "ui_kfyz", 105, {110, 117}, 17},    // the buy panel: list and top-up
         {"kfyzdailog", "ui_kfyz", 131, {133, 136}, 18},    // an honour shop card: slot and exchange
+        {"Addfriendsdialog", "ui_friend", 27, {14, 18}},   // a recommended player's card: face and add
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " frame " + std::to_string(c.frame));

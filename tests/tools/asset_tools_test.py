@@ -336,6 +336,33 @@ class SampleSetTest(unittest.TestCase):
                 self.assertLessEqual(max(rim), 8)
                 self.assertGreater(max(img.pixels[3::4]), 200, "the core is bright")
 
+    def test_a_sheen_leaves_no_hole_in_what_lies_under_it(self):
+        # A translucent gradient over an opaque picture (the sheen of a box or
+        # button) is laid over it: what is under the box must not show through.
+        img = drawing.canvas(20, 10, (30, 20, 40, 255))
+        drawing.gradient(img, 0, 0, 20, 10, (255, 255, 255, 60), (255, 255, 255, 0))
+        drawing.gradient(img, 0, 0, 20, 10, (255, 255, 255, 60), (255, 255, 255, 0), vertical=False)
+        self.assertEqual(min(img.pixels[3::4]), 255)
+        self.assertGreater(img.pixels[0], 30, "the sheen brightens the top")
+        # The alert box, whose top band showed the map and its names through.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_alert.py"), "ui_alert").draw(out)
+            box = pngio.load(os.path.join(out, "alert_bg_1.png"))
+        inside = [box.pixels[(y * box.width + x) * 4 + 3] for y in range(12, box.height - 12) for x in range(12, box.width - 12)]
+        self.assertGreaterEqual(min(inside), 240)
+
+    def test_menus_and_lists_over_other_controls_are_opaque(self):
+        # Pictures under a menu or list that opens over other controls: the
+        # controls under them must not show through.
+        cases = [("textures/ui_friend.py", "friend_panel_scale9")]
+        for script, picture in cases:
+            with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
+                build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
+                img = pngio.load(os.path.join(out, picture + ".png"))
+                middle = [img.pixels[(y * img.width + x) * 4 + 3] for y in range(img.height // 3, 2 * img.height // 3)
+                          for x in range(img.width // 3, 2 * img.width // 3)]
+                self.assertEqual(min(middle), 255)
+
     def test_the_launcher_glow_lights_the_end_of_the_fill(self):
         # The bar places the glow picture 90 to the left of the fill's end:
         # its light must be there, not ahead of the fill.
