@@ -363,6 +363,23 @@ class SampleSetTest(unittest.TestCase):
                           for x in range(img.width // 3, 2 * img.width // 3)]
                 self.assertEqual(min(middle), 255)
 
+    def test_pictures_that_stand_for_something_are_not_plain_boxes(self):
+        # Pictures a player reads (a VIP level's cards, ...): their middle
+        # holds a drawing, not one flat colour.
+        cases = [("textures/ui_market.py", "vip_lvbg%d_%d" % (lv, k)) for lv in (1, 12) for k in (1, 2, 3)]
+        drawn = {}
+        for script, picture in cases:
+            with self.subTest(picture=picture):
+                if script not in drawn:
+                    drawn[script] = tempfile.TemporaryDirectory()
+                    build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(drawn[script].name)
+                img = pngio.load(os.path.join(drawn[script].name, picture + ".png"))
+                colours = {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])
+                           for y in range(img.height // 4, 3 * img.height // 4) for x in range(img.width // 4, 3 * img.width // 4)}
+                self.assertGreater(len(colours), 3)
+        for folder in drawn.values():
+            folder.cleanup()
+
     def test_the_launcher_glow_lights_the_end_of_the_fill(self):
         # The bar places the glow picture 90 to the left of the fill's end:
         # its light must be there, not ahead of the fill.

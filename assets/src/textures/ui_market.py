@@ -4,6 +4,7 @@ window frames and panels, list rows (plain and selected), paging arrows,
 level-list arrows, tab and action buttons, the currency marks, the slot
 backgrounds, the level plates and number pictures."""
 
+import math
 import os
 
 import drawing
@@ -54,6 +55,39 @@ def digit_plate(n, w=44, h=56):
     return img
 
 
+def vip_card(lv, k):
+    """A VIP level's showcase card: the level in large digits under a crown
+    (1), a chest of rewards (2) or a star of privileges (3)."""
+    shade = 40 + lv * 12
+    img = drawing.rounded_panel(200, 240, 16, (shade, 40, 90 + k * 30, 255), GOLD, 2)
+    light = (255, 226, 130, 255)
+    if k == 1:
+        for x0, x1 in ((50, 70), (90, 110), (130, 150)):
+            drawing.line(img, x0, 100, (x0 + x1) / 2, 50, 8, light)
+            drawing.line(img, (x0 + x1) / 2, 50, x1, 100, 8, light)
+        drawing.fill_rect(img, 46, 98, 108, 16, light)
+    elif k == 2:
+        drawing.rounded_rect(img, 50, 60, 100, 60, 8, (150, 90, 30, 255), light, 4)
+        drawing.fill_rect(img, 50, 80, 100, 6, light)
+        drawing.fill_rect(img, 92, 76, 16, 20, (250, 240, 200, 255))
+    else:
+        for a in range(5):
+            ang = math.pi / 2 + a * 2 * math.pi / 5
+            drawing.line(img, 100, 85, 100 + 42 * math.cos(ang), 85 - 42 * math.sin(ang), 10, light)
+        drawing.circle(img, 100, 85, 14, (255, 250, 220, 255))
+    digits = str(lv)
+    w = 44 * len(digits) - 8
+    for i, d in enumerate(digits):
+        glyph = drawing.glyph(d, 36, 60, (255, 245, 220, 255), 7)
+        for y in range(glyph.height):
+            for x in range(glyph.width):
+                j = (y * glyph.width + x) * 4
+                a = glyph.pixels[j + 3]
+                if a:
+                    drawing.blend(img, 100 - w // 2 + i * 44 + x, 150 + y, tuple(glyph.pixels[j:j + 3]) + (a,))
+    return img
+
+
 def draw(out):
     del NAMES[:]
     save(drawing.rounded_panel(64, 64, 20, (24, 22, 34, 250), GOLD, 3), out, "market_dialog_scale9")
@@ -96,9 +130,11 @@ def draw(out):
         save(digit_plate(lv), out, "vip_numH_%d" % lv)
     for lv in range(1, 13):
         for k in (1, 2, 3):
-            shade = 40 + lv * 12
-            save(drawing.rounded_panel(200, 240, 16, (shade, 40, 90 + k * 30, 255), GOLD, 2), out,
-                 "vip_lvbg%d_%d" % (lv, k))
+            save(vip_card(lv, k), out, "vip_lvbg%d_%d" % (lv, k))
+    # The experience bar's fill, in three pieces, over its dark track.
+    fill = drawing.rounded_panel(60, 24, 10, (230, 170, 40, 255), (255, 230, 150, 255), 2)
+    for k, piece in drawing.three_slice(fill, 12, 12).items():
+        save(piece, out, "vip_pbar_%d" % k)
     save(drawing.rounded_panel(98, 98, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
     title = drawing.rounded_panel(420, 70, 18, (150, 40, 30, 255), GOLD, 3)
     save(title, out, "firstdaily_title2_1")

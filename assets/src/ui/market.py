@@ -268,7 +268,8 @@ def vip():
     panel(47, (570, 0, 200, 56), 4)
     label(49, (0, 14, 80, 30), 47, "下一级", "0xffe9a0", 22)
     panel(48, (90, 0, 44, 56), 47, "vip_numH_1", "")
-    add("progressbar", 16, (40, 70, 700, 24), 4, bgimageurl="market_field_scale9", bgimageidx="#10,10,10,10")
+    panel(91, (40, 70, 700, 24), 4, "market_field_scale9", "#10,10,10,10")  # the bar's track
+    add("progressbar", 16, (40, 70, 700, 24), 4, bgimageurl="vip_pbar", bgimageidx="1,2,3")
     label(17, (760, 66, 200, 30), 4, "0/100", "0xffffff", 22)
     button(18, (900, 0, 160, 56), 4, "充值")
     for i, cid in enumerate((25, 26, 27)):
@@ -289,7 +290,7 @@ def vip():
     panel(37, (0, 0, 267, 560), 33)
     button(6, (1040, 14, 60, 60), 0, "", "ui_base:btn_close", "1,21")
     return ("vip", (133, 44, 1100, 700), "the VIP dialog: tab 1 (buttons 2, 3) with the reward page (level 14, the "
-            "remaining experience 15, next level 47 and 48, bar 16 with text 17, top-up 18, pictures 25 to 27, arrows "
+            "remaining experience 15, next level 47 and 48, bar 16 on its track 91 with text 17, top-up 18, pictures 25 to 27, arrows "
             "19 and 20, browsed level 22 in 74, rewards 12, claim 24, double experience 42) and the privilege page "
             "(titles 56, 57, 59, columns in 39 from template 33 with mark 35 and cells 37)", False)
 
