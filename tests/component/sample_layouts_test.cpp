@@ -151,6 +151,9 @@ TEST_F(SampleLayoutTest, ControlsLieInsideTheirFrameAndApart) {
         {"kfyzdailog", "ui_kfyz", 105, {110, 117}, 17},    // the buy panel: list and top-up
         {"kfyzdailog", "ui_kfyz", 131, {133, 136}, 18},    // an honour shop card: slot and exchange
         {"Addfriendsdialog", "ui_friend", 27, {14, 18}},   // a recommended player's card: face and add
+        {"consignSales", "ui_market", 5, {11, 12, 13, 14, 15, 32, 31, 37, 33, 36, 38, 20}}, // the market's buy page
+        {"consignSales", "ui_market", 6, {67, 68, 69, 79, 80, 81}, 3},                      // its sell page
+        {"treasure2dialog", "ui_market", 0, {31, 32, 33, 34, 35, 23}},                      // the exchange's kind tabs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " frame " + std::to_string(c.frame));

@@ -354,7 +354,7 @@ class SampleSetTest(unittest.TestCase):
     def test_menus_and_lists_over_other_controls_are_opaque(self):
         # Pictures under a menu or list that opens over other controls: the
         # controls under them must not show through.
-        cases = [("textures/ui_friend.py", "friend_panel_scale9")]
+        cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)

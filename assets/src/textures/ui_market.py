@@ -91,11 +91,16 @@ def vip_card(lv, k):
 def draw(out):
     del NAMES[:]
     save(drawing.rounded_panel(64, 64, 20, (24, 22, 34, 250), GOLD, 3), out, "market_dialog_scale9")
-    save(drawing.rounded_panel(48, 48, 10, (14, 14, 20, 240), (130, 110, 70, 255), 2), out, "market_panel_scale9")
+    # Opaque: the level list opens over the rows with it.
+    save(drawing.rounded_panel(48, 48, 10, (14, 14, 20, 255), (130, 110, 70, 255), 2), out, "market_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (10, 10, 12, 255), (150, 130, 90, 255), 1), out, "market_field_scale9")
     button(out, "market_btn", 150, 52, (110, 70, 30, 255))
     button(out, "market_tab", 150, 56, (60, 50, 80, 255))
     button(out, "market_kind", 150, 54, (50, 60, 70, 255))
+    # The narrower kind tabs of the points exchange and the small round-cornered
+    # help buttons ("?").
+    button(out, "market_kindS", 126, 50, (50, 60, 70, 255))
+    button(out, "market_help", 50, 50, (110, 70, 30, 255))
     save(drawing.rounded_panel(256, 86, 12, (40, 34, 30, 230), (120, 100, 64, 255), 2), out, "consign_border1_scale3")
     save(drawing.rounded_panel(256, 86, 12, (70, 54, 30, 240), (255, 220, 120, 255), 3), out, "consign_selBorder1_scale3")
     save(arrow(True), out, "consign_up_1")
