@@ -55,6 +55,26 @@ def digit_plate(n, w=44, h=56):
     return img
 
 
+def ingot(img, cx, cy, scale):
+    """A gold ingot: a wide boat with a round top."""
+    gold, rim = (250, 200, 60, 255), (150, 90, 20, 255)
+    w, h = int(44 * scale), int(16 * scale)
+    drawing.rounded_rect(img, int(cx - w / 2), int(cy), w, h, int(7 * scale), gold, rim, 2)
+    drawing.circle(img, cx, cy + 2, 11 * scale, rim)
+    drawing.circle(img, cx, cy + 2, 9 * scale, (255, 230, 120, 255))
+
+
+def digits(img, text, x, y, w, h, colour):
+    """Seven-segment digits laid over a picture from (x, y), each w by h."""
+    for i, d in enumerate(text):
+        glyph = drawing.glyph(d, w, h, colour, max(3, w // 5))
+        for gy in range(glyph.height):
+            for gx in range(glyph.width):
+                j = (gy * glyph.width + gx) * 4
+                if glyph.pixels[j + 3]:
+                    drawing.blend(img, x + i * (w + 4) + gx, y + gy, tuple(glyph.pixels[j:j + 4]))
+
+
 def vip_card(lv, k):
     """A VIP level's showcase card: the level in large digits under a crown
     (1), a chest of rewards (2) or a star of privileges (3)."""
@@ -75,16 +95,7 @@ def vip_card(lv, k):
             ang = math.pi / 2 + a * 2 * math.pi / 5
             drawing.line(img, 100, 85, 100 + 42 * math.cos(ang), 85 - 42 * math.sin(ang), 10, light)
         drawing.circle(img, 100, 85, 14, (255, 250, 220, 255))
-    digits = str(lv)
-    w = 44 * len(digits) - 8
-    for i, d in enumerate(digits):
-        glyph = drawing.glyph(d, 36, 60, (255, 245, 220, 255), 7)
-        for y in range(glyph.height):
-            for x in range(glyph.width):
-                j = (y * glyph.width + x) * 4
-                a = glyph.pixels[j + 3]
-                if a:
-                    drawing.blend(img, 100 - w // 2 + i * 44 + x, 150 + y, tuple(glyph.pixels[j:j + 3]) + (a,))
+    digits(img, str(lv), 100 - (40 * len(str(lv)) - 4) // 2, 150, 36, 60, (255, 245, 220, 255))
     return img
 
 
@@ -141,9 +152,17 @@ def draw(out):
     for k, piece in drawing.three_slice(fill, 12, 12).items():
         save(piece, out, "vip_pbar_%d" % k)
     save(drawing.rounded_panel(98, 98, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
+    # The daily top-up's title: a red plate with a row of gold ingots, the
+    # gift of topping up; each tier's amount plate: an ingot and the day's
+    # total that reaches the tier (the dailyCharge table's need).
     title = drawing.rounded_panel(420, 70, 18, (150, 40, 30, 255), GOLD, 3)
+    for k in range(5):
+        ingot(title, 70 + k * 70, 35, 1.0)
     save(title, out, "firstdaily_title2_1")
-    for n, w in ((1, 220), (2, 240), (3, 260), (4, 260), (5, 280)):
-        save(drawing.rounded_panel(w, 60, 14, (180, 60 + n * 20, 30, 255), GOLD, 2), out, "firstdaily_amount%d_1" % n)
+    for n, w, need in ((1, 220, 100), (2, 240, 300), (3, 260, 1000), (4, 260, 3000), (5, 280, 10000)):
+        plate = drawing.rounded_panel(w, 60, 14, (180, 60 + n * 20, 30, 255), GOLD, 2)
+        ingot(plate, 34, 30, 0.8)
+        digits(plate, str(need), 64, 10, 24, 40, (255, 245, 210, 255))
+        save(plate, out, "firstdaily_amount%d_1" % n)
     anim = drawing.rounded_panel(200, 200, 40, (250, 200, 80, 180), (255, 255, 200, 255), 4)
     save(anim, out, "treasure_anim_1")
