@@ -354,7 +354,8 @@ class SampleSetTest(unittest.TestCase):
     def test_menus_and_lists_over_other_controls_are_opaque(self):
         # Pictures under a menu or list that opens over other controls: the
         # controls under them must not show through.
-        cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9")]
+        cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
+                 ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
@@ -381,6 +382,16 @@ class SampleSetTest(unittest.TestCase):
                 self.assertGreater(len(colours), 1)
         for folder in drawn.values():
             folder.cleanup()
+
+    def test_the_refine_check_box_leaves_room_for_its_row_label(self):
+        # An attribute row places its label 4 units inside the check box's
+        # picture: those columns must be clear, or the box covers the text.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_xilian.py"), "pictures").draw(out)
+            for idx in ("1", "11"):
+                img = pngio.load(os.path.join(out, "checkbox_%s.png" % idx))
+                right = max(x for x in range(img.width) for y in range(img.height) if img.pixels[(y * img.width + x) * 4 + 3])
+                self.assertLess(right, img.width - 4 - 2, "checkbox_" + idx)
 
     def test_the_launcher_glow_lights_the_end_of_the_fill(self):
         # The bar places the glow picture 90 to the left of the fill's end:
