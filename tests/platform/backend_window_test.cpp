@@ -205,7 +205,8 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     entry->setVisible(true);
     entry->focus();
     std::string error;
-    auto script = InputScript::parse("tap 10 20\nwait 50\ntext ab\n", 16, "script", &error);
+    // The tap lands on the entry: a press elsewhere would end the edit.
+    auto script = InputScript::parse("tap 60 70\nwait 50\ntext ab\n", 16, "script", &error);
     ASSERT_TRUE(script) << error;
     backend->setInput(*script);
     for (int i = 0; i < 6; ++i) {
@@ -215,8 +216,8 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     }
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].phase, TouchPhase::Began);
-    EXPECT_EQ(touches[0].globalX, 20) << "window pixels, mapped to the stage shown at half size";
-    EXPECT_EQ(touches[0].globalY, 40);
+    EXPECT_EQ(touches[0].globalX, 120) << "window pixels, mapped to the stage shown at half size";
+    EXPECT_EQ(touches[0].globalY, 140);
     EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
     EXPECT_EQ(entry->text(), "ab");
 }
