@@ -54,8 +54,6 @@ const Exception kExceptions[] = {
     {"DailyTopUpDialog", "background leaves its frame uncovered: #1/4/19 [firstdaily_amount2]",
      "not yet mended (the daily top-up's title plates)"},
     // Not yet mended.
-    {"GMDialog", "controls overlap: #1/8", "not yet mended (the staff panel's option boxes)"},
-    {"GMDialog", "controls overlap: #1/90", "not yet mended (the staff panel's option boxes)"},
     {"bossChallengeDialog_private", "drawn 0 x 0: #1/20/30/#0 [stand_11]", "not yet mended (the boss figure's stand-in picture)"},
 };
 
