@@ -54,7 +54,6 @@ const Exception kExceptions[] = {
     {"DailyTopUpDialog", "background leaves its frame uncovered: #1/4/19 [firstdaily_amount2]",
      "not yet mended (the daily top-up's title plates)"},
     // Not yet mended.
-    {"bossChallengeDialog_private", "drawn 0 x 0: #1/20/30/#0 [stand_11]", "not yet mended (the boss figure's stand-in picture)"},
 };
 
 bool excepted(const std::string& dialog, const std::string& finding) {
@@ -144,7 +143,8 @@ protected:
                         out.push_back("picture missing: " + what(*o, key) + " \"" + pic + "\" not in " + k->m_AtlasName);
                 }
             }
-            if (k->width() <= 0 || k->height() <= 0) out.push_back("drawn 0 x 0: " + what(*o, key));
+            if (const auto drawnBox = k->getBounds(k); drawnBox.width <= 0 || drawnBox.height <= 0)
+                out.push_back("drawn 0 x 0: " + what(*o, key));
             // A panel's own background covers its frame.
             if (dynamic_cast<VzPanel*>(k) && k->width() > 0 && k->height() > 0 && atlasIn) {
                 int holes = 0;

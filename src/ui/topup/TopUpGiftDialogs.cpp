@@ -291,8 +291,6 @@ void DailyTopUpDialog::initItems(int tier)
         if (v.size() < 2) continue;
         auto frame = std::make_shared<VzPanel>();
         frame->setBgImage("firstdaily_item", "1");
-        // The frame is the slot's size: its picture is drawn in that box.
-        frame->setSize(ITEM_WIDTH, ITEM_HEIGHT);
         frame->setPosition(float(i) * (ITEM_WIDTH + ITEM_GAP), 0);
         auto box = slot(bits::leadingInt(v[0]), bits::leadingInt(v[1]), v.size() > 2 ? bits::leadingInt(v[2]) : 0);
         frame->addChild(box);
