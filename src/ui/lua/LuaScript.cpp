@@ -664,6 +664,13 @@ LuaScript::DialogMaker LuaScript::dialogMaker(const std::string& name)
     return it == st().makers.end() ? DialogMaker{} : it->second;
 }
 
+std::vector<std::string> LuaScript::registeredDialogNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : st().makers) names.push_back(name);
+    return names;
+}
+
 void LuaScript::registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker)
 {
     st().classes[qualifiedName] = {name, std::move(maker)};
