@@ -105,7 +105,7 @@ struct Server {
 
 // Seconds for one GET of the whole corpus as one file.
 double loopbackSeconds(const Server& s) {
-    client::platform::HttpClient http;
+    client::platform::HttpClient http{client::platform::AddressRule({"127.0.0.1"})};
     bool done = false;
     size_t got = 0;
     const auto t0 = Clock::now();

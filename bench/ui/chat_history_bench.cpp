@@ -24,7 +24,7 @@ std::vector<chat::Record> makeLines()
     std::vector<chat::Record> lines;
     for (int i = 0; i < 10000; ++i)
         lines.push_back({types[i % 7], "[12区]玩家" + std::to_string(i % 50), "第" + std::to_string(i) + "句话，来组队吧",
-                         i % 7 == 4 ? "我自己" : ""});
+                         i % 7 == 4 ? "我自己" : "", {}});
     return lines;
 }
 
