@@ -8,7 +8,6 @@
 
 #include "launcher/CRC32.h"
 #include "launcher/FileManifest.h"
-#include "launcher/Utils.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -228,7 +227,7 @@ private:
     void download() {
         if (list_.empty() || downloading_) return;
         downloading_ = true;
-        http_ = std::make_unique<platform::HttpClient>(platform::HttpClient::OwnerPolled{});
+        http_ = std::make_unique<platform::HttpClient>(platform::HttpClient::OwnerPolled{}, platform::AddressRule(plainHosts_));
         lastNext_ = 0;
         sendNext();
     }
@@ -262,7 +261,7 @@ private:
             Job job = std::move(list_.front());
             list_.pop_front();
             const std::string url = cdn_ + encodedPath(job.path) + "?" + std::to_string(job.crc);
-            if (!Utils::addressAllowed(cdn_, plainHosts_)) {
+            if (!http_->addressRule().allows(cdn_)) {
                 platform::logWarn(kTag, "the content server is not an https address; nothing fetched");
                 ++failed_;
                 sendProgress();
@@ -273,10 +272,6 @@ private:
             r.url = url;
             r.kind = platform::HttpRequest::Kind::Content;
             r.timeoutMs = timeoutMs_;
-            r.verifyTls = true;
-            r.redirectAllowed = [hosts = plainHosts_](const std::string& next) {
-                return Utils::addressAllowed(next, hosts);
-            };
             auto key = std::make_shared<platform::HttpClient::Id>(0);
             r.onProgress = [this, key](uint64_t received, uint64_t) {
                 ++activity_;

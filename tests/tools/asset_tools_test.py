@@ -260,6 +260,32 @@ class IncrementalBuildTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(os.path.join(out, ".built"))),
                              ["script-other-pic.json", "textures-a.json"])
 
+    def test_a_packs_list_places_kit_packs_built_by_their_own_unit(self):
+        with tempfile.TemporaryDirectory() as d:
+            src, out = os.path.join(d, "src"), os.path.join(d, "out")
+            for stem, red in (("a", 10), ("b", 20)):
+                self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
+                self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+            self.write(os.path.join(src, "other", "kit.packs"), "# the kit\nb\n")
+
+            def build():
+                b = build_assets.Builder(src, out, check=False, records=True, jobs=2)
+                b.run()
+                return b
+            self.assertEqual(build().ran, ["textures-a", "textures-b"])
+            with open(os.path.join(out, "textures", "b.vmpk"), "rb") as f:
+                kit = f.read()
+            with open(os.path.join(out, "other", "b.vmpk"), "rb") as f:
+                self.assertEqual(f.read(), kit)
+            self.assertEqual(os.listdir(os.path.join(out, "other")), ["b.vmpk"], "the list itself is not copied")
+            self.assertEqual(build().ran, [])
+            self.write(os.path.join(src, "other", "kit.packs"), "a\nb\n")
+            b = build()
+            self.assertEqual(b.changed, [os.path.join("other", "a.vmpk")])
+            self.write(os.path.join(src, "other", "kit.packs"), "c\n")
+            with self.assertRaisesRegex(vmpk.PackError, "no pack c"):
+                build()
+
     def test_a_failing_unit_fails_the_build_with_its_error(self):
         with tempfile.TemporaryDirectory() as d:
             src, out = os.path.join(d, "src"), os.path.join(d, "out")
@@ -272,12 +298,24 @@ class IncrementalBuildTest(unittest.TestCase):
 
 class SampleSetTest(unittest.TestCase):
     def test_build_is_idempotent_and_the_checked_in_set_is_current(self):
+        # One full build from nothing: every output it makes must equal the
+        # checked-in file byte for byte, which a build made in another run
+        # wrote, so the build repeats itself and the set is current at once.
         src = os.path.join(ROOT, "assets", "src")
         with tempfile.TemporaryDirectory() as out:
-            first = build_assets.Builder(src, out, check=False).run()
-            self.assertIn(os.path.join("textures", "ui_base.vmpk"), first)
-            self.assertEqual(build_assets.Builder(src, out, check=False).run(), [])
-        stale = build_assets.Builder(src, os.path.join(ROOT, "assets"), check=True).run()
+            made = build_assets.Builder(src, out, check=False).run()
+            self.assertIn(os.path.join("textures", "ui_base.vmpk"), made)
+            self.assertIn(os.path.join("res_and", "textures", "ui_base.vmpk"), made, "a kit pack of a .packs list")
+            stale = []
+            for rel in made:
+                with open(os.path.join(out, rel), "rb") as fresh:
+                    try:
+                        with open(os.path.join(ROOT, "assets", rel), "rb") as kept:
+                            same = fresh.read() == kept.read()
+                    except OSError:
+                        same = False
+                if not same:
+                    stale.append(rel)
         self.assertEqual(stale, [], "run tools/assets/build_assets.py and commit assets/")
 
     def test_sample_packs_hold_the_pictures_the_kit_needs(self):
