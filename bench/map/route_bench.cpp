@@ -229,6 +229,8 @@ double seconds(const std::function<void()>& fn) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A short run checks the routes and the allocations on a tenth of the queries.
+    if (bench::shortRun()) QUERIES = 100;
     if (const char* q = std::getenv("ROUTE_BENCH_QUERIES")) QUERIES = std::max(1, std::atoi(q));
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
