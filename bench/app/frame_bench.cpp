@@ -31,7 +31,7 @@ using namespace client;
 namespace {
 
 constexpr int kMeX = HudDemoWorld::kMeX, kMeY = HudDemoWorld::kMeY;
-const int kWarmFrames = bench::shortRun() ? 10 : 120, kMeasuredFrames = bench::shortRun() ? 20 : 300;
+const int kWarmFrames = bench::shortRun() ? 60 : 120, kMeasuredFrames = bench::shortRun() ? 20 : 300;
 
 // SDL's own allocations count too: a drawing pass that makes and frees a
 // surface per copy allocates, whoever calls malloc.
