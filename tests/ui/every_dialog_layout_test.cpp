@@ -22,6 +22,7 @@
 #include "component/VzTouchSheet.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "questMsg/transfermanDialog.h"
 
 namespace kit {
 namespace {
@@ -200,6 +201,17 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::string report;
     for (const auto& f : faults) report += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// An empty destination keeps its place in the teleporter's grid; the sample
+// set's list has none, so its grid shows no hole.
+TEST_F(LayoutCheck, TheSampleTeleporterGridHasNoHole) {
+    auto d = open("transfermanDialog");
+    ASSERT_TRUE(d && shown(d.get()));
+    const auto& buttons = client::transfermanDialog::getme().destinations();
+    ASSERT_FALSE(buttons.empty());
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_TRUE(buttons[i]) << "no button at place " << i;
+    closeAllBut(nullptr);
 }
 
 } // namespace
