@@ -50,8 +50,6 @@ const Exception kExceptions[] = {
     {"GMDialog", "controls overlap: #3 ", "not yet mended (the GM send bar over the panel's top edge)"},
     {"tongtianTarDialog", "outside the frame (0,0 420x768): #0/17 ", "not yet mended (the tower panel)"},
     {"treasure2dialog", "controls overlap: #1/3", "not yet mended (the exchange tabs overlapping)"},
-    {"herosummondialog", "picture missing: #1/1/3/#0 [y2_]", "not yet mended (the hero pictures the sample set lacks)"},
-    {"herosummondialog", "drawn 0 x 0: #1/1/3/#0 [y2_]", "not yet mended (the hero pictures the sample set lacks)"},
     {"DailyTopUpDialog", "background leaves its frame uncovered: #1/4/19 [firstdaily_amount2]",
      "not yet mended (the daily top-up's title plates)"},
     // Not yet mended.
