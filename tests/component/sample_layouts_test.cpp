@@ -154,6 +154,7 @@ TEST_F(SampleLayoutTest, ControlsLieInsideTheirFrameAndApart) {
         {"consignSales", "ui_market", 5, {11, 12, 13, 14, 15, 32, 31, 37, 33, 36, 38, 20}}, // the market's buy page
         {"consignSales", "ui_market", 6, {67, 68, 69, 79, 80, 81}, 3},                      // its sell page
         {"treasure2dialog", "ui_market", 0, {31, 32, 33, 34, 35, 23}},                      // the exchange's kind tabs
+        {"business", "ui_trade", 0, {21, 22, 23, 24, 25, 27, 28, 29, 30, 31}},              // the trade window's offer slots
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " frame " + std::to_string(c.frame));

@@ -2,6 +2,7 @@
 sample-set build."""
 
 import json
+import math
 import os
 import struct
 import sys
@@ -409,6 +410,7 @@ class SampleSetTest(unittest.TestCase):
         cases = [("textures/ui_market.py", "vip_lvbg%d_%d" % (lv, k)) for lv in (1, 12) for k in (1, 2, 3)]
         cases += [("textures/ui_market.py", "firstdaily_title2_1")]
         cases += [("textures/ui_market.py", "firstdaily_amount%d_1" % n) for n in range(1, 6)]
+        cases += [("textures/ui_yunopen.py", "yunOpen_title_1")]
         drawn = {}
         for script, picture in cases:
             with self.subTest(picture=picture):
@@ -421,6 +423,25 @@ class SampleSetTest(unittest.TestCase):
                 self.assertGreater(len(colours), 1)
         for folder in drawn.values():
             folder.cleanup()
+
+    def test_the_turntable_wheels_sectors_can_be_told_apart(self):
+        # The pointer stops on one of eight sectors: neighbouring sectors are
+        # drawn in different colours, so a player sees where it stopped.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures/ui_yunopen.py"), "pictures").draw(out)
+            img = pngio.load(os.path.join(out, "yunOpen_wheel_1.png"))
+            c = img.width / 2.0
+
+            def at(angle):  # clockwise from the top, a third of the way out
+                x = int(c + 0.3 * c * math.sin(angle))
+                y = int(c - 0.3 * c * math.cos(angle))
+                return bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 4])
+
+            for k in range(8):
+                with self.subTest(sector=k):
+                    middle = 2 * math.pi * (k + 0.5) / 8
+                    self.assertNotEqual(at(middle), at(middle + 2 * math.pi / 8))
+                    self.assertEqual(at(middle)[3], 255)
 
     def test_the_refine_check_box_leaves_room_for_its_row_label(self):
         # An attribute row places its label 4 units inside the check box's

@@ -75,5 +75,25 @@ class LayoutBarsTest(unittest.TestCase):
                                     for it in items[:index]), "no track under the bar")
 
 
+class LayoutShopSheetsTest(unittest.TestCase):
+    def test_a_mystery_shop_sheet_shows_whole_lines_of_cards_inside_its_dialog(self):
+        # The goods cards stand in two columns, 182 apart: a sheet that ends
+        # inside the second line shows that line cut in half.
+        line = 182
+        for layout, page, sheet in (("festival", "327", "109"), ("wonderful", "415", "108"), ("hundredSer", "306", "109")):
+            root = ET.parse(os.path.join(ROOT, "assets", "ui", layout + ".Xml")).getroot()
+            items = {it.get("id"): it for it in root.iter("item")}
+            rect = lambda cid: [int(v) for v in items[cid].get("rect").split(",")]
+            px, py, pw, ph = rect(page)
+            sx, sy, sw, sh = rect(sheet)
+            frame = [int(v) for v in root.get("rect").split(",")]
+            with self.subTest(layout=layout):
+                self.assertEqual(items[sheet].get("parentid"), page)
+                self.assertGreaterEqual(sh, 2 * line)
+                self.assertLess(sh % line, line - 176, "the last line's card is cut")
+                self.assertLessEqual(sy + sh, ph)
+                self.assertLessEqual(py + ph, frame[3])
+
+
 if __name__ == "__main__":
     unittest.main()

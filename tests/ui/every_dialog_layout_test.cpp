@@ -22,6 +22,7 @@
 #include "component/VzTouchSheet.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "questMsg/transfermanDialog.h"
 
 namespace kit {
 namespace {
@@ -49,8 +50,6 @@ const Exception kExceptions[] = {
     {"GMDialog", "controls overlap: #3 ", "not yet mended (the GM send bar over the panel's top edge)"},
     {"tongtianTarDialog", "outside the frame (0,0 420x768): #0/17 ", "not yet mended (the tower panel)"},
     {"treasure2dialog", "controls overlap: #1/3", "not yet mended (the exchange tabs overlapping)"},
-    {"herosummondialog", "picture missing: #1/1/3/#0 [y2_]", "not yet mended (the hero pictures the sample set lacks)"},
-    {"herosummondialog", "drawn 0 x 0: #1/1/3/#0 [y2_]", "not yet mended (the hero pictures the sample set lacks)"},
     {"DailyTopUpDialog", "background leaves its frame uncovered: #1/4/19 [firstdaily_amount2]",
      "not yet mended (the daily top-up's title plates)"},
     // Not yet mended.
@@ -200,6 +199,17 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::string report;
     for (const auto& f : faults) report += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// An empty destination keeps its place in the teleporter's grid; the sample
+// set's list has none, so its grid shows no hole.
+TEST_F(LayoutCheck, TheSampleTeleporterGridHasNoHole) {
+    auto d = open("transfermanDialog");
+    ASSERT_TRUE(d && shown(d.get()));
+    const auto& buttons = client::transfermanDialog::getme().destinations();
+    ASSERT_FALSE(buttons.empty());
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_TRUE(buttons[i]) << "no button at place " << i;
+    closeAllBut(nullptr);
 }
 
 } // namespace

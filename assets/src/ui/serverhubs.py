@@ -66,8 +66,8 @@ def des_panel():
 def shop_page(pid, sheet, tmpl, ids, price_label, btn_pic, time_id, after_id, des_id, refresh_id):
     """A mystery shop page: ids are name, item, price and buy button."""
     name, item, money, buy = ids
-    panel(pid, LIST)
-    add("touchsheet", sheet, (0, 0, 640, 244), pid)
+    panel(pid, yunhubs.SHOP_PAGE)
+    add("touchsheet", sheet, yunhubs.SHOP_SHEET, pid)
     panel(tmpl, (0, 0, 316, 176), pid, "yun_cell_scale9", hidden=True)
     panel(item, (12, 12, 82, 82), tmpl)
     label(name, (104, 14, 200, 30), tmpl, "", "0xffe9a0", 22)

@@ -18,6 +18,10 @@ ATLAS = "ui_yunhub"
 RECT = (133, 54, 1100, 660)
 PAGE = (290, 248, 770, 390)
 HALL_PAGE = (280, 70, 760, 590)
+# A mystery shop page: the shop kinds carry no description, so the page takes
+# its place and its sheet shows two whole lines of cards (182 apart).
+SHOP_PAGE = (290, 248, 770, 370)
+SHOP_SHEET = (0, 0, 640, 364)
 
 _items = []
 _hidden = set()
@@ -217,8 +221,8 @@ def festival_layout():
     panel(219, (124, 30, 60, 60), 216)
     button(220, (224, 38, 130, 46), 216, "兑换", "festival_btn1", "1", 22)
     # kind 27: mystery shop
-    panel(327, LIST)
-    add("touchsheet", 109, (0, 0, 640, 244), 327)
+    panel(327, SHOP_PAGE)
+    add("touchsheet", 109, SHOP_SHEET, 327)
     panel(110, (0, 0, 316, 176), 327, "yun_cell_scale9", hidden=True)
     panel(112, (12, 12, 82, 82), 110)
     label(111, (104, 14, 200, 30), 110, "", "0xffe9a0", 22)

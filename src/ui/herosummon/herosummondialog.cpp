@@ -255,7 +255,7 @@ void herosummondialog::showFigure(int n)
     auto figure = std::make_shared<VzAnimation>();
     holder->addChild(figure);
     figure->setAtlas("hero_" + std::to_string(n));
-    figure->setBgImage("y" + std::to_string(n) + "_", "8", true);
+    figure->setBgImage("y" + std::to_string(n), "8", true);  // frames "y<n>_1" .. "y<n>_8"
     figure->setDelay(120);
     figure->setScale(1.4f);
     figure->setPosition((holder->width() - figure->width() * 1.4f) / 2, 0);
