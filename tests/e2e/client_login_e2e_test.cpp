@@ -656,7 +656,12 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     EXPECT_EQ(npcdialog::m_nNpcId, 103);
 
     const std::weak_ptr<npcdialog> shown = npcdialog::instance;
-    panel.getButton(10)->onClick();
+    // Two quick taps on the hand-in, the second while the panel slides out.
+    const auto handIn = panel.getButton(10);
+    const platform::Point centre = handIn->localToGlobal({handIn->width() / 2, handIn->height() / 2});
+    tap(centre);
+    advance(100);
+    tap(centre);
     ASSERT_TRUE(until([&] {
         rt().runFrames(1, 16);
         const taskVO* row = control::instance->m_cQuestPanel.getvo(0);
@@ -666,6 +671,10 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     advance(400);
     EXPECT_TRUE(shown.expired()) << "the panel slid out and is gone (the game's tick builds a new hidden one)";
     EXPECT_EQ(server.finish(), 0);
+    size_t handIns = 0;
+    for (const auto& m : server.received())
+        if (m.value("number", 0) == 2305) ++handIns;
+    EXPECT_EQ(handIns, 1u) << "two taps hand the quest in once";
 }
 
 namespace {

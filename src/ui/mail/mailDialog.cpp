@@ -174,6 +174,8 @@ void mailDialog::ProcessMsg(int ncmd, const Bytes& pbuf)
             const int code = int(m.GetInt("bterrorcode"));
             const uint32_t id = uint32_t(m.GetInt("dwMailID"));
             m.Clear();
+            // An answer, taken or refused, frees that mail's take.
+            if (instance) instance->takeAnswered(id);
             if (code != 0) error(code);
             else if (open()) instance->onTaken(id);
             break;
@@ -197,6 +199,7 @@ void mailDialog::LoadokInit()
         l->setWordWrap(true);
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
+    gateButton(getButton(BTN_TAKE_ALL), kTakeAll);
     if (auto b = getButton(BTN_TAKE_ALL)) b->addActionListener([this](platform::Event&) { takeAll(); });
     if (auto b = getButton(BTN_CLEAR)) b->addActionListener([this](platform::Event&) { clearAll(); });
     if (auto b = getButton(BTN_TAKE)) b->addActionListener([this](platform::Event&) { takeOpen(); });
@@ -362,6 +365,7 @@ void mailDialog::readMail(const stMailDetail& detail)
         }
     }
     m_openMail = detail.dwMailID();
+    gateButton(getButton(BTN_TAKE), takeKey(m_openMail));
 }
 
 void mailDialog::onTaken(uint32_t mailId)
@@ -378,15 +382,32 @@ void mailDialog::onTaken(uint32_t mailId)
     if (auto r = rowOf(mailId)) r->setAcced();
 }
 
+std::string mailDialog::takeKey(uint32_t id) { return "take:" + std::to_string(id); }
+
+bool mailDialog::take(uint32_t id)
+{
+    // A mail's attachment is asked for once until its answer.
+    if (!actionGate()->enter(takeKey(id))) return false;
+    sendTake(id);
+    return true;
+}
+
+void mailDialog::takeAnswered(uint32_t id)
+{
+    actionGate()->release(takeKey(id));
+    actionGate()->release(kTakeAll);
+}
+
 void mailDialog::takeAll()
 {
+    if (!actionGate()->enter(kTakeAll)) return;
     for (const Mail& m : m_mails)
-        if (m.accessory) sendTake(m.id);
+        if (m.accessory) take(m.id);
 }
 
 void mailDialog::takeOpen()
 {
-    if (m_openMail != 0) sendTake(m_openMail);
+    if (m_openMail != 0) take(m_openMail);
 }
 
 void mailDialog::deleteSelected()
