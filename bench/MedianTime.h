@@ -6,11 +6,14 @@
 #include <chrono>
 #include <vector>
 
+#include "ShortRun.h"
+
 namespace bench {
 
 template <class F> double medianUs(F&& f, int rounds = 31)
 {
     std::vector<double> t;
+    rounds = bench::rounds(rounds);
     for (int r = 0; r < rounds; ++r) {
         const auto t0 = std::chrono::steady_clock::now();
         f();

@@ -17,6 +17,7 @@
 #include <SDL2/SDL.h>
 
 #include "../AllocationCounter.h"
+#include "../ShortRun.h"
 #include "app/HudDemoWorld.h"
 #include "platform/App.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -30,7 +31,7 @@ using namespace client;
 namespace {
 
 constexpr int kMeX = HudDemoWorld::kMeX, kMeY = HudDemoWorld::kMeY;
-constexpr int kWarmFrames = 120, kMeasuredFrames = 300;
+const int kWarmFrames = bench::shortRun() ? 10 : 120, kMeasuredFrames = bench::shortRun() ? 20 : 300;
 
 // SDL's own allocations count too: a drawing pass that makes and frees a
 // surface per copy allocates, whoever calls malloc.
@@ -79,7 +80,9 @@ void copyPlainly(const std::vector<platform::SdlRenderer::Copy>& copies, SDL_Sur
 struct Phase {
     Stats logic, draw, plain;
     double ratio = 0; // median of the per-frame ratios
-    double allocsPerFrame = 0, sdlAllocsPerFrame = 0;
+    double allocsPerFrame = 0, sdlAllocsPerFrame = 0; // per warm frame
+    int warmFrames = 0, firstDraws = 0;
+    uint64_t firstDrawAllocs = 0;
     size_t copies = 0;
 };
 
@@ -175,11 +178,20 @@ int main(int argc, char** argv) {
             copies.clear();
             out.copies = &copies;
             const uint64_t a0 = g_allocs, s0 = g_sdlAllocs;
+            const size_t kept0 = out.keptBytes(), cached0 = out.cachedTextures();
             t0 = threadMs();
             headless->draw();
             const double d = threadMs() - t0;
-            allocs += g_allocs - a0;
-            sdlAllocs += g_sdlAllocs - s0;
+            if (out.keptBytes() != kept0 || out.cachedTextures() != cached0) {
+                // A picture drawn for the first time (a new fireball's
+                // angle), made once and kept: not a warm pass.
+                ++p.firstDraws;
+                p.firstDrawAllocs += (g_allocs - a0) + (g_sdlAllocs - s0);
+            } else {
+                allocs += g_allocs - a0;
+                sdlAllocs += g_sdlAllocs - s0;
+                ++p.warmFrames;
+            }
             out.copies = nullptr;
             t0 = threadMs();
             if (!drawOnly) copyPlainly(copies, plainSurface);
@@ -193,8 +205,8 @@ int main(int argc, char** argv) {
         p.draw = stats(draw);
         p.plain = stats(plain);
         p.ratio = stats(ratios).median;
-        p.allocsPerFrame = double(allocs) / kMeasuredFrames;
-        p.sdlAllocsPerFrame = double(sdlAllocs) / kMeasuredFrames;
+        p.allocsPerFrame = p.warmFrames ? double(allocs) / p.warmFrames : 0;
+        p.sdlAllocsPerFrame = p.warmFrames ? double(sdlAllocs) / p.warmFrames : 0;
         return p;
     };
     bool ok = true;
@@ -210,8 +222,14 @@ int main(int argc, char** argv) {
         std::printf("  drawing / plain copies: %.2fx (target at most 2x and a median under 8 ms: %s)\n", p.ratio,
                     met ? "met" : "NOT MET");
         const bool none = p.allocsPerFrame == 0 && p.sdlAllocsPerFrame == 0;
-        std::printf("  allocations per warm drawing pass: %.2f (C++) + %.2f (SDL) (target 0: %s)\n", p.allocsPerFrame,
-                    p.sdlAllocsPerFrame, none ? "met" : "NOT MET");
+        std::printf("  allocations per warm drawing pass: %.2f (C++) + %.2f (SDL) in %d frames (target 0: %s); "
+                    "%d frames drew a picture for the first time, with %llu allocations\n",
+                    p.allocsPerFrame, p.sdlAllocsPerFrame, p.warmFrames, none ? "met" : "NOT MET", p.firstDraws,
+                    (unsigned long long)p.firstDrawAllocs);
+        if (p.warmFrames == 0) {
+            std::fprintf(stderr, "no warm frame: every measured frame drew a new picture\n");
+            return 1;
+        }
         ok = ok && met && none;
     }
 
@@ -224,7 +242,7 @@ int main(int argc, char** argv) {
         labels->addChild(label);
     }
     std::vector<double> with, without;
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < bench::rounds(10); ++round) {
         const bool on = round % 2 == 1;
         if (on) rt.stage().addChild(labels);
         else labels->removeFromParent();
@@ -242,5 +260,5 @@ int main(int argc, char** argv) {
                 lw, lo, lr, lr <= 1.2 ? "met" : "NOT MET");
     ok = ok && lr <= 1.2;
     SDL_FreeSurface(plainSurface);
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

@@ -28,6 +28,8 @@ extern "C" {
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
+#include "../ShortRun.h"
+
 using namespace client;
 using ascript::Value;
 
@@ -122,12 +124,18 @@ double ours(const char* expr)
     }
 }
 
-bool printRatios(bool lifted)
+// Whether each case gives mujs's result (what the run measures) and whether
+// each stays within 2x of it (the target).
+struct Ratios {
+    bool same = true, met = true;
+};
+
+Ratios printRatios(bool lifted)
 {
     setUp(lifted);
     Mujs m;
     for (const Case& c : kCases) m.load(c.source);
-    bool ok = true;
+    Ratios out;
     std::printf("\nscript run times, ours against mujs (median of 15 interleaved rounds), %s\n",
                 lifted ? "run limits lifted" : "the client's default limits (a dialog's deadline)");
     for (const Case& c : kCases) {
@@ -136,9 +144,9 @@ bool printRatios(bool lifted)
         const double got = ours(c.call);
         if (want != got) {
             std::printf("%-16s results differ: ours %.17g, mujs %.17g\n", c.name, got, want);
-            ok = false;
+            out.same = false;
         }
-        for (int r = 0; r < 15; ++r) {
+        for (int r = 0; r < bench::rounds(15); ++r) {
             double t0 = nowMs();
             ours(c.call);
             double t1 = nowMs();
@@ -150,12 +158,14 @@ bool printRatios(bool lifted)
         const double ratio = median(a) / median(b);
         const long long steps = static_cast<long long>(ascript::RunState::current().steps);
         std::printf("%-16s ours %8.2f ms  mujs %8.2f ms  ratio %.2fx  %lld steps %s\n", c.name, median(a), median(b), ratio, steps,
-                    ratio <= 2.0 ? "" : "(over 2x)");
+                    ratio <= 2.0 ? "(target met)" : "(OVER TARGET: 2x)");
+        out.met = out.met && ratio <= 2.0;
     }
-    return ok;
+    return out;
 }
 
-void printParsing()
+// The parsing figures; whether the parse cache meets its 10x.
+bool printParsing()
 {
     setUp(true);
 
@@ -173,7 +183,7 @@ void printParsing()
     cls += "} }\n";
     std::vector<double> lexMs, parseMs;
     size_t tokens = 0;
-    for (int r = 0; r < 9; ++r) {
+    for (int r = 0; r < bench::rounds(9); ++r) {
         const double t0 = nowMs();
         ascript::Lex lex(cls);
         const double t1 = nowMs();
@@ -189,7 +199,7 @@ void printParsing()
 
     // The parse cache: the first eval of a text parses it, the second finds it.
     std::vector<double> firsts, seconds;
-    for (int r = 0; r < 15; ++r) {
+    for (int r = 0; r < bench::rounds(15); ++r) {
         std::string expr = std::to_string(r);
         for (int i = 0; i < 150; ++i) expr += " + (" + std::to_string(i) + " * 2 - 1) % 7";
         const double t0 = nowMs();
@@ -202,7 +212,8 @@ void printParsing()
     }
     const double cacheRatio = median(firsts) / median(seconds);
     std::printf("parse cache: first eval %.3f ms, second eval %.3f ms: %.1fx faster %s\n\n", median(firsts), median(seconds), cacheRatio,
-                cacheRatio >= 10 ? "" : "(under 10x)");
+                cacheRatio >= 10 ? "(target met)" : "(OVER TARGET: under 10x)");
+    return cacheRatio >= 10;
 }
 
 void BM_Ours(benchmark::State& state)
@@ -230,11 +241,11 @@ BENCHMARK(BM_Mujs)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
-    const bool lifted = printRatios(true);
-    const bool defaults = printRatios(false);
-    printParsing();
-    if (!lifted || !defaults) return 1;
-    benchmark::Initialize(&argc, argv);
+    const Ratios lifted = printRatios(true);
+    const Ratios defaults = printRatios(false);
+    const bool cached = printParsing();
+    if (!lifted.same || !defaults.same) return 1;
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::verdict(lifted.met && defaults.met && cached);
 }

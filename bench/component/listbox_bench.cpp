@@ -4,6 +4,8 @@
 // rows grow.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -108,7 +110,7 @@ BENCHMARK(BM_ListBoxBurstRelayout)->Arg(10000)->Unit(benchmark::kMillisecond)->I
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\nscrolling frame cost by rows (one relayout per burst; median of the repetitions):\n");

@@ -4,7 +4,7 @@
 // sample config set, and the sample with a generated item table of 100,000
 // rows. Counters: ratio (load and index time over the raw read, a single read
 // of each file into a buffer sized once; target 3x or less for the 100,000
-// rows),
+// rows; the program exits with 1 when it is missed),
 // ns_per_row (load and index time per table row read).
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,8 @@
 #include "engine/BdfManager.h"
 #include "engine/BdfTestWriter.h" // tests/engine, on this target's include path
 #include "platform/Files.h"
+
+#include "../ShortRun.h"
 
 using namespace client;
 using namespace client::testing;
@@ -116,7 +118,9 @@ size_t rowsRead() {
     return rows;
 }
 
-void run(benchmark::State& state, const std::vector<fs::path>& files) {
+double g_largeRatio = 0; // the large set's last run
+
+double run(benchmark::State& state, const std::vector<fs::path>& files) {
     const std::string worldmap = platform::readTextFile(kSample / "worldmap.xml").value_or("");
     using clock = std::chrono::steady_clock;
     double rawNs = 0, indexNs = 0;
@@ -143,13 +147,14 @@ void run(benchmark::State& state, const std::vector<fs::path>& files) {
     state.counters["rows"] = double(rows);
     mydb_gamecfg::reset();
     BdfManager::reset();
+    return state.counters["ratio"];
 }
 
 void BM_SampleConfig(benchmark::State& state) { run(state, sampleFiles()); }
 void BM_LargeItemTable(benchmark::State& state) {
     auto files = sampleFiles();
     files.push_back(largeItems());
-    run(state, files);
+    g_largeRatio = run(state, files);
 }
 
 // The cost of the first lookup of an item in the large table, the case the
@@ -174,4 +179,11 @@ BENCHMARK(BM_SampleConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeItemTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemFirstLookupLarge)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_largeRatio <= 0) return 1; // nothing measured
+    std::printf("100,000 rows: load and index / one sized read: %.2fx (target at most 3x)%s\n", g_largeRatio,
+                g_largeRatio <= 3 ? "  (target met)" : "  (OVER TARGET)");
+    return bench::verdict(g_largeRatio <= 3);
+}

@@ -18,6 +18,7 @@
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
 #include "MsgDefines/AvaterMoveDecoder.h"
 #include "MsgDefines/AvatorMagicDecoder.h"
+#include "core/Brov_Main.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
@@ -28,6 +29,7 @@
 #include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
 #include "network/StructBase.h"
+#include "../ShortRun.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
@@ -174,10 +176,10 @@ int main(int argc, char** argv) {
         passMs.push_back(msSince(t1));
         ++frame;
     };
-    rt.runFrames(120); // warm: sprite packs loaded, pools and rows grown
+    rt.runFrames(bench::shortRun() ? 30 : 120); // warm: sprite packs loaded, pools and rows grown
     passMs.clear();
     messageMs.clear();
-    rt.runFrames(600);
+    rt.runFrames(bench::shortRun() ? 30 : 600);
     int alive = 0, pictured = 0;
     for (auto& w : walkers)
         if (!w->disposed()) {
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
     // ---- nearest-target search over them, against a plain scan.
     std::vector<double> ratios, searchUs;
     const BaseCreature* sink = nullptr;
-    for (int round = 0; round < 21; ++round) {
+    for (int round = 0; round < bench::rounds(21); ++round) {
         const auto t0 = Clock::now();
         for (int k = 0; k < 200; ++k) sink = CreatureManager::GetNearByMonTarget().get();
         const double ours = msSince(t0);
@@ -223,6 +225,8 @@ int main(int argc, char** argv) {
     platform::SteadyClock steady;
     engine = &StageEngine::create(steady, 60);
     engine->start();
+    // The arrivals wait while a map loads; the client creates them in the game.
+    Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
     for (int i = 0; i < kArrivals; ++i)
         CreatureManager::onGetAddCreatureMsg(sight(5000 + i, kMeX - 9 + i % 19, kMeY - 9 + (i / 19) % 19));
     // In a fresh frame, then in frames that already spent 12 of their 16 ms
@@ -260,9 +264,11 @@ int main(int argc, char** argv) {
                     CreatureManager::queuedCount() == 0 ? "" : " (NOT ALL CREATED)");
         created = created && CreatureManager::queuedCount() == 0;
     }
-    const bool ok = pass < 2 && created;
     CreatureManager::resetForMapChange();
     Game::setMainPlayer(nullptr);
     gamemap::reset();
-    return ok ? 0 : 1;
+    // Creatures left uncreated mean the pass measured nothing: a failure in a
+    // short run as well.
+    if (!created) return 1;
+    return bench::verdict(pass < 2);
 }

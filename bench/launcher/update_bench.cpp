@@ -4,6 +4,8 @@
 // build (see bench/README.md); every ratio compares figures of this same run.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -103,7 +105,7 @@ struct Server {
 
 // Seconds for one GET of the whole corpus as one file.
 double loopbackSeconds(const Server& s) {
-    client::platform::HttpClient http;
+    client::platform::HttpClient http{client::platform::AddressRule({"127.0.0.1"})};
     bool done = false;
     size_t got = 0;
     const auto t0 = Clock::now();
@@ -199,7 +201,7 @@ void BM_zlibCrc(benchmark::State& state) {
 // Interleaved passes, median of the per-round ratios (zlib time / ours).
 double crcRatio() {
     std::vector<double> ratios;
-    for (int round = 0; round < 21; ++round) {
+    for (int round = 0; round < bench::rounds(21); ++round) {
         auto t0 = Clock::now();
         uint32_t sink = 0;
         for (const auto& f : corpus().files) {
@@ -227,7 +229,7 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::temp_directory_path() / "launcher_update_bench";
     makeCorpus(dir);
     std::printf("corpus: %d files, %.1f MB\n", kFiles, double(corpus().total) / 1024 / 1024);
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
     bool ok = true;
@@ -250,7 +252,7 @@ int main(int argc, char** argv) {
     }
     const double crc = crcRatio();
     std::printf("CRC stage throughput: %.2fx zlib's crc32 on the same bytes (target >= 0.90)\n", crc);
-    ok = ok && crc >= 0.9;
     fs::remove_all(dir);
-    return ok ? 0 : 1;
+    if (!ok) return 1; // an update that did not finish measured nothing
+    return bench::verdict(crc >= 0.9);
 }

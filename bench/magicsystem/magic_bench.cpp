@@ -8,6 +8,8 @@
 // the rest is drawn in later frames and no effect is lost.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -162,7 +164,7 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     World w;
     world = &w;
     benchmark::RunSpecifiedBenchmarks();
@@ -220,5 +222,5 @@ int main(int argc, char** argv) {
                 loaded, drewWhenSpent, (long long)worstEnd, framesWithQueue, (unsigned long long)queued,
                 (unsigned long long)drawn, drainFrames, held ? "none lost, none over budget" : "LOST OR OVER BUDGET");
     benchmark::Shutdown();
-    return held ? 0 : 1;
+    return bench::verdict(held);
 }

@@ -5,6 +5,8 @@
 // (std::priority_queue with lazy deletion) and per-search arrays.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -228,7 +230,7 @@ double seconds(const std::function<void()>& fn) {
 
 int main(int argc, char** argv) {
     if (const char* q = std::getenv("ROUTE_BENCH_QUERIES")) QUERIES = std::max(1, std::atoi(q));
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
@@ -291,5 +293,6 @@ int main(int argc, char** argv) {
     std::printf("allocations in %d warm searches        %ld\n", QUERIES, allocs);
     std::printf("route cost over a shortest-path A*    %.2f%% on average, %.2f%% at most (textbook A* expanded %ld)\n",
                 100 * extraSum / std::max(1, found), 100 * extraMax, bookExpanded);
-    return ratio <= 1.0 && same == QUERIES && allocs == 0 ? 0 : 1;
+    if (same != QUERIES || allocs != 0) return 1; // routes or allocations that differ: the counts, not the time
+    return bench::verdict(ratio <= 1.0);
 }

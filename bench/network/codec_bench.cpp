@@ -3,6 +3,8 @@
 // printed at the end compare results measured in this same run.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -342,12 +344,12 @@ double interleavedRatio(const std::function<void()>& clientPass, const std::func
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     Passes p;
-    const int rounds = 41;
+    const int rounds = bench::rounds(41);
     auto line = [](const char* what, double r, double target) {
         std::printf("%-44s %5.2fx%s\n", what, r,
                     target > 0 ? (r <= target ? "  (target met)" : "  (OVER TARGET)") : "");
@@ -365,5 +367,5 @@ int main(int argc, char** argv)
                interleavedRatio([&] { p.clientSend(); }, [&] { p.bareDeflate(); }, rounds), 1.1);
     line("send: client / one-shot compress2",
          interleavedRatio([&] { p.clientSend(); }, [&] { p.oneShotCompress(); }, rounds), 0);
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

@@ -6,6 +6,8 @@
 // printed at the end; the program exits with 1 when it is above 3.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <memory>
 #include <chrono>
@@ -81,12 +83,12 @@ BENCHMARK(BM_AwardReader)->MinTime(0.5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const std::string p = makePayload();
     award::DefinitionCache cache;
     std::vector<double> ratios;
-    for (int round = 0; round < 41; ++round) {
+    for (int round = 0; round < bench::rounds(41); ++round) {
         const double a = nsOf([&] { benchmark::DoNotOptimize(readAll(p, cache)); }, 50);
         const double b = nsOf([&] { benchmark::DoNotOptimize(cutOnly(p)); }, 50);
         const double c = nsOf([&] { benchmark::DoNotOptimize(readAll(p, cache)); }, 50);
@@ -95,5 +97,5 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf("award reader and cache / cutting at \"+\": %.2fx (target at most 3x)\n", median);
-    return median <= 3.0 ? 0 : 1;
+    return bench::verdict(median <= 3.0);
 }

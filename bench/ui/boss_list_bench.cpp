@@ -5,6 +5,8 @@
 // run. Prints both and their ratio; the target (our own) is at most 3x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,7 +123,7 @@ int main(int argc, char** argv)
     platform::Runtime::get();
     platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
     tables();
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     wholeAnswer(); // warm
     const double base = bench::medianUs(readAndSort);
@@ -132,5 +134,5 @@ int main(int argc, char** argv)
     std::printf("read, sort, rows, links, select %.1f us\n", full);
     std::printf("ratio                           %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

@@ -5,6 +5,8 @@
 // ratio; the target is at most 4x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -108,10 +110,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the sample layout or table lacks the generic kind: %zu rows\n", d.rows("2").size());
         return 2;
     }
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::vector<double> base, full, ratios;
-    for (int r = 0; r < 41; ++r) {
+    for (int r = 0; r < bench::rounds(41); ++r) {
         const double b = roundUs(splitAlone);
         const double a = roundUs(applyStates);
         base.push_back(b);
@@ -135,5 +137,5 @@ int main(int argc, char** argv)
     AssetManager::reset();
     StageEngine::reset();
     platform::Runtime::reset();
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

@@ -4,6 +4,8 @@
 // the target (our own) is at most 1.5x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -123,7 +125,7 @@ BENCHMARK(BM_DecodeShow)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     platform::Runtime::get();
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     auto cells = rows();
     decodeShow(cells); // warm
@@ -133,6 +135,7 @@ int main(int argc, char** argv)
     std::printf("\n%d listings, median of 31 rounds\n", LISTINGS);
     std::printf("decode only      %8.1f us\n", base);
     std::printf("decode and show  %8.1f us\n", full);
-    std::printf("ratio            %8.2fx (target at most %.1fx)%s\n", ratio, TARGET, ratio <= TARGET ? "" : "  OVER");
-    return 0;
+    std::printf("ratio            %8.2fx (target at most %.1fx)%s\n", ratio, TARGET,
+                ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
+    return bench::verdict(ratio <= TARGET);
 }

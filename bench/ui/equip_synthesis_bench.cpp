@@ -8,6 +8,8 @@
 // both and the ratio; the target (our own) is at most 2x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -103,11 +105,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the check did not choose the three preferred pieces\n");
         return 2;
     }
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::vector<double> walk, full;
     int sink = 0;
-    for (int r = 0; r < ROUNDS; ++r) {
+    for (int r = 0; r < bench::rounds(ROUNDS); ++r) {
         walk.push_back(timeUs([&sink] { sink += bag::getItemCount(PIECE, false); }));
         full.push_back(timeUs([&sink] { sink += int(check().ids.size()); }));
     }
@@ -120,5 +122,5 @@ int main(int argc, char** argv)
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
     bag::m_cAllItemMap.clear();
     mydb_gamecfg::reset();
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

@@ -4,6 +4,8 @@
 // the target (our own) is at most 1.5x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -118,7 +120,7 @@ BENCHMARK(BM_DecodeSortFill)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     platform::Runtime::get();
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     auto cells = rows();
     const std::vector<std::string> powers = {"成员", "精英", "副会长", "会长"};
@@ -131,5 +133,5 @@ int main(int argc, char** argv)
     std::printf("decode + sort + page of five   %.1f us\n", full);
     std::printf("ratio                          %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

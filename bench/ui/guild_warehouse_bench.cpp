@@ -6,6 +6,8 @@
 // their ratio; the target (our own) is at most 1.3x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -106,7 +108,7 @@ BENCHMARK(BM_FiltersAndMarks)->Unit(benchmark::kMillisecond);
 template <class F> double medianMs(F&& f)
 {
     std::vector<double> t;
-    for (int r = 0; r < 15; ++r) {
+    for (int r = 0; r < bench::rounds(15); ++r) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
         t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -131,7 +133,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the filters hid items: %d slots\n", d.placedSlots());
         return 2;
     }
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double base = medianMs([] { placeAll(true); });
     const double full = medianMs([] { placeAll(false); });
@@ -150,5 +152,5 @@ int main(int argc, char** argv)
     AssetManager::reset();
     StageEngine::reset();
     platform::Runtime::reset();
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

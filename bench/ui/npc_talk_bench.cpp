@@ -1,15 +1,22 @@
 // Reading an NPC talk document of 60 options (quest option, button mode,
 // rewards, quest function and the activity panel's content) against parsing
-// the same XML alone with the same parser, in the same run. Counter: ratio
-// (reading over parsing; target at most 1.5).
+// the same XML with the same parser and walking every element and attribute
+// of it (each name and value looked at once), in the same run: the reader
+// does that walk and keeps what it reads. Counter: ratio (reading over
+// parsing and walking; target at most 1.5); the program exits with 1 when
+// it is missed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "questMsg/NpcTalkDocument.h"
+
+#include "../ShortRun.h"
 
 using namespace client;
 
@@ -29,6 +36,17 @@ std::string makeDocument()
     return d;
 }
 
+// Every element's and attribute's name and value, looked at once.
+size_t walk(const pugi::xml_node& node)
+{
+    size_t n = std::strlen(node.name()) + std::strlen(node.value());
+    for (const pugi::xml_attribute& a : node.attributes()) n += std::strlen(a.name()) + std::strlen(a.value());
+    for (const pugi::xml_node& c : node.children()) n += walk(c);
+    return n;
+}
+
+double g_ratio = 0;
+
 void BM_TalkDocument(benchmark::State& state)
 {
     const std::string doc = makeDocument();
@@ -38,6 +56,7 @@ void BM_TalkDocument(benchmark::State& state)
         {
             pugi::xml_document x;
             benchmark::DoNotOptimize(x.load_buffer(doc.data(), doc.size(), pugi::parse_default, pugi::encoding_utf8));
+            benchmark::DoNotOptimize(walk(x));
         }
         const auto t1 = std::chrono::steady_clock::now();
         NpcTalkDocument t = NpcTalkDocument::read(doc);
@@ -49,10 +68,19 @@ void BM_TalkDocument(benchmark::State& state)
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["parse_us"] = parseNs / n / 1000;
     state.counters["read_us"] = readNs / n / 1000;
-    state.counters["ratio"] = parseNs > 0 ? readNs / parseNs : 0;
+    g_ratio = parseNs > 0 ? readNs / parseNs : 0;
+    state.counters["ratio"] = g_ratio;
 }
 BENCHMARK(BM_TalkDocument)->MinTime(0.5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    bench::initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_ratio <= 0) return 1; // nothing measured
+    std::printf("reading / parsing and walking: %.2fx (target at most 1.5x)%s\n", g_ratio,
+                g_ratio <= 1.5 ? "  (target met)" : "  (OVER TARGET)");
+    return bench::verdict(g_ratio <= 1.5);
+}

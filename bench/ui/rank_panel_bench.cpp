@@ -5,6 +5,8 @@
 // both and their ratio; the target (our own) is at most 4x.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,7 +76,7 @@ std::shared_ptr<ActRankInfoDialog> panel()
 template <class F> double medianUs(F&& f, int reps)
 {
     std::vector<double> t;
-    for (int r = 0; r < 31; ++r) {
+    for (int r = 0; r < bench::rounds(31); ++r) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int k = 0; k < reps; ++k) f(k);
         t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / reps);
@@ -113,7 +115,7 @@ BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     platform::Runtime::get();
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     auto d = panel();
     const double base = medianUs([](int k) { benchmark::DoNotOptimize(splitOnly(pushes()[size_t(k % 17)])); }, 20);
@@ -122,5 +124,5 @@ int main(int argc, char** argv)
     std::printf("\n%d rows a push, median of 31 rounds of 20 pushes\n", ROWS);
     std::printf("splitting alone %.1f us, applied to the panel's rows %.1f us: %.2fx (target at most %.1fx)\n", base, full,
                 ratio, TARGET);
-    return ratio <= TARGET ? 0 : 1;
+    return bench::verdict(ratio <= TARGET);
 }

@@ -7,6 +7,8 @@
 // with 1 when it is above 10.
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -85,11 +87,11 @@ BENCHMARK(BM_RelationPages)->MinTime(0.5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const Entries list = makeEntries();
     std::vector<double> ratios;
-    for (int round = 0; round < 31; ++round) {
+    for (int round = 0; round < bench::rounds(31); ++round) {
         const double a = nsOf([&] { benchmark::DoNotOptimize(allPages(list)); }, 20);
         const double b = nsOf([&] { benchmark::DoNotOptimize(copyEntries(list)); }, 20);
         const double c = nsOf([&] { benchmark::DoNotOptimize(allPages(list)); }, 20);
@@ -98,5 +100,5 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf("relations pages of 500 entries / copying the entries: %.2fx (target at most 10x)\n", median);
-    return median <= 10.0 ? 0 : 1;
+    return bench::verdict(median <= 10.0);
 }

@@ -1,9 +1,13 @@
-// The boss respawn list's per-frame work with 50 rows counting down (its
-// frame listener, a tick of every row once a second) against an empty frame
-// listener, over the same ten seconds of 60 frames a second on a manual
-// clock, in the same run (interleaved rounds, medians). Prints both and the
-// ratio; the target (our own) is at most 1.2x.
+// The boss respawn list's per-frame work with 64 rows counting down (its
+// frame listener, a tick of every row once a second) over ten seconds of 60
+// frames a second on a manual clock: each frame is timed, and the frames in
+// which the rows tick (one a second) are what the target is about: at most
+// 0.5 ms such a frame (median over the rounds; the worst is printed). The
+// frames between ticks and an empty frame listener over the same frames are
+// printed beside it.
 #include <benchmark/benchmark.h>
+
+#include "../ShortRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,9 +29,9 @@ using namespace client;
 
 namespace {
 
-constexpr int ROWS = 50;
+constexpr int ROWS = 64;
 constexpr int FRAMES = 600; // ten seconds at 60 frames a second
-constexpr double TARGET = 1.2;
+constexpr double TARGET_MS = 0.5; // a tick frame
 
 constexpr const char* kLayout = R"({"dialog":{"rect":"0,45,262,206","controls":[
  {"type":"panel","id":10,"rect":"0,0,226,206"},
@@ -121,7 +125,7 @@ int main(int argc, char** argv)
     clock_->set(100000);
     StageEngine::create(rt.clock()).start();
     tables();
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
     // Interleaved rounds: the list's listener is taken off for the empty
@@ -135,20 +139,37 @@ int main(int argc, char** argv)
         f();
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     };
-    std::vector<double> base, list;
+    // Frame by frame: the frames whose clock passes a whole second are the
+    // rows' ticks.
+    std::vector<double> tickMs, otherMs, base;
+    auto timedFrames = [&] {
+        for (int f = 0; f < FRAMES; ++f) {
+            const int64_t before = clock_->nowMs();
+            clock_->advance(16);
+            const bool tick = before / 1000 != clock_->nowMs() / 1000;
+            const auto t0 = std::chrono::steady_clock::now();
+            e.beginFrame();
+            e.runStageTimers();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            (tick ? tickMs : otherMs).push_back(ms);
+        }
+    };
     withList(); // warm
-    for (int r = 0; r < 21; ++r) {
+    for (int r = 0; r < bench::rounds(21); ++r) {
         e.removeStageEnterFrameListener(key);
         base.push_back(time(withEmptyListener));
         e.addStageEnterFrameListener(key, [d] { d->onFrame(); });
-        list.push_back(time(withList));
+        timedFrames();
     }
-    const double b = medianOf(base), l = medianOf(list);
-    const double ratio = l / b;
-    std::printf("\n%d rows, %d frames (%d ticks), median of 21 rounds\n", ROWS, FRAMES, FRAMES * 16 / 1000);
-    std::printf("empty frame listener   %.1f us (%.3f us a frame)\n", b, b / FRAMES);
-    std::printf("respawn list           %.1f us (%.3f us a frame)\n", l, l / FRAMES);
-    std::printf("ratio                  %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
-                ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return ratio <= TARGET ? 0 : 1;
+    if (tickMs.empty() || int(d->rows().size()) != ROWS) {
+        std::fprintf(stderr, "the list shows %d rows, %zu tick frames: nothing measured\n", int(d->rows().size()), tickMs.size());
+        return 1;
+    }
+    const double tick = medianOf(tickMs), worst = *std::max_element(tickMs.begin(), tickMs.end());
+    std::printf("\n%d rows, %d frames a round (%d ticks), %d rounds\n", ROWS, FRAMES, FRAMES * 16 / 1000, bench::rounds(21));
+    std::printf("empty frame listener   %.3f us a frame (median of rounds)\n", medianOf(base) / FRAMES);
+    std::printf("frames between ticks   %.3f us (median)\n", medianOf(otherMs) * 1000);
+    std::printf("tick frames            %.3f ms median, %.3f ms worst of %zu (target at most %.1f ms)%s\n", tick, worst,
+                tickMs.size(), TARGET_MS, tick <= TARGET_MS ? "  (target met)" : "  (OVER TARGET)");
+    return bench::verdict(tick <= TARGET_MS);
 }

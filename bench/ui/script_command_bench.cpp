@@ -4,6 +4,8 @@
 // time per command and the allocations of the split once warm (target 0).
 #include <benchmark/benchmark.h>
 
+#include "../ShortRun.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -97,7 +99,7 @@ BENCHMARK(BM_CommandPath)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     World& w = world();
     w.runAll(); // warm: pool, split list, dialog
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     const long splitAllocs = g_allocs.load() - before;
     // The whole path, median of 21 rounds.
     std::vector<double> perCommandUs;
-    for (int r = 0; r < 21; ++r) {
+    for (int r = 0; r < bench::rounds(21); ++r) {
         const auto t0 = std::chrono::steady_clock::now();
         w.runAll();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

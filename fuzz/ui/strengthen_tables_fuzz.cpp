@@ -26,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     strengthenproperty rec(0, 0, text);
-    for (int code = 0; code <= 23; ++code) (void)(rec.arrtoValue(code) + rec.arrtoValue(code, "max"));
+    // Each end on its own: a value is any int the text spells, so a sum of two
+    // could overflow where the client never adds them.
+    for (int code = 0; code <= 23; ++code) {
+        (void)rec.arrtoValue(code);
+        (void)rec.arrtoValue(code, "max");
+    }
     porpertyAddVO vo;
     vo.setStringDc(text.c_str());
     (void)strengthenItemStruct::getLuaProp(text, "#74e60e", &vo);

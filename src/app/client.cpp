@@ -3,8 +3,9 @@
 // module's entry object in the same process and on the same stage.
 //   client                                   a window
 //   client --headless --frames 300 --dump-tree out/tree.json
-// A headless run ends with one line of what the client saw, from its own
-// state: the map, the creatures in sight, the experience and the last pick-up.
+// A headless run, and a window that walks an input script, end with one line
+// of what the client saw, from its own state: the map, the creatures in
+// sight, the experience and the last pick-up.
 #include <iostream>
 #include <set>
 
@@ -19,10 +20,13 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/NativeExtensions.h"
-#include "platform/ScriptedExtension.h"
+#if defined(CLIENT_PAYMENT_STAND_INS)
+#include "platform/Http.h"
 #include "platform/PaymentStandIns.h"
+#include "platform/ScriptedExtension.h"
 #include "com/qk/QkConst.h"
 #include "sdk/jwSdk.h"
+#endif
 #include "platform/Runtime.h"
 #include "ui/control.h"
 #include "ui/hud/HudPeriphery.h"
@@ -59,34 +63,45 @@ std::string seenLine() {
 
 } // namespace
 
+#if defined(CLIENT_PAYMENT_STAND_INS)
+namespace client::app {
+
+// Test and play builds only: scripted extensions from the settings
+// ("extensions": {name: script}) let the phone editions' branches run on a
+// desktop, and "store" and "channelPay" put the payment stand-ins before the
+// script. A shipping build has neither, so no settings file can fake a
+// channel's answers there. Not in an unnamed namespace: scripts/check-shipping
+// finds it by its symbol.
+void installSettingsExtensions(client::platform::NativeExtensions& registry, const client::platform::Settings& settings) {
+    const auto scripts = settings.get("extensions");
+    if (!scripts.is_object()) return;
+    for (const auto& [name, script] : scripts.items()) {
+        std::string error;
+        std::shared_ptr<client::platform::NativeExtension> ext = client::platform::ScriptedExtension::fromJson(script, &error);
+        if (ext && script.contains("store"))
+            ext = client::platform::StoreStandIn::fromJson(ext, script["store"], &error);
+        if (ext && script.contains("channelPay"))
+            ext = client::platform::ChannelPayStandIn::fromJson(
+                ext, {client::QkConst::REQ_PAY, client::QkConst::RESP_PAY_SUCCESS, client::QkConst::RESP_PAY_FAILURE,
+                      client::jwSdk::PAY_CANCELLED},
+                script["channelPay"], client::platform::AddressRule::fromSettings(settings), &error);
+        if (ext) registry.install(name, ext);
+        else client::platform::logWarn("client", "the scripted extension " + name + " is not used: " + error);
+    }
+}
+
+} // namespace client::app
+#endif
+
 int main(int argc, char** argv) {
     client::platform::App app("client");
     if (!app.start(argc, argv)) return 2;
     auto& runtime = app.runtime();
     if (!runtime.service<client::platform::NativeExtensions>())
         runtime.setService(std::make_shared<client::platform::NativeExtensions>());
-    // Scripted extensions from the settings ("extensions": {name: script}) let
-    // the phone editions' branches run on a desktop.
-    auto& registry = *runtime.service<client::platform::NativeExtensions>();
-    const auto scripts = app.settings().get("extensions");
-    if (scripts.is_object()) {
-        for (const auto& [name, script] : scripts.items()) {
-            std::string error;
-            std::shared_ptr<client::platform::NativeExtension> ext = client::platform::ScriptedExtension::fromJson(script, &error);
 #if defined(CLIENT_PAYMENT_STAND_INS)
-            // "store" and "channelPay" put the payment stand-ins before the script.
-            if (ext && script.contains("store"))
-                ext = client::platform::StoreStandIn::fromJson(ext, script["store"], &error);
-            if (ext && script.contains("channelPay"))
-                ext = client::platform::ChannelPayStandIn::fromJson(
-                    ext, {client::QkConst::REQ_PAY, client::QkConst::RESP_PAY_SUCCESS, client::QkConst::RESP_PAY_FAILURE,
-                          client::jwSdk::PAY_CANCELLED},
-                    script["channelPay"], &error);
+    client::app::installSettingsExtensions(*runtime.service<client::platform::NativeExtensions>(), app.settings());
 #endif
-            if (ext) registry.install(name, ext);
-            else client::platform::logWarn("client", "the scripted extension " + name + " is not used: " + error);
-        }
-    }
     client::LoadWorkerModule::registerBuiltin();
     client::launcher::updatefilesworker::registerBuiltin();
     const client::platform::Settings settings = app.settings();
@@ -101,7 +116,7 @@ int main(int argc, char** argv) {
     auto loader = client::launcher::Polm_Android_loader::create();
     runtime.stage().addChild(loader);
     const int code = app.run();
-    if (app.headless()) std::cout << seenLine() << std::endl;
+    if (app.headless() || !app.options().input.empty()) std::cout << seenLine() << std::endl;
     client::Brov_Main::reset();
     loader->removeFromParent(true);
     client::launcher::Polm_Mobile::reset();

@@ -44,7 +44,6 @@
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "sdk/yaya/yayasdk.h"
-#include "launcher/Utils.h"
 #include "launcher/jwsdkLoader.h"
 #include "StructDefines/stMapItem.h"
 #include "worker/LoadWorker.h"
@@ -299,13 +298,12 @@ platform::HttpRequest Brov_Main::contentRequest(const std::string& url) {
     platform::HttpRequest req;
     req.url = url;
     req.kind = platform::HttpRequest::Kind::Content;
-    req.redirectAllowed = [](const std::string& next) { return launcher::Utils::addressAllowed(next); };
     return req;
 }
 
 Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     : runtime_(runtime), settings_(std::move(settings)) {
-    http_ = std::make_unique<platform::HttpClient>();
+    http_ = std::make_unique<platform::HttpClient>(platform::AddressRule::fromSettings(settings_));
     using Kind = platform::HttpRequest::Kind;
     http_->setBodyLimit(Kind::Service, size_t(settings_.getInt("http.maxServiceAnswerBytes",
                                                                int64_t(platform::HttpClient::kDefaultServiceBodyLimit), 1,

@@ -80,9 +80,8 @@ public:
     static inline std::string szLoginTime;
     static inline bool isISP = false;
 
-    // A request for the content server: its redirects are followed only to
-    // an address the first one could have been (https, or a plain-http host
-    // the settings allow), checked on every hop.
+    // A request for the content server (the content kind's size limit); the
+    // client's address rule checks it and every redirect.
     static platform::HttpRequest contentRequest(const std::string& url);
     static inline std::string szISPCheckParams;
     static inline std::string nSvrZoneid;

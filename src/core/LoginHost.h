@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -77,8 +78,8 @@ public:
     virtual void sdkLogout() {}
 
     // World: premium currencies, buffs, map entry, stage ready.
-    virtual void setPremiumCurrency(int /*amount*/) {}
-    virtual void setBoundPremiumCurrency(int /*amount*/) {}
+    virtual void setPremiumCurrency(uint32_t /*amount*/) {}
+    virtual void setBoundPremiumCurrency(uint32_t /*amount*/) {}
     virtual void clearMainPlayerBuffs() {}
     // Hands the map entry to the map view, which enters PROG_GAME when ready.
     virtual void enterMap(const InitGameStageDecoder& /*msg*/) {}

@@ -144,9 +144,11 @@ void chatLine(const Bytes& buffer) {
         stagenoticelabel::getMe().setValue(received);
         if (received.find("强制断线") != std::string::npos) Brov_Main::isForceKick = true;
     }
-    // A voice message text goes on as it came (its JSON would not read once
-    // escaped): the chat escapes its words where it shows them.
-    const bool voice = !serversOwnLine(type) && chat::parseVoice(received).has_value();
+    // A player's words are escaped here, once, and the record says what it
+    // holds: a voice message is read as the chat takes it in (its JSON would
+    // not read once escaped), any other text goes on as the markup made here
+    // and is never read again.
+    const bool voice = chat::parseVoice(received).has_value();
     const std::string text = voice ? received : chatLinks().replace(received, !serversOwnLine(type));
     // A banner line reaches the marquee as data: held while the map changes,
     // the HUD made when missing, and nothing in it is read as a command (a
@@ -155,7 +157,8 @@ void chatLine(const Bytes& buffer) {
         LuaScript::deliverUIMsg([banner = voice ? chatLinks().replace(received, true) : text] {
             control::getme().showBannerChat(banner);
         });
-    chatDialog::AddChat(type, m->GetString("szName"), text, m->GetString("szTargetName"));
+    const std::string sender = m->GetString("szName"), target = m->GetString("szTargetName");
+    chatDialog::AddChat(voice ? chat::entering(type, sender, received, target) : chat::Record{type, sender, text, target, {}});
     m->Clear();
 }
 
@@ -214,7 +217,7 @@ void baseValues(const Bytes& buffer) {
     MainPlayer& me = Game::mainPlayer();
     me.m_dwGold = uint32_t(m->GetInt("dwGold"));
     me.m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
-    me.m_dwBindMoney = int(m->GetInt("dwGiftsGold"));
+    me.m_dwBindMoney = uint32_t(m->GetInt("dwGiftsGold"));
     me.set_m_dwMoney(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
     auto& b = me.baseability;
     b.dwLevel = uint32_t(m->GetInt("dwLevel"));

@@ -683,11 +683,11 @@ int MsgProc_Login::handleWorld(int number, const Bytes& buffer)
         if (!H().isWindows()) state().timers->after(500, [] { H().sdkLogout(); });
         return 0;
     case OriginalCoinChangeDecoder::value:
-        if (auto m = decode<OriginalCoinChangeDecoder>(number, buffer)) H().setPremiumCurrency(static_cast<int>(m->GetInt("dwZhuGold")));
+        if (auto m = decode<OriginalCoinChangeDecoder>(number, buffer)) H().setPremiumCurrency(static_cast<uint32_t>(m->GetInt("dwZhuGold")));
         return 0;
     case OriginalBindCoinChangeDecoder::value:
         if (auto m = decode<OriginalBindCoinChangeDecoder>(number, buffer))
-            H().setBoundPremiumCurrency(static_cast<int>(m->GetInt("dwGiftZhuGold")));
+            H().setBoundPremiumCurrency(static_cast<uint32_t>(m->GetInt("dwGiftZhuGold")));
         return 0;
     default: return 0;
     }

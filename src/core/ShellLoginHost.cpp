@@ -169,12 +169,12 @@ void ShellLoginHost::sdkLogout() { jwSdk::getMe().logout(); }
 
 // ---- world
 
-void ShellLoginHost::setPremiumCurrency(int amount) {
-    Game::mainPlayer().set_m_dwMoney(uint32_t(amount));
+void ShellLoginHost::setPremiumCurrency(uint32_t amount) {
+    Game::mainPlayer().set_m_dwMoney(amount);
     goldChanged();
 }
 
-void ShellLoginHost::setBoundPremiumCurrency(int amount) {
+void ShellLoginHost::setBoundPremiumCurrency(uint32_t amount) {
     Game::mainPlayer().m_dwBindMoney = amount;
     goldChanged();
 }

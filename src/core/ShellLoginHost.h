@@ -59,8 +59,8 @@ public:
     void reportRoleCreated(const std::string& roleName) override;
     void sdkLogout() override;
 
-    void setPremiumCurrency(int amount) override;
-    void setBoundPremiumCurrency(int amount) override;
+    void setPremiumCurrency(uint32_t amount) override;
+    void setBoundPremiumCurrency(uint32_t amount) override;
     void clearMainPlayerBuffs() override;
     void enterMap(const InitGameStageDecoder& msg) override;
     void stageReadyConfirmed() override;

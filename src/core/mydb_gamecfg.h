@@ -176,9 +176,10 @@ public:
     static uint32_t nameColorOf(std::string_view namecolor);
 
     // --- the data lists, open for tests and fuzzing ---
-    // Safe-zone polygons: parts split at ",", each "mapid#x1&y1&x2&y2...".
-    // Empty parts are skipped; a part without "#" or without a map id is
-    // dropped, and a lone last number is ignored, each with a log line.
+    // Safe-zone polygons: parts split at ",", each "mapid#x1&y1&x2&y2..."
+    // (what follows a second "#" is not read). Empty parts are skipped; a
+    // part without "#" or without a map id is dropped with a log line; a
+    // lone last x makes a last vertex with y 0.
     static HashMap<std::vector<Point>> parseBlockPoints(std::string_view text);
     // The script command and map name of a boss row (see mydb_monster_fly_mapstr2_get).
     static std::string routeText(const BdfRow& bossRow);

@@ -479,10 +479,10 @@ void MainPlayer::set_m_nLevel(int level) {
 }
 
 void MainPlayer::set_m_dwMoney(uint32_t amount) {
-    const uint32_t before = uint32_t(m_dwMoney);
+    const uint32_t before = m_dwMoney;
     if (m_boMoneyKnown && amount > before) ChongZhiDialog::checkFinishPay(amount - before);
     m_boMoneyKnown = true;
-    m_dwMoney = int(amount);
+    m_dwMoney = amount;
     jwSdk::getMe().jwObj["balance"] = amount;
     jwSdk::getMe().checkExtendData();
     deviceInfo::roleData["balance"] = amount;

@@ -113,10 +113,11 @@ public:
     std::string m_szTargetTmpID;
     int m_nPKModel = enumCreature::PKMODEL_PEACEMODE;
     int m_nGuildOwner = 0;
-    // Premium currency and bound premium currency, as the server last told.
-    // The premium currency is written through set_m_dwMoney.
-    int m_dwMoney = 0;
-    int m_dwBindMoney = 0;
+    // Premium currency (yuanbao) and bound premium currency, as the server last
+    // told: unsigned 32-bit as the records carry them. The premium currency is
+    // written through set_m_dwMoney.
+    uint32_t m_dwMoney = 0;
+    uint32_t m_dwBindMoney = 0;
     // Stores the premium currency. A rise over the last value runs the
     // top-up completion check, but not the first value of the session (the
     // balance the player logs in with is no payment); then the channel and

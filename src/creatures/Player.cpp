@@ -18,6 +18,7 @@
 #include "engine/VzXmlParse.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
+#include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
@@ -752,6 +753,12 @@ void Player::applyStatusBitsPlayer(uint32_t bits) {
     applyStatusBits(bits);
 }
 
+void Player::jobShown(int before) {
+    // The HUD's power figure is the maximum attack of the job: another job, another figure.
+    if (!isMainPlayer() || m_nJob == before || !control::instance) return;
+    characterDialog::showPower(static_cast<MainPlayer*>(this)->ability);
+}
+
 void Player::mainPlayerUpdate() {
     if (control::instance) control::instance->setFace(m_nJob, m_nSex);
     storeRoleData();
@@ -813,6 +820,7 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     int titleValue = 0;
     uint32_t vipBits = 0;
     auto* me = isMainPlayer() ? static_cast<MainPlayer*>(this) : nullptr;
+    const int jobBefore = m_nJob;
     while (!f.values.empty()) {
         const std::string name = f.values.front();
         f.values.pop_front();
@@ -863,6 +871,7 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     if (m_nType != enumCreature::TYPE_PLAYER) m_nType = enumCreature::TYPE_MONSTERPLAYER;
     if (m_nJob == 0) m_nJob = 1;
     if (me) mainPlayerUpdate();
+    jobShown(jobBefore);
     if (title) set_m_nExploitlevel(titleValue);
     changeGuildName();
     const int kept = m_nHeadtopType;
@@ -889,9 +898,11 @@ void Player::setGuildId(int id) {
 void Player::featureChanged(const stCretFeature& f) {
     const stSimpleFeature& look = f.Feature;
     if (isMainPlayer() && m_nJob == 0) StandInCalls::note("control.setMagicMsg");
+    const int jobBefore = m_nJob;
     m_nJob = int(look.GetInt("job"));
     m_nSex = int(look.GetInt("sex"));
     if ((isPlayer() || isMonsterPlayer()) && m_nJob == 0) m_nJob = 1;
+    jobShown(jobBefore);
     set_m_nDress(int(look.GetInt("dress")));
     set_m_nWeaponID(int(look.GetInt("weapon")));
     if (int(f.GetInt("dwShenJia")) != m_nWingID) m_nWingID = int(f.GetInt("dwShenJia"));

@@ -120,6 +120,8 @@ public:
 protected:
     void applyStatusBitsPlayer(uint32_t bits);
     void mainPlayerUpdate();
+    // The main player's job changed from before: what depends on it is shown again.
+    void jobShown(int before);
     // The main player's role data: the guild name reported (at once), and
     // sex, job and guild standing stored for the next report.
     void reportPartyName() const;

@@ -80,7 +80,7 @@ void RequestController::finish(const platform::HttpResponse& response) {
         handler = &onComplete;
     } else {
         error_ = response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;
-        handler = isSecurityError(error_) ? &onSecurityError : &onIoError;
+        handler = response.securityError || isSecurityError(error_) ? &onSecurityError : &onIoError;
     }
     // The handler may dispose or destroy this object: it runs on a copy.
     if (Handler h = *handler) h(*this);

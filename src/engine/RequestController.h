@@ -19,7 +19,9 @@ public:
     using Handler = std::function<void(RequestController&)>;
 
     // The client every request goes through; the shell installs it (tests
-    // install their own) and polls it each frame.
+    // install their own) and polls it each frame. Its address rule decides
+    // which addresses and redirects are reached; a refusal arrives as
+    // "securityError".
     static void setHttpClient(platform::HttpClient* client);
     static platform::HttpClient* httpClient();
 

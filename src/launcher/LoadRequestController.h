@@ -14,9 +14,9 @@ namespace client::launcher {
 // It reports exactly one of completion, an input/output failure or a
 // security refusal, on the main thread, and nothing after dispose(). On
 // completion the answer is in data() while the handler runs; the wrapper then
-// disposes itself, so data() is empty afterwards. An address that is neither
-// https nor (where the settings allow it) plain http is refused as a security
-// failure without being sent; https is always verified.
+// disposes itself, so data() is empty afterwards. The HTTP client's address
+// rule refuses an address or a redirect that is neither https nor a plain-http
+// host of the settings as a security failure, without sending it.
 class LoadRequestController {
 public:
     using Handler = std::function<void(LoadRequestController&)>;

@@ -120,7 +120,7 @@ void Polm_Mobile::reset() {
 Polm_Mobile::Polm_Mobile(platform::Runtime& runtime, platform::Settings settings)
     : runtime_(runtime), settings_(std::move(settings)) {
     setName("Polm_Mobile");
-    http_ = std::make_unique<platform::HttpClient>();
+    http_ = std::make_unique<platform::HttpClient>(Utils::addressRule());
     LoadRequestController::setHttpClient(http_.get());
     indicator_ = nativeAnimation::create(runtime_.timers(),
                                          Utils::applicationDirectory() / "assets" / Utils::platDir() / "textures");
@@ -474,7 +474,7 @@ void Polm_Mobile::fileUpdate() {
     UpdateWorker& worker = UpdateWorker::getMe();
     workerListener_ = worker.addListener([this](const std::string& e, int64_t a, int64_t b) { onWorker(e, a, b); });
     worker.init(json{{"parallel", std::clamp<int64_t>(settings_.getInt("launcher.parallelDownloads", 4), 1, 32)},
-                     {"plainHttpHosts", Utils::plainHttpHosts()}});
+                     {"plainHttpHosts", Utils::addressRule().plainHttpHosts()}});
     manifestRequest_ = std::make_unique<LoadRequestController>("");
     manifestRequest_->kind = platform::HttpRequest::Kind::Content;
     manifestRequest_->onComplete = [this](LoadRequestController& r) { onManifest(r, true); };

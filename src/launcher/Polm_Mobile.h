@@ -37,7 +37,7 @@ class simplealertbox;
 // Settings it reads:
 //   "services.url"             the update service's base address ("/getUpdate.php")
 //   "launcher.testAppId"       the application id sent while the test marker file exists
-//   "launcher.plainHttpHosts"  hosts reached over plain http (the local test server only)
+//   "http.plainHttpHosts"      hosts reached over plain http (the local test server only)
 //   "launcher.checkRetries"    update checks sent again after 10 s without an answer (default 2)
 //   "launcher.parallelDownloads" files fetched at once (default 4)
 //   "app.version", "edition"   (through Utils)

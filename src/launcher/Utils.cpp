@@ -70,10 +70,7 @@ void Utils::configure(const platform::Runtime& runtime, const platform::Settings
                                                                    : "desktop";
     c.applicationVersion = settings.getString("app.version", "1.0.0");
     c.folders = runtime.folders();
-    const nlohmann::json hosts = settings.get("launcher.plainHttpHosts");
-    if (hosts.is_array())
-        for (const auto& h : hosts)
-            if (h.is_string()) c.plainHttpHosts.push_back(h.get<std::string>());
+    c.addresses = platform::AddressRule::fromSettings(settings);
     configure(std::move(c));
 }
 
@@ -151,27 +148,6 @@ const std::vector<std::pair<std::string, std::string>>& Utils::requestHeaders() 
     return headers;
 }
 
-const std::vector<std::string>& Utils::plainHttpHosts() { return state().config.plainHttpHosts; }
-
-bool Utils::addressAllowed(const std::string& url) { return addressAllowed(url, plainHttpHosts()); }
-
-bool Utils::addressAllowed(const std::string& url, const std::vector<std::string>& plainHosts) {
-    std::string lower = url;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool https = lower.rfind("https://", 0) == 0;
-    if (!https && lower.rfind("http://", 0) != 0) return false;
-    const size_t start = https ? 8 : 7;
-    const size_t end = lower.find_first_of("/?#", start);
-    const std::string authority = lower.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (authority.empty() || authority.find('@') != std::string::npos) return false;
-    if (https) return true;
-    std::string host = authority.substr(0, authority.find(':'));
-    for (const auto& h : plainHosts) {
-        std::string l = h;
-        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!l.empty() && l == host) return true;
-    }
-    return false;
-}
+const platform::AddressRule& Utils::addressRule() { return state().config.addresses; }
 
 } // namespace client::launcher

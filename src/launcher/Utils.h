@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Http.h"
 
 namespace client::platform {
 class Runtime;
@@ -30,14 +31,14 @@ public:
         // The desktop edition's system text; empty: the real one.
         std::string osText;
         platform::Folders folders;
-        // Hosts that may be reached over plain http (the local test server);
-        // every other address must be https.
-        std::vector<std::string> plainHttpHosts;
+        // The client's address rule (https, or plain http to the hosts the
+        // settings list).
+        platform::AddressRule addresses;
     };
     // Takes the values and forgets every computed one.
     static void configure(Config config);
-    // From the runtime's folders and edition and the settings "app.version"
-    // and "launcher.plainHttpHosts" (a list of host names).
+    // From the runtime's folders and edition, the setting "app.version" and
+    // the address rule of the settings ("http.plainHttpHosts").
     static void configure(const platform::Runtime& runtime, const platform::Settings& settings);
     static void reset();
 
@@ -66,11 +67,10 @@ public:
 
     // The headers of every launcher request, in order.
     static const std::vector<std::pair<std::string, std::string>>& requestHeaders();
-    // https addresses always; http ones only to the hosts the settings name.
-    static bool addressAllowed(const std::string& url);
-    static const std::vector<std::string>& plainHttpHosts();
-    // The same test for any list of plain-http hosts (the update worker's).
-    static bool addressAllowed(const std::string& url, const std::vector<std::string>& plainHttpHosts);
+    // The address rule: https addresses always; http ones only to the hosts
+    // the settings name.
+    static const platform::AddressRule& addressRule();
+    static bool addressAllowed(const std::string& url) { return addressRule().allows(url); }
 };
 
 } // namespace client::launcher

@@ -8,7 +8,6 @@
 
 #include "launcher/CRC32.h"
 #include "launcher/FileManifest.h"
-#include "launcher/Utils.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -228,12 +227,22 @@ private:
     void download() {
         if (list_.empty() || downloading_) return;
         downloading_ = true;
-        http_ = std::make_unique<platform::HttpClient>(platform::HttpClient::OwnerPolled{});
+        http_ = std::make_unique<platform::HttpClient>(platform::HttpClient::OwnerPolled{}, platform::AddressRule(plainHosts_));
+        lastNext_ = 0;
         sendNext();
     }
 
     size_t left() const { return list_.size() + inflight_.size(); }
-    void sendNext() { send("next", pair(allfilecount_ - left() + 1, allfilecount_)); }
+    // The number of the newest file being fetched: several are fetched at
+    // once, so a count of the finished ones would stay at 1 while most of
+    // the bytes are in. After the last file it is one above the count.
+    void sendNext() {
+        const uint32_t begun = allfilecount_ - uint32_t(list_.size());
+        const uint32_t i = left() == 0 ? allfilecount_ + 1 : std::max(begun, 1u);
+        if (i == lastNext_) return;
+        lastNext_ = i;
+        send("next", pair(i, allfilecount_));
+    }
 
     void sendProgress() {
         uint64_t done = downloadessize_;
@@ -242,11 +251,17 @@ private:
     }
 
     void startTransfers() {
+        const size_t waiting = list_.size();
+        startWaitingTransfers();
+        if (list_.size() != waiting) sendNext();
+    }
+
+    void startWaitingTransfers() {
         while (downloading_ && !list_.empty() && int(inflight_.size()) < parallel_) {
             Job job = std::move(list_.front());
             list_.pop_front();
             const std::string url = cdn_ + encodedPath(job.path) + "?" + std::to_string(job.crc);
-            if (!Utils::addressAllowed(cdn_, plainHosts_)) {
+            if (!http_->addressRule().allows(cdn_)) {
                 platform::logWarn(kTag, "the content server is not an https address; nothing fetched");
                 ++failed_;
                 sendProgress();
@@ -257,10 +272,6 @@ private:
             r.url = url;
             r.kind = platform::HttpRequest::Kind::Content;
             r.timeoutMs = timeoutMs_;
-            r.verifyTls = true;
-            r.redirectAllowed = [hosts = plainHosts_](const std::string& next) {
-                return Utils::addressAllowed(next, hosts);
-            };
             auto key = std::make_shared<platform::HttpClient::Id>(0);
             r.onProgress = [this, key](uint64_t received, uint64_t) {
                 ++activity_;
@@ -351,6 +362,7 @@ private:
     size_t peak_ = 0;
     uint64_t activity_ = 0; // progress notices and arrivals so far
     int parallel_ = 4;
+    uint32_t lastNext_ = 0;
     std::vector<std::string> plainHosts_;
     int timeoutMs_ = 60000;
     bool haveBase_ = false;

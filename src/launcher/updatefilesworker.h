@@ -21,8 +21,9 @@ namespace client::launcher {
 // with its CRC, and the installed manifest could be written, does it take the
 // remote version and the worker report "finish"; otherwise it reports "fail"
 // and keeps the old version, so the next start fetches what is missing.
-// Each redirect of a file request is checked like the content server's own
-// address (https, or a plain-http host of "plainHttpHosts").
+// The worker's HTTP client holds the client's address rule (https, or a
+// plain-http host of "plainHttpHosts") for the content server's address and
+// every redirect.
 //
 // Worker properties (given at start): "parallel" (transfers at once, default
 // 4), "plainHttpHosts" (hosts that may be reached over plain http: the local

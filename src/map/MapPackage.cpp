@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Log.h"
@@ -86,8 +87,10 @@ MapPackage::Result MapPackage::unpack(const platform::Bytes& package, const fs::
 
 platform::Bytes MapPackage::markBytes(uint32_t crc) {
     const std::string digits = std::to_string(crc);
-    platform::Bytes b{uint8_t(digits.size() >> 8), uint8_t(digits.size() & 0xFF)};
-    b.insert(b.end(), digits.begin(), digits.end());
+    platform::Bytes b(2 + digits.size());
+    b[0] = uint8_t(digits.size() >> 8);
+    b[1] = uint8_t(digits.size() & 0xFF);
+    std::copy(digits.begin(), digits.end(), b.begin() + 2);
     return b;
 }
 

@@ -15,8 +15,9 @@ namespace client {
 // is the (x * wHeight + y)-th.
 //
 // The grid is checked before it is built: a size that is zero, negative or
-// beyond the limits below, or a file whose length is not exactly the header
-// plus wWidth * wHeight words, gives no grid and an error text.
+// beyond the limits below, or a file shorter than the header plus
+// wWidth * wHeight words, gives no grid and an error text. Bytes after the
+// grid's words are not the map's: they are neither inflated nor read.
 class stMapData : public StructBase {
 public:
     // Cell flag bits.

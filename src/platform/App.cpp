@@ -131,6 +131,7 @@ bool App::start(int argc, const char* const* argv) {
         auto sound = std::make_shared<SdlSound>(SdlSound::folderResolver(soundFolder));
         window_ = std::make_unique<SdlBackend>(rt, width, height, name_, fonts_, sound);
         if (!window_->ok()) return fail("the window cannot be opened");
+        window_->setStillRedrawMs(settings_.getInt("window.stillRedrawMs", SdlBackend::kStillRedrawMs, 0, 60000));
         if (!options_.input.empty()) {
             auto script = InputScript::load(options_.input, 1000 / std::max(1, rt.stage().frameRate()), &error);
             if (!script) return fail(error);

@@ -23,7 +23,8 @@ class TtfFontEngine;
 //   return app.run();
 //
 // Settings it reads: "window.width", "window.height" (1366 x 768 when
-// absent; --width/--height win), "edition" ("desktop", "android", "ios"),
+// absent; --width/--height win), "window.stillRedrawMs" (how often a
+// window draws a still screen: 250 ms; 0 draws every frame), "edition" ("desktop", "android", "ios"),
 // "pictures.maxWidth", "pictures.maxHeight" (4096: larger pictures are
 // refused), "folders.application" (where assets/ lies), "font.default" (the TrueType
 // file of "msyh" and every unregistered font name) and "font.files" (an

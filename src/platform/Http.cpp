@@ -12,8 +12,9 @@
 #include <curl/curl.h>
 
 #include "platform/Log.h"
-#include "platform/Uncaught.h"
 #include "platform/Poll.h"
+#include "platform/Settings.h"
+#include "platform/Uncaught.h"
 
 namespace client::platform {
 
@@ -26,21 +27,44 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// Query texts may carry tokens and signatures: logs name the address only.
-// The host of a URL, lower case; empty when it has none.
-std::string hostOf(const std::string& url)
+// The parts of an address as curl reads it, so that the rule judges the host
+// the transfer would connect to. Empty parts when it does not parse.
+struct UrlParts {
+    std::string scheme, host, port;
+    bool user = false;
+};
+
+UrlParts partsOf(const std::string& url)
 {
-    std::string host;
-    if (CURLU* u = curl_url()) {
-        char* h = nullptr;
-        if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK && curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK && h) {
-            host = h;
-            curl_free(h);
-        }
-        curl_url_cleanup(u);
+    UrlParts p;
+    CURLU* u = curl_url();
+    if (!u) return p;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto get = [u](CURLUPart part, unsigned flags) {
+            std::string out;
+            char* v = nullptr;
+            if (curl_url_get(u, part, &v, flags) == CURLUE_OK && v) {
+                out = v;
+                curl_free(v);
+            }
+            return out;
+        };
+        p.scheme = get(CURLUPART_SCHEME, 0);
+        p.host = get(CURLUPART_HOST, 0);
+        p.port = get(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        p.user = !get(CURLUPART_USER, 0).empty() || !get(CURLUPART_PASSWORD, 0).empty();
     }
-    for (char& c : host) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return host;
+    curl_url_cleanup(u);
+    for (std::string* s : {&p.scheme, &p.host})
+        for (char& c : *s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return p;
+}
+
+// Scheme, host and port: where credentials and bodies were meant to go.
+std::string originOf(const std::string& url)
+{
+    const UrlParts p = partsOf(url);
+    return p.scheme + "://" + p.host + ":" + p.port;
 }
 
 std::string lower(std::string s)
@@ -49,12 +73,37 @@ std::string lower(std::string s)
     return s;
 }
 
+// Query texts may carry tokens and signatures: logs name the address only.
 std::string withoutQuery(const std::string& url) {
     size_t q = url.find_first_of("?#");
     return q == std::string::npos ? url : url.substr(0, q) + "?...";
 }
 
 } // namespace
+
+AddressRule::AddressRule(std::vector<std::string> plainHttpHosts) : plainHttpHosts_(std::move(plainHttpHosts)) {
+    for (std::string& h : plainHttpHosts_) h = lower(h);
+}
+
+AddressRule AddressRule::fromSettings(const Settings& settings) {
+    std::vector<std::string> hosts;
+    const nlohmann::json list = settings.get("http.plainHttpHosts");
+    if (list.is_array())
+        for (const auto& h : list)
+            if (h.is_string() && !h.get<std::string>().empty()) hosts.push_back(h.get<std::string>());
+    return AddressRule(std::move(hosts));
+}
+
+bool AddressRule::allows(const std::string& url) const {
+    globalInit();
+    const std::string l = lower(url);
+    const bool https = l.rfind("https://", 0) == 0;
+    if (!https && l.rfind("http://", 0) != 0) return false;
+    const UrlParts p = partsOf(url);
+    if (p.host.empty() || p.user || p.scheme != (https ? "https" : "http")) return false;
+    if (https) return true;
+    return std::find(plainHttpHosts_.begin(), plainHttpHosts_.end(), p.host) != plainHttpHosts_.end();
+}
 
 struct HttpClient::Impl {
     struct Transfer {
@@ -67,8 +116,10 @@ struct HttpClient::Impl {
         size_t reported = 0; // body bytes last given to onProgress
         size_t limit = 0;
         bool tooLarge = false;
-        int hops = 0; // redirects taken under the request's own check
+        int hops = 0; // redirects taken
     };
+    explicit Impl(AddressRule r) : rule(std::move(r)) {}
+    AddressRule rule;
     size_t serviceLimit = kDefaultServiceBodyLimit;
     size_t contentLimit = kDefaultContentBodyLimit;
 
@@ -153,11 +204,10 @@ struct HttpClient::Impl {
     // text when it cannot start.
     std::string open(Id id, Transfer& t);
 
-    // A finished transfer whose request checks its redirects: true when the
-    // answer was a redirect that has been dealt with (followed under the
-    // same id, or refused).
+    // A finished transfer: true when its answer was a redirect that has been
+    // dealt with (followed under the same id, or refused).
     bool redirected(Id id, std::unique_ptr<Transfer>& t, CURLcode code) {
-        if (code != CURLE_OK || !t->request.redirectAllowed) return false;
+        if (code != CURLE_OK) return false;
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         char* next = nullptr;
@@ -168,24 +218,34 @@ struct HttpClient::Impl {
             fail(id, *t, "too many redirects", false);
             return true;
         }
-        if (!t->request.redirectAllowed(url)) {
+        if (!rule.allows(url)) {
             fail(id, *t, "redirect to " + withoutQuery(url) + " refused: not an allowed address", true);
+            return true;
+        }
+        const bool post = t->request.method == HttpRequest::Method::Post;
+        const bool keepsBody = post && (status == 307 || status == 308);
+        const bool otherHost = originOf(url) != originOf(t->request.url);
+        if (keepsBody && otherHost) {
+            fail(id, *t, "redirect to " + withoutQuery(url) + " refused: a POST is not sent again to another host", true);
             return true;
         }
         logTrace(kTag, withoutQuery(t->request.url) + " redirects to " + withoutQuery(url));
         release(*t);
-        // Credentials are for the host they were given to, as curl's own
-        // redirects keep them.
-        if (hostOf(url) != hostOf(t->request.url))
+        // Credentials are for the host they were given to.
+        if (otherHost)
             for (auto it = t->request.headers.begin(); it != t->request.headers.end();) {
                 const std::string name = lower(it->first);
                 if (name == "authorization" || name == "cookie" || name == "proxy-authorization") it = t->request.headers.erase(it);
                 else ++it;
             }
         t->request.url = url;
-        if (status == 303 && t->request.method == HttpRequest::Method::Post) {
+        if (post && !keepsBody) {
             t->request.method = HttpRequest::Method::Get;
             t->request.body.clear();
+            for (auto it = t->request.headers.begin(); it != t->request.headers.end();) {
+                if (lower(it->first) == "content-type") it = t->request.headers.erase(it);
+                else ++it;
+            }
         }
         t->response = HttpResponse{};
         t->errorText[0] = 0;
@@ -211,7 +271,7 @@ std::set<HttpClient::Impl*>& liveClients() {
 }
 } // namespace
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+HttpClient::HttpClient(AddressRule rule) : impl_(std::make_unique<Impl>(std::move(rule))) {
     globalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
@@ -220,7 +280,7 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
 }
 
 // Not in liveMultis(): only its own thread may touch its transfers.
-HttpClient::HttpClient(OwnerPolled) : impl_(std::make_unique<Impl>()) {
+HttpClient::HttpClient(OwnerPolled, AddressRule rule) : impl_(std::make_unique<Impl>(std::move(rule))) {
     globalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) logError(kTag, "cannot start the HTTP client");
@@ -273,14 +333,12 @@ std::string HttpClient::Impl::open(Id id, Transfer& t) {
     // A declared length above the limit is refused before the body comes.
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limit));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 0));
-    // A request with its own redirect check takes each hop itself (poll).
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.redirectAllowed ? 0L : 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(HttpRequest::kMaxRedirects));
+    // Every hop is taken by poll() under the client's rule, never by curl.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     // Addresses come from settings and servers: nothing but the web.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, r.verifyTls ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, r.verifyTls ? 2L : 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!r.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, r.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (r.method == HttpRequest::Method::Post) {
@@ -306,6 +364,16 @@ HttpClient::Id HttpClient::request(HttpRequest req, Callback done) {
     auto t = std::make_unique<Impl::Transfer>();
     t->request = std::move(req);
     t->done = std::move(done);
+    if (!d.rule.allows(t->request.url)) {
+        // Refused before any connection; answered from poll() like any failure.
+        const std::string error = "refused: not an allowed address (https, or plain http to a listed host)";
+        logWarn(kTag, withoutQuery(t->request.url) + " failed: " + error);
+        HttpResponse resp;
+        resp.error = error;
+        resp.securityError = true;
+        d.ready.push_back({id, std::move(resp), std::move(t->done)});
+        return id;
+    }
     if (const std::string error = d.open(id, *t); !error.empty()) {
         // Even a request that cannot start answers from poll(), never from here.
         logWarn(kTag, withoutQuery(t->request.url) + " failed: " + error);
@@ -360,6 +428,8 @@ size_t HttpClient::bodyLimit(HttpRequest::Kind kind) const {
 }
 
 size_t HttpClient::pending() const { return impl_->active.size() + impl_->ready.size(); }
+
+const AddressRule& HttpClient::addressRule() const { return impl_->rule; }
 
 void HttpClient::poll() {
     Impl& d = *impl_;

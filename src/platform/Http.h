@@ -4,10 +4,33 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 
 namespace client::platform {
+
+class Settings;
+
+// Which addresses the client's requests may reach: https everywhere, with the
+// server's certificate verified; plain http only to the hosts listed (the
+// local test server). Every HTTP client holds one and applies it to the first
+// address of each request and to every redirect; nothing else decides it.
+class AddressRule {
+public:
+    AddressRule() = default; // https only
+    explicit AddressRule(std::vector<std::string> plainHttpHosts);
+    // The setting "http.plainHttpHosts" (a list of host names).
+    static AddressRule fromSettings(const Settings& settings);
+
+    // An http or https address with a host and no user part; plain http
+    // only to a listed host.
+    bool allows(const std::string& url) const;
+    const std::vector<std::string>& plainHttpHosts() const { return plainHttpHosts_; }
+
+private:
+    std::vector<std::string> plainHttpHosts_; // lower case
+};
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -23,16 +46,16 @@ struct HttpRequest {
     std::string body;                          // POST body
     std::map<std::string, std::string> headers; // e.g. Content-Type
     int timeoutMs = 15000;
-    bool verifyTls = true;                     // a setting may turn it off for a test peer, never by default
     std::string caFile;                        // extra trusted certificates (PEM); empty: the system's
     // Called from poll() while the body arrives: bytes so far and the length
     // the server announced (0 when it announced none).
     std::function<void(uint64_t received, uint64_t announced)> onProgress;
-    // When set, a redirect is followed only when this approves its address,
-    // asked again on every hop (at most kMaxRedirects); a refused one ends
-    // the request as a security refusal. When empty, redirects to http or
-    // https addresses are followed without a check.
-    std::function<bool(const std::string& url)> redirectAllowed;
+    // Redirects are followed (at most kMaxRedirects) only to an address the
+    // client's rule allows, asked again on every hop. On a change of host
+    // (scheme, host or port) the credential headers stay behind, and a POST
+    // is never sent again there: a 307 or 308 that would carry its body to
+    // another host is refused, a 301, 302 or 303 goes on as a GET without
+    // the body.
     static constexpr int kMaxRedirects = 5;
 };
 
@@ -52,12 +75,14 @@ public:
     using Id = uint64_t;
     using Callback = std::function<void(const HttpResponse&)>;
 
-    // A client polled by the frame loop (the main thread's).
-    HttpClient();
+    // A client polled by the frame loop (the main thread's). A request to an
+    // address the rule does not allow is refused without a connection: it
+    // answers from poll() as a security error.
+    explicit HttpClient(AddressRule rule = {});
     // A client for a background worker's own thread: not in the frame loop;
     // its owner calls poll() and wait() on that thread.
     struct OwnerPolled {};
-    explicit HttpClient(OwnerPolled);
+    explicit HttpClient(OwnerPolled, AddressRule rule = {});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -77,6 +102,7 @@ public:
     // Whether a frame loop's client has a request not yet answered.
     static bool anyPending();
     size_t pending() const;
+    const AddressRule& addressRule() const;
 
     // Body limits by kind of request (defaults: 1 MiB for services, 64 MiB
     // for content); the shell takes them from settings.

@@ -132,13 +132,16 @@ nlohmann::json StoreStandIn::call(const std::string& method, const nlohmann::jso
 
 // ---------------------------------------------------------------- channel pay
 
-ChannelPayStandIn::ChannelPayStandIn(std::shared_ptr<NativeExtension> others, Codes codes, std::string outcome, bool notify)
-    : others_(std::move(others)), codes_(std::move(codes)), outcome_(std::move(outcome)), notify_(notify)
+ChannelPayStandIn::ChannelPayStandIn(std::shared_ptr<NativeExtension> others, Codes codes, std::string outcome, bool notify,
+                                     AddressRule addresses)
+    : others_(std::move(others)), codes_(std::move(codes)), outcome_(std::move(outcome)), notify_(notify),
+      addresses_(std::move(addresses))
 {
 }
 
 std::shared_ptr<ChannelPayStandIn> ChannelPayStandIn::fromJson(std::shared_ptr<NativeExtension> others, Codes codes,
-                                                               const nlohmann::json& script, std::string* error)
+                                                               const nlohmann::json& script, AddressRule addresses,
+                                                               std::string* error)
 {
     if (!script.is_object()) {
         if (error) *error = "the channel pay is an object";
@@ -149,7 +152,8 @@ std::shared_ptr<ChannelPayStandIn> ChannelPayStandIn::fromJson(std::shared_ptr<N
         if (error) *error = "\"outcome\" is success, failure or cancel";
         return nullptr;
     }
-    return std::make_shared<ChannelPayStandIn>(std::move(others), std::move(codes), outcome, script.value("notify", true));
+    return std::make_shared<ChannelPayStandIn>(std::move(others), std::move(codes), outcome, script.value("notify", true),
+                                               std::move(addresses));
 }
 
 void ChannelPayStandIn::attach(Emit emit)
@@ -177,7 +181,7 @@ nlohmann::json ChannelPayStandIn::call(const std::string& method, const nlohmann
         report();
         return nullptr;
     }
-    if (!http_) http_ = std::make_unique<HttpClient>();
+    if (!http_) http_ = std::make_unique<HttpClient>(addresses_);
     const std::string body = "callbackInfo=" + urlEncode(info) + "&amount=" + std::to_string(total);
     http_->post(address, body, "application/x-www-form-urlencoded", [this](const HttpResponse& r) {
         if (!r.ok) logWarn(kTag, "the channel's notification was not taken: " + r.error);

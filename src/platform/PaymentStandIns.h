@@ -58,7 +58,8 @@ private:
 // information and the amount are posted to the callback address (form
 // fields "callbackInfo" and "amount"), and when that answer comes the
 // outcome is reported: "success", "failure" or "cancel" (the channel's own
-// cancel message).
+// cancel message). The notification goes to an address the client's rule
+// allows only.
 //
 // From JSON: {"outcome": "success", "notify": true}.
 class ChannelPayStandIn final : public NativeExtension {
@@ -70,9 +71,11 @@ public:
         nlohmann::json args;
     };
 
-    ChannelPayStandIn(std::shared_ptr<NativeExtension> others, Codes codes, std::string outcome, bool notify);
+    ChannelPayStandIn(std::shared_ptr<NativeExtension> others, Codes codes, std::string outcome, bool notify,
+                      AddressRule addresses);
     static std::shared_ptr<ChannelPayStandIn> fromJson(std::shared_ptr<NativeExtension> others, Codes codes,
-                                                       const nlohmann::json& script, std::string* error);
+                                                       const nlohmann::json& script, AddressRule addresses,
+                                                       std::string* error);
 
     nlohmann::json call(const std::string& method, const nlohmann::json& args) override;
     void attach(Emit emit) override;
@@ -85,6 +88,7 @@ private:
     std::string outcome_;
     bool notify_ = true;
     std::vector<Pay> pays_;
+    AddressRule addresses_;
     std::unique_ptr<HttpClient> http_;
     Emit emit_;
 };

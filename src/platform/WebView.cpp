@@ -61,6 +61,8 @@ std::shared_ptr<WebView> createWebView()
     return v;
 }
 
+bool hasWebView() { return bool(maker()); }
+
 void setWebViewMaker(std::function<std::shared_ptr<WebView>()> m) { maker() = std::move(m); }
 
 } // namespace client::platform

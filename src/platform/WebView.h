@@ -71,6 +71,9 @@ private:
 
 // The view the backend makes (the desktop stand-in unless one was set).
 std::shared_ptr<WebView> createWebView();
+// True when the backend set a maker of embedded views; the desktop has none,
+// and a page it would embed goes to the system browser instead.
+bool hasWebView();
 void setWebViewMaker(std::function<std::shared_ptr<WebView>()> maker);
 
 } // namespace client::platform

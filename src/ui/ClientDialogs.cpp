@@ -89,71 +89,135 @@ template <class T> std::shared_ptr<VzDialog> single()
     return T::instance;
 }
 
+// Every dialog class built here by its qualified name (its folder under
+// the sources and the class name); the dialog's own name is the last part.
 const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
 {
     static const std::vector<std::pair<std::string, LuaScript::DialogMaker>> t = {
-        {"ConsignSalesDialog", single<ConsignSalesDialog>},
-        {godfurnaceDialog::NAME, single<godfurnaceDialog>},
-        {shenyiDialog::NAME, single<shenyiDialog>},
-        {godwingSp::NAME, single<godwingSp>},
-        {"DailyTopUpDialog", single<DailyTopUpDialog>},
-        {"EquipRecoveryDialog", single<EquipRecoveryDialog>},
-        {"FirstTopUpDialog", single<FirstTopUpDialog>},
-        {"KfyzTeamTip", single<KfyzTeamTip>},
-        {"ActRankInfoDialog", single<ActRankInfoDialog>},
-        {"achievementdialog", single<achievementdialog>},
-        {"comingsoondialog", single<comingsoondialog>},
-        {"yunexplvlDialog", single<yunexplvlDialog>},
-        {"auxiliaryDialog", single<auxiliaryDialog>},
-        {"bag", single<bag>},
-        {"characterDialog", single<characterDialog>},
-        {"exploitDialog", single<exploitDialog>},
-        {"forgingDialog", single<forgingDialog>},
-        {"expFbDialog", single<expFbDialog>},
-        {"expaddedialog", single<expaddedialog>},
-        {"mainiconalertdialog", single<mainiconalertdialog>},
-        {"malldialog", single<malldialog>},
-        {"minimapDialog", single<minimapDialog>},
-        {"otherEqinfoDialog", single<otherEqinfoDialog>},
-        {"rankCenterDialog", single<rankCenterDialog>},
-        {"reviveDialog", single<reviveDialog>},
-        {"treasure2dialog", single<treasure2dialog>},
-        {"treasuredialog", single<treasuredialog>},
-        {"vipDialog", single<vipDialog>},
-        {"vvVipDialog", single<vvVipDialog>},
-        {"warehouseDialog", single<warehouseDialog>},
-        {"welcomedialog", single<welcomedialog>},
-        {"YunFestivalDialog", single<YunFestivalDialog>},
-        {"YunCelebrationDialog", single<YunCelebrationDialog>},
-        {"YunWonderfulDailog", single<YunWonderfulDailog>},
-        {"YunHundredSerDialog", single<YunHundredSerDialog>},
-        {"YunMergeSerDialog", single<YunMergeSerDialog>},
-        {"YunMerchantDialog", single<YunMerchantDialog>},
-        {"YunRewardHallDialog", single<YunRewardHallDialog>},
-        {"TeammDialog", single<TeammDialog>},
-        {"newfriendsDialog", single<newfriendsDialog>},
-        {"addfriendsDialog", single<addfriendsDialog>},
-        {"friendsBeAddDialog", single<friendsBeAddDialog>},
-        {"mailDialog", single<mailDialog>},
-        {"XilianDialog", single<XilianDialog>},
-        {"activenpcNormalDialog", single<activenpcNormalDialog>},
-        {"transfermanDialog", single<transfermanDialog>},
-        {"lymg_npcDialog", single<lymg_npcDialog>},
-        {"zhuanshengsdialog", single<zhuanshengsdialog>},
-        {"herosummondialog", single<herosummondialog>},
-        {"allianceDialog", single<allianceDialog>},
-        {"GMDialog", single<GMDialog>},
-        {"Moshi", single<Moshi>},
-        {"PracticeBodyDialog", single<PracticeBodyDialog>},
+        {"ui.consignSales.ConsignSalesDialog", single<ConsignSalesDialog>},
+        {"ui.growth.godfurnaceDialog", single<godfurnaceDialog>},
+        {"ui.growth.shenyiDialog", single<shenyiDialog>},
+        {"ui.growth.godwingSp", single<godwingSp>},
+        {"ui.topup.DailyTopUpDialog", single<DailyTopUpDialog>},
+        {"ui.EquipRecoveryDialog", single<EquipRecoveryDialog>},
+        {"ui.topup.FirstTopUpDialog", single<FirstTopUpDialog>},
+        {"ui.zqh.KfyzTeamTip", single<KfyzTeamTip>},
+        {"ui.active.ActRankInfoDialog", single<ActRankInfoDialog>},
+        {"ui.achievement.achievementdialog", single<achievementdialog>},
+        {"ui.leveUpGift.comingsoondialog", single<comingsoondialog>},
+        {"ui.active.yunexplvlDialog", single<yunexplvlDialog>},
+        {"ui.setting.auxiliaryDialog", single<auxiliaryDialog>},
+        {"ui.bag", single<bag>},
+        {"ui.character.characterDialog", single<characterDialog>},
+        {"ui.character.exploitDialog", single<exploitDialog>},
+        {"ui.strengthensystem.forgingDialog", single<forgingDialog>},
+        {"ui.copy.expFbDialog", single<expFbDialog>},
+        {"ui.expaddedialog", single<expaddedialog>},
+        {"ui.mainiconalertdialog", single<mainiconalertdialog>},
+        {"ui.mall.malldialog", single<malldialog>},
+        {"ui.minimap.minimapDialog", single<minimapDialog>},
+        {"ui.otherEqinfoDialog", single<otherEqinfoDialog>},
+        {"ui.rank.rankCenterDialog", single<rankCenterDialog>},
+        {"ui.reviveDialog", single<reviveDialog>},
+        {"ui.treasure.treasure2dialog", single<treasure2dialog>},
+        {"ui.treasure.treasuredialog", single<treasuredialog>},
+        {"ui.vip.vipDialog", single<vipDialog>},
+        {"ui.VVvip.vvVipDialog", single<vvVipDialog>},
+        {"ui.warehouseDialog", single<warehouseDialog>},
+        {"ui.welcomedialog", single<welcomedialog>},
+        {"ui.yunhub.YunFestivalDialog", single<YunFestivalDialog>},
+        {"ui.yunhub.YunCelebrationDialog", single<YunCelebrationDialog>},
+        {"ui.yunhub.YunWonderfulDailog", single<YunWonderfulDailog>},
+        {"ui.yunhub.YunHundredSerDialog", single<YunHundredSerDialog>},
+        {"ui.yunhub.YunMergeSerDialog", single<YunMergeSerDialog>},
+        {"ui.yunhub.YunMerchantDialog", single<YunMerchantDialog>},
+        {"ui.yunhub.YunRewardHallDialog", single<YunRewardHallDialog>},
+        {"ui.team.TeammDialog", single<TeammDialog>},
+        {"ui.friend.newfriendsDialog", single<newfriendsDialog>},
+        {"ui.friend.addfriendsDialog", single<addfriendsDialog>},
+        {"ui.friend.friendsBeAddDialog", single<friendsBeAddDialog>},
+        {"ui.mail.mailDialog", single<mailDialog>},
+        {"ui.strengthensystem.XilianDialog", single<XilianDialog>},
+        {"ui.tongtiantar.activenpcNormalDialog", single<activenpcNormalDialog>},
+        {"questMsg.transfermanDialog", single<transfermanDialog>},
+        {"ui.character.lymg_npcDialog", single<lymg_npcDialog>},
+        {"ui.character.zhuanshengsdialog", single<zhuanshengsdialog>},
+        {"ui.herosummon.herosummondialog", single<herosummondialog>},
+        {"ui.alliance.allianceDialog", single<allianceDialog>},
+        {"ui.GMDialog", single<GMDialog>},
+        {"ui.strengthensystem.Moshi", single<Moshi>},
+        {"ui.strengthensystem.PracticeBodyDialog", single<PracticeBodyDialog>},
+        // Classes that register their own makers (with the calls the HUD
+        // makes on them) below or at start: listed for their qualified names.
+        {"questMsg.npcdialog", nullptr},
+        {"ui.active.ActiveTipDialog", nullptr},
+        {"ui.active.ActivityDetailDialog", nullptr},
+        {"ui.active.activeDialog", nullptr},
+        {"ui.active.active_duobaoinfo", nullptr},
+        {"ui.active.active_jianianhuainfo", nullptr},
+        {"ui.active.active_zhengfenginfo", nullptr},
+        {"ui.business.businessDialog", nullptr},
+        {"ui.chatsystem.chatDialog", nullptr},
+        {"ui.chatsystem.chatSetDialog", nullptr},
+        {"ui.copy.BossTGotDialog", nullptr},
+        {"ui.copy.BossTreasureDialog", nullptr},
+        {"ui.copy.Dailydecision", nullptr},
+        {"ui.copy.FBInfoDialog", nullptr},
+        {"ui.copy.bossChallengeDialog", nullptr},
+        {"ui.copy.weizhibossinfoDialog", nullptr},
+        {"ui.events.CanghaiDialog", nullptr},
+        {"ui.events.CanghaiShopDialog", nullptr},
+        {"ui.events.SeafantasyDialog", nullptr},
+        {"ui.events.YanmoYu", nullptr},
+        {"ui.events.jialanshendianPanel", nullptr},
+        {"ui.events.jlsdDialog", nullptr},
+        {"ui.events.ymyNpc", nullptr},
+        {"ui.guild.GuildEditDialog", nullptr},
+        {"ui.guild.GuildFireTipDialog", nullptr},
+        {"ui.guild.guild2Dialog", nullptr},
+        {"ui.guild.guildDialog", nullptr},
+        {"ui.guild.guildalertDialog", nullptr},
+        {"ui.leveUpGift.downloadfullpackage", nullptr},
+        {"ui.leveUpGift.levelUpDialog", nullptr},
+        {"ui.mall.ChongZhiDialog", nullptr},
+        {"ui.mining.miningDialog", nullptr},
+        {"ui.mining.miningExpDialog", nullptr},
+        {"ui.offline.offlinedialog", nullptr},
+        {"ui.randomStar.randomStarDialog", nullptr},
+        {"ui.randomStar.randomStarOver", nullptr},
+        {"ui.randomStar.weektaskdialog", nullptr},
+        {"ui.randomStar.youlitaskdialog", nullptr},
+        {"ui.strengthensystem.equipSynDialog", nullptr},
+        {"ui.team.asktointvGroup", nullptr},
+        {"ui.tongtiantar.TongGetDialog", nullptr},
+        {"ui.tongtiantar.tongtianTarDialog", nullptr},
+        {"ui.tongtiantar.tongtianinfoDailog", nullptr},
+        {"ui.yunhub.yunOpenserDialog", nullptr},
+        {"ui.zqh.KfyzApplyListDialog", nullptr},
+        {"ui.zqh.KfyzMatching", nullptr},
+        {"ui.zqh.KfyzTeamDialog", nullptr},
+        {"ui.zqh.kf_zqhdialog", nullptr},
+        {"ui.zqh.zqhdialog", nullptr},
     };
     return t;
 }
+
+std::string nameOf(const std::string& qualified) { return qualified.substr(qualified.rfind('.') + 1); }
 
 } // namespace
 
 void registerClientDialogs()
 {
-    for (const auto& [name, maker] : table()) LuaScript::registerDialog(name, maker);
+    for (const auto& [qualified, maker] : table()) {
+        const std::string name = nameOf(qualified);
+        if (maker) LuaScript::registerDialog(name, maker);
+        // "luaopendialog_plus" names the class; a class that registers its
+        // own maker is reached through it whenever that registration ran.
+        LuaScript::registerDialogClass(qualified, name, maker ? maker : LuaScript::DialogMaker([name] {
+            auto own = LuaScript::dialogMaker(name);
+            return own ? own() : nullptr;
+        }));
+    }
     // The calls the HUD makes on the invitation tip, the war dialog, its
     // fight display and flag bar, and the castle panels.
     KfyzTeamTip::registerMaker();
@@ -217,6 +281,17 @@ void registerClientDialogs()
 }
 
 const std::vector<std::string>& clientDialogNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [qualified, maker] : table())
+            if (maker) out.push_back(nameOf(qualified));
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& clientDialogClasses()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;

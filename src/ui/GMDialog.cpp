@@ -72,7 +72,10 @@ bool GMDialog::sendMsg(const std::string& line)
         notice("聊天超出最大字数!");
         return false;
     }
-    sendChatLine(line, 0);
+    if (!sendChatLine(line, 0)) {
+        notice(kUnsentLineText);
+        return false;
+    }
     return true;
 }
 
@@ -135,8 +138,12 @@ void GMDialog::selectMoney(int box)
 void GMDialog::sendFreeLine()
 {
     if (!freeLine_) return;
-    // The free line is the game master's own: sent as typed, unchecked.
-    sendChatLine(freeLine_->text(), 0);
+    // The free line is the game master's own: sent as typed, unchecked; a
+    // line that could not go out stays typed.
+    if (!sendChatLine(freeLine_->text(), 0)) {
+        notice(kUnsentLineText);
+        return;
+    }
     freeLine_->setText("");
 }
 

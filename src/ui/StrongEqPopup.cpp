@@ -1,4 +1,5 @@
 #include "ui/StrongEqPopup.h"
+#include "ui/hud/HudText.h"
 
 #include <cstdio>
 
@@ -28,17 +29,6 @@ std::shared_ptr<platform::Texture> tex(const std::string& name)
     return t ? t : am->getTexture(name);
 }
 
-std::string escape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -105,7 +95,7 @@ void StrongEqPopup::hasStrongerEqUI(const stItem& record, std::function<void(int
     char colour[16];
     std::snprintf(colour, sizeof colour, "%06x", record.ItemBase ? record.ItemBase->namecolor : 0xFFFFFFu);
     m_nameText = record.ItemBase ? record.ItemBase->showname() : std::string();
-    m_name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + escape(m_nameText) + "</font>");
+    m_name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(m_nameText) + "</font>");
     if (m_lines) m_lines->removeFromParent();
     m_lines = StrongEqManager::EquipContrast(m_item, slot);
     if (m_lines) {

@@ -1,4 +1,5 @@
 #include "ui/bag.h"
+#include "ui/hud/HudText.h"
 
 #include "ui/consignSales/ConsignSalesDialog.h"
 
@@ -550,9 +551,7 @@ void bag::setShopItem(ShopRow& row, int id)
         char colour[16];
         std::snprintf(colour, sizeof colour, "%06x", base->namecolor);
         std::string name = base->showname();
-        std::string safe;
-        for (char ch : name) safe += ch == '<' ? std::string("&lt;") : ch == '&' ? std::string("&amp;") : std::string(1, ch);
-        row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + safe + "</font>");
+        row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(name) + "</font>");
         row.price->setText(std::to_string(base->price));
     } else {
         row.name->setText("");

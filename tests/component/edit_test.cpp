@@ -98,6 +98,27 @@ TEST_F(EditTest, TouchStartsEditingWithTheCaretAtTheEndUnlessNotEditable) {
     EXPECT_FALSE(a->editing());
 }
 
+TEST_F(EditTest, ANumberFieldsStartingZeroIsReplacedByWhatIsTyped) {
+    struct Case {
+        const char* restrict;
+        const char* start;
+        const char* typed;
+        const char* after;
+    };
+    for (const Case& c : {Case{"0-9", "0", "50", "50"}, Case{"0-9", "0", "", "0"}, Case{"0-9", "10", "5", "105"},
+                          Case{"", "0", "50", "050"}}) {
+        SCOPED_TRACE(std::string("restrict '") + c.restrict + "', '" + c.start + "' and '" + c.typed + "' typed");
+        a->setRestrict(c.restrict);
+        a->setText(c.start);
+        tap(60, 50);
+        ASSERT_TRUE(a->editing());
+        entry(*a).type(c.typed);
+        tap(400, 400); // elsewhere on the stage
+        a->loseFocus();
+        EXPECT_EQ(a->text(), c.after);
+    }
+}
+
 TEST_F(EditTest, ChangeOnlyWithIsTextChange) {
     auto log = record(*a);
     a->makeFocus();

@@ -131,5 +131,64 @@ TEST_F(SampleLayoutTest, AlertLayoutMatchesTheAlertPictures) {
     EXPECT_EQ(d->getButton(5)->width(), 170);
 }
 
+// Controls of the sample layouts that a player saw overlapping or sticking
+// out of their frame: each group lies inside its frame (a panel of the
+// layout, 0 for the dialog itself) once its pictures have loaded and gave
+// the controls their sizes, and no two of them overlap.
+TEST_F(SampleLayoutTest, ControlsLieInsideTheirFrameAndApart) {
+    struct Case {
+        const char* layout;
+        const char* atlas;
+        int frame;
+        std::vector<int> controls;
+        int tabButton = 0; // tapped first, to build its page
+    };
+    const std::vector<Case> cases = {
+        {"kfyzApplyList", "ui_kfyz", 18, {19, 20, 21, 22, 23}}, // an applicant's row: refuse and accept
+        {"kfyzdailog", "ui_kfyz", 74, {94}, 17},           // the honour rank's "?" in its panel
+        {"kfyzdailog", "ui_kfyz", 202, {74, 95, 106}, 17}, // the buy panel's toggle on the rank page
+        {"kfyzdailog", "ui_kfyz", 118, {120, 124}, 17},    // a buy row: slot and buy button
+        {"kfyzdailog", "ui_kfyz", 105, {110, 117}, 17},    // the buy panel: list and top-up
+        {"kfyzdailog", "ui_kfyz", 131, {133, 136}, 18},    // an honour shop card: slot and exchange
+        {"Addfriendsdialog", "ui_friend", 27, {14, 18}},   // a recommended player's card: face and add
+        {"consignSales", "ui_market", 5, {11, 12, 13, 14, 15, 32, 31, 37, 33, 36, 38, 20}}, // the market's buy page
+        {"consignSales", "ui_market", 6, {67, 68, 69, 79, 80, 81}, 3},                      // its sell page
+        {"treasure2dialog", "ui_market", 0, {31, 32, 33, 34, 35, 23}},                      // the exchange's kind tabs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " frame " + std::to_string(c.frame));
+        auto d = VzUIManager::createdialog(c.layout);
+        ASSERT_TRUE(d);
+        d->setVisible(true);
+        for (int i = 0; i < 60 && !assets->getTextureAtlas(c.atlas); ++i) frame();
+        frame();
+        if (c.tabButton) {
+            auto button = d->getComponent(c.tabButton);
+            ASSERT_TRUE(button);
+            const platform::Rectangle b = button->getBounds(&rt->stage());
+            tap(b.x + b.width / 2, b.y + b.height / 2);
+            frame();
+        }
+        const platform::DisplayObject* frameObject = c.frame ? static_cast<platform::DisplayObject*>(d->getComponent(c.frame).get()) : d.get();
+        ASSERT_TRUE(frameObject);
+        const platform::Rectangle outer{0, 0, frameObject->width(), frameObject->height()};
+        std::vector<std::pair<int, platform::Rectangle>> seen;
+        for (int id : c.controls) {
+            auto control = d->getComponent(id);
+            ASSERT_TRUE(control) << id;
+            const platform::Rectangle r = control->getBounds(frameObject);
+            EXPECT_TRUE(r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.x + r.width <= outer.width + 0.5f &&
+                        r.y + r.height <= outer.height + 0.5f)
+                << "control " << id << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                << " leaves its frame of " << outer.width << "x" << outer.height;
+            for (auto& [other, o] : seen)
+                EXPECT_FALSE(r.x < o.x + o.width - 0.5f && o.x < r.x + r.width - 0.5f && r.y < o.y + o.height - 0.5f &&
+                             o.y < r.y + r.height - 0.5f)
+                    << "controls " << other << " and " << id << " overlap";
+            seen.emplace_back(id, r);
+        }
+    }
+}
+
 } // namespace
 } // namespace kit

@@ -158,6 +158,9 @@ protected:
         // Saved passwords stay in the test's own folder.
         settings.set("credentials.folder", (scratch / "credentials").string());
         settings.set("credentials.secretService", false);
+        // The test server's HTTP side is plain http on the loopback address.
+        if (settings.get("http.plainHttpHosts").is_null())
+            settings.set("http.plainHttpHosts", nlohmann::json::array({"127.0.0.1"}));
         return Brov_Main::create(rt, settings);
     }
 

@@ -508,13 +508,3 @@ TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {
     EXPECT_EQ(brov.spinner()->parent(), nullptr);
 }
 
-// The content server's answers are installed and run: a redirect to an address
-// the first request could not have used is refused, hop by hop.
-TEST(ContentRequests, RedirectsAreCheckedOnEveryHop) {
-    const platform::HttpRequest req = Brov_Main::contentRequest("http://127.0.0.1:1/cdn/a.vmpk");
-    EXPECT_EQ(req.kind, platform::HttpRequest::Kind::Content);
-    ASSERT_TRUE(req.redirectAllowed) << "a content fetch followed redirects unchecked";
-    EXPECT_TRUE(req.redirectAllowed("https://cdn.test/a.vmpk"));
-    EXPECT_FALSE(req.redirectAllowed("http://elsewhere.test/a.vmpk"));
-    EXPECT_FALSE(req.redirectAllowed("file:///etc/passwd"));
-}

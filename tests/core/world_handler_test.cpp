@@ -428,7 +428,7 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     auto payChecks = [] { return ChongZhiDialog::lastRise == 0 ? 0u : 1u; };
     // The balance the session starts with is no payment, even from 0.
     feed(AvatarBaseAbilityDecoder::value, base(30, 490));
-    EXPECT_EQ(me.m_dwMoney, 500);
+    EXPECT_EQ(me.m_dwMoney, 500u);
     EXPECT_EQ(payChecks(), 0u);
     const uint32_t key30 = LuaScript::m_xfxmd5;
     EXPECT_EQ(key30, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 30));
@@ -438,9 +438,19 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(ChongZhiDialog::lastRise, 200u);
     feed(AvatarBaseAbilityDecoder::value, base(31, 590));
     EXPECT_EQ(payChecks(), 1u);
-    EXPECT_EQ(me.m_dwMoney, 600);
+    EXPECT_EQ(me.m_dwMoney, 600u);
     EXPECT_NE(LuaScript::m_xfxmd5, key30);
     EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 31));
+    // The record's amounts are unsigned 32-bit, the client's too.
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([&](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(31));
+             m.SetValue("dwZhuGold", int64_t(4294967285u));
+             m.SetValue("dwBindRmb", int64_t(10));
+             m.SetValue("dwGiftsGold", int64_t(4294967295u));
+         }));
+    EXPECT_EQ(me.m_dwMoney, 4294967295u);
+    EXPECT_EQ(me.m_dwBindMoney, 4294967295u);
+    EXPECT_EQ(jwSdk::getMe().jwObj.value("balance", int64_t(0)), 4294967295);
 }
 
 TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreaturesStaysItsOwn) {
@@ -536,4 +546,46 @@ TEST_F(WorldHandler, CombatValuesFloatTheGainOfAPieceJustWornBeforeTheyAreTakenO
     EXPECT_EQ(StrongEqManager::lastFloatValue(), "2-5");
     EXPECT_FALSE(StrongEqManager::isChangeEq);
     EXPECT_EQ(me.ability.nMaxDC(), 15);
+}
+
+TEST_F(WorldHandler, ThePowerFigureIsTheMaximumAttackOfTheJobAndFollowsAChangeOfJob) {
+    // The combat values came before the look that names the job: the figure
+    // stayed the warrior's maximum physical attack of a mage.
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = 1;
+    auto values = [](int maxDc, int maxMc, int maxSc) {
+        return wire<AvatorAbilityDecoder>([&](AvatorAbilityDecoder& m) {
+            m.ability.SetValue("nMaxDC", int64_t(maxDc));
+            m.ability.SetValue("nMaxMC", int64_t(maxMc));
+            m.ability.SetValue("nMaxSC", int64_t(maxSc));
+            m.ability.SetValue("nMaxHP", int64_t(100));
+        });
+    };
+    auto fullLook = [&](int job) {
+        stCretFeature look;
+        look.Feature.SetValue("job", int64_t(job));
+        me.featureChanged(look);
+    };
+    auto maskedJob = [&](int job) {
+        NewCreatureFeature f;
+        f.SetValue("job", int64_t(job));
+        f.values = {"job"};
+        me.newFeatureChanged(f);
+    };
+    feed(AvatorAbilityDecoder::value, values(5, 9, 7));
+    EXPECT_EQ(control::getme().oldnum, 5) << "a warrior until the look says otherwise";
+    fullLook(2);
+    EXPECT_EQ(control::getme().oldnum, 9) << "the mage's maximum magic attack";
+    feed(AvatorAbilityDecoder::value, values(5, 11, 7));
+    EXPECT_EQ(control::getme().oldnum, 11);
+    maskedJob(3);
+    EXPECT_EQ(control::getme().oldnum, 7) << "the Taoist's, from a masked look";
+    // Another creature's job leaves the figure alone.
+    Player other;
+    NewCreatureFeature f;
+    f.SetValue("job", int64_t(1));
+    f.values = {"job"};
+    other.newFeatureChanged(f);
+    EXPECT_EQ(control::getme().oldnum, 7);
 }

@@ -172,11 +172,22 @@ protected:
         end.send();
         end.Clear();
     }
-    // Frames of 16 ms in real time until pred holds or the seconds pass.
-    bool framesUntil(const std::function<bool()>& pred, int seconds = 40)
+    // Frames of frameMs on the test clock until pred holds or the seconds
+    // pass. The test server pushes by real seconds, so, as in a window, a
+    // frame lasts at least its own time: the test clock never runs ahead of
+    // the server's, however fast the build draws a frame (a frame of an
+    // optimised build takes some microseconds, and unpaced, minutes of the
+    // client's timers passed before the server's first push).
+    bool framesUntil(const std::function<bool()>& pred, int seconds = 40, int frameMs = 16)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 16);
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::seconds(seconds);
+        auto next = Clock::now();
+        while (!pred() && Clock::now() < end) {
+            std::this_thread::sleep_until(next);
+            next += std::chrono::milliseconds(frameMs);
+            rt().runFrames(1, frameMs);
+        }
         return pred();
     }
     // The road on the demo scenario: the staff panel's account login, the
@@ -567,11 +578,7 @@ TEST_F(ClientLogin, OnTheDemoWorldHangUpFightsAMonsterAndPicksUpItsDropWhichIsTh
 
     // Frames of 50 ms on the test clock until a condition holds; the server
     // answers in real time.
-    auto framesUntil = [&](const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 50);
-        return pred();
-    };
+    auto framesUntil = [&](const std::function<bool()>& pred) { return this->framesUntil(pred, 40, 50); };
     auto lying = []() -> stMapItem::Ptr {
         if (stMapItem::ItemList* store = stMapItem::store())
             for (auto& [key, cell] : *store)
@@ -1095,11 +1102,7 @@ TEST_F(ClientLogin, OnTheSocialWorldTheMateJoinsARequesterBecomesAFriendAndAMail
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
     advance(500);
-    auto framesUntil = [&](const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 50);
-        return pred();
-    };
+    auto framesUntil = [&](const std::function<bool()>& pred) { return this->framesUntil(pred, 40, 50); };
     ASSERT_TRUE(framesUntil([] { return !CreatureManager::GetNearByPlayerLst().empty(); })) << "the mate in sight";
     ASSERT_TRUE(control::instance);
     control& hud = *control::instance;

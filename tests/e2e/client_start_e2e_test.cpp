@@ -45,6 +45,8 @@ ClientRun runClient(const fs::path& scratch, std::vector<std::string> flags) {
     std::vector<std::string> args = {"client", "--headless", "--frames", "600", "--dump-tree", tree.string(),
                                      "--set", "folders.application=" + std::string(CLIENT_TEST_SOURCE_DIR),
                                      "--set", "app.id=com.ostrel.e2e", "--set", "app.version=1.0.0",
+                                     // The test server's HTTP side is plain http on loopback.
+                                     "--set", "http.plainHttpHosts=[\"127.0.0.1\"]",
                                      "--settings", (scratch / "none.json").string()};
     args.insert(args.end(), flags.begin(), flags.end());
     std::ofstream(scratch / "none.json") << "{}";

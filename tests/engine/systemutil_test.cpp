@@ -181,7 +181,7 @@ TEST(RequestControllerTest, FailuresReachTheHandlersAndDisposeIsSafe) {
     EXPECT_EQ(ioErrors, 1);
 
     // A refused connection, destroyed from its own handler.
-    client::platform::HttpClient http;
+    client::platform::HttpClient http{client::platform::AddressRule({"127.0.0.1"})};
     RequestController::setHttpClient(&http);
     auto request = std::make_unique<RequestController>("application/json");
     bool failed = false, completed = false;

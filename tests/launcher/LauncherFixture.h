@@ -171,7 +171,7 @@ protected:
             std::make_unique<platform::Runtime>(std::make_unique<platform::ManualClock>(), folders(), e));
         settings.set("app.id", "com.ostrel.test");
         settings.set("app.version", "1.0.0");
-        settings.set("launcher.plainHttpHosts", json::array({"127.0.0.1"}));
+        settings.set("http.plainHttpHosts", json::array({"127.0.0.1"}));
         SystemUtil::Config c = SystemUtil::Config::forEdition(edition);
         c.applicationId = "com.ostrel.test";
         c.applicationVersion = "1.0.0";

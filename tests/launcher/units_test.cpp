@@ -122,19 +122,14 @@ TEST_F(LauncherTest, PerInstallPathAndTheProbeFallback) {
     EXPECT_EQ(Utils::perInstallFolder(), storage / "Ostrel/a_b_c_1_2_3");
 }
 
-TEST_F(LauncherTest, AddressesAreHttpsOrANamedPlainHost) {
+// The launcher takes the client's address rule from the settings (the rule
+// itself is the HTTP client's, tested there).
+TEST_F(LauncherTest, TheAddressRuleIsTheSettings) {
     configure("android");
-    struct Case {
-        const char* url;
-        bool allowed;
-    };
-    for (const Case& c : {Case{"https://c.test/", true}, Case{"HTTPS://c.test/x", true},
-                          Case{"http://127.0.0.1:8080/", true}, Case{"http://c.test/", false},
-                          Case{"http://127.0.0.1@evil.test/", false}, Case{"https://", false},
-                          Case{"ftp://c.test/", false}, Case{"file:///etc/passwd", false}, Case{"", false},
-                          Case{"http://127.0.0.2/", false}}) {
-        EXPECT_EQ(Utils::addressAllowed(c.url), c.allowed) << c.url;
-    }
+    EXPECT_EQ(Utils::addressRule().plainHttpHosts(), std::vector<std::string>{"127.0.0.1"});
+    EXPECT_TRUE(Utils::addressAllowed("http://127.0.0.1:8080/"));
+    EXPECT_FALSE(Utils::addressAllowed("http://c.test/"));
+    EXPECT_TRUE(Utils::addressAllowed("https://c.test/"));
 }
 
 TEST(LauncherManifest, PathsThatLeaveTheFolderAreRefused) {

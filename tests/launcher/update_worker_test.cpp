@@ -117,6 +117,12 @@ TEST_F(LauncherWorker, AndroidRulesFetchSkipAndDropAsTheManifestsSay) {
     const auto last = std::find_if(events.rbegin(), events.rend(), [](auto& e) { return e.name == "next"; });
     EXPECT_EQ(last->a, 4);
     EXPECT_EQ(last->b, 3);
+    // The three files are fetched at once: the file number names the newest
+    // one begun (3 of 3 while the bytes come in), not the finished ones.
+    std::vector<int64_t> numbers;
+    for (auto& e : events)
+        if (e.name == "next") numbers.push_back(e.a);
+    EXPECT_EQ(numbers, (std::vector<int64_t>{1, 3, 4}));
     const auto progress = std::find_if(events.rbegin(), events.rend(), [](auto& e) { return e.name == "progress"; });
     EXPECT_EQ(progress->a, begin->b);
 

@@ -202,6 +202,7 @@ TEST_F(BackendHeadless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->lengthMs(), 16 + 100 + 48);
     backend->setInput(*script);
+    entry->setRect({0, 0, 100, 100}); // every press lands inside the entry
     entry->setVisible(true);
     entry->focus();
     for (int i = 0; i < 15; ++i) {
@@ -225,6 +226,28 @@ TEST_F(BackendHeadless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     EXPECT_EQ(touches[6].x, 60);
     EXPECT_EQ(keys, std::vector<uint32_t>{Key::Escape});
     EXPECT_EQ(entry->text(), "你好");
+}
+
+// As in the window, a press outside the entry being edited ends the edit
+// (its text and caret are no longer drawn over what the press opens), and a
+// press inside it keeps it.
+TEST_F(BackendHeadless, APressOutsideTheEditedEntryEndsTheEdit) {
+    auto entry = rt().service<TextEntryFactory>()->create();
+    entry->setRect({100, 100, 200, 40});
+    entry->setVisible(true);
+    entry->focus();
+    std::string error;
+    auto script = InputScript::parse("tap 150 120\ntext 12\ntap 400 300\ntext 34\n", 16, "script", &error);
+    ASSERT_TRUE(script) << error;
+    backend->setInput(*script);
+    for (int i = 0; i < 8; ++i) {
+        rt().manualClock()->advance(16);
+        backend->feedInput();
+        rt().runFrame();
+    }
+    EXPECT_TRUE(backend->inputDone());
+    EXPECT_FALSE(entry->focused());
+    EXPECT_EQ(entry->text(), "12") << "the text typed after the press outside went nowhere";
 }
 
 // Headless text entries draw their text with the window's fonts: into the

@@ -11,6 +11,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/backend/SdlTextEntry.h"
 #include "platform/backend/SdlTextEntryFactory.h"
+#include "platform/display/Image.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
@@ -204,7 +205,8 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     entry->setVisible(true);
     entry->focus();
     std::string error;
-    auto script = InputScript::parse("tap 10 20\nwait 50\ntext ab\n", 16, "script", &error);
+    // The tap lands on the entry: a press elsewhere would end the edit.
+    auto script = InputScript::parse("tap 60 70\nwait 50\ntext ab\n", 16, "script", &error);
     ASSERT_TRUE(script) << error;
     backend->setInput(*script);
     for (int i = 0; i < 6; ++i) {
@@ -214,8 +216,8 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     }
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].phase, TouchPhase::Began);
-    EXPECT_EQ(touches[0].globalX, 20) << "window pixels, mapped to the stage shown at half size";
-    EXPECT_EQ(touches[0].globalY, 40);
+    EXPECT_EQ(touches[0].globalX, 120) << "window pixels, mapped to the stage shown at half size";
+    EXPECT_EQ(touches[0].globalY, 140);
     EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
     EXPECT_EQ(entry->text(), "ab");
 }
@@ -245,4 +247,103 @@ TEST_F(BackendWindow, ScreenshotOfTheWindow) {
     EXPECT_EQ(png->w, 400);
     EXPECT_EQ(gfxfixture::pixelOf(png, 200, 150) & 0xFFFFFF, 0x0000FFu);
     SDL_FreeSurface(png);
+}
+
+// A window draws a frame only when it differs from the one on the screen, or
+// when that one is kStillRedrawMs old: a still screen costs a few draws a
+// second, while every frame's update runs.
+class BackendWindowStillScreen : public BackendWindow {
+protected:
+    void SetUp() override {
+        BackendWindow::SetUp();
+        rt().stage().addEventListener(EventType::EnterFrame, [this](Event&) { ++updates; });
+        quad = Quad::create(100, 100, 0xFF0000FF);
+        rt().stage().addChild(quad);
+        picture = Texture::fromArgb(4, 4, std::vector<uint32_t>(16, 0xFF10C060));
+        image = Image::create(picture);
+        image->setX(300);
+        rt().stage().addChild(image);
+    }
+    // Frames of 16 ms on the manual clock; the frames drawn among them.
+    int64_t framesDrawnIn(int frames, const std::function<void(int)>& each = {}) {
+        const int64_t before = backend->framesDrawn();
+        for (int i = 0; i < frames; ++i) {
+            if (each) each(i);
+            rt().manualClock()->advance(16);
+            rt().runFrame();
+        }
+        return backend->framesDrawn() - before;
+    }
+    int updates = 0;
+    std::shared_ptr<Quad> quad;
+    std::shared_ptr<Texture> picture;
+    std::shared_ptr<Image> image;
+};
+
+TEST_F(BackendWindowStillScreen, AStillScreenIsDrawnAFewTimesASecondAndEveryFrameStillUpdates) {
+    framesDrawnIn(1);
+    updates = 0;
+    // 120 frames of 16 ms: 1.92 s, a draw every 250 ms.
+    const int64_t drawn = framesDrawnIn(120);
+    EXPECT_GE(drawn, 7);
+    EXPECT_LE(drawn, 8);
+    EXPECT_EQ(backend->framesLeftOut(), 120 - drawn);
+    EXPECT_EQ(updates, 120) << "a frame left out still runs its update";
+    // A screen that moves every frame is drawn every frame.
+    EXPECT_EQ(framesDrawnIn(60, [&](int i) { quad->setX(float(i + 1)); }), 60);
+}
+
+TEST_F(BackendWindowStillScreen, AnyChangeOfWhatIsDrawnIsDrawnInItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved", [this] { quad->setY(5); }},
+        {"coloured", [this] { quad->setColor(0xFF00FF00); }},
+        {"faded", [this] { quad->setAlpha(0.5f); }},
+        {"hidden", [this] { quad->setVisible(false); }},
+        {"scaled", [this] { image->setScaleX(2); }},
+        {"new pixels in the same picture",
+         [this] { ASSERT_TRUE(picture->uploadArgb(4, 4, std::vector<uint32_t>(16, 0xFFFF0000))); }},
+        {"a child added", [this] { rt().stage().addChild(Quad::create(10, 10)); }},
+        {"the window exposed", [this] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             backend->handleEvent(e);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        framesDrawnIn(3);
+        ASSERT_EQ(framesDrawnIn(3), 0) << "still: the frames 16 to 64 ms after a draw are left out";
+        EXPECT_EQ(framesDrawnIn(1, [&](int) { c.change(); }), 1);
+        EXPECT_EQ(framesDrawnIn(3), 0) << "then still again";
+        // Back to the first screen for the next case.
+        rt().stage().removeChildren();
+        quad = Quad::create(100, 100, 0xFF0000FF);
+        picture = Texture::fromArgb(4, 4, std::vector<uint32_t>(16, 0xFF10C060));
+        image = Image::create(picture);
+        image->setX(300);
+        rt().stage().addChild(quad);
+        rt().stage().addChild(image);
+    }
+}
+
+TEST_F(BackendWindowStillScreen, AFocusedEntrysCaretIsDrawnWhenItBlinks) {
+    auto entry = rt().service<TextEntryFactory>()->create();
+    entry->setRect({50, 50, 200, 30});
+    entry->setVisible(true);
+    entry->focus();
+    auto frameAt = [&](int64_t ms) {
+        const int64_t before = backend->framesDrawn();
+        rt().manualClock()->set(ms);
+        rt().runFrame();
+        return backend->framesDrawn() - before;
+    };
+    frameAt(1300);
+    EXPECT_EQ(frameAt(1316), 0) << "the caret shows from 1000 to 1500 ms";
+    EXPECT_EQ(frameAt(1504), 1) << "it hides at 1500 ms, 204 ms after the last draw";
+    EXPECT_EQ(frameAt(1520), 0);
 }

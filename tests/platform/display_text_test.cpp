@@ -35,6 +35,11 @@ TEST(DisplayText, WrapsAtWordsAndBetweenWideCharacters) {
         {"中文字体测试", 30, "中文字|体测试"}, // CJK breaks anywhere
         {"a\n\nb", 0, "a||b"},                // empty lines count
         {"ab 中文", 30, "ab 中|文"},
+        // Closing punctuation never starts a line: the character before it goes along.
+        {"确定出售吗？", 50, "确定出售|吗？"},
+        {"中文，字体", 20, "中|文，|字体"},
+        {"？？？", 20, "？？|？"}, // nothing to take along: the line breaks as it can
+        {"ab？", 10, "ab|？"},       // nor when the line holds only the word before it
     };
     for (auto& c : cases) {
         auto l = TextLayout::build({{c.text, st}}, fe, c.wrap, 100, 100, HAlign::Left, VAlign::Top, 0);

@@ -21,6 +21,7 @@
 
 extern char** environ;
 
+using client::platform::AddressRule;
 using client::platform::Bytes;
 using client::platform::HttpClient;
 using client::platform::HttpRequest;
@@ -52,7 +53,11 @@ public:
                 {"/twohops.php", {{"location", "http://127.0.0.1:$http_port/hop.php?key=S3CR3T"}}},
                 {"/away.php", {{"location", "http://localhost:$http_port/hello.txt?key=S3CR3T"}}},
                 {"/later-away.php", {{"location", "/away.php"}}},
-                {"/loop.php", {{"location", "/loop.php"}, {"status", 307}}}}}}}};
+                {"/loop.php", {{"location", "/loop.php"}, {"status", 307}}},
+                {"/post-here.php", {{"location", "/post.php"}, {"status", 307}}},
+                {"/post-away.php", {{"location", "http://localhost:$http_port/post.php"}, {"status", 307}}},
+                {"/post-away-308.php", {{"location", "http://localhost:$http_port/post.php"}, {"status", 308}}},
+                {"/post-moved.php", {{"location", "http://localhost:$http_port/post.php"}, {"status", 302}}}}}}}};
         std::ofstream(dir / "scenario.json") << scenario.dump(2);
 
         int out[2];
@@ -125,6 +130,9 @@ private:
 
 class HttpTest : public ::testing::Test {
 protected:
+    // The peer's loopback address is the one plain-http host; localhost is
+    // the same server under another name, so another host.
+    static AddressRule loopback() { return AddressRule({"127.0.0.1"}); }
     static void SetUpTestSuite() {
         dir_ = new iotest::TempDir("http");
         peer_ = new HttpPeer(dir_->path());
@@ -158,7 +166,7 @@ iotest::TempDir* HttpTest::dir_ = nullptr;
 HttpPeer* HttpTest::peer_ = nullptr;
 
 TEST_F(HttpTest, TextAndBinaryAnswersArriveWhole) {
-    HttpClient http;
+    HttpClient http{loopback()};
     HttpResponse text = fetch(http, peer_->url("/hello.txt"));
     EXPECT_TRUE(text.ok) << text.error;
     EXPECT_EQ(text.status, 200);
@@ -172,7 +180,7 @@ TEST_F(HttpTest, TextAndBinaryAnswersArriveWhole) {
 }
 
 TEST_F(HttpTest, AnswersAboveTheirKindsLimitAreRefusedClearly) {
-    HttpClient http;
+    HttpClient http{loopback()};
     const size_t size = HttpPeer::blob().size();
     ASSERT_GT(size, 100u);
     http.setBodyLimit(HttpRequest::Kind::Service, size - 1);
@@ -195,7 +203,7 @@ TEST_F(HttpTest, AnswersAboveTheirKindsLimitAreRefusedClearly) {
 }
 
 TEST_F(HttpTest, PostSendsBodyAndHeaders) {
-    HttpClient http;
+    HttpClient http{loopback()};
     std::optional<HttpResponse> got;
     std::string body = R"({"account":"abc","zone":12})";
     http.post(peer_->url("/post.php"), body, "application/json", [&](const HttpResponse& r) { got = r; });
@@ -229,7 +237,7 @@ TEST_F(HttpTest, FailuresGiveOkFalseAClearErrorAndALogLine) {
         {"refused", "http://127.0.0.1:" + std::to_string(closed.port()) + "/x", 5000, 0, "onnect"},
         {"not the web", "file:///etc/passwd", 5000, 0, ""},
     };
-    HttpClient http;
+    HttpClient http{loopback()};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         iotest::LogCapture logs;
@@ -242,40 +250,70 @@ TEST_F(HttpTest, FailuresGiveOkFalseAClearErrorAndALogLine) {
     }
 }
 
-TEST_F(HttpTest, ARequestWithItsOwnRedirectCheckAsksItOnEveryHop) {
-    // The check passes only this peer's loopback address, as a list of
-    // plain-http hosts would; localhost is the same server under another name.
-    std::vector<std::string> asked;
-    auto check = [&](const std::string& url) {
-        asked.push_back(url);
-        return url.rfind("http://127.0.0.1:", 0) == 0;
+TEST(HttpAddressRule, HttpsAnywhereAndPlainHttpOnlyToAListedHost) {
+    const AddressRule rule({"127.0.0.1", "Test.Local"});
+    struct Case {
+        const char* url;
+        bool allowed;
     };
+    for (const Case& c : {Case{"https://c.test/", true}, Case{"HTTPS://c.test/x?a=1", true},
+                          Case{"http://127.0.0.1:8080/x", true}, Case{"http://test.local/", true},
+                          Case{"http://c.test/", false}, Case{"http://localhost/", false},
+                          Case{"http://127.0.0.2/", false}, Case{"http://127.0.0.1@evil.test/", false},
+                          Case{"https://user:pw@c.test/", false}, Case{"http://evil.test#@127.0.0.1/", false},
+                          Case{"http://evil.test\\@127.0.0.1/", false}, Case{"https://", false},
+                          Case{"ftp://c.test/", false}, Case{"file:///etc/passwd", false}, Case{"", false},
+                          Case{"/relative/path", false}}) {
+        EXPECT_EQ(rule.allows(c.url), c.allowed) << c.url;
+    }
+    EXPECT_FALSE(AddressRule().allows("http://127.0.0.1/"));
+    EXPECT_TRUE(AddressRule().allows("https://127.0.0.1/"));
+}
+
+// A client refuses an address outside its rule before any connection: the
+// rule is the client's own, so no caller can reach a plain-http host the
+// settings do not list, whatever it builds.
+TEST_F(HttpTest, AnAddressOutsideTheRuleIsRefusedWithoutAConnection) {
+    for (AddressRule rule : {AddressRule(), AddressRule({"localhost"})}) {
+        HttpClient http(rule);
+        const size_t before = peer_->requests().size();
+        iotest::LogCapture logs;
+        HttpRequest r;
+        r.url = peer_->url("/hello.txt?key=S3CR3T");
+        HttpResponse got = fetch(http, r);
+        EXPECT_FALSE(got.ok);
+        EXPECT_TRUE(got.securityError);
+        EXPECT_NE(got.error.find("refused"), std::string::npos) << got.error;
+        EXPECT_TRUE(logs.hasProblem({"http", "/hello.txt", "refused"}));
+        EXPECT_FALSE(logs.mentions("S3CR3T"));
+        EXPECT_EQ(peer_->requests().size(), before) << "the refused request reached the server";
+    }
+}
+
+TEST_F(HttpTest, RedirectsAreFollowedOnlyUnderTheClientsRuleOnEveryHop) {
     struct Case {
         std::string name, path;
         bool ok;
         bool security;
         std::string errorHas;
-        size_t hops;
+        size_t requests; // the server saw this many
     };
     const std::vector<Case> cases = {
-        {"one allowed hop", "/hop.php", true, false, "", 1},
-        {"two allowed hops", "/twohops.php", true, false, "", 2},
+        {"one allowed hop", "/hop.php", true, false, "", 2},
+        {"two allowed hops", "/twohops.php", true, false, "", 3},
         {"a hop to a host not allowed", "/away.php", false, true, "refused", 1},
         {"a later hop not allowed", "/later-away.php", false, true, "refused", 2},
-        {"a loop", "/loop.php", false, false, "too many redirects", size_t(HttpRequest::kMaxRedirects)},
+        {"a loop", "/loop.php", false, false, "too many redirects", size_t(HttpRequest::kMaxRedirects) + 1},
     };
-    HttpClient http;
+    HttpClient http{loopback()};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        asked.clear();
         iotest::LogCapture logs;
-        HttpRequest r;
-        r.url = peer_->url(c.path);
-        r.redirectAllowed = check;
-        HttpResponse got = fetch(http, r);
+        const size_t before = peer_->requests().size();
+        HttpResponse got = fetch(http, peer_->url(c.path));
         EXPECT_EQ(got.ok, c.ok) << got.error;
         EXPECT_EQ(got.securityError, c.security);
-        EXPECT_EQ(asked.size(), c.hops);
+        EXPECT_EQ(peer_->requests().size() - before, c.requests);
         if (c.ok) {
             EXPECT_EQ(got.text(), "你好, world");
         } else {
@@ -285,19 +323,15 @@ TEST_F(HttpTest, ARequestWithItsOwnRedirectCheckAsksItOnEveryHop) {
             EXPECT_FALSE(logs.mentions("S3CR3T"));
         }
     }
-    // Without a check of its own a request follows as before.
-    HttpResponse followed = fetch(http, peer_->url("/away.php"));
-    EXPECT_TRUE(followed.ok) << followed.error;
-    EXPECT_EQ(followed.text(), "你好, world");
 
     // Credentials go along to the same host only.
+    HttpClient both{AddressRule({"127.0.0.1", "localhost"})};
     for (const std::string path : {"/hop.php", "/away.php"}) {
         HttpRequest r;
         r.url = peer_->url(path);
-        r.redirectAllowed = [](const std::string&) { return true; };
         r.headers["Authorization"] = "Bearer S3CR3T";
         r.headers["Cookie"] = "session=S3CR3T";
-        ASSERT_TRUE(fetch(http, r).ok);
+        ASSERT_TRUE(fetch(both, r).ok);
     }
     std::vector<std::string> seen;
     for (const auto& q : peer_->requests())
@@ -308,8 +342,48 @@ TEST_F(HttpTest, ARequestWithItsOwnRedirectCheckAsksItOnEveryHop) {
               (std::vector<std::string>{"/hop.php:2", "/hello.txt:2", "/away.php:2", "/hello.txt:0"}));
 }
 
+// A POST's body is for the host it was given to: a 307 or 308 keeps it on the
+// same host only; a 302 goes on as a GET without it.
+TEST_F(HttpTest, APostIsNeverSentAgainToAnotherHost) {
+    struct Case {
+        std::string name, path;
+        bool ok;
+        std::vector<std::string> seen; // method and path of what the server saw, and whether a body came
+    };
+    const std::vector<Case> cases = {
+        {"307 on the same host", "/post-here.php", true, {"POST /post-here.php body", "POST /post.php body"}},
+        {"307 to another host", "/post-away.php", false, {"POST /post-away.php body"}},
+        {"308 to another host", "/post-away-308.php", false, {"POST /post-away-308.php body"}},
+        {"302 to another host", "/post-moved.php", true, {"POST /post-moved.php body", "GET /post.php"}},
+    };
+    HttpClient http{AddressRule({"127.0.0.1", "localhost"})};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        iotest::LogCapture logs;
+        const size_t before = peer_->requests().size();
+        HttpRequest r;
+        r.method = HttpRequest::Method::Post;
+        r.url = peer_->url(c.path);
+        r.body = "account=a1&zone=12";
+        r.headers["Content-Type"] = "application/x-www-form-urlencoded";
+        HttpResponse got = fetch(http, r);
+        EXPECT_EQ(got.ok, c.ok) << got.error;
+        if (!c.ok) {
+            EXPECT_TRUE(got.securityError);
+            EXPECT_TRUE(got.body.empty());
+            EXPECT_TRUE(logs.hasProblem({"http", "refused"}));
+        }
+        std::vector<std::string> seen;
+        const auto all = peer_->requests();
+        for (size_t i = before; i < all.size(); ++i)
+            seen.push_back(all[i].value("http", "") + " " + all[i].value("path", "") +
+                           (all[i].contains("body") ? " body" : ""));
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
 TEST_F(HttpTest, QueryTextsStayOutOfTheLog) {
-    HttpClient http;
+    HttpClient http{loopback()};
     iotest::LogCapture logs;
     HttpResponse r = fetch(http, peer_->url("/nothing.php?token=S3CR3T&sign=abc"));
     EXPECT_EQ(r.status, 404);
@@ -318,7 +392,7 @@ TEST_F(HttpTest, QueryTextsStayOutOfTheLog) {
 }
 
 TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
-    HttpClient http;
+    HttpClient http{loopback()};
     bool called = false, otherDone = false;
     auto id = http.get(peer_->url("/slow.php"), [&](const HttpResponse&) { called = true; });
     http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) { otherDone = true; });
@@ -334,7 +408,7 @@ TEST_F(HttpTest, CallbackMayCancelAnotherAnswerOrDestroyTheClient) {
     // Each callback cancels the other request: whichever answer comes first
     // (in the same poll as the other or not), the other is never delivered.
     {
-        HttpClient http;
+        HttpClient http{loopback()};
         int calls = 0;
         HttpClient::Id first = 0, second = 0;
         first = http.get(peer_->url("/hello.txt"), [&](const HttpResponse&) {
@@ -349,7 +423,7 @@ TEST_F(HttpTest, CallbackMayCancelAnotherAnswerOrDestroyTheClient) {
         EXPECT_EQ(calls, 1);
     }
     // A callback destroys its client while another transfer is running.
-    auto http = std::make_unique<HttpClient>();
+    auto http = std::make_unique<HttpClient>(loopback());
     http->get(peer_->url("/slow.php"), [](const HttpResponse&) { ADD_FAILURE() << "answer after destruction"; });
     http->get(peer_->url("/hello.txt"), [&](const HttpResponse&) { http.reset(); });
     ASSERT_TRUE(pollUntil([&] { return http == nullptr; }));

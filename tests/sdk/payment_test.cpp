@@ -30,7 +30,6 @@ class TopUpPayment : public ShellFixture {
 protected:
     void start(const e2e::TestServerRun& server) {
         settings.set("payment.service", "http://127.0.0.1:" + std::to_string(server.httpPort()));
-        settings.set("payment.plainHttpHosts", nlohmann::json::array({"127.0.0.1"}));
         startToLogin("android");
         device = std::make_shared<platform::ScriptedExtension>();
         extensions->install(deviceInfo::kExtension, device);
@@ -86,6 +85,7 @@ TEST_F(TopUpPayment, SdkRoadPaysTheOrderAndTheRiseFinishesIt) {
     EXPECT_EQ(nlohmann::json::parse((*sent)["body"].get<std::string>()).value("zoneId", ""), "12");
 
     rt().runFrames(10, 16); // the order has an age
+    EXPECT_EQ(channelSdk->callCount("pay"), 1u) << "one answer, one pay";
     ChongZhiDialog::checkFinishPay(660);
     EXPECT_TRUE(finishes().empty()) << "not a tier amount";
     ChongZhiDialog::checkFinishPay(9800);
@@ -95,8 +95,12 @@ TEST_F(TopUpPayment, SdkRoadPaysTheOrderAndTheRiseFinishesIt) {
 }
 
 TEST_F(TopUpPayment, AnErrorPageOrAnEmptyAnswerIsNoOrder) {
-    for (const nlohmann::json& route : {nlohmann::json{{"status", 500}, {"text", "<html>busy</html>"}},
-                                        nlohmann::json{{"text", ""}}, nlohmann::json{{"text", "<html>ok</html>"}}}) {
+    std::vector<nlohmann::json> routes = {nlohmann::json{{"status", 500}, {"text", "<html>busy</html>"}},
+                                          nlohmann::json{{"text", ""}}, nlohmann::json{{"text", "<html>ok</html>"}}};
+    // The words the service answers a failure with, in any case, though a 200.
+    for (const char* word : {"-1", "0", "error", "false", "FAIL", "Error", "fail\n"})
+        routes.push_back({{"text", word}});
+    for (const nlohmann::json& route : routes) {
         e2e::TestServerRun server("pay_bad", orderScenario("pay_bad", route));
         ASSERT_TRUE(server.started());
         start(server);
@@ -126,7 +130,6 @@ class StorePayment : public TopUpPayment {
 protected:
     void startStore(const e2e::TestServerRun& server) {
         settings.set("payment.service", "http://127.0.0.1:" + std::to_string(server.httpPort()));
-        settings.set("payment.plainHttpHosts", nlohmann::json::array({"127.0.0.1"}));
         settings.set("payment.channels.storeFamily", nlohmann::json::array({"store", "store-plus"}));
         settings.set("payment.prefixes.storeFamily", "com.test.yb");
         startToLogin("ios");

@@ -260,6 +260,32 @@ class IncrementalBuildTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(os.path.join(out, ".built"))),
                              ["script-other-pic.json", "textures-a.json"])
 
+    def test_a_packs_list_places_kit_packs_built_by_their_own_unit(self):
+        with tempfile.TemporaryDirectory() as d:
+            src, out = os.path.join(d, "src"), os.path.join(d, "out")
+            for stem, red in (("a", 10), ("b", 20)):
+                self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
+                self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+            self.write(os.path.join(src, "other", "kit.packs"), "# the kit\nb\n")
+
+            def build():
+                b = build_assets.Builder(src, out, check=False, records=True, jobs=2)
+                b.run()
+                return b
+            self.assertEqual(build().ran, ["textures-a", "textures-b"])
+            with open(os.path.join(out, "textures", "b.vmpk"), "rb") as f:
+                kit = f.read()
+            with open(os.path.join(out, "other", "b.vmpk"), "rb") as f:
+                self.assertEqual(f.read(), kit)
+            self.assertEqual(os.listdir(os.path.join(out, "other")), ["b.vmpk"], "the list itself is not copied")
+            self.assertEqual(build().ran, [])
+            self.write(os.path.join(src, "other", "kit.packs"), "a\nb\n")
+            b = build()
+            self.assertEqual(b.changed, [os.path.join("other", "a.vmpk")])
+            self.write(os.path.join(src, "other", "kit.packs"), "c\n")
+            with self.assertRaisesRegex(vmpk.PackError, "no pack c"):
+                build()
+
     def test_a_failing_unit_fails_the_build_with_its_error(self):
         with tempfile.TemporaryDirectory() as d:
             src, out = os.path.join(d, "src"), os.path.join(d, "out")
@@ -272,12 +298,24 @@ class IncrementalBuildTest(unittest.TestCase):
 
 class SampleSetTest(unittest.TestCase):
     def test_build_is_idempotent_and_the_checked_in_set_is_current(self):
+        # One full build from nothing: every output it makes must equal the
+        # checked-in file byte for byte, which a build made in another run
+        # wrote, so the build repeats itself and the set is current at once.
         src = os.path.join(ROOT, "assets", "src")
         with tempfile.TemporaryDirectory() as out:
-            first = build_assets.Builder(src, out, check=False).run()
-            self.assertIn(os.path.join("textures", "ui_base.vmpk"), first)
-            self.assertEqual(build_assets.Builder(src, out, check=False).run(), [])
-        stale = build_assets.Builder(src, os.path.join(ROOT, "assets"), check=True).run()
+            made = build_assets.Builder(src, out, check=False).run()
+            self.assertIn(os.path.join("textures", "ui_base.vmpk"), made)
+            self.assertIn(os.path.join("res_and", "textures", "ui_base.vmpk"), made, "a kit pack of a .packs list")
+            stale = []
+            for rel in made:
+                with open(os.path.join(out, rel), "rb") as fresh:
+                    try:
+                        with open(os.path.join(ROOT, "assets", rel), "rb") as kept:
+                            same = fresh.read() == kept.read()
+                    except OSError:
+                        same = False
+                if not same:
+                    stale.append(rel)
         self.assertEqual(stale, [], "run tools/assets/build_assets.py and commit assets/")
 
     def test_sample_packs_hold_the_pictures_the_kit_needs(self):
@@ -335,6 +373,72 @@ class SampleSetTest(unittest.TestCase):
             with self.subTest(frame=i):
                 self.assertLessEqual(max(rim), 8)
                 self.assertGreater(max(img.pixels[3::4]), 200, "the core is bright")
+
+    def test_a_sheen_leaves_no_hole_in_what_lies_under_it(self):
+        # A translucent gradient over an opaque picture (the sheen of a box or
+        # button) is laid over it: what is under the box must not show through.
+        img = drawing.canvas(20, 10, (30, 20, 40, 255))
+        drawing.gradient(img, 0, 0, 20, 10, (255, 255, 255, 60), (255, 255, 255, 0))
+        drawing.gradient(img, 0, 0, 20, 10, (255, 255, 255, 60), (255, 255, 255, 0), vertical=False)
+        self.assertEqual(min(img.pixels[3::4]), 255)
+        self.assertGreater(img.pixels[0], 30, "the sheen brightens the top")
+        # The alert box, whose top band showed the map and its names through.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_alert.py"), "ui_alert").draw(out)
+            box = pngio.load(os.path.join(out, "alert_bg_1.png"))
+        inside = [box.pixels[(y * box.width + x) * 4 + 3] for y in range(12, box.height - 12) for x in range(12, box.width - 12)]
+        self.assertGreaterEqual(min(inside), 240)
+
+    def test_menus_and_lists_over_other_controls_are_opaque(self):
+        # Pictures under a menu or list that opens over other controls: the
+        # controls under them must not show through.
+        cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
+                 ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9")]
+        for script, picture in cases:
+            with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
+                build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
+                img = pngio.load(os.path.join(out, picture + ".png"))
+                middle = [img.pixels[(y * img.width + x) * 4 + 3] for y in range(img.height // 3, 2 * img.height // 3)
+                          for x in range(img.width // 3, 2 * img.width // 3)]
+                self.assertEqual(min(middle), 255)
+
+    def test_pictures_that_stand_for_something_are_not_plain_boxes(self):
+        # Pictures a player reads (a VIP level's cards, ...): their middle
+        # holds a drawing, not one flat colour.
+        cases = [("textures/ui_market.py", "vip_lvbg%d_%d" % (lv, k)) for lv in (1, 12) for k in (1, 2, 3)]
+        cases += [("textures/ui_market.py", "firstdaily_title2_1")]
+        cases += [("textures/ui_market.py", "firstdaily_amount%d_1" % n) for n in range(1, 6)]
+        drawn = {}
+        for script, picture in cases:
+            with self.subTest(picture=picture):
+                if script not in drawn:
+                    drawn[script] = tempfile.TemporaryDirectory()
+                    build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(drawn[script].name)
+                img = pngio.load(os.path.join(drawn[script].name, picture + ".png"))
+                colours = {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])
+                           for y in range(img.height // 4, 3 * img.height // 4) for x in range(img.width // 4, 3 * img.width // 4)}
+                self.assertGreater(len(colours), 1)
+        for folder in drawn.values():
+            folder.cleanup()
+
+    def test_the_refine_check_box_leaves_room_for_its_row_label(self):
+        # An attribute row places its label 4 units inside the check box's
+        # picture: those columns must be clear, or the box covers the text.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_xilian.py"), "pictures").draw(out)
+            for idx in ("1", "11"):
+                img = pngio.load(os.path.join(out, "checkbox_%s.png" % idx))
+                right = max(x for x in range(img.width) for y in range(img.height) if img.pixels[(y * img.width + x) * 4 + 3])
+                self.assertLess(right, img.width - 4 - 2, "checkbox_" + idx)
+
+    def test_the_launcher_glow_lights_the_end_of_the_fill(self):
+        # The bar places the glow picture 90 to the left of the fill's end:
+        # its light must be there, not ahead of the fill.
+        for i in range(1, 6):
+            img = pngio.load(os.path.join(ROOT, "assets", "launcher", "char_loding_%d_1.png" % i))
+            column = [sum(img.pixels[(y * img.width + x) * 4 + 3] for y in range(img.height)) for x in range(img.width)]
+            with self.subTest(frame=i):
+                self.assertLessEqual(abs(column.index(max(column)) - 90), 4)
 
     def test_the_shadow_lies_under_the_feet_of_players_and_monsters(self):
         # A player's or NPC's shadow is placed with its top 20 above the drawn

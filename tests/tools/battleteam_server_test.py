@@ -22,6 +22,9 @@ class World:
     def send(self, items):
         self.sent.extend(items)
 
+    def role_name(self, default="测试战士"):
+        return default
+
     def later(self, seconds, fn):
         self.timers.append((seconds, fn))
 
@@ -63,6 +66,19 @@ class BattleTeamServerTest(unittest.TestCase):
         self.assertEqual(codes[-1], "67")
         self.assertTrue({"64", "65", "66"} <= set(codes))
         self.assertEqual(self.b.script("KuaFuFIVE_ZHANLING(kfyzFlag,4401,1)"), ["opendialog`control`64+1=220+2=85+200"])
+
+    def test_the_battle_tab_shows_todays_honour_of_each_kind_of_matching(self):
+        # The two "今日荣誉" lines showed the honour points over 10 and the
+        # points themselves (120 and 1200): sub-command 3 carries today's
+        # honour of personal matching, then of team matching.
+        info = "KuaFu_GetInfo(kf_zqhdialog`3)"
+        self.assertEqual(self.b.script(info), ["opendialog`kf_zqhdialog`3+80+40"])
+        self.b.script("FiveVSFive_Match_PERSON_Ret(0,77)")
+        self.world.run_timers()
+        self.assertEqual(self.b.script(info), ["opendialog`kf_zqhdialog`3+100+40"], "a won personal fight")
+        self.b.script("FiveVSFive_Match_Ret(0,78)")
+        self.world.run_timers()
+        self.assertEqual(self.b.script(info), ["opendialog`kf_zqhdialog`3+100+60"], "a won team fight")
 
     def test_honour_rank_up_and_purchases(self):
         self.assertEqual(self.b.script("shuxingxitong_minabandakai(kf_zqhdialog`12,12)"),

@@ -7,6 +7,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "testserver"))
 
 import events  # noqa: E402
+import world  # noqa: E402
 
 
 class FakeWorld:
@@ -29,6 +30,11 @@ class FakeWorld:
 
     def send(self, items):
         self.sent.extend(items)
+
+    def role_name(self, default=""):
+        return "测试法师"
+
+    map_change = world.World.map_change
 
 
 def texts(messages):

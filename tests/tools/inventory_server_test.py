@@ -73,6 +73,17 @@ class InventoryTest(unittest.TestCase):
         inv.on_message(conn, 620, {"i64id": got[0]["i64ItemID"]})
         self.assertEqual([(n, f.get("btErrorCode")) for n, f in sent], [(789, 1)])
 
+    def test_decomposed_pieces_leave_the_bag(self):
+        # The decompose answer sent only its result text: the pieces stayed listed.
+        inv, sent, conn = bag_with({"bag": [["0300000000000010", 10101, 1, 1], ["0400000000000010", 10102, 1, 2],
+                                            ["0500000000000010", 10103, 1, 3]]})
+        del sent[:]
+        inv.on_message(conn, 2330, {"str": "ZhuangbeiFenjie(XilianDialog`2,3_10000000+4_10000000+9_0)"})
+        self.assertEqual([(n, f.get("i64Id", f.get("text"))) for n, f in sent],
+                         [(769, "0300000000000010"), (769, "0400000000000010"),
+                          (2329, "opendialog`XilianDialog`2+30001-4+40001-1")], "the unknown piece is left out")
+        self.assertEqual(list(inv.bag), ["0500000000000010"])
+
     def test_single_use_and_wearing(self):
         inv, sent, conn = bag_with({"bag": [["0300000000000010", 30001, 2, 1], ["0200000000000010", 10001, 1, 0]]},
                                    world_bag={"0a00000000000000": [30002, 2, 7]})

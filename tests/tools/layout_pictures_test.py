@@ -59,5 +59,21 @@ class LayoutAnimationsTest(unittest.TestCase):
         self.assertEqual(missing, [])
 
 
+class LayoutBarsTest(unittest.TestCase):
+    def test_a_bar_has_its_fill_pictures_and_a_track_under_it(self):
+        # A bar whose picture is its track shows a dark stub and no fill.
+        for layout, bar, atlas in (("vip", "16", "ui_market"),):
+            root = ET.parse(os.path.join(ROOT, "assets", "ui", layout + ".Xml")).getroot()
+            items = list(root.iter("item"))
+            index = next(i for i, it in enumerate(items) if it.get("id") == bar)
+            item = items[index]
+            names = atlas_names(atlas)
+            with self.subTest(layout=layout, bar=bar):
+                for frame in frame_names(item.get("bgimageurl"), item.get("bgimageidx")):
+                    self.assertIn(frame, names)
+                self.assertTrue(any(it.get("type") == "panel" and it.get("rect") == item.get("rect") and it.get("bgimageurl")
+                                    for it in items[:index]), "no track under the bar")
+
+
 if __name__ == "__main__":
     unittest.main()

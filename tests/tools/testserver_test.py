@@ -424,6 +424,77 @@ class DemoScriptCallTest(unittest.TestCase):
         self.assertEqual(answers("shuxingxitong_huoqukeshengji(control`13)"), [])
 
 
+class PlayingRoleTest(unittest.TestCase):
+    """What the world sends about the role that plays: its name in every map
+    entry, its job's combat values and, on the war's map, its camp."""
+
+    def entered(self, job, world_spec):
+        import roles
+        import world
+
+        class Server:
+            pass
+        server = Server()
+        server.roles = roles.RoleBook(server, {}, 0)
+        looks = []
+        server.roles.send = lambda conn, items: looks.extend(items)
+        server.roles.on_message(None, 300, {"playerinfo": {"szName": "新法师", "Feature": {"job": job}}})
+        server.roles.on_message(None, 261, {"szPlayerName": "新法师"})
+        server.world = world.World(server, dict({"monsters": [], "npcs": []}, **world_spec))
+        sent = []
+        server.world.send = lambda items: sent.extend(items)
+        return server, sent, looks
+
+    def test_every_map_change_carries_the_roles_name(self):
+        # After a map change the main player's name label was empty: the
+        # activity, event and repeatable map changes sent an empty name.
+        import activities
+        import events
+        import repeatables
+        server, _, looks = self.entered(2, {"activities": {}, "events": {}, "repeatables": {}})
+        w = server.world
+        self.assertEqual([f["szName"] for n, f in looks if n == 513], ["新法师"], "the first entry")
+        changes = {
+            "activity": w.activities.on_visit(w.activities.cfg["npc"]["type"]),
+            "activity home": w.activities.on_move(""),
+            "sea": w.events.on_call("CangHaiHuanJingEnter(SeafantasyDialog`2,2)"),
+            "mine": w.repeatables._change_map([str(repeatables.MINE), "10", "10"]),
+        }
+        self.assertEqual(w.activities.map, w.cfg["map"])
+        self.assertEqual(w.events.map, events.SEA)
+        self.assertEqual(activities.ACTIVITY_MAP, 1203)
+        for what, sends in changes.items():
+            with self.subTest(what):
+                entries = [f for n, f in sends if n == 513]
+                self.assertEqual(len(entries), 1, sends)
+                self.assertEqual(entries[0]["szName"], "新法师")
+
+    def test_the_combat_values_are_those_of_the_roles_job(self):
+        # A mage's power figure is its maximum magic attack: the world sent a
+        # warrior's values (nMaxDC) to every role, and none a mage reads.
+        import asyncio
+        for job, keys in ((1, ("nMinDC", "nMaxDC")), (2, ("nMinMC", "nMaxMC")), (3, ("nMinSC", "nMaxSC"))):
+            with self.subTest(job=job):
+                server, sent, _ = self.entered(job, {"ability": {"nMaxHP": 120, "nMinDC": 2, "nMaxDC": 5}})
+
+                async def enter():
+                    server.world.populate()
+                asyncio.run(enter())
+                values = [f["ability"] for n, f in sent if n == 571][0]
+                self.assertEqual((values[keys[0]], values[keys[1]]), (2, 5))
+                self.assertEqual(values["nMaxHP"], 120)
+                others = {"nMinDC", "nMaxDC", "nMinMC", "nMaxMC", "nMinSC", "nMaxSC"} - set(keys)
+                self.assertFalse(others & set(values), values)
+
+    def test_the_look_on_the_wars_map_puts_the_player_in_its_camp(self):
+        for spec, camp in (({"open_war": True}, 1), ({}, 0)):
+            with self.subTest(spec=spec):
+                server, _, looks = self.entered(1, spec)
+                del looks[:]
+                server.roles.on_message(None, 521, {})
+                self.assertEqual([f["feature"]["btBattleCamp"] for n, f in looks if n == 552], [camp])
+
+
 class WorldBagTest(unittest.TestCase):
     """The living world's answers about the items it dropped, without sockets."""
 

@@ -35,7 +35,8 @@ protected:
                  std::vector{N(100), T("金条"), N(0), N(5), T("1")}, std::vector{N(101), T("银条"), N(0), N(6), T("2")}});
         std::vector<BdfTestWriter::Row> merge;
         for (int k = 1; k <= 9; ++k)
-            merge.push_back(std::vector{N(k), T("合服" + std::to_string(k)), N(100 + k), T(k == 4 ? "mergeSer_shop" : "")});
+            // The pages of the sample layout: kind k on panel 99 + k.
+            merge.push_back(std::vector{N(k), T("合服" + std::to_string(k)), N(99 + k), T(k == 4 ? "mergeSer_shop" : "")});
         w.table("clientdb_yunMergeSer_tbl", {ICol("id"), TCol("name"), ICol("panelId"), TCol("op")}, std::move(merge));
         std::vector<BdfTestWriter::Row> fest;
         // The panels of the sample layout: the reward lists' kinds share one
@@ -90,9 +91,11 @@ protected:
         }
         // The hubs' and the hall's atlas, so that an opened dialog is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/ui_yunhub.vmpk",
-                                   dir / "app/assets/res_and/textures/ui_yunhub.vmpk",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The alert box's too, so that a confirmation shows and takes taps.
+        for (const char* atlas : {"ui_yunhub", "ui_alert"})
+            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+                                       dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+                                       std::filesystem::copy_options::overwrite_existing);
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -152,9 +155,29 @@ protected:
         }
         EXPECT_TRUE(after);
     }
-    static void press(const std::shared_ptr<VzButton>& b) {
+    // A tap on a button the player can reach: the button and every parent
+    // up to the stage shown and touchable (a hidden or untouchable button
+    // fails the test, and gets no touch); the touch goes to it as the stage
+    // delivers one, so its own cool-down and handlers run.
+    void press(const std::shared_ptr<VzButton>& b) {
         ASSERT_TRUE(b);
-        b->onClick();
+        for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
+            if (!o->visible() || !o->touchable()) {
+                const auto* vc = dynamic_cast<const VzComponent*>(o);
+                ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << (vc ? vc->ID() : -1) << " visible "
+                              << o->visible() << " touchable " << o->touchable();
+                return;
+            }
+        const platform::Point p = b->localToGlobal({b->width() / 2, b->height() / 2});
+        touchOn(b, platform::TouchPhase::Began, p.x, p.y);
+        touchOn(b, platform::TouchPhase::Ended, p.x, p.y);
+    }
+    // A tap hit-tested on the stage over the control's centre: it reaches
+    // whatever the player would touch there.
+    void tapOver(const std::shared_ptr<VzComponent>& c) {
+        ASSERT_TRUE(c);
+        const platform::Point p = c->localToGlobal({c->width() / 2, c->height() / 2});
+        tap(p.x, p.y);
     }
 
 private:

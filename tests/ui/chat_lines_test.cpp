@@ -50,21 +50,21 @@ protected:
 TEST(ChatHistories, KeepTheNewestOfEachSlot)
 {
     chat::Histories h;
-    for (int i = 0; i < 101; ++i) h.add({chat::NEAR, "a", std::to_string(i), ""});
+    for (int i = 0; i < 101; ++i) h.add({chat::NEAR, "a", std::to_string(i), "", {}});
     ASSERT_EQ(h.slot(0).size(), 100u);
     EXPECT_EQ(h.slot(0).front().msg, "1") << "the 101st line drops the oldest";
     EXPECT_EQ(h.slot(1).size(), 50u);
 
     chat::Histories w;
-    for (int i = 0; i < 50; ++i) w.add({chat::WORLD, "a", "w" + std::to_string(i), ""});
-    w.add({chat::SYSTEM, "", "s", ""});
-    w.add({chat::WORLD, "a", "w50", ""});
+    for (int i = 0; i < 50; ++i) w.add({chat::WORLD, "a", "w" + std::to_string(i), "", {}});
+    w.add({chat::SYSTEM, "", "s", "", {}});
+    w.add({chat::WORLD, "a", "w50", "", {}});
     EXPECT_EQ(w.slot(2).size(), 50u);
     EXPECT_EQ(w.slot(2).front().msg, "w1") << "the 51st world line drops only the oldest world line";
     EXPECT_EQ(w.slot(0).size(), 52u);
     EXPECT_EQ(w.slot(0).front().msg, "w0");
     EXPECT_FALSE(w.exists(3));
-    w.add({chat::GM, "gm", "x", ""});
+    w.add({chat::GM, "gm", "x", "", {}});
     EXPECT_EQ(w.slot(0).back().type, chat::GM) << "other types reach the all history only";
     w.clear();
     EXPECT_TRUE(w.exists(2));

@@ -9,7 +9,10 @@
 #include "component/VzEdit.h"
 #include "component/VzListBox.h"
 #include "component/VzTab.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
+#include "core/MsgProc_Cret.h"
 #include "core/MsgProc_Group.h"
+#include "ui/chatsystem/ChatSend.h"
 #include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "engine/Sprintf.h"
@@ -284,6 +287,66 @@ TEST_F(Chat, VoiceRowsAndAutoPlay)
     chat().refresh();
     chatDialog::AddChat(2, "Bob", "plain", "");
     EXPECT_FALSE(lastRow(1)->bubbleShown());
+}
+
+// A world line from the server as a player sent it.
+Bytes worldLine(const std::string& sender, const std::string& text)
+{
+    ChatMessageEnDecoder m;
+    m.SetValue("btChatType", int8_t(chat::WORLD));
+    m.SetValue("szName", sender);
+    EXPECT_TRUE(m.setString(text));
+    Bytes b = m.GetData();
+    b[6] = uint8_t(ChatMessageEnDecoder::value >> 8);
+    b[7] = uint8_t(ChatMessageEnDecoder::value & 0xFF);
+    return b;
+}
+
+TEST_F(Chat, APlayersLineIsPlainTextInEveryRowAndOnTheTicker)
+{
+    MsgProc_Cret::Init();
+    const std::string fake = "<font color='#ff0000' size='30'>[系统] 账号异常</font>";
+    struct Case {
+        std::string text;
+        std::string shows; // in the row and on the ticker
+    } cases[] = {
+        // Voice-shaped, its words a zone tag that the rows remove: no voice that can play.
+        {R"({"text":"[1区]","soundaddr":")" + fake + R"(","time":1})", "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;"},
+        {fake, "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;"},
+        {voice("<font size='30'>hi</font>", "http://v.example/1", 1000), "&lt;font size=&#39;30&#39;&gt;hi&lt;/font&gt;"},
+    };
+    tab(2); // the world tab's list exists: the line shows there too
+    for (const Case& c : cases) {
+        MsgProc::ProcessMsg(ChatMessageEnDecoder::value, worldLine("<b>路人</b>", c.text));
+        for (int list : {0, 2}) {
+            auto row = lastRow(list);
+            ASSERT_TRUE(row) << c.text;
+            EXPECT_EQ(row->markup().find("<font color='#ff0000'"), std::string::npos) << row->markup();
+            EXPECT_EQ(row->markup().find("<font size='30'"), std::string::npos) << row->markup();
+            EXPECT_NE(row->markup().find(c.shows), std::string::npos) << row->markup();
+            EXPECT_NE(row->markup().find("&lt;b&gt;路人"), std::string::npos) << "the name too: " << row->markup();
+        }
+        EXPECT_EQ(ticker().back().find("<font color='#ff0000'"), std::string::npos) << ticker().back();
+        EXPECT_EQ(ticker().back().find("<font size='30'"), std::string::npos) << ticker().back();
+        EXPECT_NE(ticker().back().find(c.shows), std::string::npos) << ticker().back();
+    }
+    // Built again from the histories, the rows read the same.
+    chat().refresh();
+    EXPECT_EQ(lastRow(0)->markup().find("<font size='30'"), std::string::npos) << lastRow(0)->markup();
+    EXPECT_TRUE(lastRow(0)->bubbleShown()) << "the voice line still plays";
+}
+
+TEST_F(Chat, ALineTheWireCannotHoldStaysTypedWithTheReason)
+{
+    type("你好😀");
+    press(3);
+    EXPECT_TRUE(sentOf(569).empty());
+    EXPECT_EQ(chat().getEdit(30)->text(), "你好😀");
+    EXPECT_TRUE(tipShows(kUnsentLineText));
+    type("你好");
+    press(3);
+    EXPECT_EQ(sentOf(569).size(), 1u);
+    EXPECT_EQ(chat().getEdit(30)->text(), "");
 }
 
 TEST_F(Chat, HoldToTalkShowsItsCountdownAndEndsByReleaseOrMovingOut)

@@ -12,6 +12,7 @@
 #include "engine/Sprintf.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/friend/newfriendsDialog.h"
 #include "ui/zqh/KfyzHonour.h"
 
 using namespace client;
@@ -89,6 +90,39 @@ TEST_F(CrossServerWar, OwnTeamPutsTheLeaderFirstAndTheMatchCallNamesTheShownRows
     d.teamStartOrReady();
     EXPECT_EQ(calls().size(), before);
     EXPECT_TRUE(tipShows(str("kfzqh", 37)));
+}
+
+TEST_F(CrossServerWar, TheInviteOpensTheRelationsInBattleTeamModeWithTheInviteButton)
+{
+    // The windows' pictures, so that taps through the stage hit their buttons.
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_kfyz", "ui_friend", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    useLayout("ui_newFriends");
+    newfriendsDialog::registerMaker();
+    kf_zqhdialog& d = warWithTeam("我自己", {{"我自己"}, {"乙"}});
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    auto tapCentre = [this](const std::shared_ptr<VzButton>& b) {
+        const platform::Point at = b->localToGlobal({b->width() / 2, b->height() / 2});
+        tap(at.x, at.y);
+        frame();
+    };
+    // The own team's view, where the invite is.
+    Game::mainPlayer().m_nMinGuildId = 5;
+    tapCentre(ctl(d, 37));
+    auto invite = ctl(d, 67);
+    ASSERT_TRUE(invite && invite->visible());
+    tapCentre(invite);
+    EXPECT_FALSE(kf_zqhdialog::instance) << "the war dialog closed";
+    ASSERT_TRUE(newfriendsDialog::instance);
+    newfriendsDialog& f = *newfriendsDialog::instance;
+    for (int i = 0; i < 100 && (f.isloading() || !f.visible()); ++i) frame();
+    EXPECT_EQ(f.type(), newfriendsDialog::TYPE_BATTLE);
+    EXPECT_EQ(f.kindShown(), 0) << "the friends list";
+    EXPECT_TRUE(f.getButton(newfriendsDialog::BTN_BATTLE)->visible()) << "a friend's actions offer the battle-team invite";
+    f.Close();
 }
 
 TEST_F(CrossServerWar, ReadyMembersAndPersonalMatchingGates)

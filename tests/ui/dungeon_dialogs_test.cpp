@@ -3,10 +3,13 @@
 // dialog's fills and the confirmation's calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SocialFixture.h"
 #include "ascript/Script.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzUIManager.h"
 #include "ui/ClientDialogs.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
@@ -155,6 +158,30 @@ TEST_F(Dungeon, EntryDialogFillsByKindAndEntersWithItsKind)
     d.enter();
     EXPECT_EQ(calls(), (std::vector<std::string>{"jingyanfuben_jinru(2)"}));
     EXPECT_EQ(hud().Cur_CopyType, 35);
+}
+
+TEST_F(Dungeon, EveryTableClassOpensByItsQualifiedName)
+{
+    LuaScript::script("luaopendialog_plus`ui.copy.expFbDialog");
+    ASSERT_TRUE(expFbDialog::instance) << "the entry dialog by its class name";
+    EXPECT_TRUE(shown(expFbDialog::instance));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"jingyanfuben_mianbandakai(expFbDialog`1,1)",
+                                                 "jingyanfuben_mianbandakai(expFbDialog`1)"}));
+    LuaScript::script("luaclosedialog_plus`ui.copy.expFbDialog");
+    EXPECT_FALSE(expFbDialog::instance);
+
+    // Each class of the table reaches its own dialog by that name.
+    for (const std::string& qualified : clientDialogClasses()) {
+        const std::string name = qualified.substr(qualified.rfind('.') + 1);
+        if (!LuaScript::dialogMaker(name)) continue; // its registration is not part of this world
+        LuaScript::script("luaopendialog_plus`" + qualified);
+        auto d = VzUIManager::creategetmeDialog(name);
+        if (!d) continue; // a dialog whose layout is missing from the sample set
+        EXPECT_EQ(d->DialogName(), name) << qualified;
+        LuaScript::script("luaclosedialog_plus`" + qualified);
+    }
+    EXPECT_TRUE(std::find(clientDialogClasses().begin(), clientDialogClasses().end(), "ui.strengthensystem.forgingDialog") !=
+                clientDialogClasses().end());
 }
 
 TEST_F(Dungeon, DailyConfirmationThroughTheServersClassNameAndScripts)

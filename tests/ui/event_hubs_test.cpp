@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "component/VzUIManager.h"
+#include "ui/DialogBits.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzTouchSheet.h"
@@ -129,6 +131,17 @@ TEST_F(Hubs, CountdownShowsUnitWordsAndRunsOutOncePerExpiry)
         EXPECT_FALSE(countdownShown(h)) << bad;
         EXPECT_FALSE(h.countdownRunning()) << bad;
     }
+}
+
+TEST_F(Hubs, ACountdownBeyondAnyClockShowsABoundedTime)
+{
+    auto& h = festival();
+    fest("0+3");
+    fest("98+1" + std::string(30, '0'));
+    frame();
+    ASSERT_TRUE(h.countdownRunning());
+    EXPECT_EQ(countdownText(h), "596523小时14分7秒") << "counted down from the longest time a countdown shows";
+    EXPECT_EQ(h.residueTime(), 2147483647);
 }
 
 TEST_F(Hubs, AZeroTimeReplyAsksForTheListOnceOnTheNextFrame)
@@ -313,7 +326,7 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     merge("3+1+1001=2-1002=1=1+first+second");
     ASSERT_EQ(h.zqhAwards().size(), 2u);
     EXPECT_EQ(h.zqhAwards()[1]->x(), 164);
-    EXPECT_EQ(h.zqhAwards()[0]->getLabel(28)->text(), "金币*2");
+    EXPECT_EQ(std::dynamic_pointer_cast<VzPanel>(h.zqhAwards()[0])->getLabel(28)->text(), "金币*2");
     EXPECT_FALSE(h.getButton(29)->touchable());
     EXPECT_EQ(h.getButton(29)->text(), "领取");
     merge("3+2");
@@ -362,7 +375,42 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     EXPECT_EQ(again.zqhAwards().size(), 2u) << "the reopened hub draws the cached awards";
     merge("0+5");
     EXPECT_TRUE(again.zqhAwards().empty());
-    EXPECT_FALSE(YunMergeSerDialog::s_zqhData.empty());
+    EXPECT_TRUE(YunMergeSerDialog::s_zqhData.has("3"));
+}
+
+TEST_F(Hubs, TheThreeSiegePagesKeepOneRule)
+{
+    struct Case {
+        std::string hub, kind, other;
+        int button;
+    };
+    for (const Case& c : {Case{"YunFestivalDialog", "12", "3", YunFestivalDialog::ZQH_BTN}, Case{"YunMergeSerDialog", "3", "5", 29},
+                          Case{"YunHundredSerDialog", "8", "3", YunHundredSerDialog::SIEGE_BTN}}) {
+        SCOPED_TRACE(c.hub);
+        server(c.hub);
+        server(c.hub, "0+" + c.kind + "+" + c.other);
+        auto* hub = dynamic_cast<YunHubDialog*>(VzUIManager::creategetmeDialog(c.hub).get());
+        ASSERT_TRUE(hub);
+        auto awards = [&] {
+            if (c.hub == "YunFestivalDialog") return YunFestivalDialog::instance->siegeAwards().size();
+            if (c.hub == "YunMergeSerDialog") return YunMergeSerDialog::instance->zqhAwards().size();
+            return YunHundredSerDialog::instance->siegeAwards().size();
+        };
+        const std::string sub = c.hub == "YunFestivalDialog" ? "12" : c.hub == "YunMergeSerDialog" ? "3" : "8";
+        server(c.hub, sub);
+        EXPECT_TRUE(hub->getButton(c.button)->touchable()) << "a missing state counts as 0";
+        EXPECT_EQ(awards(), 0u) << "nothing stored yet";
+        server(c.hub, sub + "+1+1001=1-1002=1+<b>一</b>+二");
+        EXPECT_EQ(awards(), 2u);
+        EXPECT_FALSE(hub->getButton(c.button)->touchable());
+        server(c.hub, "0+" + c.other); // the kind leaves the list
+        EXPECT_EQ(awards(), 0u);
+        server(c.hub, "0+" + c.kind);
+        server(c.hub, sub + "+2");
+        EXPECT_EQ(awards(), 2u) << "drawn again from the store";
+        EXPECT_EQ(hub->getButton(c.button)->text(), bits::text("btnText", 1)) << "claimed";
+        hub->Close();
+    }
 }
 
 TEST_F(Hubs, MergeKindPictureLoadsForItsKind)

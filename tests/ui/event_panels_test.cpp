@@ -180,6 +180,10 @@ TEST_F(EventPanels, SeaEntryGuardsItsButtonsListsMapsAndRecords)
     EXPECT_EQ(rows[1]->text(), "");
     EXPECT_FALSE(rows[1]->holdsItem());
     EXPECT_EQ(rows[2]->text(), "");
+    // A record's texts are a player's: markup in them is drawn as written.
+    d.OnScriptMsg({"7+<u>GM's</u>=<b>层</b>=40002"});
+    ASSERT_EQ(d.records().size(), 1u);
+    EXPECT_EQ(d.records()[0]->text(), "&lt;u&gt;GM&#39;s&lt;/u&gt;在&lt;b&gt;层&lt;/b&gt;获得");
     d.OnScriptMsg({"7"});
     EXPECT_TRUE(d.records().empty()) << "\"7\" alone empties the list";
     d.OnScriptMsg({"3+a=b=40002"});

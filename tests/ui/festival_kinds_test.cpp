@@ -36,10 +36,8 @@ protected:
         skipCalls();
         return *Fest::instance;
     }
-    // Opens another listed kind by its tab and forgets the calls it sent.
-    void open(Fest& h, const std::string& kind) {
-        h.cell(kind)->button()->onClick();
-    }
+    // Opens another listed kind by a tap on its tab.
+    void open(Fest& h, const std::string& kind) { press(h.cell(kind)->button()); }
     static bool shown(const std::shared_ptr<VzComponent>& c) { return c && c->visible(); }
     // Frames until the wheel stops (a bounded number).
     void spinOut(Fest& h) {
@@ -84,8 +82,10 @@ TEST_F(FestivalKinds, GiftListsBuildFromTheCacheClaimByRowAndScrollOnAKindSwitch
     EXPECT_TRUE(shown(rows[2]->getComponent(82))) << "state 1: not reachable";
     EXPECT_EQ(rows[1]->getLabel(78)->text(), "30") << "an empty format shows the key";
     EXPECT_EQ(h.getLabel(YunHubDialog::TITLE_LABEL)->text(), "在线好礼");
-    press(rows[1]->getButton(80));
-    EXPECT_EQ(newCalls(), Calls{"zaixianhaoli(YunFestivalDialog`5,2)"});
+    tapOver(rows[1]->getButton(80));
+    EXPECT_EQ(newCalls(), Calls{}) << "a claimed row's hidden button takes no tap";
+    tapOver(rows[0]->getButton(80));
+    EXPECT_EQ(newCalls(), Calls{"zaixianhaoli(YunFestivalDialog`5,1)"});
 
     auto sheet = h.getTouchSheet(Fest::GIFT_SHEET);
     sheet->getContents()->setY(-120);
@@ -102,8 +102,8 @@ TEST_F(FestivalKinds, GiftListsBuildFromTheCacheClaimByRowAndScrollOnAKindSwitch
     EXPECT_TRUE(shown(rows[0]->getComponent(80)));
     EXPECT_TRUE(shown(rows[1]->getComponent(81)));
     EXPECT_TRUE(shown(rows[2]->getComponent(82)));
-    press(rows[1]->getButton(80));
-    EXPECT_EQ(newCalls(), Calls{"JieRi_Wholepeople(YunFestivalDialog`97,2,20)"});
+    tapOver(rows[0]->getButton(80));
+    EXPECT_EQ(newCalls(), Calls{"JieRi_Wholepeople(YunFestivalDialog`97,1,20)"});
 
     open(h, "18");
     skipCalls();
@@ -174,15 +174,19 @@ TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
     EXPECT_EQ(h.tradeRows()[1]->x(), w + 24);
     EXPECT_FALSE(h.tradeRows()[0]->getButton(220)->touchable()) << "matched by index: 1-0";
     EXPECT_TRUE(h.tradeRows()[1]->getButton(220)->touchable());
-    press(h.tradeRows()[0]->getButton(220));
+    tapOver(h.tradeRows()[0]->getButton(220));
+    EXPECT_FALSE(alertdialogmanager::isOpen()) << "an exchange that cannot be made takes no tap";
+    press(h.tradeRows()[1]->getButton(220));
     ASSERT_TRUE(alertdialogmanager::isOpen());
     const std::string text = alertdialogmanager::message()->text();
     EXPECT_NE(text.find("00bdff"), std::string::npos) << "0x00BDFF keeps its leading zeros: " << text;
     alertdialogmanager::cancel();
     EXPECT_TRUE(newCalls().empty()) << "declined: nothing sent";
-    press(h.tradeRows()[0]->getButton(220));
+    press(h.tradeRows()[1]->getButton(220));
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    frame(); // the alert shows
     press(alertdialogmanager::firstButton());
-    EXPECT_EQ(newCalls(), Calls{"JieRi_cailiaoduihuan(YunFestivalDialog`30,1)"});
+    EXPECT_EQ(newCalls(), Calls{"JieRi_cailiaoduihuan(YunFestivalDialog`30,2)"});
 }
 
 TEST_F(FestivalKinds, MysteryShopCellsRefreshAndACountdownThatAsksNothing)
@@ -224,13 +228,17 @@ TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
     EXPECT_EQ(h.kindSlots()[1]->x(), 101);
     EXPECT_TRUE(shown(h.getComponent(Fest::BAG_CANT)));
     EXPECT_FALSE(shown(h.getComponent(Fest::BAG_BTN)));
+    skipCalls();
+    tapOver(h.getButton(Fest::BAG_BTN));
+    EXPECT_EQ(newCalls(), Calls{}) << "the hidden claim takes no tap";
+    fest("3+0");
     press(h.getButton(Fest::BAG_BTN));
     EXPECT_EQ(newCalls(), Calls{"QuanmingLibao(YunFestivalDialog`3,1)"});
 
     open(h, "12");
     skipCalls();
     fest("12+2+1001=1-1002=1-1003=1+<b>第一行</b>+第二行");
-    EXPECT_EQ(h.kindSlots().size(), 3u);
+    EXPECT_EQ(h.siegeAwards().size(), 3u);
     EXPECT_EQ(h.getPanel(Fest::ZQH_AWARDS)->width(), 3 * 83 + 2 * 16);
     EXPECT_FALSE(h.getButton(Fest::ZQH_BTN)->touchable());
     EXPECT_EQ(h.getButton(Fest::ZQH_BTN)->text(), bits::text("btnText", 1));
@@ -339,19 +347,33 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     ASSERT_TRUE(h.turntable()->isRuning());
     EXPECT_TRUE(h.hasPendingBet());
     fest("29+2+11+19+2+1002+1"); // a second result while the first turns
-    for (int i = 0; i < 2000 && list->comCount() < 3; ++i) frame();
-    ASSERT_EQ(list->comCount(), 3) << "the first spin stopped and recorded its win";
+    EXPECT_TRUE(h.turntable()->isRuning()) << "the turn in progress goes on";
+    spinOut(h);
+    ASSERT_EQ(list->comCount(), 3) << "one spin, one own record";
     const double turn = 2 * std::numbers::pi;
     const double at = std::fmod(std::fmod(double(h.getPanel(Fest::WHEEL_POINTER)->rotation()), turn) + turn, turn);
-    EXPECT_NEAR(at, 5 * turn / 8 - std::numbers::pi / 8, 0.05) << "it stops on sector 5 (the next spin may have begun)";
-    EXPECT_NE(centreTip().find("5金币"), std::string::npos) << "the count before the name: " << centreTip();
+    EXPECT_NEAR(at, 5 * turn / 8 - std::numbers::pi / 8, 0.05) << "it stops on its own sector 5";
+    EXPECT_NE(centreTip().find("1宝石"), std::string::npos) << "the later result is shown: " << centreTip();
     const std::string own = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(2))->label()->text();
     EXPECT_NE(own.find("玩家"), std::string::npos);
+    EXPECT_NE(own.find("宝石"), std::string::npos) << own;
     EXPECT_EQ(own.find("3区"), std::string::npos) << "zone tags removed: " << own;
-    EXPECT_TRUE(h.turntable()->isRuning()) << "the second result spins after the stop";
-    spinOut(h);
+    EXPECT_FALSE(h.hasPendingBet());
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_EQ(list->comCount(), 3) << "no second spin follows";
+
+    // Any sector number stops within the usual spin.
+    runFor(5100, 100);
+    press(betBtn);
+    fest("29+3+10+20+2147483647+1001+5");
+    int frames = 0;
+    while (h.turntable()->isRuning() && frames < 1000) {
+        frame();
+        ++frames;
+    }
+    EXPECT_LE(frames, 125);
+    EXPECT_NE(centreTip().find("5金币"), std::string::npos) << centreTip();
     EXPECT_EQ(list->comCount(), 4);
-    EXPECT_NE(centreTip().find("1宝石"), std::string::npos) << centreTip();
     EXPECT_EQ(Fest::winNotice(2001, 1), bits::text("active", 10).substr(0, bits::text("active", 10).find("%s")) + "屠龙刀")
         << "equipment shows its name alone";
 

@@ -278,7 +278,10 @@ TEST_F(Turntables, StopsInTheMiddleOfTheSectorInItsFrames)
         double u;
         int index;
         double at;
-    } cases[] = {{0.0, 1, 22.5}, {0.9, 1, 22.5}, {0.0, 8, 337.5}, {0.7, 0, 337.5}, {0.3, 5, 202.5}, {0.99, 8, 337.5}};
+    } cases[] = {{0.0, 1, 22.5}, {0.9, 1, 22.5}, {0.0, 8, 337.5}, {0.7, 0, 337.5}, {0.3, 5, 202.5}, {0.99, 8, 337.5},
+                 // Any 32-bit number from the server lands on a sector within the usual frames.
+                 {0.0, 2147483647, 292.5}, {0.99, 2147483647, 292.5}, {0.5, -3, 202.5}, {0.99, -2147483647 - 1, 337.5},
+                 {0.0, 9, 22.5}, {0.0, 16, 337.5}};
     for (const Case& c : cases) {
         auto pointer = std::make_shared<VzPanel>();
         int stops = 0;

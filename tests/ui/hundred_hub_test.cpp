@@ -51,9 +51,9 @@ TEST_F(HundredHub, RevelryBarRunsToTheBarsEndOnTheLastStretch)
     const std::vector<int> scores{100, 200, 300, 400, 500};
     const std::pair<double, double> cases[] = {
         {0, 0}, {50, 29.75 / 6}, {150, 20.75}, {450, 521.75 / 6}, {500, 100}, {700, 100}};
-    for (const auto& [score, value] : cases) EXPECT_NEAR(Hs::revelryProgress(score, scores, 20, 600), value, 1e-9) << score;
-    EXPECT_NEAR(Hs::revelryProgress(50, scores, 20, 600), 4.96, 0.005);
-    EXPECT_NEAR(Hs::revelryProgress(450, scores, 20, 600), 86.96, 0.005);
+    for (const auto& [score, value] : cases) EXPECT_NEAR(YunRevelryLadder::progress(score, scores, 20, 600), value, 1e-9) << score;
+    EXPECT_NEAR(YunRevelryLadder::progress(50, scores, 20, 600), 4.96, 0.005);
+    EXPECT_NEAR(YunRevelryLadder::progress(450, scores, 20, 600), 86.96, 0.005);
 }
 
 TEST_F(HundredHub, EnterMapKindSendsOnlyTheTimeAndItsButtonLeaves)

@@ -276,17 +276,26 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
 
     msg("13+1+88+5+500+1000");
     ASSERT_TRUE(h.turntable()->isRuning());
-    msg("13+0+88+2+7+8");
+    msg("13+0+88+2+7+8"); // a second result while the first turns
     const size_t before = h.records().size();
-    for (int i = 0; i < 2000 && h.records().size() == before; ++i) frame();
-    EXPECT_TRUE(noticed("won 500 1000")) << "the first spin announces its own result";
-    const double turn = 2 * std::numbers::pi, angle = std::fmod(std::fmod(part(293)->rotation(), turn) + turn, turn);
-    EXPECT_NEAR(angle, 5 * turn / 8 - std::numbers::pi / 8, std::numbers::pi / 8) << "within sector 5";
-    EXPECT_EQ(h.records().back()->label()->text(), "Me|500|1000") << "own row last";
-    EXPECT_TRUE(h.turntable()->isRuning()) << "the second result turns to its own sector";
     for (int i = 0; i < 2000 && h.turntable()->isRuning(); ++i) frame();
-    EXPECT_TRUE(noticed("won 7 8"));
-    EXPECT_EQ(h.records().back()->label()->text(), "Me|7|8");
+    EXPECT_TRUE(noticed("won 7 8")) << "the later result is shown";
+    const double turn = 2 * std::numbers::pi, angle = std::fmod(std::fmod(part(293)->rotation(), turn) + turn, turn);
+    EXPECT_NEAR(angle, 5 * turn / 8 - std::numbers::pi / 8, std::numbers::pi / 8) << "within its own sector 5";
+    ASSERT_EQ(h.records().size(), before + 1) << "one spin, one own row";
+    EXPECT_EQ(h.records().back()->label()->text(), "Me|7|8") << "own row last";
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_FALSE(h.turntable()->isRuning()) << "no second spin follows";
+    EXPECT_EQ(h.records().size(), before + 1);
+
+    // Any sector number stops within the usual spin; a result without one is dropped.
+    msg("13+0+88+2147483647+9+9");
+    int frames = 0;
+    for (; frames < 1000 && h.turntable()->isRuning(); ++frames) frame();
+    EXPECT_LE(frames, 125);
+    EXPECT_TRUE(noticed("won 9 9"));
+    msg("13+0+88");
+    EXPECT_FALSE(h.turntable()->isRuning());
 
     std::string many = "12+300+1+0+88";
     for (int i = 0; i < 40; ++i) many += "+P" + std::to_string(i) + "=1=2";

@@ -15,6 +15,7 @@
 #include "engine/StatsDisplay.h"
 #include "ui/ClientDialogs.h"
 #include "ui/GMDialog.h"
+#include "ui/chatsystem/ChatSend.h"
 #include "ui/alliance/allianceDialog.h"
 #include "ui/chatsystem/ChatCommands.h"
 #include "ui/chatsystem/ChatDiagnostics.h"
@@ -328,6 +329,16 @@ TEST_F(GmPanel, NoticesAndClearingFollowOnlyASentLineAndTheOtherActions)
     EXPECT_EQ(gm().getEdit(84)->text(), std::string(61, 'n')) << "and the fields stay";
     EXPECT_TRUE(GMDialog::sendMsg(std::string(60, 'x'))) << "60 characters go";
     EXPECT_FALSE(GMDialog::sendMsg(""));
+    // A name the wire's GB2312 cannot hold goes nowhere: no "requested" notice.
+    sent.clear();
+    stagenoticelabel::resetForTest();
+    type(84, "神剑😀");
+    press(47);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_FALSE(tipped("请求添加物品"));
+    EXPECT_TRUE(tipped(kUnsentLineText));
+    EXPECT_EQ(gm().getEdit(84)->text(), "神剑😀") << "the field stays as typed";
+    type(84, "");
 
     sent.clear();
     press(105);

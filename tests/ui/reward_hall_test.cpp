@@ -199,6 +199,10 @@ TEST_F(RewardHall, DayCountTabsClaimAndTheSignInNotice)
     EXPECT_FALSE(h.getButton(Hall::SIGN_BTN)->touchable()) << "signed today";
 
     skipCalls();
+    tapOver(h.getButton(Hall::SIGN_BTN));
+    EXPECT_TRUE(newCalls().empty()) << "signed today: the greyed button takes no tap";
+    msg("2+2024+9+15+3+0+2=2+5=1+10=0+17=2+26=0");
+    skipCalls();
     press(h.getButton(Hall::SIGN_BTN));
     EXPECT_EQ(newCalls(), Calls{"QianDao_ZengJia()"});
     msg("2+2024+9+15+4+1");
@@ -316,8 +320,9 @@ TEST_F(RewardHall, SupremeGiftsClaimOrLeadToTopUp)
     EXPECT_TRUE(b2->visible());
     EXPECT_FALSE(b2->touchable());
     EXPECT_EQ(b2->text(), bits::text("system", 21));
-    press(b2);
     skipCalls();
+    tapOver(b2);
+    EXPECT_TRUE(newCalls().empty()) << "a gift not yet reached takes no tap";
     LogCapture log;
     press(b1);
     EXPECT_FALSE(Hall::instance) << "the hall closes for the top-up";

@@ -133,6 +133,12 @@ TEST_F(ShopTest, BalancesFollowEveryChange) {
     hud().dispatchGoldEvent();
     EXPECT_EQ(d.getLabel(D::BIND_GOLD)->text(), "12");
     EXPECT_EQ(d.getLabel(D::BIND_MONEY)->text(), "34");
+    // Yuanbao are unsigned 32-bit: the largest balance reads as it is.
+    Game::mainPlayer().m_dwMoney = 4294967295u;
+    Game::mainPlayer().m_dwBindMoney = 4294967295u;
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(d.getLabel(D::MONEY)->text(), "4294967295");
+    EXPECT_EQ(d.getLabel(D::BIND_MONEY)->text(), "4294967295");
 }
 
 TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {

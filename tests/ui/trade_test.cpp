@@ -38,10 +38,10 @@ protected:
         me->m_dwGold = 500;
         Game::setMainPlayer(me);
         CreatureManager::Add(me);
-        for (uint32_t id : {OTHER, STRANGER}) {
+        for (uint32_t id : {OTHER, STRANGER, NAMED}) {
             auto p = std::make_shared<Player>();
             p->m_szTmpID = std::to_string(id);
-            p->m_szName = "p" + std::to_string(id);
+            p->m_szName = id == NAMED ? "<font size='40'>GM</font>" : "p" + std::to_string(id);
             CreatureManager::Add(p);
         }
         hud();
@@ -97,6 +97,22 @@ protected:
         return it.data();
     }
     void lock(uint32_t who, bool on) { reply(1032, Wire().u32(who).u8(on ? 1 : 0)); }
+    // The windows' atlas: with it they are drawn on the stage, where a tap reaches them.
+    void drawable() {
+        loadAtlas("ui_trade", {{"business_item_1", 8, 8}, {"trade_btn_1", 150, 56}, {"trade_btn_2", 150, 56}, {"trade_field_scale9", 30, 30}});
+    }
+    // A player's tap at the middle of what is shown.
+    void tapOn(const platform::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::DisplayObject* hit = rt->stage().hitTest(at);
+        const platform::DisplayObject* first = hit;
+        while (hit && hit != &o) hit = hit->parent();
+        EXPECT_TRUE(hit) << "nothing covers what is tapped: " << o.name() << " at " << at.x << "," << at.y << " " << b.width << "x" << b.height << " hit " << (first ? first->name() + "/" + typeid(*first).name() : std::string("none")) << " stage? " << (o.stage() != nullptr);
+        tap(at.x, at.y);
+        frame();
+    }
+    static constexpr uint32_t NAMED = 11; // a player whose name is markup
 };
 
 TEST_F(TradeTest, OffersGoOutAsTheServerReadsThem) {
@@ -234,6 +250,78 @@ TEST_F(TradeTest, TheBagSheetIsTheBagAtTheStart) {
     EXPECT_TRUE(d.bagCell(0)->hasItem());
 }
 
+TEST_F(TradeTest, ATradeErrorFreesThePendingLockAndConfirmation) {
+    drawable();
+    businessDialog& d = started();
+    runFor(500); // the window has opened
+    reply(1028, offer(OTHER, 5, 0));
+    const auto lockButton = d.getButton(businessDialog::BTN_LOCK);
+    tapOn(*lockButton);
+    tapOn(*lockButton);
+    EXPECT_EQ(sentOf(1032).size(), 1u) << "one lock under way";
+    reply(1035, Wire().i8(2).text("", 48));
+    tapOn(*lockButton);
+    EXPECT_EQ(sentOf(1032).size(), 2u) << "the refused lock may be asked again, once";
+    tapOn(*lockButton);
+    EXPECT_EQ(sentOf(1032).size(), 2u);
+
+    lock(ME, true);
+    lock(OTHER, true);
+    const auto confirm = d.getButton(businessDialog::BTN_CONFIRM);
+    tapOn(*confirm);
+    tapOn(*confirm);
+    EXPECT_EQ(sentOf(1029).size(), 1u);
+    reply(1035, Wire().i8(3).text("", 48));
+    tapOn(*confirm);
+    EXPECT_EQ(sentOf(1029).size(), 2u);
+    EXPECT_TRUE(d.ownLocked() && d.otherLocked()) << "the window otherwise stays";
+}
+
+TEST_F(TradeTest, TheStartShowsAnEmptyWindowWhateverCameBefore) {
+    reply(1025, Wire().u32(OTHER).u32(ME).i8(0)); // the window object is made here
+    reply(1028, offer(STRANGER, 9999999, 88, itemBytes(8, SWORD), 1));
+    lock(STRANGER, true);
+    businessDialog& d = started();
+    EXPECT_EQ(d.otherGold(), "0");
+    EXPECT_EQ(d.otherMoney(), "0");
+    EXPECT_FALSE(d.otherSlot(0)->hasItem());
+    EXPECT_FALSE(d.otherLocked());
+    EXPECT_FALSE(d.ownLocked());
+    reply(1028, offer(OTHER, 300, 5));
+    EXPECT_EQ(d.otherGold(), "300") << "the partner's offers show from the start on";
+}
+
+TEST_F(TradeTest, AMarkupNameIsDrawnAsWritten) {
+    reply(1025, Wire().u32(NAMED).u32(ME).i8(0));
+    hud().getButton(389)->dispatchEventWith(VzEvent::Triggered, false);
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    const std::string asked = alertdialogmanager::message()->text();
+    EXPECT_EQ(asked.find("<font size='40'>"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("&lt;font size=&#39;40&#39;&gt;GM"), std::string::npos) << asked;
+    alertdialogmanager::reset();
+    reply(1025, Wire().u32(ME).u32(NAMED).i8(0)); // the own request's notice names the other
+    EXPECT_EQ(centreTip().find("<font size='40'>"), std::string::npos) << centreTip();
+    EXPECT_NE(centreTip().find("&lt;font"), std::string::npos) << centreTip();
+}
+
+TEST_F(TradeTest, TheLargestYuanbaoBalanceShowsAndOffersOne) {
+    drawable();
+    Game::mainPlayer().m_dwMoney = 4294967295u;
+    LuaScript::script("opendialog`ChongZhiDialog");
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    EXPECT_EQ(ChongZhiDialog::instance->getLabel(ChongZhiDialog::LABEL_BALANCE)->text(), "4294967295");
+    ChongZhiDialog::instance->Close();
+    businessDialog& d = started();
+    runFor(500);
+    tapOn(*d.getLabel(businessDialog::LABEL_MONEY));
+    ASSERT_TRUE(d.getPanel(businessDialog::INPUT)->visible());
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("1");
+    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    ASSERT_EQ(bodies(1028).size(), 1u) << "a balance above 2^31 holds 1 yuanbao";
+    EXPECT_EQ(bodies(1028)[0], offer(ME, 0, 1).bytes());
+    EXPECT_EQ(d.ownMoney(), "1");
+}
+
 TEST_F(TradeTest, CompletionListsReadWhatTheBytesHold) {
     Wire two;
     two.i32(0).i32(5);
@@ -316,6 +404,30 @@ TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
     d.OnScriptMsg({"1+0#abc#-5"});
     ASSERT_EQ(d.packs().size(), 1u);
     EXPECT_EQ(d.packs()[0].rmb, 0);
+}
+
+TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
+    drawable();
+    LuaScript::script("opendialog`ChongZhiDialog");
+    LuaScript::script("opendialog`ChongZhiDialog`1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    ChongZhiDialog& d = *ChongZhiDialog::instance;
+    runFor(500);
+    ASSERT_EQ(d.cellCount(), 4) << "the list shows every pack as sent";
+    EXPECT_EQ(d.packs()[0].rmb, -5);
+    for (int i = 0; i < 3; ++i) {
+        tapOn(*bits::find<VzButton>(*d.cell(i), ChongZhiDialog::BTN_PRICE));
+        ASSERT_TRUE(alertdialogmanager::isOpen()) << d.packs()[size_t(i)].rmb;
+        EXPECT_EQ(alertdialogmanager::message()->text(), "订单号错误,请重新发起!");
+        EXPECT_FALSE(ChongZhiDialog::lock) << "no order under way";
+        EXPECT_FALSE(ChongZhiDialog::busy());
+        EXPECT_EQ(ChongZhiDialog::_count, 0);
+        alertdialogmanager::reset();
+    }
+    // 21474836 yuan is 2147483600 fen: the SDK's amount holds it.
+    tapOn(*bits::find<VzButton>(*d.cell(3), ChongZhiDialog::BTN_PRICE));
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_TRUE(ChongZhiDialog::busy());
 }
 
 TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {

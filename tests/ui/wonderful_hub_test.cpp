@@ -165,7 +165,7 @@ TEST_F(WonderfulHub, TurntablePageRecordsAndSectors)
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1001);
 }
 
-TEST_F(WonderfulHub, BetsSpinToTheServersSectorAndEachResultKeepsItsSpin)
+TEST_F(WonderfulHub, BetsSpinToTheServersSectorAndALaterResultReplacesThePendingOne)
 {
     auto& h = hub("17");
     wd("17+0+3+100+500+1+" + wheelDefinition());
@@ -177,19 +177,19 @@ TEST_F(WonderfulHub, BetsSpinToTheServersSectorAndEachResultKeepsItsSpin)
     EXPECT_EQ(h.getLabel(Wd::WHEEL_COUNT)->text(), "2");
     ASSERT_TRUE(h.turntable()->isRuning());
     wd("18+1+101+499+6+101+2"); // a second result while the first turns
-    EXPECT_EQ(h.pendingResults(), 2u) << "it does not replace the first";
+    EXPECT_TRUE(h.hasPendingResult());
     auto list = h.getListBox(Wd::WHEEL_RECORDS);
-    for (int i = 0; i < 2000 && list->comCount() < 1; ++i) frame();
-    ASSERT_EQ(list->comCount(), 1);
-    EXPECT_NE(centreTip().find("5金条"), std::string::npos) << "the count before the name: " << centreTip();
+    for (int i = 0; i < 2000 && h.turntable()->isRuning(); ++i) frame();
+    ASSERT_EQ(list->comCount(), 1) << "one spin, one own record";
+    EXPECT_NE(centreTip().find("2银条"), std::string::npos) << "the later result is shown: " << centreTip();
     const double turn = 2 * std::numbers::pi;
     const double at = std::fmod(std::fmod(double(h.getPanel(Wd::WHEEL_POINTER)->rotation()), turn) + turn, turn);
-    EXPECT_NEAR(at, 3 * turn / 8 - std::numbers::pi / 8, 0.05) << "stopped on sector 3";
-    EXPECT_NE(std::dynamic_pointer_cast<YunRecordCell>(list->getcom(0))->label()->text().find("5个金条"), std::string::npos);
-    EXPECT_TRUE(h.turntable()->isRuning()) << "the second result spins after the stop";
-    spinOut(h);
-    ASSERT_EQ(list->comCount(), 2) << "own record last";
-    EXPECT_NE(centreTip().find("2银条"), std::string::npos) << centreTip();
+    EXPECT_NEAR(at, 3 * turn / 8 - std::numbers::pi / 8, 0.05) << "stopped on its own sector 3";
+    EXPECT_NE(std::dynamic_pointer_cast<YunRecordCell>(list->getcom(0))->label()->text().find("2个银条"), std::string::npos);
+    EXPECT_FALSE(h.hasPendingResult());
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_FALSE(h.turntable()->isRuning()) << "no second spin follows";
+    EXPECT_EQ(list->comCount(), 1);
 
     // Clearing while it turns announces the result at once, without a record.
     runFor(5100, 100);

@@ -9,6 +9,8 @@
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
 #include "component/VzTab.h"
+#include "../component/LogCapture.h"
+#include "platform/Browser.h"
 #include "platform/WebView.h"
 #include "ui/VVvip/vvVipDialog.h"
 #include "ui/hud/HudDialogs.h"
@@ -44,6 +46,8 @@ protected:
         DailyTopUpDialog::m_sAwardsData.clear();
         DailyTopUpDialog::states.clear();
         vvVipDialog::config = {};
+        platform::setWebViewMaker(nullptr);
+        platform::setBrowserOpener(nullptr);
         hud::resetCalls();
         MarketTest::TearDown();
     }
@@ -321,9 +325,40 @@ TEST_F(YuanbaoPagesTest, TheMembershipAddressIsSignedAndEncoded) {
     EXPECT_EQ(odd.find("appkey"), std::string::npos);
 }
 
+TEST_F(YuanbaoPagesTest, WithoutAnEmbeddedViewTheSystemBrowserOpensTheSignedAddress) {
+    vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "secret-token-77"};
+    Brov_Main::nSvrZoneid = "4";
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    LogCapture log;
+    vvVipDialog& d = shown<vvVipDialog>();
+    ASSERT_FALSE(d.address().empty());
+    EXPECT_NE(d.address().find("openkey=secret-token-77"), std::string::npos);
+    EXPECT_EQ(opened, std::vector<std::string>{d.address()}) << "the desktop has no embedded browser";
+    EXPECT_TRUE(d.openedInBrowser());
+    EXPECT_FALSE(d.webView());
+    d.onClose();
+
+    // Headless, nothing opens and the line names the page without its query.
+    platform::setBrowserOpener(nullptr);
+    shown<vvVipDialog>();
+    EXPECT_TRUE(log.has("vip.example/m/game/embed"));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("secret-token-77"), std::string::npos) << line;
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsThreeTimesThenShowsItsError) {
     vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "3"};
     Brov_Main::nSvrZoneid = "4";
+    // A backend with an embedded browser.
+    platform::setWebViewMaker([] {
+        auto v = std::make_shared<platform::StandInWebView>();
+        platform::StandInWebView::last = v;
+        return std::shared_ptr<platform::WebView>(v);
+    });
     vvVipDialog& d = shown<vvVipDialog>();
     auto view = platform::StandInWebView::last.lock();
     ASSERT_TRUE(view);

@@ -9,7 +9,9 @@
   glyph pictures come from <face>.py the same way.
 - src/config/ -> out/config/ by tools/config/build_config.py (its build()).
 - any other folder src/<f>/: each script's draw(folder) makes files that go to
-  out/<f>/, and the other files are copied as they stand; src/application/
+  out/<f>/, and the other files are copied as they stand; a <name>.packs file
+  there names kit packs of src/textures/ (one a line, # comments) whose built
+  <pack>.vmpk also goes to out/<f>/, made by that pack's own unit; src/application/
   goes to the application folder itself (--app; the source tree when out is
   the source tree's assets/, else nowhere): the launcher's splash folder and
   module files.
@@ -46,6 +48,7 @@ import vmpk  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SPECIAL = ("textures", "fonts", "config")
+PACK_LISTS = ".packs"
 CONFIG_BUILDER = os.path.join(ROOT, "tools", "config", "build_config.py")
 RECORDS = ".built"
 
@@ -63,6 +66,13 @@ def run_script(path, out_dir):
     if not hasattr(module, "draw"):
         raise vmpk.PackError("%s has no draw(folder)" % path)
     module.draw(out_dir)
+
+
+def read_pack_list(path):
+    """The pack names of a .packs file: one a line, blank lines and # comments skipped."""
+    with open(path, encoding="utf-8") as f:
+        lines = (line.split("#", 1)[0].strip() for line in f)
+        return {line for line in lines if line}
 
 
 def _digest(data):
@@ -153,6 +163,7 @@ class Builder:
         self.jobs = jobs or os.cpu_count() or 1
         self.changed = []
         self.ran = []
+        self.pack_lists = []  # (the .packs file, the folder its packs also go to)
 
     def emit(self, path, data):
         try:
@@ -184,7 +195,9 @@ class Builder:
             data = vmpk.build_from_list(os.path.join(folder, name), stem, [scratch])
         finally:
             shutil.rmtree(scratch)
-        return [(os.path.join(self.out, "textures", stem + ".vmpk"), data)]
+        targets = [os.path.join(self.out, "textures")]
+        targets += [target for path, target in self.pack_lists if stem in read_pack_list(path)]
+        return [(os.path.join(target, stem + ".vmpk"), data) for target in targets]
 
     def font(self, name):
         folder = os.path.join(self.src, "fonts")
@@ -224,6 +237,7 @@ class Builder:
     def units(self):
         """(key, method, argument) of every unit, and the plain files copied as they stand."""
         units, copies = [], []
+        self.pack_lists = []
         for kind, ending, method in (("textures", ".regions", "texture"), ("fonts", ".glyphs", "font")):
             folder = os.path.join(self.src, kind)
             for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
@@ -249,8 +263,15 @@ class Builder:
                 if name.endswith(".py"):
                     key = "script-" + os.path.join(rel, name[:-3]).replace(os.sep, "-")
                     units.append((key, "script", (path, target)))
+                elif name.endswith(PACK_LISTS):
+                    self.pack_lists.append((path, target))
                 elif not _ignored(name):
                     copies.append((path, os.path.join(target, name)))
+        packs = {key[len("textures-"):] for key, method, _ in units if method == "texture"}
+        for path, _ in self.pack_lists:
+            unknown = sorted(read_pack_list(path) - packs)
+            if unknown:
+                raise vmpk.PackError("%s: no pack %s in textures/" % (path, ", ".join(unknown)))
         return units, copies
 
     # --- the records ---

@@ -64,26 +64,15 @@ def _mix(c0, c1, t):
 
 
 def gradient(img, x, y, w, h, c0, c1, vertical=True):
-    """Replaces the rectangle with a linear gradient from c0 to c1."""
+    """Paints a linear gradient from c0 to c1 over the rectangle: opaque
+    colours replace what is there, translucent ones (a sheen) are laid over
+    it, so a sheen never makes a hole in the picture under it."""
     if vertical:
         for row in range(h):
-            fill_rect(img, x, y + row, w, 1, _mix(c0, c1, row / max(1, h - 1))[:3] + (255,))
-            if c0[3] != 255 or c1[3] != 255:
-                _set_alpha_row(img, x, y + row, w, _mix(c0, c1, row / max(1, h - 1))[3])
+            fill_rect(img, x, y + row, w, 1, _mix(c0, c1, row / max(1, h - 1)))
     else:
         for col in range(w):
-            colour = _mix(c0, c1, col / max(1, w - 1))
-            for row in range(h):
-                if 0 <= x + col < img.width and 0 <= y + row < img.height:
-                    i = ((y + row) * img.width + x + col) * 4
-                    img.pixels[i:i + 4] = bytes(colour)
-
-
-def _set_alpha_row(img, x, y, w, alpha):
-    if not 0 <= y < img.height:
-        return
-    for xx in range(max(0, x), min(img.width, x + w)):
-        img.pixels[(y * img.width + xx) * 4 + 3] = alpha
+            fill_rect(img, x + col, y, 1, h, _mix(c0, c1, col / max(1, w - 1)))
 
 
 def _rounded_distance(px, py, x, y, w, h, r):

@@ -122,9 +122,7 @@ class Activities:
         self.map = to
         x, y = self.cfg["arrival"] if to == ACTIVITY_MAP else self.cfg["home_cell"]
         self.world.player = [x, y]
-        return [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
-                       "dwMapFileID": self.world.cfg["map"], "szName": "",
-                       "szMapName": "沙城争锋" if to == ACTIVITY_MAP else self.cfg["home_name"], "dwPlayerCreateTime": 0})]
+        return [self.world.map_change(to, x, y, "沙城争锋" if to == ACTIVITY_MAP else self.cfg["home_name"])]
 
     def on_level(self, level):
         """A level-up: the level-up gift of that level."""

@@ -16,7 +16,9 @@ personal or 78 team). Accepting starts a short fight on a timer: scores
 castle dialog opens 9 s after the fight began. A flag capture is allowed ("kfyzFlag" 1+0)
 and its completion adds 20 to the own camp's score.
 
-Honour: 1200 points, rank 1 (needs 1000), rank 2 needs 5000, rank 3 is the
+Honour: the battle tab's info ("KuaFu_GetInfo", sub-command 3) is the honour
+gained today in personal matching, then in team matching (80 and 40; a won
+fight adds 20 to its kind's). 1200 points, rank 1 (needs 1000), rank 2 needs 5000, rank 3 is the
 top; the shop's keys cost their price in honour. Castle: "沙城霸主" holds it.
 """
 
@@ -24,6 +26,11 @@ TEAMS = ["龙吟", "虎啸", "铁壁", "烈风", "破军", "苍狼", "流云", "
 LEADERS = ["[3区]赵一", "钱二", "[7区]孙三", "李四", "周五", "吴六", "郑七", "王八", "冯九"]
 PAGE = 4
 OWN_ID = 88
+# The camp of the player's side in a fight (the other is 2): its score is the first of code 64's pairs.
+OWN_CAMP = 1
+# The kinds of matching, and the honour a won fight brings.
+PERSONAL, TEAM = "personal", "team"
+WIN_HONOUR = 20
 RANK_NEED = {1: 1000, 2: 5000, 3: 0}
 SHOP_PRICE = {"s1": 3000, "s2": 1500, "s3": 1200, "s4": 100, "s5": 200, "s6": 500, "s7": 800,
               "r1": 0, "r2": 0, "r3": 0}
@@ -56,13 +63,20 @@ class BattleTeams:
                             "boOnline": True, "dwPlayFight": 8000 + 900 * i}
                            for i, n in enumerate(["[2区]新兵甲", "新兵乙", "新兵丙"])]
         self.honour = 1200
+        # The honour gained today in personal and in team matching (the
+        # battle tab's two "今日荣誉" lines); a won fight adds WIN_HONOUR.
+        self.today = {PERSONAL: 80, TEAM: 40}
         self.rank = 1
         self.score = {1: 0, 2: 0}
         self.kills = 0
 
     def me(self):
-        book = getattr(self.world.server, "roles", None)
-        return (book.entered if book is not None and book.entered else "测试战士")
+        return self.world.role_name()
+
+    def camp(self):
+        """The player's camp in the war: OWN_CAMP on the war's map (the war
+        road's world, "open_war"), 0 elsewhere."""
+        return OWN_CAMP if self.world.cfg.get("open_war") else 0
 
     def on_enter(self):
         sends = [(11290, {"btAgree": 0, "szName": "[5区]战友", "szGuildName": TEAMS[0]})]
@@ -159,7 +173,7 @@ class BattleTeams:
         return []
 
     def _s_KuaFu_GetInfo(self, name, args):
-        return ["opendialog`%s`3+%d+%d" % (WAR, self.honour // 10, self.honour)]
+        return ["opendialog`%s`3+%d+%d" % (WAR, self.today[PERSONAL], self.today[TEAM])]
 
     def _rank_text(self):
         need = RANK_NEED.get(self.rank, 0)
@@ -208,19 +222,21 @@ class BattleTeams:
             return ["opendialog`control`63+0+1"]
         return ["opendialog`control`63+1+1"]
 
-    def _fight(self):
+    def _fight(self, kind):
         self.score = {1: 0, 2: 0}
         self.kills = 0
         steps = [(0.5, "64+1=0+2=0+200"), (1.0, "64+1=40+2=20+200"), (1.2, "65+1"), (1.4, "66+1+一血!战友拔得头筹"),
                  (2.0, "64+1=90+2=45+200"), (2.2, "65+3"), (2.3, "66+3+三连杀!势不可挡"),
                  (3.5, "64+1=150+2=70+200"), (4.5, "65+12"), (5.0, "64+1=200+2=85+200"), (6.0, "67+1")]
         for delay, text in steps:
-            self.world.later(delay, lambda t=text: self._step(t))
+            self.world.later(delay, lambda t=text: self._step(t, kind))
         if self.world.cfg.get("open_war"):
             # The road's castle stop, after the fight.
             self.world.later(9.0, lambda: self._push("opendialog`zqhdialog"))
 
-    def _step(self, text):
+    def _step(self, text, kind=None):
+        if text == "67+1":
+            self.today[kind] += WIN_HONOUR
         if text.startswith("64+"):
             camps = [p.split("=") for p in text.split("+")[1:3]]
             self.score = {int(c): int(s) for c, s in camps}
@@ -228,18 +244,18 @@ class BattleTeams:
 
     def _s_FiveVSFive_Match_Ret(self, name, args):
         if args.startswith("0,"):
-            self._fight()
+            self._fight(TEAM)
         return ["opendialog`control`63+1+1"]
 
     def _s_FiveVSFive_Match_PERSON_Ret(self, name, args):
         if args.startswith("0,"):
-            self._fight()
+            self._fight(PERSONAL)
         return ["opendialog`control`63+1+2"]
 
     def _s_KuaFuFIVE_ZHANLING(self, name, args):
         if args.endswith(",0"):
             return ["opendialog`kfyzFlag`1+0"]
-        self.score[1] += 20
+        self.score[OWN_CAMP] += 20
         return ["opendialog`control`64+1=%d+2=%d+200" % (self.score[1], self.score[2])]
 
     def _s_gongchengzhan_huanghuiname(self, name, args):

@@ -87,9 +87,7 @@ class Events:
         self.map = to
         x, y = self.cfg["arrival"]
         self.world.player = [x, y]
-        return [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
-                       "dwMapFileID": self.world.cfg["map"], "szName": "",
-                       "szMapName": NAMES.get(to, "银杏村"), "dwPlayerCreateTime": 0})]
+        return [self.world.map_change(to, x, y, NAMES.get(to, "银杏村"))]
 
     def _home(self):
         return self._change_map(self.world.cfg["map"]) if self.map != self.world.cfg["map"] else []

@@ -9,7 +9,8 @@ script commands (2329) to the calling dialog ("opendialog`<dialog>`<payload>"):
   ticked attribute again and answers "9+1+<list>", and "9+0+<list>" once the
   attribute reaches its maximum or after `loop_passes` passes;
 - the maximum values "GetZhuangBeiXilianMaxValue(XilianDialog`8,<id>)": "8+<list>";
-- decompose "ZhuangbeiFenjie(XilianDialog`2,<a>+<b>...)": "2+30001-<n>+40001-1";
+- decompose "ZhuangbeiFenjie(XilianDialog`2,<a>+<b>...)": the pieces' removals
+  from the bag (769), then "2+30001-<n>+40001-1" (n: two for each piece);
 - transfer "ZhuangbeiXilianshuxingZhuanYi(XilianDialog`7|6,<s>,<t>,0|1)": the
   source preview "7+<list>", the move "6+<list>" (the target takes the list);
 - the respawn list "guaiwusiwang_huoqu(weizhibossinfoDialog`1,2)": "1+" the
@@ -73,6 +74,25 @@ class Refine:
                                               for k, v in sorted(attrs.items()))
         return [(number, fields)]
 
+    def _take(self, sids):
+        """The decomposed pieces leave the bag (or the worn slots): their
+        removals (769), one for each piece found."""
+        gone = []
+        for sid in sids:
+            found = self.inv.forging._find(sid)
+            if found is None:
+                continue
+            item, _, position = found
+            if position == 1:
+                self.inv.worn = [row for row in self.inv.worn if row[0] != item]
+            else:
+                for bag in self.inv._bags():
+                    bag.pop(item, None)
+            self.current.pop(sid, None)
+            self.pending.pop(sid, None)
+            gone.append((769, {"btPosition": position, "i64Id": item}))
+        return gone
+
     def _roll(self, ids):
         return {i: self.rng.randint(*RANGES.get(i, (1, 10))) for i in ids}
 
@@ -89,7 +109,8 @@ class Refine:
             return True
         if name == "ZhuangbeiFenjie" and len(parts) == 2:
             picked = [p for p in parts[1].split("+") if p]
-            self._send("opendialog`XilianDialog`2+30001-%d+40001-1" % (2 * len(picked)))
+            gone = self._take(picked)
+            self._send("opendialog`XilianDialog`2+30001-%d+40001-1" % (2 * len(gone)), updates=gone)
             return True
         if name == "ZhuangbeiXilianshuxingZhuanYi" and len(parts) == 4:
             source = self.current.get(parts[1], {})

@@ -185,9 +185,7 @@ class Repeatables:
             sends += sight.resight(self.world)
         else:
             self.world.arrival = [x, y]
-            sends = [(513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.world.cfg["player"],
-                            "dwMapFileID": self.world.cfg["map"], "szName": "", "szMapName": "矿区" if to == MINE else self.cfg["home_name"],
-                            "dwPlayerCreateTime": 0})]
+            sends = [self.world.map_change(to, x, y, "矿区" if to == MINE else self.cfg["home_name"])]
         self.map = to
         # The teleport's answer: the walk command the request carried, run on
         # the new spot (without it the client asks to fly there again).

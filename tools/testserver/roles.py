@@ -107,8 +107,10 @@ class RoleBook:
             # The look keeps the guild the world's player leads (the world answers first).
             world = getattr(self.server, "world", None)
             clan = world.guilds.own_id() if world is not None else 0
+            # On the war's map the player stands in its camp (the war's score bar reads it).
+            camp = world.battle.camp() if world is not None else 0
             self.send(conn, [(552, {"dwTmpId": self.cfg["player"], "crettype": 1, "feature": {
-                "btCretType": 1, "dwClanId": clan, "btClanMaster": 3 if clan else 0,
+                "btCretType": 1, "dwClanId": clan, "btClanMaster": 3 if clan else 0, "btBattleCamp": camp,
                 "Feature": {"job": look.get("job", 1), "sex": look.get("sex", 1)}}})])
 
     def _create(self, conn, fields):

@@ -19,7 +19,9 @@ import json
 import os
 import signal
 import sys
+import struct
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -53,8 +55,10 @@ class Recorder:
             self.file.flush()
 
     def close(self):
+        # A request that arrives while the server ends is no longer recorded.
         if self.file:
             self.file.close()
+            self.file = None
 
 
 class Connection:
@@ -197,15 +201,31 @@ class Server:
 
     # ---- actions ----------------------------------------------------
 
+    def _script_text(self, data):
+        """The command text of a script message (2329) as written, for the
+        record (the dialog tests replay what a road's dialogs were sent)."""
+        try:
+            length, _, flag = struct.unpack_from("<iBB", data)
+            body = zlib.decompress(data[10:10 + length]) if flag else data[6:6 + length]
+            fields = self.registry.decode_body(body)
+        except (struct.error, zlib.error, FieldError):
+            return None
+        return fields.get("text") if fields else None
+
     async def _write(self, conn, sends, why):
         if not sends:
             return
         if conn is None or conn.closed:
             raise Failure("%s: no open connection to send on" % why)
         for out in sends:
-            self.recorder.write({"dir": "out", "conn": conn.id, "number": out.number,
-                                 "name": out.name, "compressed": out.compressed,
-                                 "wire_size": len(out.data)})
+            entry = {"dir": "out", "conn": conn.id, "number": out.number,
+                     "name": out.name, "compressed": out.compressed,
+                     "wire_size": len(out.data)}
+            if out.number == 2329:
+                text = self._script_text(out.data)
+                if text is not None:
+                    entry["text"] = text
+            self.recorder.write(entry)
         # One write, so that several messages of a step arrive together.
         conn.writer.write(b"".join(out.data for out in sends))
         try:

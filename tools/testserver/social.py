@@ -49,7 +49,7 @@ class Social:
 
     def _own(self):
         book = getattr(self.world.server, "roles", None)
-        name = getattr(book, "entered", None) or self.world.cfg.get("owner_name", "测试战士")
+        name = self.world.role_name(self.world.cfg.get("owner_name", "测试战士"))
         uid = (book.entered_id() if book is not None else None) or self.world.cfg["owner"]
         return name, uid
 

@@ -148,6 +148,10 @@ DEFAULT = {
 }
 
 
+# The combat values of each job's attack: warrior, mage, Taoist.
+ATTACK_KEYS = {1: ("nMinDC", "nMaxDC"), 2: ("nMinMC", "nMaxMC"), 3: ("nMinSC", "nMaxSC")}
+
+
 def _dir_to(sx, sy, tx, ty):
     dx = (tx > sx) - (tx < sx)
     dy = (ty > sy) - (ty < sy)
@@ -190,6 +194,7 @@ class World:
         self.items = {}           # item id hex -> (x, y, base id, count)
         self.bag = {}             # item id hex -> [base id, count, bag cell]
         self.ability = dict(self.cfg["ability"])
+        self.ability_job = 1
         self.player = list(self.cfg["start"])
         self.exp = 0
         self.level = self.cfg["level"]
@@ -218,6 +223,40 @@ class World:
         a = self.cfg["area"]
         self.blocked = {tuple(c) for c in self.cfg["blocked"]}
         self.cells = {(x, y) for x in range(a[0], a[2] + 1) for y in range(a[1], a[3] + 1)} - self.blocked
+
+    # ---- the playing role ----------------------------------------------
+
+    def role_name(self, default="测试战士"):
+        """The name of the role that is playing (the role book's), else default."""
+        book = getattr(self.server, "roles", None)
+        return (book.entered if book is not None and book.entered else None) or default
+
+    def role_job(self):
+        """The playing role's job (1 warrior, 2 mage, 3 Taoist) from the role book; 1 without one."""
+        book = getattr(self.server, "roles", None)
+        if book is None or not book.entered:
+            return 1
+        return int(book.looks.get(book.entered, {}).get("job", 1) or 1)
+
+    def attack_keys(self):
+        """The combat values of the playing role's attack (its job's): minimum, maximum."""
+        return ATTACK_KEYS.get(self.role_job(), ATTACK_KEYS[1])
+
+    def _job_ability(self):
+        """The scenario's combat values ("ability", a warrior's) as the playing
+        role's job has them: its attack under its job's keys."""
+        base = dict(self.cfg["ability"])
+        lo, hi = base.pop("nMinDC", 0), base.pop("nMaxDC", 0)
+        kmin, kmax = self.attack_keys()
+        base[kmin], base[kmax] = lo, hi
+        return base
+
+    def map_change(self, to, x, y, map_name, create_time=0):
+        """The map change (513) of the playing role to map `to` at cell (x, y),
+        under the role's name as every map entry carries it."""
+        return (513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.cfg["player"],
+                      "dwMapFileID": self.cfg["map"], "szName": self.role_name(""), "szMapName": map_name,
+                      "dwPlayerCreateTime": create_time})
 
     # ---- sending -----------------------------------------------------
 
@@ -266,6 +305,10 @@ class World:
 
     def populate(self):
         self.creatures.clear()
+        if self.ability_job != self.role_job():
+            # The combat values of the role that plays, by its job.
+            self.ability_job = self.role_job()
+            self.ability = self._job_ability()
         # The stage-ready echo first: until it comes the player may not act.
         # Then the player's combat values, which wearing equipment raises.
         sends = [(521, {}),
@@ -434,8 +477,9 @@ class World:
                         "destLocation": {"btLocation": 1, "btIndex": dest.get("btIndex", 0)}})]
         if held[0] in self.cfg["equipment"]:
             lo, hi = self.cfg["wear_gain"]
-            self.ability["nMinDC"] = self.ability.get("nMinDC", 0) + lo
-            self.ability["nMaxDC"] = self.ability.get("nMaxDC", 0) + hi
+            kmin, kmax = self.attack_keys()
+            self.ability[kmin] = self.ability.get(kmin, 0) + lo
+            self.ability[kmax] = self.ability.get(kmax, 0) + hi
             sends.append((571, {"dwTempId": self.cfg["player"], "ability": dict(self.ability),
                                 "Fightability": dict(self.ability)}))
         self.send(sends)

@@ -54,7 +54,9 @@ def bar_fill():
 def glow(frame):
     """A soft light whose core widens and narrows over the five frames."""
     img = drawing.canvas(GLOW_W, GLOW_H)
-    cx, cy = GLOW_W - 30, GLOW_H / 2
+    # The bar places the picture 90 to the left of the fill's end: the core
+    # lies there.
+    cx, cy = 90, GLOW_H / 2
     spread = 22 + 6 * math.sin(frame * math.pi / 2.5)
     for y in range(GLOW_H):
         for x in range(GLOW_W):

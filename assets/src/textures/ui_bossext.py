@@ -60,8 +60,9 @@ def dig(frame, frames):
 
 
 def draw(out):
-    save(drawing.rounded_panel(40, 40, 8, (20, 18, 26, 215), (150, 120, 70, 255), 2), out, "bossext_list_scale9")
-    save(drawing.rounded_panel(32, 32, 8, (70, 45, 25, 235), GOLD, 1), out, "bossext_head_scale9")
+    # Opaque: the respawn list lies over the map's names and bars.
+    save(drawing.rounded_panel(40, 40, 8, (20, 18, 26, 255), (150, 120, 70, 255), 2), out, "bossext_list_scale9")
+    save(drawing.rounded_panel(32, 32, 8, (70, 45, 25, 255), GOLD, 1), out, "bossext_head_scale9")
     save(updown(True), out, "main_upBtn_1")
     save(updown(False), out, "main_downBtn_1")
     save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 250), GOLD, 3), out, "bossext_bg_scale9")

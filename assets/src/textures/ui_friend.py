@@ -46,7 +46,8 @@ def envelope(read):
 
 def draw(out):
     save(drawing.rounded_panel(64, 64, 20, (24, 22, 30, 255), GOLD, 3), out, "friend_dialog_scale9")
-    save(drawing.rounded_panel(48, 48, 12, (18, 16, 14, 245), GOLD, 2), out, "friend_panel_scale9")
+    # Opaque: the team's member menu lies over the settings with it.
+    save(drawing.rounded_panel(48, 48, 12, (18, 16, 14, 255), GOLD, 2), out, "friend_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (12, 10, 10, 255), (120, 100, 70, 255), 1), out, "friend_edit_scale9")
     save(drawing.rounded_panel(48, 48, 8, (40, 32, 26, 220), (110, 90, 60, 255), 1), out, "friend_row_scale9")
     save(drawing.rounded_panel(48, 48, 8, (190, 140, 60, 110), (255, 220, 140, 255), 2), out, "friend_rowsel_scale9")

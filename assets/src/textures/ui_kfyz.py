@@ -49,6 +49,17 @@ def draw(out):
                             ("kfyz_btnG5", (60, 60, 60, 255), GREY)):
         save(drawing.rounded_panel(150, 50, 10, fill, rim, 2), out, name + "_1")
         save(drawing.rounded_panel(150, 50, 10, tuple(min(255, v + 50) for v in fill[:3]) + (255,), rim, 2), out, name + "_2")
+    # The small buttons of the honour buy panel (buy, top-up), the round
+    # help button and the buy panel's slide handle, which peeks over the
+    # bottom of its tab page.
+    for k, lift in ((1, 0), (2, 50)):
+        fill = tuple(min(255, v + lift) for v in (110, 70, 30)) + (255,)
+        save(drawing.rounded_panel(90, 44, 10, fill, (230, 190, 110, 255), 2), out, "kfyz_btnS_%d" % k)
+        save(drawing.rounded_panel(150, 24, 8, fill, (230, 190, 110, 255), 2), out, "kfyz_handle_%d" % k)
+        help_button = drawing.canvas(44, 44)
+        drawing.circle(help_button, 22, 22, 21, (230, 190, 110, 255))
+        drawing.circle(help_button, 22, 22, 18, fill)
+        save(help_button, out, "kfyz_help_%d" % k)
     for name, on, left in (("kfyz_prevPage", True, True), ("kfyz_prevPageG", False, True),
                            ("kfyz_nextPage", True, False), ("kfyz_nextPageG", False, False)):
         save(drawing.paging_arrow(on, left, GOLD), out, name + "_1")

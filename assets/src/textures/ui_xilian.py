@@ -74,11 +74,14 @@ def draw(out):
     save(arrow(True), out, "xilian_up_1")
     save(arrow(False), out, "xilian_down_1")
     # 1 and 21 unticked, 11 and 31 ticked (21 and 31 while the box takes no taps)
+    # The box is 30 wide in a picture of 38: an attribute row puts its label at
+    # the box's x plus the picture's width minus 4, just clear of the box.
     for idx, ticked in (("1", False), ("11", True), ("21", False), ("31", True)):
-        img = drawing.rounded_panel(32, 32, 6, (40, 32, 26, 255), GOLD, 2)
+        img = drawing.canvas(38, 32)
+        drawing.rounded_rect(img, 0, 1, 30, 30, 6, (40, 32, 26, 255), GOLD, 2)
         if ticked:
-            drawing.line(img, 8, 16, 14, 23, 4, (140, 240, 90, 255))
-            drawing.line(img, 14, 23, 25, 9, 4, (140, 240, 90, 255))
+            drawing.line(img, 7, 16, 13, 23, 4, (140, 240, 90, 255))
+            drawing.line(img, 13, 23, 24, 9, 4, (140, 240, 90, 255))
         save(img, out, "checkbox_" + idx)
     for name, colour in (("xilian_eff1", (255, 210, 80, 255)), ("xilian_eff2", (90, 190, 255, 255)),
                          ("xilian_eff3", (255, 140, 50, 255))):

@@ -88,8 +88,8 @@ def consign():
     button(33, (480, 620, 50, 40), 5, "", "consign_prevPageG", "1")
     label(35, (540, 624, 80, 32), 5, "1", "0xffffff", 24, 1)
     button(36, (630, 620, 50, 40), 5, "", "consign_nextPageG", "1")
-    button(38, (900, 614, 150, 50), 5, "购买")
-    button(20, (1080, 614, 50, 50), 5, "?")
+    button(38, (900, 606, 150, 52), 5, "购买")
+    button(20, (1080, 606, 50, 50), 5, "?", "market_help")
     # The level list over the rows.
     panel(39, (190, 56, 230, 180), 5, "market_panel_scale9", hidden=True)
     for i, (cid, title) in enumerate(((40, "1-49级"), (41, "50-69级"), (42, "70-89级"), (43, "全部等级"))):
@@ -115,7 +115,7 @@ def consign():
     label(76, (680, 400, 200, 34), 6, "0", "0xffd84a", 24)
     button(79, (680, 480, 150, 52), 6, "出售")
     button(80, (850, 480, 150, 52), 6, "清空")
-    button(81, (1080, 480, 50, 50), 6, "?")
+    button(81, (1080, 480, 50, 50), 6, "?", "market_help")
     label(84, (560, 580, 110, 34), 6, "金币", "0xffe9a0", 22)
     label(86, (660, 580, 200, 34), 6, "0", "0xffffff", 22)
     label(87, (860, 580, 110, 34), 6, "元宝", "0xffe9a0", 22)
@@ -233,7 +233,7 @@ def exchange():
     label(10, (40, 20, 300, 44), 0, "积分兑换", "0xffe9a0", 32)
     button(50, (1040, 14, 60, 60), 0, "", "ui_base:btn_close", "1,21")
     for i, title in enumerate(("武器", "衣服", "首饰", "其他", "道具")):
-        button(31 + i, (40 + 132 * i, 80, 126, 50), 0, title, "market_kind")
+        button(31 + i, (40 + 132 * i, 80, 126, 50), 0, title, "market_kindS")
     add("listbox", 8, (40, 140, 660, 520))
     panel(25, (0, 0, 660, 112), 8, "market_panel_scale9", hidden=True)
     panel(26, (14, 14, 83, 83), 25)
@@ -268,7 +268,8 @@ def vip():
     panel(47, (570, 0, 200, 56), 4)
     label(49, (0, 14, 80, 30), 47, "下一级", "0xffe9a0", 22)
     panel(48, (90, 0, 44, 56), 47, "vip_numH_1", "")
-    add("progressbar", 16, (40, 70, 700, 24), 4, bgimageurl="market_field_scale9", bgimageidx="#10,10,10,10")
+    panel(91, (40, 70, 700, 24), 4, "market_field_scale9", "#10,10,10,10")  # the bar's track
+    add("progressbar", 16, (40, 70, 700, 24), 4, bgimageurl="vip_pbar", bgimageidx="1,2,3")
     label(17, (760, 66, 200, 30), 4, "0/100", "0xffffff", 22)
     button(18, (900, 0, 160, 56), 4, "充值")
     for i, cid in enumerate((25, 26, 27)):
@@ -289,7 +290,7 @@ def vip():
     panel(37, (0, 0, 267, 560), 33)
     button(6, (1040, 14, 60, 60), 0, "", "ui_base:btn_close", "1,21")
     return ("vip", (133, 44, 1100, 700), "the VIP dialog: tab 1 (buttons 2, 3) with the reward page (level 14, the "
-            "remaining experience 15, next level 47 and 48, bar 16 with text 17, top-up 18, pictures 25 to 27, arrows "
+            "remaining experience 15, next level 47 and 48, bar 16 on its track 91 with text 17, top-up 18, pictures 25 to 27, arrows "
             "19 and 20, browsed level 22 in 74, rewards 12, claim 24, double experience 42) and the privilege page "
             "(titles 56, 57, 59, columns in 39 from template 33 with mark 35 and cells 37)", False)
 

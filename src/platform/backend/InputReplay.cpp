@@ -72,6 +72,12 @@ bool InputReplay::inject(const InputScript::Event& e) {
             y = at.y;
         }
         if (pressed_) stage.injectTouch(0, TouchPhase::Ended, pressX_, pressY_);
+        // As in the window: a press outside the entry being edited ends the
+        // edit, and the stage still gets the press.
+        if (ProgrammaticTextEntry* entry = focused_ ? focused_() : nullptr) {
+            const TextEntry::Rect r = entry->rect();
+            if (x < float(r.x) || y < float(r.y) || x >= float(r.x + r.w) || y >= float(r.y + r.h)) entry->blur();
+        }
         stage.injectTouch(0, TouchPhase::Began, x, y);
         pressed_ = true;
         pressX_ = x;

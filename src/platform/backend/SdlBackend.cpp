@@ -1,5 +1,10 @@
 #include "platform/backend/SdlBackend.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -20,6 +25,30 @@ namespace client::platform {
 namespace {
 // Mouse touches use id 0; fingers count from 1.
 constexpr int kMouseTouch = 0;
+
+// When the X display goes away (the server ended, the connection broke)
+// nothing of the window can be used any more, and X's own handler would end
+// the process through exit(), whose teardown runs while the other threads
+// still draw and play: the client ends here instead, with a line of why.
+int displayLost(void*) {
+    logError("window", "the connection to the X display was lost; the client ends (exit code " +
+                           std::to_string(SdlBackend::kDisplayLostExit) + ")");
+    std::fflush(stderr);
+    std::_Exit(SdlBackend::kDisplayLostExit);
+}
+
+// X is loaded by SDL's video driver, not linked: its handler is set through
+// the library SDL loaded.
+void endWhenTheDisplayGoes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11") return;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(displayLost);
+    dlclose(x11);
+}
 } // namespace
 
 SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::string& title,
@@ -36,6 +65,7 @@ SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::strin
         return;
     }
     videoStarted_ = true;
+    endWhenTheDisplayGoes();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -53,11 +83,12 @@ SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::strin
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
     entries_ = std::make_shared<SdlTextEntryFactory>(*fonts_);
     stageRenderer_ = std::make_shared<StageRenderer>(*renderer_, fonts_);
+    stageRenderer_->drawOver = [this] { entries_->draw(*renderer_, runtime_.nowMs()); };
     stageRenderer_->afterDraw = [this] {
-        entries_->draw(*renderer_, runtime_.nowMs());
         SDL_RenderPresent(sdl_);
         countPresented();
     };
+    setStillRedrawMs(kStillRedrawMs);
     runtime_.setRenderer(stageRenderer_);
     runtime_.setService<TextEntryFactory>(entries_);
     if (sound) runtime_.setService<Sound>(std::move(sound));
@@ -78,6 +109,13 @@ SdlBackend::~SdlBackend() {
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+void SdlBackend::setStillRedrawMs(int64_t ms) {
+    if (stageRenderer_) stageRenderer_->drawStillScreensEvery(ms, [this] { return runtime_.nowMs(); });
+}
+
+int64_t SdlBackend::framesDrawn() const { return stageRenderer_ ? stageRenderer_->framesDrawn() : 0; }
+int64_t SdlBackend::framesLeftOut() const { return stageRenderer_ ? stageRenderer_->framesLeftOut() : 0; }
 
 void SdlBackend::countPresented() {
     const int64_t now = runtime_.nowMs();
@@ -131,7 +169,11 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
     case SDL_QUIT: runtime_.requestQuit(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: stage.resizeWindow(e.window.data1, e.window.data2); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            stage.resizeWindow(e.window.data1, e.window.data2);
+            stageRenderer_->redrawNext();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: stageRenderer_->redrawNext(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: runtime_.activate(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -149,6 +191,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         // The copies on the device are gone; they are made again from the
         // textures' own pixels as they are drawn.
         if (renderer_) renderer_->dropCache();
+        stageRenderer_->redrawNext();
         if (e.type == SDL_RENDER_DEVICE_RESET) runtime_.dispatchEventWith(EventType::ContextCreated);
         runtime_.dispatchEventWith("texturesRestored");
         break;
@@ -224,7 +267,7 @@ bool SdlBackend::screenshot(const std::filesystem::path& file, std::string* erro
     };
     if (!ok()) return fail("no window");
     stageRenderer_->draw(runtime_.stage());
-    entries_->draw(*renderer_, runtime_.nowMs());
+    stageRenderer_->drawOver();
     int w = 0, h = 0;
     renderer_->outputSize(w, h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -29,7 +29,9 @@ class Sound;
 //
 // After the renderer lost its textures (a device reset) they are uploaded
 // again from the pixels the textures keep, and the runtime dispatches
-// "texturesRestored".
+// "texturesRestored". A frame that would draw what the window already shows
+// is drawn again only after kStillRedrawMs: a still screen costs a few draws
+// a second, while the frames' updates run at the full rate.
 class SdlBackend {
 public:
     SdlBackend(Runtime& runtime, int width, int height, const std::string& title, std::shared_ptr<TtfFontEngine> fonts,
@@ -51,6 +53,15 @@ public:
     void setInput(InputScript script) { replay_.set(std::move(script)); }
     void feedInput() { replay_.feed(); }
     const InputReplay& input() const { return replay_; }
+    // A still screen is drawn every kStillRedrawMs (see StageRenderer), or
+    // every ms set here (0: every frame is drawn); the frames drawn and left
+    // out so far.
+    static constexpr int64_t kStillRedrawMs = 250;
+    void setStillRedrawMs(int64_t ms);
+    // The exit code of a client whose X display went away (with a log line).
+    static constexpr int kDisplayLostExit = 4;
+    int64_t framesDrawn() const;
+    int64_t framesLeftOut() const;
 
 private:
     int touchId(int64_t finger);

@@ -274,7 +274,30 @@ void SdlRenderer::dropCache() {
     keptBytes_ = 0;
 }
 
+void SdlRenderer::beginTally() {
+    tallying_ = true;
+    tally_ = 14695981039346656037ull;
+}
+
+uint64_t SdlRenderer::endTally() {
+    tallying_ = false;
+    return tally_;
+}
+
+void SdlRenderer::tallyBytes(const void* p, size_t n) {
+    // FNV-1a over the bytes of the draw's values.
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) tally_ = (tally_ ^ b[i]) * 1099511628211ull;
+}
+
+void SdlRenderer::tallyDraw(const Affine& m, float w, float h, float alpha, const ColorMatrix* filter) {
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, w, h, alpha}) tallyOf(v);
+    tallyOf(uint8_t((additive_ ? 1 : 0) | (smooth_ ? 2 : 0) | (filter ? 4 : 0)));
+    if (filter) tallyBytes(filter->data(), filter->size() * sizeof(float));
+}
+
 void SdlRenderer::purge() {
+    if (tallying_) return;
     ++frame_;
     if (--purgeCountdown_ > 0) return;
     purgeCountdown_ = 60;
@@ -611,6 +634,10 @@ SDL_Texture* SdlRenderer::upload(const std::shared_ptr<TextureData>& data, const
 
 void SdlRenderer::clear(uint32_t argb) {
     outputSize(outW_, outH_);
+    if (tallying_) {
+        for (uint32_t v : {argb, uint32_t(outW_), uint32_t(outH_)}) tallyOf(v);
+        return;
+    }
     if (target_) {
         // Filled when the first draw needs what lies under it; a first copy
         // of opaque pixels over the whole output leaves the fill out.
@@ -668,6 +695,16 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, float w, float 
     if (clippedAway() || alpha <= 0.f) return;
     const auto& region = t.region();
     if (region.w <= 0 || region.h <= 0 || t.width() <= 0 || t.height() <= 0 || !t.data() || !t.data()->surface) return;
+    if (tallying_) {
+        tallyOf(uint8_t('T'));
+        tallyOf(t.data()->id);
+        tallyOf(t.data()->version);
+        const auto& f = t.frame();
+        for (float v : {region.x, region.y, region.w, region.h, f.x, f.y, f.w, f.h}) tallyOf(v);
+        tallyOf(tint);
+        tallyDraw(m, w, h, alpha, filter);
+        return;
+    }
 
     // The stored region inside the untrimmed picture, scaled to the asked size.
     const float sx = w / t.width(), sy = h / t.height();
@@ -793,6 +830,12 @@ void SdlRenderer::noteCopy(const Texture& t, const Affine& m, float w, float h) 
 void SdlRenderer::fillRect(const Affine& m, float w, float h, const std::array<uint32_t, 4>& rgbIn, float alpha,
                            const ColorMatrix* filter) {
     if (clippedAway() || alpha <= 0.f || w == 0 || h == 0) return;
+    if (tallying_) {
+        tallyOf(uint8_t('R'));
+        tallyOf(rgbIn);
+        tallyDraw(m, w, h, alpha, filter);
+        return;
+    }
     std::array<uint32_t, 4> rgb = rgbIn;
     float a[4] = {alpha, alpha, alpha, alpha};
     if (filter) {
@@ -839,11 +882,20 @@ void SdlRenderer::pushClip(float x, float y, float w, float h) {
     Clip c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), false};
     c.empty = c.w == 0 || c.h == 0;
     clips_.push_back(c);
+    if (tallying_) {
+        tallyOf(uint8_t('C'));
+        for (int v : {c.x, c.y, c.w, c.h}) tallyOf(v);
+        return;
+    }
     applyClip();
 }
 
 void SdlRenderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (tallying_) {
+        tallyOf(uint8_t('P'));
+        return;
+    }
     applyClip();
 }
 

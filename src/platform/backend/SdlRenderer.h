@@ -76,6 +76,15 @@ public:
     // True when the current clip leaves nothing to draw.
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
 
+    // A tally instead of drawing: between beginTally() and endTally() the
+    // calls above put nothing on the output; each adds what it would draw
+    // (the picture and its pixels' version, where, its colours, blending,
+    // sampling and clip) to a hash that endTally() returns. Two passes that
+    // would draw the same frame give the same tally.
+    void beginTally();
+    uint64_t endTally();
+    bool tallying() const { return tallying_; }
+
     // Forgets every GPU copy (after a device reset, before the renderer goes).
     void dropCache();
     // Releases the copies of textures nobody holds any more, and the scaled
@@ -207,6 +216,9 @@ private:
     void settle();
     void applyClip();
     void noteCopy(const Texture& t, const Affine& m, float w, float h);
+    void tallyBytes(const void* p, size_t n);
+    template <class T> void tallyOf(const T& v) { tallyBytes(&v, sizeof v); }
+    void tallyDraw(const Affine& m, float w, float h, float alpha, const ColorMatrix* filter);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
@@ -228,6 +240,8 @@ private:
     uint64_t frame_ = 0;
     int outW_ = 0, outH_ = 0;
     bool additive_ = false, smooth_ = true, software_ = false;
+    bool tallying_ = false;
+    uint64_t tally_ = 0;
 };
 
 // Blends n source pixels over n destination pixels (both 0xAARRGGBB) as

@@ -23,9 +23,35 @@ Affine toAffine(const Matrix& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}
 StageRenderer::StageRenderer(SdlRenderer& out, std::shared_ptr<TtfFontEngine> fonts)
     : out_(out), fonts_(std::move(fonts)) {}
 
+void StageRenderer::drawStillScreensEvery(int64_t redrawMs, std::function<int64_t()> now) {
+    stillRedrawMs_ = redrawMs;
+    now_ = std::move(now);
+    drawnTally_.reset();
+}
+
 void StageRenderer::render(Stage& stage) {
-    if (enabled) draw(stage);
+    if (enabled && now_ && stillRedrawMs_ > 0) {
+        // The frame is tallied first (no pixels), then drawn only when it
+        // differs from the one drawn last or that one is getting old.
+        out_.beginTally();
+        drawFrame(stage);
+        const uint64_t tally = out_.endTally();
+        const int64_t at = now_();
+        if (drawnTally_ && *drawnTally_ == tally && at - drawnAt_ < stillRedrawMs_) {
+            ++framesLeftOut_;
+            return;
+        }
+        drawnTally_ = tally;
+        drawnAt_ = at;
+    }
+    if (enabled) drawFrame(stage);
+    ++framesDrawn_;
     if (afterDraw) afterDraw();
+}
+
+void StageRenderer::drawFrame(Stage& stage) {
+    draw(stage);
+    if (drawOver) drawOver();
 }
 
 void StageRenderer::draw(Stage& stage) {

@@ -30,11 +30,24 @@ public:
     void render(Stage& stage) override;
     // Draws the stage into the current target without presenting it.
     void draw(Stage& stage);
-    // Called after each render (the window draws its text entries and presents).
+    // Draws over the stage in each frame render() draws (the window's text entries).
+    std::function<void()> drawOver;
+    // Called after each frame render() draws (the window presents it).
     std::function<void()> afterDraw;
     // When false, render() draws nothing (headless frames that nobody looks at);
     // draw() still does.
     bool enabled = true;
+
+    // A still screen: with a clock, a frame whose drawing would be that of
+    // the last frame drawn is left out (the frame's update has run all the
+    // same) until redrawMs have passed since that draw, so a screen where
+    // nothing moves is drawn a few times a second and one that moves every
+    // frame. Without one (the default) every frame is drawn.
+    void drawStillScreensEvery(int64_t redrawMs, std::function<int64_t()> now);
+    // The next frame is drawn whatever it shows (the window was exposed).
+    void redrawNext() { drawnTally_.reset(); }
+    int64_t framesDrawn() const { return framesDrawn_; }
+    int64_t framesLeftOut() const { return framesLeftOut_; }
 
 private:
     struct State {
@@ -48,8 +61,16 @@ private:
     void drawTextField(TextField& tf, const State& s);
     void drawBitmapText(BitmapFontText& bt, const State& s);
 
+    // What render() draws: the stage, then what goes over it.
+    void drawFrame(Stage& stage);
+
     SdlRenderer& out_;
     std::shared_ptr<TtfFontEngine> fonts_;
+    int64_t stillRedrawMs_ = 0;
+    std::function<int64_t()> now_;
+    std::optional<uint64_t> drawnTally_; // of the last frame drawn
+    int64_t drawnAt_ = 0;
+    int64_t framesDrawn_ = 0, framesLeftOut_ = 0;
     // Concatenated filters live here while their subtree is drawn, one per
     // depth of nested filters; kept from frame to frame.
     std::vector<std::unique_ptr<ColorFilter::Matrix>> filterStack_;

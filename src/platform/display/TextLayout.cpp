@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/display/Utf8.h"
 
@@ -22,6 +23,16 @@ struct Unit {
 };
 
 bool breaksAnywhere(char32_t cp) { return FallbackFontEngine::isWide(cp); }
+
+// Punctuation that closes what comes before it: a line never starts with it
+// (a lone "？" under a question), so the unit before it moves down with it.
+bool closesLine(const std::string& unit) {
+    static const std::u32string marks = U"，。、；：？！）」』》〉】〕…—%,.;:?!)]}";
+    size_t pos = 0;
+    if (unit.empty()) return false;
+    const char32_t first = Utf8::next(unit, pos);
+    return marks.find(first) != std::u32string::npos;
+}
 
 void splitUnits(const TextLayout::Piece& piece, std::vector<Unit>& out) {
     const std::string& s = piece.text;
@@ -99,8 +110,19 @@ TextLayout TextLayout::build(const std::vector<Piece>& pieces, FontEngine& engin
         if (wrap && !u.space && line->width + u.width > wrapWidth && !line->units.empty()) {
             trimTrailingSpaces(*line);
             if (!line->units.empty()) {
+                std::optional<Unit> carried;
+                if (closesLine(u.text) && line->units.size() > 1 && !closesLine(line->units.back().text)) {
+                    carried = line->units.back();
+                    line->units.pop_back();
+                    line->width -= carried->width;
+                    trimTrailingSpaces(*line);
+                }
                 newLine();
                 line = &lines.back();
+                if (carried) {
+                    line->units.push_back(*carried);
+                    line->width += carried->width;
+                }
             }
         }
         if (wrap && u.space && line->units.empty() && lines.size() > 1 && !lines[lines.size() - 2].endStyle)

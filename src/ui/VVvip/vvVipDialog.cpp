@@ -9,6 +9,7 @@
 #include "component/VzLabel.h"
 #include "core/Brov_Main.h"
 #include "platform/Digest.h"
+#include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/WebView.h"
@@ -101,16 +102,20 @@ void vvVipDialog::LoadokInit()
 
 void vvVipDialog::openSwv()
 {
-    if (m_view) return;
+    if (m_view || m_opened) return;
     float stageW = 1366, stageH = 768;
     if (Brov_Main* m = Brov_Main::getme(); m && m->stagefullwidth() > 0) {
         stageW = float(m->stagefullwidth());
         stageH = float(m->stagefullheight());
     }
     const float s = std::min(stageW / 1336.f, stageH / 768.f);
-    m_view = platform::createWebView();
-    m_view->setViewport({(x() + 17) * s, (y() + 52) * s, 1075 * s, 604.2851796407185f * s});
-    m_view->onError = [this](const std::string& e) { onError(e); };
+    // Without an embedded browser (the desktop) the system browser shows the page.
+    const bool embedded = platform::hasWebView();
+    if (embedded) {
+        m_view = platform::createWebView();
+        m_view->setViewport({(x() + 17) * s, (y() + 52) * s, 1075 * s, 604.2851796407185f * s});
+        m_view->onError = [this](const std::string& e) { onError(e); };
+    }
 
     std::map<std::string, std::string> p;
     std::string appKey;
@@ -139,7 +144,8 @@ void vvVipDialog::openSwv()
         return;
     }
     m_address = signedAddress(config.page, p, appKey);
-    m_view->load(m_address);
+    if (m_view) m_view->load(m_address);
+    else if (!m_opened) m_opened = platform::openInBrowser(m_address);
 }
 
 void vvVipDialog::onError(const std::string& error)

@@ -14,7 +14,9 @@ class WebView;
 
 // The membership page of the publisher's messenger service in an embedded
 // web view over the dialog, loaded with a query signed by the application's
-// key for that service. The key never enters the address nor a log.
+// key for that service; where the backend has no embedded view (the
+// desktop) the system browser opens the signed address. The key never
+// enters the address nor a log, and the address (its token) no log.
 class vvVipDialog : public VzDialog {
 public:
     static constexpr const char* NAME = "vvVipDialog";
@@ -51,6 +53,7 @@ public:
     const std::shared_ptr<platform::WebView>& webView() const { return m_view; }
     const std::string& address() const { return m_address; }
     int reloads() const { return m_reloads; }
+    bool openedInBrowser() const { return m_opened; }
 
 protected:
     void LoadokInit() override;
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<platform::WebView> m_view;
     std::string m_address, m_roleid;
     int m_reloads = 0;
+    bool m_opened = false; // handed to the system browser (no embedded view)
 };
 
 } // namespace client

@@ -25,6 +25,7 @@
 #include "ui/business/MsgDef/TradeMessages.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
+#include "ui/hud/HudText.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/lua/LuaScript.h"
@@ -247,7 +248,7 @@ void businessDialog::processTradeRequest(const Bytes& pbuf)
     const uint32_t me = idOf(m.GetInt("dwMeID")), target = idOf(m.GetInt("dwTargetID"));
     m.Clear();
     if (me == ownTmpId()) {
-        if (BaseCreature* p = playerInSight(target)) notice(client::sprintf(bits::text("trade", 100), p->m_szName));
+        if (BaseCreature* p = playerInSight(target)) notice(client::sprintf(bits::text("trade", 100), hud::escapeHtml(p->m_szName)));
         return;
     }
     BaseCreature* asker = playerInSight(me);
@@ -269,8 +270,9 @@ void businessDialog::onControlDeal()
         return;
     }
     if (alertdialogmanager::isOpen()) return;
+    // The alert draws markup: the name is a player's and is drawn as written.
     alertdialogmanager::setAlertDialog(
-        nullptr, client::sprintf(bits::text("trade", 101), other->m_szName), "接 受",
+        nullptr, client::sprintf(bits::text("trade", 101), hud::escapeHtml(other->m_szName)), "接 受",
         [] {
             if (instance) instance->setResponseTrue();
         },
@@ -307,12 +309,32 @@ void businessDialog::processTradeStart(const Bytes& pbuf)
     m_partner = other;
     m_started = true;
     m_lockPending = m_confirmPending = false;
+    // Whatever came before the start (an offer of anyone, while no partner
+    // was known to check it against) is no part of this trade.
+    clearOffers();
     setOtherName(other, 0);
     // The bag may have changed since the window object was made by a request.
     fillBagSheet();
     clearUIvisible();
     if (control::instance) control::instance->openBusinessDialog();
     else setVisible(true);
+}
+
+void businessDialog::clearOffers()
+{
+    for (auto* side : {&m_cMyItem, &m_cOherItem})
+        for (auto& slot : *side) {
+            if (!slot || !slot->hasItem()) continue;
+            slot->ClearImage();
+            slot->setdefaultbg();
+            slot->setStronger(false);
+            slot->setableDress(false);
+        }
+    for (int id : {LABEL_GOLD, LABEL_MONEY, LABEL_OTHER_GOLD, LABEL_OTHER_MONEY})
+        if (auto l = label(id)) l->setText("0");
+    for (int id : {OWN_LOCK, OTHER_LOCK})
+        if (auto p = getPanel(id)) p->setVisible(false);
+    m_bReceived = false;
 }
 
 void businessDialog::setOtherName(uint32_t tmpId, int)
@@ -445,7 +467,7 @@ void businessDialog::onInputOk()
     uint64_t amount = 0;
     const bool gold = mode == TYPE_GOLD;
     const uint64_t held = Game::hasMainPlayer() ? (gold ? uint64_t(Game::mainPlayer().m_dwGold)
-                                                        : uint64_t(std::max(0, Game::mainPlayer().m_dwMoney)))
+                                                        : uint64_t(Game::mainPlayer().m_dwMoney))
                                                 : 0;
     if (!amountOf(typed, amount) || amount > held) {
         notice("system", gold ? 258 : 259);
@@ -589,6 +611,9 @@ void businessDialog::processTradeError(const Bytes& pbuf)
     stBreakTrade m(pbuf);
     const int type = int(m.GetInt("btType"));
     m.Clear();
+    // The server refused what was asked: a lock or confirmation under way
+    // gets no answer, so the buttons are free to ask again.
+    m_lockPending = m_confirmPending = false;
     notice("trade", type);
 }
 

@@ -95,6 +95,8 @@ protected:
 
 private:
     void fillBagSheet();
+    // Both offers emptied: no item, no amount, no lock.
+    void clearOffers();
     void markEquip(itembox& box);
     void markBagSelection(const std::string& itemId, bool on);
     bool fromThisTrade(int64_t tmpId) const;

@@ -106,6 +106,11 @@ void characterDialog::SetAbility(const stARpgAbility*, const stARpgAbility& a)
         }
         instance->initProterties();
     }
+    showPower(a);
+}
+
+void characterDialog::showPower(const stARpgAbility& a)
+{
     switch (Game::mainPlayer().m_nJob) {
     case 1: control::getme().setFightImage(a.nMaxDC()); break;
     case 2: control::getme().setFightImage(a.nMaxMC()); break;

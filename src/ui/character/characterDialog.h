@@ -68,6 +68,10 @@ public:
     // Stores the seventeen attribute values (only while the window is shown)
     // and sends the job's maximum attack to the HUD's fight score.
     static void SetAbility(const stARpgAbility* base, const stARpgAbility& ability);
+    // The HUD's power figure from the main player's combat values: the
+    // maximum attack of its job (physical, magic or Taoist). Shown again when
+    // the values or the job change.
+    static void showPower(const stARpgAbility& ability);
     // Stores a copy of a learnt skill (of a full skill list). Shortcut rows
     // that held the old record of that skill now hold the new one, so the
     // wheel and the cooldowns meet on one record.

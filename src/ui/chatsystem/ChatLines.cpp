@@ -199,6 +199,18 @@ std::optional<Voice> parseVoice(std::string_view text)
     return v;
 }
 
+Record entering(int type, const std::string& sender, const std::string& msg, const std::string& target)
+{
+    Record r{type, sender, msg, target, parseVoice(msg)};
+    // A voice message is a player's, words and all: drawn as spoken, and a
+    // message that cannot play is drawn as the plain text it is.
+    if (r.voice) {
+        r.voice->text = hud::escapeHtml(r.voice->text);
+        r.msg = hud::escapeHtml(msg);
+    }
+    return r;
+}
+
 int bubbleWidth(int64_t timeMs)
 {
     const double extra = std::clamp(330.0 * double(timeMs) / 60000.0, 0.0, 330.0);

@@ -38,12 +38,30 @@ bool reachesTicker(int type);
 // without leading zeros (0x00ff00 is "#ff00").
 std::string markupColour(uint32_t rgb);
 
+// {"text", "soundaddr" (Base64 of the address), "time" (milliseconds)}.
+struct Voice {
+    std::string text;
+    std::string address; // decoded
+    int64_t timeMs = 0;
+    bool playable = false; // the address may be fetched and played
+};
+
+// One line as the chat keeps it. Its text is read once, where it enters the
+// chat (`chatDialog::AddChat`), and never again: a voice message becomes
+// `voice` with its words escaped, and its `msg` the whole message escaped
+// (drawn when it cannot play). `msg` is markup in every record: a player's
+// words were escaped where they came from the server, the server's own
+// kinds (system, centre) keep theirs.
 struct Record {
     int type = 0;
     std::string sender;
     std::string msg;
     std::string tager;
+    std::optional<Voice> voice;
 };
+// The record of a line entering the chat: its voice message read and its
+// words escaped.
+Record entering(int type, const std::string& sender, const std::string& msg, const std::string& target);
 
 // The six history slots: 0 keeps the newest 100 lines of every type, slots 1
 // to 5 the newest 50 of their channel. A slot exists once its first line came.
@@ -93,13 +111,6 @@ std::string renderBaseIdLinks(std::string_view text, int* firstBaseId = nullptr)
 
 // ---- voice message text
 
-// {"text", "soundaddr" (Base64 of the address), "time" (milliseconds)}.
-struct Voice {
-    std::string text;
-    std::string address; // decoded
-    int64_t timeMs = 0;
-    bool playable = false; // the address may be fetched and played
-};
 // A voice message text; none for any other text (shown unchanged).
 std::optional<Voice> parseVoice(std::string_view text);
 // Only http or https addresses of at most 512 bytes with no byte of 127 or more.

@@ -191,18 +191,23 @@ std::shared_ptr<VzListBox> chatDialog::listOf(int tab)
 
 void chatDialog::AddChat(int type, const std::string& sender, const std::string& msg, const std::string& target)
 {
-    const chat::Record r{type, sender, msg, target};
+    AddChat(chat::entering(type, sender, msg, target));
+}
+
+void chatDialog::AddChat(const chat::Record& r)
+{
+    const std::string& sender = r.sender;
+    const int type = r.type;
     msgs.add(r);
     chatDialog& me = getme();
-    if (!sender.empty() && sender != ownName())
-        if (auto v = chat::parseVoice(msg); v && v->playable) me.AddAutoPlayAudio(v->address, type);
+    if (!sender.empty() && sender != ownName() && r.voice && r.voice->playable) me.AddAutoPlayAudio(r.voice->address, type);
     me.liveAdd(r);
 }
 
 void chatDialog::addRow(VzListBox& list, const chat::Record& r, int limit, bool scroll)
 {
     while (limit > 0 && list.comCount() >= limit) list.removeContentsChildAt(0, true);
-    if (auto row = list.AddcomAs<chatMessage>()) row->setMessage(r.type, r.sender, r.msg, scroll ? &list : nullptr, r.tager);
+    if (auto row = list.AddcomAs<chatMessage>()) row->setMessage(r, scroll ? &list : nullptr);
 }
 
 void chatDialog::liveAdd(const chat::Record& r)
@@ -210,22 +215,25 @@ void chatDialog::liveAdd(const chat::Record& r)
     if (auto all = listOf(0)) addRow(*all, r, chat::kAllRows, true);
     if (chat::isChannel(r.type))
         if (auto list = listOf(chat::slotOf(r.type))) addRow(*list, r, chat::kChannelRows, true);
-    if (chat::reachesTicker(r.type)) sendcontrol(r.type, r.sender, r.msg, r.tager);
+    if (chat::reachesTicker(r.type)) sendcontrol(r);
 }
 
-void chatDialog::sendcontrol(int type, const std::string& sender, const std::string& msg, const std::string& target)
+void chatDialog::sendcontrol(const chat::Record& r)
 {
+    const int type = r.type;
+    const std::string& sender = r.sender;
     if (!control::instance || type == chat::CENTRE) return;
     chat::LineParts p;
     p.type = type;
     p.prefix = bits::text("chatsystem", type);
     p.sender = sender;
-    p.target = hud::stripZoneTags(target);
-    const std::string text = hud::stripZoneTags(msg);
-    if (auto v = chat::parseVoice(text))
-        p.shown = hud::escapeHtml(v->text) + "<font color='#33dd00'>(" + bits::text("system", 82) + ")</font>";
+    p.target = hud::stripZoneTags(r.tager);
+    // The record's text is markup already (a voice line's words escaped as it
+    // came in); a voice message that cannot play is the plain text it is, as in the rows.
+    if (r.voice && r.voice->playable)
+        p.shown = hud::stripZoneTags(r.voice->text) + "<font color='#33dd00'>(" + bits::text("system", 82) + ")</font>";
     else
-        p.shown = text;
+        p.shown = hud::stripZoneTags(r.msg);
     const std::string me = ownName();
     p.own = !sender.empty() && sender == me;
     p.ownPrivateWord = bits::text("system", 87);
@@ -305,15 +313,19 @@ void chatDialog::onSend()
     if (!text.empty() && platform::Utf8::count(text) > kMaxTyped) {
         notice(84);
     } else if (!text.empty()) {
-        SendChat(text);
-        if (edit) edit->setText("");
+        // A line that could not go out stays typed, with the reason.
+        if (SendChat(text)) {
+            if (edit) edit->setText("");
+        } else {
+            setServerGlobalStringMsg(kUnsentLineText, 6);
+        }
     } else {
         notice(85);
     }
     if (auto menu = getComponent(35)) menu->setVisible(false);
 }
 
-void sendChatLine(const std::string& str, int channel)
+bool sendChatLine(const std::string& str, int channel)
 {
     ChatMessageEnDecoder m;
     if (channel == chat::PRIVATE) m.SetValue("szTargetName", chatDialog::privateName);
@@ -322,16 +334,18 @@ void sendChatLine(const std::string& str, int channel)
     m.SetValue("dwSrcOnlyId", Brov_Main::dwUserOnlyId());
     m.SetValue("szName", Brov_Main::szName);
     m.SetValue("dwSendTime", 0);
-    if (m.setString(str)) m.send();
+    const bool held = m.setString(str);
+    if (held) m.send();
     m.Clear();
+    return held;
 }
 
-void chatDialog::SendChat(const std::string& str)
+bool chatDialog::SendChat(const std::string& str)
 {
     setSendType(m_nNowType);
-    if (str.empty()) return;
-    if (chatcmd::run(str)) return;
-    sendChatLine(str, m_nTempType);
+    if (str.empty()) return true;
+    if (chatcmd::run(str)) return true;
+    return sendChatLine(str, m_nTempType);
 }
 
 void chatDialog::sendVoice(const std::string& text, int channel)

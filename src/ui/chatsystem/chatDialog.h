@@ -23,7 +23,10 @@ public:
     static void registerMaker();
 
     // ---- lines
+    // A line's text is markup (a local post, a server line) or a voice message.
     static void AddChat(int type, const std::string& sender, const std::string& msg, const std::string& target = "");
+    // A line read already where it came in (the world handler's chat lines).
+    static void AddChat(const chat::Record& line);
     // Empties the histories (the slots stay), the lists and the HUD ticker.
     void clear();
     // Back to server selection: the lists emptied, the history slots dropped.
@@ -31,11 +34,12 @@ public:
     // Refills every list that exists from the histories.
     void refresh();
     // Forwards a line to the HUD ticker.
-    static void sendcontrol(int type, const std::string& sender, const std::string& msg, const std::string& target);
+    static void sendcontrol(const chat::Record& r);
     void msgtoEnd();
 
     // ---- sending
-    static void SendChat(const std::string& str);
+    // False when the line could not go out (it stays in the input).
+    static bool SendChat(const std::string& str);
     // A recorded voice: sent on the channel its recording started with (the
     // sending channel for a recording started on the all tab).
     static void sendVoice(const std::string& text, int channel);

@@ -83,9 +83,10 @@ std::string chatMessage::getSysItemstr(const std::string& text)
 
 std::string chatMessage::static_getSysItemstr(const std::string& text) { return chat::renderBaseIdLinks(text); }
 
-void chatMessage::setMessage(int type, const std::string& sender, const std::string& rawText, VzListBox* listbox,
-                             const std::string& tager)
+void chatMessage::setMessage(const chat::Record& r, VzListBox* listbox)
 {
+    const int type = r.type;
+    const std::string& sender = r.sender;
     bind();
     m_voiceAddr.clear();
     m_sender.clear();
@@ -98,31 +99,25 @@ void chatMessage::setMessage(int type, const std::string& sender, const std::str
         }
         idleLook();
     }
-    std::string text = hud::stripZoneTags(rawText);
-    const bool serverLine = type == chat::SYSTEM || type == chat::GM;
-    if (serverLine) text = getSysItemstr(text);
     chat::LineParts parts;
     parts.type = type;
     parts.prefix = bits::text("chatsystem", type);
-    // A voice line reaches the chat as its JSON text: its words are a
-    // player's and are escaped here.
-    if (auto v = chat::parseVoice(text)) {
-        if (v->playable) {
-            parts.shown = hud::escapeHtml(v->text);
-            m_voiceAddr = v->address;
-            if (bubble_) {
-                bubble_->setWidth(float(chat::bubbleWidth(v->timeMs)));
-                bubble_->setVisible(true);
-                if (length_) {
-                    length_->setText(chat::bubbleLabel(v->timeMs));
-                    length_->setX(bubble_->width() - length_->width());
-                }
+    // The record's text is markup already: a voice line's words were escaped
+    // as the line came in, and nothing here reads its text again.
+    if (r.voice && r.voice->playable) {
+        parts.shown = hud::stripZoneTags(r.voice->text);
+        m_voiceAddr = r.voice->address;
+        if (bubble_) {
+            bubble_->setWidth(float(chat::bubbleWidth(r.voice->timeMs)));
+            bubble_->setVisible(true);
+            if (length_) {
+                length_->setText(chat::bubbleLabel(r.voice->timeMs));
+                length_->setX(bubble_->width() - length_->width());
             }
-        } else {
-            parts.shown = hud::escapeHtml(text);
         }
     } else {
-        parts.shown = text;
+        parts.shown = hud::stripZoneTags(r.msg);
+        if (!r.voice && (type == chat::SYSTEM || type == chat::GM)) parts.shown = getSysItemstr(parts.shown);
     }
     const std::string me = ownName();
     parts.own = !sender.empty() && sender == me;
@@ -130,7 +125,7 @@ void chatMessage::setMessage(int type, const std::string& sender, const std::str
         m_sender = sender;
         parts.sender = parts.own ? sender : hud::stripZoneTags(sender);
     }
-    parts.target = parts.own ? hud::stripZoneTags(tager) : tager;
+    parts.target = parts.own ? hud::stripZoneTags(r.tager) : r.tager;
     parts.ownPrivateWord = bits::text("system", 87);
     parts.receivedPrivateWord = bits::text("system", 88);
     if (label_) label_->setHtmlText(chat::lineMarkup(parts));

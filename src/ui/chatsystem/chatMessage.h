@@ -3,6 +3,7 @@
 #include <string>
 
 #include "component/VzPanel.h"
+#include "ui/chatsystem/ChatLines.h"
 
 namespace client {
 
@@ -19,8 +20,7 @@ class chatMessage : public VzPanel {
 public:
     chatMessage() = default;
 
-    void setMessage(int type, const std::string& sender, const std::string& text, VzListBox* listbox = nullptr,
-                    const std::string& tager = "");
+    void setMessage(const chat::Record& line, VzListBox* listbox = nullptr);
     // The base-id links of a server line rendered; the first link's item
     // becomes the row's item.
     std::string getSysItemstr(const std::string& text);

@@ -275,8 +275,6 @@ void Dailydecision::registerMaker()
         return std::static_pointer_cast<VzDialog>(instance);
     };
     LuaScript::registerDialog("Dailydecision", maker);
-    LuaScript::registerDialogClass("Dailydecision", "Dailydecision", maker);
-    LuaScript::registerDialogClass("ui.copy.Dailydecision", "Dailydecision", maker);
     const Value obj(std::static_pointer_cast<ascript::NativeObj>(std::make_shared<DailyObject>()));
     Script::registerDef("Dailydecision", obj);
     Script::registerDef("ui.copy.Dailydecision", obj);

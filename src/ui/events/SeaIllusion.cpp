@@ -15,6 +15,7 @@
 #include "engine/StageListenerKey.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/hud/HudText.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/control.h"
@@ -144,7 +145,8 @@ void fantasyShow::setInfo(const std::string& record)
     if (!base) return;
     if (text) {
         text->setAutoSize(platform::TextAutoSize::Horizontal);
-        text->setHtmlText(sprintf(bits::text("canghai", 3), p[0], p[1]));
+        // The record's two texts are a player's (name and words): drawn as written.
+        text->setHtmlText(sprintf(bits::text("canghai", 3), hud::escapeHtml(p[0]), hud::escapeHtml(p[1])));
     }
     if (name) {
         name->setAutoSize(platform::TextAutoSize::Horizontal);

@@ -62,11 +62,10 @@ void addfriendsDialog::registerMaker()
         getme();
         return instance;
     };
+    // The server shows this window by its class name ("ui.friend.addfriendsDialog",
+    // from the client's dialog table) and by nothing else: a plain dialog
+    // message finds it hidden (built by an add result) and closes it.
     LuaScript::registerDialog(kName, maker);
-    // The server shows this window by its class name and by nothing else: a
-    // plain dialog message finds it hidden (built by an add result) and
-    // closes it.
-    LuaScript::registerDialogClass("ui.friend.addfriendsDialog", kName, maker);
 }
 
 void addfriendsDialog::LoadokInit()

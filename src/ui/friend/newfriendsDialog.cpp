@@ -115,6 +115,10 @@ void newfriendsDialog::registerMaker()
         return instance;
     });
     hud::registerCall("newfriendsDialog.sendQuestBlackLstMsg", [](const hud::Fields&) { sendQuestBlackLstMsg(); });
+    // The war dialog's invitation opens the dialog in its battle-team mode.
+    hud::registerCall("newfriendsDialog.setType", [](const hud::Fields& f) {
+        if (instance) instance->setType(f.empty() ? TYPE_NORMAL : bits::leadingInt(f[0]));
+    });
 }
 
 void newfriendsDialog::sendQuestBlackLstMsg() { askList(RelationList::LIST_BLOCK); }

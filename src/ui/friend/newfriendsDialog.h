@@ -56,6 +56,7 @@ public:
     void onClose() override;
 
     void setType(int type);
+    int type() const { return m_iType; }
     // A list reply of a kind: shown from page 1 when it is the kind shown.
     void Rec_Lst(const std::vector<std::shared_ptr<stRelationInfo>>& list, int kind);
     void Rec_DelFriends(int replyKind);

@@ -134,7 +134,8 @@ void guildDialog::LoadokInit()
     showPowerName();
     showBuffsAndCount();
     helpIndex_ = 9;
-    guildbits::htmlBlock(getLabel(248).get(), myguildTemData::myguildNotice);
+    guildbits::htmlBlock(getLabel(248).get(), "");
+    setGuildNotice(myguildTemData::myguildNotice);
     showFunds();
     showPowerButtons();
     if (auto e = getEdit(154)) {
@@ -645,7 +646,7 @@ void guildDialog::setsingleGuildInfo(stSingleGuildinfo& st)
     myguildTemData::myguildid = myGuildId = int(st.GetInt("dwID"));
     myguildTemData::myguildlvl = int(st.GetInt("dwLevel"));
     myguildTemData::myguildNotice = st.GetString("szNotice");
-    if (auto l = getLabel(248)) l->setHtmlText(myguildTemData::myguildNotice);
+    setGuildNotice(myguildTemData::myguildNotice);
     if (auto l = getLabel(52)) l->setText(std::to_string(myguildTemData::myguildlvl));
     showLevelGate();
     myguildTemData::myguildmoney = st.GetInt("dwCurExp");
@@ -684,7 +685,8 @@ void guildDialog::setMyGuildInfo(stGSGuildInfo& st)
 
 void guildDialog::setGuildNotice(const std::string& notice)
 {
-    if (auto l = getLabel(248)) l->setHtmlText(notice);
+    // The notice is the words a guild officer typed: drawn as written.
+    if (auto l = getLabel(248)) l->setHtmlText(hud::escapeHtml(notice));
 }
 
 // ---------------------------------------------------------------- other controls

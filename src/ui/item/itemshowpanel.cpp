@@ -1,4 +1,5 @@
 #include "ui/item/itemshowpanel.h"
+#include "ui/hud/HudText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,18 +65,6 @@ std::string hex(uint32_t rgb)
     return b;
 }
 
-// Markup-safe text of a table or server text.
-std::string escape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -282,7 +271,7 @@ itemshowpanel::Content itemshowpanel::describe(const stItem& source, bool showBu
                 value = it != item.XL_Props_Str.end() ? it->second.getp() : std::to_string(p.dwNpNum);
             }
             (refines++ % 2 == 0 ? c.refineLeft : c.refineRight)
-                .push_back("<font size=\"22\" color=\"#ffcc00\">" + escape(label) + escape(value) + "</font><br/>");
+                .push_back("<font size=\"22\" color=\"#ffcc00\">" + hud::escapeHtml(label) + hud::escapeHtml(value) + "</font><br/>");
         }
     }
     // Extra properties continue the other-attribute columns.
@@ -876,7 +865,7 @@ void itemshowpanel::press(int id)
             std::string text = gs("system", 260);
             char buf[512];
             std::snprintf(buf, sizeof buf, text.empty() ? "确定丢弃<font color=\"#%s\">%s</font>吗？" : text.c_str(),
-                          hex(b.namecolor).c_str(), escape(m_item.name()).c_str());
+                          hex(b.namecolor).c_str(), hud::escapeHtml(m_item.name()).c_str());
             alertdialogmanager::setAlertDialog(nullptr, buf, gs("system", 8), discard, gs("system", 9), nullptr);
         } else {
             discard();

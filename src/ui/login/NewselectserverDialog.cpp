@@ -1,4 +1,5 @@
 #include "ui/login/NewselectserverDialog.h"
+#include "ui/hud/HudText.h"
 
 #include <cmath>
 
@@ -765,9 +766,7 @@ void NewselectserverDialog::loginISP(const std::string& account) {
     cancelLoginTimer();
     if (auto l = std::dynamic_pointer_cast<VzLabel>(control(36))) {
         // The account goes into markup: its own markup characters are escaped.
-        std::string safe;
-        for (char c : account) safe += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
-        l->setHtmlText("<u><font color='#00ff00' size='25'><u>" + safe + "</u></font></u>");
+        l->setHtmlText("<u><font color='#00ff00' size='25'><u>" + hud::escapeHtml(account) + "</u></font></u>");
     }
     showLoginButtons(false);
     enableLoginButtons(true);

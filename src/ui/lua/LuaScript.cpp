@@ -413,6 +413,10 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {
         auto it = st().classes.find(field(f, 1));
+        // The server also names some classes without their folders ("Dailydecision").
+        if (it == st().classes.end() && field(f, 1).find('.') == std::string::npos)
+            it = std::find_if(st().classes.begin(), st().classes.end(),
+                              [&](const auto& c) { return !field(f, 1).empty() && c.second.first == field(f, 1); });
         if (it != st().classes.end()) {
             try {
                 if (verb == "luaopendialog_plus") {
@@ -609,8 +613,8 @@ void LuaScript::runAS3(const std::vector<std::string>& f)
     auto plain = BdfManager::decodeBDF(*bytes);
     if (!plain) return;
     const std::string source = platform::gb2312ToUtf8(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
-    // A script file is a dialog's script: it gets the dialog's longer deadline,
-    // a text in the message the frame's.
+    // A script file is a dialog's script: it gets the dialog's longer
+    // deadline, as a script sent in the message does.
     ascript::DeadlineScope deadline(ascript::Limits::current().dialogDeadlineMs);
     if (action == "loadfile") Script::LoadFromString(source);
     else Script::execute(source);
@@ -658,6 +662,13 @@ LuaScript::DialogMaker LuaScript::dialogMaker(const std::string& name)
 {
     auto it = st().makers.find(name);
     return it == st().makers.end() ? DialogMaker{} : it->second;
+}
+
+std::vector<std::string> LuaScript::registeredDialogNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : st().makers) names.push_back(name);
+    return names;
 }
 
 void LuaScript::registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker)

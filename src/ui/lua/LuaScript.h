@@ -118,6 +118,8 @@ public:
     static void registerDialog(const std::string& name, DialogMaker maker);
     // The maker registered under a name (empty when that dialog is not in this client).
     static DialogMaker dialogMaker(const std::string& name);
+    // The names with a maker, in name order.
+    static std::vector<std::string> registeredDialogNames();
     // A name "opendialog" can reach: a registered or built dialog, or one of
     // the names the channel gives steps of its own (such as "ui_treasure2").
     static bool knownDialogName(const std::string& name);

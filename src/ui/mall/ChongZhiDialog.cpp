@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -79,13 +81,26 @@ bool neverPaysOnTheWeb(const std::string& label)
 }
 
 // An order id as the payment service makes them; anything else (an error
-// page, a message) is no order.
+// page, a message, the words the service answers a failure with) is no order.
 bool wellFormedOrderId(const std::string& id)
 {
     if (id.empty() || id.size() > 64) return false;
-    return std::all_of(id.begin(), id.end(), [](char c) {
+    const bool shaped = std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
     });
+    if (!shaped) return false;
+    std::string lower = id;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    static const std::vector<std::string> failures = {"-1", "0", "error", "false", "fail"};
+    return std::find(failures.begin(), failures.end(), lower) == failures.end();
+}
+
+// A pack's price in fen as the channel SDK takes it: none for a price of 0 or
+// less, or one too large for the SDK's amount.
+std::optional<int> fenOf(int rmb)
+{
+    if (rmb <= 0 || rmb > std::numeric_limits<int>::max() / 100) return std::nullopt;
+    return rmb * 100;
 }
 
 std::string trimmed(std::string s)
@@ -103,22 +118,7 @@ std::string masked(const std::string& url)
     return q == std::string::npos ? url : url.substr(0, q) + "?…";
 }
 
-std::string hostOf(const std::string& url)
-{
-    const size_t s = url.find("://");
-    if (s == std::string::npos) return {};
-    const size_t b = s + 3;
-    size_t e = url.find_first_of(":/?#", b);
-    return url.substr(b, e == std::string::npos ? std::string::npos : e - b);
-}
-
-// https always; plain http only to the hosts the settings allow (the local test server).
-bool addressAllowed(const std::string& url)
-{
-    if (url.rfind("https://", 0) == 0) return true;
-    if (url.rfind("http://", 0) != 0) return false;
-    return equalsAny(hostOf(url), ChongZhiDialog::config.plainHttpHosts);
-}
+bool addressAllowed(const std::string& url) { return ChongZhiDialog::config.addresses.allows(url); }
 
 void alert(const std::string& text) { alertdialogmanager::setAlertDialog(nullptr, text, "确定"); }
 
@@ -181,7 +181,7 @@ void ChongZhiDialog::configure(const platform::Settings& s)
     Config c;
     c.service = s.getString("payment.service");
     while (!c.service.empty() && c.service.back() == '/') c.service.pop_back();
-    c.plainHttpHosts = stringList(s.get("payment.plainHttpHosts"));
+    c.addresses = platform::AddressRule::fromSettings(s);
     c.storeFamily = stringList(s.get("payment.channels.storeFamily"));
     c.secondStore = s.getString("payment.channels.secondStore");
     c.plainWeb = s.getString("payment.channels.plainWeb");
@@ -528,23 +528,28 @@ void ChongZhiDialog::oncharge(const Pack& pack)
         auto it = m_productsMap.find(std::to_string(pack.yb));
         product = it == m_productsMap.end() ? std::string() : it->second;
     }
-    pay(pack, product);
-    lockCell(true);
+    if (pay(pack, product)) lockCell(true);
 }
 
 // ---------------------------------------------------------------- orders
 
-void ChongZhiDialog::pay(const Pack& payData, const std::string& productID)
+bool ChongZhiDialog::pay(const Pack& payData, const std::string& productID)
 {
-    if (lock) return;
-    int amount = payData.rmb * 100;
+    if (lock) return true;
+    const std::optional<int> fen = fenOf(payData.rmb);
+    if (!fen) {
+        platform::logWarn(kTag, "a pack priced " + std::to_string(payData.rmb) + " yuan has no payable amount; no order");
+        alert(kOrderError);
+        return false;
+    }
+    int amount = *fen;
     lock = true;
-    if (deviceInfo::isWindows()) return;
+    if (deviceInfo::isWindows()) return true;
     if (chargetest) amount = 100;
     if (config.service.empty() || !addressAllowed(config.service)) {
         platform::logWarn(kTag, "no payment service to make the order with");
         lock = false;
-        return;
+        return true;
     }
     const std::string label = channelLabel();
     nlohmann::json f;
@@ -578,6 +583,7 @@ void ChongZhiDialog::pay(const Pack& payData, const std::string& productID)
                        "userId=" + v("userId") + "&userName=" + v("userName") + "&zoneId=" + v("zoneId") +
                            "&appId=" + v("appId") + "&appVer=" + v("appVer") + "&idfa=" + v("idfa") + "&idfv=" + v("idfv"));
     }
+    return true;
 }
 
 void ChongZhiDialog::ongetOrdercomplete(RequestController& r, bool ok)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "component/VzDialog.h"
+#include "platform/Http.h"
 
 namespace client {
 
@@ -38,7 +39,8 @@ class Settings;
 // reports that order's finish.
 //
 // Nothing of a payment that failed is reported as done: an order id must be
-// a 2xx answer of a well-formed id, a receipt check must answer status 0, and
+// a 2xx answer of a well-formed id that is none of the
+// service's failure words, a receipt check must answer status 0, and
 // a store transaction stays unfinished (delivered again) until it passed.
 class ChongZhiDialog : public VzDialog {
 public:
@@ -66,7 +68,9 @@ public:
     // product-id prefixes, application ids and the token channel's key.
     struct Config {
         std::string service;
-        std::vector<std::string> plainHttpHosts;
+        // The client's address rule ("http.plainHttpHosts"), for the service
+        // and the web-pay page.
+        platform::AddressRule addresses;
         std::vector<std::string> storeFamily; // two labels, the second containing the first
         std::string secondStore, plainWeb, plainWebSister, edition, yuanPriced, tokenWeb, userQuery2;
         std::vector<std::string> neverWeb;
@@ -96,8 +100,10 @@ public:
 
     // A tap on a pack's price.
     void oncharge(const Pack& pack);
-    // Starts an order for the pack with the store product id.
-    static void pay(const Pack& payData, const std::string& productID = "");
+    // Starts an order for the pack with the store product id. False when the
+    // pack's price allows no order (0 or less, or too many fen for the SDK's
+    // amount): nothing started, the order error shown.
+    static bool pay(const Pack& payData, const std::string& productID = "");
     // Every rise of the yuanbao balance, before it is stored.
     static void checkFinishPay(uint32_t moneyValue);
     // The channel SDK's pay answer: code 1 reports the pending order as finished.

@@ -21,7 +21,7 @@ void MallAllDatas::setCatalogue(const stMallGetAllItemRetDecoder& reply)
         Entry e;
         e.dwItemid = int(r->GetInt("dwItemid"));
         e.boBind = r->GetInt("boBind") != 0;
-        e.dwPrices = int(r->GetInt("dwPrices"));
+        e.dwPrices = uint32_t(r->GetInt("dwPrices"));
         e.btType = int(r->GetInt("btType"));
         e.btCostType = int(r->GetInt("btCostType"));
         e.nMinCount = int(r->GetInt("nMinBuyCount"));

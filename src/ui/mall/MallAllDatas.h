@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
     struct Entry {
         int dwItemid = 0;
         bool boBind = false;
-        int dwPrices = 0;
+        uint32_t dwPrices = 0; // unsigned 32-bit as the record carries it
         int btType = 0;     // shop tab
         int btCostType = 0; // 1 gold, 2 yuanbao, 3 bound yuanbao, 4 bound gold
         int nMinCount = 0;

@@ -214,7 +214,7 @@ void malldialog::showTab(int tab)
     }
 }
 
-void malldialog::setBuyItem(int id, int count, int tab, int costType, int price, int itemCount)
+void malldialog::setBuyItem(int id, int count, int tab, int costType, uint32_t price, int itemCount)
 {
     if (auto p = getPanel(BUY_PANEL)) p->setVisible(true);
     _prices = price;

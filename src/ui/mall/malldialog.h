@@ -52,7 +52,7 @@ public:
     static void onCharge();
     static const char* costPicture(int costType);
 
-    void setBuyItem(int id, int count, int tab, int costType, int price, int itemCount);
+    void setBuyItem(int id, int count, int tab, int costType, uint32_t price, int itemCount);
     void showTab(int tab);
     void onTabButton(int id);
     void setCount(int count);
@@ -75,7 +75,7 @@ public:
     int _buyID = 0;
     int buyCount = 1;
     int _buybtType = 0, _buyCostType = 0;
-    int _prices = 0;
+    uint32_t _prices = 0;
     int state = 0;
     const std::vector<std::shared_ptr<mallitemcell>>& cells() const { return m_cells; }
     std::string totalText() const;

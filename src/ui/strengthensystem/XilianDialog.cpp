@@ -346,7 +346,7 @@ void XilianDialog::setupPage(int page)
             ST = stItem();
             m_bItemHasOpen = false;
         }
-        if (title) title->setBgImage(page == 0 ? "xilian_zbzy_1" : "xilian_zbxl_1", "1");
+        if (title) title->setBgImage(page == 0 ? "xilian_zbzy" : "xilian_zbxl", "1");
         if (worn) worn->setVisible(true);
         if (bagBtn && worn) bagBtn->setX(kBagX);
         showList(0);

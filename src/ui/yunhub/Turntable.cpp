@@ -1,6 +1,7 @@
 #include "ui/yunhub/Turntable.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 
@@ -48,11 +49,17 @@ Turntable::~Turntable()
     if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(key());
 }
 
+int Turntable::sectorOf(int index) const
+{
+    const int64_t n = m_scores;
+    return int(((int64_t(index) - 1) % n + n) % n + 1);
+}
+
 double Turntable::getRotationRadian(int index)
 {
     const double u = uniform();
     const int extra = CIRCLE_MIN + int(std::floor(u * (CIRCLE_MAX - CIRCLE_MIN)));
-    const double sector = double(index) * kTurn / m_scores;
+    const double sector = double(sectorOf(index)) * kTurn / m_scores;
     const double target = extra * kTurn + sector - m_nOffset;
     return target - reduced(m_angle);
 }

@@ -2,7 +2,9 @@
 // The lucky wheel's animator and the one-line record row under the wheels.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "component/VzPanel.h"
 #include "engine/StageListenerKey.h"
@@ -31,7 +33,11 @@ public:
     Turntable(const Turntable&) = delete;
     Turntable& operator=(const Turntable&) = delete;
 
+    // Any index lands on one of the wheel's sectors: it is taken modulo the
+    // sector count (0 is the last sector, as is scores), so a spin lasts its
+    // usual 6 or 7 turns whatever number the server sent.
     void startRotate(int index);
+    int sectorOf(int index) const;
     bool isRuning() const { return m_isRuning; }
     // Stops the pointer where it is, without the stop callback, and leaves
     // the wheel idle so that the next bet can spin it.
@@ -53,6 +59,26 @@ private:
     double m_nCurSpeed = 0;
     double m_angle = 0; // the pointer's angle in radians, not reduced while it turns
     bool m_isRuning = false;
+};
+
+// The result a wheel shows when it stops, for the hubs' bets. One result is
+// pending at a time: one that comes while the wheel turns replaces the one
+// waiting (the turn in progress ends at its own sector and then shows the
+// later result); one that comes while it is idle turns it to its sector.
+template <class Result> class WheelResult {
+public:
+    void arrive(Turntable* wheel, int sector, Result r)
+    {
+        m_pending = std::move(r); // set first: a wheel that cannot turn stops at once
+        if (wheel) wheel->startRotate(sector);
+    }
+    // The result to show now, once (the stop callback, the clearing).
+    std::optional<Result> take() { return std::exchange(m_pending, std::nullopt); }
+    bool pending() const { return m_pending.has_value(); }
+    void drop() { m_pending.reset(); }
+
+private:
+    std::optional<Result> m_pending;
 };
 
 // A record line of the wheels' and the merchant's lists.

@@ -228,20 +228,18 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     switch (kind) {
     case 3:
     case 4:
-    case 12:
         if (slotKind_ == kind) clearKindSlots();
         if (kind == 3) bagFilled_ = false;
         if (kind == 4) chargeFilled_ = false;
-        if (kind == 12)
-            if (auto l = getLabel(ZQH_TEXT1)) l->setText("");
         break;
+    case 12: siege_.clear(*this); break;
     case 5:
     case 10:
     case 17:
     case 30:
         if (tradeKind_ == kind) clearTradeRows();
         break;
-    case 11: clearRevelry(); break;
+    case 11: ladder_.clear(); break;
     case 15: clearPeople(); break;
     case 16:
         if (luckySlot_) luckySlot_->removeFromParent(true);
@@ -253,7 +251,6 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
         // pending is announced now.
         if (wheel_) wheel_->clear();
         showPendingWin(false);
-        queued_.reset();
         clearWheelSlots();
         break;
     default: break;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ui/yunhub/Turntable.h"
+#include "ui/yunhub/YunRevelryLadder.h"
+#include "ui/yunhub/YunSiegePanel.h"
 #include "ui/yunhub/YunHubDialog.h"
 #include "ui/yunhub/YunShopPage.h"
 
@@ -79,10 +81,8 @@ public:
                          PEO_TEXT1 = 187, PEO_STATE_START = 7;
     static constexpr int LUCKY_ITEM = 190, LUCKY_BTN1 = 191, LUCKY_BTN2 = 192, LUCKY_LABEL1 = 193, LUCKY_LABEL2 = 194,
                          LUCKY_INFO = 195, LUCKY_RECORDS = 196, LUCKY_RECORD_TEMPLATE = 197, LUCKY_RECORD_LABEL = 198;
-    static constexpr int REVELRY_LINK1 = 154, REVELRY_LINK2 = 155, REVELRY_TREASURE = 156, REVELRY_SCORE = 157,
-                         REVELRY_BAR = 158, REVELRY_PANEL = 159, REVELRY_TEMPLATE = 160;
-    static constexpr float REVELRY_X[5] = {38, 168, 292, 422, 552};
-    static constexpr float REVELRY_CELL_WIDTH = 83;
+    static constexpr int REVELRY_BAR = YunRevelryLadder::BAR;
+    static constexpr const float* REVELRY_X = YunRevelryLadder::X;
     static constexpr int WHEEL_INFO = 135, WHEEL_CAN_PANEL = 136, WHEEL_CANT_PANEL = 140, WHEEL_CHARGE = 141,
                          WHEEL_NOTE = 142, WHEEL_RULES = 143, WHEEL_RULES_PANEL = 144, WHEEL_RECORDS = 145,
                          WHEEL_RECORD_TEMPLATE = 146, WHEEL_RECORD_LABEL = 147, WHEEL_RULES_BTN = 148, WHEEL_DECOR = 149;
@@ -96,8 +96,9 @@ public:
     bool shopCountdownRunning() const;
     const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
     const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
-    const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return revelryCells_; }
-    bool hasPendingBet() const { return pending_.has_value(); }
+    const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return ladder_.cells(); }
+    const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
+    bool hasPendingBet() const { return win_.pending(); }
     // A record line's html: the name without zone tags and escaped; the
     // item's name colour as six hex digits for equipment.
     static std::string recordLine(const std::string& name, int itemId, int count);
@@ -154,8 +155,6 @@ private:
     // Revelry ladder.
     void openRevelry();
     void onRevelry(const award::Fields& f);
-    void clearRevelry();
-    double revelryProgress(int score) const;
 
     std::map<int, bool> wired_;
     std::unique_ptr<Turntable> wheel_;
@@ -163,9 +162,7 @@ private:
     struct Win {
         int itemId = 0, count = 0;
     };
-    std::optional<Win> pending_;
-    // A bet result that came while the pointer turned: it spins after the stop.
-    std::optional<std::pair<int, Win>> queued_;
+    WheelResult<Win> win_;
     bool wheelSetUp_ = false;
 
     YunRowPool<YunActGiftCell> gifts_;
@@ -181,8 +178,10 @@ private:
     std::vector<std::shared_ptr<YunPeoPurchaseCell>> goalCells_;
     std::shared_ptr<itembox> peoSlot_, luckySlot_;
     bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false;
-    std::vector<std::shared_ptr<YunRevelryCell>> revelryCells_;
-    bool revelryFilled_ = false, revelrySetUp_ = false;
+    YunRevelryLadder ladder_;
+    YunSiegePanel siege_{{ZQH_AWARDS, ZQH_TEXT1, ZQH_TEXT2, ZQH_BTN, "festival_btn2", "festival_btnGray2", COLOR_WHITE, 12, 83,
+                          ZQH_ITEM_GAP},
+                         YunSiegePanel::itemSlot};
 };
 
 } // namespace client

@@ -43,7 +43,6 @@ const WidgetTable RUSHPURCHASE_TBL{{{"name", 87}, {"money", 91}, {"text", 89}, {
 const WidgetTable FESTIVAL_TBL{{{"panel", 210}, {"consume", 211}, {"getBtn", 212}}, "festival_btn", "festival_btnGray"};
 const WidgetTable RES_TBL{{{"label", 217}, {"src", 218}, {"det", 219}, {"btn", 220}}, "festival_btn1", "festival_btnGray1"};
 const WidgetTable PEO_TBL{{{"des", 185}, {"btn", 186}}, "festival_btn1", "festival_btnGray1"};
-const WidgetTable REVELRY_TBL{{{"item", 161}, {"cover", 162}, {"line", 163}, {"score", 164}}, "", ""};
 
 constexpr float kSlotWidth = 83;
 
@@ -311,25 +310,7 @@ void YunFestivalDialog::onCharge(const award::Fields& f)
     }
 }
 
-void YunFestivalDialog::onSiege(const award::Fields& f)
-{
-    auto fill = [this](std::span<const std::string> d) {
-        if (auto l = getLabel(ZQH_TEXT1)) l->setHtmlText(d.size() > 1 ? d[1] : std::string());
-        if (auto l = getLabel(ZQH_TEXT2)) l->setHtmlText(d.size() > 2 ? d[2] : std::string());
-        fillSlots(ZQH_AWARDS, d.empty() ? std::string_view() : std::string_view(d[0]), 99, ZQH_ITEM_GAP, true, false);
-    };
-    if (f.size() > 2) {
-        s_actDatas.store("12", f, 2);
-        fill(s_actDatas.get("12"));
-    }
-    auto l = getLabel(ZQH_TEXT1);
-    if (l && l->text().empty()) fill(s_actDatas.get("12"));
-    const int state = f.size() > 1 ? award::intOr(f[1], 0) : 0;
-    if (auto b = getButton(ZQH_BTN)) {
-        yunhub::buttonLook(*b, state == 0, "festival_btn2", "festival_btnGray2", COLOR_WHITE);
-        b->setText(bits::text("btnText", state == 2 ? 1 : 12));
-    }
-}
+void YunFestivalDialog::onSiege(const award::Fields& f) { siege_.onReply(*this, f, s_actDatas, "12"); }
 
 // ---------------------------------------------------------------- people purchase
 
@@ -485,78 +466,13 @@ void YunFestivalDialog::onLucky(const award::Fields& f)
 
 void YunFestivalDialog::openRevelry()
 {
-    if (!revelrySetUp_) {
-        revelrySetUp_ = true;
-        wireOnce(REVELRY_TREASURE, [this] { treasureLink(); });
-        if (auto l = getLabel(REVELRY_LINK1)) {
-            l->setHtmlText(bits::text("active", 12));
-            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { treasureLink(); });
-        }
-        if (auto l = getLabel(REVELRY_LINK2)) {
-            l->setHtmlText(bits::text("active", 13));
-            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { exchangeLink(); });
-        }
-        if (auto bar = getProgressbar(REVELRY_BAR)) {
-            bar->setShowtext(false);
-            bar->setMaxValue(100);
-            bar->setValue(0);
-        }
-    }
-    if (revelryCells_.empty()) {
-        auto panel = getPanel(REVELRY_PANEL);
-        for (int i = 0; i < 5; ++i) {
-            auto c = std::make_shared<YunRevelryCell>(getComponent(REVELRY_TEMPLATE));
-            c->setComTbl(REVELRY_TBL, i == 4);
-            c->setPosition(REVELRY_X[i], -94);
-            c->setVisible(true);
-            if (panel) panel->addChild(c);
-            revelryCells_.push_back(c);
-        }
-    }
+    ladder_.open(*this, [this] { treasureLink(); }, [this] { exchangeLink(); });
     call("JieRi_xunbao_dakai", "11,0");
-}
-
-double YunFestivalDialog::revelryProgress(int s) const
-{
-    auto bar = const_cast<YunFestivalDialog*>(this)->getProgressbar(REVELRY_BAR);
-    const float width = bar ? bar->width() : 0;
-    const float x = bar ? float(int(bar->x())) : 0;
-    if (width <= 0 || revelryCells_.size() < 5) return 0;
-    size_t i = 0;
-    while (i < 5 && revelryCells_[i]->getScore() <= s) ++i;
-    if (i == 5) return 100;
-    const double half = REVELRY_CELL_WIDTH / 2;
-    const double start = i == 0 ? 0 : REVELRY_X[i - 1] + half - x;
-    const double end = i == 4 ? width : REVELRY_X[i] + half - x;
-    const double low = i == 0 ? 0 : revelryCells_[i - 1]->getScore();
-    const double high = revelryCells_[i]->getScore();
-    if (high <= low) return 0;
-    const double pos = start + (s - low) / (high - low) * (end - start);
-    return std::clamp(pos / width * 100, 0.0, 100.0);
 }
 
 void YunFestivalDialog::onRevelry(const award::Fields& f)
 {
-    const size_t b = award::getAwardBegin(f);
-    const auto defs = s_actDatas.get("11");
-    // Filled at the first reply that finds definitions.
-    if (!revelryFilled_ && !defs.empty()) {
-        revelryFilled_ = true;
-        for (size_t i = 0; i < revelryCells_.size() && i < defs.size(); ++i)
-            revelryCells_[i]->setInfo(defs[i], int(i) + 1, [this](YunHubCell& h) {
-                call("JieRi_xunbao_dakai", "11," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
-            });
-    }
-    if (auto l = getLabel(REVELRY_SCORE)) l->setText(f.size() > 1 ? f[1] : std::string());
-    for (size_t j = 2; j < b && j - 2 < revelryCells_.size(); ++j) revelryCells_[j - 2]->setState(award::intOr(f[j], 1));
-    if (auto bar = getProgressbar(REVELRY_BAR)) bar->setValue(revelryProgress(f.size() > 1 ? award::intOr(f[1]) : 0));
-}
-
-void YunFestivalDialog::clearRevelry()
-{
-    for (auto& c : revelryCells_) c->removeFromParent(true);
-    revelryCells_.clear();
-    revelryFilled_ = false;
+    ladder_.onReply(*this, f, s_actDatas.get("11"), [this](int step) { call("JieRi_xunbao_dakai", "11," + std::to_string(step)); });
 }
 
 // ---------------------------------------------------------------- turntable
@@ -604,7 +520,7 @@ void YunFestivalDialog::openWheel()
 void YunFestivalDialog::bet()
 {
     // The server decides; the client only keeps a turning wheel from being bet on.
-    if (wheel_ && !wheel_->isRuning() && !queued_) call("JieRi_zhuanpan_sys", "29,1");
+    if (wheel_ && !wheel_->isRuning()) call("JieRi_zhuanpan_sys", "29,1");
 }
 
 void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
@@ -617,14 +533,7 @@ void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
     if (sub == 29) {
         const auto sector = award::int32(field(4));
         if (!sector) return;
-        const Win win{award::intOr(field(5)), award::intOr(field(6))};
-        if (wheel_->isRuning()) {
-            // Each result keeps its own spin: this one turns after the stop.
-            queued_ = std::make_pair(*sector, win);
-            return;
-        }
-        pending_ = win;
-        wheel_->startRotate(*sector);
+        win_.arrive(wheel_.get(), *sector, Win{award::intOr(field(5)), award::intOr(field(6))});
         return;
     }
     const size_t b = award::getAwardBegin(f);
@@ -651,24 +560,14 @@ void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
 
 void YunFestivalDialog::showPendingWin(bool withRecord)
 {
-    if (!pending_) return;
-    const Win w = *pending_;
-    pending_.reset();
-    setServerGlobalStringMsg(winNotice(w.itemId, w.count), 6);
+    const auto w = win_.take();
+    if (!w) return;
+    setServerGlobalStringMsg(winNotice(w->itemId, w->count), 6);
     if (!withRecord) return;
-    addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(Game::mainPlayer().m_szName, w.itemId, w.count));
+    addRecord(WHEEL_RECORDS, WHEEL_RECORD_LABEL, recordLine(Game::mainPlayer().m_szName, w->itemId, w->count));
     scrollRecordsToEnd(WHEEL_RECORDS);
 }
 
-void YunFestivalDialog::onWheelStop()
-{
-    showPendingWin(true);
-    if (queued_ && wheel_) {
-        const auto [sector, win] = *queued_;
-        queued_.reset();
-        pending_ = win;
-        wheel_->startRotate(sector);
-    }
-}
+void YunFestivalDialog::onWheelStop() { showPendingWin(true); }
 
 } // namespace client

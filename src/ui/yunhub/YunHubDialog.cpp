@@ -1,5 +1,6 @@
 #include "ui/yunhub/YunHubDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,6 +23,10 @@ namespace client {
 namespace {
 
 constexpr int kCountdownSlot = 1;
+// The longest time a countdown shows (the server's times are 32-bit
+// seconds): a larger number from the server counts down from here, so the
+// whole seconds always fit the clock's 64-bit arithmetic.
+constexpr double kLongestCountdown = 2147483647;
 
 int64_t nowMs()
 {
@@ -286,7 +291,7 @@ void YunHubDialog::showCountDown(const award::Fields& f)
 void YunHubDialog::startCountDown(double seconds)
 {
     removeCountDown();
-    m_residueTime = std::floor(seconds);
+    m_residueTime = std::min(std::floor(seconds), kLongestCountdown);
     m_beginTime = double(nowMs());
     m_countdownKind = currentKind();
     m_countdownFromZero = m_residueTime <= 0;

@@ -28,7 +28,6 @@ constexpr const char* kName = "YunHundredSerDialog";
 
 const yunhub::WidgetTable SHOP_TBL{{{"name", 111}, {"item", 112}, {"money", 114}, {"buyBtn", 115}}, "hundredSer_btn1",
                                    "hundredSer_btnGray1"};
-const yunhub::WidgetTable REVELRY_TBL{{{"item", 161}, {"cover", 162}, {"line", 163}, {"score", 164}}, "", ""};
 
 HubSpec hundredSpec()
 {
@@ -185,19 +184,6 @@ double YunHundredSerDialog::chargeProgress(double amount, const std::vector<int>
     return (x0 + (amount - m0) / (m1 - m0) * (x1 - x0)) / width * 100;
 }
 
-double YunHundredSerDialog::revelryProgress(double score, const std::vector<int>& scores, int barX, float width)
-{
-    size_t t = 0;
-    while (t < scores.size() && scores[t] <= score) ++t;
-    if (t == scores.size() || width <= 0) return 100;
-    auto centre = [barX](size_t j) { return double(REVELRY_X[j]) + REVELRY_CELL_WIDTH / 2 - barX; };
-    const double x0 = t == 0 ? 0 : centre(t - 1);
-    const double x1 = t == 4 ? width : centre(t);
-    const double s0 = t == 0 ? 0 : scores[t - 1], s1 = scores[t];
-    if (s1 <= s0) return 100;
-    return (x0 + (score - s0) / (s1 - s0) * (x1 - x0)) / width * 100;
-}
-
 // ---------------------------------------------------------------- charge tiers
 
 void YunHundredSerDialog::initChargeGift()
@@ -329,65 +315,14 @@ void YunHundredSerDialog::clearCharge()
 
 void YunHundredSerDialog::initRevelry()
 {
-    if (wireOnce(REVELRY_TREASURE, [this] { leaveFor(treasuredialog::checkOpen()); })) {
-        if (auto l = getLabel(REVELRY_LINK1)) {
-            l->setHtmlText(bits::text("active", 12));
-            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { leaveFor(treasuredialog::checkOpen()); });
-        }
-        if (auto l = getLabel(REVELRY_LINK2)) {
-            l->setHtmlText(bits::text("active", 13));
-            l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { leaveFor(treasure2dialog::checkOpen()); });
-        }
-        if (auto bar = getProgressbar(REVELRY_BAR)) {
-            bar->setShowtext(false);
-            bar->setMaxValue(100);
-            bar->setValue(0);
-        }
-        if (auto l = getLabel(REVELRY_SCORE)) yunhub::outline(*l);
-    }
-    if (revelryCells_.empty()) {
-        auto panel = getPanel(REVELRY_PANEL);
-        for (int i = 0; i < 5; ++i) {
-            auto c = std::make_shared<YunRevelryCell>(getComponent(REVELRY_TEMPLATE));
-            c->setComTbl(REVELRY_TBL, i == 4);
-            c->setPosition(REVELRY_X[i], REVELRY_Y);
-            c->setVisible(true);
-            if (panel) panel->addChild(c);
-            revelryCells_.push_back(c);
-        }
-        revelryFilled_ = false;
-    }
+    ladder_.open(*this, [this] { leaveFor(treasuredialog::checkOpen()); }, [this] { leaveFor(treasure2dialog::checkOpen()); });
     call("BaiFu_xunbao_dakai", "9,0");
 }
 
 void YunHundredSerDialog::showRevelry(const award::Fields& f)
 {
-    const size_t b = award::getAwardBegin(f);
     setActData(f, s_actDatas);
-    // Filled at the first reply that finds definitions; later definitions
-    // wait for the next opening.
-    const auto defs = s_actDatas.get("9");
-    if (!revelryFilled_ && !defs.empty()) {
-        revelryFilled_ = true;
-        for (size_t i = 0; i < revelryCells_.size() && i < defs.size(); ++i)
-            revelryCells_[i]->setInfo(defs[i], int(i) + 1, [this](YunHubCell& h) {
-                call("BaiFu_xunbao_dakai", "9," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
-            });
-    }
-    if (auto l = getLabel(REVELRY_SCORE)) l->setText(f.size() > 1 ? f[1] : std::string());
-    for (size_t j = 2; j < b && j - 2 < revelryCells_.size(); ++j) revelryCells_[j - 2]->setState(award::intOr(f[j], 1));
-    auto bar = getProgressbar(REVELRY_BAR);
-    if (!bar) return;
-    std::vector<int> scores;
-    for (auto& c : revelryCells_) scores.push_back(c->getScore());
-    bar->setValue(revelryProgress(f.size() > 1 ? award::intOr(f[1]) : 0, scores, int(bar->x()), bar->width()));
-}
-
-void YunHundredSerDialog::clearRevelry()
-{
-    for (auto& c : revelryCells_) c->removeFromParent(true);
-    revelryCells_.clear();
-    revelryFilled_ = false;
+    ladder_.onReply(*this, f, s_actDatas.get("9"), [this](int step) { call("BaiFu_xunbao_dakai", "9," + std::to_string(step)); });
 }
 
 // ---------------------------------------------------------------- fight rank and siege
@@ -418,22 +353,7 @@ void YunHundredSerDialog::onRank(const award::Fields& f)
     if (auto b = getButton(RANK_BTN)) claimLook(*b, state == RANK_STATE_CAN, state == RANK_STATE_GOT ? 1 : 0);
 }
 
-void YunHundredSerDialog::onSiege(const award::Fields& f)
-{
-    auto des = getLabel(SIEGE_DES);
-    const bool fresh = f.size() > 2;
-    if (fresh) s_actDatas.store("8", f, 2);
-    if (fresh || (des && des->text().empty())) {
-        const auto cache = s_actDatas.get("8");
-        if (!cache.empty()) {
-            if (des) des->setHtmlText(cache.size() > 1 ? cache[1] : std::string());
-            if (auto l = getLabel(SIEGE_TEXT)) l->setHtmlText(cache.size() > 2 ? cache[2] : std::string());
-            if (auto p = getPanel(SIEGE_AWARDS)) fillCentred(*p, cache[0], SIEGE_ITEM_GAP);
-        }
-    }
-    const int state = f.size() > 1 ? award::intOr(f[1], -1) : -1;
-    if (auto b = getButton(SIEGE_BTN)) claimLook(*b, state == RANK_STATE_CAN, state == RANK_STATE_GOT ? 1 : 12);
-}
+void YunHundredSerDialog::onSiege(const award::Fields& f) { siege_.onReply(*this, f, s_actDatas, "8"); }
 
 // ---------------------------------------------------------------- shop
 
@@ -455,11 +375,8 @@ void YunHundredSerDialog::removeUnusedActByKey(int kind)
         if (auto l = getLabel(RANK_TEXT)) l->setText("");
         break;
     case 6: shop_.clear(); break;
-    case 8:
-        if (auto p = getPanel(SIEGE_AWARDS)) yunhub::emptyPanel(*p);
-        if (auto l = getLabel(SIEGE_DES)) l->setText("");
-        break;
-    case 9: clearRevelry(); break;
+    case 8: siege_.clear(*this); break;
+    case 9: ladder_.clear(); break;
     default: break;
     }
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ui/yunhub/YunHubDialog.h"
+#include "ui/yunhub/YunRevelryLadder.h"
+#include "ui/yunhub/YunSiegePanel.h"
 #include "ui/yunhub/YunShopPage.h"
 
 namespace client {
@@ -43,8 +45,6 @@ public:
     };
     static constexpr std::array<ChargeRow, 2> CHARGE_TBL = {{{204, 197, 201, 206, 199, 145.5f}, {205, 198, 202, 207, 208, 509}}};
     static constexpr float CHARGE_ITEM_GAP = 22, SIEGE_ITEM_GAP = 16, SLOT_WIDTH = 83;
-    static constexpr float REVELRY_X[5] = {38, 168, 292, 422, 552};
-    static constexpr float REVELRY_CELL_WIDTH = 83, REVELRY_Y = -94;
     // Layout ids of the pages.
     static constexpr int ENTER_BTN = 170, TREASURE_BTN = 171;
     static constexpr int RANK_BTN = 187, RANK_AWARD = 188, RANK_STILL = 189, RANK_TEXT = 183;
@@ -53,21 +53,17 @@ public:
     static constexpr int SHOP_SHEET = 109, SHOP_TEMPLATE = 110, SHOP_REFRESH = 116, SHOP_TIME = 117, SHOP_AFTER = 118,
                          SHOP_DES = 119;
     static constexpr int CHARGE_BAR = 203, CHARGE_STILL = 209;
-    static constexpr int REVELRY_LINK1 = 154, REVELRY_LINK2 = 155, REVELRY_TREASURE = 156, REVELRY_SCORE = 157,
-                         REVELRY_BAR = 158, REVELRY_PANEL = 159, REVELRY_TEMPLATE = 160;
+    static constexpr int REVELRY_BAR = YunRevelryLadder::BAR;
 
     // The bar's value (0 to 100) for an amount between the tiers'
     // thresholds, their marks at xs along a bar of the width.
     static double chargeProgress(double amount, const std::vector<int>& thresholds, const std::vector<float>& xs,
                                  float width);
-    // The bar's value for a score between the milestones' scores, their
-    // cells at REVELRY_X on a bar at barX of the width (the last stretch
-    // runs to the bar's end).
-    static double revelryProgress(double score, const std::vector<int>& scores, int barX, float width);
 
     // ---- state, for tests
     const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
-    const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return revelryCells_; }
+    const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return ladder_.cells(); }
+    const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
     const std::shared_ptr<itembox>& rankSlot() const { return rankSlot_; }
     bool shopCountdownRunning() const;
     int currentTier() const;
@@ -95,7 +91,6 @@ private:
     // Revelry ladder.
     void initRevelry();
     void showRevelry(const award::Fields& f);
-    void clearRevelry();
     // Fight rank and siege.
     void onRank(const award::Fields& f);
     void onSiege(const award::Fields& f);
@@ -108,8 +103,10 @@ private:
     bool chargeSetUp_ = false, chargeWired_ = false;
     int curTierTab_ = 0;
     std::array<int, 2> tierOfTab_{0, 0}, threshold_{0, 0}, btnState_{-1, -1};
-    std::vector<std::shared_ptr<YunRevelryCell>> revelryCells_;
-    bool revelryFilled_ = false;
+    YunRevelryLadder ladder_;
+    YunSiegePanel siege_{{SIEGE_AWARDS, SIEGE_DES, SIEGE_TEXT, SIEGE_BTN, "hundredSer_btn2", "hundredSer_btnGray2", COLOR_WHITE,
+                          12, SLOT_WIDTH, SIEGE_ITEM_GAP},
+                         YunSiegePanel::itemSlot};
     std::shared_ptr<itembox> rankSlot_;
     YunShopPage shop_;
 };

@@ -284,7 +284,7 @@ void YunMerchantDialog::recast()
     const std::string p = price();
     const auto r = std::from_chars(p.data(), p.data() + p.size(), cost);
     const bool readable = r.ec == std::errc() && r.ptr == p.data() + p.size();
-    const uint64_t money = Game::hasMainPlayer() && Game::mainPlayer().m_dwMoney > 0 ? uint64_t(Game::mainPlayer().m_dwMoney) : 0;
+    const uint64_t money = Game::hasMainPlayer() ? uint64_t(Game::mainPlayer().m_dwMoney) : 0;
     if (!readable || cost > money) {
         setServerGlobalStringMsg(bits::text("merchant", 2), 6);
         return;

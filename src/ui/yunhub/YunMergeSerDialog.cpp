@@ -249,7 +249,7 @@ void YunMergeSerDialog::onKindMsg(int sub, const award::Fields& f)
 void YunMergeSerDialog::removeUnusedActByKey(int kind)
 {
     switch (kind) {
-    case 3: clearZqh(); break;
+    case 3: siege_.clear(*this); break;
     case 4: clearShop(); break;
     case 6: clearCharge(); break;
     default: break;
@@ -258,7 +258,7 @@ void YunMergeSerDialog::removeUnusedActByKey(int kind)
 
 void YunMergeSerDialog::clearAllKinds()
 {
-    clearZqh();
+    siege_.clear(*this);
     clearShop();
     clearCharge();
 }
@@ -267,41 +267,8 @@ void YunMergeSerDialog::clearAllKinds()
 
 void YunMergeSerDialog::onZqh(const award::Fields& f)
 {
-    if (m_zqhAwards.empty() && !s_zqhData.empty()) buildZqh();
-    if (f.size() > 2) {
-        s_zqhData.assign(f.begin() + 2, f.end());
-        buildZqh();
-    }
-    const int state = f.size() > 1 ? award::intOr(f[1], -1) : -1;
-    if (auto b = getButton(29)) lookOf(*b, state == 0, "mergeSer_btn", "mergeSer_btnGray", state == 2 ? 1 : 0);
-}
-
-void YunMergeSerDialog::buildZqh()
-{
-    clearZqh();
-    auto row = getPanel(26);
-    auto tmpl = getComponent(27);
-    const std::vector<std::string_view> items =
-        s_zqhData.empty() || s_zqhData[0].empty() ? std::vector<std::string_view>{} : award::cut(s_zqhData[0], '-');
-    for (size_t i = 0; i < items.size() && row; ++i) {
-        const auto a = award::AwardItem::parse(items[i]);
-        auto cell = std::make_shared<YunMergeSerZqhAward>(tmpl);
-        cell->setInfo(a.id, a.count, a.binding);
-        cell->setPosition(float(i) * (ITEM_WIDTH + ZQH_GAP), 0);
-        row->addChild(cell);
-        m_zqhAwards.push_back(cell);
-    }
-    if (tmpl) tmpl->setVisible(false);
-    const size_t n = m_zqhAwards.size();
-    if (row && n > 0) centre(*row, float(n * ITEM_WIDTH + (n - 1) * ZQH_GAP));
-    if (auto l = getLabel(30)) l->setHtmlText(s_zqhData.size() > 1 ? s_zqhData[1] : std::string());
-    if (auto l = getLabel(31)) l->setHtmlText(s_zqhData.size() > 2 ? s_zqhData[2] : std::string());
-}
-
-void YunMergeSerDialog::clearZqh()
-{
-    for (auto& c : m_zqhAwards) c->removeFromParent(true);
-    m_zqhAwards.clear();
+    if (auto tmpl = getComponent(ZQH_TEMPLATE)) tmpl->setVisible(false);
+    siege_.onReply(*this, f, s_zqhData, "3");
 }
 
 // ---------------------------------------------------------------- shop

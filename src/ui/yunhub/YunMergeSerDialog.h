@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/yunhub/YunHubCells.h"
 #include "ui/yunhub/YunHubDialog.h"
+#include "ui/yunhub/YunSiegePanel.h"
 
 namespace client {
 
@@ -44,7 +46,7 @@ private:
 
 class YunMergeSerDialog : public YunHubDialog {
 public:
-    static constexpr int ITEM_WIDTH = 82, ZQH_GAP = 82;
+    static constexpr int ITEM_WIDTH = 82, ZQH_GAP = 82, ZQH_ROW = 26, ZQH_TEMPLATE = 27;
     static constexpr int SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 176;
     static constexpr int GIFT_ITEM_GAP = 22;
     static constexpr int LIMIT_CAN = 0, LIMIT_GOT = 2;
@@ -58,7 +60,7 @@ public:
     static void registerCalls();
 
     // The class-level stores (they outlive the hub).
-    static inline std::vector<std::string> s_zqhData;
+    static inline award::DefinitionCache s_zqhData;
     struct Shop {
         std::vector<ShopGoods> rows;
         std::string description;
@@ -71,7 +73,7 @@ public:
     YunMergeSerDialog();
 
     // ---- state, for tests
-    const std::vector<std::shared_ptr<YunMergeSerZqhAward>>& zqhAwards() const { return m_zqhAwards; }
+    const std::vector<std::shared_ptr<VzComponent>>& zqhAwards() const { return siege_.awards(); }
     const std::vector<std::shared_ptr<YunMergeSerShopCell>>& shopCells() const { return m_shopCells; }
     const std::vector<std::shared_ptr<itembox>>& chargeGiftItems() const { return m_chargeGiftItems; }
     int chargeGiftState() const { return m_chargeGiftState; }
@@ -90,8 +92,6 @@ private:
     void wireOnce(int kind, const std::function<void()>& wire);
     // Siege.
     void onZqh(const award::Fields& f);
-    void buildZqh();
-    void clearZqh();
     // Shop.
     void onShop(const award::Fields& f);
     void buildShop();
@@ -107,7 +107,13 @@ private:
     void styleCharge();
     void onChargeTap();
 
-    std::vector<std::shared_ptr<YunMergeSerZqhAward>> m_zqhAwards;
+    YunSiegePanel siege_{{ZQH_ROW, 30, 31, 29, "mergeSer_btn", "mergeSer_btnGray", yunhub::COLOR_ENABLE, 0, float(ITEM_WIDTH),
+                          float(ZQH_GAP)},
+                         [this](const award::AwardItem& a) {
+                             auto cell = std::make_shared<YunMergeSerZqhAward>(getComponent(ZQH_TEMPLATE));
+                             cell->setInfo(a.id, a.count, a.binding);
+                             return std::shared_ptr<VzComponent>(cell);
+                         }};
     std::vector<std::shared_ptr<YunMergeSerShopCell>> m_shopCells;
     std::vector<std::shared_ptr<itembox>> m_chargeGiftItems;
     double m_shopResidueTime = 0, m_shopBeginTime = 0;

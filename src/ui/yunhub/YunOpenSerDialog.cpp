@@ -705,9 +705,7 @@ void yunOpenserDialog::dispose()
     if (turntable_) {
         turntable_->clear();
         // A result still to be shown is announced now, without its record row.
-        for (const auto& r : pending_)
-            if (r.size() >= 3) setServerGlobalStringMsg(sprintf(gs("openSer", 14), r[1], r[2]), 6);
-        pending_.clear();
+        if (const auto r = result_.take(); r && r->size() >= 3) setServerGlobalStringMsg(sprintf(gs("openSer", 14), (*r)[1], (*r)[2]), 6);
         turntable_.reset();
     }
     for (auto& [k, v] : bagSlots_) dropSlots(v);
@@ -1282,7 +1280,7 @@ void yunOpenserDialog::bet()
         this, sprintf(gs("openSer", 15), text), gs("system", 8),
         [self, text] {
             if (auto d = self.lock()) {
-                if (!d->turntable_ || !d->turntable_->isRuning()) d->pending_.clear();
+                if (!d->turntable_ || !d->turntable_->isRuning()) d->result_.drop();
                 d->send("chaobazhuanpan_sys", "13," + text);
             }
         },
@@ -1293,18 +1291,15 @@ void yunOpenserDialog::onTurnResult(const std::vector<std::string>& f)
 {
     showTurns(field(f, 1));
     if (auto l = bits::find<VzLabel>(*this, TT_VALUE)) l->setText(sprintf(gs("openSer", 36), field(f, 2)));
-    // Each result keeps its own spin: one that comes while the pointer turns
-    // waits for it and then turns to its own sector.
-    if (pending_.size() >= kMaxRecords) return;
-    pending_.emplace_back(f.begin() + std::ptrdiff_t(std::min<size_t>(3, f.size())), f.end());
-    if (turntable_ && !turntable_->isRuning() && pending_.size() == 1) turntable_->startRotate(num(pending_.front()[0]));
+    if (f.size() < 4) return;
+    result_.arrive(turntable_.get(), num(f[3]), std::vector<std::string>(f.begin() + 3, f.end()));
 }
 
 void yunOpenserDialog::onStop()
 {
-    if (pending_.empty()) return;
-    const std::vector<std::string> result = pending_.front();
-    pending_.erase(pending_.begin());
+    const auto r = result_.take();
+    if (!r) return;
+    const std::vector<std::string>& result = *r;
     if (result.size() >= 3) {
         setServerGlobalStringMsg(sprintf(gs("openSer", 14), result[1], result[2]), 6);
         addRecord(Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string(), result[1], result[2]);
@@ -1314,7 +1309,6 @@ void yunOpenserDialog::onStop()
             placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
                                               contents->y()));
     }
-    if (!pending_.empty() && turntable_) turntable_->startRotate(num(pending_.front()[0]));
 }
 
 // ---------------------------------------------------------------- finance

@@ -12,11 +12,11 @@
 
 #include "component/VzDialog.h"
 #include "engine/BdfRow.h"
+#include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunHubCells.h"
 
 namespace client {
 
-class Turntable;
 class YunRecordCell;
 class itembox;
 
@@ -221,7 +221,7 @@ private:
     int fundKey_ = -1, fundLevel_ = 0;
     // Turntable.
     std::unique_ptr<Turntable> turntable_;
-    std::vector<std::vector<std::string>> pending_; // results in the order of their spins
+    WheelResult<std::vector<std::string>> result_; // the result's fields from the sector on
     std::vector<std::shared_ptr<YunRecordCell>> records_;
     // Finance.
     std::vector<std::shared_ptr<YunOpenFinanceCell>> financeRows_;

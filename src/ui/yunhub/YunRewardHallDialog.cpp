@@ -492,11 +492,11 @@ void YunRewardHallDialog::onMonth(const Fields& f)
         centreNotice(bits::text("system", 23));
         askRedDots();
     }
-    const auto year = f.size() > 3 ? award::int32(f[1]) : std::nullopt;
-    const auto month = f.size() > 3 ? award::int32(f[2]) : std::nullopt;
-    const auto day = f.size() > 3 ? award::int32(f[3]) : std::nullopt;
-    if (year && month && day && *year > 0 && *month >= 1 && *month <= 12 && *day >= 1 && *day <= daysInMonth(*year, *month))
-        drawCalendar(*year, *month, *day);
+    // A missing or unreadable field reads as 0, which no valid date has.
+    auto field = [&f](size_t i) { return f.size() > 3 ? award::int32(f[i]).value_or(0) : 0; };
+    const int32_t year = field(1), month = field(2), day = field(3);
+    if (year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month))
+        drawCalendar(year, month, day);
     else
         platform::logWarn(NAME, "a month payload without a valid date draws no calendar");
     markSigned();

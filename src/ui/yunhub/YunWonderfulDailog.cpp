@@ -331,7 +331,7 @@ void YunWonderfulDailog::openWheel()
             b->addActionListener(
                 [this](platform::Event&) {
                     // The server decides; the client keeps a turning wheel from being bet on.
-                    if (wheel_ && !wheel_->isRuning() && !pending_) call("Wonderful_zhuanpan_sys", "18,1");
+                    if (wheel_ && !wheel_->isRuning()) call("Wonderful_zhuanpan_sys", "18,1");
                 },
                 BET_COOLDOWN_MS);
         if (auto l = getLabel(WHEEL_TOPUP_TEXT)) l->setHtmlText(bits::text("active", 6));
@@ -402,14 +402,7 @@ void YunWonderfulDailog::onBet(const award::Fields& f)
     if (auto l = getLabel(WHEEL_TEXT)) l->setHtmlText(client::sprintf(bits::text("active", 7), field(2), field(3)));
     const auto sector = award::int32(field(4));
     if (!sector) return;
-    const Result r{*sector, award::intOr(field(5)), award::intOr(field(6))};
-    if (pending_ || wheel_->isRuning()) {
-        // Each result keeps its own spin: this one turns after the stop.
-        if (queued_.size() < award::kMaxRows) queued_.push_back(r);
-        return;
-    }
-    pending_ = r;
-    wheel_->startRotate(r.sector);
+    result_.arrive(wheel_.get(), *sector, Result{award::intOr(field(5)), award::intOr(field(6))});
 }
 
 void YunWonderfulDailog::announce(const Result& r, bool withRecord)
@@ -423,16 +416,7 @@ void YunWonderfulDailog::announce(const Result& r, bool withRecord)
 
 void YunWonderfulDailog::onWheelStop()
 {
-    if (pending_) {
-        const Result r = *pending_;
-        pending_.reset();
-        announce(r, true);
-    }
-    if (!queued_.empty() && wheel_) {
-        pending_ = queued_.front();
-        queued_.pop_front();
-        wheel_->startRotate(pending_->sector);
-    }
+    if (const auto r = result_.take()) announce(*r, true);
 }
 
 void YunWonderfulDailog::addRecord(const std::string& html)
@@ -453,13 +437,10 @@ void YunWonderfulDailog::scrollRecordsToEnd()
 
 void YunWonderfulDailog::clearWheel()
 {
-    // The wheel stops where it is and takes the next bet; every result still
+    // The wheel stops where it is and takes the next bet; a result still
     // waiting is announced now.
     if (wheel_) wheel_->clear();
-    if (pending_) announce(*pending_, false);
-    pending_.reset();
-    for (const auto& r : queued_) announce(r, false);
-    queued_.clear();
+    if (const auto r = result_.take()) announce(*r, false);
     for (auto& s : sectorSlots_) s->removeFromParent(true);
     sectorSlots_.clear();
 }

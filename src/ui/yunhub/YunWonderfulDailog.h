@@ -2,7 +2,6 @@
 // The wonderful events' hub: reward, rank and gift-bag claims, the rush
 // purchase, the exchange, the mystery shop with its refresh countdown, the
 // turntable, and the gold party's and the treasure's ways out.
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +69,7 @@ public:
     const std::vector<std::shared_ptr<itembox>>& sectorSlots() const { return sectorSlots_; }
     Turntable* turntable() const { return wheel_.get(); }
     bool shopCountdownRunning() const;
-    size_t pendingResults() const { return (pending_ ? 1 : 0) + queued_.size(); }
+    bool hasPendingResult() const { return result_.pending(); }
 
 protected:
     void initCurCell(int kind) override;
@@ -82,7 +81,7 @@ protected:
 
 private:
     struct Result {
-        int sector = 0, itemId = 0, count = 0;
+        int itemId = 0, count = 0;
     };
     void send(const std::string& pattern, const std::string& row);
     void wireOnce(int id, const std::function<void()>& onTap);
@@ -117,10 +116,7 @@ private:
     std::unique_ptr<Turntable> wheel_;
     bool wheelSetUp_ = false;
     std::vector<std::shared_ptr<itembox>> sectorSlots_;
-    // The result the wheel turns to, and those that came while it turned:
-    // each keeps its own spin.
-    std::optional<Result> pending_;
-    std::deque<Result> queued_;
+    WheelResult<Result> result_;
 };
 
 } // namespace client

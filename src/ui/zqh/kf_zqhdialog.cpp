@@ -521,6 +521,9 @@ void kf_zqhdialog::buildRankTab()
 {
     m_built[1] = true;
     if (auto p = getPanel(74)) p->setClipRect(platform::Rectangle{0, 0, p->width(), p->height()});
+    // The buy panel slides in from below the page: hidden, only its toggle
+    // shows at the page's bottom edge, nothing below the dialog.
+    if (auto page = getPanel(202)) page->setClipRect(platform::Rectangle{0, 0, page->width(), page->height()});
     if (auto b = getButton(95)) b->addActionListener([this](platform::Event&) { rankUp(); });
     if (auto b = getButton(94))
         b->addActionListener([this](platform::Event&) {
