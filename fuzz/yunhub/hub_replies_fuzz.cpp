@@ -12,6 +12,7 @@
 #include "ui/yunhub/AwardDefs.h"
 #include "ui/yunhub/YunCelebrationDialog.h"
 #include "ui/yunhub/YunHundredSerDialog.h"
+#include "ui/yunhub/YunRevelryLadder.h"
 
 using namespace client;
 
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 1; i < f.size() && numbers.size() < 7; ++i) numbers.push_back(award::intOr(f[i]));
     while (numbers.size() < 7) numbers.push_back(0);
     const double charge = YunHundredSerDialog::chargeProgress(numbers[0], {numbers[1], numbers[2]}, {145.5f, 509}, 600);
-    const double revelry = YunHundredSerDialog::revelryProgress(numbers[0], {numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]},
-                                                               numbers[6] % 10000, 600);
+    const double revelry = YunRevelryLadder::progress(numbers[0], {numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]},
+                                                       float(numbers[6] % 10000), 600);
     if (std::isnan(charge) || std::isnan(revelry)) __builtin_trap();
     (void)YunHubDialog::formatClock(numbers[0]);
     return 0;

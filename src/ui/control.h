@@ -290,7 +290,8 @@ public:
     void setMapName(const std::string& name);
     // The player's cell on the coordinate label, and on the map dialog while it is shown.
     void setMapLocation(const std::string& name, int x, int y);
-    void sethidetask() { StandInCalls::note("control.sethidetask"); }
+    // Hides the task panel (the tower's own panel takes its place).
+    void sethidetask();
     // The trade-request tip.
     void showDeal(bool show) { setTip(387, show); }
     // The battle-team invitation tip (441) for a pushed invitation; one at a

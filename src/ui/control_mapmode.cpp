@@ -107,6 +107,8 @@ void control::closeActiveWicket()
         if (sidePanel(name)) closeSidePanel(name);
 }
 
+void control::sethidetask() { panel(21)->setVisible(false); }
+
 void control::special_mapUI_Fun(const hud::MapHudRow* row)
 {
     std::optional<hud::MapHudRow> own;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -339,8 +340,13 @@ TEST(BackendRendererScaled, DirectBlendIsSdlsBlendForEveryValue) {
 // The modulated blend (a tinted or faded copy) against SDL's own blit with
 // colour and alpha modulation: every modulation value for the alpha and for
 // each colour, each with every source alpha, source channel and destination
-// channel, in runs of every length the loop cuts into.
-TEST(BackendRendererScaled, ModulatedBlendIsSdlsModulatedBlendForEveryValue) {
+// channel, in runs of every length the loop cuts into. One case a path (wide
+// or four at a time) and a kind of modulation, so that each runs in its own
+// process.
+class ModulatedBlend : public testing::TestWithParam<std::tuple<bool, int>> {};
+
+TEST_P(ModulatedBlend, IsSdlsModulatedBlendForEveryValue) {
+    const auto [wide, kind] = GetParam();
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* sdlDst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* ourDst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -356,8 +362,6 @@ TEST(BackendRendererScaled, ModulatedBlendIsSdlsModulatedBlendForEveryValue) {
             row(src, y)[x] = sa << 24 | uint32_t(x) << 16 | uint32_t(255 - x) << 8 | uint32_t(x ^ 0x5A);
         }
     int differ = 0;
-    for (bool wide : {true, false})
-    for (int kind = 0; kind < 3 && differ == 0; ++kind)
     for (uint32_t m = 0; m < 256 && differ == 0; ++m) {
         // Alpha alone, the colours alone (each channel its own value), both.
         const uint32_t a = kind == 1 ? 255 : m;
@@ -387,6 +391,14 @@ TEST(BackendRendererScaled, ModulatedBlendIsSdlsModulatedBlendForEveryValue) {
     SDL_FreeSurface(sdlDst);
     SDL_FreeSurface(ourDst);
 }
+
+// Alpha alone (0), the colours alone (1), both (2); wide and four at a time.
+std::string modulatedBlendCase(const testing::TestParamInfo<std::tuple<bool, int>>& info) {
+    static const char* const kinds[] = {"Alpha", "Colours", "Both"};
+    return std::string(std::get<0>(info.param) ? "Wide" : "FourAtATime") + kinds[std::get<1>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(BackendRendererScaled, ModulatedBlend, testing::Combine(testing::Bool(), testing::Range(0, 3)),
+                         modulatedBlendCase);
 
 TEST_F(BackendRenderer, ScaledPicturesAreKeptAndCopiesOutsideTheClipCostNothing) {
     auto whole = pack->texture("whole");

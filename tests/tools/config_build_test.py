@@ -87,5 +87,19 @@ class BuildConfigTest(unittest.TestCase):
         self.assertEqual(build_config.main(["--check", "--src", self.src, "--out", out]), 1)
 
 
+class SampleTablesTest(unittest.TestCase):
+    def test_the_calendar_rows_liveness_reads_with_its_caption(self):
+        # The rows show the liveness column as it stands: a bare "10" under
+        # an activity's count tells the player nothing.
+        folder = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "src", "config", "tables")
+        for name in ("clientdb_daily_activity_tbl.tsv", "clientdb_time_activity_tbl.tsv"):
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                rows = [line.split("\t") for line in f.read().splitlines() if line.strip()]
+            col = [h.split(":")[0] for h in rows[0]].index("liveness")
+            for row in rows[1:]:
+                with self.subTest(table=name, row=row[0]):
+                    self.assertFalse(row[col].strip().isdigit(), row[col])
+
+
 if __name__ == "__main__":
     unittest.main()

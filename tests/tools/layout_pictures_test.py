@@ -62,7 +62,7 @@ class LayoutAnimationsTest(unittest.TestCase):
 class LayoutBarsTest(unittest.TestCase):
     def test_a_bar_has_its_fill_pictures_and_a_track_under_it(self):
         # A bar whose picture is its track shows a dark stub and no fill.
-        for layout, bar, atlas in (("vip", "16", "ui_market"),):
+        for layout, bar, atlas in (("vip", "16", "ui_market"), ("guildDialog", "294", "ui_guild")):
             root = ET.parse(os.path.join(ROOT, "assets", "ui", layout + ".Xml")).getroot()
             items = list(root.iter("item"))
             index = next(i for i, it in enumerate(items) if it.get("id") == bar)

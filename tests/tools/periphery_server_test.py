@@ -52,7 +52,14 @@ class PeripheryServerTest(unittest.TestCase):
                          ["opendialog`allianceDialog`5+2"])
 
     def test_exchange_and_logged_lines(self):
-        self.assertEqual(fields(self.p.answer("LianYuMoGongDuihuan_openView(lymg_npcDialog`2,2,0)")[0])[0], "2")
+        reply = fields(self.p.answer("LianYuMoGongDuihuan_openView(lymg_npcDialog`2,2,0)")[0])
+        self.assertEqual(reply[0], "2")
+        # The offered items are items of the sample table: the panel names them.
+        table = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "src", "config", "tables", "mydb_item_base_tbl.tsv")
+        with open(table, encoding="utf-8") as f:
+            ids = {line.split("\t")[0] for line in f}
+        self.assertIn(reply[2], ids)
+        self.assertIn(reply[7], ids)
         self.assertIsNone(self.p.answer("unknown_call(1)"))
         err = io.StringIO()
         with redirect_stderr(err):

@@ -359,6 +359,7 @@ TEST_F(GuildTabs, RedPacketPickersSendTheChosenNumbersBehindAOneSecondGate)
     auto rows = ctl<VzPanel>(d, 408);
     ASSERT_EQ(rows->numChildren(), 3);
     EXPECT_EQ(rows->getChildAt(2)->y(), 84);
+    EXPECT_EQ(ctl<VzPanel>(d, 405)->height(), 3 * 42) << "the drop-down is as tall as its three rows";
     tap(std::dynamic_pointer_cast<VzComponent>(rows->getChildAt(2)));
     EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝");

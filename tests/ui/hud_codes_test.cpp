@@ -39,6 +39,13 @@ TEST_F(HudCodes, PayloadsThatDoNotFitChangeNothing) {
     bag::setCapacity(90);
 }
 
+TEST_F(HudCodes, TowerInfoHidesTheTaskPanelUnderTheTowerPanel) {
+    control& h = hud();
+    ASSERT_TRUE(h.panel(21)->visible());
+    code("18+1+600+0");
+    EXPECT_FALSE(h.panel(21)->visible()) << "the tower panel takes the task panel's place";
+}
+
 TEST_F(HudCodes, FirstTopUpDotCountsAnEmptyFieldAsZeroButNotAnAbsentOne) {
     control& h = hud();
     code("25+");

@@ -125,7 +125,8 @@ class Periphery:
             return ["opendialog`allianceDialog`4"]
         if name == "LianYuMoGongDuihuan_openView":
             kind = parts[0] if parts and parts[0] in ("1", "2") else "1"
-            return ["opendialog`lymg_npcDialog`%s+120+101+%s+x+3+5+102+1" % (kind, "10" if kind == "2" else "5")]
+            # Two items of the sample item table (a diamond and a small healing potion).
+            return ["opendialog`lymg_npcDialog`%s+120+10301+%s+x+3+5+30001+1" % (kind, "10" if kind == "2" else "5")]
         if name in ("LianYuMoGongDuihuan_Enter", "huodong_lingqu", "huodong_jinru", "ZhuangshenShengdianjinru"):
             return []
         return None

@@ -48,7 +48,8 @@ def boss(frame):
 
 def draw(out):
     save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 255), GOLD, 3), out, "guild_dialog_scale9")
-    save(drawing.rounded_panel(48, 48, 12, (20, 16, 14, 245), GOLD, 2), out, "guild_panel_scale9")
+    # Opaque: the red-packet drop-down lies over the page's buttons with it.
+    save(drawing.rounded_panel(48, 48, 12, (20, 16, 14, 255), GOLD, 2), out, "guild_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (40, 32, 26, 220), (110, 90, 60, 255), 1), out, "guild_row_scale9")
     save(drawing.rounded_panel(48, 48, 8, (190, 140, 60, 110), (255, 220, 140, 255), 2), out, "guild_rowsel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (12, 10, 10, 255), (120, 100, 70, 255), 1), out, "guild_edit_scale9")

@@ -22,7 +22,8 @@ def button(w, h, fill, out, name, border=GOLD):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (22, 28, 40, 245), GOLD, 3), out, "periph_bg_scale9")
+    # Opaque: the NPC side panels lie over the HUD's portrait and task panel.
+    save(drawing.rounded_panel(64, 64, 18, (22, 28, 40, 255), GOLD, 3), out, "periph_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (44, 40, 52, 230), (150, 120, 70, 255), 2), out, "periph_frame_scale9")
     button(160, 56, (40, 110, 70, 255), out, "periph_btn")
     button(227, 58, (50, 80, 150, 255), out, "transf_btn")

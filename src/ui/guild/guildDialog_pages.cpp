@@ -468,6 +468,9 @@ void guildDialog::toggleChoices(int which)
         row->addEventListener(VzEvent::Triggered, [this, which, number](platform::Event&) { pickChoice(which, number); });
         if (holder) holder->addChild(row);
     }
+    // The drop-down is as tall as its rows: no empty part under the last
+    // one for the page to show through.
+    box->setHeight(float(list.size()) * 42);
     choicesFor_ = which;
     box->setVisible(true);
 }
