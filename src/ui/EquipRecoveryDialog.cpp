@@ -78,7 +78,8 @@ void EquipRecoveryDialog::LoadokInit()
     for (int id : {16, 17})
         if (auto b = getButton(id)) b->setVisible(rebirth);
     if (auto l = getLabel(55)) l->setVisible(!rebirth);
-    if (auto b = getButton(28)) b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("wakuanghuishou", "", 1, true); });
+    // The ore recycling has no answer of its own: it is held for the gate's timeout.
+    requestButton(getButton(28), "ore", [] { LuaScript::sendLuaPack("wakuanghuishou", "", 1, true); });
     gateButton(getButton(29), kRecycle);
     if (auto b = getButton(29)) b->addActionListener([this](platform::Event&) { recycle(29); });
     for (int id : {30, 31})

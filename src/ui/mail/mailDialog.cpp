@@ -201,6 +201,7 @@ void mailDialog::LoadokInit()
     }
     gateButton(getButton(BTN_TAKE_ALL), kTakeAll);
     if (auto b = getButton(BTN_TAKE_ALL)) b->addActionListener([this](platform::Event&) { takeAll(); });
+    gateButton(getButton(BTN_CLEAR), "clear");
     if (auto b = getButton(BTN_CLEAR)) b->addActionListener([this](platform::Event&) { clearAll(); });
     if (auto b = getButton(BTN_TAKE)) b->addActionListener([this](platform::Event&) { takeOpen(); });
     if (auto b = getButton(BTN_DELETE)) b->addActionListener([this](platform::Event&) { deleteSelected(); });
@@ -417,7 +418,9 @@ void mailDialog::deleteSelected()
 
 void mailDialog::clearAll()
 {
-    auto send = [] {
+    // Asked once until the gate's timeout, the question or not.
+    auto send = [gate = actionGate()] {
+        if (!gate->enter("clear")) return;
         stMailDeleteMailEncoder m;
         m.SetValue("bodeleteAll", true);
         sendNow(m);
