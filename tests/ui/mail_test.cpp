@@ -213,6 +213,8 @@ TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
     all.resize(41, 0);
     EXPECT_EQ(bodies(2056)[0], all);
     // Without attachments it clears at once.
+    // The first clearing had no answer: the next waits out the gate's timeout.
+    runFor(ActionGate::kReplyTimeoutMs + 20);
     sent.clear();
     taken(1);
     d.getButton(11)->onClick();

@@ -73,7 +73,8 @@ void addfriendsDialog::LoadokInit()
     VzDialog::LoadokInit();
     // Asking everyone listed is held for the gate's timeout: the answers come one a name.
     requestButton(getButton(BTN_ADD_ALL), "addAll", [this] { addAll(); });
-    if (auto b = getButton(BTN_ADD_NAME)) b->addActionListener([this](platform::Event&) { addByName(); });
+    // An add by name is held until its answer or the gate's timeout.
+    requestButton(getButton(BTN_ADD_NAME), "addName", [this] { addByName(); });
     if (auto b = getButton(BTN_HIDDEN)) b->setVisible(false);
     if (auto t = getPanel(FACE_TEMPLATE)) t->setVisible(false);
     if (auto s = getTouchSheet(SHEET)) {
