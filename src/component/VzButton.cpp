@@ -37,7 +37,7 @@ VzButton::VzButton(std::optional<VzButtonParam> param, const std::string& text, 
     addtexture();
 }
 
-VzButton::~VzButton() = default;
+VzButton::~VzButton() { unbindGate(); }
 
 platform::DisplayObject* VzButton::hitTest(platform::Point local) {
     return Sprite::hitTest(local) ? this : nullptr;
@@ -138,6 +138,7 @@ void VzButton::setState(const std::string& s) {
 void VzButton::setEnabled(bool v) {
     if (v == mEnabled) return;
     mEnabled = v;
+    if (mShowsHeld) return; // the held look stays until the action is free
     mContents->setAlpha(v ? 1.0f : mAlphaWhenDisabled);
     setState(v ? ButtonState_UP : ButtonState_DISABLED);
 }
@@ -257,22 +258,58 @@ VzButton::ListenerId VzButton::addActionListener(Listener listener, int delay) {
 
 void VzButton::removeActionListener(ListenerId id) { removeEventListener(VzEvent::Triggered, id); }
 
+bool VzButton::tapAllowed() {
+    if (gateHeld()) return false;
+    return _delayCD <= 0 || mCoolDown.enter("", _delayCD, false);
+}
+
 void VzButton::onClick() {
-    const int64_t now = platform::Runtime::get().nowMs();
-    if (_delayCD > 0 && now - _clickTimePoint < _delayCD) return;
-    _clickTimePoint = now;
+    if (!tapAllowed()) return;
     dispatchEventWith(VzEvent::Triggered, false);
 }
 
 void VzButton::reportTap(const platform::Touch& touch) {
-    const int64_t now = platform::Runtime::get().nowMs();
-    if (_delayCD > 0 && now - _clickTimePoint < _delayCD) return;
-    _clickTimePoint = now;
+    if (!tapAllowed()) return;
     dispatchEventWith(VzEvent::Triggered, true, touch);
 }
 
+void VzButton::gateBy(const std::shared_ptr<ActionGate>& gate, ActionGate::Key key) {
+    unbindGate();
+    if (!gate) return;
+    mGate = gate;
+    mGateKey = std::move(key);
+    // Held weakly: the gate's owner may outlive the button or not.
+    std::weak_ptr<platform::DisplayObject> self = weakFromThis();
+    mGateWatch = gate->watch([self, this](const ActionGate::Key& k) {
+        if (k == mGateKey && !self.expired()) showGate();
+    });
+    showGate();
+}
+
+bool VzButton::gateHeld() const {
+    auto g = mGate.lock();
+    return g && g->held(mGateKey);
+}
+
+void VzButton::showGate() {
+    if (disposed()) return;
+    const bool held = gateHeld();
+    if (held == mShowsHeld) return;
+    mShowsHeld = held;
+    const bool up = !held && mEnabled;
+    mContents->setAlpha(up ? 1.0f : mAlphaWhenDisabled);
+    setState(up ? (isSelevcted ? ButtonState_DOWN : ButtonState_UP) : ButtonState_DISABLED);
+}
+
+void VzButton::unbindGate() {
+    if (auto g = mGate.lock()) g->unwatch(mGateWatch);
+    mGate.reset();
+    mGateWatch = 0;
+}
+
 void VzButton::onTouch(platform::TouchEvent& e) {
-    if (!mEnabled || isSelevcted) return;
+    if (mShowsHeld) showGate(); // its gate may be gone
+    if (!mEnabled || isSelevcted || mShowsHeld) return;
     auto keep = sharedFromThis();
     auto touch = e.getTouch(this);
     if (!touch) {
@@ -331,6 +368,7 @@ void VzButton::clone(VzComponent& tmpl) {
 
 void VzButton::dispose() {
     if (disposed()) return;
+    unbindGate();
     if (mTextField) mTextField->dispose();
     if (m_frontImage) m_frontImage->dispose();
     mUpState = mDownState = mOverState = mDisabledState = nullptr;

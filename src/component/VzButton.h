@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "component/ActionGate.h"
 #include "component/ITextComponent.h"
 #include "component/VzButtonParam.h"
 #include "component/VzComponent.h"
@@ -94,13 +95,21 @@ public:
 
     // ---- taps
     // Adds a "triggered" listener and sets the button's one cool-down (the
-    // last call wins; 0 switches it off).
+    // last call wins; 0 switches it off). The cool-down is the action gate's
+    // rule on the button's own key, without a reply to wait for.
     ListenerId addActionListener(Listener listener, int delay = 0);
     void removeActionListener(ListenerId id);
     // A tap made by code: "triggered" (not bubbling, no data) unless the
-    // cool-down runs; no click statistics.
+    // cool-down runs or the bound action is held; no click statistics.
     void onClick();
     int coolDown() const { return _delayCD; }
+    // Binds the button to an action of a gate: while the action is held (its
+    // request sent and unanswered, or its gap running) the button shows the
+    // disabled look and takes no taps, and it comes back by itself. The
+    // handler enters the gate when it sends.
+    void gateBy(const std::shared_ptr<ActionGate>& gate, ActionGate::Key key);
+    // True while the bound action is held.
+    bool gateHeld() const;
 
     void addtexture() override;
     void clone(VzComponent& tmpl) override;
@@ -127,8 +136,18 @@ protected:
     bool mUseHandCursor = true, mEnabled = true;
     std::string mState = ButtonState_UP;
     std::optional<VzButtonParam> btnParam;
+    // Whether a tap may be reported now (gate and cool-down); a reported one
+    // starts the cool-down.
+    bool tapAllowed();
+    void showGate();
+    void unbindGate();
+
     int _delayCD = 0;
-    int64_t _clickTimePoint = 0;
+    ActionGate mCoolDown;
+    std::weak_ptr<ActionGate> mGate;
+    ActionGate::Key mGateKey;
+    int mGateWatch = 0;
+    bool mShowsHeld = false;
     std::shared_ptr<VzComponent> m_frontImage;
     bool isSelevcted = false;
 };

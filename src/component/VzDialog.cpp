@@ -303,9 +303,25 @@ void VzDialog::LoadokInit() {
 
 // ---------------------------------------------------------------- show and hide
 
+void VzDialog::gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key) {
+    if (b) b->gateBy(gate_, key);
+}
+
+void VzDialog::requestButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key, std::function<void()> send,
+                             int minGapMs) {
+    if (!b) return;
+    b->gateBy(gate_, key);
+    b->addActionListener([this, key, send = std::move(send), minGapMs](platform::Event&) {
+        // The send may close this dialog.
+        auto keep = sharedFromThis();
+        if (gate_->enter(key, minGapMs)) send();
+    });
+}
+
 void VzDialog::setVisible(bool v) {
     if (disposed()) return;
     auto keep = sharedFromThis();
+    if (!v) gate_->releaseAll();
     if (needSpaceClose) {
         if (v) SpaceCloseOpenLst[_name] = _name;
         else SpaceCloseOpenLst.erase(_name);
@@ -481,6 +497,7 @@ DisplayObjectContainer::Ptr VzDialog::removeChildAt(int index, bool dispose) {
 
 void VzDialog::dispose() {
     if (disposed()) return;
+    gate_->releaseAll();
     const std::string atlas = m_AtlasName;
     stopListening();
     VzComponent::dispose();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "component/ActionGate.h"
 #include "component/VzContentPanel.h"
 #include "component/VzPanel.h"
 
@@ -100,6 +101,19 @@ public:
     // Lets Close() empty the class's single-object slot.
     void bindInstance(std::function<void()> clearSlot) { clearInstance_ = std::move(clearSlot); }
 
+    // ---- requests
+    // The dialog's actions that wait for their replies (claims, buys, hand-ins):
+    // a reply handler releases its action; hiding or closing the dialog
+    // releases them all.
+    const std::shared_ptr<ActionGate>& actionGate() const { return gate_; }
+    // Binds a button to one of the dialog's actions.
+    void gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key);
+    // A button whose every tap asks the server: bound to `key`, a tap runs
+    // `send` only while the action is free, and the action is then held
+    // (at least minGapMs, and until its reply, the close or the timeout).
+    void requestButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key, std::function<void()> send,
+                       int minGapMs = 0);
+
     // ---- hooks
     virtual void OnScriptMsg(const std::vector<std::string>& /*fields*/) {}
     virtual void titleFinish() {}
@@ -142,6 +156,7 @@ private:
     int m_btnX = 0, m_btnY = 0;
     std::shared_ptr<VzContentPanel> _contentpanel;
     std::function<void()> clearInstance_;
+    std::shared_ptr<ActionGate> gate_ = std::make_shared<ActionGate>();
     int restoredListener_ = 0;
     int addedListener_ = 0;
 };

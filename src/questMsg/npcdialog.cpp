@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kTag = "npcdialog";
 constexpr const char* kName = "npcdialog";
+constexpr const char* kHandInAction = "handIn";
 constexpr float kNoteTop = 230, kNoteBottom = 556;
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
@@ -113,6 +114,7 @@ void npcdialog::LoadokInit()
             });
     };
     on(8, [](npcdialog& d) { d.setVisible(false); });
+    gateButton(getButton(10), kHandInAction);
     on(10, [](npcdialog& d) { d.handIn(); });
     on(11, [](npcdialog& d) { d.setVisible(false); });
     on(37, [](npcdialog& d) { d.setVisible(false); });
@@ -209,6 +211,7 @@ void npcdialog::showPage(int page)
 void npcdialog::addTalkText(int nid, const std::string& str, int)
 {
     auto keep = std::static_pointer_cast<npcdialog>(sharedFromThis());
+    actionGate()->release(kHandInAction);
     is_mainquest = false;
     m_ismaintaskstartfinish = false;
     NpcTalkDocument doc;
@@ -285,6 +288,10 @@ void npcdialog::mainQuestHook(int quest)
 
 void npcdialog::handIn()
 {
+    // One hand-in per talk: the panel slides out after it, and a tap (or the
+    // automatic hand-in) meanwhile must not send it again. The server's next
+    // talk is its answer.
+    if (!actionGate()->enter(kHandInAction)) return;
     auto keep = std::static_pointer_cast<npcdialog>(sharedFromThis());
     MainPlayer* me = player();
     if (me) me->m_nFindNpc = 0;

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kName = "EquipRecoveryDialog";
 constexpr const char* kScript = "zhuangbeihuishousys";
 constexpr int kRefreshKey = 1;
+constexpr const char* kRecycle = "recycle";
 constexpr int kRefreshMs = 500;
 
 } // namespace
@@ -70,13 +71,16 @@ void EquipRecoveryDialog::LoadokInit()
         auto b = getButton(id);
         if (!b) continue;
         captions_[size_t(i)] = b->text();
+        gateButton(b, kRecycle);
         b->addActionListener([this, id](platform::Event&) { recycle(id); });
     }
     const bool rebirth = control::instance && control::instance->IsOpen_zhuan_recEq;
     for (int id : {16, 17})
         if (auto b = getButton(id)) b->setVisible(rebirth);
     if (auto l = getLabel(55)) l->setVisible(!rebirth);
-    if (auto b = getButton(28)) b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("wakuanghuishou", "", 1, true); });
+    // The ore recycling has no answer of its own: it is held for the gate's timeout.
+    requestButton(getButton(28), "ore", [] { LuaScript::sendLuaPack("wakuanghuishou", "", 1, true); });
+    gateButton(getButton(29), kRecycle);
     if (auto b = getButton(29)) b->addActionListener([this](platform::Event&) { recycle(29); });
     for (int id : {30, 31})
         if (auto l = getLabel(id)) l->setAutoSize(platform::TextAutoSize::Horizontal);
@@ -113,6 +117,8 @@ void EquipRecoveryDialog::request(const std::string& argument)
         setServerGlobalStringMsg("装备回收中....", 6);
         return;
     }
+    // One recycling at a time: the bag changes with each answer (2).
+    if (!actionGate()->enter(kRecycle)) return;
     // The coming gain is poured into the bar by the orb, not shown at once.
     expaddedialog::pauseForRecycling();
     LuaScript::sendLuaPack(kScript, argument);
@@ -138,6 +144,7 @@ void EquipRecoveryDialog::OnScriptMsg(const std::vector<std::string>& fields)
         if (auto l = getLabel(31)) l->setText(value);
     }
     if (code == 2) {
+        actionGate()->release(kRecycle);
         stopRefresh();
         refreshCalls_ = 0;
         if (auto* e = StageEngine::current())

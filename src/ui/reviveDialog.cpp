@@ -84,8 +84,9 @@ void reviveDialog::LoadokInit()
         l->setText("");
         l->setHAlign("center");
     }
-    if (auto b = getButton(5)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { choose("2"); });
-    if (auto b = getButton(6)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { choose("1"); });
+    // One revive, in place or in town: the revive itself hides the dialog.
+    requestButton(getButton(5), "revive", [this] { choose("2"); });
+    requestButton(getButton(6), "revive", [this] { choose("1"); });
 }
 
 void reviveDialog::OnScriptMsg(const std::vector<std::string>& arr)

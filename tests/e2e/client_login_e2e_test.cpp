@@ -40,6 +40,7 @@
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/top/stTopMsg.h"
 #include "component/VzButton.h"
+#include "component/VzUIManager.h"
 #include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
 #include "ui/active/ActRankInfoDialog.h"
@@ -663,7 +664,12 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     EXPECT_EQ(npcdialog::m_nNpcId, 103);
 
     const std::weak_ptr<npcdialog> shown = npcdialog::instance;
-    panel.getButton(10)->onClick();
+    // Two quick taps on the hand-in, the second while the panel slides out.
+    const auto handIn = panel.getButton(10);
+    const platform::Point centre = handIn->localToGlobal({handIn->width() / 2, handIn->height() / 2});
+    tap(centre);
+    advance(100);
+    tap(centre);
     ASSERT_TRUE(until([&] {
         rt().runFrames(1, 16);
         const taskVO* row = control::instance->m_cQuestPanel.getvo(0);
@@ -673,6 +679,56 @@ TEST_F(ClientLogin, OnTheDemoWorldATapOnTheQuestNpcShowsItsTalkAndHandsTheQuestI
     advance(400);
     EXPECT_TRUE(shown.expired()) << "the panel slid out and is gone (the game's tick builds a new hidden one)";
     EXPECT_EQ(server.finish(), 0);
+    size_t handIns = 0;
+    for (const auto& m : server.received())
+        if (m.value("number", 0) == 2305) ++handIns;
+    EXPECT_EQ(handIns, 1u) << "two taps hand the quest in once";
+}
+
+// The merge-server hub from its top icon on the demo world: two quick taps
+// on the siege award's claim, 100 ms apart, send one claim; the server's
+// record holds it once.
+TEST_F(ClientLogin, OnTheDemoWorldTwoQuickTapsOnAHubClaimClaimOnce)
+{
+    json demo = oneScarecrowDemo(60000);
+    ASSERT_TRUE(demo.is_object());
+    e2e::TestServerRun server("client_demo_hub_claim", demo);
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    std::shared_ptr<VzButton> icon;
+    ASSERT_TRUE(framesUntil([&] {
+        HudPeriphery* hud = control::instance ? control::instance->periphery() : nullptr;
+        icon = hud ? hud->getIcon(27) : nullptr;
+        return AvaterStageReadyEncoder::boisready && icon && icon->visible();
+    })) << "the merge hub's top icon";
+    advance(400);
+    tap(icon->localToGlobal({icon->width() / 2, icon->height() / 2}));
+    std::shared_ptr<VzButton> claim;
+    ASSERT_TRUE(framesUntil([&] {
+        auto hub = VzUIManager::creategetmeDialog("YunMergeSerDialog");
+        claim = hub && hub->visible() ? hub->getButton(29) : nullptr;
+        return claim && claim->visible() && claim->enabled();
+    })) << "the siege award's claim";
+    advance(800);
+    const platform::Point centre = claim->localToGlobal({claim->width() / 2, claim->height() / 2});
+    tap(centre);
+    advance(100);
+    tap(centre);
+    const std::string call = "hefuhuodong_gongchengzhan(YunMergeSerDialog`3,1)";
+    auto claims = [&] {
+        size_t n = 0;
+        for (const auto& m : server.received())
+            if (m.value("number", 0) == 2330 && m["fields"].value("str", "") == call) ++n;
+        return n;
+    };
+    ASSERT_TRUE(framesUntil([&] { return claims() > 0; })) << "the claim";
+    advance(3000); // past the gate's timeout: a second request, if any, is out
+    framesUntil([] { return false; }, 1);
+    endRoad();
+    EXPECT_EQ(server.finish(), 0);
+    EXPECT_EQ(claims(), 1u) << "two taps claim once";
 }
 
 namespace {

@@ -66,6 +66,37 @@ protected:
         platform::TouchEvent e({t}, 0);
         target->dispatchEvent(e);
     }
+    // Shows a dialog as the player sees it: its sample atlas and the common
+    // one in place, so that it finishes loading, draws its pictures and a tap
+    // reaches its buttons; frames run until it shows.
+    void showWithPictures(VzDialog& d) {
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        for (const std::string& atlas : {d.m_AtlasName, std::string("ui_base")}) {
+            const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
+            if (atlas.empty() || !std::filesystem::exists(from)) continue;
+            std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
+                                       std::filesystem::copy_options::overwrite_existing);
+            if (!assets->getTextureAtlas(atlas)) {
+                assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
+                assets->loadQueue();
+            }
+        }
+        d.setVisible(true);
+        for (int i = 0; i < 200 && (d.isloading() || !d.visible()); ++i) frame();
+    }
+    // A player's tap on a button: it is reached only when it is shown and
+    // touchable (itself and every parent) and on the stage; the press and
+    // release then reach it as the stage delivers them, so a held or
+    // disabled button takes nothing. False when the player cannot reach it.
+    static bool tapButton(const std::shared_ptr<VzComponent>& b) {
+        if (!b || !b->stage()) return false;
+        for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
+            if (!o->visible() || !o->touchable()) return false;
+        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
+        touchOn(b, platform::TouchPhase::Began, c.x, c.y);
+        touchOn(b, platform::TouchPhase::Ended, c.x, c.y);
+        return true;
+    }
     // A row of the map HUD modes table: its id, map, name and the flags (1 to 20) it sets.
     struct MapUiRow {
         int id;

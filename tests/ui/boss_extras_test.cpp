@@ -108,6 +108,20 @@ TEST_F(BossExtras, RespawnListSortsCountsDownAndAsksWhenDue)
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"黑熊 " + up})) << "seconds that are not a number count as 0";
 }
 
+TEST_F(BossExtras, AnswersThatShowABossAtItsLastSecondAskOnceASecondForIt)
+{
+    auto& d = weizhibossinfoDialog::getme();
+    ASSERT_EQ(listRequests(), 1u);
+    for (int i = 0; i < 20; ++i) d.OnScriptMsg({"1+101=1=2001"});
+    EXPECT_EQ(listRequests(), 2u) << "20 answers with no time passing ask once";
+    // Another boss at its last second asks for itself.
+    d.OnScriptMsg({"1+101=1=2001+102=1=2001"});
+    EXPECT_EQ(listRequests(), 3u);
+    runFor(1010);
+    d.OnScriptMsg({"1+101=1=2001"});
+    EXPECT_EQ(listRequests(), 4u) << "a second later it may ask again";
+}
+
 TEST_F(BossExtras, RespawnListSlidesAndTakesTurnsWithTheIconArea)
 {
     ASSERT_TRUE(hud::showDialog("weizhibossinfoDialog"));

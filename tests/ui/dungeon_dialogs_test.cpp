@@ -1,6 +1,7 @@
 // The dungeon side panel, the dungeon entry dialog and the daily dungeon
 // confirmation: the HUD's codes, the countdown, claims and leaving, the entry
 // dialog's fills and the confirmation's calls.
+#include "component/ActionGate.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,6 +205,8 @@ TEST_F(Dungeon, DailyConfirmationThroughTheServersClassNameAndScripts)
     EXPECT_TRUE(calls().empty());
     d.setsdButtonState(1);
     d.sweep();
+    // One of them at a time: the challenge waits out the sweep's unanswered request.
+    frame(ActionGate::kReplyTimeoutMs + 100);
     d.challenge();
     EXPECT_EQ(calls(), (std::vector<std::string>{"richangfuben_daodang(9,1)", "richangfuben_jinru(9,1)"}));
     EXPECT_EQ(hud().Cur_CopyType, 1);

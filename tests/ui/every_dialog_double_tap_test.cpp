@@ -64,26 +64,7 @@ struct Known {
     const char* button;
 };
 const Known kGatePending[] = {
-    {"DailyTopUpDialog", "#1/4/17"},           // 领取, gate pending
-    {"Dailydecision", "#1/14"},                // 扫荡, gate pending
-    {"Dailydecision", "#1/15"},                // 挑战, gate pending
-    {"EquipRecoveryDialog", "#1/28"},          // 矿石回收, gate pending
-    {"EquipRecoveryDialog", "#1/29"},          // 一键回收, gate pending
-    {"FirstTopUpDialog", "#1/3/10"},           // 领取, gate pending
-    {"YunHundredSerDialog", "#1/301/197/199"}, // 领取, gate pending
-    {"YunMergeSerDialog", "#1/102/29"},        // 领取, gate pending
-    {"addfriendsDialog", "#1/25"},             // 添 加, gate pending
-    {"expFbDialog", "#1/25"},                  // 进入副本, gate pending
-    {"exploitDialog", "#1/13"},                // 升级, gate pending
-    {"jialanshendianPanel", "#0/10/14"},       // 离开神殿, gate pending
-    {"mailDialog", "#1/11"},                   // 清空邮件, gate pending
-    {"offlinedialog", "#1/8"},                 // 停止挂机, gate pending
-    {"offlinedialog", "#1/18"},                // 领取双倍, gate pending
-    {"reviveDialog", "#2/5"},                  // 原地复活, gate pending
-    {"reviveDialog", "#2/6"},                  // 回城复活, gate pending
-    {"ymyNpc", "#0/13"},                       // 进入, gate pending
-    {"yunOpenserDialog", "#1/101/24"},         // 领取, gate pending
-    {"yunexplvlDialog", "#1/15"},              // 炼 制, gate pending
+    {"", ""}, // none left: every gated button asks once
 };
 
 bool listed(const std::string& dialog, const std::string& button) {

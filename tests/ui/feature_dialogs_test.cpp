@@ -1,5 +1,6 @@
 // The server-defined dialog, the revive dialog and the settings dialog,
 // driven as the server and the player drive them.
+#include "component/ActionGate.h"
 #include <fstream>
 #include <iterator>
 
@@ -209,6 +210,8 @@ TEST_F(ReviveDialogTest, OpeningClosesOtherDialogsButAlwaysSparesTheHud)
     EXPECT_TRUE(d.getLabel(8)->visible()) << "the price line shows whatever the button set";
     d.getButton(6)->callclick();
     EXPECT_EQ(calls().back(), "FuHuoQianDuan(1)");
+    // No answer came: the other choice waits out the gate's timeout.
+    frame(ActionGate::kReplyTimeoutMs + 100);
     d.getButton(5)->callclick();
     EXPECT_EQ(calls().back(), "FuHuoQianDuan(2)");
     EXPECT_EQ(d.reviveType(), "2");
@@ -231,6 +234,7 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     d.getButton(5)->callclick();
     EXPECT_TRUE(hud.isCopy);
     EXPECT_EQ(hud.mapHudApplied, applied);
+    frame(ActionGate::kReplyTimeoutMs + 100); // unanswered: the gate's timeout passes
     d.getButton(6)->callclick();
     EXPECT_FALSE(hud.isCopy);
     EXPECT_EQ(hud.mapHudApplied, applied + 1);
@@ -239,6 +243,7 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     // again only when the last choice was not on the spot.
     hud.isDBQB = false;
     hud.isCopy = true;
+    frame(ActionGate::kReplyTimeoutMs + 100); // the town choice went unanswered
     LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
     EXPECT_NE(d.message().find("Killer7"), std::string::npos);
     d.getButton(5)->callclick();

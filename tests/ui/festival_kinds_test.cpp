@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "HubFixture.h"
+#include "component/ActionGate.h"
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "component/VzButton.h"
@@ -45,6 +46,27 @@ protected:
 };
 
 // ---------------------------------------------------------------- reward lists
+
+TEST_F(FestivalKinds, AClaimWaitsForTheHubsAnswerOrTheTimeout)
+{
+    auto& h = hub("9+20+18");
+    fest("5+x+0+2+0+10-1001=1+30-1002=2-1003=1+60-1001=3+在线好礼+说明");
+    showWithPictures(h);
+    auto claim = [&h] { return h.giftRows()[0]->getButton(80); };
+    ASSERT_TRUE(tapButton(claim()));
+    frame(100);
+    tapButton(claim());
+    EXPECT_EQ(newCalls(), Calls{"zaixianhaoli(YunFestivalDialog`5,1)"}) << "two taps, one claim";
+    // The hub's answer (the row still claimable) frees it: one tap, one claim.
+    fest("5+x+0+2+0");
+    ASSERT_TRUE(tapButton(claim()));
+    tapButton(claim());
+    EXPECT_EQ(newCalls(), Calls{"zaixianhaoli(YunFestivalDialog`5,1)"});
+    // No answer: the button comes back by itself.
+    runFor(ActionGate::kReplyTimeoutMs + 20);
+    ASSERT_TRUE(tapButton(claim()));
+    EXPECT_EQ(newCalls(), Calls{"zaixianhaoli(YunFestivalDialog`5,1)"});
+}
 
 TEST_F(FestivalKinds, GiftListsBuildFromTheCacheClaimByRowAndScrollOnAKindSwitch)
 {

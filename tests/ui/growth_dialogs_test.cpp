@@ -3,6 +3,8 @@
 // wing's pages, feathers, automatic run and unlock splash, and bad pages.
 #include <gtest/gtest.h>
 
+#include "component/ActionGate.h"
+
 #include "SocialFixture.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
@@ -433,6 +435,30 @@ TEST_F(Growth, AutomaticRunAsksAtOnceThenOncePerSecondUntilTheServerEndsIt)
     // Bad replies change nothing.
     for (const char* bad : {"2+x+y", "2", "1+x+y", "2+0+a+b+1", "1+0+3001+0+1+1+x-y"}) wing(bad);
     EXPECT_EQ(d.currentPicture(), 100002);
+}
+
+TEST_F(Growth, TickingAutoBuyDuringARunWaitsForTheOwedAnswer)
+{
+    auto& d = openWing();
+    wing("1+0+3001+3002+10+100+200-5");
+    d.getButton(shenyiDialog::AUTO)->onClick();
+    ASSERT_EQ(calls().size(), 1u);
+    runFor(1100);
+    // Auto-buy ticked and unticked with the first step unanswered.
+    ASSERT_TRUE(tapButton(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    ASSERT_TRUE(d.getCheckbox(shenyiDialog::AUTO_BUY)->selected());
+    runFor(1100);
+    ASSERT_TRUE(tapButton(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    ASSERT_TRUE(tapButton(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    runFor(1100);
+    EXPECT_EQ(calls().size(), 1u) << "no step while one is owed";
+    wing("2+0+10+100+1");
+    runFor(1100);
+    EXPECT_EQ(calls().size(), 2u) << "the answer lets the run go on";
+    EXPECT_EQ(calls().back(), "shuxingxitong_shengji(shenyiDialog`2,9,1,1)");
+    // Never answered: the run asks again once the gate gives up.
+    runFor(ActionGate::kReplyTimeoutMs + 1100);
+    EXPECT_EQ(calls().size(), 3u);
 }
 
 TEST_F(Growth, WingPicturesStepEvery200msFromEachWingsOwnPack)

@@ -5,6 +5,8 @@
 // their bytes.
 #include <gtest/gtest.h>
 
+#include "component/ActionGate.h"
+
 #include "FriendsFixture.h"
 #include "ui/item/itembox.h"
 #include "ui/mail/MsgDef/MailMessages.h"
@@ -180,10 +182,17 @@ TEST_F(Mailbox, ALongListIsPagedAndTakeAllCoversEveryMail)
     ASSERT_EQ(bodies(2055).size(), 35u);
     EXPECT_EQ(bodies(2055)[0][0], 2);
     EXPECT_EQ(bodies(2055)[34][0], 70);
-    // A taken mail leaves take all, on any page.
+    // A second take all asks nothing of the mails still owed an answer.
     taken(2);
+    showWithPictures(d);
     sent.clear();
-    d.takeAll();
+    ASSERT_TRUE(tapButton(d.getButton(10)));
+    EXPECT_TRUE(bodies(2055).empty());
+    // Without answers they come back after the timeout; a taken mail leaves
+    // take all, on any page.
+    runFor(ActionGate::kReplyTimeoutMs + 20);
+    ASSERT_TRUE(tapButton(d.getButton(10)));
+    ASSERT_TRUE(tapButton(d.getButton(10)));
     EXPECT_EQ(bodies(2055).size(), 34u);
 }
 
@@ -204,6 +213,8 @@ TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
     all.resize(41, 0);
     EXPECT_EQ(bodies(2056)[0], all);
     // Without attachments it clears at once.
+    // The first clearing had no answer: the next waits out the gate's timeout.
+    runFor(ActionGate::kReplyTimeoutMs + 20);
     sent.clear();
     taken(1);
     d.getButton(11)->onClick();

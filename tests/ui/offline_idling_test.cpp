@@ -3,6 +3,8 @@
 // log, the experience items, the buff times and the ways to close.
 #include <gtest/gtest.h>
 
+#include "component/ActionGate.h"
+
 #include "SocialFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -123,6 +125,38 @@ TEST_F(Offline, OpeningListsTheMapsSelectsTheFirstAndStartsWithItsId)
     reply("1+1+0+32,420000+33,800000");
     d.selectRow(0);
     EXPECT_EQ(d.selectedRow(), 1);
+}
+
+TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerCloseOrTheTimeout)
+{
+    auto& d = open();
+    showWithPictures(d);
+    auto startButton = [] { return bits::find<VzButton>(*offlinedialog::instance, offlinedialog::START); };
+    sent.clear();
+    ASSERT_TRUE(tapButton(startButton()));
+    frame(100);
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 1u);
+
+    // No answer: the button comes back by itself.
+    runFor(ActionGate::kReplyTimeoutMs + 20);
+    ASSERT_TRUE(tapButton(startButton()));
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 2u);
+    // The answer frees it at once (a refused start comes back as the view).
+    reply("2");
+    reply("1+0+0+32,420000+33,800000");
+    ASSERT_TRUE(tapButton(startButton()));
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 3u);
+
+    // Closed and opened again: one tap sends one.
+    offlinedialog::instance->Close();
+    auto& again = open();
+    showWithPictures(again);
+    ASSERT_TRUE(tapButton(startButton()));
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 4u);
 }
 
 TEST_F(Offline, TheViewSetsItsStateTheVipButtonsAndTheItems)

@@ -5,6 +5,8 @@
 // and bad replies.
 #include <gtest/gtest.h>
 
+#include "component/ActionGate.h"
+
 #include "SocialFixture.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -221,6 +223,10 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     EXPECT_EQ(body().getButton(PracticeBodyDialog::AUTO)->text(), "停止");
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
     runFor(1020);
+    EXPECT_EQ(calls(), (std::vector<std::string>(1, "LianTiSystem(PracticeBodyDialog`2,1,3,0)")))
+        << "the next step waits for the last one's answer";
+    body().OnScriptMsg({"2+1+20"});
+    runFor(520);
     EXPECT_EQ(calls(), (std::vector<std::string>(2, "LianTiSystem(PracticeBodyDialog`2,1,3,0)")));
 
     // A stage gained ends it and plays both effects.
@@ -254,6 +260,42 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     sent.clear();
     runFor(1200);
     EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(OrnamentBody, DuringTheAutomaticRunTheTrainButtonIsTheRunsAndAStepWaitsForItsAnswer)
+{
+    body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
+    showWithPictures(body());
+    const std::string step = "LianTiSystem(PracticeBodyDialog`2,1,0,0)";
+    sent.clear();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
+    runFor(520);
+    ASSERT_EQ(calls(), (std::vector<std::string>{step}));
+
+    // A state answer during the run leaves the train button to the run.
+    body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
+    EXPECT_FALSE(tapButton(body().getButton(PracticeBodyDialog::TRAIN))) << "the player cannot reach it";
+    // No answer to the step: nothing more goes out until the gate gives up.
+    runFor(ActionGate::kReplyTimeoutMs - 600);
+    EXPECT_EQ(calls().size(), 1u);
+    runFor(700);
+    EXPECT_EQ(calls().size(), 2u) << "after the timeout the run asks again";
+
+    // Stopped: one tap on train sends one step; the answer frees the next,
+    // but not within the 500 ms gap.
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
+    body().OnScriptMsg({"2+1+30"});
+    runFor(520);
+    sent.clear();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    EXPECT_EQ(calls().size(), 1u);
+    body().OnScriptMsg({"2+1+40"});
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    EXPECT_EQ(calls().size(), 1u) << "the gap stays the minimum";
+    runFor(520);
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    EXPECT_EQ(calls().size(), 2u);
 }
 
 TEST_F(OrnamentBody, BadBodyTrainingRepliesReadAsZeroAndNeverCrash)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include <algorithm>
+
+#include "component/ActionGate.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "ui/ClientDialogs.h"
@@ -306,6 +309,63 @@ TEST_F(Refine, TheLoopKeepsItsTickWithItsAttributeAndOnePassInFlight)
     EXPECT_FALSE(XilianDialog::instance);
     runFor(2000);
     EXPECT_EQ(loopCalls(), before);
+}
+
+TEST_F(Refine, StopAndStartWaitForTheUnansweredPassAndATimeoutFreesTheItem)
+{
+    auto a = item(1, 700, true);
+    open(a, "3=120-4=80-17=2");
+    showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(dlg().getButton(40)));
+    tick(dlg().current(), "XY");
+    ASSERT_TRUE(tapButton(dlg().getButton(42)));
+    runFor(520);
+    ASSERT_EQ(loopCalls(), 1u);
+
+    // Stop, start: the first pass is still owed, so no second goes out.
+    ASSERT_TRUE(tapButton(dlg().getButton(42)));
+    ASSERT_TRUE(tapButton(dlg().getButton(42)));
+    ASSERT_TRUE(dlg().isAUTO);
+    runFor(1000);
+    EXPECT_EQ(loopCalls(), 1u) << "a restart does not send past the owed answer";
+    // The late answer frees one pass, not two.
+    msg("9+1+3=130-4=90-17=3");
+    runFor(1000);
+    EXPECT_EQ(loopCalls(), 2u);
+
+    // No answer at all: when the gate gives up, the loop stops and the item
+    // is free again.
+    runFor(ActionGate::kReplyTimeoutMs + XilianDialog::kPassMs);
+    EXPECT_FALSE(dlg().isAUTO);
+    EXPECT_FALSE(dlg().ZNhuangzhuangBei);
+    EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));
+    EXPECT_EQ(loopCalls(), 2u);
+}
+
+TEST_F(Refine, TheRefineButtonWaitsForItsAnswerAndComesBackAfterCloseOrTimeout)
+{
+    auto a = item(1, 700, true);
+    const std::string id = open(a, "3=120-4=80-17=2");
+    showWithPictures(dlg());
+    const std::string refine = call("ZhuangbeiXiLian", "XilianDialog`4," + id + ",172,1," + dlg().current()->getdisSelc(true) + ",0");
+    auto refines = [&] {
+        const auto c = calls();
+        return std::count(c.begin(), c.end(), refine);
+    };
+    sent.clear();
+    ASSERT_TRUE(tapButton(dlg().getButton(38)));
+    runFor(600);
+    ASSERT_TRUE(tapButton(dlg().getButton(38)));
+    EXPECT_EQ(refines(), 1) << "past the 500 ms gap but before the answer";
+    msg("4+1+3=130+0");
+    runFor(100);
+    ASSERT_TRUE(tapButton(dlg().getButton(38)));
+    ASSERT_TRUE(tapButton(dlg().getButton(38)));
+    EXPECT_EQ(refines(), 2) << "after the answer one tap sends one";
+
+    runFor(ActionGate::kReplyTimeoutMs + 20);
+    ASSERT_TRUE(tapButton(dlg().getButton(38)));
+    EXPECT_EQ(refines(), 3) << "without an answer the button came back";
 }
 
 TEST_F(Refine, DecompositionPicksInSlotOrderAndShowsItsGains)

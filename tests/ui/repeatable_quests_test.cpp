@@ -415,13 +415,12 @@ TEST_F(Repeatables, TravelPanelOpensInTheStateOfItsRecordAndHandsIn)
     EXPECT_EQ(d.getLabel(3)->text(), "<font size='26' color='#66cb01'>游历使者</font><br>\t去村外");
     EXPECT_EQ(d.getPanel(4)->numChildren(), 2);
     d.setVisible(true);
-    for (int id : {11, 7}) {
-        randomStarDialog::m_boAutoTarget = true;
-        d.getButton(id)->onClick();
-        EXPECT_FALSE(randomStarDialog::m_boAutoTarget) << id;
-    }
-    EXPECT_EQ(calls(), (std::vector<std::string>{"youliquest_wanchengrenwu(1,youlitaskdialog`2)",
-                                                 "youliquest_wanchengrenwu(0,youlitaskdialog`2)"}));
+    randomStarDialog::m_boAutoTarget = true;
+    d.getButton(11)->onClick();
+    EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
+    // One hand-in until its answer, with or without the bonus.
+    d.getButton(7)->onClick();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"youliquest_wanchengrenwu(1,youlitaskdialog`2)"}));
     EXPECT_FALSE(d.isclosing) << "open until the server's sub-command 2";
     LuaScript::script("opendialog`youlitaskdialog`3");
     EXPECT_FALSE(d.isclosing);

@@ -112,7 +112,12 @@ TEST_F(YuanbaoPagesTest, DrawsKeepTheirGapOnTheManualClock) {
     clock->advance(1000);
     d.onDraw(10);
     EXPECT_EQ(callCount("cangbaoge_choujiang(10,treasuredialog`4)"), 1u);
-    clock->advance(1200);
+    // The answer comes before the gap ends: the gap still holds.
+    payload("treasuredialog", "4+0");
+    clock->advance(1199);
+    d.onDraw(10);
+    EXPECT_EQ(callCount("cangbaoge_choujiang(10,treasuredialog`4)"), 1u);
+    clock->advance(1);
     d.onDraw(10);
     EXPECT_EQ(callCount("cangbaoge_choujiang(10,treasuredialog`4)"), 2u) << "2200 ms after the first";
 

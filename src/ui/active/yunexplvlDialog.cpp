@@ -62,7 +62,8 @@ void yunexplvlDialog::LoadokInit()
             l->setHVAlign("left");
             l->setAutoSize(platform::TextAutoSize::Horizontal);
         }
-    if (auto b = getButton(REFINE)) b->addActionListener([this](platform::Event&) { refine(); });
+    // A refining spends; it waits for its answer (2).
+    requestButton(getButton(REFINE), "refine", [this] { refine(); });
     showCountdown();
     LuaScript::sendLuaPack("jingyanlianzhi_sys", "yunexplvlDialog`1,0");
     if (StageEngine* e = StageEngine::current()) {
@@ -80,6 +81,7 @@ void yunexplvlDialog::OnScriptMsg(const std::vector<std::string>& fields)
     int sub = 0;
     if (!bits::exactInt(f[0], sub)) return;
     if (sub == 2) {
+        actionGate()->release("refine");
         LuaScript::sendLuaPack("jingyanlianzhi_sys", "yunexplvlDialog`1,0");
         return;
     }

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kName = "allianceDialog";
 constexpr int kTab = 47, kRows0 = 43, kAllyPanel = 48, kRows2 = 49, kTemplate = 12, kPager = 24, kPrev = 22, kNext = 23,
               kPageLabel = 25, kHeader = 27, kRulesButton = 21, kRules = 50, kRed = 52;
-constexpr int kLockKey = 1;
 
 std::vector<std::string> nonEmptyFrom(const std::vector<std::string>& f, size_t from)
 {
@@ -104,11 +103,7 @@ void allianceDialog::registerCalls()
     });
 }
 
-allianceDialog::~allianceDialog()
-{
-    if (lockTimer_)
-        if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kLockKey));
-}
+allianceDialog::~allianceDialog() = default;
 
 void allianceDialog::LoadokInit()
 {
@@ -290,23 +285,8 @@ void allianceDialog::showRed(bool on)
 
 bool allianceDialog::isCanAlliance()
 {
-    if (locked_) return false;
-    locked_ = true;
-    if (auto* e = StageEngine::current()) {
-        lockTimer_ = true;
-        // The lock belongs to this dialog: its timer goes with it.
-        e->addStageEnterFrameListener(StageListenerKey(this, kLockKey), [this](const StageTimerData&) { unlock(); },
-                                      kApplyLockMs, 1);
-    }
-    return true;
-}
-
-void allianceDialog::unlock()
-{
-    locked_ = false;
-    if (lockTimer_)
-        if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kLockKey));
-    lockTimer_ = false;
+    // Any row's apply: one per second, the server's answer being a notice.
+    return actionGate()->enter("apply", kApplyLockMs, false);
 }
 
 void allianceDialog::apply(const alliancecell& row)

@@ -71,7 +71,6 @@ private:
     void call(int tab);
     void draw();
     void buildRows(int tab);
-    void unlock();
 
     int tab_ = 0;
     std::vector<std::string> list0_, list2_;
@@ -79,8 +78,6 @@ private:
     std::vector<std::shared_ptr<alliancecell>> rows0_, rows2_;
     std::shared_ptr<alliancecell> ally_;
     std::shared_ptr<VzPanel> template_;
-    bool locked_ = false;
-    bool lockTimer_ = false;
 };
 
 } // namespace client

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kName = "BossTreasureDialog";
 constexpr const char* kGotName = "BossTGotDialog";
 constexpr const char* kTag = "treasure";
+constexpr const char* kDigAction = "dig";
 
 // Controls of the layout "bossTreasure".
 enum : int { kBg = 10, kClose = 9, kDig = 11, kRewards = 12, kModel = 13, kDescBtn = 14, kDescPanel = 15, kDescLabel = 16,
@@ -142,6 +143,7 @@ void BossTreasureDialog::LoadokInit()
         });
     }
     if (auto b = getButton(kClose)) b->addActionListener([this](platform::Event&) { onClose(); });
+    gateButton(getButton(kDig), kDigAction);
     if (auto b = getButton(kDig)) b->addActionListener([this](platform::Event&) { dig(); });
     if (auto b = getButton(kDescBtn))
         b->addActionListener([this](platform::Event&) {
@@ -217,7 +219,8 @@ void BossTreasureDialog::showRewards(const std::string& text)
 
 void BossTreasureDialog::dig()
 {
-    if (digging_) return;
+    // The animation runs first; then the dig waits for its answer (1).
+    if (digging_ || actionGate()->held(kDigAction)) return;
     if (bag::isBagFull()) {
         setServerGlobalStringMsg(bits::text("bossTreasure", 0), 6);
         return;
@@ -242,6 +245,7 @@ void BossTreasureDialog::digEnd()
 {
     if (!digging_) return;
     digging_ = false;
+    if (!actionGate()->enter(kDigAction)) return;
     LuaScript::sendLuaPack("bosswabao", "BossTreasureDialog`1");
 }
 
@@ -250,6 +254,7 @@ void BossTreasureDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (fields.empty()) return;
     const std::vector<std::string> f = bits::cut(fields[0], '+');
     if (f[0] != "1") return;
+    actionGate()->release(kDigAction);
     control::getme().ClosethisDialog(this);
     if (f.size() < 2) {
         setServerGlobalStringMsg(bits::text("bossTreasure", 2), 6);

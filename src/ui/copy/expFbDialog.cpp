@@ -86,6 +86,9 @@ void expFbDialog::LoadokInit()
     if (auto b = getButton(kClose)) b->addActionListener([this](platform::Event&) { onClose(); });
     for (int t = 1; t <= 5; ++t)
         if (auto b = getButton(kTab0 + t - 1)) b->addActionListener([this, t](platform::Event&) { selectTab(t); });
+    // Entering is held until the map change takes the player (it closes the
+    // dialog) or the gate's timeout.
+    gateButton(getButton(kEnter), "enter");
     if (auto b = getButton(kEnter)) b->addActionListener([this](platform::Event&) { enter(); });
     selectTab(1);
     fbinfo = bits::cut(bits::text("copy", 5), '+');
@@ -105,6 +108,7 @@ void expFbDialog::enter()
 {
     if (uitype < 1 || uitype > 5) return;
     const Kind& k = kKinds[uitype - 1];
+    if (!actionGate()->enter("enter")) return;
     LuaScript::sendLuaPack(k.enter, k.enterArgs);
     control::getme().Cur_CopyType = k.copyType;
 }
@@ -197,6 +201,10 @@ void Dailydecision::LoadokInit()
         if (auto l = getLabel(id)) l->setText("");
     if (auto l = getLabel(kDText)) l->setHVAlign("left");
     if (auto b = getButton(kDClose)) b->addActionListener([this](platform::Event&) { setVisible(false); });
+    // A sweep spends the day's entry and a challenge enters: one of them, held
+    // until the dialog goes or the gate's timeout.
+    gateButton(getButton(kSweep), "go");
+    gateButton(getButton(kChallenge), "go");
     if (auto b = getButton(kSweep)) b->addActionListener([this](platform::Event&) { sweep(); });
     if (auto b = getButton(kChallenge)) b->addActionListener([this](platform::Event&) { challenge(); });
 }
@@ -220,11 +228,13 @@ void Dailydecision::setsdButtonState(int type) { sweepOn_ = type != 2; }
 void Dailydecision::sweep()
 {
     if (!sweepOn_) return;
+    if (!actionGate()->enter("go")) return;
     LuaScript::sendLuaPack("richangfuben_daodang", std::to_string(m_nID) + "," + std::to_string(m_nType));
 }
 
 void Dailydecision::challenge()
 {
+    if (!actionGate()->enter("go")) return;
     LuaScript::sendLuaPack("richangfuben_jinru", std::to_string(m_nID) + "," + std::to_string(m_nType));
     control::getme().Cur_CopyType = 1;
     control::DailyCopyID = m_nID;

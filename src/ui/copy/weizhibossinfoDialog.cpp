@@ -65,6 +65,7 @@ void weizhiBossinfocell::build(VzComponent* tmpl)
 void weizhiBossinfocell::setEntry(const BossRespawnEntry& e)
 {
     name_->setText(e.name);
+    boss_ = e.boss;
     seconds_ = e.seconds;
     // The walk stays within the map on show, to the boss's point.
     std::vector<std::string> f = bits::cut(e.road, '`');
@@ -95,7 +96,7 @@ void weizhiBossinfocell::showTime()
     const std::string text = due ? clock(seconds_) : bits::text("system", 200);
     time_->setTextColor(due ? kDueColour : kUpColour);
     if (time_->text() != text) time_->setText(text);
-    if (seconds_ == 1) weizhibossinfoDialog::requestList();
+    if (seconds_ == 1) weizhibossinfoDialog::requestForBoss(boss_);
 }
 
 std::string weizhiBossinfocell::nameText() const { return name_ ? name_->text() : ""; }
@@ -137,6 +138,12 @@ void weizhibossinfoDialog::registerMaker()
 
 void weizhibossinfoDialog::requestList() { LuaScript::sendLuaPack("guaiwusiwang_huoqu", "weizhibossinfoDialog`1,2"); }
 
+void weizhibossinfoDialog::requestForBoss(const std::string& boss)
+{
+    if (instance && !instance->actionGate()->enter("boss:" + boss, kBossAskGapMs, false)) return;
+    requestList();
+}
+
 void weizhibossinfoDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
@@ -169,6 +176,7 @@ std::vector<BossRespawnEntry> weizhibossinfoDialog::entriesOf(const std::vector<
         const BdfRow row = mydb_gamecfg::mydb_monster_info_get(p[0], p[2]);
         if (!row) continue;
         BossRespawnEntry e;
+        e.boss = p[0];
         const std::string name = row.getText("name");
         e.name = name.substr(0, name.find('_'));
         e.road = mydb_gamecfg::mydb_monster_xfxmove_get(p[0], p[2]);

@@ -14,6 +14,7 @@ class VzLabel;
 // One boss of the respawn list: its name, the seconds until it is up (0 or
 // less: up now) and the command that walks the player to it.
 struct BossRespawnEntry {
+    std::string boss; // the monster id the server gave
     std::string name;
     std::string road;
     int seconds = 0;
@@ -40,7 +41,7 @@ public:
 private:
     void showTime();
     std::shared_ptr<VzLabel> name_, time_;
-    std::string road_;
+    std::string road_, boss_;
     int seconds_ = 0;
 };
 
@@ -68,6 +69,10 @@ public:
     // The per-frame step: one time comparison, and a tick once a second.
     void onFrame();
     static void requestList();
+    // A row's last second asks for a fresh list, at most once a second for
+    // the same boss: an answer that shows it at 1 s again asks no more.
+    static void requestForBoss(const std::string& boss);
+    static constexpr int kBossAskGapMs = 1000;
     // The entries of a list reply, sorted by seconds; elements without a
     // boss table row are dropped.
     static std::vector<BossRespawnEntry> entriesOf(const std::vector<std::string>& fields);

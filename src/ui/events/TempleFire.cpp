@@ -167,7 +167,8 @@ void jialanshendianPanel::LoadokInit()
 {
     VzDialog::LoadokInit();
     wrapped(*this, kTempleDesc, bits::text("jlsd_str", 0));
-    if (auto b = getButton(kTempleLeave)) b->addActionListener([this](platform::Event&) { leave(); });
+    // Leaving is held until the map change or the gate's timeout.
+    requestButton(getButton(kTempleLeave), "leave", [this] { leave(); });
     if (auto b = getButton(kTempleToggle)) b->addActionListener([this](platform::Event&) { toggle(); });
     if (auto b = getButton(kTempleStrip)) {
         b->setVisible(false);
@@ -227,7 +228,7 @@ void ymyNpc::LoadokInit()
     wrapped(*this, kFireText1, bits::text("yanmoyu_str", 1));
     wrapped(*this, kFireText2, bits::text("yanmoyu_str", 2));
     if (auto b = getButton(kFireNpcClose)) b->addActionListener([this](platform::Event&) { onClose(); });
-    if (auto b = getButton(kEnter)) b->addActionListener([this](platform::Event&) { enter(); });
+    requestButton(getButton(kEnter), "enter", [this] { enter(); });
     setPosition((float(Brov_Main::StageWidth) - width()) / 2, (float(Brov_Main::StageHeight) - height()) / 2);
 }
 

@@ -71,8 +71,10 @@ void addfriendsDialog::registerMaker()
 void addfriendsDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
-    if (auto b = getButton(BTN_ADD_ALL)) b->addActionListener([this](platform::Event&) { addAll(); });
-    if (auto b = getButton(BTN_ADD_NAME)) b->addActionListener([this](platform::Event&) { addByName(); });
+    // Asking everyone listed is held for the gate's timeout: the answers come one a name.
+    requestButton(getButton(BTN_ADD_ALL), "addAll", [this] { addAll(); });
+    // An add by name is held until its answer or the gate's timeout.
+    requestButton(getButton(BTN_ADD_NAME), "addName", [this] { addByName(); });
     if (auto b = getButton(BTN_HIDDEN)) b->setVisible(false);
     if (auto t = getPanel(FACE_TEMPLATE)) t->setVisible(false);
     if (auto s = getTouchSheet(SHEET)) {

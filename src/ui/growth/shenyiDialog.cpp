@@ -105,6 +105,8 @@ void shenyiDialog::LoadokInit()
     int gap = 0;
     gap_ = bits::exactInt(gs("system", 241), gap) && gap > 0 ? gap : 0;
     if (auto b = getButton(CLOSE)) b->addActionListener([this](platform::Event&) { onClose(); });
+    // An early tap on upgrade shows the "too fast" notice, so the button
+    // itself is not held.
     if (auto b = getButton(UPGRADE)) b->addActionListener([this](platform::Event&) { upgrade(); });
     if (auto b = getButton(AUTO)) b->addActionListener([this](platform::Event&) { toggleAuto(); });
     if (auto c = getCheckbox(AUTO_BUY)) c->addEventListener(VzEvent::Triggered, [this](platform::Event&) { autoBuyTicked(); });
@@ -137,6 +139,8 @@ void shenyiDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     const auto f = bits::cut(fields.empty() ? std::string() : fields[0], '+');
     const int code = f.empty() ? 0 : bits::leadingInt(f[0]);
+    // The answers of an upgrade, a tap's or the run's.
+    if (code == 2 || code == 77) actionGate()->release(kUpgradeAction);
     if (code == 1) {
         const auto p = growth::readWingPage(f);
         if (!p) {
@@ -287,12 +291,10 @@ void shenyiDialog::restoreButtons()
 
 void shenyiDialog::upgrade()
 {
-    const int64_t now = nowMs();
-    if (lastTap_ != 0 && now - lastTap_ < gap_) {
+    if (!actionGate()->enter(kUpgradeAction, int(gap_))) {
         setServerGlobalStringMsg(gs("system", 240), 6);
         return;
     }
-    lastTap_ = now == 0 ? 1 : now;
     auto box = getCheckbox(AUTO_BUY);
     AttributeTrack::upgradeRequest(NAME, 2, 9, {box && box->selected() ? 1 : 0, 0});
     featherLine();
@@ -337,6 +339,15 @@ void shenyiDialog::autoStep()
         if (StageEngine* e = StageEngine::current())
             e->addStageEnterFrameListener(StageListenerKey(this, kAutoTimer),
                                           [this](const StageTimerData&) { autoStep(); }, int(*wait), 1);
+        return;
+    }
+    // A step whose answer is owed (auto-buy ticked during the run) waits for
+    // it: the answer starts the next step. Without one the run tries again
+    // when the gate gives up.
+    if (!actionGate()->enter(kUpgradeAction)) {
+        if (StageEngine* e = StageEngine::current())
+            e->addStageEnterFrameListener(StageListenerKey(this, kAutoTimer),
+                                          [this](const StageTimerData&) { autoStep(); }, ActionGate::kReplyTimeoutMs, 1);
         return;
     }
     auto box = getCheckbox(AUTO_BUY);

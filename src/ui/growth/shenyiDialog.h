@@ -77,7 +77,8 @@ private:
     bool auto_ = false, top_ = false;
     int curPic_ = 0, nextPic_ = 0;
     int needFeathers_ = 0;
-    int64_t lastAuto_ = -999999, lastTap_ = 0, gap_ = 0;
+    static constexpr const char* kUpgradeAction = "upgrade";
+    int64_t lastAuto_ = -999999, gap_ = 0;
     int frame_ = 1;
     int effects_ = 0;
     std::shared_ptr<platform::Image> curImage_, nextImage_;

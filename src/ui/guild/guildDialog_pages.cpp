@@ -493,12 +493,10 @@ void guildDialog::pickChoice(int which, int number)
 void guildDialog::sendRedPacket()
 {
     // A double tap must not send two packets.
-    const int64_t now = platform::Runtime::get().nowMs();
-    if (lastSendMs_ >= 0 && now - lastSendMs_ < SEND_GATE_MS) {
+    if (!actionGate()->enter("redPacket", int(SEND_GATE_MS), false)) {
         notice(240);
         return;
     }
-    lastSendMs_ = now;
     LuaScript::sendLuaPack("HangHuiGuanLi_QiFu", std::to_string(amountNo_) + "," + std::to_string(countNo_));
 }
 

@@ -72,6 +72,10 @@ void herosummondialog::LoadokInit()
     auto on = [this](int id, void (herosummondialog::*fn)()) {
         if (auto b = getButton(id)) b->addActionListener([this, fn](platform::Event&) { (this->*fn)(); });
     };
+    // Summon, recall and buy wait for their answers (2, 4, 5).
+    gateButton(getButton(kSummon), "summon");
+    gateButton(getButton(kRecall), "recall");
+    gateButton(getButton(kBuy), "buy");
     on(kSummon, &herosummondialog::summon);
     on(kRecall, &herosummondialog::recall);
     on(kBuy, &herosummondialog::buy);
@@ -154,13 +158,16 @@ void herosummondialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     case 2:
+        actionGate()->release("summon");
         askInfo();
         shownOnly(kRecall);
         return;
     case 4:
+        actionGate()->release("recall");
         if (f.size() > 1 && f[1] == "1") shownOnly(kSummon);
         return;
     case 5:
+        actionGate()->release("buy");
         if (auto b = getButton(kBuy)) b->setVisible(false);
         selectedHero_ = kHeroes[4];
         askInfo();
@@ -298,16 +305,21 @@ void herosummondialog::summon()
         countdown_ = kCountdown;
         return;
     }
+    if (!actionGate()->enter("summon")) return;
     LuaScript::sendLuaPack(kScript, "herosummondialog`2,2," + std::to_string(selectedHero_));
 }
 
 void herosummondialog::recall()
 {
     if (!Game::hasMainPlayer() || Game::mainPlayer().m_LivePets.empty()) return;
+    if (!actionGate()->enter("recall")) return;
     LuaScript::sendLuaPack(kScript, "herosummondialog`4,4");
 }
 
-void herosummondialog::buy() { LuaScript::sendLuaPack(kScript, "herosummondialog`5,3,60015"); }
+void herosummondialog::buy()
+{
+    if (actionGate()->enter("buy")) LuaScript::sendLuaPack(kScript, "herosummondialog`5,3,60015");
+}
 
 int herosummondialog::remainingMinutes() const
 {

@@ -174,6 +174,8 @@ void mailDialog::ProcessMsg(int ncmd, const Bytes& pbuf)
             const int code = int(m.GetInt("bterrorcode"));
             const uint32_t id = uint32_t(m.GetInt("dwMailID"));
             m.Clear();
+            // An answer, taken or refused, frees that mail's take.
+            if (instance) instance->takeAnswered(id);
             if (code != 0) error(code);
             else if (open()) instance->onTaken(id);
             break;
@@ -197,7 +199,9 @@ void mailDialog::LoadokInit()
         l->setWordWrap(true);
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
+    gateButton(getButton(BTN_TAKE_ALL), kTakeAll);
     if (auto b = getButton(BTN_TAKE_ALL)) b->addActionListener([this](platform::Event&) { takeAll(); });
+    gateButton(getButton(BTN_CLEAR), "clear");
     if (auto b = getButton(BTN_CLEAR)) b->addActionListener([this](platform::Event&) { clearAll(); });
     if (auto b = getButton(BTN_TAKE)) b->addActionListener([this](platform::Event&) { takeOpen(); });
     if (auto b = getButton(BTN_DELETE)) b->addActionListener([this](platform::Event&) { deleteSelected(); });
@@ -362,6 +366,7 @@ void mailDialog::readMail(const stMailDetail& detail)
         }
     }
     m_openMail = detail.dwMailID();
+    gateButton(getButton(BTN_TAKE), takeKey(m_openMail));
 }
 
 void mailDialog::onTaken(uint32_t mailId)
@@ -378,15 +383,32 @@ void mailDialog::onTaken(uint32_t mailId)
     if (auto r = rowOf(mailId)) r->setAcced();
 }
 
+std::string mailDialog::takeKey(uint32_t id) { return "take:" + std::to_string(id); }
+
+bool mailDialog::take(uint32_t id)
+{
+    // A mail's attachment is asked for once until its answer.
+    if (!actionGate()->enter(takeKey(id))) return false;
+    sendTake(id);
+    return true;
+}
+
+void mailDialog::takeAnswered(uint32_t id)
+{
+    actionGate()->release(takeKey(id));
+    actionGate()->release(kTakeAll);
+}
+
 void mailDialog::takeAll()
 {
+    if (!actionGate()->enter(kTakeAll)) return;
     for (const Mail& m : m_mails)
-        if (m.accessory) sendTake(m.id);
+        if (m.accessory) take(m.id);
 }
 
 void mailDialog::takeOpen()
 {
-    if (m_openMail != 0) sendTake(m_openMail);
+    if (m_openMail != 0) take(m_openMail);
 }
 
 void mailDialog::deleteSelected()
@@ -396,7 +418,9 @@ void mailDialog::deleteSelected()
 
 void mailDialog::clearAll()
 {
-    auto send = [] {
+    // Asked once until the gate's timeout, the question or not.
+    auto send = [gate = actionGate()] {
+        if (!gate->enter("clear")) return;
         stMailDeleteMailEncoder m;
         m.SetValue("bodeleteAll", true);
         sendNow(m);

@@ -75,6 +75,8 @@ public:
     void selsect(mailpanel& row);
     void takeAll();
     void takeOpen();
+    // The answer to a take of that mail came.
+    void takeAnswered(uint32_t id);
     void deleteSelected();
     void clearAll();
     void showPage(int page);
@@ -94,6 +96,9 @@ private:
         uint32_t sent = 0;
         bool read = false, accessory = false;
     };
+    static constexpr const char* kTakeAll = "takeAll";
+    static std::string takeKey(uint32_t id);
+    bool take(uint32_t id);
     void onTaken(uint32_t mailId);
     void onDetail(const stMailDetail& detail);
     void clearReading();

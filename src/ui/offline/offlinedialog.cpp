@@ -164,8 +164,10 @@ void offlinedialog::LoadokInit()
                     l->setText(row->showname());
                     l->setTextColor(row->namecolor);
                 }
-            if (auto b = bits::find<VzButton>(*it.panel, ITEM_ACTION))
+            if (auto b = bits::find<VzButton>(*it.panel, ITEM_ACTION)) {
+                gateButton(b, "use" + std::to_string(i));
                 b->addActionListener([this, i](platform::Event&) { useItem(i); });
+            }
             panel->addChild(it.panel);
         }
     }
@@ -174,6 +176,11 @@ void offlinedialog::LoadokInit()
     auto on = [this](int id, void (offlinedialog::*fn)()) {
         if (auto b = getButton(id)) b->addActionListener([this, fn](platform::Event&) { (this->*fn)(); });
     };
+    // The requests wait for their answers (2 started, 3 stopped, 4 claimed).
+    gateButton(getButton(START), kStart);
+    gateButton(getButton(STOP), kStop);
+    gateButton(getButton(CLAIM), kClaim);
+    gateButton(getButton(VIP_DOUBLE), kVipDouble);
     on(START, &offlinedialog::start);
     on(STOP, &offlinedialog::stop);
     on(CLAIM, &offlinedialog::claim);
@@ -256,21 +263,31 @@ void offlinedialog::useItem(int which)
 {
     const int id = which == 0 ? buyitemid1 : buyitemid2;
     const bool held = which == 0 ? p1tyep : p2tyep;
+    if (!actionGate()->enter("use" + std::to_string(which))) return;
     LuaScript::sendLuaPack("BuyDoubleExp", "offlinedialog`5," + std::to_string(id) + (held ? ",1" : ",2"));
 }
 
 void offlinedialog::start()
 {
     if (selected_ < 0 || !cur_gjData) return;
+    if (!actionGate()->enter(kStart)) return;
     LuaScript::sendLuaPack("StartGuaJi", "offlinedialog`2," + cur_gjData.getText("id"));
 }
 
-void offlinedialog::stop() { LuaScript::sendLuaPack("StopOfflineGuaJi", "offlinedialog`3"); }
+void offlinedialog::stop()
+{
+    if (actionGate()->enter(kStop)) LuaScript::sendLuaPack("StopOfflineGuaJi", "offlinedialog`3");
+}
 
-void offlinedialog::claim() { LuaScript::sendLuaPack("GetOfflineExpItem", "offlinedialog`4"); }
+void offlinedialog::claim()
+{
+    if (actionGate()->enter(kClaim)) LuaScript::sendLuaPack("GetOfflineExpItem", "offlinedialog`4");
+}
 
 void offlinedialog::vipDouble()
 {
+    // Its answer is the view asked for a second later.
+    if (!actionGate()->enter(kVipDouble)) return;
     LuaScript::sendLuaPack("vip_shuangbeilingqu", "");
     if (StageEngine* e = StageEngine::current())
         e->addStageEnterFrameListener(StageListenerKey(&kViewLater, 1), [](const StageTimerData&) { askView(); }, 1000,
@@ -311,6 +328,7 @@ void offlinedialog::OnScriptMsg(const std::vector<std::string>& fields)
     auto at = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
     switch (sub) {
     case 1: {
+        actionGate()->release(kVipDouble);
         int state = -1;
         if (bits::exactInt(at(1), state) && state >= 0 && state <= 2) {
             applyView(state);
@@ -325,16 +343,19 @@ void offlinedialog::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     }
     case 2:
+        actionGate()->release(kStart);
         openTime = nowMs();
         applyView(1);
         break;
     case 3:
+        actionGate()->release(kStop);
         openTime = -1;
         cur_status = false;
         askView();
         if (auto l = getLabel(LOG)) l->setHtmlText("");
         break;
     case 4:
+        actionGate()->release(kClaim);
         cur_status = false;
         show(START_SECTION, true);
         show(STATE0_TEXT, true);
@@ -343,6 +364,8 @@ void offlinedialog::OnScriptMsg(const std::vector<std::string>& fields)
         askView();
         break;
     case 5:
+        actionGate()->release("use0");
+        actionGate()->release("use1");
         checkuseitemCount();
         break;
     case 99:

@@ -83,6 +83,11 @@ public:
     size_t dropCount() const { return drops_.size(); }
 
 private:
+    static constexpr const char* kStart = "start";
+    static constexpr const char* kStop = "stop";
+    static constexpr const char* kClaim = "claim";
+    static constexpr const char* kVipDouble = "vipDouble";
+
     struct Row {
         BdfRow data;
         std::vector<std::string> ids, typs;

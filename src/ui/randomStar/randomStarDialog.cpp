@@ -27,6 +27,7 @@ constexpr const char* kOverName = "randomStarOver";
 constexpr const char* kTag = "randomStar";
 constexpr int kBlinkKey = 1;
 constexpr int kReplyKey = 2;
+constexpr const char* kHandIn = "handIn";
 
 // A global string with its first "%d" or "%s" taken by the number.
 std::string withCount(const std::string& fmt, int n)
@@ -123,7 +124,7 @@ void randomStarDialog::LoadokInit()
     repeat::onTap(*this, 29, [this] { reroll(); });
     repeat::onTap(*this, 27, [this] { accept(); });
     repeat::onTap(*this, 33, [this] { continueTask(); });
-    repeat::onTap(*this, 42, [this] { buy(); });
+    requestButton(getButton(42), "buy", [this] { buy(); });
     repeat::onTap(*this, 43, [this] { setVisible(false); });
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kBlinkKey), [this] { blink(); });
 }
@@ -180,6 +181,7 @@ void randomStarDialog::setTaskInfo(const stQuestInfo* info)
 
 void randomStarDialog::setResidue(int rTaskTime, int rBuyTime)
 {
+    actionGate()->release("buy");
     shown(26, rTaskTime > 0);
     shown(48, !isShown(26));
     shown(42, isShown(48));
@@ -207,6 +209,8 @@ void randomStarDialog::showContinue()
 
 void randomStarDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
+    // The buy's answer (3) and the panel's refresh it asks for.
+    actionGate()->release("buy");
     if (fields.empty() || bits::leadingInt(fields[0]) != 4) return;
     if (!stUserSettingsEndecoder::settinginfo.boEfMusic()) return;
     if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_refstart");
@@ -276,9 +280,9 @@ void randomStarOver::LoadokInit()
         l->setHVAlign("topleft");
     }
     if (auto a = getAnimation(23)) a->setTouchable(false);
-    repeat::onTap(*this, 15, [this] { handIn(1); });
-    repeat::onTap(*this, 16, [this] { handIn(2); });
-    repeat::onTap(*this, 21, [this] { handIn(3); });
+    // One hand-in, whichever reward it takes.
+    for (auto [id, choice] : {std::pair{15, 1}, {16, 2}, {21, 3}})
+        requestButton(getButton(id), kHandIn, [this, choice = choice] { handIn(choice); });
     repeat::onTap(*this, 24, [this] { setVisible(false); });
 }
 
@@ -313,6 +317,7 @@ void randomStarOver::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
     const auto f = bits::cut(fields[0], '+');
+    if (bits::leadingInt(f[0]) == 1) actionGate()->release(kHandIn);
     if (bits::leadingInt(f[0]) != 1 || f.size() < 2 || f[1] != "2") return;
     control* hud = control::instance.get();
     if (hud && hud->getNowQuestID() == 759 && hud->getNowQueststatus() == 2) hud->m_cQuestPanel.useRunticText();

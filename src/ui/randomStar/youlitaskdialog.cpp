@@ -81,7 +81,9 @@ void TripTaskPanel::showStoredRecord()
 void TripTaskPanel::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
-    if (bits::leadingInt(bits::cut(fields[0], '+')[0]) == 2) setVisible(false);
+    if (bits::leadingInt(bits::cut(fields[0], '+')[0]) != 2) return;
+    actionGate()->release("handIn");
+    setVisible(false);
 }
 
 // ---------------------------------------------------------------- travel
@@ -129,8 +131,9 @@ void youlitaskdialog::LoadokInit()
     }
     repeat::onTap(*this, 6, [this] { accept(); });
     repeat::onTap(*this, 9, [this] { continueTask(); });
-    repeat::onTap(*this, 11, [this] { handIn(1); });
-    repeat::onTap(*this, 7, [this] { handIn(0); });
+    // One hand-in, with or without the bonus; the answer (2) hides the dialog.
+    requestButton(getButton(11), "handIn", [this] { handIn(1); });
+    requestButton(getButton(7), "handIn", [this] { handIn(0); });
 }
 
 void youlitaskdialog::accept() { LuaScript::sendLuaPack("youliquest_jieshourenwu"); }
@@ -173,7 +176,7 @@ void weektaskdialog::LoadokInit()
         if (auto a = getAnimation(16)) a->start();
         showStoredRecord();
     }
-    repeat::onTap(*this, 11, [this] { handIn(); });
+    requestButton(getButton(11), "handIn", [this] { handIn(); });
 }
 
 void weektaskdialog::handIn()

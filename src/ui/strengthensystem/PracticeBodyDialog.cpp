@@ -191,7 +191,8 @@ void PracticeBodyDialog::LoadokInit()
     }
     for (int id : {HELP_PANEL, ORDER_PANEL, MAX_PANEL, AUTOBUY_PANEL})
         if (auto p = getComponent(id)) p->setVisible(false);
-    if (auto b = getButton(TRAIN)) b->addActionListener([this](platform::Event&) { train(); }, REPEAT_MS);
+    gateButton(getButton(TRAIN), kTrainAction);
+    if (auto b = getButton(TRAIN)) b->addActionListener([this](platform::Event&) { train(); });
     if (auto b = getButton(AUTO)) b->addActionListener([this](platform::Event&) { toggleAuto(); });
     if (auto b = getButton(HELP))
         b->addActionListener([this](platform::Event&) {
@@ -238,6 +239,9 @@ bool PracticeBodyDialog::autoBuy()
 
 void PracticeBodyDialog::train()
 {
+    // One step at a time, at least REPEAT_MS apart: the automatic run's next
+    // step waits for the last one's answer like a tap does.
+    if (!actionGate()->enter(kTrainAction, REPEAT_MS)) return;
     LuaScript::sendLuaPack("LianTiSystem",
                            std::string(NAME) + "`2,1," + std::to_string(part_) + "," + (autoBuy() ? "1" : "0"));
 }
@@ -331,7 +335,13 @@ void PracticeBodyDialog::stateReply(const std::vector<std::string>& f)
     if (auto p = getComponent(COST_PANEL)) p->setVisible(!max_);
     if (max_)
         if (auto p = getComponent(AUTOBUY_PANEL)) p->setVisible(false);
+    // During the automatic run the train button is the run's.
     setButtons(!max_);
+    if (auto_)
+        if (auto b = getButton(TRAIN)) {
+            b->setTouchable(false);
+            b->setBgImage("lianti_bbtt1", "1,21");
+        }
     // Training at the maximum only brings refusals: automatic training ends here.
     if (max_) stopAuto();
     // 5. the title
@@ -368,6 +378,7 @@ void PracticeBodyDialog::showExp(int64_t now)
 
 void PracticeBodyDialog::trainingReply(const std::vector<std::string>& f)
 {
+    actionGate()->release(kTrainAction);
     const std::string& result = field(f, 1);
     if (result == "0") {
         stopAuto();

@@ -31,6 +31,7 @@ public:
     // The material the server may buy by itself when the player lets it.
     static constexpr int AUTOBUY_MATERIAL = 172;
     static constexpr int REPEAT_MS = 500;
+    static constexpr const char* kTrainAction = "train";
     // Longer lists than a body has points or attributes are cut short.
     static constexpr size_t MAX_FIELDS = 16, MAX_PAIRS = 32;
 

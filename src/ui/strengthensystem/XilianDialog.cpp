@@ -52,12 +52,6 @@ constexpr uint32_t kCurrentColour = 0xFFFFCC, kNewColour = 0x74E60E;
 
 enum TimerSlot : int { kGuardTimer = 1, kLoopTimer = 2, kResultTimer = 3 };
 
-int64_t nowMs()
-{
-    StageEngine* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 bool hasRefine(const stItem& item) { return !item.XL_Nonpareils.empty(); }
 
 // A reply's number, or `fallback` when the text is not exactly one.
@@ -227,6 +221,7 @@ void XilianDialog::buildDecomposePage()
 {
     if (decomposeBuilt_) return;
     decomposeBuilt_ = true;
+    gateButton(getButton(kDecomposeBtn), kDecomposeAction);
     if (auto b = getButton(kDecomposeBtn)) b->addActionListener([this](platform::Event&) { onDecompose(); });
     if (auto p = getPanel(kResultPanel)) p->setVisible(false);
     for (int i = 0; i < 4; ++i) {
@@ -253,6 +248,7 @@ void XilianDialog::buildTransferPage()
 {
     if (transferBuilt_) return;
     transferBuilt_ = true;
+    gateButton(getButton(kTransferBtn), kTransferAction);
     if (auto b = getButton(kTransferBtn)) b->addActionListener([this](platform::Event&) { onTransfer(); });
     auto tmpl = getComponent(kRowTemplate);
     shiftL_ = std::make_shared<XilianprotView>(5, tmpl.get(), kCurrentColour);
@@ -458,6 +454,8 @@ void XilianDialog::chooseForRefine(const stItem& item)
     ST = stItem();
     ST.cloneitem(item);
     hasRefineItem_ = true;
+    // The refine button shows this item's refine.
+    gateButton(getButton(kRefineBtn), std::string(kRefineAction) + ST.getItemId2());
     if (!hasRefine(ST)) leaveAuto();
     if (auto b = getButton(kMaxBtn)) b->setVisible(true);
     if (refineSlot_) refineSlot_->setitem(&ST);
@@ -546,14 +544,6 @@ void XilianDialog::chooseForTransfer(const stItem& item)
 
 // ---------------------------------------------------------------- refine page
 
-bool XilianDialog::gapPassed(int64_t& last, int gapMs)
-{
-    const int64_t now = nowMs();
-    if (last != 0 && now - last < gapMs) return false;
-    last = now == 0 ? 1 : now;
-    return true;
-}
-
 int XilianDialog::material() const
 {
     auto c = const_cast<XilianDialog*>(this)->getCheckbox(kMat1);
@@ -562,9 +552,10 @@ int XilianDialog::material() const
 
 void XilianDialog::onRefine()
 {
-    if (!gapPassed(refineTap_, kButtonGapMs)) return;
     if (!hasRefineItem_) return notice("xilian_str", 0);
     if (!m_bItemHasOpen) return notice("system", 240);
+    // One refine of this item waits for its answer (4), 500 ms at least.
+    if (!actionGate()->enter(std::string(kRefineAction) + ST.getItemId2(), kButtonGapMs)) return;
     LuaScript::sendLuaPack("ZhuangbeiXiLian", std::string(kName) + "`4," + ST.getItemId2() + "," +
                                                   std::to_string(material()) + ",1," + left_->getdisSelc(true) + ",0");
 }
@@ -635,7 +626,6 @@ void XilianDialog::onStartStop()
         return;
     }
     isAUTO = true;
-    inFlight_ = false;
     if (auto b = getButton(kStartBtn)) b->setText(bits::text("btnText", 22));
     if (auto b = getButton(kBackBtn)) b->setBgImage("xilian_bbtt1", "1,21");
     PanDuan = false;
@@ -649,7 +639,9 @@ void XilianDialog::onStartStop()
 void XilianDialog::stopLoop()
 {
     isAUTO = false;
-    inFlight_ = false;
+    // A pass still unanswered stays held: a start right after this stop
+    // waits for its answer (or the timeout) like any other pass.
+    passUnanswered_ = false;
     PanDuan = checkBox;
     if (auto b = getButton(kStartBtn)) b->setText(bits::text("btnText", 21));
     if (auto b = getButton(kBackBtn)) b->setBgImage("xilian_bbtt", "1,21");
@@ -663,15 +655,22 @@ void XilianDialog::stopLoop()
 void XilianDialog::pass()
 {
     // One pass at a time: the next goes once the server has answered this one,
-    // so every pass reads the ticks the last answer left.
-    if (!isAUTO || inFlight_) return;
+    // so every pass reads the ticks the last answer left. A pass never
+    // answered ends the loop when the gate gives up on it, which frees the
+    // item and the automatic state.
+    if (!isAUTO || actionGate()->held(kPassAction)) return;
+    if (passUnanswered_) {
+        stopLoop();
+        return;
+    }
     const std::string ids = left_->getdisSelc(false);
     if (ids.empty()) {
         stopLoop();
         return;
     }
     ZNhuangzhuangBei = true;
-    inFlight_ = true;
+    actionGate()->enter(kPassAction);
+    passUnanswered_ = true;
     auto shop = getCheckbox(kShop);
     LuaScript::sendLuaPack("ZhuangbeiXiLian", std::string(kName) + "`9," + ST.getItemId2() + "," +
                                                   std::to_string(material()) + ",3," + ids + "," +
@@ -688,7 +687,8 @@ void XilianDialog::onPageBlocker()
 void XilianDialog::onMaxValue()
 {
     if (!hasRefineItem_) return;
-    if (!gapPassed(maxTap_, kButtonGapMs)) return;
+    // A look-up, not a purchase: only its cool-down.
+    if (!actionGate()->enter(kMaxAction, kButtonGapMs, false)) return;
     LuaScript::sendLuaPack("GetZhuangBeiXilianMaxValue", std::string(kName) + "`8," + ST.getItemId2());
     if (auto p = getPanel(kMaxPop)) p->setVisible(!p->visible());
 }
@@ -752,11 +752,12 @@ void XilianDialog::Compare()
 
 void XilianDialog::onDecompose()
 {
-    if (!gapPassed(decomposeTap_, kDecomposeGapMs)) return;
+    if (actionGate()->held(kDecomposeAction)) return;
     std::string ids;
     for (const std::string& id : FJ_showlst)
         if (!id.empty()) ids += (ids.empty() ? "" : "+") + id;
     if (ids.empty()) return notice("xilian_str", 10);
+    actionGate()->enter(kDecomposeAction, kDecomposeGapMs);
     LuaScript::sendLuaPack("ZhuangbeiFenjie", std::string(kName) + "`2," + ids);
 }
 
@@ -764,14 +765,13 @@ void XilianDialog::onTransfer()
 {
     // Held from the call until its answer: a second tap would move the
     // attributes of a source that has none left.
-    if (transferHeld_) return;
+    if (actionGate()->held(kTransferAction)) return;
     if (!STYS) return notice("xilian_str", 7);
     if (!STMB) return notice("xilian_str", 9);
+    actionGate()->enter(kTransferAction);
     LuaScript::sendLuaPack("ZhuangbeiXilianshuxingZhuanYi",
                            std::string(kName) + "`6," + STYS->getItemId2() + "," + STMB->getItemId2() + ",1");
     Job1 = 9999;
-    transferHeld_ = true;
-    if (auto b = getButton(kTransferBtn)) b->setEnabled(false);
 }
 
 void XilianDialog::play(int entry, bool decompose)
@@ -847,6 +847,7 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
     bits::capList(f, kMaxFields, kTag, "a refine reply");
     switch (number(f, 0)) {
     case 2:
+        actionGate()->release(kDecomposeAction);
         stored_ = f;
         hasStored_ = true;
         play(3, true);
@@ -864,6 +865,7 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         left_->resetChecks();
         break;
     case 4:
+        actionGate()->releaseMatching(kRefineAction);
         if (m_cbool) {
             left_->XilianDecodeProt(field(f, 2));
             m_cbool = false;
@@ -896,8 +898,7 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         Job2 = 9999;
         Job1 = 9999;
         if (shiftR_) shiftR_->XilianDecodeProt(field(f, 1));
-        transferHeld_ = false;
-        if (auto b = getButton(kTransferBtn)) b->setEnabled(true);
+        actionGate()->release(kTransferAction);
         break;
     case 7:
         if (shiftL_) shiftL_->XilianDecodeProt(field(f, 1));
@@ -906,7 +907,8 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         max_->XilianDecodeProt(field(f, 1));
         break;
     case 9: {
-        inFlight_ = false;
+        actionGate()->release(kPassAction);
+        passUnanswered_ = false;
         // "0" ends the loop whatever the lists hold.
         if (field(f, 1) == "0") {
             stopLoop();

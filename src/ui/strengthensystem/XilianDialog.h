@@ -28,6 +28,12 @@ public:
     static constexpr int kMaterial1 = 172, kMaterial2 = 173;
     static constexpr int kTapGuardMs = 1500, kPassMs = 500, kButtonGapMs = 500, kDecomposeGapMs = 3000,
                          kResultShowMs = 5000;
+    // The dialog's actions that wait for their answers.
+    static constexpr const char* kRefineAction = "refine:";
+    static constexpr const char* kPassAction = "pass";
+    static constexpr const char* kMaxAction = "max";
+    static constexpr const char* kDecomposeAction = "decompose";
+    static constexpr const char* kTransferAction = "transfer";
     // Payload fields are cut at "+"; a payload past this many is cut short.
     static constexpr size_t kMaxFields = 32;
     static constexpr float kResultStep = 106;
@@ -85,8 +91,8 @@ public:
     int list() const { return list_; }
     const std::string& selectedId() const { return selected_; }
     const std::string& lastEffect() const { return lastEffect_; }
-    bool passInFlight() const { return inFlight_; }
-    bool transferHeld() const { return transferHeld_; }
+    bool passInFlight() const { return actionGate()->held(kPassAction); }
+    bool transferHeld() const { return actionGate()->held(kTransferAction); }
     // The id text recorded for a cell of the list on show ("" when none).
     std::string cellId(int index) const;
 
@@ -114,7 +120,6 @@ private:
     void leaveAuto();
     void stopLoop();
     void pass();
-    bool gapPassed(int64_t& last, int gapMs);
     int material() const;
     void play(int entry, bool decompose);
     void showResults();
@@ -135,12 +140,10 @@ private:
     bool hasStored_ = false;
     bool decomposeBuilt_ = false, transferBuilt_ = false;
     bool hasRefineItem_ = false;
-    bool inFlight_ = false;
-    bool transferHeld_ = false;
+    bool passUnanswered_ = false;
     int list_ = 0;
     std::string selected_;
     std::string lastEffect_;
-    int64_t refineTap_ = 0, maxTap_ = 0, decomposeTap_ = 0;
 };
 
 } // namespace client

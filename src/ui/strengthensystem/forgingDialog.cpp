@@ -69,12 +69,6 @@ MainPlayer* me() { return Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr;
 int64_t gold() { return me() ? int64_t(me()->m_dwGold) + int64_t(me()->m_dwBindGold) : 0; }
 int64_t yuanbao() { return me() ? me()->m_dwMoney : 0; }
 
-int64_t nowMs()
-{
-    StageEngine* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
-
 int effectiveStars(const stItem& it)
 {
     return it.ItemBase ? it.ItemBase->m_nMaxstrengcount - it.btStrengKongCount0 : 0;
@@ -557,14 +551,14 @@ void forgingDialog::onCertainBox()
     if (auto l = getLabel(kCertainText)) l->setVisible(success < 100);
 }
 
-bool forgingDialog::clickGapPassed()
+bool forgingDialog::clickGapPassed(const std::string& itemId)
 {
-    const int64_t now = nowMs();
-    if (m_iBtnClickTime != 0 && now - m_iBtnClickTime < m_iBtnClickGap) {
+    // Strengthening and soul injection of an item share one gap, and each
+    // waits for its answer (1, 6 or 4) as well.
+    if (!actionGate()->enter(kForgeAction + itemId, int(m_iBtnClickGap))) {
         setServerGlobalStringMsg(m_sBtnCantTip, 6);
         return false;
     }
-    m_iBtnClickTime = now == 0 ? 1 : now;
     return true;
 }
 
@@ -575,7 +569,7 @@ void forgingDialog::onStrengthen()
         notice(101);
         return;
     }
-    if (!clickGapPassed()) return;
+    if (!clickGapPassed(s->getStitem().getItemId2())) return;
     const stItem& item = s->getStitem();
     m_dwI64ID = item.getItemId();
     if (m_nIsNeedAdd) {
@@ -635,6 +629,7 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
     int sub = 0, code = 0;
     if (!bits::exactInt(f[0], sub)) sub = -1;
     const bool hasCode = f.size() > 1 && bits::exactInt(f[1], code);
+    if (sub == 1 || sub == 4 || sub == 6) actionGate()->releaseMatching(kForgeAction);
     switch (sub) {
     case 1:
         if (!hasCode) break;
@@ -825,7 +820,7 @@ void forgingDialog::onSoulInject()
         notice(104);
         return;
     }
-    if (!clickGapPassed()) return;
+    if (!clickGapPassed(s->getStitem().getItemId2())) return;
     LuaScript::sendLuaPack("zhuangbeizhuling", "2," + s->getStitem().getItemId2() + ",forgingDialog`4");
     m_dwI64ID = s->getStitem().getItemId();
 }

@@ -64,7 +64,7 @@ public:
     int bagtmptype = 0;
     std::vector<std::string> tmp_bagEqLocals;
     bool m_nIsNeedAdd = false;
-    int64_t m_iBtnClickTime = 0;
+    static constexpr const char* kForgeAction = "forge:";
     int64_t m_iBtnClickGap = 0;
     std::string m_sBtnCantTip;
     int m_nSoleNum = 0;
@@ -92,7 +92,7 @@ private:
     void markChosen(const std::string& id2);
     void refreshRequested();
     std::shared_ptr<stItem> requestedItem() const;
-    bool clickGapPassed();
+    bool clickGapPassed(const std::string& itemId);
     void play(const std::string& name, int frames);
     void playSound(const std::string& name);
     void refreshBalances();

@@ -252,7 +252,11 @@ void TongGetDialog::LoadokInit()
     }
     if (auto b = getButton(kGetClose)) b->addActionListener([this](platform::Event&) { onClose(); });
     for (int i = 0; i < 6; ++i)
-        if (auto b = getButton(kReward0 + i)) b->addActionListener([this, i](platform::Event&) { choose(i + 1); });
+        // One reward for the floor, whichever is chosen; the answer closes the window.
+        if (auto b = getButton(kReward0 + i)) {
+            gateButton(b, "choose");
+            b->addActionListener([this, i](platform::Event&) { choose(i + 1); });
+        }
 }
 
 void TongGetDialog::setInfo(const std::string& num, const std::string& exp, int type)
@@ -280,6 +284,7 @@ void TongGetDialog::choose(int choice)
         else onClose();
         return;
     }
+    if (!actionGate()->enter("choose")) return;
     LuaScript::sendLuaPack("wujingchiyan_jianglilingqu", std::to_string(choice) + ",tongtianinfoDailog`2");
 }
 

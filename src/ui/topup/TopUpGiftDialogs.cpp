@@ -111,7 +111,8 @@ void FirstTopUpDialog::LoadokInit()
     if (auto p = getPanel(4)) p->setVisible(false);
     onTap(getButton(1), [this] { onCloseButton(); });
     onTap(getButton(9), [this] { toTopUp(); });
-    onTap(getButton(10), [this] { onClaim(); });
+    // The claim waits for its answer (2).
+    requestButton(getButton(10), "claim", [this] { onClaim(); });
     initItmes();
     LuaScript::sendLuaPack("shouchong_sys", "FirstTopUpDialog`1,0");
 }
@@ -139,6 +140,7 @@ void FirstTopUpDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const auto f = cutPayload(fields);
     if (f.size() < 2) return;
     const int sub = bits::leadingInt(f[0]), v = bits::leadingInt(f[1]);
+    if (sub == 2) actionGate()->release("claim");
     if (sub == 1) {
         if (v == STATE_HAVEGOT) return onCloseButton();
         if (auto b = getButton(9)) b->setVisible(v == STATE_NOTOPUP);
@@ -214,7 +216,7 @@ void DailyTopUpDialog::LoadokInit()
     if (auto p = getPanel(4)) p->setVisible(true);
     onTap(getButton(1), [this] { onCloseButton(); });
     onTap(getButton(16), [this] { toTopUp(); });
-    onTap(getButton(17), [this] { onClaim(); });
+    requestButton(getButton(17), "claim", [this] { onClaim(); });
     if (auto l = getLabel(20)) l->setAutoSize(platform::TextAutoSize::Horizontal);
     LuaScript::sendLuaPack("meirichongzhi_sys", "DailyTopUpDialog`1,0");
 }
@@ -225,6 +227,7 @@ void DailyTopUpDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (f.empty()) return;
     setAwardsData(f);
     const int sub = bits::leadingInt(f[0]);
+    if (sub == 2) actionGate()->release("claim");
     if ((sub != 1 && sub != 2) || f.size() < 7) return;
     m_nMoney = bits::leadingInt(f[1]);
     int claimable = 0, next = 0;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kTag = "exchange";
 constexpr int kPointsOnly = 20017;
+constexpr const char* kExchange = "exchange";
 
 std::string hex(uint32_t c)
 {
@@ -64,7 +65,11 @@ treasureEqCell::treasureEqCell(const std::shared_ptr<VzComponent>& tmpl)
     m_box->init();
     m_box->isShowOpera = false;
     if (auto h = bits::find<VzComponent>(*this, 26)) h->addChild(m_box);
-    if (auto b = bits::find<VzButton>(*this, 29)) b->addActionListener([this](platform::Event&) { onExchange(); });
+    if (auto b = bits::find<VzButton>(*this, 29)) {
+        // One exchange at a time, whichever row: each spends the same points.
+        if (treasure2dialog::instance) treasure2dialog::instance->gateButton(b, kExchange);
+        b->addActionListener([this](platform::Event&) { onExchange(); });
+    }
 }
 
 void treasureEqCell::setInfo(int idid, int needid, int jf, int index)
@@ -99,6 +104,7 @@ void treasureEqCell::setInfo(int idid, int needid, int jf, int index)
 void treasureEqCell::onExchange()
 {
     if (!m_exchangeable) return;
+    if (treasure2dialog::instance && !treasure2dialog::instance->actionGate()->enter(kExchange)) return;
     LuaScript::sendLuaPack("cbg_jifen", std::to_string(m_index) + ",1,treasure2dialog`4,control`16");
     askCatalogue();
 }
@@ -196,6 +202,7 @@ void treasure2dialog::OnScriptMsg(const std::vector<std::string>& fields)
         }
         showtreasureInfo();
     } else if (sub == 3 || sub == 4) {
+        if (sub == 4) actionGate()->release(kExchange);
         treasureData::myjf = f.size() > 1 ? bits::leadingInt(f[1]) : 0;
         if (auto l = getLabel(POINTS)) l->setText(std::to_string(treasureData::myjf));
         if (sub == 3 && !treasureData::tmp_objLst) buildCatalogue(f);

@@ -187,8 +187,9 @@ void treasuredialog::LoadokInit()
         tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event&) {
             if (auto t = getTab(TAB); t && t->selectindex() == 1 && !m_warehouseBuilt) {
                 m_warehouseBuilt = true;
-                onTap(getButton(CLAIM_SELECTED), [this] { onClaim(false); });
-                onTap(getButton(CLAIM_ALL), [this] { onClaim(true); });
+                // The claims wait for their answer (5).
+                requestButton(getButton(CLAIM_SELECTED), "claim", [this] { onClaim(false); });
+                requestButton(getButton(CLAIM_ALL), "claim", [this] { onClaim(true); });
             }
         });
         tab->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
@@ -205,6 +206,8 @@ void treasuredialog::LoadokInit()
     if (auto l = getListBox(LOG)) l->setRowHeight(28);
     if (auto l = getListBox(RECORDS)) l->setRowHeight(28);
     buildShowcase();
+    // A draw waits for its answer (4), and 2200 ms at least.
+    for (int id : {DRAW1, DRAW5, DRAW10}) gateButton(getButton(id), "draw");
     onTap(getButton(DRAW1), [this] { onDraw(1); });
     onTap(getButton(DRAW5), [this] { onDraw(5); });
     onTap(getButton(DRAW10), [this] { onDraw(10); });
@@ -280,10 +283,7 @@ void treasuredialog::onDraw(int count)
             bits::text("system", 9));
         return;
     }
-    const int64_t now = nowMs();
-    if (m_drawSent && now - rem_getTime < cd_time) return;
-    m_drawSent = true;
-    rem_getTime = now;
+    if (!actionGate()->enter("draw", int(cd_time))) return;
     LuaScript::sendLuaPack("cangbaoge_choujiang", std::to_string(count) + ",treasuredialog`4");
 }
 
@@ -322,6 +322,7 @@ void treasuredialog::OnScriptMsg(const std::vector<std::string>& fields)
     switch (sub) {
     case 3: points(); break;
     case 4:
+        actionGate()->release("draw");
         points();
         data.addLst(f);
         freshmytinfo();
@@ -341,6 +342,7 @@ void treasuredialog::OnScriptMsg(const std::vector<std::string>& fields)
         }
         break;
     case 5:
+        actionGate()->release("claim");
         setServerGlobalStringMsg(bits::text("system", 204), 6);
         data.Delitem(f);
         cur_selectlst.clear();

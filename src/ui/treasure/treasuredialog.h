@@ -72,7 +72,7 @@ public:
     void dispose() override;
     bool hasCloseBtn() const override { return false; }
 
-    int64_t cd_time = 2200, rem_getTime = 0, freshstep = 5000, rem_time = 0;
+    int64_t cd_time = 2200, freshstep = 5000, rem_time = 0;
     bool m_check = true;
     std::vector<int> cur_selectlst;
     const std::vector<std::shared_ptr<itembox>>& slots() const { return m_slots; }
@@ -88,7 +88,6 @@ protected:
 private:
     void buildShowcase();
     void leave();
-    bool m_drawSent = false;
     bool m_recordsShown = false;
     bool m_animating = false;
     bool m_warehouseBuilt = false;

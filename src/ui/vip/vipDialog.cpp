@@ -131,7 +131,8 @@ void vipDialog::LoadokInit()
     });
     onTap(getButton(PREV), [this] { onPrev(); });
     onTap(getButton(NEXT), [this] { onNext(); });
-    onTap(getButton(CLAIM), [this] { onClaim(); });
+    // A level's claim waits for its answer (2).
+    requestButton(getButton(CLAIM), "claim", [this] { onClaim(); });
     onTap(getButton(CHARGE), [this] {
         control& hud = control::getme();
         hud.ClosethisDialog(this);
@@ -201,6 +202,7 @@ void vipDialog::OnScriptMsg(const std::vector<std::string>& fields)
         if (auto l = getLabel(BAR_TEXT)) l->setText(std::to_string(exp) + "/" + std::to_string(need));
         setClaimButton(m_cReword);
     } else if (sub == 2) {
+        actionGate()->release("claim");
         const size_t i = size_t(std::max(m_cReword - 1, 0));
         if (m_cBtnArr.size() <= i) m_cBtnArr.resize(i + 1);
         m_cBtnArr[i] = "2";

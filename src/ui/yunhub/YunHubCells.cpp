@@ -1,6 +1,7 @@
 #include "ui/yunhub/YunHubCells.h"
 
 #include "component/VzButton.h"
+#include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "engine/BdfManager.h"
 #include "engine/Sprintf.h"
@@ -57,6 +58,7 @@ void YunHubCell::copyTemplate(const std::shared_ptr<VzComponent>& tmpl)
 
 void YunHubCell::wireTap(const std::string& role)
 {
+    tapRole_ = role;
     if (auto b = part<VzButton>(role)) {
         b->addActionListener([this](platform::Event&) { tapped(); });
     } else if (auto p = part<VzComponent>(role)) {
@@ -76,7 +78,24 @@ void YunHubCell::outlined(const std::string& role)
 
 void YunHubCell::tapped()
 {
-    if (handler_) handler_(*this);
+    if (!handler_) return;
+    // The request the handler sends holds this cell's button (hubSendOnce).
+    auto keep = sharedFromThis();
+    auto previous = s_tappedButton;
+    s_tappedButton = part<VzButton>(tapRole_);
+    handler_(*this);
+    s_tappedButton = previous;
+}
+
+std::weak_ptr<VzButton> YunHubCell::s_tappedButton;
+
+bool YunHubCell::hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args)
+{
+    // Keyed by what goes out: the same call waits for the hub's answer.
+    const std::string key = std::string(kActionPrefix) + fn + "(" + args + ")";
+    if (!hub.actionGate()->enter(key)) return false;
+    if (auto b = s_tappedButton.lock()) b->gateBy(hub.actionGate(), key);
+    return true;
 }
 
 // ---------------------------------------------------------------- tabs

@@ -23,6 +23,7 @@
 namespace client {
 
 class VzButton;
+class VzDialog;
 class VzLabel;
 class itembox;
 
@@ -60,6 +61,12 @@ public:
     // Copies the template (atlas, background, size, children, captions).
     void copyTemplate(const std::shared_ptr<VzComponent>& tmpl);
     const yunhub::WidgetTable& table() const { return tbl_; }
+    // The hubs' calls wait in their dialog's gate, keyed by the call: a
+    // second equal call goes out only after the hub's next answer (which
+    // releases them all under this prefix), the close or the timeout. The
+    // button of the cell whose tap sent it shows the hold.
+    static constexpr const char* kActionPrefix = "hub:";
+    static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args);
 
 protected:
     template <class T> std::shared_ptr<T> part(const std::string& role) {
@@ -73,6 +80,9 @@ protected:
 
     yunhub::WidgetTable tbl_;
     Handler handler_;
+    std::string tapRole_;
+    // The button of the cell whose tap runs now.
+    static std::weak_ptr<VzButton> s_tappedButton;
 };
 
 // A row cell: the row's index (its place, or the number the server gave it).

@@ -128,7 +128,11 @@ void YunHubDialog::LoadokInit()
             if (auto p = getPanel(int(r.getInt("panelId")))) p->setVisible(false);
 }
 
-void YunHubDialog::call(const std::string& fn, const std::string& subText) const { LuaScript::sendLuaPack(fn, arg(subText)); }
+void YunHubDialog::call(const std::string& fn, const std::string& subText) const
+{
+    auto& self = const_cast<YunHubDialog&>(*this);
+    if (YunHubCell::hubSendOnce(self, fn, arg(subText))) LuaScript::sendLuaPack(fn, arg(subText));
+}
 
 void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
@@ -142,6 +146,8 @@ void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
         platform::logWarn(spec_.className, "a payload whose sub-command is not a number is dropped");
         return;
     }
+    // Any answer of the hub answers its calls.
+    actionGate()->releaseMatching(YunHubCell::kActionPrefix);
     switch (*sub) {
     case 0: initCells(f); return;
     case 99: showRedTip(f); return;

@@ -165,6 +165,8 @@ void YunMerchantDialog::LoadokInit()
         addChild(r); // above the cover
     }
 
+    // A recast is paid: it waits for its result (2).
+    gateButton(getButton(RECAST), "recast");
     if (auto b = getButton(RECAST)) b->addActionListener([this](platform::Event&) { recast(); });
     if (auto b = getButton(CLOSE)) b->addActionListener([this](platform::Event&) { onClose(); });
     // Every tap a control reports hides the explanation, but its own button's.
@@ -241,6 +243,7 @@ void YunMerchantDialog::OnScriptMsg(const std::vector<std::string>& fields)
     } else if (sub == 1) {
         preview(f);
     } else if (sub == 2) {
+        actionGate()->release("recast");
         result(f);
     }
 }
@@ -286,6 +289,7 @@ void YunMerchantDialog::recast()
         setServerGlobalStringMsg(bits::text("merchant", 2), 6);
         return;
     }
+    if (!actionGate()->enter("recast")) return;
     call("2,2," + chosenId_);
 }
 

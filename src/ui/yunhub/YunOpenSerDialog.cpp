@@ -369,7 +369,8 @@ void yunOpenserDialog::resetStores()
 
 void yunOpenserDialog::send(const std::string& fn, const std::string& sub)
 {
-    LuaScript::sendLuaPack(fn, std::string(kName) + "`" + sub);
+    const std::string args = std::string(kName) + "`" + sub;
+    if (YunHubCell::hubSendOnce(*this, fn, args)) LuaScript::sendLuaPack(fn, args);
 }
 
 void yunOpenserDialog::sendRedDots() { send("shifouyoujianglingqu", "21,1"); }
@@ -453,6 +454,7 @@ void yunOpenserDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const award::Fields f = award::splitPayload(fields[0]);
     const auto sub = award::int32(f[0]);
     if (!sub) return;
+    actionGate()->releaseMatching(YunHubCell::kActionPrefix);
     switch (*sub) {
     case 1: onTabList(f); break;
     case 2: onGiftBags(f); break;

@@ -145,7 +145,8 @@ void zqhdialog::buildRewards()
     const int claims[3][2] = {{20, 3}, {21, 2}, {22, 4}};
     for (const auto& c : claims) {
         const int button = c[0];
-        if (auto b = getButton(button)) b->addActionListener([this, button](platform::Event&) { claim(button); });
+        // A claim has no answer of its own: it is held for the gate's timeout.
+        requestButton(getButton(button), "claim" + std::to_string(button), [this, button] { claim(button); });
     }
     const auto groups = bits::cut(bits::text("zqhreward", 0), '#');
     const int panels[3] = {24, 23, 25};
