@@ -219,12 +219,16 @@ class IncrementalBuildTest(unittest.TestCase):
         with open(path, "w") as f:
             f.write(text)
 
+    def write_two_packs(self, src):
+        """Two texture packs, "a" and "b", of one red dot each."""
+        for stem, red in (("a", 10), ("b", 20)):
+            self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
+            self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+
     def test_only_the_units_whose_sources_or_outputs_changed_run_again(self):
         with tempfile.TemporaryDirectory() as d:
             src, out = os.path.join(d, "src"), os.path.join(d, "out")
-            for stem, red in (("a", 10), ("b", 20)):
-                self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
-                self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+            self.write_two_packs(src)
             self.write(os.path.join(src, "other", "pic.py"), self.PICTURE)
             self.write(os.path.join(src, "other", "data.txt"), "one")
 
@@ -264,9 +268,7 @@ class IncrementalBuildTest(unittest.TestCase):
     def test_a_packs_list_places_kit_packs_built_by_their_own_unit(self):
         with tempfile.TemporaryDirectory() as d:
             src, out = os.path.join(d, "src"), os.path.join(d, "out")
-            for stem, red in (("a", 10), ("b", 20)):
-                self.write(os.path.join(src, "textures", stem + ".py"), self.PACK % red)
-                self.write(os.path.join(src, "textures", stem + ".regions"), "dot dot.png\n")
+            self.write_two_packs(src)
             self.write(os.path.join(src, "other", "kit.packs"), "# the kit\nb\n")
 
             def build():
