@@ -73,10 +73,12 @@ std::array<uint8_t, 8> idBytes(uint32_t id)
     return out;
 }
 
+// The record's 64-bit id; one past the signed range names nothing (-1).
 int64_t shortcutId(const stShortCuts& sc)
 {
     const auto bytes = sc.i64Id();
-    return static_cast<int64_t>(BaseFunctions::ReadInt64(bytes));
+    const double id = BaseFunctions::ReadInt64(bytes);
+    return id >= 0 && id < 9.0e18 ? static_cast<int64_t>(id) : -1;
 }
 
 } // namespace
