@@ -713,9 +713,15 @@ TEST_F(ClientLogin, OnTheDemoWorldTwoQuickTapsOnAHubClaimClaimOnce)
     })) << "the siege award's claim";
     advance(800);
     const platform::Point centre = claim->localToGlobal({claim->width() / 2, claim->height() / 2});
-    tap(centre);
-    advance(100);
-    tap(centre);
+    // The second tap comes in the frame that sends the first request: the
+    // server's answer (which frees the claim again, as any answer does) cannot
+    // come between the two, however fast the server is.
+    rt().stage().injectTouch(1, platform::TouchPhase::Began, centre.x, centre.y);
+    rt().runFrames(1, 16);
+    rt().stage().injectTouch(1, platform::TouchPhase::Ended, centre.x, centre.y);
+    rt().stage().injectTouch(1, platform::TouchPhase::Began, centre.x, centre.y);
+    rt().stage().injectTouch(1, platform::TouchPhase::Ended, centre.x, centre.y);
+    rt().runFrames(1, 16);
     const std::string call = "hefuhuodong_gongchengzhan(YunMergeSerDialog`3,1)";
     auto claims = [&] {
         size_t n = 0;
