@@ -441,7 +441,7 @@ TEST_F(Growth, TickingAutoBuyDuringARunWaitsForTheOwedAnswer)
 {
     auto& d = openWing();
     wing("1+0+3001+3002+10+100+200-5");
-    d.getButton(shenyiDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::AUTO)));
     ASSERT_EQ(calls().size(), 1u);
     runFor(1100);
     // Auto-buy ticked and unticked with the first step unanswered.

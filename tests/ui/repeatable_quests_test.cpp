@@ -416,10 +416,10 @@ TEST_F(Repeatables, TravelPanelOpensInTheStateOfItsRecordAndHandsIn)
     EXPECT_EQ(d.getPanel(4)->numChildren(), 2);
     d.setVisible(true);
     randomStarDialog::m_boAutoTarget = true;
-    d.getButton(11)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(11)));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     // One hand-in until its answer, with or without the bonus.
-    d.getButton(7)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(7)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"youliquest_wanchengrenwu(1,youlitaskdialog`2)"}));
     EXPECT_FALSE(d.isclosing) << "open until the server's sub-command 2";
     LuaScript::script("opendialog`youlitaskdialog`3");
