@@ -317,7 +317,13 @@ TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
         EXPECT_LE(body->localToGlobal({body->width(), 0}).x, 0.5f) << "the body is off the screen";
         EXPECT_NEAR(arrow->getBounds(nullptr).x, 0, 0.5f) << "the arrow at the screen's edge";
         if (c.map == CONTEST_MAP) EXPECT_NE(label(*p, active_zhengfenginfo::COUNTDOWN), before) << "the countdown ticks on";
-        ASSERT_TRUE(tapButton(tab));
+        // The player taps the tab's caption: the stage finds what lies under the finger.
+        const platform::Point at = tab->localToGlobal({tab->width() / 2, tab->height() / 2});
+        ASSERT_TRUE(tab->stage());
+        platform::DisplayObject* under = tab->stage()->hitTest(at);
+        ASSERT_TRUE(under && under->isInside(tab.get())) << "the tab lies on top";
+        touchOn(under->sharedFromThis(), platform::TouchPhase::Began, at.x, at.y);
+        touchOn(under->sharedFromThis(), platform::TouchPhase::Ended, at.x, at.y);
         runFor(300);
         EXPECT_EQ(body->x(), 0);
         EXPECT_FALSE(tab->visible());
