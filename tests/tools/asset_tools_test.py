@@ -397,7 +397,8 @@ class SampleSetTest(unittest.TestCase):
         # controls under them must not show through.
         cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
                  ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9"),
-                 ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9")]
+                 ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9"),
+                 ("textures/ui_bossext.py", "bossext_bg_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
