@@ -175,6 +175,24 @@ TEST_F(ShellFixture, AMissingOrDamagedConfigurationStopsAtAMessageNamingTheFile)
     }
 }
 
+// The door takes the background's scales: the sample door pictures are drawn
+// at the background's size, so that a shown door frame covers the screen.
+TEST_F(ShellFixture, TheShownDoorFrameCoversTheScreen) {
+    auto& brov = make();
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return !brov.doorFramesShown().empty(); }));
+    auto& stage = rt().stage();
+    auto overlay = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(stage.getChildByName("Brov_Main.overlay"));
+    ASSERT_TRUE(overlay);
+    auto door = overlay->getChildByName("Brov_Main.door");
+    ASSERT_TRUE(door) << "the door picture is on the start-up overlay";
+    const auto b = door->getBounds(nullptr);
+    EXPECT_NEAR(b.x, 0, 1);
+    EXPECT_NEAR(b.y, 0, 1);
+    EXPECT_NEAR(b.width, float(stage.stageWidth()), 2);
+    EXPECT_NEAR(b.height, float(stage.stageHeight()), 2);
+}
+
 TEST_F(ShellFixture, LoadingJpgIsTheOnlyDoorFrame) {
     useApplicationCopy();
     fs::copy_file(application / "assets/res_and/textures/kaimentx_1.jpg", application / "loading.jpg");

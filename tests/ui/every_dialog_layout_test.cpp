@@ -11,6 +11,8 @@
 //   lies under it shows through).
 #include "EveryDialogFixture.h"
 
+#include "BarCover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -199,6 +201,28 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::string report;
     for (const auto& f : faults) report += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// No trough drawn over a bar's fill.
+TEST_F(LayoutCheck, NoPictureIsDrawnOverAProgressBar) {
+    std::vector<std::string> faults;
+    for (const std::string& name : dialogNames()) {
+        auto d = open(name);
+        if (!d || !shown(d.get())) {
+            closeAllBut(nullptr);
+            continue;
+        }
+        walk(*d, [&](const Obj& o, const std::string& key) {
+            auto* bar = dynamic_cast<VzProgressBar*>(o.get());
+            if (!bar || !shown(bar)) return;
+            if (const std::string over = pictureOverBar(*bar); !over.empty())
+                faults.push_back(name + ": the bar " + key + " lies under [" + over + "]");
+        });
+        closeAllBut(nullptr);
+    }
+    std::string report;
+    for (const auto& f : faults) report += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << report;
 }
 
 // An empty destination keeps its place in the teleporter's grid; the sample

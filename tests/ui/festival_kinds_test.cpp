@@ -192,7 +192,10 @@ TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
 TEST_F(FestivalKinds, MysteryShopCellsRefreshAndACountdownThatAsksNothing)
 {
     auto& h = hub("27");
-    fest("27+0+65+7=0+8=2+9=0+7-1001=1=1+8-1002=5+9-1003=2+7-x=100+8-x=200+9-x=300+<b>神秘商店</b>");
+    fest("27+0+65+7=0+8=2+9=0+7-1001=1=1+8-1002=5+9-1003=2+7-x=100+8-x=200+9-x=300+<b>节日神秘商店每10分钟刷新一次</b>");
+    auto des = h.getLabel(Fest::SHOP_DES);
+    ASSERT_TRUE(des);
+    EXPECT_LE(des->gettextBounds().width, des->width() + 1) << "the description wraps inside its column";
     const auto& rows = h.shopRows();
     ASSERT_EQ(rows.size(), 3u);
     std::vector<std::pair<float, float>> at;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "BarCover.h"
 #include "GuildFixture.h"
 #include "component/VzEdit.h"
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
@@ -383,6 +384,20 @@ TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)
     EXPECT_EQ(d.getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;");
     d.Close();
     EXPECT_EQ(memberWindow(2).getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;") << "and when the window is built again";
+}
+
+TEST_F(GuildWindows, FundsBarShowsItsShareAboveItsTrough)
+{
+    guildDialog& d = memberWindow(3);
+    d.selectTab(0);
+    Wire w;
+    w.zeros(8).u32(5).u32(3).u32(3).text(gb("龙门客栈"), 48).u32(1200).u32(5000).zeros(8);
+    reply(10755, w);
+    EXPECT_EQ(d.getLabel(297)->text(), "1200/5000");
+    auto bar = ctl<VzProgressBar>(d, 294);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->value(), 24);
+    EXPECT_EQ(pictureOverBar(*bar), "") << "the trough is drawn under the bar, not over its fill";
 }
 
 TEST_F(GuildWindows, BonfireTipGoesThroughTheScript)

@@ -268,7 +268,7 @@ def vip():
     panel(47, (570, 0, 200, 56), 4)
     label(49, (0, 14, 80, 30), 47, "下一级", "0xffe9a0", 22)
     panel(48, (90, 0, 44, 56), 47, "vip_numH_1", "")
-    panel(91, (40, 70, 700, 24), 4, "market_field_scale9", "#10,10,10,10")  # the bar's track
+    panel(7, (40, 70, 700, 24), 4, "market_field_scale9", "#10,10,10,10")  # the bar's track, drawn under it (a lower id)
     add("progressbar", 16, (40, 70, 700, 24), 4, bgimageurl="vip_pbar", bgimageidx="1,2,3")
     label(17, (760, 66, 200, 30), 4, "0/100", "0xffffff", 22)
     button(18, (900, 0, 160, 56), 4, "充值")

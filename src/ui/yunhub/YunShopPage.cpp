@@ -29,6 +29,11 @@ void YunShopPage::setUp()
         l->setHVAlign("left");
         l->setAutoSize(platform::TextAutoSize::Horizontal);
     }
+    // The description runs down its column instead of past the page's edge.
+    if (auto l = hub_.getLabel(ids_.des)) {
+        l->setWordWrap(true);
+        l->setHVAlign("topleft");
+    }
     for (int id : {ids_.time, ids_.after, ids_.des})
         if (auto l = hub_.getLabel(id)) yunhub::outline(*l);
 }

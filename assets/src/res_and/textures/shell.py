@@ -2,8 +2,10 @@
 
 - background.jpg (at the design stage size: the launcher scales its alert
   and bar by the background's own scale) and kaimentx_1.jpg .. kaimentx_9.jpg,
-  the nine frames of the opening door (PNG data; the picture decoder reads
-  the format from the bytes, not from the name);
+  the nine frames of the opening door, at the background's size too (the door
+  takes the background's scales, so a smaller door would cover only a corner);
+  PNG data: the picture decoder reads the format from the bytes, not from
+  the name;
 - loading1.png .. loading4.png: the busy spinner's pictures;
 - login_dlbg.vmpk, login_dlbgc.vmpk, ui_bgimg.vmpk: one atlas
   each, named like the pack, holding one picture of that name;
@@ -17,6 +19,7 @@ import pngio
 import vmpk
 
 W, H = 342, 192  # a quarter of the design stage; scaled to the stage when shown
+STAGE_W, STAGE_H = 1366, 768  # the background's and the door's size
 
 
 def gradient(c0, c1, w=W, h=H):
@@ -25,15 +28,15 @@ def gradient(c0, c1, w=W, h=H):
     return img
 
 
-def door(frame):
+def door(frame, w=STAGE_W, h=STAGE_H):
     """The two halves of a gate drawn apart by frame / 8 of half the width."""
-    img = gradient((40, 30, 20, 255), (10, 8, 6, 255))
-    gap = int((W // 2) * frame / 8)
-    half = W // 2 - gap
-    drawing.fill_rect(img, 0, 0, half, H, (120, 70, 30, 255))
-    drawing.fill_rect(img, W - half, 0, half, H, (120, 70, 30, 255))
-    drawing.outline_rect(img, 0, 0, max(half, 1), H, (230, 190, 90, 255), 2)
-    drawing.outline_rect(img, W - max(half, 1), 0, max(half, 1), H, (230, 190, 90, 255), 2)
+    img = gradient((40, 30, 20, 255), (10, 8, 6, 255), w, h)
+    gap = int((w // 2) * frame / 8)
+    half = w // 2 - gap
+    drawing.fill_rect(img, 0, 0, half, h, (120, 70, 30, 255))
+    drawing.fill_rect(img, w - half, 0, half, h, (120, 70, 30, 255))
+    drawing.outline_rect(img, 0, 0, max(half, 1), h, (230, 190, 90, 255), 4)
+    drawing.outline_rect(img, w - max(half, 1), 0, max(half, 1), h, (230, 190, 90, 255), 4)
     return img
 
 
@@ -48,7 +51,7 @@ def write(out, name, data):
 
 
 def draw(out):
-    write(out, "background.jpg", pngio.encode(gradient((20, 24, 60, 255), (70, 40, 80, 255), 1366, 768)))
+    write(out, "background.jpg", pngio.encode(gradient((20, 24, 60, 255), (70, 40, 80, 255), STAGE_W, STAGE_H)))
     for i in range(1, 10):
         write(out, "kaimentx_%d.jpg" % i, pngio.encode(door(i - 1)))
     for i in range(1, 5):
