@@ -1,6 +1,7 @@
 #include "engine/RequestController.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/Log.h"
 
@@ -11,6 +12,12 @@ namespace {
 platform::HttpClient*& clientSlot() {
     static platform::HttpClient* client = nullptr;
     return client;
+}
+
+// The detached requests: each holds itself here until its answer.
+std::unordered_map<const RequestController*, std::shared_ptr<RequestController>>& detached() {
+    static std::unordered_map<const RequestController*, std::shared_ptr<RequestController>> requests;
+    return requests;
 }
 
 // Failures of the TLS layer (certificates, handshakes) are security errors;
@@ -27,8 +34,31 @@ std::string withoutQuery(const std::string& url) { return url.substr(0, url.find
 
 } // namespace
 
-void RequestController::setHttpClient(platform::HttpClient* client) { clientSlot() = client; }
+void RequestController::setHttpClient(platform::HttpClient* client) {
+    if (client != clientSlot()) dropDetached();
+    clientSlot() = client;
+}
 platform::HttpClient* RequestController::httpClient() { return clientSlot(); }
+
+void RequestController::sendDetached(std::shared_ptr<RequestController> request, const std::string& method,
+                                     const std::string& url, const std::string& params) {
+    if (!request) return;
+    request->detached_ = true;
+    detached()[request.get()] = request;
+    // The local reference keeps it through an answer that comes at once.
+    request->requestdata(method, url, params);
+}
+
+size_t RequestController::detachedCount() { return detached().size(); }
+
+void RequestController::dropDetached() {
+    auto waiting = std::move(detached());
+    detached().clear();
+    for (auto& [key, request] : waiting) {
+        request->detached_ = false;
+        request->dispose();
+    }
+}
 
 RequestController::RequestController(std::string contentType)
     : contentType_(std::move(contentType)), self_(std::make_shared<RequestController*>(this)) {}
@@ -83,7 +113,15 @@ void RequestController::finish(const platform::HttpResponse& response) {
         handler = response.securityError || isSecurityError(error_) ? &onSecurityError : &onIoError;
     }
     // The handler may dispose or destroy this object: it runs on a copy.
+    // A detached request is released once handled, unless it was sent again;
+    // it lives on to the end of this call.
+    std::shared_ptr<RequestController> hold;
+    if (auto it = detached().find(this); detached_ && it != detached().end()) hold = it->second;
     if (Handler h = *handler) h(*this);
+    if (hold && detached_ && !active_) {
+        detached_ = false;
+        detached().erase(this);
+    }
 }
 
 void RequestController::cancelPending() {

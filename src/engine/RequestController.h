@@ -22,8 +22,17 @@ public:
     // install their own) and polls it each frame. Its address rule decides
     // which addresses and redirects are reached; a refusal arrives as
     // "securityError".
+    // Installing another client (or none, at shutdown) drops the detached
+    // requests still waiting, without an answer.
     static void setHttpClient(platform::HttpClient* client);
     static platform::HttpClient* httpClient();
+
+    // Sends a request that nobody else holds: it lives until its answer has
+    // been handled (unless a handler sends it again), then it is released.
+    static void sendDetached(std::shared_ptr<RequestController> request, const std::string& method,
+                             const std::string& url, const std::string& params);
+    // Detached requests not yet answered.
+    static size_t detachedCount();
 
     explicit RequestController(std::string contentType);
     ~RequestController();
@@ -50,11 +59,13 @@ public:
 private:
     void finish(const platform::HttpResponse& response);
     void cancelPending();
+    static void dropDetached();
 
     std::string contentType_;
     platform::HttpClient* client_ = nullptr;
     platform::HttpClient::Id id_ = 0;
     bool active_ = false;
+    bool detached_ = false;
     std::optional<platform::Bytes> data_;
     std::string error_;
     std::shared_ptr<RequestController*> self_;

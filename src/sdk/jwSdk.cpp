@@ -243,21 +243,15 @@ void jwSdk::sendDeviceReport() {
         return;
     }
     auto req = std::make_shared<RequestController>("application/json:charset=utf-8");
-    auto done = [req](RequestController& r) {
+    req->onComplete = [](RequestController& r) {
         platform::logInfo(kTag, r.error().empty() ? "device-id report answered: " + r.text()
                                                   : "device-id report failed: " + r.error());
         r.dispose();
     };
-    // The request keeps itself until its answer; then it is released.
-    auto keep = std::make_shared<std::shared_ptr<RequestController>>(req);
-    req->onComplete = [keep, done](RequestController& r) {
-        done(r);
-        keep->reset();
-    };
     req->onIoError = req->onComplete;
     req->onSecurityError = req->onComplete;
-    req->requestdata("GET", base + "/idfa.php",
-                     idfaQuery(deviceInfo::getADIdentifier(), deviceInfo::getDeviceid(), Brov_Main::szAccount));
+    RequestController::sendDetached(std::move(req), "GET", base + "/idfa.php",
+                                  idfaQuery(deviceInfo::getADIdentifier(), deviceInfo::getDeviceid(), Brov_Main::szAccount));
 }
 
 // ---- channel role data

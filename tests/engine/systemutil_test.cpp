@@ -209,4 +209,42 @@ TEST(RequestControllerTest, FailuresReachTheHandlersAndDisposeIsSafe) {
     RequestController::setHttpClient(nullptr);
 }
 
+TEST(RequestControllerTest, ADetachedRequestLivesUntilItsAnswerOrTheClientsRemoval) {
+    client::platform::HttpClient http{client::platform::AddressRule({"127.0.0.1"})};
+    RequestController::setHttpClient(&http);
+    // Answered (a refused connection): handled once, then released.
+    auto answered = std::make_shared<RequestController>("text/plain");
+    std::weak_ptr<RequestController> answeredAlive = answered;
+    int failures = 0;
+    answered->onIoError = [&](RequestController& r) {
+        ++failures;
+        r.dispose();
+    };
+    RequestController::sendDetached(std::move(answered), "GET", "http://127.0.0.1:1/getNotice.php", "");
+    EXPECT_FALSE(answeredAlive.expired());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (failures == 0 && std::chrono::steady_clock::now() < deadline) http.poll();
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(answeredAlive.expired());
+
+    // Still waiting when the client goes (shutdown): dropped without an answer,
+    // and whatever its handlers hold is freed with it.
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> heldAlive = held;
+    auto waiting = std::make_shared<RequestController>("text/plain");
+    std::weak_ptr<RequestController> waitingAlive = waiting;
+    bool heard = false;
+    waiting->onIoError = [&heard, held](RequestController&) { heard = true; };
+    waiting->onComplete = waiting->onIoError;
+    held.reset();
+    RequestController::sendDetached(std::move(waiting), "GET", "http://127.0.0.1:1/getServerList.php", "");
+    EXPECT_EQ(RequestController::detachedCount(), 1u);
+    RequestController::setHttpClient(nullptr);
+    EXPECT_EQ(RequestController::detachedCount(), 0u);
+    EXPECT_TRUE(waitingAlive.expired());
+    EXPECT_TRUE(heldAlive.expired());
+    for (int i = 0; i < 20 && http.pending() > 0; ++i) http.poll();
+    EXPECT_FALSE(heard);
+}
+
 } // namespace

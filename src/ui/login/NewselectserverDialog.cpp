@@ -88,19 +88,16 @@ void setLabel(const std::shared_ptr<VzComponent>& c, const std::string& markup) 
 // The request object is released in every case.
 void getText(const std::string& url, const std::string& query, std::function<void(const std::string&, bool)> done) {
     auto req = std::make_shared<RequestController>("text/plain");
-    auto keep = std::make_shared<std::shared_ptr<RequestController>>(req);
-    auto finish = [keep, done](RequestController& r, bool ok) {
+    auto finish = [done](RequestController& r, bool ok) {
         const std::string text = ok ? r.text() : std::string();
         if (!ok) platform::logInfo(kTag, "request failed: " + r.error());
         r.dispose();
-        auto hold = *keep;
-        keep->reset();
         done(text, ok);
     };
     req->onComplete = [finish](RequestController& r) { finish(r, true); };
     req->onIoError = [finish](RequestController& r) { finish(r, false); };
     req->onSecurityError = req->onIoError;
-    req->requestdata("GET", url, query);
+    RequestController::sendDetached(std::move(req), "GET", url, query);
 }
 
 } // namespace
