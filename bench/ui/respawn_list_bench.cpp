@@ -1,7 +1,8 @@
 // The boss respawn list's per-frame work with 64 rows counting down (its
 // frame listener, a tick of every row once a second) over ten seconds of 60
 // frames a second on a manual clock: each frame is timed, and the frames in
-// which the rows tick (one a second) are what the target is about: at most
+// which the rows tick (about one a second; told by the rows' own countdown,
+// every row one second less after the frame) are what the target is about: at most
 // 0.5 ms such a frame (median over the rounds; the worst is printed). The
 // frames between ticks and an empty frame listener over the same frames are
 // printed beside it.
@@ -133,25 +134,36 @@ int main(int argc, char** argv)
     showList();
     StageEngine& e = StageEngine::getme();
     weizhibossinfoDialog* d = weizhibossinfoDialog::instance.get();
+    if (int(d->rows().size()) != ROWS) {
+        std::fprintf(stderr, "the list shows %d rows, not %d: nothing measured\n", int(d->rows().size()), ROWS);
+        return 1;
+    }
     const StageListenerKey key(d, 1);
     auto time = [](auto&& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     };
-    // Frame by frame: the frames whose clock passes a whole second are the
-    // rows' ticks.
+    // Frame by frame. A tick frame is one in which the rows counted down:
+    // told by the rows themselves (every row's seconds one less after the
+    // frame), not by the clock, since the list ticks a second after its own
+    // last tick, whatever second the clock shows. A frame in which only some
+    // rows moved is a fault of the list, and the run measured nothing.
     std::vector<double> tickMs, otherMs, base;
+    std::vector<int> before(ROWS);
+    int partial = 0;
     auto timedFrames = [&] {
         for (int f = 0; f < FRAMES; ++f) {
-            const int64_t before = clock_->nowMs();
+            for (int i = 0; i < ROWS; ++i) before[i] = d->rows()[i]->seconds();
             clock_->advance(16);
-            const bool tick = before / 1000 != clock_->nowMs() / 1000;
             const auto t0 = std::chrono::steady_clock::now();
             e.beginFrame();
             e.runStageTimers();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            (tick ? tickMs : otherMs).push_back(ms);
+            int ticked = 0;
+            for (int i = 0; i < ROWS; ++i) ticked += d->rows()[i]->seconds() == before[i] - 1;
+            if (ticked != 0 && ticked != ROWS) ++partial;
+            (ticked == ROWS ? tickMs : otherMs).push_back(ms);
         }
     };
     withList(); // warm
@@ -161,12 +173,15 @@ int main(int argc, char** argv)
         e.addStageEnterFrameListener(key, [d] { d->onFrame(); });
         timedFrames();
     }
-    if (tickMs.empty() || int(d->rows().size()) != ROWS) {
-        std::fprintf(stderr, "the list shows %d rows, %zu tick frames: nothing measured\n", int(d->rows().size()), tickMs.size());
+    // Ten seconds of frames hold nine or ten ticks a round.
+    const size_t expected = size_t(bench::rounds(21)) * (FRAMES * 16 / 1000);
+    if (tickMs.size() < expected || partial != 0) {
+        std::fprintf(stderr, "%zu tick frames of at least %zu, %d with only some rows counting down: nothing measured\n",
+                     tickMs.size(), expected, partial);
         return 1;
     }
     const double tick = medianOf(tickMs), worst = *std::max_element(tickMs.begin(), tickMs.end());
-    std::printf("\n%d rows, %d frames a round (%d ticks), %d rounds\n", ROWS, FRAMES, FRAMES * 16 / 1000, bench::rounds(21));
+    std::printf("\n%d rows, %d frames a round, %d rounds, %zu tick frames\n", ROWS, FRAMES, bench::rounds(21), tickMs.size());
     std::printf("empty frame listener   %.3f us a frame (median of rounds)\n", medianOf(base) / FRAMES);
     std::printf("frames between ticks   %.3f us (median)\n", medianOf(otherMs) * 1000);
     std::printf("tick frames            %.3f ms median, %.3f ms worst of %zu (target at most %.1f ms)%s\n", tick, worst,

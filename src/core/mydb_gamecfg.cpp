@@ -1,5 +1,6 @@
 #include "core/mydb_gamecfg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <pugixml.hpp>
@@ -85,12 +86,15 @@ long findRow(const Rows& rows, const char* column, int64_t n) {
 struct RowPositions {
     const Rows* rows = nullptr;
     size_t builtFor = 0; // the array's size when made
-    std::unordered_map<int64_t, uint32_t> at;
+    // (id, position) ascending: an id's first row comes first. One array
+    // rather than a node per row: made in one allocation, and already in
+    // order for a table kept sorted by its id.
+    std::vector<std::pair<int64_t, uint32_t>> at;
 
     long find(const Rows& raw, const char* column, int64_t n) {
         if (rows != &raw || builtFor != raw.size()) build(raw, column);
-        auto it = at.find(n);
-        if (it == at.end()) return -1;
+        auto it = std::lower_bound(at.begin(), at.end(), std::pair<int64_t, uint32_t>(n, 0));
+        if (it == at.end() || it->first != n) return -1;
         const BdfRow& r = raw[it->second];
         if (r && r.get(column).equalsNumber(n)) return it->second;
         return findRow(raw, column, n);
@@ -108,8 +112,9 @@ struct RowPositions {
             if (col < 0) return;
             const BdfValue v = r.at(col);
             if (!v.isNumber() && !(v.kind() == BdfValue::Kind::Text && !v.isEmpty())) continue;
-            at.emplace(v.asInt(), static_cast<uint32_t>(i));
+            at.emplace_back(v.asInt(), static_cast<uint32_t>(i));
         }
+        if (!std::is_sorted(at.begin(), at.end())) std::sort(at.begin(), at.end());
     }
     void clear() {
         rows = nullptr;

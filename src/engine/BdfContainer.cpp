@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/Digest.h"
 #include "platform/Gb2312.h"
 
 namespace client {
@@ -94,7 +95,7 @@ bool BdfContainer::parseAll(std::string& why) {
         return false;
     }
     const uint32_t crc = rd32(b + 12);
-    if (static_cast<uint32_t>(crc32_z(0, b + 16, n - 16)) != crc) {
+    if (platform::crc32(b + 16, n - 16) != crc) {
         why = "corrupt: checksum does not match";
         return false;
     }

@@ -1,10 +1,9 @@
 #include "map/MapPackage.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 
+#include "platform/Digest.h"
 #include "platform/Log.h"
 #include "platform/ZipReader.h"
 
@@ -37,16 +36,7 @@ MapPackage::Name MapPackage::storedName(std::string_view entry, std::string& out
     return Name::Stored;
 }
 
-uint32_t MapPackage::crc32(const platform::Bytes& bytes) {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const uInt n = uInt(std::min<size_t>(bytes.size() - at, 1u << 30));
-        crc = ::crc32(crc, bytes.data() + at, n);
-        at += n;
-    }
-    return uint32_t(crc);
-}
+uint32_t MapPackage::crc32(const platform::Bytes& bytes) { return platform::crc32(bytes); }
 
 MapPackage::Result MapPackage::unpack(const platform::Bytes& package, const fs::path& folder,
                                       const std::function<void(double)>& progress) {

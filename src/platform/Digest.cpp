@@ -1,25 +1,18 @@
 #include "platform/Digest.h"
 
-#include <climits>
-
+#include <libdeflate.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include "platform/Log.h"
 
 namespace client::platform {
 
 uint32_t crc32(const void* data, size_t size, uint32_t previous) {
-    uLong crc = previous;
-    auto p = static_cast<const Bytef*>(data);
-    // zlib takes lengths as uInt; feed large buffers in pieces.
-    while (size > 0) {
-        uInt n = size > UINT_MAX ? UINT_MAX : static_cast<uInt>(size);
-        crc = ::crc32(crc, p, n);
-        p += n;
-        size -= n;
-    }
-    return static_cast<uint32_t>(crc);
+    // libdeflate's form of the same CRC-32 folds the data with carry-less
+    // multiplies where the processor has them: several times the speed of
+    // zlib's table walk, which matters for the large files checked whole on
+    // every load (the config containers, the map packages).
+    return libdeflate_crc32(previous, data, size);
 }
 
 std::string md5Hex(const void* data, size_t size) {

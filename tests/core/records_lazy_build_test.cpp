@@ -128,3 +128,30 @@ TEST_F(Records, BuffLevelsMoveFromTheRawMapIntoTheCache) {
     EXPECT_TRUE(mydb_gamecfg::mydb_magicbuff_tbl_xml_map.containsKey("101_2"));
     EXPECT_EQ(mydb_gamecfg::mydb_magicbuff_tbl_map_get("101_3"), nullptr);
 }
+
+// The ids' positions are looked up in order of id, whatever order the table
+// keeps its rows in: each id finds its first row, an id between two others or
+// past the last finds nothing.
+TEST(ItemPositions, IdsInAnyOrderFindTheirFirstRow) {
+    mydb_gamecfg::reset();
+    BdfManager::reset();
+    BdfTestWriter w;
+    w.table("mydb_item_base_tbl", {ICol("id"), TCol("name")},
+            {std::vector{N(30), T("c")}, std::vector{N(10), T("a")}, std::nullopt, std::vector{N(-5), T("m")},
+             std::vector{N(20), T("b")}, std::vector{N(10), T("a, again")}, std::vector{N(40), T("d")}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    const std::pair<int64_t, const char*> cases[] = {{20, "b"}, {10, "a"}, {40, "d"}, {-5, "m"}, {30, "c"},
+                                                     {15, nullptr}, {41, nullptr}, {-6, nullptr}, {0, nullptr}};
+    for (const auto& [id, name] : cases) {
+        auto item = mydb_gamecfg::mydb_item_base_map_get(id);
+        if (!name) {
+            EXPECT_EQ(item, nullptr) << id;
+            continue;
+        }
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->name, name) << id;
+    }
+    mydb_gamecfg::reset();
+    BdfManager::reset();
+}

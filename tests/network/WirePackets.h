@@ -1,6 +1,7 @@
 #pragma once
 // Packets built by hand with zlib's one-shot calls, independent of the
 // client's codec, for the network and pump tests.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,12 @@ inline void pad8(Bytes& b)
 // cmd, subcmd and the fields.
 inline Bytes body(int number, const Bytes& fields = {})
 {
-    Bytes b{static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number & 0xFF)};
+    // Room for all of it first: GCC's array-bounds check misreads the growth
+    // of a vector made from the two head bytes when the fields go after them.
+    Bytes b;
+    b.reserve(2 + fields.size());
+    b.push_back(static_cast<uint8_t>(number >> 8));
+    b.push_back(static_cast<uint8_t>(number & 0xFF));
     b.insert(b.end(), fields.begin(), fields.end());
     return b;
 }

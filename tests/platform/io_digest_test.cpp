@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include "platform/Digest.h"
 
 using namespace client::platform;
@@ -22,6 +24,24 @@ TEST(Digest, Crc32OverPiecesEqualsTheWhole) {
     c.update(data.data() + 1, 49999);
     c.update(data.data() + 50000, 50000);
     EXPECT_EQ(c.value(), crc32(data));
+}
+
+// The folding form of the CRC takes short, unaligned and long runs apart
+// differently: each length and start gives zlib's own value, and a value
+// carried on from a first piece goes on as zlib's does.
+TEST(Digest, Crc32IsZlibsAtEveryLengthAndStart) {
+    Bytes data(70000);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    for (size_t length : {size_t(1), size_t(7), size_t(15), size_t(16), size_t(31), size_t(63), size_t(64),
+                          size_t(65), size_t(127), size_t(255), size_t(256), size_t(1000), size_t(4096),
+                          size_t(65537)})
+        for (size_t start : {size_t(0), size_t(1), size_t(3), size_t(8), size_t(13)}) {
+            const uint8_t* p = data.data() + start;
+            const uint32_t zlib = static_cast<uint32_t>(::crc32_z(0, p, length));
+            EXPECT_EQ(crc32(p, length), zlib) << length << " bytes from " << start;
+            const uint32_t carried = static_cast<uint32_t>(::crc32_z(0x12345678u, p, length));
+            EXPECT_EQ(crc32(p, length, 0x12345678u), carried) << length << " bytes from " << start;
+        }
 }
 
 TEST(Digest, Base64RoundTripsAndKnownForms) {

@@ -2,6 +2,7 @@
 // messages as the server sends them, the rows and their order, the target
 // links a tap or an update follows, the quest animation, the idle watchdog
 // and the guide's calls, and quest records from the wire that do not hold.
+#include <algorithm>
 #include <cstring>
 
 #include "../engine/BdfTestWriter.h"
@@ -49,10 +50,10 @@ Bytes record(const Q& q)
 // A received message: the 8-byte head (number in bytes 6 and 7), then the body.
 Bytes message(int number, const Bytes& body)
 {
-    Bytes m(8, 0);
+    Bytes m(8 + body.size(), 0);
     m[6] = uint8_t(number >> 8);
     m[7] = uint8_t(number & 0xFF);
-    m.insert(m.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), m.begin() + 8);
     return m;
 }
 
@@ -412,7 +413,7 @@ TEST_F(QuestPanelTest, QuestMessagesThatDoNotHoldAreRefusedWhole) {
     Bytes shortCreate = message(2306, record({102, 0, 0, "x", "y"}));
     shortCreate.pop_back();
     Bytes shortList = loginList({{103, 0, 1, "a", "b"}, {104, 0, 1, "c", "d"}});
-    shortList.resize(shortList.size() - 1);
+    shortList.pop_back();
     struct Case {
         const char* what;
         Bytes bytes;

@@ -3,6 +3,8 @@
 // hand-ins and the completion reply, the walks made from the server's target
 // texts), the gathering bar with the main player's drive, and what bad
 // payloads do.
+#include <algorithm>
+
 #include "SocialFixture.h"
 #include "component/VzAnimation.h"
 #include "component/VzProgressBar.h"
@@ -60,10 +62,10 @@ std::string kept(const Rec& r)
 
 Bytes message(int number, const Bytes& body)
 {
-    Bytes m(8, 0);
+    Bytes m(8 + body.size(), 0);
     m[6] = uint8_t(number >> 8);
     m[7] = uint8_t(number & 0xFF);
-    m.insert(m.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), m.begin() + 8);
     return m;
 }
 

@@ -1,5 +1,6 @@
 // The script channel: the two messages, script calls with the teleport
 // request, the commands with the held dialog messages, and bad input.
+#include <algorithm>
 #include <stdexcept>
 
 #include "ChannelFixture.h"
@@ -31,11 +32,11 @@ public:
 };
 
 platform::Bytes scriptMessage(const std::string& gbText, int32_t count) {
-    platform::Bytes b(16, 0);
+    platform::Bytes b(16 + gbText.size(), 0);
     b[6] = 2329 >> 8;
     b[7] = 2329 & 0xFF;
     for (int i = 0; i < 4; ++i) b[12 + i] = uint8_t(uint32_t(count) >> (8 * i));
-    b.insert(b.end(), gbText.begin(), gbText.end());
+    std::copy(gbText.begin(), gbText.end(), b.begin() + 16);
     return b;
 }
 
