@@ -228,6 +228,39 @@ TEST_F(BackendHeadless, InputReplayProducesTheTouchesKeysAndTextOfTheScript) {
     EXPECT_EQ(entry->text(), "你好");
 }
 
+// On a loaded machine one frame moves the clock on by far more than a frame's
+// length. A touch due in that stretch lands on the stage as the frame that
+// reaches its time leaves it: here the button is laid out by a timer that is
+// due before the tap but runs only in that frame. The press is held through a
+// frame of its own before it lets go.
+TEST_F(BackendHeadless, ATapOnALoadedMachineWaitsForTheFrameThatReachesItsTime) {
+    auto button = Quad::create(40, 20, 0xFFFFFFFF);
+    button->setPosition(100, 40);
+    button->setVisible(false);
+    stage().addChild(button);
+    std::vector<std::pair<TouchPhase, uint64_t>> onButton; // phase, frame
+    button->addEventListener(EventType::Touch, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches())
+            if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended) onButton.push_back({t.phase, rt().frameCount()});
+    });
+    auto script = InputScript::parse("wait 50\ntap 120 50\n", 16, "script");
+    ASSERT_TRUE(script);
+    backend->setInput(*script);
+    // The script starts in the first frame (at 100 ms); the layout is due at
+    // 150 ms, before the tap (at 150 ms as well, 50 ms into the script).
+    rt().timers().after(150, [&] { button->setVisible(true); });
+    for (int i = 0; i < 6; ++i) {
+        rt().manualClock()->advance(100);
+        backend->feedInput();
+        rt().runFrame();
+    }
+    EXPECT_TRUE(backend->input().over());
+    ASSERT_EQ(onButton.size(), 2u) << "the tap landed before the button was laid out";
+    EXPECT_EQ(onButton[0].first, TouchPhase::Began);
+    EXPECT_EQ(onButton[1].first, TouchPhase::Ended);
+    EXPECT_GT(onButton[1].second, onButton[0].second) << "let go in a later frame than the press";
+}
+
 // As in the window, a press outside the entry being edited ends the edit
 // (its text and caret are no longer drawn over what the press opens), and a
 // press inside it keeps it.

@@ -209,7 +209,9 @@ TEST_F(BackendWindow, AScriptedTapGoesThroughTheViewportAndScriptedTextIntoTheFo
     auto script = InputScript::parse("tap 60 70\nwait 50\ntext ab\n", 16, "script", &error);
     ASSERT_TRUE(script) << error;
     backend->setInput(*script);
-    for (int i = 0; i < 6; ++i) {
+    // The script plays on the stage's frames: its 66 ms are over a frame
+    // after the clock has passed them.
+    for (int i = 0; i < 8; ++i) {
         rt().manualClock()->advance(16);
         backend->feedInput();
         rt().runFrame();

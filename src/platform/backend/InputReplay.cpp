@@ -1,5 +1,7 @@
 #include "platform/backend/InputReplay.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/ProgrammaticTextEntry.h"
 #include "platform/Runtime.h"
@@ -30,9 +32,16 @@ void InputReplay::fail(const InputScript::Event& e, const std::string& why) {
 void InputReplay::feed() {
     if (!script_ || failed()) return;
     const int64_t nowMs = runtime_.nowMs();
-    if (start_ < 0) start_ = nowMs;
+    // The stage stands as its last frame left it: the timers, tweens and
+    // replies due by then have run, those due since the clock moved on have
+    // not. An event plays once the stage has reached its time, so a touch
+    // never lands on a screen that is still being laid out or sliding in
+    // (on a loaded machine a frame can move the clock on by far more than
+    // the frame's length).
+    const int64_t stageMs = runtime_.frameCount() > 0 ? std::min(runtime_.frameBeginMs(), nowMs) : nowMs;
+    if (start_ < 0) start_ = stageMs;
     const auto& events = script_->events();
-    while (next_ < events.size() && events[next_].atMs <= nowMs - start_) {
+    while (next_ < events.size() && events[next_].atMs <= stageMs - start_) {
         const auto& e = events[next_];
         if (e.kind == InputScript::Event::Kind::Until) {
             if (waiting_ < 0) waiting_ = nowMs;
@@ -45,7 +54,7 @@ void InputReplay::feed() {
             }
             logInfo("input", e.step + ": shown after " + std::to_string(nowMs - waiting_) + " ms");
             waiting_ = -1;
-            start_ = nowMs; // the next stretch starts here
+            start_ = stageMs; // the next stretch starts here
             ++next_;
             continue;
         }
@@ -53,6 +62,9 @@ void InputReplay::feed() {
         bool ok = true;
         guardCall("input", [&] { ok = inject(e); });
         if (!ok) return;
+        // A press is held through at least one frame, as a finger's is:
+        // what comes after it (a tap's letting go) waits for the next feed.
+        if (e.kind == InputScript::Event::Kind::Down) return;
     }
 }
 

@@ -15,8 +15,12 @@ class Runtime;
 // Plays an input script into the stage on the runtime clock: each frame the
 // events that are due become the stage's touch and key injections, typed
 // text goes to the entry that has the focus. The script's time 0 is the
-// first feed, so a tap's press and its letting go land in two frames. Both
-// backends use it: headless on the manual clock, the window in real time.
+// first feed. An event is due once the stage's last frame has reached its
+// time (not merely the clock, which a slow frame moves on by much more than
+// a frame's length), and a press is held through at least one frame, so a
+// tap's press and its letting go land in two frames however slow the
+// machine. Both backends use it: headless on the manual clock, the window
+// in real time.
 // An "until" is looked for in every feed (the shown objects of the stage, as
 // the tree dump writes them); one that runs out, or a named tap on nothing
 // shown, stops the replay with failure() naming the script line.
