@@ -121,6 +121,13 @@ public:
         }
         return out;
     }
+    // The requests recorded, once there are at least n: the server records a
+    // request after its answer is out, so the record can trail the answer.
+    std::vector<nlohmann::json> requestsAtLeast(size_t n) const {
+        std::vector<nlohmann::json> got;
+        iotest::pollUntil([&] { return (got = requests()).size() >= n; }, 20000);
+        return got;
+    }
 
 private:
     std::filesystem::path dir_;
@@ -313,7 +320,7 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyUnderTheClientsRuleOnEveryHop) {
         HttpResponse got = fetch(http, peer_->url(c.path));
         EXPECT_EQ(got.ok, c.ok) << got.error;
         EXPECT_EQ(got.securityError, c.security);
-        EXPECT_EQ(peer_->requests().size() - before, c.requests);
+        EXPECT_EQ(peer_->requestsAtLeast(before + c.requests).size() - before, c.requests);
         if (c.ok) {
             EXPECT_EQ(got.text(), "你好, world");
         } else {
@@ -326,6 +333,7 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyUnderTheClientsRuleOnEveryHop) {
 
     // Credentials go along to the same host only.
     HttpClient both{AddressRule({"127.0.0.1", "localhost"})};
+    const size_t beforeBoth = peer_->requests().size();
     for (const std::string path : {"/hop.php", "/away.php"}) {
         HttpRequest r;
         r.url = peer_->url(path);
@@ -334,7 +342,7 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyUnderTheClientsRuleOnEveryHop) {
         ASSERT_TRUE(fetch(both, r).ok);
     }
     std::vector<std::string> seen;
-    for (const auto& q : peer_->requests())
+    for (const auto& q : peer_->requestsAtLeast(beforeBoth + 4))
         if (q.value("path", "") == "/hello.txt" || q.value("path", "") == "/hop.php" || q.value("path", "") == "/away.php")
             seen.push_back(q.value("path", "") + ":" + std::to_string(q.value("credentials", nlohmann::json::array()).size()));
     ASSERT_GE(seen.size(), 4u);
@@ -374,7 +382,7 @@ TEST_F(HttpTest, APostIsNeverSentAgainToAnotherHost) {
             EXPECT_TRUE(logs.hasProblem({"http", "refused"}));
         }
         std::vector<std::string> seen;
-        const auto all = peer_->requests();
+        const auto all = peer_->requestsAtLeast(before + c.seen.size());
         for (size_t i = before; i < all.size(); ++i)
             seen.push_back(all[i].value("http", "") + " " + all[i].value("path", "") +
                            (all[i].contains("body") ? " body" : ""));
