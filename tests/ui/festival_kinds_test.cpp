@@ -338,6 +338,7 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     EXPECT_NE(second.find("00bdff"), std::string::npos) << "equipment: its name colour in six digits: " << second;
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1002);
     expectDrawnOnTop(h.getPanel(Fest::WHEEL_POINTER));
+    expectSlotsApart(h.sectorSlots());
 
     auto betBtn = h.getButton(Fest::WHEEL_BET_BTN);
     press(betBtn);
