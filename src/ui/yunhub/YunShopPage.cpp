@@ -31,6 +31,9 @@ void YunShopPage::setUp()
     }
     for (int id : {ids_.time, ids_.after, ids_.des})
         if (auto l = hub_.getLabel(id)) yunhub::outline(*l);
+    // The description wraps inside its box beside the cards: on one line a
+    // long one ran out of both sides of its box, over the cards.
+    if (auto l = hub_.getLabel(ids_.des)) l->setWordWrap(true);
 }
 
 void YunShopPage::onReply(const award::Fields& f, Store& store, const Buy& buy, bool writeAtOnce)
