@@ -1034,12 +1034,13 @@ TEST_F(ClientLogin, OnTheDemoWorldARingIsTakenFoughtAndHandedInAndMiningGathersU
     EXPECT_EQ(server.finish(), 0);
 }
 
-// The activity map: the first kill levels the player up and the level-up
-// gift shows that level's items, whose claim goes out; the envoy NPC takes
-// the player to the contest ground, whose HUD mode row brings the treasure,
-// contest and carnival panels and the rank panel, each fed by the server's
-// pushes (HUD codes 201 and 20, the carnival's time, "guildwar" of both
-// kinds); the contest panel's back button leads home and closes them all.
+// The activity maps: the first kill levels the player up and the level-up
+// gift shows that level's items, whose claim goes out; each envoy NPC takes
+// the player to its event's map, whose HUD mode row brings that event's one
+// side panel, fed by the server's pushes (HUD code 20 on the contest ground,
+// code 201 on the treasure snatch, the carnival's time, the invasion's
+// "guildwar" rankings); a panel's back button, or the invasion's exit call,
+// leads home and closes it.
 TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServersPushes)
 {
     json demo = oneScarecrowDemo(150000);
@@ -1073,26 +1074,36 @@ TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServers
     ASSERT_TRUE(framesUntil([&] { return called("quest_plvgetitem(13)"); })) << "the claim";
     EXPECT_FALSE(shown(levelUpDialog::instance));
 
-    // To the contest ground.
-    auto envoy = CreatureManager::GetNpcByID(131);
-    ASSERT_TRUE(envoy);
-    me.sendclicknpc(int32_t(envoy->tmpId()), envoy->m_nMapX, envoy->m_nMapY, 0);
-    ASSERT_TRUE(framesUntil([&] { return gamemap::getme().mapId() == 1203 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
-                                         !gamemap::boIsChangeMap; }, 60))
-        << "on the activity map";
-    advance(gamemap::COMPLETE_MS);
+    auto visit = [&](int npc, int map) {
+        auto envoy = CreatureManager::GetNpcByID(npc);
+        if (!envoy) return false;
+        me.sendclicknpc(int32_t(envoy->tmpId()), envoy->m_nMapX, envoy->m_nMapY, 0);
+        if (!framesUntil([&] { return gamemap::getme().mapId() == map && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
+                                      !gamemap::boIsChangeMap; }, 60))
+            return false;
+        advance(gamemap::COMPLETE_MS);
+        return true;
+    };
+    auto home = [&] {
+        return framesUntil([&] { return gamemap::getme().mapId() == 1000 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
+                                        !gamemap::boIsChangeMap && CreatureManager::GetNpcByID(131); }, 60);
+    };
+    // The side panels that stand at the left edge: one at a time on a map.
+    auto panels = [&] {
+        return int(shown(active_zhengfenginfo::instance)) + int(shown(active_duobaoinfo::instance)) +
+               int(shown(active_jianianhuainfo::instance)) + int(shown(ActRankInfoDialog::instance));
+    };
     control& hud = *control::instance;
-    EXPECT_TRUE(hud.isYZBQ && hud.isMZRQ && hud.isDBQB) << "the row's event flags";
-    EXPECT_TRUE(gamemap::getme().HidePlayerName);
 
+    // The contest ground.
+    ASSERT_TRUE(visit(131, 1203)) << "on the contest ground";
+    EXPECT_TRUE(hud.isDBQB && !hud.isYZBQ && !hud.isMZRQ) << "the row's event flags";
+    EXPECT_TRUE(gamemap::getme().HidePlayerName);
     ASSERT_TRUE(framesUntil([&] {
-        return shown(active_zhengfenginfo::instance) && shown(active_duobaoinfo::instance) &&
-               shown(active_jianianhuainfo::instance) && active_jianianhuainfo::instance->counting() &&
-               active_zhengfenginfo::instance->getLabel(active_zhengfenginfo::COUNT)->text() != "" &&
-               shown(ActRankInfoDialog::instance) && ActRankInfoDialog::instance->kind() == ActRankInfoDialog::TYPE_YZBQ;
-    })) << "the three side panels a second after the mode, and the rank panel, each with its pushes";
-    EXPECT_TRUE(called("yuanbaojianianhua_time(active_jianianhuainfo`1)")) << "the carnival asks for its time";
-    EXPECT_EQ(active_duobaoinfo::instance->titlePicture(), "tarinfo_type2_str") << "code 201's style";
+        return shown(active_zhengfenginfo::instance) &&
+               active_zhengfenginfo::instance->getLabel(active_zhengfenginfo::COUNT)->text() != "";
+    })) << "the contest panel a second after the mode, with its pushes";
+    EXPECT_EQ(panels(), 1);
     active_zhengfenginfo& contest = *active_zhengfenginfo::instance;
     const std::string count = contest.getLabel(active_zhengfenginfo::COUNT)->text();
     EXPECT_GE(std::atoi(count.c_str()), 38) << count;
@@ -1100,31 +1111,51 @@ TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServers
     EXPECT_FALSE(contest.getLabel(active_zhengfenginfo::PAIR1_A)->visible());
     ASSERT_TRUE(framesUntil([&] { return contest.getLabel(active_zhengfenginfo::COUNTDOWN)->text().rfind("09:", 0) == 0; }))
         << "code 20's seconds, counted down: " << contest.getLabel(active_zhengfenginfo::COUNTDOWN)->text();
+    contest.back();
+    ASSERT_TRUE(home()) << "home again";
+    EXPECT_TRUE(called("xfxmove(")) << "the back target's teleport";
+
+    // The treasure snatch.
+    ASSERT_TRUE(visit(132, 1204)) << "on the treasure snatch";
+    ASSERT_TRUE(framesUntil([&] { return shown(active_duobaoinfo::instance); })) << "the treasure panel";
+    EXPECT_EQ(panels(), 1);
+    EXPECT_EQ(active_duobaoinfo::instance->titlePicture(), "tarinfo_type2_str") << "code 201's style";
+    active_duobaoinfo::instance->back();
+    ASSERT_TRUE(home());
+
+    // The gold carnival.
+    ASSERT_TRUE(visit(133, 1205)) << "on the gold carnival";
+    ASSERT_TRUE(framesUntil([&] { return shown(active_jianianhuainfo::instance) && active_jianianhuainfo::instance->counting(); }))
+        << "the carnival panel with its minutes";
+    EXPECT_EQ(panels(), 1);
+    EXPECT_TRUE(called("yuanbaojianianhua_time(active_jianianhuainfo`1)")) << "the carnival asks for its time";
     const std::string minutes = active_jianianhuainfo::instance->getLabel(active_jianianhuainfo::COUNTDOWN)->text();
     EXPECT_EQ(minutes.substr(0, 2), "25") << minutes;
+    active_jianianhuainfo::instance->back();
+    ASSERT_TRUE(home());
 
+    // The demon invasion: the rank panel with the player's own score and rank.
+    ASSERT_TRUE(visit(134, 1206)) << "on the demon invasion";
+    EXPECT_TRUE(hud.isMZRQ && !hud.isYZBQ && !hud.isDBQB);
+    ASSERT_TRUE(framesUntil([&] {
+        return shown(ActRankInfoDialog::instance) && ActRankInfoDialog::instance->kind() == ActRankInfoDialog::TYEP_MZRQ &&
+               ActRankInfoDialog::instance->rowCount() == 4;
+    })) << "the rank panel with the kind-1 rows";
+    EXPECT_EQ(panels(), 1);
     ActRankInfoDialog& rank = *ActRankInfoDialog::instance;
-    ASSERT_EQ(rank.rowCount(), 3) << "the kind-0 rows";
     EXPECT_EQ(rank.row(0)->name(), "铁血") << "zone tags removed";
     EXPECT_EQ(rank.row(1)->name(), "青云");
-    EXPECT_GE(std::atoi(rank.row(0)->score().c_str()), 1200);
-    EXPECT_FALSE(rank.getPanel(ActRankInfoDialog::OWN)->visible()) << "kind 0 hides the own-info area";
-    EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_SCORE)->text(), "300") << "the kind-1 push at arrival was drawn";
+    EXPECT_GE(std::atoi(rank.row(0)->score().c_str()), 1500);
+    EXPECT_TRUE(rank.getPanel(ActRankInfoDialog::OWN)->visible()) << "kind 1 shows the own-info area";
+    EXPECT_GE(std::atoi(rank.getLabel(ActRankInfoDialog::OWN_SCORE)->text().c_str()), 300);
     EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_RANK)->text(), "4");
-
-    // The contest panel's back button: home, and the panels go.
-    contest.back();
-    ASSERT_TRUE(framesUntil([&] { return gamemap::getme().mapId() == 1000 && Brov_Main::g_gameProc == Brov_Main::PROG_GAME &&
-                                         !gamemap::boIsChangeMap; }, 60))
-        << "home again";
-    EXPECT_TRUE(called("xfxmove(")) << "the back target's teleport";
-    // Past the second after which the back button's own mode would have
-    // opened the panels again.
+    EXPECT_TRUE(hud.getPanel(233)->visible()) << "the exit button's panel";
+    hud.cancelyzbq();
+    ASSERT_TRUE(home()) << "the invasion's exit leads home";
+    EXPECT_TRUE(called("mozuruqin_exit("));
+    // Past the second after which a mode would have opened a panel again.
     advance(gamemap::COMPLETE_MS + 1500);
-    EXPECT_FALSE(shown(active_zhengfenginfo::instance));
-    EXPECT_FALSE(shown(active_duobaoinfo::instance));
-    EXPECT_FALSE(shown(active_jianianhuainfo::instance));
-    EXPECT_FALSE(shown(ActRankInfoDialog::instance));
+    EXPECT_EQ(panels(), 0);
 
     endRoad();
     EXPECT_EQ(server.finish(), 0);

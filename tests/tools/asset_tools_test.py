@@ -397,7 +397,8 @@ class SampleSetTest(unittest.TestCase):
         # controls under them must not show through.
         cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
                  ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9"),
-                 ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9")]
+                 ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9"),
+                 ("textures/ui_bossext.py", "bossext_bg_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
@@ -407,15 +408,23 @@ class SampleSetTest(unittest.TestCase):
                 self.assertEqual(min(middle), 255)
 
     def test_pictures_that_stand_for_something_are_not_plain_boxes(self):
-        # Pictures a player reads (a VIP level's cards, ...): their middle
-        # holds a drawing, not one flat colour.
+        # Pictures a player reads (a VIP level's cards, ...): their pack
+        # names them and their middle holds a drawing, not one flat colour.
         cases = [("textures/ui_market.py", "vip_lvbg%d_%d" % (lv, k)) for lv in (1, 12) for k in (1, 2, 3)]
         cases += [("textures/ui_market.py", "firstdaily_title2_1")]
         cases += [("textures/ui_market.py", "firstdaily_amount%d_1" % n) for n in range(1, 6)]
         cases += [("textures/ui_yunopen.py", "yunOpen_title_1")]
+        # The god furnace's current side, a claimed login day's stamp, the
+        # hubs' own top icons and the team window's faces.
+        cases += [("textures/ui_growth.py", "gf_current_1"), ("textures/ui_yunhub.py", "rewardHall_login_got_1")]
+        cases += [("textures/ui_control.py", "control_icon_%s_1" % hub) for hub in ("qingdian", "jingcai", "baifu")]
+        cases += [("textures/ui_friend.py", "teamicon_%d_1" % n) for n in range(1, 7)]
         drawn = {}
         for script, picture in cases:
             with self.subTest(picture=picture):
+                with open(os.path.join(ROOT, "assets", "src", script[:-len(".py")] + ".regions"), encoding="utf-8") as f:
+                    names = {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
+                self.assertTrue(picture in names, "%s names no %s" % (script, picture))
                 if script not in drawn:
                     drawn[script] = tempfile.TemporaryDirectory()
                     build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(drawn[script].name)

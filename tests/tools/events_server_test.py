@@ -73,8 +73,10 @@ class EventsServerTest(unittest.TestCase):
     def test_temple_and_fire(self):
         e = events.Events(FakeWorld(), {"points": 12})
         self.assertEqual(texts(e.on_call("JiaLanshengdian_Duihuan(jlsdDialog`4,0)")),
-                         ["opendialog`jlsdDialog`4+12+x+2+x+1+3+x+5"])
+                         ["opendialog`jlsdDialog`4+12+x+2+x+0+0+x+5"])
         self.assertEqual(texts(e.on_call("JiaLanshengdian_Duihuan(jlsdDialog`2,2)")), ["opendialog`jlsdDialog`2+2"])
+        self.assertEqual(texts(e.on_call("JiaLanshengdian_Duihuan(jlsdDialog`4,0)")),
+                         ["opendialog`jlsdDialog`4+2+x+2+x+1+0+x+5"], "the token's exchange counted in field 5")
         third = e.on_call("JiaLanshengdian_Duihuan(jlsdDialog`3,3)")
         self.assertEqual(maps(third), [events.TEMPLE])
         self.assertEqual(texts(e.on_stage()), ["opendialog`control`55+300+当前神殿积分：2"])

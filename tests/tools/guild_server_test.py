@@ -36,6 +36,16 @@ class GuildServerTest(unittest.TestCase):
         self.assertEqual(len(self.world.bag), 3)
         self.assertEqual(guild.Guilds(World()).script("hongbao_lingqu()"), [], "no answers before a guild")
 
+    def test_the_player_in_sight_at_entry_has_a_look_the_client_draws(self):
+        # The client draws faces for jobs 1 to 3 and sexes 1 (male) and 2
+        # (female): the guild leader standing nearby once came with sex 0 and
+        # showed no portrait in the team window's nearby players.
+        sights = [f["feature"] for n, f in self.encoded(self.entry) if n == 573]
+        self.assertTrue(sights)
+        for feature in sights:
+            self.assertIn(feature["job"], (1, 2, 3))
+            self.assertIn(feature["sex"], (1, 2))
+
     def test_the_warehouse_comes_in_chunks(self):
         kinds = [f["dwStoretype"] for _, f in self.encoded(self.g.answer(11011, {}))]
         self.assertEqual(kinds, [0, 1, 2])

@@ -1,10 +1,12 @@
-"""The sample layouts' animations find every frame in their dialog's atlas.
+"""The sample layouts' animations find every frame in their dialog's atlas,
+and the pictures that the sample tables and the test server name exist.
 
 An animation draws nothing when a frame name is missing from the atlas, and
 nothing complains at run time: a base name written with its own trailing "_"
 (frames "x__1") left a dozen of them blank."""
 import glob
 import os
+import sys
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -93,6 +95,77 @@ class LayoutShopSheetsTest(unittest.TestCase):
                 self.assertLess(sh % line, line - 176, "the last line's card is cut")
                 self.assertLessEqual(sy + sh, ph)
                 self.assertLessEqual(py + ph, frame[3])
+
+
+
+def table_rows(name):
+    """The rows of a sample client table (a .tsv whose head names its columns)."""
+    with open(os.path.join(ROOT, "assets", "src", "config", "tables", name + ".tsv"), encoding="utf-8") as f:
+        lines = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    columns = [c.split(":")[0] for c in lines[0]]
+    return [dict(zip(columns, row + [""] * (len(columns) - len(row)))) for row in lines[1:]]
+
+
+def drawn_middle(png):
+    """The colours of a picture's middle half."""
+    import pngio
+    img = pngio.decode(png)
+    return {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])
+            for y in range(img.height // 4, 3 * img.height // 4) for x in range(img.width // 4, 3 * img.width // 4)}
+
+
+class HubPicturesTest(unittest.TestCase):
+    """A hub kind without its picture leaves the banner's place above the
+    kind's page empty."""
+
+    def setUp(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+
+    def test_every_kind_of_the_festival_family_shows_its_banner(self):
+        import vmpk
+        for table in ("clientdb_yunFestival_tbl", "clientdb_yunWonderful_tbl", "clientdb_yunHundredSer_tbl"):
+            for row in table_rows(table):
+                with self.subTest(table=table, kind=row["id"]):
+                    op = row["op"]
+                    self.assertTrue(op, "no picture")
+                    path = os.path.join(ROOT, "assets", "icon", "yunActOp", op + ".vmpk")
+                    self.assertTrue(os.path.isfile(path), path)
+                    with open(path, "rb") as f:
+                        pages, regions = vmpk.read_pack(f.read(), op)
+                    self.assertEqual([r.name for r in regions], [op])
+                    self.assertGreater(len(drawn_middle(pages[0][1])), 1, "a plain box")
+
+    def test_the_merge_hub_and_the_open_server_hub_find_their_banners(self):
+        for row in table_rows("clientdb_yunMergeSer_tbl"):
+            with self.subTest(hub="merge", kind=row["id"]):
+                self.assertTrue(os.path.isfile(os.path.join(ROOT, "assets", "icon", "picture", row["op"] + ".jpg")))
+        names = atlas_names("ui_yunopen")
+        for row in table_rows("clientdb_yunOpenSer_tbl"):
+            with self.subTest(hub="open-server", kind=row["id"]):
+                self.assertIn(row["titleBg"] + "_1", names)
+
+
+class TopIconsTest(unittest.TestCase):
+    def test_the_test_servers_top_icons_have_pictures_of_their_own(self):
+        # Each hub's icon in the HUD's top rows shows its own picture: icons
+        # that borrowed another hub's could not be told apart.
+        sys.path.insert(0, os.path.join(ROOT, "tools", "testserver"))
+        import json
+        import world
+        sets = {"world.py": world.DEFAULT["icons"]}
+        for path in sorted(glob.glob(os.path.join(ROOT, "tools", "testserver", "scenarios", "*.json"))):
+            with open(path, encoding="utf-8") as f:
+                cfg = json.load(f)
+            icons = cfg.get("icons") or cfg.get("world", {}).get("icons")
+            if icons:
+                sets[os.path.basename(path)] = icons
+        names = atlas_names("ui_control")
+        self.assertIn("eventhubs.json", sets)
+        for where, records in sets.items():
+            with self.subTest(scenario=where):
+                pictures = [r.split("=")[2] for r in records]
+                self.assertEqual([p for p in pictures if p + "_1" not in names], [])
+                self.assertEqual(len(set(pictures)), len(pictures), "two icons share a picture")
 
 
 if __name__ == "__main__":

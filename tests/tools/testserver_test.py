@@ -455,14 +455,14 @@ class PlayingRoleTest(unittest.TestCase):
         w = server.world
         self.assertEqual([f["szName"] for n, f in looks if n == 513], ["新法师"], "the first entry")
         changes = {
-            "activity": w.activities.on_visit(w.activities.cfg["npc"]["type"]),
-            "activity home": w.activities.on_move(""),
+            "activity": w.activities.on_visit(w.activities.cfg["npcs"][0]["type"]),
+            "activity home": w.activities.on_call("xfxmove(0,1001~50~35~)"),
             "sea": w.events.on_call("CangHaiHuanJingEnter(SeafantasyDialog`2,2)"),
             "mine": w.repeatables._change_map([str(repeatables.MINE), "10", "10"]),
         }
         self.assertEqual(w.activities.map, w.cfg["map"])
         self.assertEqual(w.events.map, events.SEA)
-        self.assertEqual(activities.ACTIVITY_MAP, 1203)
+        self.assertEqual(activities.CONTEST, 1203)
         for what, sends in changes.items():
             with self.subTest(what):
                 entries = [f for n, f in sends if n == 513]

@@ -184,7 +184,11 @@ TEST_F(Calendar, TimedRowsShowNextAndLatestStartsAndSortOverRowsByToday)
     }
     for (int t : {at(21, 0), at(1, 0)}) {
         now = t;
-        EXPECT_EQ(timedRowWidget(1, ActivityElement::STATE_OPEN)->getTimeStart(t), "20:00") << t;
+        auto row = timedRowWidget(1, ActivityElement::STATE_OPEN);
+        EXPECT_EQ(row->getTimeStart(t), "20:00") << t;
+        // An open row shows no time in its status (its join button stands
+        // there): the time label names the day's starts after its caption.
+        EXPECT_EQ(row->getLabel(ActivityElement::TIME)->text(), "开启时间 9:30 20:00") << t;
     }
 
     now = at(21, 5);

@@ -30,6 +30,7 @@ using namespace client;
 namespace kit {
 namespace {
 
+constexpr int TREASURE_MAP = 1204, CONTEST_MAP = 1203, CARNIVAL_MAP = 1205;
 constexpr int RING = 2001, PLAIN = 2002, HIGH = 2003, REBORN0 = 2004, BRACELET = 2005;
 
 class Activity : public SocialTest {
@@ -72,7 +73,8 @@ protected:
                 {std::vector{N(4), T("争锋"), T("1001#1002#1003")}});
         w.table("mydb_playerability_tbl", {ICol("lv"), ICol("exp")},
                 {std::vector{N(50), N(1000)}, std::vector{N(51), N(2000)}, std::vector{N(52), N(3000)}});
-        addMapUiTable(w, {});
+        addMapUiTable(w, {{1, TREASURE_MAP, "夺宝奇兵", {3, 9}}, {2, CONTEST_MAP, "沙城争锋", {4, 9}},
+                          {3, CARNIVAL_MAP, "元宝嘉年华", {5, 9}}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         registerClientDialogs();
@@ -271,6 +273,63 @@ TEST_F(Activity, RankPanelDrawsOneKindZeroUpdateInFiveAndKindOneEveryTime)
         ASSERT_EQ(p.rowCount(), 1);
         EXPECT_EQ(p.row(0)->name(), c.shows) << c.name;
     }
+}
+
+// On its map, as the HUD's mode opens it, each side panel slides out of the
+// way at a tap on its arrow, leaving its tab and the arrow at the screen's
+// edge over nothing of its own, and a tap on the tab brings it back; the
+// contest's countdown keeps ticking.
+TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
+{
+    struct Case {
+        int map;
+        std::function<std::shared_ptr<ActivityMapPanel>()> panel;
+    } cases[] = {{TREASURE_MAP, [] { return std::shared_ptr<ActivityMapPanel>(active_duobaoinfo::instance); }},
+                 {CONTEST_MAP, [] { return std::shared_ptr<ActivityMapPanel>(active_zhengfenginfo::instance); }},
+                 {CARNIVAL_MAP, [] { return std::shared_ptr<ActivityMapPanel>(active_jianianhuainfo::instance); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        gamemap::getme().setMapIdForTest(c.map);
+        // A map change applies the mode twice: when it completes and when it ends.
+        hud().special_mapUI_Fun();
+        hud().special_mapUI_Fun();
+        runFor(1100);
+        const std::shared_ptr<ActivityMapPanel> p = c.panel();
+        ASSERT_TRUE(shown(p));
+        int others = 0;
+        for (const std::shared_ptr<VzDialog> other : {std::shared_ptr<VzDialog>(active_duobaoinfo::instance),
+                                                      std::shared_ptr<VzDialog>(active_zhengfenginfo::instance),
+                                                      std::shared_ptr<VzDialog>(active_jianianhuainfo::instance)})
+            others += other != p && shown(other) ? 1 : 0;
+        EXPECT_EQ(others, 0) << "one panel on the map";
+        auto body = p->getPanel(ActivityMapPanel::BODY);
+        auto arrow = p->getButton(ActivityMapPanel::SLIDE);
+        auto tab = p->getComponent(ActivityMapPanel::COLLAPSED);
+        if (c.map == CONTEST_MAP) {
+            code("20+300+17+2");
+            runFor(1000);
+        }
+        const std::string before = label(*p, active_zhengfenginfo::COUNTDOWN);
+        ASSERT_TRUE(tapButton(arrow));
+        runFor(1000);
+        EXPECT_EQ(body->x(), ActivityMapPanel::SLID_OUT_X);
+        EXPECT_TRUE(tab->visible());
+        EXPECT_LE(body->localToGlobal({body->width(), 0}).x, 0.5f) << "the body is off the screen";
+        EXPECT_NEAR(arrow->getBounds(nullptr).x, 0, 0.5f) << "the arrow at the screen's edge";
+        if (c.map == CONTEST_MAP) EXPECT_NE(label(*p, active_zhengfenginfo::COUNTDOWN), before) << "the countdown ticks on";
+        // The player taps the tab's caption: the stage finds what lies under the finger.
+        const platform::Point at = tab->localToGlobal({tab->width() / 2, tab->height() / 2});
+        ASSERT_TRUE(tab->stage());
+        platform::DisplayObject* under = tab->stage()->hitTest(at);
+        ASSERT_TRUE(under && under->isInside(tab.get())) << "the tab lies on top";
+        touchOn(under->sharedFromThis(), platform::TouchPhase::Began, at.x, at.y);
+        touchOn(under->sharedFromThis(), platform::TouchPhase::Ended, at.x, at.y);
+        runFor(300);
+        EXPECT_EQ(body->x(), 0);
+        EXPECT_FALSE(tab->visible());
+    }
+    gamemap::getme().setMapIdForTest(0);
+    hud().special_mapUI_Fun();
 }
 
 TEST_F(Activity, RankPanelSlidesOutOfTheWayAndBack)

@@ -342,6 +342,15 @@ TEST_F(EventPanels, TempleCountdownStartsAtBuildingAndCode55NeedsThePanelShown)
     EXPECT_EQ(label(n, 13), "已换5次");
     EXPECT_EQ(label(n, 14), "宝箱x3");
     EXPECT_EQ(label(n, 15), "令牌x8");
+    // Each day's count stands on the row of the exchange it counts, the box's
+    // and the token's apart: two bare count lines one under the other read as
+    // two answers to one question.
+    for (auto [item, count] : {std::pair{14, 12}, std::pair{15, 13}}) {
+        ASSERT_TRUE(n.getLabel(item) && n.getLabel(count));
+        EXPECT_EQ(n.getLabel(item)->y(), n.getLabel(count)->y()) << "label " << count << " beside label " << item;
+        EXPECT_LE(n.getLabel(item)->x() + n.getLabel(item)->width(), n.getLabel(count)->x());
+    }
+    EXPECT_NE(n.getLabel(12)->y(), n.getLabel(13)->y());
     n.OnScriptMsg({"2+30"});
     EXPECT_EQ(label(n, 11), "积分30");
     sent.clear();

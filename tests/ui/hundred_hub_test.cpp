@@ -109,6 +109,16 @@ TEST_F(HundredHub, RevelryCellsFillFromTheFirstReplyThatFindsDefinitions)
     EXPECT_EQ(h.revelryCells()[0]->getScore(), 0) << "an empty cache does not use up the fill";
     hs("9+150+0+1+1+1+1+100-1001=1+200-1001=2+300-1002=1+400-1002=2+500-1003=1+狂欢+说明");
     EXPECT_EQ(h.revelryCells()[4]->getScore(), 500);
+    // The score stands after its caption, on its row.
+    auto score = h.getLabel(YunRevelryLadder::SCORE);
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->text(), "150");
+    std::string caption;
+    for (const auto& c : score->parent()->children())
+        if (auto* l = dynamic_cast<VzLabel*>(c.get()); l && l != score.get() && l->visible() && l->y() == score->y() &&
+                                                     l->x() + l->width() <= score->x())
+            caption += l->text();
+    EXPECT_EQ(caption, "寻宝积分：");
     EXPECT_TRUE(h.revelryCells()[0]->blinking()) << "claimable";
     EXPECT_EQ(h.getProgressbar(Hs::REVELRY_BAR)->value(), std::round(20.75));
     hs("9+150+2+0+1+1+1+900-1001=1+1-1+1-1+1-1+1-1+a+b");

@@ -120,6 +120,12 @@ TEST_F(FeaturePanels, ActivityRowShowsItsButtonsRunsItsScriptsAndLeavesTheExtraC
     ASSERT_TRUE(activenpcNormalDialog::instance) << "the routing reaches the real panel by name";
     EXPECT_TRUE(shown(activenpcNormalDialog::instance));
     EXPECT_EQ(act().npcId(), 9001);
+    // The title plate carries the panel's caption.
+    std::string caption;
+    if (auto plate = act().getPanel(6))
+        for (const auto& c : plate->children())
+            if (auto* l = dynamic_cast<VzLabel*>(c.get()); l && l->visible()) caption += l->text();
+    EXPECT_EQ(caption, "活动使者");
     const auto& b = act().buttons();
     ASSERT_EQ(b.size(), 3u);
     EXPECT_EQ(b[2]->text(), "说明");

@@ -11,17 +11,22 @@ left. `tip()` is the HUD's code 51 for the full-package tip, whose address is
 this server's own page; it is not sent at entry, where the tip would stand
 over the demo's quest NPC that the play road taps.
 
-The activity map (the world's "activities" key; without it the world has
-none of this): the envoy NPC (type 131) beside the arrival cell takes a
-visitor (1064) to map 1203, the contest ground (drawn from the demo map's
-file), whose HUD mode row shows the treasure, contest and carnival panels
-and the rank panel. At its stage-ready echo come the treasure title's style
-(HUD code 201, before the panel is built: the panel takes it when it is) and
-a ranking of the kind-1 activity with the player's own score and rank
-("guildwar" "16+..."); then every second the contest's time and player count
-(HUD code 20) and the kind-0 ranking ("guildwar" "15+...", drawn by the
-client on one push in five), its scores rising.
-A panel's back button ("xfxmove(<check>,map~x~y~)") leaves for the home map. A level-up brings the level-up gift (HUD code 6).
+The activity maps (the world's "activities" key; without it the world has
+none of this): one event a map, as each map's HUD mode row
+(clientdb_mapui_config) shows one side panel. Four envoys beside the arrival
+cell take a visitor (1064) to their maps, all drawn from the demo map's file:
+131 to 1203, the contest ground (the contest panel), 132 to 1204, the
+treasure snatch (the treasure panel), 133 to 1205, the gold carnival (the
+carnival panel) and 134 to 1206, the demon invasion (the rank panel and the
+HUD's exit button). On the treasure map the stage-ready echo brings the
+treasure title's style (HUD code 201, before the panel is built: the panel
+takes it when it is); on the contest ground every second brings the
+contest's time and player count (HUD code 20); on the invasion map the
+stage-ready echo and then every second bring its ranking with the player's
+own score and rank ("guildwar" "16+..."), the scores rising.
+A panel's back button ("xfxmove(<check>,map~x~y~)") and the invasion's exit
+call ("mozuruqin_exit()") lead to the home map. A level-up brings the
+level-up gift (HUD code 6).
 """
 
 import asyncio
@@ -31,21 +36,28 @@ MERCHANT = "YunMerchantDialog"
 CANDIDATES = ["10512=1=0", "10711=1=0"]
 
 
-ACTIVITY_MAP = 1203
+CONTEST, TREASURE, CARNIVAL, INVASION = 1203, 1204, 1205, 1206
+NAMES = {CONTEST: "沙城争锋", TREASURE: "夺宝奇兵", CARNIVAL: "元宝嘉年华", INVASION: "魔族入侵"}
 
 DEFAULT = {
-    "npc": {"type": 131, "dress": 3001, "x": 45, "y": 22, "name": "争锋使者"},
+    # The envoys beside the arrival cell, each with the map it leads to.
+    "npcs": [{"type": 131, "dress": 3001, "x": 45, "y": 22, "name": "争锋使者", "to": CONTEST},
+             {"type": 132, "dress": 3001, "x": 49, "y": 22, "name": "夺宝使者", "to": TREASURE},
+             {"type": 133, "dress": 3001, "x": 47, "y": 25, "name": "嘉年华使者", "to": CARNIVAL},
+             {"type": 134, "dress": 3001, "x": 49, "y": 25, "name": "魔族使者", "to": INVASION}],
     "arrival": [47, 22],
     "home_cell": [47, 22],
     "home_name": "银杏村",
     # The contest's seconds left and player count at arrival, its style.
     "contest": [600, 38, 2],
     "treasure_style": 2,
-    # The rows of the kind-0 ranking at the first push (each push adds 10).
-    "rank0": [["[3区]铁血", 1200], ["[12区]青云", 950], ["风行者", 720]],
-    # The own score, rank and rows of the kind-1 ranking at arrival.
+    # The own score, rank and rows of the invasion's ranking at arrival (each
+    # push adds 10 to every score).
     "rank1": [300, 4, [["[3区]铁血", 1500], ["[12区]青云", 1100], ["风行者", 900], ["龙吟", 640]]],
 }
+
+# The calls that leave an event map for home.
+EXITS = ("xfxmove(", "mozuruqin_exit(")
 
 
 class Activities:
@@ -72,57 +84,70 @@ class Activities:
     # ---- the activity map ----------------------------------------------
 
     def on_stage(self):
-        """At the stage-ready echo: the envoy at home; on the activity map the
-        treasure style, the first kind-0 ranking and the pushes that follow."""
+        """At the stage-ready echo: the envoys at home; on an event map what
+        its panel shows at arrival and the pushes that follow."""
         if not self.on:
             return []
         self.stop()
-        if self.map != ACTIVITY_MAP:
-            return [self.world._sight(self.world._spawn(dict(self.cfg["npc"]), 2))]
+        if self.map not in NAMES:
+            return [self.world._sight(self.world._spawn({k: v for k, v in n.items() if k != "to"}, 2))
+                    for n in self.cfg["npcs"]]
         self.ticks = 0
-        self.pushes = asyncio.ensure_future(self._push())
         c = self._command
+        if self.map in (CONTEST, INVASION):
+            self.pushes = asyncio.ensure_future(self._push(self.map))
+        if self.map == TREASURE:
+            return [c("opendialog`control`201+%d" % self.cfg["treasure_style"])]
+        if self.map == INVASION:
+            return [self._ranking()]
+        return []
+
+    def _ranking(self):
         own, rank, rows = self.cfg["rank1"]
-        return [c("opendialog`control`201+%d" % self.cfg["treasure_style"]),
-                c("guildwar`16+%d+%d+%s" % (own, rank, "+".join("%s,%d" % (n, v) for n, v in rows)))]
+        step = 10 * self.ticks
+        return self._command("guildwar`16+%d+%d+%s" % (own + step, rank, "+".join("%s,%d" % (n, v + step) for n, v in rows)))
 
     def stop(self):
         if self.pushes is not None:
             self.pushes.cancel()
             self.pushes = None
 
-    async def _push(self):
-        while self.map == ACTIVITY_MAP:
+    async def _push(self, where):
+        while self.map == where:
             await asyncio.sleep(1.0)
-            if self.map != ACTIVITY_MAP:
+            if self.map != where:
                 break
             self.ticks += 1
-            left, count, style = self.cfg["contest"]
-            c = self._command
-            rows = "".join(":%s+%d" % (n, v + 10 * (self.ticks - 1)) for n, v in self.cfg["rank0"])
-            self.world.send([c("opendialog`control`20+%d+%d+%d" % (max(0, left - self.ticks), count + self.ticks // 5, style)),
-                             c("guildwar`15+沙城争锋" + rows)])
+            if where == CONTEST:
+                left, count, style = self.cfg["contest"]
+                self.world.send([self._command("opendialog`control`20+%d+%d+%d" % (max(0, left - self.ticks), count + self.ticks // 5, style))])
+            else:
+                self.world.send([self._ranking()])
 
     def on_visit(self, npc_type):
-        """The envoy's visit: the change to the activity map; None for other NPCs."""
-        if not self.on or npc_type != self.cfg["npc"]["type"] or self.map == ACTIVITY_MAP:
+        """An envoy's visit at home: the change to its map; None for other NPCs."""
+        if not self.on or self.map in NAMES:
             return None
-        return self._change_map(ACTIVITY_MAP)
+        for n in self.cfg["npcs"]:
+            if n["type"] == npc_type:
+                return self._change_map(n["to"])
+        return None
 
-    def on_move(self, args):
-        """A teleport request ("<check>,map~x~y~...") on the activity map: the
-        panels' back targets name maps of a whole world; this one has only the
-        home map, where each of them leads. None off the activity map."""
-        if not self.on or self.map != ACTIVITY_MAP:
+    def on_call(self, call):
+        """A teleport request ("xfxmove(<check>,map~x~y~...)") or the
+        invasion's exit call on an event map: the panels' back targets name
+        maps of a whole world; this one has only the home map, where each of
+        them leads. None for other calls and off the event maps."""
+        if not self.on or self.map not in NAMES or not call.startswith(EXITS):
             return None
         return self._change_map(self.world.cfg["map"])
 
     def _change_map(self, to):
         self.stop()
         self.map = to
-        x, y = self.cfg["arrival"] if to == ACTIVITY_MAP else self.cfg["home_cell"]
+        x, y = self.cfg["arrival"] if to in NAMES else self.cfg["home_cell"]
         self.world.player = [x, y]
-        return [self.world.map_change(to, x, y, "沙城争锋" if to == ACTIVITY_MAP else self.cfg["home_name"])]
+        return [self.world.map_change(to, x, y, NAMES.get(to, self.cfg["home_name"]))]
 
     def on_level(self, level):
         """A level-up: the level-up gift of that level."""

@@ -18,7 +18,8 @@ Script calls (2330) answered with script commands (2329) or a map change (513):
   "CangHaiHuanJing_FuBen_goumai(<id>)" -> kept in `bought`;
   "CangHaiHuanJingleave()" and "CangHaiHuanJing_FuBen_likai()" -> home;
 - temple: "JiaLanshengdian_Duihuan(jlsdDialog`4,0)" -> the status (code 4);
-  "...`k,k" -> the points after exchange k (code k); the third exchange is
+  (the points, the box's and the token's exchanges of the day, counted
+  here); "...`k,k" -> the points after exchange k (code k); the third exchange is
   also this world's way in: the player is moved to the temple map, where
   code 55 brings 300 s and the status; "JiaLanshengdian_Leave()" -> home;
 - fire: "YanMoYuSystem_Enter(ymyNpc`1,1)" -> the opening time (day 6, 20:00);
@@ -56,6 +57,9 @@ class Events:
         self.map = world.cfg["map"] if world is not None else 0
         self.points = self.cfg["points"]
         self.bought = []
+        # Today's exchanges by kind: the status carries the first two (the
+        # box's in field 6, the token's in field 5).
+        self.exchanged = {1: 0, 2: 0, 3: 0}
 
     @staticmethod
     def _command(text):
@@ -118,10 +122,11 @@ class Events:
             return self._home()
         if name == "JiaLanshengdian_Duihuan" and target == "jlsdDialog" and parts:
             if parts[0] == "4":
-                return [c("opendialog`jlsdDialog`4+%d+x+2+x+1+3+x+5" % self.points)]
+                return [c("opendialog`jlsdDialog`4+%d+x+2+x+%d+%d+x+5" % (self.points, self.exchanged[2], self.exchanged[1]))]
             if parts[0] in ("1", "2", "3"):
                 k = int(parts[0])
                 self.points = max(0, self.points - EXCHANGE_COST[k])
+                self.exchanged[k] += 1
                 out = [c("opendialog`jlsdDialog`%d+%d" % (k, self.points))]
                 return out + (self._change_map(TEMPLE) if k == 3 and self.map != TEMPLE else [])
             return []

@@ -54,7 +54,7 @@ class Guilds:
         player = {"dwTmpId": 9501, "ncurx": 51, "ncury": 21, "nNowHp": 100, "nMaxHp": 100, "nNowMp": 50,
                   "nMaxMp": 50, "btDir": 4,
                   "feature": {"CretType": {"btCretType": 1, "dwCretTypeId": 0}, "dwClanId": SIGHT_GUILD,
-                              "btClanMaster": 3, "job": 1, "sex": 0, "dress": 0,
+                              "btClanMaster": 3, "job": 1, "sex": 1, "dress": 0,
                               "szShowName": self.guilds[SIGHT_GUILD - 1]["leader"], "nLevel": 40, "lifestate": 0}}
         return [(10795, {"btType": 0, "guilds": table[:half]}),
                 (10795, {"btType": 2, "guilds": table[half:]}),

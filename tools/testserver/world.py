@@ -559,8 +559,8 @@ class World:
         elif number == 2330 and conn is self.conn:
             call = str(fields.get("str", "")).rstrip("\0")
             own = self.repeatables.on_call(call)
-            if own is None and call.startswith("xfxmove("):
-                own = self.activities.on_move(call[len("xfxmove("):-1])
+            if own is None:
+                own = self.activities.on_call(call)
             if own is None:
                 own = self.events.on_call(call)
             if own is None:

@@ -211,12 +211,15 @@ def draw(out):
     # The top icons of the merge-server hub (a castle), the festival hub (a
     # lantern), the welfare hall (a gift box), the first top-up gift (a gold
     # ingot), the daily top-up gift (a calendar leaf), the membership page
-    # (a crown), the daily-activity calendar (a flag) and the open-server hub
-    # (a star over a gate).
+    # (a crown), the daily-activity calendar (a flag), the open-server hub
+    # (a star over a gate), the opening celebration (fireworks), the
+    # wonderful-event hub (a gem) and the hundred-server hub (a "100").
     for name, fill in (("control_icon_hefu", (80, 60, 130, 255)), ("control_icon_jieri", (170, 40, 40, 255)),
                        ("control_icon_fuli", (190, 120, 30, 255)), ("control_icon_shouchong", (200, 50, 40, 255)),
                        ("control_icon_meiri", (40, 110, 170, 255)), ("control_icon_vvvip", (120, 40, 150, 255)),
-                       ("control_icon_huodong", (30, 130, 90, 255)), ("control_icon_kaifu", (180, 70, 20, 255))):
+                       ("control_icon_huodong", (30, 130, 90, 255)), ("control_icon_kaifu", (180, 70, 20, 255)),
+                       ("control_icon_qingdian", (150, 30, 80, 255)), ("control_icon_jingcai", (30, 90, 150, 255)),
+                       ("control_icon_baifu", (140, 90, 20, 255))):
         img = drawing.canvas(76, 76)
         drawing.circle(img, 38, 38, 36, GOLD)
         drawing.circle(img, 38, 38, 32, fill)
@@ -255,6 +258,29 @@ def draw(out):
             for x in (20, 34, 48):
                 drawing.fill_rect(img, x, 28, 8, 18, (255, 205, 60, 255))
             drawing.circle(img, 38, 24, 4, (255, 225, 110, 255))
+        elif name == "control_icon_qingdian":
+            for cx, cy, r, colour in ((28, 30, 12, (255, 210, 80, 255)), (48, 26, 10, (255, 130, 130, 255)),
+                                      (40, 48, 12, (150, 220, 255, 255))):
+                for k in range(8):
+                    a = k * math.pi / 4
+                    drawing.line(img, cx, cy, cx + r * math.cos(a), cy + r * math.sin(a), 2, colour)
+                drawing.circle(img, cx, cy, 3, (255, 255, 235, 255))
+        elif name == "control_icon_jingcai":
+            drawing.line(img, 22, 30, 54, 30, 3, GOLD)
+            for (x0, y0, x1, y1) in ((22, 30, 38, 58), (54, 30, 38, 58), (28, 20, 22, 30), (48, 20, 54, 30)):
+                drawing.line(img, x0, y0, x1, y1, 3, GOLD)
+            drawing.fill_rect(img, 28, 19, 20, 3, GOLD)
+            for x in (30, 38, 46):
+                drawing.line(img, x, 31, 38, 55, 2, (200, 240, 255, 255))
+            drawing.circle(img, 56, 18, 4, (255, 255, 220, 255))
+        elif name == "control_icon_baifu":
+            # "100" in strokes over a pennant.
+            drawing.fill_rect(img, 17, 28, 5, 22, (255, 225, 110, 255))
+            drawing.line(img, 14, 31, 19, 27, 3, (255, 225, 110, 255))
+            for cx in (34, 51):
+                drawing.circle(img, cx, 39, 11, (255, 225, 110, 255))
+                drawing.circle(img, cx, 39, 6, fill)
+            drawing.fill_rect(img, 16, 54, 44, 4, GOLD)
         else:
             drawing.fill_rect(img, 37, 12, 2, 12, GOLD)
             drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)

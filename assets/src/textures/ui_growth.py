@@ -1,8 +1,9 @@
 """The pictures of the god furnace, the god wing and the wing's unlock
 splash: frames and panels, buttons and tabs (the wing's disabled button
 greyed), the red dot, the four currency marks of the fragment shop, the
-upgrade burst (eight frames, growing and fading), the experience bar, the
-auto-buy box, the next side's marker and one name ribbon per sample wing."""
+upgrade burst (eight frames, growing and fading), the current side's
+furnace mark, the experience bar, the auto-buy box, the next side's marker
+and one name ribbon per sample wing."""
 
 import math
 import os
@@ -81,6 +82,18 @@ def draw(out):
     coin((200, 170, 200, 255), "ingot", out, "godfun_rmblockicon")
     for f in range(1, 9):
         save(burst(f, 8), out, "gf_effect_%d" % f)
+    # The current side's furnace mark: a tripod cauldron over its flame, in
+    # a frame the size of the next side's item slot.
+    mark = drawing.rounded_panel(83, 83, 10, (40, 30, 26, 255), GOLD, 3)
+    for x0, x1 in ((28, 22), (55, 61)):
+        drawing.line(mark, x0, 50, x1, 70, 4, (170, 120, 60, 255))
+    drawing.rounded_rect(mark, 18, 30, 47, 28, 12, (190, 130, 60, 255), (255, 220, 150, 255), 2)
+    drawing.fill_rect(mark, 14, 28, 55, 6, (230, 180, 90, 255))
+    for cx, top, colour in ((30, 12, (255, 150, 40, 255)), (41, 6, (255, 210, 80, 255)), (52, 12, (255, 150, 40, 255))):
+        drawing.line(mark, cx - 4, 27, cx, top, 4, colour)
+        drawing.line(mark, cx + 4, 27, cx, top, 4, colour)
+    drawing.circle(mark, 41, 43, 5, (255, 230, 160, 255))
+    save(mark, out, "gf_current_1")
     # The bar's track (a framed panel behind it) and its fill in three pieces.
     save(drawing.rounded_panel(60, 28, 12, (20, 16, 14, 255), (120, 95, 60, 255), 2), out, "gf_track_scale9")
     fill = drawing.rounded_panel(60, 24, 10, (90, 200, 255, 255))

@@ -152,9 +152,8 @@ def hall(out):
     line = drawing.canvas(16, 6)
     drawing.fill_rect(line, 0, 1, 16, 4, GOLD)
     save(line, out, "rewardHall_login_line_1")
-    got = drawing.canvas(93, 66)
-    drawing.rounded_rect(got, 2, 10, 89, 46, 10, (200, 40, 30, 220), (255, 230, 160, 255), 3)
-    save(got, out, "rewardHall_login_got_1")
+    # The claimed day's stamp: a seal with its tick, over the day's button.
+    stamp(out, "rewardHall_login_got", 93, 66, (200, 40, 30, 220))
     save(drawing.rounded_panel(90, 90, 10, (50, 36, 26, 255), (190, 150, 80, 255), 2), out, "rewardHall_awardFrame_1")
     save(drawing.rounded_panel(260, 80, 10, (30, 24, 20, 230), (190, 150, 80, 255), 2), out, "rewardHall_got_1")
 

@@ -196,7 +196,9 @@ def hundred_layout():
     button(190, (300, 250, 170, 50), 308, "领取", "hundredSer_btn2")
     # 309: the revelry ladder
     panel(309, LIST)
-    label(157, (0, 0, 300, 30), 309, "", "0xffe9a0", 22)
+    # The player's score after its caption.
+    label(431, (0, 0, 120, 30), 309, "寻宝积分：", "0xcccccc", 22)
+    label(157, (120, 0, 180, 30), 309, "", "0xffe9a0", 22)
     label(154, (480, 0, 140, 30), 309, "", "0x7cff7c", 20)
     label(155, (630, 0, 140, 30), 309, "", "0x7cff7c", 20)
     panel(153, (16, 148, 608, 24), 309, "yun_plate_scale9")

@@ -124,11 +124,14 @@ void ActivityElement::setTblData(const BdfRow& row)
     if (auto l = getLabel(NAME)) l->setText(row.getText("name"));
     if (auto l = getLabel(LIVENESS)) l->setText(row.getText("liveness"));
     if (type_ == TYPE_TIME) {
-        if (auto l = getLabel(TIME)) l->setText(bits::text("system", 10));
         starts_.clear();
         for (const auto& s : bits::cut(row.getText("startTime"), '#'))
             if (auto m = minutesOfDay(s)) starts_.emplace_back(*m, s);
         std::stable_sort(starts_.begin(), starts_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The caption with the day's start times, in the order of the day.
+        std::string times = bits::text("system", 10);
+        for (const auto& [m, text] : starts_) times += " " + text;
+        if (auto l = getLabel(TIME)) l->setText(times);
     }
 }
 

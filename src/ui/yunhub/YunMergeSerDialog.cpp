@@ -73,7 +73,8 @@ void YunMergeSerZqhAward::setInfo(int id, int count, int binding)
 {
     slot_->setItemIdandCount(id, count, 0, 0, uint32_t(std::max(0, binding)));
     const stItem& it = slot_->getStitem();
-    if (auto l = getLabel(28)) l->setText((it.ItemBase ? it.ItemBase->name : std::string()) + "*" + std::to_string(count));
+    // The slot shows the count; the name label does not repeat it.
+    if (auto l = getLabel(28)) l->setText(it.ItemBase ? it.ItemBase->name : std::string());
 }
 
 void YunMergeSerZqhAward::dispose()
