@@ -1,6 +1,7 @@
 #include "ui/GMDialog.h"
 #include "platform/display/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +24,8 @@ constexpr const char* kName = "GMDialog";
 constexpr int kMoneyBoxes[] = {87, 88, 89, 90};
 constexpr int kMoneyTypes[] = {0, 2, 3, 4};
 constexpr const char* kMoneyNames[] = {"金币", "元宝", "绑定元宝", "绑定金币"};
+// The free-command bar along the panel's bottom.
+constexpr float kFreeLineHeight = 30, kBarMargin = 20;
 // The fields that hold numbers: ids, counts, amounts, values, level, map and cell.
 constexpr int kNumberFields[] = {44, 46, 51, 53, 60, 65, 72, 109, 117, 133, 135, 126, 123};
 constexpr const char* kRefused = "输入内容无效!";
@@ -90,9 +93,13 @@ void GMDialog::LoadokInit()
     for (int box : kMoneyBoxes)
         if (auto c = getCheckbox(box)) c->addEventListener(VzEvent::Triggered, [this, box](platform::Event&) { selectMoney(box); });
     selectMoney(87);
-    // The free line: the panel's width, 30 high, 30 above its top; its send
-    // button looks like button 47, 58 above the top and 120 left of the right edge.
-    // It wears the look of the panel's edit fields: over the map a bare
+    // The free line and its send button (the look of button 47) make one bar
+    // along the panel's bottom, inside its frame: the line 30 high from the
+    // left margin to the send button, the button in the column of the other
+    // action buttons, the two centred on one line. (Placed above the panel's
+    // top edge, as first drawn, the bar hung outside the panel over the map
+    // and the 44-high button lay over the line.)
+    // The line wears the look of the panel's edit fields: over the map a bare
     // field cannot be seen.
     freeLine_ = std::make_shared<VzEdit>();
     addChild(freeLine_);
@@ -102,8 +109,6 @@ void GMDialog::LoadokInit()
         freeLine_->setFontsize(look->fontsize());
         freeLine_->setTextColor(look->textColor());
     }
-    freeLine_->setSize(width(), 30);
-    freeLine_->setPosition(0, -30);
     freeSend_ = std::make_shared<VzButton>();
     addChild(freeSend_);
     if (auto look = getButton(47)) {
@@ -111,7 +116,13 @@ void GMDialog::LoadokInit()
         freeSend_->setID(0);
     }
     freeSend_->setText("发送");
-    freeSend_->setPosition(width() - 120, -58);
+    const float sendW = freeSend_->width() > 0 ? freeSend_->width() : 120;
+    const float sendH = std::max(freeSend_->height(), kFreeLineHeight);
+    const float sendX = width() - kBarMargin - sendW;
+    const float sendY = height() - kBarMargin - sendH;
+    freeSend_->setPosition(sendX, sendY);
+    freeLine_->setSize(std::max(0.0f, sendX - 2 * kBarMargin), kFreeLineHeight);
+    freeLine_->setPosition(kBarMargin, sendY + (sendH - kFreeLineHeight) / 2);
     freeSend_->addActionListener([this](platform::Event&) { sendFreeLine(); });
 }
 

@@ -139,6 +139,23 @@ protected:
     // Nothing built after a wheel's pointer overlaps it: the kit stacks a
     // parent's children by ascending layout id, so a wheel whose id lies
     // above the pointer's covers it.
+    // A wheel's sector slots lie apart: none is drawn over a neighbour (over
+    // the count in its corner).
+    template <class Slot>
+    static void expectSlotsApart(const std::vector<std::shared_ptr<Slot>>& slots) {
+        ASSERT_EQ(slots.size(), 8u);
+        // A slot's own box on the stage (its glow may reach past it).
+        auto box = [](const Slot& s) {
+            const platform::Point a = s.localToGlobal({0, 0}), b = s.localToGlobal({s.width(), s.height()});
+            return platform::Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
+        };
+        for (size_t i = 0; i < slots.size(); ++i)
+            for (size_t j = i + 1; j < slots.size(); ++j) {
+                const auto r = box(*slots[i]).intersection(box(*slots[j]));
+                EXPECT_FALSE(r.width > 1 && r.height > 1)
+                    << "sector slots " << i << " and " << j << " overlap by " << r.width << " x " << r.height;
+            }
+    }
     static void expectDrawnOnTop(const std::shared_ptr<VzComponent>& pointer) {
         ASSERT_TRUE(pointer && pointer->parent());
         const auto* parent = pointer->parent();

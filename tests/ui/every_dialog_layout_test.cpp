@@ -29,8 +29,8 @@
 namespace kit {
 namespace {
 
-// Findings that are the dialog's design, or not yet mended: dialog, the
-// finding's text as the check writes it (its start), reason.
+// Findings that are the dialog's design: dialog, the finding's text as the
+// check writes it (its start), reason.
 struct Exception {
     const char* dialog;
     const char* finding;
@@ -45,16 +45,6 @@ const Exception kExceptions[] = {
      "a locked page's lock plate lies on its tab; a tap on it names the level that opens the page"},
     {"characterDialog", "controls overlap: #1/1/281 \"轮回\" and #1/338", "the lock plate on its tab, as above"},
     {"characterDialog", "controls overlap: #1/1/373 \"武魂\" and #1/424", "the lock plate on its tab, as above"},
-    // Not yet mended: the screens seen broken on the roads, mended with the roads' pictures.
-    {"ConsignSalesDialog", "outside the frame (0,0 1200x740): #1/1/5/20 \"?\"", "not yet mended (market-sell: \"?\" outside the dialog)"},
-    {"GMDialog", "outside the frame (0,0 900x620): #3 ", "not yet mended (the GM send bar over the panel's top edge)"},
-    {"GMDialog", "outside the frame (0,0 900x620): #4 ", "not yet mended (the GM send bar over the panel's top edge)"},
-    {"GMDialog", "controls overlap: #3 ", "not yet mended (the GM send bar over the panel's top edge)"},
-    {"tongtianTarDialog", "outside the frame (0,0 420x768): #0/17 ", "not yet mended (the tower panel)"},
-    {"treasure2dialog", "controls overlap: #1/3", "not yet mended (the exchange tabs overlapping)"},
-    {"DailyTopUpDialog", "background leaves its frame uncovered: #1/4/19 [firstdaily_amount2]",
-     "not yet mended (the daily top-up's title plates)"},
-    // Not yet mended.
 };
 
 bool excepted(const std::string& dialog, const std::string& finding) {

@@ -218,6 +218,25 @@ TEST_F(FestivalKinds, MysteryShopCellsRefreshAndACountdownThatAsksNothing)
     EXPECT_EQ(again.shopRows().size(), 3u) << "the goods kept from the last hub";
 }
 
+// A description longer than its box wraps inside it, beside the cards: it
+// reaches no card.
+TEST_F(FestivalKinds, TheMysteryShopsDescriptionStaysInItsBoxBesideTheCards)
+{
+    auto& h = hub("27");
+    fest("27+0+65+7=0+8=2+7-1001=1=1+8-1002=5+7-x=100+8-x=200+节日神秘商店每10分钟刷新一次");
+    ASSERT_EQ(h.shopRows().size(), 2u);
+    auto des = h.getLabel(Fest::SHOP_DES);
+    ASSERT_TRUE(des && des->hasTextField());
+    const auto& field = des->m_TextField();
+    EXPECT_LE(field.textBounds().width, des->width() + 1) << "the text runs out of its box";
+    const auto text = field.getBounds(nullptr);
+    for (const auto& row : h.shopRows()) {
+        const platform::Point r0 = row->localToGlobal({0, 0}), r1 = row->localToGlobal({row->width(), row->height()});
+        EXPECT_TRUE(text.x >= r1.x || text.x + text.width <= r0.x || text.y >= r1.y || text.y + text.height <= r0.y)
+            << "the description over a card";
+    }
+}
+
 // ---------------------------------------------------------------- single rewards
 
 TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
@@ -341,6 +360,7 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     EXPECT_NE(second.find("00bdff"), std::string::npos) << "equipment: its name colour in six digits: " << second;
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1002);
     expectDrawnOnTop(h.getPanel(Fest::WHEEL_POINTER));
+    expectSlotsApart(h.sectorSlots());
 
     auto betBtn = h.getButton(Fest::WHEEL_BET_BTN);
     press(betBtn);

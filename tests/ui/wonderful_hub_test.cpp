@@ -163,6 +163,7 @@ TEST_F(WonderfulHub, TurntablePageRecordsAndSectors)
     EXPECT_EQ(line.find("2区"), std::string::npos) << line;
     EXPECT_EQ(h.sectorSlots()[0]->getStitem().dwBaseID, 100);
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1001);
+    expectSlotsApart(h.sectorSlots());
 }
 
 TEST_F(WonderfulHub, BetsSpinToTheServersSectorAndALaterResultReplacesThePendingOne)

@@ -85,6 +85,31 @@ TEST_F(YuanbaoPagesTest, TheWarehouseGridFillsToWholeRows) {
     EXPECT_EQ(d.emptyCells().size(), 63u);
 }
 
+// A whole row of the warehouse grid (eleven columns 93 apart) lies inside
+// its sheet, and the sheet inside the dialog: no column is cut off.
+TEST_F(YuanbaoPagesTest, TheWarehouseGridsRowsFitItsSheetWhole) {
+    treasureData::getme().setLst(warehouse(12));
+    treasuredialog& d = shown<treasuredialog>();
+    showWithPictures(d);
+    auto tabBtn = d.getComponent(114);
+    ASSERT_TRUE(tapButton(tabBtn)) << "the warehouse page's tab";
+    frame();
+    auto sheet = d.getComponent(treasuredialog::SHEET);
+    ASSERT_TRUE(sheet && sheet->stage() && sheet->visible());
+    const platform::Point s0 = sheet->localToGlobal({0, 0}), s1 = sheet->localToGlobal({sheet->width(), sheet->height()});
+    const platform::Point d0 = d.localToGlobal({0, 0}), d1 = d.localToGlobal({d.width(), d.height()});
+    EXPECT_TRUE(s0.x >= d0.x && s1.x <= d1.x && s0.y >= d0.y && s1.y <= d1.y) << "the sheet inside the dialog";
+    ASSERT_EQ(d.slots().size(), 12u);
+    for (size_t i = 0; i < 11; ++i) {
+        // The slot's own box (its glow may reach past it).
+        const auto& slot = *d.slots()[i];
+        const platform::Point b0 = slot.localToGlobal({0, 0}), b1 = slot.localToGlobal({slot.width(), slot.height()});
+        EXPECT_GE(b0.x, s0.x - 1) << "column " << i;
+        EXPECT_LE(b1.x, s1.x + 1) << "column " << i << " runs past the sheet's right edge";
+        EXPECT_LE(b1.y, s1.y + 1) << "the first row shows whole";
+    }
+}
+
 TEST_F(YuanbaoPagesTest, AClaimRemovesEachNamedPositionOnceAndOnlyInside) {
     treasureData::getme().setLst({"7", "12", "1=1", "2=1", "3=1", "4=1", "5=1", "6=1"});
     treasureData::getme().Delitem({"5", "2", "5", "5", "9", "-1", "x"});

@@ -70,6 +70,8 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 10, (20, 16, 24, 245), GOLD, 2), out, "bossext_pop_scale9")
     save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "bossext_panel_scale9")
     button(150, 56, (150, 85, 20, 255), out, "bossext_btn")
+    # The tower panel's narrower buttons: three stand in a row of its 420 width.
+    button(120, 50, (150, 85, 20, 255), out, "bossext_btnS")
     button(170, 90, (70, 55, 40, 255), out, "bossext_cell")
     button(56, 48, (110, 40, 30, 255), out, "bossext_close")
     button(44, 40, (70, 55, 40, 255), out, "bossext_help")

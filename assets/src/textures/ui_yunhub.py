@@ -81,7 +81,8 @@ def draw(out):
     drawing.circle(dot, 12, 12, 11, (255, 255, 255, 255))
     drawing.circle(dot, 12, 12, 9, (230, 30, 30, 255))
     save(dot, out, "yun_reddot_1")
-    save(wheel(260, 8), out, "yun_wheel_1")
+    # As wide as the hub layouts' wheel (WHEEL_SIZE of ui/yunhubs.py).
+    save(wheel(310, 8), out, "yun_wheel_1")
     save(pointer(36, 90, 68), out, "yun_pointer_1")
     hall(out)
     server_hubs(out)

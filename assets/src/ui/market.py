@@ -76,9 +76,10 @@ def consign():
     button(32, (690, 4, 150, 52), 5, "搜索")
     button(31, (850, 4, 150, 52), 5, "取消")
     button(37, (1010, 4, 150, 52), 5, "刷新")
+    # The five rows (516 high) end where the paging and buy row begins.
     for cid, x, title in ((24, 300, "名称"), (25, 560, "数量"), (26, 700, "价格"), (27, 860, "剩余时间")):
-        label(cid, (x, 66, 140, 28), 5, title, "0xffe9a0", 20)
-    panel(28, (190, 98, 990, 516), 5)
+        label(cid, (x, 60, 140, 28), 5, title, "0xffe9a0", 20)
+    panel(28, (190, 90, 990, 516), 5)
     panel(45, (0, 0, 990, 100), 28, "consign_border1_scale3", "#20,20,216,66", hidden=True)
     panel(46, (14, 8, 83, 83), 45)
     label(47, (110, 34, 300, 32), 45, "", "0xffffff", 22)
@@ -186,47 +187,50 @@ def shop():
 
 
 def treasure():
+    # The showcases and the draws above, the tab with the draw log and the
+    # warehouse across the dialog's width below: the warehouse grid's eleven
+    # columns, 93 apart (1021 wide), fit its sheet whole.
     label(10, (40, 20, 300, 44), 0, "藏宝阁", "0xffe9a0", 32)
     button(113, (1040, 14, 60, 60), 0, "", "ui_base:btn_close", "1,21")
-    panel(21, (40, 90, 200, 300), 0, "market_panel_scale9")
-    panel(22, (260, 90, 200, 300), 0, "market_panel_scale9")
+    panel(21, (40, 76, 200, 300), 0, "market_panel_scale9")
+    panel(22, (260, 76, 200, 300), 0, "market_panel_scale9")
+    label(38, (500, 84, 90, 30), 0, "元宝", "0xffe9a0", 22)
+    label(40, (590, 84, 150, 30), 0, "0", "0xffffff", 22)
+    label(39, (750, 84, 90, 30), 0, "积分", "0xffe9a0", 22)
+    label(41, (840, 84, 150, 30), 0, "0", "0xffffff", 22)
     for i, (draw, left, right) in enumerate(((24, 27, 30), (25, 28, 31), (26, 29, 35))):
-        y = 410 + 80 * i
-        label(left, (40, y + 10, 160, 30), 0, "", "0xffffff", 22)
-        button(draw, (200, y, 150, 56), 0, ("抽一次", "抽五次", "抽十次")[i])
-        label(right, (360, y + 10, 130, 30), 0, "", "0xffd84a", 22)
-    add("checkbox", 121, (40, 650, 300, 32), title="抽奖前确认", titlecolor="0xe9e4c5", fontsize=20,
+        y = 130 + 72 * i
+        label(left, (500, y + 10, 150, 30), 0, "", "0xffffff", 22)
+        button(draw, (650, y, 150, 56), 0, ("抽一次", "抽五次", "抽十次")[i])
+        label(right, (810, y + 10, 110, 30), 0, "", "0xffd84a", 22)
+    add("checkbox", 121, (500, 346, 300, 32), title="抽奖前确认", titlecolor="0xe9e4c5", fontsize=20,
         bgimageurl="checkbox", bgimageidx="1,11,21,31")
-    label(38, (520, 90, 90, 30), 0, "元宝", "0xffe9a0", 22)
-    label(40, (610, 90, 150, 30), 0, "0", "0xffffff", 22)
-    label(39, (770, 90, 90, 30), 0, "积分", "0xffe9a0", 22)
-    label(41, (860, 90, 150, 30), 0, "0", "0xffffff", 22)
-    button(37, (920, 600, 150, 56), 0, "充值")
-    button(107, (740, 600, 150, 56), 0, "积分兑换")
-    add("tab", 111, (500, 130, 580, 460))
-    add("tabbutton", 112, (0, 0, 140, 50), 111, tabidx=0, title="抽奖记录", titlecolor="0xfff2c0", fontsize=22,
+    button(37, (930, 130, 150, 56), 0, "充值")
+    button(107, (930, 202, 150, 56), 0, "积分兑换")
+    add("tab", 111, (30, 384, 1040, 306))
+    add("tabbutton", 112, (10, 0, 140, 50), 111, tabidx=0, title="抽奖记录", titlecolor="0xfff2c0", fontsize=22,
         bgimageurl="market_tab", bgimageidx="1,21")
-    add("tabbutton", 114, (150, 0, 140, 50), 111, tabidx=1, title="藏宝仓库", titlecolor="0xfff2c0", fontsize=22,
+    add("tabbutton", 114, (160, 0, 140, 50), 111, tabidx=1, title="藏宝仓库", titlecolor="0xfff2c0", fontsize=22,
         bgimageurl="market_tab", bgimageidx="1,21")
-    panel(115, (0, 56, 580, 404), 111, "market_panel_scale9", tabidx=0)
-    add("listbox", 88, (10, 10, 560, 180), 115)
-    panel(89, (0, 0, 560, 28), 88, hidden=True)
+    panel(115, (0, 56, 1040, 250), 111, "market_panel_scale9", tabidx=0)
+    add("listbox", 88, (10, 10, 500, 230), 115)
+    panel(89, (0, 0, 500, 28), 88, hidden=True)
     label(90, (0, 0, 100, 28), 89, "", "0xffffff", 20)
     label(92, (100, 0, 300, 28), 89, "", "0xffffff", 20)
-    add("listbox", 93, (10, 210, 560, 180), 115)
-    panel(94, (0, 0, 560, 28), 93, hidden=True)
+    add("listbox", 93, (530, 10, 500, 230), 115)
+    panel(94, (0, 0, 500, 28), 93, hidden=True)
     label(95, (0, 0, 150, 28), 94, "", "0xffe9a0", 20)
     label(96, (150, 0, 100, 28), 94, "", "0xffffff", 20)
-    label(97, (250, 0, 300, 28), 94, "", "0xffffff", 20)
-    panel(116, (0, 56, 580, 404), 111, "market_panel_scale9", tabidx=1)
-    add("touchsheet", 80, (6, 6, 568, 330), 116)
-    button(77, (200, 344, 150, 54), 116, "领取选中")
-    button(78, (400, 344, 150, 54), 116, "全部领取")
-    add("animation", 79, (150, 200, 200, 200), bgimageurl="treasure_anim", bgimageidx="1")
+    label(97, (250, 0, 250, 28), 94, "", "0xffffff", 20)
+    panel(116, (0, 56, 1040, 250), 111, "market_panel_scale9", tabidx=1)
+    add("touchsheet", 80, (8, 4, 1024, 186), 116)
+    button(77, (690, 192, 150, 54), 116, "领取选中")
+    button(78, (870, 192, 150, 54), 116, "全部领取")
+    add("animation", 79, (150, 126, 200, 200), bgimageurl="treasure_anim", bgimageidx="1")
     return ("treasuredialog", (133, 44, 1100, 700), "the treasure lottery: showcases 21 and 22, the draw buttons 24 to "
             "26 with their texts 27 to 31 and 35, check box 121, yuanbao 40 and points 41, top-up 37, exchange 107, "
-            "close 113, tab 111 with the draw log 88 (template 89), the records 93 (template 94) and the warehouse "
-            "sheet 80 with claims 77 and 78, animation 79", False)
+            "close 113, tab 111 across the width with the draw log 88 (template 89), the records 93 (template 94) and "
+            "the warehouse sheet 80 (eleven columns 93 apart) with claims 77 and 78, animation 79", False)
 
 
 def exchange():

@@ -12,8 +12,6 @@ button 29, not-yet label 40).
 "wonderful" and "hundredSer" use the festival family's frame (yunhubs.frame)
 and its description panel, with the pages their kinds' ids name."""
 
-import math
-import math
 import os
 import sys
 
@@ -138,12 +136,7 @@ def wonderful_layout():
     panel(417, (290, 248, 770, 244))
     # The dialog stacks a parent's children by ascending id once it is
     # built, so the wheel takes an id below the pointer's to lie under it.
-    panel(120, (20, -10, 260, 260), 417, "yun_wheel", "1")
-    for k, pid in enumerate((118, 135, 136, 137, 138, 139, 140, 141)):
-        a = math.radians(45 * k + 22.5)
-        cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
-        panel(pid, (cx - 30, cy - 30, 60, 60), 120)
-    panel(131, (20 + 130 - 17, -10 + 130 - 68, 36, 90), 417, "yun_pointer", "1")
+    yunhubs.wheel(120, 0, 8, 417, (118, 135, 136, 137, 138, 139, 140, 141), 131)
     label(124, (310, 0, 110, 34), 417, "剩余次数：", "0xffe9a0", 22)
     label(130, (420, 0, 120, 34), 417, "", "0x7cff7c", 22)
     label(129, (310, 36, 290, 30), 417, "", "0xffffff", 18)

@@ -11,6 +11,7 @@ description panel (60: labels 61 to 64), the enter buttons of its map kinds
 (250 for kind 2, 251 shared by kinds 6 to 8), the merchant's button 252 and
 the treasure button 253. Row templates are hidden: the hubs copy them."""
 
+import math
 import os
 from xml.sax.saxutils import quoteattr
 
@@ -55,6 +56,26 @@ def button(cid, rect, parent=0, title="", pic="mergeSer_btn", idx="1", size=24, 
 
 def label(cid, rect, parent=0, title="", color="0xffffff", size=22, loc=2, hidden=False):
     add("label", cid, rect, parent, hidden, title=title, titlecolor=color, fontsize=size, labeltextloc=loc)
+
+
+# The lucky wheel (picture "yun_wheel", WHEEL_SIZE across) with its eight
+# sector slots of 60 (item slots at 60/83) around the centre, one on each
+# sector's middle. Neighbouring slots stand 2 r sin 22.5 (0.765 r) apart, or
+# 0.541 r on each axis for the diagonal pairs: at r 112 no slot lies over the
+# next (its count in the corner shows whole) and every slot stays on the disc.
+WHEEL_SIZE = 310
+WHEEL_SLOT_RADIUS = 112
+
+
+def wheel(wheel_id, x, y, parent, slot_ids, pointer_id):
+    panel(wheel_id, (x, y, WHEEL_SIZE, WHEEL_SIZE), parent, "yun_wheel", "1")
+    c = WHEEL_SIZE / 2
+    for k, pid in enumerate(slot_ids):
+        a = math.radians(45 * k + 22.5)
+        cx, cy = c + WHEEL_SLOT_RADIUS * math.sin(a), c - WHEEL_SLOT_RADIUS * math.cos(a)
+        panel(pid, (round(cx) - 30, round(cy) - 30, 60, 60), wheel_id)
+    # the pointer's hub (17, 68 in its picture) on the wheel's centre
+    panel(pointer_id, (x + c - 17, y + c - 68, 36, 90), parent, "yun_pointer", "1")
 
 
 def frame(title, cellbtn):
@@ -272,15 +293,8 @@ def festival_layout():
     button(156, (300, 186, 170, 50), 311, "前往寻宝", "festival_btn")
 
     # kind 29: the wheel, its eight sector slots, the pointer and the bet button
-    import math
     panel(329, (290, 248, 770, 244))
-    panel(120, (20, 0, 260, 260), 329, "yun_wheel", "1")
-    for k in range(8):
-        a = math.radians(45 * k + 22.5)
-        cx, cy = 130 + 88 * math.sin(a), 130 - 88 * math.cos(a)
-        panel(121 + k, (cx - 30, cy - 30, 60, 60), 120)
-    # the pointer's hub (17, 68 in its picture) on the wheel's centre
-    panel(131, (20 + 130 - 17, 130 - 68, 36, 90), 329, "yun_pointer", "1")
+    wheel(120, 0, 8, 329, range(121, 129), 131)
     label(133, (310, 0, 280, 34), 329, "", "0xffe9a0", 22)
     label(135, (310, 34, 280, 30), 329, "", "0xffffff", 18)
     label(142, (310, 66, 280, 30), 329, "", "0xdddddd", 18)

@@ -271,7 +271,9 @@ void DailyTopUpDialog::initInfo(int tier)
     const BdfRow row = mydb_gamecfg::mydb_dailyCharge_get(HashKey(std::to_string(tier)));
     if (!row) return;
     if (auto p = getPanel(19)) {
-        p->setBgImage(row.getText("image"), "1");
+        // The panel takes its plate's size: a wider box than the plate
+        // would leave its right part bare.
+        p->setBgImage(row.getText("image"), "1", true);
         const float ref = getPanel(12) ? getPanel(12)->width() : 0;
         p->setPosition((ref - float(row.getInt("width"))) / 2, 0);
     }

@@ -29,7 +29,8 @@ void YunShopPage::setUp()
         l->setHVAlign("left");
         l->setAutoSize(platform::TextAutoSize::Horizontal);
     }
-    // The description runs down its column instead of past the page's edge.
+    // The description runs down its column beside the cards instead of past
+    // the page's edge and over them.
     if (auto l = hub_.getLabel(ids_.des)) {
         l->setWordWrap(true);
         l->setHVAlign("topleft");
