@@ -398,7 +398,7 @@ class SampleSetTest(unittest.TestCase):
         cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
                  ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9"),
                  ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9"),
-                 ("textures/ui_bossext.py", "bossext_bg_scale9")]
+                 ("textures/ui_bossext.py", "bossext_bg_scale9"), ("textures/ui_kfyz.py", "kfyz_dialog_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
@@ -434,6 +434,18 @@ class SampleSetTest(unittest.TestCase):
                 self.assertGreater(len(colours), 1)
         for folder in drawn.values():
             folder.cleanup()
+
+    def test_the_war_tabs_hold_a_mark_where_their_caption_leaves_room(self):
+        # The war window shifts its tab captions right to leave their left
+        # end to a mark: that end holds a drawing, not an empty square.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_kfyz.py"), "pictures").draw(out)
+            for picture in ("kfyz_tab_1", "kfyz_tab_21"):
+                with self.subTest(picture=picture):
+                    img = pngio.load(os.path.join(out, picture + ".png"))
+                    colours = {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])
+                               for y in range(img.height // 4, 3 * img.height // 4) for x in range(8, 36)}
+                    self.assertGreater(len(colours), 1)
 
     def test_the_turntable_wheels_sectors_can_be_told_apart(self):
         # The pointer stops on one of eight sectors: neighbouring sectors are
