@@ -435,6 +435,22 @@ class SampleSetTest(unittest.TestCase):
         for folder in drawn.values():
             folder.cleanup()
 
+    def test_the_guild_page_banners_keep_their_border_whole(self):
+        # The boss and bonfire pages' banners: what they show stays inside
+        # the gold border, which runs unbroken round the picture.
+        with tempfile.TemporaryDirectory() as out:
+            module = build_assets.load_module(os.path.join(ROOT, "assets", "src", "icon", "picture", "guild_ops.py"), "ops")
+            module.draw(out)
+            for name in ("guild_op1", "guild_op2"):
+                with self.subTest(picture=name):
+                    with open(os.path.join(out, name + ".jpg"), "rb") as f:
+                        img = pngio.decode(f.read(), name)
+                    edge = [(x, y) for x in range(img.width) for y in (0, 1, img.height - 2, img.height - 1)]
+                    edge += [(x, y) for y in range(img.height) for x in (0, 1, img.width - 2, img.width - 1)]
+                    off = [(x, y) for x, y in edge
+                           if tuple(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 4]) != module.GOLD]
+                    self.assertEqual(off[:5], [])
+
     def test_the_war_tabs_hold_a_mark_where_their_caption_leaves_room(self):
         # The war window shifts its tab captions right to leave their left
         # end to a mark: that end holds a drawing, not an empty square.
