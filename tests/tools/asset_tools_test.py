@@ -456,7 +456,7 @@ class SampleSetTest(unittest.TestCase):
         # end to a mark: that end holds a drawing, not an empty square.
         with tempfile.TemporaryDirectory() as out:
             build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_kfyz.py"), "pictures").draw(out)
-            for picture in ("kfyz_tab_1", "kfyz_tab_21"):
+            for picture in ("kfyz_wartab_1", "kfyz_wartab_21"):
                 with self.subTest(picture=picture):
                     img = pngio.load(os.path.join(out, picture + ".png"))
                     colours = {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])

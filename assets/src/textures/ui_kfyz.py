@@ -52,8 +52,11 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 8, (40, 30, 44, 220), (120, 96, 140, 255), 1), out, "kfyz_row_scale9")
     save(drawing.rounded_panel(48, 48, 8, (12, 10, 14, 255), (120, 100, 70, 255), 1), out, "kfyz_edit_scale9")
     save(drawing.rounded_panel(48, 48, 10, (0, 0, 0, 150), (200, 170, 90, 200), 2), out, "kfyz_glass_scale9")
-    save(tab((60, 40, 70, 255), (150, 120, 160, 255), (200, 170, 110, 255)), out, "kfyz_tab_1")
-    save(tab((160, 90, 40, 255), (255, 220, 140, 255), (255, 236, 170, 255)), out, "kfyz_tab_21")
+    # The castle window's tabs, captions centred; the war window's, with the mark.
+    save(drawing.rounded_panel(140, 52, 10, (60, 40, 70, 255), (150, 120, 160, 255), 2), out, "kfyz_tab_1")
+    save(drawing.rounded_panel(140, 52, 10, (160, 90, 40, 255), (255, 220, 140, 255), 2), out, "kfyz_tab_21")
+    save(tab((60, 40, 70, 255), (150, 120, 160, 255), (200, 170, 110, 255)), out, "kfyz_wartab_1")
+    save(tab((160, 90, 40, 255), (255, 220, 140, 255), (255, 236, 170, 255)), out, "kfyz_wartab_21")
     for name, fill, rim in (("kfyz_btn", (110, 70, 30, 255), (230, 190, 110, 255)),
                             ("kfyz_btn7", (40, 110, 60, 255), (160, 240, 160, 255)),
                             ("kfyz_btn8", (110, 70, 30, 255), (230, 190, 110, 255)),
