@@ -398,7 +398,7 @@ class SampleSetTest(unittest.TestCase):
         cases = [("textures/ui_friend.py", "friend_panel_scale9"), ("textures/ui_market.py", "market_panel_scale9"),
                  ("textures/ui_bossext.py", "bossext_list_scale9"), ("textures/ui_bossext.py", "bossext_head_scale9"),
                  ("textures/ui_guild.py", "guild_panel_scale9"), ("textures/ui_periph.py", "periph_bg_scale9"),
-                 ("textures/ui_bossext.py", "bossext_bg_scale9")]
+                 ("textures/ui_bossext.py", "bossext_bg_scale9"), ("textures/ui_kfyz.py", "kfyz_dialog_scale9")]
         for script, picture in cases:
             with self.subTest(picture=picture), tempfile.TemporaryDirectory() as out:
                 build_assets.load_module(os.path.join(ROOT, "assets", "src", script), "pictures").draw(out)
@@ -434,6 +434,34 @@ class SampleSetTest(unittest.TestCase):
                 self.assertGreater(len(colours), 1)
         for folder in drawn.values():
             folder.cleanup()
+
+    def test_the_guild_page_banners_keep_their_border_whole(self):
+        # The boss and bonfire pages' banners: what they show stays inside
+        # the gold border, which runs unbroken round the picture.
+        with tempfile.TemporaryDirectory() as out:
+            module = build_assets.load_module(os.path.join(ROOT, "assets", "src", "icon", "picture", "guild_ops.py"), "ops")
+            module.draw(out)
+            for name in ("guild_op1", "guild_op2"):
+                with self.subTest(picture=name):
+                    with open(os.path.join(out, name + ".jpg"), "rb") as f:
+                        img = pngio.decode(f.read(), name)
+                    edge = [(x, y) for x in range(img.width) for y in (0, 1, img.height - 2, img.height - 1)]
+                    edge += [(x, y) for y in range(img.height) for x in (0, 1, img.width - 2, img.width - 1)]
+                    off = [(x, y) for x, y in edge
+                           if tuple(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 4]) != module.GOLD]
+                    self.assertEqual(off[:5], [])
+
+    def test_the_war_tabs_hold_a_mark_where_their_caption_leaves_room(self):
+        # The war window shifts its tab captions right to leave their left
+        # end to a mark: that end holds a drawing, not an empty square.
+        with tempfile.TemporaryDirectory() as out:
+            build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_kfyz.py"), "pictures").draw(out)
+            for picture in ("kfyz_wartab_1", "kfyz_wartab_21"):
+                with self.subTest(picture=picture):
+                    img = pngio.load(os.path.join(out, picture + ".png"))
+                    colours = {bytes(img.pixels[(y * img.width + x) * 4:(y * img.width + x) * 4 + 3])
+                               for y in range(img.height // 4, 3 * img.height // 4) for x in range(8, 36)}
+                    self.assertGreater(len(colours), 1)
 
     def test_the_turntable_wheels_sectors_can_be_told_apart(self):
         # The pointer stops on one of eight sectors: neighbouring sectors are

@@ -354,6 +354,36 @@ TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
     EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
 }
 
+// The honour buy panel's toggle stands whole on the rank page, clear of the
+// window's bottom edge and as tall as a button a player reads, whether the
+// panel is hidden or slid in.
+TEST_F(CrossServerWar, TheHonourBuyToggleStandsWholeAboveTheWindowsBottomEdge)
+{
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_kfyz", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    kf_zqhdialog& d = kf_zqhdialog::getme();
+    d.setVisible(true);
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    ASSERT_TRUE(tapButton(d.getButton(17)));
+    auto page = d.getPanel(202);
+    auto toggle = d.getButton(106);
+    ASSERT_TRUE(page && toggle && page->clipRect());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "panel slid in" : "panel hidden");
+        const auto onPage = toggle->getBounds(page.get());
+        const auto inDialog = toggle->getBounds(&d);
+        EXPECT_GE(onPage.y, 0);
+        EXPECT_LE(onPage.y + onPage.height, page->clipRect()->height) << "cut by the page";
+        EXPECT_LE(inDialog.y + inDialog.height, d.height() - 8) << "on the window's bottom border";
+        EXPECT_GE(toggle->height(), 36) << "its 18 px caption needs room above and below";
+        ASSERT_TRUE(tapButton(toggle));
+        frame(300);
+    }
+}
+
 TEST_F(CrossServerWar, CastleDialogHolderRewardsAndWorship)
 {
     zqhdialog& c = zqhdialog::getme();

@@ -6,10 +6,13 @@
 
 #include "SocialFixture.h"
 #include <algorithm>
+#include <filesystem>
 
 #include "component/ActionGate.h"
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
+#include "platform/display/Image.h"
 #include "ui/ClientDialogs.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
@@ -427,6 +430,51 @@ TEST_F(Refine, ResultsShowWithoutTheirEffect)
     msg("2+1001-1");
     EXPECT_EQ(dlg().results().size(), 1u);
     *s = keep;
+}
+
+// With the sample pictures each page shows its title plate, and the transfer
+// effect plays over the target piece, clear of the column that shows the
+// transferred attributes.
+TEST_F(Refine, EachPageShowsItsTitlePlateAndTheTransferEffectLeavesTheResultClear)
+{
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_xilian", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    XilianDialog& d = dlg();
+    d.setVisible(true);
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    for (int page : {1, 2, 0}) {
+        SCOPED_TRACE(page);
+        d.selectPage(page);
+        auto title = d.getPanel(10);
+        ASSERT_TRUE(title);
+        bool plate = false;
+        for (const auto& piece : title->bgImages()) plate |= piece && piece->texture() && piece->visible();
+        EXPECT_TRUE(plate) << "the page's title plate is missing";
+    }
+    auto src = item(1, 704, true), right = item(2, 705);
+    d.selectPage(2);
+    d.setItemBaseMsg(*src);
+    msg("7+17=4");
+    d.setItemBaseMsg(*right);
+    ASSERT_TRUE(tapButton(d.getButton(85)));
+    msg("6+17=4");
+    auto effect = d.getAnimation(16);
+    ASSERT_TRUE(effect && effect->visible()) << "the transfer effect plays";
+    // What the effect draws: its frame picture.
+    platform::Rectangle e;
+    for (const auto& c : effect->children())
+        if (auto* img = dynamic_cast<const platform::Image*>(c.get()); img && img->texture()) e = img->getBounds(&d);
+    ASSERT_GT(e.width, 0);
+    const auto target = d.getPanel(82)->getBounds(&d);
+    EXPECT_TRUE(target.contains(e.x + e.width / 2, e.y + e.height / 2))
+        << "over the target piece: " << e.x << "," << e.y << " " << e.width << "x" << e.height;
+    for (int id : {84, 90}) {
+        const auto r = d.getComponent(id)->getBounds(&d).intersection(e);
+        EXPECT_FALSE(r.width > 0 && r.height > 0) << "the effect lies over " << id;
+    }
 }
 
 TEST_F(Refine, TransferPairsByKindAndJobAndHoldsItsButton)

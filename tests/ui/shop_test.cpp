@@ -1,9 +1,12 @@
 // The shop dialog: the count's bounds on every path, the purchase as the
 // server reads it and the way to the top-up dialog.
+#include <filesystem>
 #include <set>
 
 #include "MarketFixture.h"
 #include "component/VzEdit.h"
+#include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
 #include "component/VzTouchSheet.h"
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
@@ -109,6 +112,49 @@ TEST_F(ShopTest, TheThumbStopsAtEitherEnd) {
     EXPECT_EQ(d.buyCount, 100);
     EXPECT_EQ(d.state, 0);
     EXPECT_EQ(d.getEdit(D::COUNT_EDIT)->text(), "100");
+}
+
+// The buy panel with the sample pictures, as a player sees it: minus and
+// plus stand clear of the count, one gap on either side, and the slider's
+// thumb lies on a drawn track (not a coin alone on the panel).
+TEST_F(ShopTest, TheBuyPanelsCountSitsBetweenEvenButtonsOnADrawnTrack) {
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_market", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    D& d = D::getme();
+    d.setVisible(true);
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    ASSERT_FALSE(d.cells().empty());
+    ASSERT_TRUE(tapButton(d.cells()[0]->getButton(44)));
+    auto panel = d.getPanel(D::BUY_PANEL);
+    ASSERT_TRUE(panel && panel->visible());
+    const auto minus = d.getButton(D::MINUS)->getBounds(panel.get());
+    const auto entry = d.getEdit(D::COUNT_EDIT)->getBounds(panel.get());
+    const auto plus = d.getButton(D::PLUS)->getBounds(panel.get());
+    const float left = entry.x - minus.right(), right = plus.x - entry.right();
+    EXPECT_GE(left, 4) << "minus runs under the count";
+    EXPECT_GE(right, 4) << "plus runs under the count";
+    EXPECT_NEAR(left, right, 2) << "lopsided around the count";
+    auto track = d.getProgressbar(D::TRACK);
+    ASSERT_TRUE(track && track->picture());
+    bool drawn = false;
+    for (const auto& piece : track->picture()->bgImages()) drawn |= piece && piece->texture() && piece->width() > 0;
+    EXPECT_TRUE(drawn) << "the slider's fill shows no picture";
+    const auto thumb = d.getButton(D::THUMB)->getBounds(panel.get());
+    const auto bar = track->getBounds(panel.get());
+    // The fill shows only the chosen share: a trough drawn before it spans the whole track.
+    bool trough = false;
+    for (const auto& c : panel->children()) {
+        if (c.get() == track.get()) break;
+        const auto* p = dynamic_cast<const VzPanel*>(c.get());
+        if (!p || !p->visible() || p->m_BgName.empty()) continue;
+        const auto t = p->getBounds(panel.get());
+        trough |= t.x <= bar.x + 1 && t.right() >= bar.right() - 1 && t.y <= bar.y + 1 && t.bottom() >= bar.bottom() - 1;
+    }
+    EXPECT_TRUE(trough) << "past the thumb the track is bare";
+    EXPECT_TRUE(thumb.y <= bar.y + bar.height / 2 && thumb.bottom() >= bar.y + bar.height / 2) << "the thumb beside its track";
 }
 
 TEST_F(ShopTest, APurchaseGoesOutOnceAsTheServerReadsIt) {

@@ -96,6 +96,29 @@ TEST_F(WonderfulHub, RushPurchaseRowsBuyByRow)
     EXPECT_EQ(newCalls(), Calls{"Wonderful_xianshiqianggou(YunWonderfulDailog`7,1)"});
 }
 
+// The longest countdown (a day less a second) and its "after" caption stay
+// inside the shop page and the window; the road's short note stands on one
+// line instead of leaving its last character alone on a second one.
+TEST_F(WonderfulHub, ShopCountdownAndNoteStayInsideThePage)
+{
+    auto& h = hub("15");
+    wd("15+0+86399+12=0+13=0+12-1001=1+13-1002=2=1+12-0=88+13-0=99+<font color='#ffcc00'>神秘商店定时刷新</font>");
+    frame();
+    auto time = h.getLabel(Wd::SHOP_TIME);
+    auto after = h.getLabel(Wd::SHOP_AFTER);
+    auto des = h.getLabel(Wd::SHOP_DES);
+    auto* page = time ? dynamic_cast<VzComponent*>(time->parent()) : nullptr;
+    ASSERT_TRUE(after && des && page);
+    const auto box = after->getBounds(page);
+    EXPECT_GE(box.x, time->getBounds(page).x + time->width()) << "the caption follows the countdown";
+    EXPECT_LE(box.x + box.width, page->width() + 1) << "past the page's right edge";
+    const auto inWindow = after->getBounds(&h);
+    EXPECT_LE(inWindow.x + inWindow.width, h.width() - 10) << "on the window's right border";
+    const float lines = des->gettextBounds().height;
+    des->setHtmlText("神");
+    EXPECT_FLOAT_EQ(lines, des->gettextBounds().height) << "the note wrapped";
+}
+
 TEST_F(WonderfulHub, ShopGridCountdownAndBuyThenRedDots)
 {
     auto& h = hub("15");

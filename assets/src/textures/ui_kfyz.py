@@ -34,14 +34,29 @@ def banner(w, h, fill, rim, stripe):
     return img
 
 
+def tab(fill, rim, mark):
+    """A tab button: crossed swords on its left, where the window shifts the
+    caption away from."""
+    img = drawing.rounded_panel(140, 52, 10, fill, rim, 2)
+    drawing.line(img, 11, 16, 29, 35, 3, mark)
+    drawing.line(img, 29, 16, 11, 35, 3, mark)
+    drawing.line(img, 9, 30, 16, 37, 3, mark)
+    drawing.line(img, 31, 30, 24, 37, 3, mark)
+    return img
+
+
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 20, (24, 20, 34, 250), GOLD, 3), out, "kfyz_dialog_scale9")
+    # Opaque: the war and castle windows lie over the HUD.
+    save(drawing.rounded_panel(64, 64, 20, (24, 20, 34, 255), GOLD, 3), out, "kfyz_dialog_scale9")
     save(drawing.rounded_panel(48, 48, 12, (18, 14, 20, 240), GOLD, 2), out, "kfyz_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (40, 30, 44, 220), (120, 96, 140, 255), 1), out, "kfyz_row_scale9")
     save(drawing.rounded_panel(48, 48, 8, (12, 10, 14, 255), (120, 100, 70, 255), 1), out, "kfyz_edit_scale9")
     save(drawing.rounded_panel(48, 48, 10, (0, 0, 0, 150), (200, 170, 90, 200), 2), out, "kfyz_glass_scale9")
-    save(drawing.rounded_panel(140, 52, 10, (60, 40, 70, 240), (150, 120, 160, 255), 2), out, "kfyz_tab_1")
+    # The castle window's tabs, captions centred; the war window's, with the mark.
+    save(drawing.rounded_panel(140, 52, 10, (60, 40, 70, 255), (150, 120, 160, 255), 2), out, "kfyz_tab_1")
     save(drawing.rounded_panel(140, 52, 10, (160, 90, 40, 255), (255, 220, 140, 255), 2), out, "kfyz_tab_21")
+    save(tab((60, 40, 70, 255), (150, 120, 160, 255), (200, 170, 110, 255)), out, "kfyz_wartab_1")
+    save(tab((160, 90, 40, 255), (255, 220, 140, 255), (255, 236, 170, 255)), out, "kfyz_wartab_21")
     for name, fill, rim in (("kfyz_btn", (110, 70, 30, 255), (230, 190, 110, 255)),
                             ("kfyz_btn7", (40, 110, 60, 255), (160, 240, 160, 255)),
                             ("kfyz_btn8", (110, 70, 30, 255), (230, 190, 110, 255)),
@@ -55,7 +70,7 @@ def draw(out):
     for k, lift in ((1, 0), (2, 50)):
         fill = tuple(min(255, v + lift) for v in (110, 70, 30)) + (255,)
         save(drawing.rounded_panel(90, 44, 10, fill, (230, 190, 110, 255), 2), out, "kfyz_btnS_%d" % k)
-        save(drawing.rounded_panel(150, 24, 8, fill, (230, 190, 110, 255), 2), out, "kfyz_handle_%d" % k)
+        save(drawing.rounded_panel(150, 40, 10, fill, (230, 190, 110, 255), 2), out, "kfyz_handle_%d" % k)
         help_button = drawing.canvas(44, 44)
         drawing.circle(help_button, 22, 22, 21, (230, 190, 110, 255))
         drawing.circle(help_button, 22, 22, 18, fill)

@@ -23,17 +23,18 @@ def button(w, h, fill, out, name):
     save(drawing.rounded_panel(w, h, 12, bright, (255, 240, 200, 255), 2), out, name + "_21")
 
 
-def ring(frame, frames, colour):
-    img = drawing.canvas(200, 200)
+def ring(frame, frames, colour, size=200):
+    img = drawing.canvas(size, size)
+    c = size // 2
     t = frame / frames
-    r = int(16 + 80 * t)
+    r = int(16 + (c - 20) * t)
     alpha = int(220 * (1 - t) + 30)
-    drawing.circle(img, 100, 100, r, colour[:3] + (alpha // 3,))
-    drawing.circle(img, 100, 100, max(2, r - 8), (0, 0, 0, 0))
+    drawing.circle(img, c, c, r, colour[:3] + (alpha // 3,))
+    drawing.circle(img, c, c, max(2, r - 8), (0, 0, 0, 0))
     for k in range(12):
         a = k * math.pi / 6 + 2 * t
-        drawing.line(img, 100 + math.cos(a) * r * 0.5, 100 + math.sin(a) * r * 0.5,
-                     100 + math.cos(a) * r, 100 + math.sin(a) * r, 4, colour[:3] + (alpha,))
+        drawing.line(img, c + math.cos(a) * r * 0.5, c + math.sin(a) * r * 0.5,
+                     c + math.cos(a) * r, c + math.sin(a) * r, 4, colour[:3] + (alpha,))
     return img
 
 
@@ -83,7 +84,9 @@ def draw(out):
             drawing.line(img, 7, 16, 13, 23, 4, (140, 240, 90, 255))
             drawing.line(img, 13, 23, 24, 9, 4, (140, 240, 90, 255))
         save(img, out, "checkbox_" + idx)
-    for name, colour in (("xilian_eff1", (255, 210, 80, 255)), ("xilian_eff2", (90, 190, 255, 255)),
-                         ("xilian_eff3", (255, 140, 50, 255))):
+    # The transfer effect (2) plays over the target piece only, leaving the
+    # transferred attributes under it readable.
+    for name, colour, size in (("xilian_eff1", (255, 210, 80, 255), 200), ("xilian_eff2", (90, 190, 255, 255), 92),
+                               ("xilian_eff3", (255, 140, 50, 255), 200)):
         for f in range(1, 9):
-            save(ring(f, 8, colour), out, "%s_%d" % (name, f))
+            save(ring(f, 8, colour, size), out, "%s_%d" % (name, f))

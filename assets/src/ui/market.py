@@ -170,10 +170,15 @@ def shop():
     button(70, (490, 10, 60, 60), 68, "", "ui_base:btn_close", "1,21")
     panel(71, (238, 40, 83, 83), 68, "shop_tex_h", "1")
     label(72, (80, 136, 400, 34), 68, "", "0xffffff", 24, 1)
-    button(76, (60, 200, 60, 54), 68, "-")
+    # Minus and plus take the small square button's picture, one gap either
+    # side of the count.
+    button(76, (125, 202, 50, 50), 68, "-", "market_help")
     edit(83, (200, 202, 160, 50), 68)
-    button(77, (440, 200, 60, 54), 68, "+")
-    add("progressbar", 80, (80, 290, 400, 24), 68, bgimageurl="market_field_scale9", bgimageidx="#10,10,10,10")
+    button(77, (385, 202, 50, 50), 68, "+", "market_help")
+    # The track fills up to the chosen count: its trough, drawn under it (a
+    # lower id), shows the whole length.
+    panel(79, (80, 290, 400, 24), 68, "market_field_scale9", "#10,10,10,10")
+    add("progressbar", 80, (80, 290, 400, 24), 68, bgimageurl="vip_pbar", bgimageidx="1,2,3")
     button(81, (460, 282, 40, 40), 68, "", "shop_thumb", "1")
     panel(86, (180, 350, 200, 40), 68)
     label(89, (0, 4, 80, 32), 86, "总价", "0xffe9a0", 22)

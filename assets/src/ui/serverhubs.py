@@ -72,9 +72,9 @@ def shop_page(pid, sheet, tmpl, ids, price_label, btn_pic, time_id, after_id, de
     label(price_label, (104, 54, 60, 30), tmpl, "价格：", "0xdddddd", 20)
     label(money, (164, 54, 140, 30), tmpl, "", "0xffd27a", 20)
     button(buy, (170, 112, 130, 46), tmpl, "购买", btn_pic, "1", 22)
-    label(time_id, (648, 0, 80, 30), pid, "", "0x7cff7c", 18)
-    label(after_id, (728, 0, 60, 30), pid, "后刷新", "0xdddddd", 18)
-    label(des_id, (648, 36, 120, 150), pid, "", "0xdddddd", 16, 1)
+    label(time_id, yunhubs.SHOP_TIME, pid, "", "0x7cff7c", 18)
+    label(after_id, yunhubs.SHOP_AFTER, pid, "后刷新", "0xdddddd", 18)
+    label(des_id, yunhubs.SHOP_DES, pid, "", "0xdddddd", 16, 1)
     button(refresh_id, (650, 194, 118, 46), pid, "刷新", btn_pic, "1", 22)
 
 

@@ -21,8 +21,14 @@ PAGE = (290, 248, 770, 390)
 HALL_PAGE = (280, 70, 760, 590)
 # A mystery shop page: the shop kinds carry no description, so the page takes
 # its place and its sheet shows two whole lines of cards (182 apart).
-SHOP_PAGE = (290, 248, 770, 370)
+SHOP_PAGE = (290, 248, 790, 400)
 SHOP_SHEET = (0, 0, 640, 364)
+# Under the cards, the refresh countdown, which grows sideways, with its
+# "after" caption set behind it (as in the merge-server shop); the note runs
+# down the column beside the cards, wide enough for a short line.
+SHOP_TIME = (0, 370, 100, 30)
+SHOP_AFTER = (100, 370, 60, 30)
+SHOP_DES = (648, 0, 142, 186)
 
 _items = []
 _hidden = set()
@@ -250,9 +256,9 @@ def festival_layout():
     label(113, (104, 54, 60, 30), 110, "价格：", "0xdddddd", 20)
     label(114, (164, 54, 140, 30), 110, "", "0xffd27a", 20)
     button(115, (170, 112, 130, 46), 110, "购买", "festival_btn1", "1", 22)
-    label(117, (648, 0, 80, 30), 327, "", "0x7cff7c", 18)
-    label(118, (728, 0, 60, 30), 327, "后刷新", "0xdddddd", 18)
-    label(119, (648, 36, 120, 150), 327, "", "0xdddddd", 16, 1)
+    label(117, SHOP_TIME, 327, "", "0x7cff7c", 18)
+    label(118, SHOP_AFTER, 327, "后刷新", "0xdddddd", 18)
+    label(119, SHOP_DES, 327, "", "0xdddddd", 16, 1)
     button(116, (650, 194, 118, 46), 327, "刷新", "festival_btn1", "1", 22)
 
     # kind 15: people purchase

@@ -355,7 +355,7 @@ void XilianDialog::setupPage(int page)
         if (worn) worn->setVisible(false);
         if (bagBtn && worn) bagBtn->setX(worn->x());
         showList(1);
-        if (title) title->setBgImage("xilian_zbfj_1", "1");
+        if (title) title->setBgImage("xilian_zbfj", "1");
         break;
     default: break;
     }
