@@ -261,6 +261,59 @@ TEST_F(BackendHeadless, ATapOnALoadedMachineWaitsForTheFrameThatReachesItsTime) 
     EXPECT_GT(onButton[1].second, onButton[0].second) << "let go in a later frame than the press";
 }
 
+// A shot after a wait shows what the steps before it led to by then, however
+// long the frame in which the press or its letting go lands: the panel the
+// tap slides away (150 ms) has arrived and the label a timer of the tap sets
+// 500 ms later shows. On a loaded machine one frame can move the clock on by
+// more than the whole wait; then the shot is put off by as much as the press
+// or its letting go landed late, and so sees the wait run after the tap.
+TEST_F(BackendHeadless, AShotAfterATapShowsTheSlideAndLabelTheTapLedTo) {
+    struct Case {
+        const char* what;
+        int longFrame; // the frame that moves the clock on by 1500 ms (0: none)
+    };
+    for (const Case& c : {Case{"steady frames", 0}, Case{"the press lands in a long frame", 4},
+                          Case{"the letting go lands in a long frame", 5}}) {
+        SCOPED_TRACE(c.what);
+        // A fresh runtime: the clock and the frames start from 0 again.
+        TearDown();
+        SetUp();
+        auto panel = Quad::create(40, 20, 0xFFFFFFFF);
+        panel->setPosition(0, 40);
+        stage().addChild(panel);
+        auto label = TextField::create(200, 30, "");
+        label->setFontName("msyh");
+        label->setFontSize(24);
+        label->setColor(0xFFFFFF);
+        stage().addChild(label);
+        panel->addEventListener(EventType::Touch, [&](Event& e) {
+            for (const Touch& t : static_cast<TouchEvent&>(e).touches()) {
+                if (t.phase != TouchPhase::Ended) continue;
+                panel->moveTo(150, 40, 150);
+                rt().timers().after(500, [&] { label->setText("88"); });
+            }
+        });
+        const auto file = gfxfixture::scratchDir("backend_shot_after_tap") / "shot.png";
+        std::filesystem::remove(file);
+        auto script = InputScript::parse("wait 200\ntap 20 50\nwait 1200\nshot " + file.string() + "\n", 16, "script");
+        ASSERT_TRUE(script);
+        backend->setInput(*script);
+        // Frames 100 ms apart: the script starts in the first, the press is due in the fourth.
+        for (int i = 1; i <= 100 && !backend->input().over(); ++i) {
+            rt().manualClock()->advance(i == c.longFrame ? 1500 : 100);
+            backend->feedInput();
+            rt().runFrame();
+        }
+        ASSERT_TRUE(backend->input().over());
+        SDL_Surface* shot = gfxfixture::loadArgb(file);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(pixelOf(shot, 170, 50) & 0xFFFFFF, 0xFFFFFFu) << "the panel has slid to its place";
+        EXPECT_EQ(pixelOf(shot, 20, 50) & 0xFFFFFF, 0u) << "the panel has left where it was";
+        EXPECT_GT(brightPixels(shot, 0, 0, 100, 30), 20) << "the label shows";
+        SDL_FreeSurface(shot);
+    }
+}
+
 // As in the window, a press outside the entry being edited ends the edit
 // (its text and caret are no longer drawn over what the press opens), and a
 // press inside it keeps it.

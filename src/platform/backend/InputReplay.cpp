@@ -62,6 +62,17 @@ void InputReplay::feed() {
         bool ok = true;
         guardCall("input", [&] { ok = inject(e); });
         if (!ok) return;
+        // On steady frames an input lands at most two frames after its time
+        // (the frame that reaches it and the one it lands in). When it lands
+        // later (a long frame), what follows it is put off by as much, as
+        // what follows an "until" counts from the moment it showed: a step
+        // after a wait then finds the slides, timers and replies the input
+        // started run for that wait. A drag's moves, one a frame, keep to the
+        // press that began it.
+        if (e.kind != InputScript::Event::Kind::Move && e.kind != InputScript::Event::Kind::Shot) {
+            const int64_t late = nowMs - (start_ + e.atMs) - 2 * 1000 / std::max(1, runtime_.stage().frameRate());
+            if (late > 0) start_ += late;
+        }
         // A press is held through at least one frame, as a finger's is:
         // what comes after it (a tap's letting go) waits for the next feed.
         if (e.kind == InputScript::Event::Kind::Down) return;

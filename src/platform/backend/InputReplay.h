@@ -19,8 +19,10 @@ class Runtime;
 // time (not merely the clock, which a slow frame moves on by much more than
 // a frame's length), and a press is held through at least one frame, so a
 // tap's press and its letting go land in two frames however slow the
-// machine. Both backends use it: headless on the manual clock, the window
-// in real time.
+// machine. An input that lands later than two frames after its time (a
+// long frame) puts off what follows it by as much, so a step after a wait
+// finds what the input started run for that wait. Both backends use it:
+// headless on the manual clock, the window in real time.
 // An "until" is looked for in every feed (the shown objects of the stage, as
 // the tree dump writes them); one that runs out, or a named tap on nothing
 // shown, stops the replay with failure() naming the script line.
