@@ -407,6 +407,68 @@ class SampleSetTest(unittest.TestCase):
                           for x in range(img.width // 3, 2 * img.width // 3)]
                 self.assertEqual(min(middle), 255)
 
+    def test_every_dialogs_own_background_is_opaque(self):
+        # The picture a layout lays under a whole dialog or side panel: the
+        # dialog's own background, or else the first panel at its corner that
+        # carries one. What lies under the dialog must not show through it.
+        # Whole-screen layouts (scenes, the alert's cover) and status strips
+        # lower than 100 over the scene have no window background of their own.
+        import re
+        attrs = lambda tag: dict(re.findall(r'(\w+)="([^"]*)"', tag))
+        found = {}
+        folder = os.path.join(ROOT, "assets", "ui")
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(".Xml"):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                text = f.read()
+            head = re.search(r"<dialog\b[^>]*>", text)
+            if not head:
+                continue
+            dialog = attrs(head.group(0))
+            _, _, w, h = (int(v) for v in dialog["rect"].split(","))
+            if (w, h) == (1366, 768) or h < 100:
+                continue
+            background = dialog if dialog.get("bgimageurl") else None
+            at_corner = {""}
+            for tag in [] if background else re.findall(r"<item\b[^>]*>", text):
+                item = attrs(tag)
+                if item.get("type") != "panel" or item.get("rect", "").split(",")[:2] != ["0", "0"] \
+                        or item.get("parentid", "") not in at_corner:
+                    break
+                if item.get("bgimageurl"):
+                    background = item
+                    break
+                at_corner.add(item.get("id"))
+            if background:
+                url, idx = background["bgimageurl"], background.get("bgimageidx", "")
+                pieces = [url] if idx.startswith("#") or not idx else ["%s_%s" % (url, i) for i in idx.split(",")]
+                found.setdefault((dialog["atlas"], tuple(pieces)), []).append(name)
+        self.assertGreater(len(found), 20)
+        packs = {}
+
+        def picture(atlas, piece):
+            # A picture missing from the dialog's atlas is looked for in the base atlas.
+            for pack in (atlas, "ui_base"):
+                if pack not in packs:
+                    with open(os.path.join(ROOT, "assets", "textures", pack + ".vmpk"), "rb") as f:
+                        pages, regions = vmpk.read_pack(f.read(), pack)
+                    packs[pack] = ([pngio.decode(data, n) for n, data in pages], {r.name: r for r in regions})
+                pages, regions = packs[pack]
+                if piece in regions:
+                    return pages[regions[piece].page], regions[piece]
+            self.fail("%s holds no %s" % (atlas, piece))
+
+        for (atlas, pieces), layouts in sorted(found.items()):
+            # A frame in nine pieces: its middle piece is the inside; a single
+            # picture's middle third is.
+            piece, third = (pieces[8], False) if len(pieces) == 9 else (pieces[0], True)
+            with self.subTest(picture=piece, layouts=layouts[:3]):
+                page, r = picture(atlas, piece)
+                xs = range(r.x + r.w // 3, r.x + 2 * r.w // 3) if third else range(r.x, r.x + r.w)
+                ys = range(r.y + r.h // 3, r.y + 2 * r.h // 3) if third else range(r.y, r.y + r.h)
+                self.assertEqual(min(page.pixels[(y * page.width + x) * 4 + 3] for y in ys for x in xs), 255)
+
     def test_pictures_that_stand_for_something_are_not_plain_boxes(self):
         # Pictures a player reads (a VIP level's cards, ...): their pack
         # names them and their middle holds a drawing, not one flat colour.

@@ -10,7 +10,7 @@ import pngio
 
 
 GOLD = (230, 186, 96, 255)
-PANEL = (30, 26, 44, 240)
+PANEL = (30, 26, 44, 255)
 # Frame slots round the edge (1 top left ... 8 left, 9 centre), as the base frame.
 KIT_SLOT = {1: 1, 2: 2, 3: 3, 4: 8, 5: 9, 6: 4, 7: 7, 8: 6, 9: 5}
 

@@ -12,7 +12,7 @@ import pngio
 
 GOLD = (230, 186, 96, 255)
 BROWN = (86, 52, 20, 255)
-PANEL = (30, 26, 44, 240)
+PANEL = (30, 26, 44, 255)
 
 
 def save(img, out, name):

@@ -67,7 +67,7 @@ def draw(out):
     save(updown(False), out, "main_downBtn_1")
     # Opaque: the NPC and event panels lie over the HUD.
     save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 255), GOLD, 3), out, "bossext_bg_scale9")
-    save(drawing.rounded_panel(48, 48, 10, (20, 16, 24, 245), GOLD, 2), out, "bossext_pop_scale9")
+    save(drawing.rounded_panel(48, 48, 10, (20, 16, 24, 255), GOLD, 2), out, "bossext_pop_scale9")
     save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "bossext_panel_scale9")
     button(150, 56, (150, 85, 20, 255), out, "bossext_btn")
     # The tower panel's narrower buttons: three stand in a row of its 420 width.

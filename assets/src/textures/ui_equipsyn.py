@@ -36,7 +36,7 @@ def burst(frame, frames):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 250), GOLD, 3), out, "eqsyn_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (30, 24, 20, 255), GOLD, 3), out, "eqsyn_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (50, 40, 30, 235), (150, 120, 70, 255), 2), out, "eqsyn_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (36, 30, 26, 240), (110, 90, 60, 255), 2), out, "eqsyn_area_scale9")
     save(drawing.rounded_panel(48, 48, 10, (62, 48, 34, 240), (170, 135, 80, 255), 2), out, "eqsyn_cell_scale9")

@@ -68,7 +68,7 @@ def score_node(k):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (28, 22, 18, 250), GOLD, 3), out, "forge_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (28, 22, 18, 255), GOLD, 3), out, "forge_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (48, 38, 28, 235), (150, 120, 70, 255), 2), out, "forge_panel_scale9")
     button(150, 52, (150, 85, 20, 255), out, "forge_btn")
     button(130, 48, (70, 55, 40, 255), out, "forge_tab")

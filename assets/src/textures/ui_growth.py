@@ -60,7 +60,7 @@ def ribbon(colour):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (26, 20, 30, 250), GOLD, 3), out, "gf_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (26, 20, 30, 255), GOLD, 3), out, "gf_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (46, 36, 30, 235), (150, 120, 70, 255), 2), out, "gf_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (34, 30, 44, 240), (120, 110, 160, 255), 2), out, "gf_side_scale9")
     save(drawing.rounded_panel(40, 40, 8, (60, 46, 34, 235), (130, 100, 60, 255), 2), out, "gf_row_scale9")

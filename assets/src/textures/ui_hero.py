@@ -11,7 +11,7 @@ import drawing
 import pngio
 
 GOLD = (230, 186, 96, 255)
-DARK = (24, 20, 34, 245)
+DARK = (24, 20, 34, 255)
 PAGE = (36, 30, 48, 230)
 LINE = (150, 120, 70, 255)
 FAINT = (200, 170, 110, 120)

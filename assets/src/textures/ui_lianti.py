@@ -86,7 +86,7 @@ def burst(size, frame, colour):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (26, 20, 24, 250), GOLD, 3), out, "lianti_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (26, 20, 24, 255), GOLD, 3), out, "lianti_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (44, 36, 40, 235), (150, 120, 70, 255), 2), out, "lianti_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (20, 16, 20, 245), GOLD, 2), out, "lianti_pop_scale9")
     button(56, 48, (110, 40, 30, 255), out, "lianti_close")

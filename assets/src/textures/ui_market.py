@@ -101,7 +101,7 @@ def vip_card(lv, k):
 
 def draw(out):
     del NAMES[:]
-    save(drawing.rounded_panel(64, 64, 20, (24, 22, 34, 250), GOLD, 3), out, "market_dialog_scale9")
+    save(drawing.rounded_panel(64, 64, 20, (24, 22, 34, 255), GOLD, 3), out, "market_dialog_scale9")
     # Opaque: the level list opens over the rows with it.
     save(drawing.rounded_panel(48, 48, 10, (14, 14, 20, 255), (130, 110, 70, 255), 2), out, "market_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (10, 10, 12, 255), (150, 130, 90, 255), 1), out, "market_field_scale9")

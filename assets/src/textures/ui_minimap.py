@@ -66,7 +66,7 @@ def region(colour, highlight, mapid):
 
 
 def draw(out):
-    save(drawing.rounded_panel(48, 48, 10, (24, 22, 30, 240), (196, 160, 96, 255), 3), out, "mm_dialog_scale9")
+    save(drawing.rounded_panel(48, 48, 10, (24, 22, 30, 255), (196, 160, 96, 255), 3), out, "mm_dialog_scale9")
     save(drawing.rounded_panel(48, 48, 6, (10, 10, 14, 255), (120, 100, 60, 255), 2), out, "mm_frame_scale9")
     for i, (fill, border) in ((1, ((80, 60, 40, 255), (150, 120, 70, 255))), (21, ((150, 110, 50, 255), (240, 200, 110, 255)))):
         save(drawing.rounded_panel(150, 46, 8, fill, border, 2), out, "mm_tab_%d" % i)

@@ -67,7 +67,7 @@ def ring(frame, frames, colour):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (24, 20, 34, 250), GOLD, 3), out, "moshi_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (24, 20, 34, 255), GOLD, 3), out, "moshi_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (42, 36, 54, 235), (150, 120, 70, 255), 2), out, "moshi_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (18, 14, 26, 245), GOLD, 2), out, "moshi_pop_scale9")
     button(56, 48, (110, 40, 30, 255), out, "moshi_close")

@@ -36,7 +36,7 @@ def spinner():
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 250), GOLD, 3), out, "trade_dialog_scale9")
+    save(drawing.rounded_panel(64, 64, 20, (26, 22, 30, 255), GOLD, 3), out, "trade_dialog_scale9")
     save(drawing.rounded_panel(48, 48, 10, (16, 14, 12, 240), (130, 110, 70, 255), 2), out, "trade_panel_scale9")
     save(drawing.rounded_panel(82, 82, 6, (46, 38, 30, 255), (120, 100, 64, 255), 2), out, "business_item_1")
     save(drawing.rounded_panel(48, 48, 8, (12, 10, 10, 255), (140, 120, 80, 255), 1), out, "trade_field_scale9")

@@ -58,7 +58,7 @@ def title(tint):
 
 
 def draw(out):
-    save(drawing.rounded_panel(64, 64, 18, (26, 22, 30, 250), GOLD, 3), out, "xilian_bg_scale9")
+    save(drawing.rounded_panel(64, 64, 18, (26, 22, 30, 255), GOLD, 3), out, "xilian_bg_scale9")
     save(drawing.rounded_panel(48, 48, 10, (44, 38, 48, 235), (150, 120, 70, 255), 2), out, "xilian_panel_scale9")
     save(drawing.rounded_panel(48, 48, 10, (20, 16, 24, 245), GOLD, 2), out, "xilian_pop_scale9")
     button(150, 52, (150, 85, 20, 255), out, "xilian_btn")
