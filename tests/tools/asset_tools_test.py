@@ -385,12 +385,13 @@ class SampleSetTest(unittest.TestCase):
         drawing.gradient(img, 0, 0, 20, 10, (255, 255, 255, 60), (255, 255, 255, 0), vertical=False)
         self.assertEqual(min(img.pixels[3::4]), 255)
         self.assertGreater(img.pixels[0], 30, "the sheen brightens the top")
-        # The alert box, whose top band showed the map and its names through.
+        # The alert box, whose top band showed the map and its names through,
+        # is opaque inside, like every dialog's own background.
         with tempfile.TemporaryDirectory() as out:
             build_assets.load_module(os.path.join(ROOT, "assets", "src", "textures", "ui_alert.py"), "ui_alert").draw(out)
             box = pngio.load(os.path.join(out, "alert_bg_1.png"))
         inside = [box.pixels[(y * box.width + x) * 4 + 3] for y in range(12, box.height - 12) for x in range(12, box.width - 12)]
-        self.assertGreaterEqual(min(inside), 240)
+        self.assertEqual(min(inside), 255)
 
     def test_menus_and_lists_over_other_controls_are_opaque(self):
         # Pictures under a menu or list that opens over other controls: the

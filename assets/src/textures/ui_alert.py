@@ -15,7 +15,7 @@ def draw(out):
     # A dark cover; stretched over the stage through its nine-grid "#25,25,50,50".
     save(drawing.canvas(100, 100, (0, 0, 0, 150)), out, "alert_colorBg_scale9")
 
-    box = drawing.rounded_panel(573, 422, 22, (26, 22, 36, 250), (196, 160, 96, 255), 4)
+    box = drawing.rounded_panel(573, 422, 22, (26, 22, 36, 255), (196, 160, 96, 255), 4)
     drawing.rounded_rect(box, 12, 12, 549, 398, 16, (0, 0, 0, 0), (110, 86, 50, 255), 2)
     drawing.gradient(box, 10, 10, 553, 40, (255, 255, 255, 34), (255, 255, 255, 0))
     drawing.fill_rect(box, 40, 300, 493, 2, (120, 96, 60, 200))
