@@ -76,6 +76,11 @@ protected:
         return item;
     }
     std::vector<int> used;
+    // The player's tap on the hang-up button of the HUD as it is shown.
+    void tapHangUp() {
+        if (!hud().stage()) showWithPictures(hud());
+        ASSERT_TRUE(tapButton(hud().button(33)));
+    }
 };
 
 TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
@@ -88,7 +93,7 @@ TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
 
     // The button: no monster in range, so the server is asked for one; the
     // request was sent, so hang-up stays on.
-    hud().button(33)->onClick();
+    tapHangUp();
     EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 1u);
     EXPECT_TRUE(me().m_boAutoHoot);
     EXPECT_TRUE(me().m_boAutoAttack);
@@ -106,7 +111,7 @@ TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
     EXPECT_EQ(me().m_pHitTarget.lock(), m);
     EXPECT_EQ(control::Target.lock(), m);
     // Off: the target goes and the banner hides.
-    hud().button(33)->onClick();
+    tapHangUp();
     EXPECT_FALSE(me().m_boAutoHoot);
     EXPECT_TRUE(me().m_pHitTarget.expired());
     EXPECT_EQ(callCount("SetGuaJiStatus(1)"), 2u);
@@ -169,13 +174,13 @@ TEST_F(AutoPlay, AMonsterShownInTheFlightsFrameIsTheOneHangUpFights) {
     idle(500);
     scarecrow->update(BaseCreature::now());
     EXPECT_NE(CreatureManager::Get("9011"), nullptr) << "in sight of the cell flown to";
-    hud().button(33)->onClick();
+    tapHangUp();
     EXPECT_EQ(me().m_pHitTarget.lock(), scarecrow);
 
     // Shown a frame before the flight, 10 cells from the cell then held, the
     // monster leaves by itself; only a sight message after the flight brings
     // it back (the server shows what is in sight).
-    hud().button(33)->onClick();
+    tapHangUp();
     me().m_nMapX = me().m_nNewMapX = 51;
     me().m_nMapY = me().m_nNewMapY = 18;
     deliver(sight(9012, 47, 28));
