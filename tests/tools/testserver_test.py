@@ -746,5 +746,57 @@ class WorldQuestTest(unittest.TestCase):
         self.assertEqual(len(reg.encode_body(2307, done[0])), 2 + 309 + len(done[0]["targetdis"].encode("gb2312")) + 1)
 
 
+class WorldRespawnTest(unittest.TestCase):
+    """Where a killed monster comes back and when the client is shown it."""
+
+    def world(self, player):
+        import world
+        w = world.World(None, {"monsters": [{"type": 1001, "x": 48, "y": 22, "hp": 1, "wander": False},
+                                            {"type": 1002, "x": 55, "y": 21, "hp": 1}],
+                               "npcs": []})
+        sent = []
+        w.send = lambda items: sent.extend(items)
+        w.player = list(player)
+        return w, sent
+
+    def sighted(self, sent):
+        """The cells of the sight records (572) sent."""
+        return [(f["ncurx"], f["ncury"]) for n, f in sent if n == 572]
+
+    def test_a_monster_that_stands_still_comes_back_on_its_cell_or_the_nearest_free_one(self):
+        # The trip's target came back on a random cell of the area, now and
+        # then farther from the trip's cell than monsters beside the travel
+        # NPC, so hang-up fought those instead.
+        for player, cell in (((52, 16), (48, 22)), ((48, 22), (47, 21))):
+            with self.subTest(player=player):
+                w, sent = self.world(player)
+                w._respawn(w.cfg["monsters"][0])
+                self.assertEqual(self.sighted(sent), [cell])
+        # Twice in a row from a neighbour: still beside its own cell.
+        w, sent = self.world((48, 22))
+        w._respawn(w.cfg["monsters"][0])
+        moved = [c for c in w.creatures.values() if c.type_id == 1001][0]
+        w.player = [52, 16]
+        w._respawn(moved.spec)
+        self.assertEqual(self.sighted(sent)[-1], (48, 22))
+
+    def test_a_monster_that_comes_back_out_of_sight_is_shown_once_the_player_comes_near(self):
+        # A respawn sent while the player stood 10 cells or more away was
+        # dropped by the client at once and never shown again, also when the
+        # player's flight (545) landed beside it.
+        import repeatables
+        w, sent = self.world((50, 12))
+        w.repeatables = repeatables.Repeatables(w, {})
+        w._respawn(w.cfg["monsters"][0])
+        self.assertEqual(self.sighted(sent), [], "out of sight")
+        flight = w.repeatables._change_map(["1000", "48", "22"])
+        self.assertEqual([n for n, _ in flight], [545, 572])
+        self.assertEqual(self.sighted(flight), [(48, 22)])
+        # In sight when it comes back: shown at once.
+        w, sent = self.world((48, 19))
+        w._respawn(w.cfg["monsters"][0])
+        self.assertEqual(self.sighted(sent), [(48, 22)])
+
+
 if __name__ == "__main__":
     unittest.main()

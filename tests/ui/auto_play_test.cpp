@@ -2,6 +2,11 @@
 // rules, potions and return) and the walk-to and teleport commands, on the
 // real HUD.
 #include "HudFixture.h"
+#include "MsgDefines/AvatarMapMoveDecoder.h"
+#include "MsgDefines/AvaterInSightCreationDecoder.h"
+#include "StructDefines/stCretFeature.h"
+#include "core/MsgProc_Cret.h"
+#include "engine/StageEngine.h"
 #include "StructDefines/stNpcGen.h"
 #include "core/mydb_gamecfg.h"
 #include "map/stMapData.h"
@@ -71,6 +76,11 @@ protected:
         return item;
     }
     std::vector<int> used;
+    // The player's tap on the hang-up button of the HUD as it is shown.
+    void tapHangUp() {
+        if (!hud().stage()) showWithPictures(hud());
+        ASSERT_TRUE(tapButton(hud().button(33)));
+    }
 };
 
 TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
@@ -83,7 +93,7 @@ TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
 
     // The button: no monster in range, so the server is asked for one; the
     // request was sent, so hang-up stays on.
-    hud().button(33)->onClick();
+    tapHangUp();
     EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 1u);
     EXPECT_TRUE(me().m_boAutoHoot);
     EXPECT_TRUE(me().m_boAutoAttack);
@@ -101,11 +111,87 @@ TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
     EXPECT_EQ(me().m_pHitTarget.lock(), m);
     EXPECT_EQ(control::Target.lock(), m);
     // Off: the target goes and the banner hides.
-    hud().button(33)->onClick();
+    tapHangUp();
     EXPECT_FALSE(me().m_boAutoHoot);
     EXPECT_TRUE(me().m_pHitTarget.expired());
     EXPECT_EQ(callCount("SetGuaJiStatus(1)"), 2u);
     EXPECT_EQ(callCount("SetGuaJiStatus(0)"), 2u);
+}
+
+// The bytes of a received world message: the record's layout, its number at 6.
+template <class T>
+Bytes received(T& m) {
+    Bytes b = m.GetData();
+    b[6] = uint8_t(T::value >> 8);
+    b[7] = uint8_t(T::value & 0xFF);
+    return b;
+}
+
+TEST_F(AutoPlay, AMonsterShownInTheFlightsFrameIsTheOneHangUpFights) {
+    // The travel trip's flight (a jump within the map) and the sight of the
+    // monster beside its cell came in one frame; a monster beside the travel
+    // NPC stands nearer the cell the player left.
+    auto jump = [](int x, int y) {
+        AvatarMapMoveDecoder m;
+        m.SetValue("dwTmpId", int64_t(7));
+        m.SetValue("spacemovetype", int64_t(1));
+        m.SetValue("ncurx", int64_t(x));
+        m.SetValue("ncury", int64_t(y));
+        return received(m);
+    };
+    auto sight = [](int64_t id, int x, int y) {
+        AvaterInSightCreationDecoder m;
+        m.SetValue("dwTmpId", id);
+        m.SetValue("szShowName", std::string("稻草人"));
+        m.SetValue("nNowHp", int64_t(30));
+        m.SetValue("nMaxHp", int64_t(30));
+        m.location.SetValue("ncurx", int64_t(x));
+        m.location.SetValue("ncury", int64_t(y));
+        m.feature.SetValue("btCretType", int64_t(enumCreature::TYPE_MONSTER));
+        m.feature.SetValue("dwCretTypeId", int64_t(1001));
+        return received(m);
+    };
+    auto deliver = [](const Bytes& b) { MsgProc_Cret::ProcessMsg(int(b[6]) << 8 | b[7], b); };
+    // The frame: the world messages first, then what the sight queue creates
+    // within the frame's budget.
+    auto frameEnd = [this] {
+        Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
+        StageEngine::getme().nThisFrameTimeBeginAt = clock->nowMs();
+        CreatureManager::Process();
+    };
+    me().m_nMapX = me().m_nNewMapX = 51;
+    me().m_nMapY = me().m_nNewMapY = 18;
+    CreatureManager::Add(Game::mainPlayerPtr());
+    monster(53, 16);
+    deliver(jump(48, 22));
+    deliver(sight(9011, 47, 21));
+    frameEnd();
+    EXPECT_EQ(CreatureManager::queuedCount(), 0u) << "created in that frame";
+    EXPECT_EQ(me().m_nNewMapX, 48);
+    EXPECT_EQ(me().m_nNewMapY, 22);
+    auto scarecrow = CreatureManager::Get("9011");
+    ASSERT_NE(scarecrow, nullptr);
+    idle(500);
+    scarecrow->update(BaseCreature::now());
+    EXPECT_NE(CreatureManager::Get("9011"), nullptr) << "in sight of the cell flown to";
+    tapHangUp();
+    EXPECT_EQ(me().m_pHitTarget.lock(), scarecrow);
+
+    // Shown a frame before the flight, 10 cells from the cell then held, the
+    // monster leaves by itself; only a sight message after the flight brings
+    // it back (the server shows what is in sight).
+    tapHangUp();
+    me().m_nMapX = me().m_nNewMapX = 51;
+    me().m_nMapY = me().m_nNewMapY = 18;
+    deliver(sight(9012, 47, 28));
+    frameEnd();
+    auto far = CreatureManager::Get("9012");
+    ASSERT_NE(far, nullptr);
+    far->update(BaseCreature::now());
+    deliver(jump(48, 22));
+    frameEnd();
+    EXPECT_EQ(CreatureManager::Get("9012"), nullptr);
+    Brov_Main::g_gameProc = Brov_Main::PROG_LOADING;
 }
 
 TEST_F(AutoPlay, FirstFruitlessSearchBeforeAnyRequestLeavesHangUpOff) {

@@ -8,6 +8,19 @@ LEAVE = 10   # the client drops a creature this far away
 SHOW = 9     # and is shown it again within this
 
 
+def appear(world, c):
+    """The sight record of a creature that appears (a respawn or a step into
+    sight): none while it stands where the client would drop it at once, as a
+    game server shows only what is in the player's sight; resight shows it
+    when the player comes near."""
+    px, py = world.player
+    if max(abs(c.x - px), abs(c.y - py)) >= LEAVE:
+        c.dropped = True
+        return []
+    c.dropped = False
+    return [world._sight(c)]
+
+
 def resight(world):
     """The sight records (572) of the creatures the client dropped that are near again."""
     px, py = world.player

@@ -17,7 +17,9 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
 - an attack (562) on a monster in reach: the hit (663) and the new health
   (564); a monster whose health runs out dies (582), gives experience (567),
   now and then a level (568), drops an item (696), leaves sight a little later
-  (515) and comes back elsewhere after a while; a living monster strikes back;
+  (515) and comes back after a while (one that wanders on a free cell
+  anywhere, one that stands still on its own cell or the free cell nearest to
+  it), shown only once it is in the player's sight; a living monster strikes back;
   the drop belongs to the role that is playing (the role book's, when the
   scenario has one, else "owner"), so the player's hang-up walks to it;
 - a pick-up (672): the answer (672, code 0), the item taken off the ground
@@ -367,9 +369,15 @@ class World:
                 if not self._free(nx, ny, c):
                     continue
                 c.x, c.y, c.dir = nx, ny, d
+                if getattr(c, "dropped", False):
+                    # Out of the client's sight it is shown again once it steps near.
+                    sends.extend(sight.appear(self, c))
+                    continue
                 sends.append((543, {"location": {"mapid": self.cfg["map"], "ncurx": nx, "ncury": ny},
                                     "dwTmpId": c.id, "dir": d, "moveerrorcode": 0, "btmovesetp": 1,
                                     "btMoveType": 0}))
+                if max(abs(nx - self.player[0]), abs(ny - self.player[1])) >= sight.LEAVE:
+                    c.dropped = True  # the client drops it by itself
             if sends:
                 self.send(sends)
 
@@ -439,9 +447,16 @@ class World:
         free = sorted(c for c in self.cells if self._free(*c))
         if not free:
             return
-        x, y = self.rng.choice(free)
+        if spec.get("wander", True):
+            x, y = self.rng.choice(free)
+        else:
+            # A monster that stands still comes back where it stood, or on the
+            # free cell nearest to it (the player may stand there).
+            hx, hy = spec.get("home", (spec["x"], spec["y"]))
+            x, y = min(free, key=lambda c: (max(abs(c[0] - hx), abs(c[1] - hy)), c))
+            spec = dict(spec, home=(hx, hy))
         c = self._spawn(dict(spec, x=x, y=y), 3)
-        self.send([self._sight(c)])
+        self.send(sight.appear(self, c))
 
     def _pick(self, fields):
         item = fields.get("i64Id", "")
