@@ -197,12 +197,13 @@ TEST_F(HudTest, GuildButtonOpensTheListWithoutAGuildAndTheGuildsDialogWithOne) {
 
 TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     control& h = hud();
-    h.button(15)->onClick();
+    showWithPictures(h);
+    ASSERT_TRUE(tapButton(h.button(15)));
     EXPECT_TRUE(h.panel(186)->visible());
-    h.button(16)->onClick();
+    ASSERT_TRUE(tapButton(h.button(16)));
     EXPECT_FALSE(h.panel(186)->visible());
     EXPECT_TRUE(h.panel(190)->visible());
-    h.button(16)->onClick();
+    ASSERT_TRUE(tapButton(h.button(16)));
     EXPECT_FALSE(h.panel(190)->visible());
     h.setNewMailCount(3);
     EXPECT_TRUE(h.panel(375)->visible());
@@ -214,7 +215,7 @@ TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     // The bag clears the buy-potions tip.
     h.setBuyDrug(true);
     EXPECT_TRUE(h.panel(374)->visible());
-    h.button(17)->onClick();
+    ASSERT_TRUE(tapButton(h.button(17)));
     EXPECT_FALSE(h.buyDrugShown());
     EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
 }
