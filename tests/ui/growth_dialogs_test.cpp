@@ -184,7 +184,7 @@ TEST_F(Growth, TheHudOpensTheFurnaceCentredOnTrackOneAndClosingAsksForTheHudDots
     EXPECT_FALSE(seen(d, godfurnaceDialog::SHOP_GROUP2));
 
     sent.clear();
-    d.getButton(godfurnaceDialog::CLOSE)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::CLOSE)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_huoqukeshengji(control`13)"}));
     EXPECT_FALSE(godfurnaceDialog::instance);
     EXPECT_FALSE(hud().bgPanelVisible());
@@ -277,12 +277,12 @@ TEST_F(Growth, RedDotsByWholeFieldAndTheUpgradeClickGap)
 
     d.selectTrack(4);
     sent.clear();
-    d.getButton(godfurnaceDialog::UPGRADE)->onClick();
-    d.getButton(godfurnaceDialog::UPGRADE)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::UPGRADE)));
+    ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::UPGRADE)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(godfurnaceDialog`4,4)"}));
     EXPECT_NE(centreTip().find("点太快了"), std::string::npos);
     runFor(520);
-    d.getButton(godfurnaceDialog::UPGRADE)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::UPGRADE)));
     EXPECT_EQ(calls().size(), 2u);
     sent.clear();
     furnace("4+0+2001+2002+1+1+0+0+1");
@@ -311,7 +311,7 @@ TEST_F(Growth, EachShopRowShowsAndBuysTheSameYuanbaoEntryOrNothing)
     EXPECT_EQ(calls(), (std::vector<std::string>{"goumai_sys,531()", "goumai_sys,542()", "goumai_sys,571()"}));
 
     EXPECT_FALSE(d.shopIn());
-    d.getButton(godfurnaceDialog::SHOP_TOGGLE)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::SHOP_TOGGLE)));
     runFor(300);
     EXPECT_TRUE(d.shopIn());
     EXPECT_FLOAT_EQ(d.getPanel(godfurnaceDialog::SHOP)->y(), godfurnaceDialog::kShopIn);
@@ -385,8 +385,8 @@ TEST_F(Growth, FeatherLineColoursAndTheSingleUpgrade)
     EXPECT_NE(text(d, shenyiDialog::FEATHERS).find("#ffcc00'>5/5"), std::string::npos);
 
     d.getCheckbox(shenyiDialog::AUTO_BUY)->setSelected(true);
-    d.getButton(shenyiDialog::UPGRADE)->onClick();
-    d.getButton(shenyiDialog::UPGRADE)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::UPGRADE)));
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::UPGRADE)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(shenyiDialog`2,9,1,0)"}));
     EXPECT_NE(centreTip().find("点太快了"), std::string::npos);
 }
@@ -400,7 +400,7 @@ TEST_F(Growth, AutomaticRunAsksAtOnceThenOncePerSecondUntilTheServerEndsIt)
     auto seenCalls = [&] {
         while (at.size() < calls().size()) at.push_back(clock->nowMs() - start);
     };
-    d.getButton(shenyiDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::AUTO)));
     seenCalls();
     ASSERT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(shenyiDialog`2,9,0,1)"}));
     EXPECT_EQ(d.getButton(shenyiDialog::AUTO)->text(), "停止");
@@ -427,7 +427,7 @@ TEST_F(Growth, AutomaticRunAsksAtOnceThenOncePerSecondUntilTheServerEndsIt)
     EXPECT_EQ(d.getButton(shenyiDialog::AUTO)->text(), "自动升级");
 
     // A level-up ends a run and shows the new page.
-    d.getButton(shenyiDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::AUTO)));
     wing("2+1+3002+0+0+0+0-0");
     EXPECT_FALSE(d.autoOn());
     EXPECT_EQ(d.effectsPlayed(), 1);

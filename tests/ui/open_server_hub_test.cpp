@@ -193,7 +193,7 @@ TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
     EXPECT_EQ(newCalls(), Calls{kDots});
 
     const auto row2Slots = rows[1]->slots();
-    rows[0]->getButton(YunOpenListCell::CLAIM)->onClick();
+    ASSERT_TRUE(tapButton(rows[0]->getButton(YunOpenListCell::CLAIM)));
     EXPECT_EQ(newCalls(), Calls{"jingjihuodong_sys(yunOpenserDialog`96,2,1)"});
     msg("96+1+1+2");
     EXPECT_EQ(rows[0]->rowState(), 1);
@@ -238,7 +238,7 @@ TEST_F(OpenServer, FundSelectsTheHighestReachedLevel)
     EXPECT_EQ(h.fundLevel(), 2);
     EXPECT_EQ(text(261), "200元宝");
     skipCalls();
-    part<VzButton>(259)->onClick();
+    ASSERT_TRUE(tapButton(part<VzButton>(259)));
     EXPECT_EQ(newCalls(), Calls{"chaobajijin_sys(yunOpenserDialog`11,3)"});
     h.tapFundLevel(1);
     EXPECT_EQ(part<VzButton>(259)->text(), "b11");
@@ -268,10 +268,12 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     stake->setText("50");
     h.bet();
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::secondButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::secondButton()));
     EXPECT_EQ(newCalls(), Calls{}) << "cancelled";
     h.bet();
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(newCalls(), Calls{"chaobazhuanpan_sys(yunOpenserDialog`13,50)"});
 
     msg("13+1+88+5+500+1000");
@@ -331,7 +333,7 @@ TEST_F(OpenServer, FinanceAddsRowsForLaterEntries)
     EXPECT_FALSE(part<VzButton>(301)->touchable());
     skipCalls();
     msg("14+5000+0+100=120=0");
-    h.financeRows()[0]->getButton(YunOpenFinanceCell::CLAIM)->onClick();
+    ASSERT_TRUE(tapButton(h.financeRows()[0]->getButton(YunOpenFinanceCell::CLAIM)));
     EXPECT_EQ(newCalls(), Calls{"chaozhilicai_sys(yunOpenserDialog`14,1)"});
 }
 
@@ -350,7 +352,7 @@ TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
     EXPECT_TRUE(part<VzButton>(321)->touchable());
     EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);
     EXPECT_FALSE(part<VzButton>(325)->touchable()) << "page 1: no previous page";
-    part<VzButton>(326)->onClick();
+    ASSERT_TRUE(tapButton(part<VzButton>(326)));
     EXPECT_TRUE(part<VzButton>(325)->touchable());
     EXPECT_EQ(h.bossPage(), 2);
     EXPECT_FALSE(part(344)->visible()) << "the boss of index 5 (killed) fills slot 0 of page 2";
@@ -376,8 +378,8 @@ TEST_F(OpenServer, SnatchPeriodsRefuseClosedPeriodsHideSpareCellsAndKeepTheirRef
     EXPECT_FALSE(h.snatchCells()[1]->visible()) << "a period with fewer places hides the other cells";
     EXPECT_EQ(text(366), "1时0分0秒");
     frame(600000);
-    h.tabOf(1)->getButton(YunOpenSerCell::BUTTON)->onClick();
-    h.tabOf(8)->getButton(YunOpenSerCell::BUTTON)->onClick();
+    ASSERT_TRUE(tapButton(h.tabOf(1)->getButton(YunOpenSerCell::BUTTON)));
+    ASSERT_TRUE(tapButton(h.tabOf(8)->getButton(YunOpenSerCell::BUTTON)));
     frame();
     EXPECT_EQ(text(366), "50分0秒") << "re-selecting counts on from the payload's time";
     msg("9+0+2+0+500");
