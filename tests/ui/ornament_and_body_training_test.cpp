@@ -99,8 +99,19 @@ protected:
         characterDialog::addItem(it);
     }
     bool tipShows(const std::string& text) { return !text.empty() && centreTip().find(text) != std::string::npos; }
-    PracticeBodyDialog& body() { return PracticeBodyDialog::getme(); }
-    Moshi& moshi() { return Moshi::getme(); }
+    // The windows as the player sees them, so that a tap reaches their buttons.
+    PracticeBodyDialog& body()
+    {
+        auto& d = PracticeBodyDialog::getme();
+        if (!d.stage()) showWithPictures(d);
+        return d;
+    }
+    Moshi& moshi()
+    {
+        auto& d = Moshi::getme();
+        if (!d.stage()) showWithPictures(d);
+        return d;
+    }
     // The recipe cell of that id after its category was chosen.
     void openRecipe(const std::string& id)
     {
@@ -197,8 +208,8 @@ TEST_F(OrnamentBody, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
     EXPECT_FALSE(body().getComponent(PracticeBodyDialog::AUTOBUY_PANEL)->visible());
     body().getCheckbox(PracticeBodyDialog::AUTOBUY)->setSelected(true);
     sent.clear();
-    body().getButton(PracticeBodyDialog::TRAIN)->onClick();
-    body().getButton(PracticeBodyDialog::TRAIN)->onClick(); // within 500 ms: dropped
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN))); // within 500 ms: dropped
     EXPECT_EQ(calls(), (std::vector<std::string>{"LianTiSystem(PracticeBodyDialog`2,1,0,0)"}));
     body().OnScriptMsg({"2+1+75"});
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::EXP_TEXT)->text(), "75/200");
@@ -208,7 +219,7 @@ TEST_F(OrnamentBody, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
     EXPECT_TRUE(body().getComponent(PracticeBodyDialog::AUTOBUY_PANEL)->visible());
     runFor(600);
     sent.clear();
-    body().getButton(PracticeBodyDialog::TRAIN)->onClick();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"LianTiSystem(PracticeBodyDialog`2,1,0,1)"}));
     EXPECT_TRUE(body().orderFlag());
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::ORDER)->text(), "阶位：二品4重");
@@ -219,7 +230,7 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     body().selectPoint(3);
     sent.clear();
-    body().getButton(PracticeBodyDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     EXPECT_EQ(body().getButton(PracticeBodyDialog::AUTO)->text(), "停止");
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
     runFor(1020);
@@ -240,7 +251,7 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     EXPECT_TRUE(calls().empty());
 
     // Reaching the maximum ends it at once; both buttons stay untouchable.
-    body().getButton(PracticeBodyDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     runFor(520);
     body().OnScriptMsg({"1+3=40+40+0+3=20-4=10+0+0+172=3+1+"});
     EXPECT_FALSE(body().autoRunning());
@@ -254,7 +265,7 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
 
     // Closing while it runs sends nothing more.
     body().OnScriptMsg({"1+3=39+39+0+3=20-4=10+0+200+172=3+0+"});
-    body().getButton(PracticeBodyDialog::AUTO)->onClick();
+    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     ASSERT_TRUE(body().autoRunning());
     body().Close();
     sent.clear();
@@ -350,8 +361,8 @@ TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
     EXPECT_EQ(moshi().getLabel(Moshi::RATE)->text(), "20%");
     EXPECT_TRUE(moshi().enough);
     sent.clear();
-    moshi().getButton(Moshi::COMPOSE)->onClick();
-    moshi().getButton(Moshi::COMPOSE)->onClick(); // within 1000 ms: dropped
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::COMPOSE)));
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::COMPOSE))); // within 1000 ms: dropped
     EXPECT_EQ(calls(), (std::vector<std::string>{"MoShiZhuangBeiHeCheng(Moshi`1,60001,60001," + scarf->getItemId2() + ")"}));
 
     // Four materials, the third and fourth the same item: one id; too few: nothing sent.
@@ -363,7 +374,7 @@ TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
     EXPECT_EQ(moshi().materials()[2]->box()->countLabelText(), "1/1");
     runFor(1100);
     sent.clear();
-    moshi().getButton(Moshi::COMPOSE)->onClick();
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::COMPOSE)));
     EXPECT_EQ(calls().size(), 1u);
     bag::m_cAllItemMap.remove(HashKey(scarf->getItemId()));
     moshi().categories()[0]->valueselect();
@@ -371,7 +382,7 @@ TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
     EXPECT_TRUE(moshi().materials()[2]->shortShown());
     runFor(1100);
     sent.clear();
-    moshi().getButton(Moshi::COMPOSE)->onClick();
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::COMPOSE)));
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(tipShows("材料不足"));
 
@@ -426,7 +437,7 @@ TEST_F(OrnamentBody, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply
     EXPECT_EQ(moshi().tmp_bagEqLocals.size(), size_t(Moshi::kCells)) << "60 of the 71 bag ornaments";
 
     sent.clear();
-    moshi().getButton(Moshi::IDENTIFY)->onClick();
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::IDENTIFY)));
     EXPECT_TRUE(calls().empty()) << "nothing to identify yet";
     runFor(1600);
     moshi().setItemBaseMsg(*charm);
@@ -437,8 +448,8 @@ TEST_F(OrnamentBody, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply
     EXPECT_EQ(moshi().identifySlot()->getStitem().getItemId2(), charm->getItemId2()) << "the first choice stays";
     runFor(1600);
     sent.clear();
-    moshi().getButton(Moshi::IDENTIFY)->onClick();
-    moshi().getButton(Moshi::IDENTIFY)->onClick(); // within 1500 ms: dropped
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::IDENTIFY)));
+    ASSERT_TRUE(tapButton(moshi().getButton(Moshi::IDENTIFY))); // within 1500 ms: dropped
     EXPECT_EQ(calls(), (std::vector<std::string>{"MoShiZhuangBeiJianDing(Moshi`2," + charm->getItemId2() + ",1)"}));
 
     moshi().OnScriptMsg({"2+20015-500-9000+183-2-5+3=20-4=10-22=150+3=30-4=12+1"});
