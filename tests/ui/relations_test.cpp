@@ -20,6 +20,7 @@ protected:
     newfriendsDialog& openRelations() {
         hud().onRelation();
         EXPECT_TRUE(newfriendsDialog::instance);
+        showWithPictures(newfriendsDialog::getme());
         return newfriendsDialog::getme();
     }
     static std::vector<Entry> entries(int n) {
@@ -66,7 +67,7 @@ TEST_F(Relations, SixEntriesMakeTwoPagesWithThePagersEndsGreyed)
     EXPECT_EQ(d.getButton(40)->getImageURL(), "newf_prevPageG");
     EXPECT_EQ(d.getButton(43)->getImageURL(), "newf_nextPage");
     EXPECT_FLOAT_EQ(d.cells()[4]->y(), 7 + 4 * 102);
-    d.getButton(43)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(43)));
     EXPECT_EQ(shownNames(d), (std::vector<std::string>{"友5"}));
     EXPECT_EQ(d.getLabel(42)->text(), "2");
     EXPECT_EQ(d.getButton(40)->getImageURL(), "newf_prevPage");
@@ -88,9 +89,10 @@ TEST_F(Relations, AZoneTaggedNameIsShownBareAndSentWhole)
     d.cells()[0]->callclick();
     EXPECT_TRUE(d.getPanel(21)->visible());
     EXPECT_EQ(d.cells()[0]->getImageURL(), "newf_cd_d");
-    d.getButton(26)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(26)));
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(sentOf(2570).size(), 1u);
     stRelationDelete del = lastDelete();
     EXPECT_EQ(del.GetString("szName"), "[12区]老友");
@@ -114,7 +116,7 @@ TEST_F(Relations, EachListHasItsActionsAndPanelHeight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("tab " + std::to_string(c.tab));
-        d.getButton(c.tab)->onClick();
+        ASSERT_TRUE(tapButton(d.getButton(c.tab)));
         EXPECT_EQ(d.kindShown(), c.kind);
         EXPECT_EQ(shownButtons(d), c.buttons);
         if (c.height > 0) {
@@ -125,7 +127,7 @@ TEST_F(Relations, EachListHasItsActionsAndPanelHeight)
     }
     // In battle-team mode the friends tab's sixth place is the invitation.
     d.setType(newfriendsDialog::TYPE_BATTLE);
-    d.getButton(5)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(5)));
     EXPECT_EQ(shownButtons(d), (std::vector<int>{22, 23, 24, 26, 25, 49}));
     EXPECT_FLOAT_EQ(d.getButton(49)->x(), 22 + 186);
     EXPECT_FLOAT_EQ(d.getButton(49)->y(), 20 + 2 * 76);
@@ -138,13 +140,13 @@ TEST_F(Relations, AListReplyFillsOnlyTheTabOfItsKind)
     // The blacklist the HUD asks for when the scripts are ready arrives on the friends tab.
     relationList(1, {{7, "仇家"}});
     EXPECT_EQ(shownNames(d), (std::vector<std::string>{"友0", "友1"}));
-    d.getButton(8)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(8)));
     relationList(0, entries(3)); // a late friends reply
     relationList(1, {{7, "黑名单甲"}});
     EXPECT_EQ(shownNames(d), (std::vector<std::string>{"黑名单甲"}));
     // Removing it from the blacklist deletes from the blacklist.
     d.cells()[0]->callclick();
-    d.getButton(45)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(45)));
     EXPECT_EQ(lastDelete().GetInt("btType"), 1);
 }
 
@@ -153,9 +155,10 @@ TEST_F(Relations, ADeleteResultAsksAgainForTheKindDeletedFrom)
     newfriendsDialog& d = openRelations();
     relationList(0, entries(1));
     d.cells()[0]->callclick();
-    d.getButton(26)->onClick();
-    alertdialogmanager::firstButton()->onClick();
-    d.getButton(6)->onClick(); // the nearby tab before the answer
+    ASSERT_TRUE(tapButton(d.getButton(26)));
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
+    ASSERT_TRUE(tapButton(d.getButton(6))); // the nearby tab before the answer
     sent.clear();
     reply(2571, Wire().i8(0).i32(0).text(gb("友0"), 48));
     ASSERT_EQ(bodies(2561).size(), 1u);
@@ -173,14 +176,15 @@ TEST_F(Relations, BlacklistingAFriendAsksForTheFriendsAgainAndAddsByName)
     relationList(0, entries(1));
     d.cells()[0]->callclick();
     sent.clear();
-    d.getButton(25)->onClick();
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(25)));
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(sentOf(2563).size(), 1u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[0].bytes)).GetInt("btType"), 1);
     EXPECT_EQ(bodies(2561).size(), 1u);
     sent.clear();
     d.getEdit(48)->setText("新朋友");
-    d.getButton(47)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(47)));
     ASSERT_EQ(sentOf(2563).size(), 1u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[0].bytes)).GetString("szName"), "新朋友");
     EXPECT_EQ(d.getEdit(48)->text(), "");
@@ -229,7 +233,8 @@ TEST_F(Relations, AFriendRequestIsBlockedOrAnsweredWithTheWholeName)
     const std::string text = tip.getLabel(6)->text();
     EXPECT_NE(text.find("求友"), std::string::npos);
     EXPECT_EQ(text.find("[3区]"), std::string::npos);
-    tip.getButton(7)->onClick();
+    showWithPictures(tip);
+    ASSERT_TRUE(tapButton(tip.getButton(7)));
     ASSERT_EQ(bodies(2566).size(), 1u);
     EXPECT_EQ(bodies(2566)[0].size(), 49u);
     stRelationAddAnswerQuery answer(ByteSpan(sentOf(2566)[0].bytes));
@@ -254,7 +259,8 @@ TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
     EXPECT_EQ(hud().friendsinfos[0].name1, "<b>访客</b>");
     // Refusing sends false and does not queue it again.
     hud().button(199)->callclick();
-    friendsBeAddDialog::getme().getButton(8)->onClick();
+    showWithPictures(friendsBeAddDialog::getme());
+    ASSERT_TRUE(tapButton(friendsBeAddDialog::getme().getButton(8)));
     ASSERT_EQ(bodies(2566).size(), 1u);
     EXPECT_EQ(bodies(2566)[0][48], 0);
     EXPECT_TRUE(hud().friendsinfos.empty());
@@ -290,12 +296,13 @@ TEST_F(Relations, RecommendationsMakeFacesAndAddAll)
     EXPECT_EQ(bits::find<VzLabel>(*d.faces()[0], 13)->text(), "[1区]甲") << "a face shows the name as received";
     EXPECT_EQ(bits::find<VzPanel>(*d.faces()[4], 14)->getImageURL(), "friend_icon_5");
     EXPECT_FALSE(bits::find<VzPanel>(*d.faces()[5], 14)->visible()) << "job 7 has no picture";
-    bits::find<VzButton>(*d.faces()[1], 18)->onClick();
+    showWithPictures(d);
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.faces()[1], 18)));
     ASSERT_EQ(sentOf(2563).size(), 1u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[0].bytes)).GetString("szName"), "乙");
     recommend({{"庚", 1, 1}, {"辛", 1, 1}});
     sent.clear();
-    d.getButton(9)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(9)));
     ASSERT_EQ(sentOf(2563).size(), 2u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[1].bytes)).GetString("szName"), "辛");
     EXPECT_EQ(d.faces().size(), 2u);
@@ -345,7 +352,7 @@ TEST_F(Relations, TheSelectedTabShowsItsPictureFromTheSampleAtlas)
     const std::pair<int, int> tabs[] = {{5, 0}, {6, 3}, {7, 2}, {8, 1}};
     for (auto [chosen, kind] : tabs) {
         SCOPED_TRACE(chosen);
-        d.getButton(chosen)->onClick();
+        ASSERT_TRUE(tapButton(d.getButton(chosen)));
         ASSERT_EQ(d.kindShown(), kind);
         for (auto [button, k] : tabs) EXPECT_EQ(picture(button), button == chosen ? "newf_tab_21" : "newf_tab_1") << button;
     }
