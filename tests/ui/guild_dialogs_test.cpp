@@ -75,11 +75,12 @@ TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
     EXPECT_EQ(rowCaptions()[1], "乙:已申请");
 
     // A tap on the row's button applies with the role name and the guild.
-    bits::find<VzButton>(*d.m_cells[0], 38)->onClick();
+    showWithPictures(d);
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.m_cells[0], 38)));
     ASSERT_EQ(sentOf(10758).size(), 1u);
     EXPECT_EQ(bodies(10758)[0].size(), 103u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10758)[0].data()) + 55), gb("甲"));
-    bits::find<VzButton>(*d.m_cells[1], 38)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.m_cells[1], 38)));
     EXPECT_EQ(sentOf(10769).size(), 1u) << "an applied guild's button withdraws";
 
     // Next twice before the reply: one request, for page 2.
@@ -222,7 +223,8 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     d.onAction(197);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text().find("[3区]"), std::string::npos);
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(bodies(10767).size(), 2u);
     EXPECT_EQ(bodies(10767)[1][48], 3);
 
@@ -239,7 +241,8 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10774)[0].data()) + 1), gb("[3区]阿福"));
 
     d.OnScriptMsg({"10&1"});
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(bodies(10774).size(), 2u);
     EXPECT_EQ(bodies(10774)[1][0], 0);
     EXPECT_FALSE(guildDialog::instance) << "leaving closes the window at once";
@@ -268,11 +271,12 @@ TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
     joinPage(2, 2, {"甲", "乙", "丙"});
 
     const size_t before = bodies(10786).size();
-    ctl(d, 87)->onClick();
+    showWithPictures(d);
+    ASSERT_TRUE(tapButton(ctl(d, 87)));
     ASSERT_EQ(bodies(10760).size(), 3u);
     EXPECT_EQ(bodies(10786).size(), before + 3);
     EXPECT_EQ(bodies(10760)[0][148], 1);
-    ctl(d, 86)->onClick();
+    ASSERT_TRUE(tapButton(ctl(d, 86)));
     EXPECT_EQ(bodies(10760).size(), 6u);
     EXPECT_EQ(bodies(10760)[5][148], 0);
 
@@ -282,7 +286,7 @@ TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
     Wire own;
     own.zeros(8).u32(5).u32(3).u32(1).raw(full).u32(700).u32(900).zeros(8);
     reply(10755, own);
-    ctl(d, 87)->onClick();
+    ASSERT_TRUE(tapButton(ctl(d, 87)));
     const Bytes answer = bodies(10760).back();
     EXPECT_NE(std::search(answer.begin(), answer.end(), full.begin(), full.end()), answer.end());
 }
@@ -301,7 +305,8 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     EXPECT_NE(shownText.find("Tom"), std::string::npos);
     EXPECT_EQ(shownText.find("[3区]"), std::string::npos);
     EXPECT_EQ(tip.getLabel(GuildTipBase::LABEL_TEXT)->m_TextField().leading(), 16);
-    tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    showWithPictures(tip);
+    ASSERT_TRUE(tapButton(tip.getButton(GuildTipBase::BTN_ACCEPT)));
     ASSERT_EQ(bodies(10817).size(), 1u);
     Wire want;
     want.u8(1).text(gb("[3区]Tom"), 48).text("G", 48);
@@ -318,7 +323,8 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     EXPECT_NE(guildalertDialog::markup("<b>x</b>", "G").find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos);
     EXPECT_NE(again.getLabel(GuildTipBase::LABEL_TEXT)->text().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
         << "the guild's name stays text in the tip's markup";
-    again.getButton(GuildTipBase::BTN_DECLINE)->onClick();
+    showWithPictures(again);
+    ASSERT_TRUE(tapButton(again.getButton(GuildTipBase::BTN_DECLINE)));
     ASSERT_EQ(bodies(10817).size(), 2u);
     Wire want2;
     want2.u8(2).raw(full).text("<b>x</b>", 48);
@@ -337,7 +343,8 @@ TEST_F(GuildWindows, InvitationTipShowsTheNameWithoutTagAndAnswersWithTheBytesRe
     reply(10817, last);
     guildalertDialog& third = guildalertDialog::getme();
     third.setinfo(hud().guildinfos.back().name1, hud().guildinfos.back().name2);
-    third.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    showWithPictures(third);
+    ASSERT_TRUE(tapButton(third.getButton(GuildTipBase::BTN_ACCEPT)));
     Wire want3;
     want3.u8(1).raw(lowest).text("zz", 48);
     EXPECT_EQ(bodies(10817).back(), want3.bytes());
@@ -405,7 +412,8 @@ TEST_F(GuildWindows, BonfireTipGoesThroughTheScript)
     GuildFireTipDialog& tip = GuildFireTipDialog::getme();
     tip.setVisible(true);
     EXPECT_EQ(tip.getLabel(GuildTipBase::LABEL_TEXT)->text(), bits::text("guildFire", 1));
-    tip.getButton(GuildTipBase::BTN_ACCEPT)->onClick();
+    showWithPictures(tip);
+    ASSERT_TRUE(tapButton(tip.getButton(GuildTipBase::BTN_ACCEPT)));
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()");
     EXPECT_FALSE(GuildFireTipDialog::instance);
 }
