@@ -117,18 +117,19 @@ protected:
         hud().onequipsyn();
         EXPECT_TRUE(equipSynDialog::instance);
         runFor(equipSynDialog::TAB_DELAY_MS + 20);
+        showWithPictures(*equipSynDialog::instance);
         return *equipSynDialog::instance;
     }
     // Shows the category of that ftype on the shown tab and opens its recipe i.
     void recipe(equipSynDialog& d, const std::string& ftype, size_t i = 0)
     {
         for (const auto& c : d.categories())
-            if (c->ftype == ftype) bits::find<VzButton>(*c, equipSynDialog::CATEGORY_BUTTON)->onClick();
+            if (c->ftype == ftype) ASSERT_TRUE(tapButton(bits::find<VzButton>(*c, equipSynDialog::CATEGORY_BUTTON)));
         ASSERT_EQ(d.shownFtype(), ftype);
         ASSERT_LT(i, d.recipes().size());
         d.showselectonceEQ(d.recipes()[i]->row);
     }
-    void compose(equipSynDialog& d) { bits::find<VzButton>(d, equipSynDialog::COMPOSE)->onClick(); }
+    void compose(equipSynDialog& d) { ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::COMPOSE))); }
     static std::string tally(equipSynDialog& d, size_t slot) { return d.slots().at(slot)->box->countLabelText(); }
     static std::string composeCall(const std::string& ftype, const std::string& ids)
     {
@@ -147,7 +148,8 @@ TEST_F(Synthesis, EveryOpeningReachesTheRealWindowOnTabThree)
     runFor(equipSynDialog::TAB_DELAY_MS + 20);
     auto& d = *equipSynDialog::instance;
     EXPECT_EQ(d.shownTab(), 3);
-    bits::find<VzButton>(d, equipSynDialog::CLOSE)->onClick();
+    showWithPictures(d);
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::CLOSE)));
     EXPECT_FALSE(equipSynDialog::instance) << "closing disposes it";
     EXPECT_FALSE(control::showBGPanel);
 
@@ -179,7 +181,7 @@ TEST_F(Synthesis, TabsListTheJobsCategoriesInNumberOrderAndSelectOne)
     EXPECT_EQ(d.getLabel(equipSynDialog::CATEGORY_NAME)->text(), "材料");
     EXPECT_EQ(d.recipes().size(), 1u);
 
-    bits::find<VzButton>(*d.categories()[1], equipSynDialog::CATEGORY_BUTTON)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.categories()[1], equipSynDialog::CATEGORY_BUTTON)));
     EXPECT_EQ(d.shownFtype(), "31");
     EXPECT_EQ(d.recipes().size(), 2u) << "rows of one category in table order";
     EXPECT_TRUE(d.categories()[1]->selected());
@@ -200,12 +202,12 @@ TEST_F(Synthesis, TabsListTheJobsCategoriesInNumberOrderAndSelectOne)
     EXPECT_TRUE(d.wantitmid().empty());
 
     // Tab 1 holds only another job's recipe.
-    bits::find<VzButton>(d, equipSynDialog::TAB1)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::TAB1)));
     EXPECT_TRUE(d.categories().empty());
     EXPECT_TRUE(d.recipes().empty());
     // Tab 2's category has the number tab 3 showed first: its own grid is shown.
-    bits::find<VzButton>(d, equipSynDialog::TAB3)->onClick();
-    bits::find<VzButton>(d, equipSynDialog::TAB2)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::TAB3)));
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::TAB2)));
     EXPECT_EQ(d.shownFtype(), "4");
     EXPECT_EQ(d.recipes().size(), 2u);
 }
@@ -279,7 +281,7 @@ TEST_F(Synthesis, ComposeSendsOncePerCheckAndTheSuccessChecksAgain)
     EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("31", id)}));
     // The detail closed, the request is dropped; opening it again checks again.
     sent.clear();
-    bits::find<VzButton>(d, equipSynDialog::BACK)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::BACK)));
     d.OnScriptMsg({"1"});
     EXPECT_FALSE(d.detailShown());
     EXPECT_TRUE(d.wantitmid().empty());
