@@ -12,7 +12,15 @@ namespace {
 
 using A = alertdialogmanager;
 
-class AlertTest : public PromptTest {};
+class AlertTest : public PromptTest {
+protected:
+    // A player's tap at the centre of one of the box's buttons, through the stage.
+    void tapOn(const std::shared_ptr<VzButton>& b) {
+        ASSERT_TRUE(b);
+        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
+        tap(c.x, c.y);
+    }
+};
 
 TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     loadAlertAtlas();
@@ -24,14 +32,14 @@ TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     EXPECT_EQ(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "first");
     EXPECT_EQ(A::waiting(), 2u);
-    A::firstButton()->onClick(); // the caption's tap handler is the same path
+    tapOn(A::firstButton());
     ASSERT_TRUE(A::isOpen()) << "the next one follows";
     EXPECT_NE(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "second");
     EXPECT_EQ(uiRoot->numChildren(), 1) << "one box at a time";
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_EQ(A::message()->text(), "third");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(A::isOpen());
     EXPECT_EQ(uiRoot->numChildren(), 0);
     EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second"}));
@@ -63,7 +71,7 @@ TEST_F(AlertTest, SecondButtonFromACaptionOrACallback) {
     ASSERT_TRUE(A::secondButton());
     EXPECT_FLOAT_EQ(A::firstButton()->x(), 70);
     EXPECT_FLOAT_EQ(A::secondButton()->x(), 338);
-    A::secondButton()->onClick();
+    tapOn(A::secondButton());
     EXPECT_FALSE(A::isOpen());
 
     A::setAlertDialog(nullptr, "m", "", nullptr, "", [&] { ++second; });
@@ -117,14 +125,14 @@ TEST_F(AlertTest, ACallbackFindsItsBoxClosedAndMayAskForTheNextAlert) {
         A::setAlertDialog(nullptr, "inner");
     });
     A::setAlertDialog(nullptr, "waiting");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(openDuringCallback);
     ASSERT_TRUE(A::isOpen());
     EXPECT_EQ(A::message()->text(), "waiting") << "asked for earlier, shown first";
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     ASSERT_TRUE(A::isOpen());
     EXPECT_EQ(A::message()->text(), "inner");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(A::isOpen());
 }
 
