@@ -94,7 +94,8 @@ protected:
     {
         auto b = bits::find<VzButton>(*offlinedialog::instance, id);
         ASSERT_TRUE(b) << id;
-        b->onClick();
+        showWithPictures(*offlinedialog::instance);
+        ASSERT_TRUE(tapButton(b)) << id;
     }
     int returns = 0;
     double nextRandom = 0;
@@ -237,11 +238,11 @@ TEST_F(Offline, TheReturnComesAtTheFirstStepPastAMinuteAfterTheConfirmedStartOnl
     reply("2");
     press(offlinedialog::RETURN);
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::secondButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::secondButton()));
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(offlinedialog::instance);
     press(offlinedialog::RETURN);
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(returns, 2);
     EXPECT_FALSE(offlinedialog::instance);
 }
@@ -355,11 +356,11 @@ TEST_F(Offline, ClosingStopsOrClaimsAfterItsQuestionOrClosesAtOnce)
     press(offlinedialog::CLOSE);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text(), "停止挂机?");
-    alertdialogmanager::secondButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::secondButton()));
     EXPECT_TRUE(offlinedialog::instance);
     EXPECT_TRUE(calls().empty());
     press(offlinedialog::CLOSE);
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls(), (std::vector<std::string>{"StopOfflineGuaJi(offlinedialog1`3)", "mianbanOpenOrClose(0)"}));
     EXPECT_FALSE(offlinedialog::instance);
     EXPECT_FALSE(control::showBGPanel);
@@ -371,7 +372,7 @@ TEST_F(Offline, ClosingStopsOrClaimsAfterItsQuestionOrClosesAtOnce)
     press(offlinedialog::CLOSE);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_FALSE(alertdialogmanager::secondButton() && alertdialogmanager::secondButton()->visible());
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls(), (std::vector<std::string>{"GetOfflineExpItem(offlinedialog12`4)", "mianbanOpenOrClose(0)"}));
     EXPECT_FALSE(offlinedialog::instance);
 
