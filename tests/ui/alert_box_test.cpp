@@ -12,15 +12,7 @@ namespace {
 
 using A = alertdialogmanager;
 
-class AlertTest : public PromptTest {
-protected:
-    // A player's tap at the centre of one of the box's buttons, through the stage.
-    void tapOn(const std::shared_ptr<VzButton>& b) {
-        ASSERT_TRUE(b);
-        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
-        tap(c.x, c.y);
-    }
-};
+class AlertTest : public PromptTest {};
 
 TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     loadAlertAtlas();
