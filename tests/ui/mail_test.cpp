@@ -209,6 +209,7 @@ TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
     EXPECT_NE(text.find("&lt;i&gt;附件&lt;/i&gt;"), std::string::npos) << text;
     EXPECT_NE(text.find("&lt;b&gt;坏人&lt;/b&gt;"), std::string::npos) << text;
     EXPECT_EQ(text.find("通知"), std::string::npos);
+    showWithPictures(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(bodies(2056).size(), 1u);
     Bytes all{1};
