@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "../component/KitFixture.h"
+#include "component/VzButton.h"
 #include "engine/BdfManager.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/tipmsg/stagenoticelabel.h"
@@ -28,6 +29,12 @@ protected:
         tipmsgStaticClass::reset();
         BdfManager::reset();
         KitTest::TearDown();
+    }
+    // A player's tap at the centre of a button, hit-tested through the stage.
+    void tapOn(const std::shared_ptr<VzButton>& b) {
+        ASSERT_TRUE(b);
+        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
+        tap(c.x, c.y);
     }
     void loadAlertAtlas() {
         loadAtlas("ui_alert", {{"alert_colorBg_scale9", 100, 100}, {"alert_bg_1", 573, 422}, {"alert_fhwztip_1", 81, 38},

@@ -71,7 +71,8 @@ TEST_F(Achievements, StatesOrderTheEntriesAndShowOneMarkEach)
     EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_huoqusuoyou(achievementdialog`4)",
                                                  "shuxingxitong_huoqukeshengji(achievementdialog`5)"}));
     sent.clear();
-    bits::find<VzButton>(*row(0), 89)->onClick();
+    showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*row(0), 89)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_mianban(achievementdialog`1,3,9)"}));
 
     payload("1+1=1+2=1+3=1+4=1+5=1");

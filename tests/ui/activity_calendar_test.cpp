@@ -222,9 +222,10 @@ TEST_F(Calendar, WalkCommandsTakeDecimalPartsOnlyAndCloseTheCalendar)
         EXPECT_EQ(joined, c.command) << c.npclocal;
     }
     auto& d = open();
+    showWithPictures(d);
     code("22+1=0");
     LuaScript::flynpc.clear();
-    daily(d, "签到")->joinButton()->onClick();
+    ASSERT_TRUE(tapButton(daily(d, "签到")->joinButton()));
     EXPECT_EQ(LuaScript::flynpc, "findnpc`88`30`40");
     EXPECT_FALSE(activeDialog::instance) << "the row closes the calendar";
 
@@ -296,6 +297,7 @@ TEST_F(Calendar, RecycleTabIsGatedByLevelAndClosingRefreshesTheHud)
 TEST_F(Calendar, BarsPlaceTheirAwardsAndKeepDefinitionsAcrossOpenings)
 {
     auto& d = open();
+    showWithPictures(d);
     msg("1+30+100+1=0+2=1+1-20-1001=2=0+2-60-1002=1=0");
     const auto& cells = d.awardCells(1);
     ASSERT_EQ(cells.size(), 2u);
@@ -309,7 +311,7 @@ TEST_F(Calendar, BarsPlaceTheirAwardsAndKeepDefinitionsAcrossOpenings)
     skipCalls();
     cells.at("2")->claim();
     EXPECT_EQ(newCalls(), Calls{});
-    cells.at("1")->getButton(ActivityAwardCell::GLOW)->onClick();
+    ASSERT_TRUE(tapButton(cells.at("1")->getButton(ActivityAwardCell::GLOW)));
     EXPECT_EQ(newCalls(), (Calls{"HuoYueDuSys(activeDialog`1,1)", "huishouandhuoyudu(control`34)"}));
 
     msg("1+40+999+1=2");

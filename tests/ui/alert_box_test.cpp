@@ -24,14 +24,14 @@ TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     EXPECT_EQ(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "first");
     EXPECT_EQ(A::waiting(), 2u);
-    A::firstButton()->onClick(); // the caption's tap handler is the same path
+    tapOn(A::firstButton());
     ASSERT_TRUE(A::isOpen()) << "the next one follows";
     EXPECT_NE(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "second");
     EXPECT_EQ(uiRoot->numChildren(), 1) << "one box at a time";
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_EQ(A::message()->text(), "third");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(A::isOpen());
     EXPECT_EQ(uiRoot->numChildren(), 0);
     EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second"}));
@@ -63,7 +63,7 @@ TEST_F(AlertTest, SecondButtonFromACaptionOrACallback) {
     ASSERT_TRUE(A::secondButton());
     EXPECT_FLOAT_EQ(A::firstButton()->x(), 70);
     EXPECT_FLOAT_EQ(A::secondButton()->x(), 338);
-    A::secondButton()->onClick();
+    tapOn(A::secondButton());
     EXPECT_FALSE(A::isOpen());
 
     A::setAlertDialog(nullptr, "m", "", nullptr, "", [&] { ++second; });
@@ -117,14 +117,14 @@ TEST_F(AlertTest, ACallbackFindsItsBoxClosedAndMayAskForTheNextAlert) {
         A::setAlertDialog(nullptr, "inner");
     });
     A::setAlertDialog(nullptr, "waiting");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(openDuringCallback);
     ASSERT_TRUE(A::isOpen());
     EXPECT_EQ(A::message()->text(), "waiting") << "asked for earlier, shown first";
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     ASSERT_TRUE(A::isOpen());
     EXPECT_EQ(A::message()->text(), "inner");
-    A::firstButton()->onClick();
+    tapOn(A::firstButton());
     EXPECT_FALSE(A::isOpen());
 }
 

@@ -152,6 +152,7 @@ TEST_F(BattleTeams, BrowserPagesAppliesByTheTappedTeamAndGuardsItsNameAndPaging)
 {
     KfyzTeamDialog& b = KfyzTeamDialog::getme();
     b.setVisible(true);
+    showWithPictures(b);
     ASSERT_EQ(bodies(11267).size(), 1u);
     EXPECT_EQ(bodies(11267)[0], (Bytes{0, 1, 0, 0, 0}));
 
@@ -176,10 +177,10 @@ TEST_F(BattleTeams, BrowserPagesAppliesByTheTappedTeamAndGuardsItsNameAndPaging)
 
     // Withdrawing goes at once; applying waits for the script's permission,
     // and the permission applies to the team tapped, whatever the row shows then.
-    button(0)->onClick();
+    ASSERT_TRUE(tapButton(button(0)));
     ASSERT_EQ(bodies(11275).size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(11275)[0].data()) + 48), gb("甲队"));
-    button(2)->onClick();
+    ASSERT_TRUE(tapButton(button(2)));
     EXPECT_EQ(calls().back(), "isCanCreateClan(KfyzTeamDialog`2,1)");
     EXPECT_TRUE(sentOf(11270).empty());
     b.nextPage();
@@ -222,6 +223,7 @@ TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)
     warWithTeam("我自己", {{"我自己"}});
     KfyzApplyListDialog& l = KfyzApplyListDialog::getme();
     l.setVisible(true);
+    showWithPictures(l);
     ASSERT_EQ(bodies(11279).size(), 1u);
     applicants(1, 1, {"甲", "乙", "丙"});
     EXPECT_FALSE(l.players()[3]->visible());
@@ -248,7 +250,7 @@ TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)
     EXPECT_EQ(bodies(11279)[1], (Bytes{1, 0, 0, 0}));
 
     // A single accept carries index 0 and its acknowledgement reloads page 1.
-    bits::find<VzButton>(*l.players()[1], 23)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*l.players()[1], 23)));
     ASSERT_EQ(bodies(11272).size(), 4u);
     EXPECT_EQ(bodies(11272)[3][144], 1);
     EXPECT_EQ(bodies(11272)[3][145], 0);

@@ -64,7 +64,10 @@ protected:
     chatDialog& chat() { return chatDialog::getme(); }
     bool tipShows(const std::string& text) { return centreTip().find(text) != std::string::npos; }
     void type(const std::string& text) { chat().getEdit(30)->setText(text); }
-    void press(int id) { chat().getButton(id)->onClick(); }
+    void press(int id) {
+        if (!chat().visible() || chat().isloading()) showWithPictures(chat());
+        ASSERT_TRUE(tapButton(chat().getButton(id))) << id;
+    }
     void tab(int index) { chat().getTab(4)->setSelectIndex(index); }
     std::shared_ptr<chatMessage> lastRow(int tabIndex) {
         auto list = chat().listOf(tabIndex);
@@ -201,6 +204,7 @@ TEST_F(Chat, AllListKeepsSixtyRowsAndSystemLinksOfferTheirItem)
 
 TEST_F(Chat, NameMenuActsOnTheSender)
 {
+    showWithPictures(chat());
     chatDialog::AddChat(2, "我自己", "own", "");
     lastRow(0)->onLabelTap();
     EXPECT_FALSE(chat().getComponent(35)->visible()) << "one's own line opens no menu";
@@ -414,8 +418,9 @@ TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)
 {
     auto& tip = asktointvGroup::getme();
     tip.showInfo("[3区]Tom", 1);
+    showWithPictures(tip);
     EXPECT_EQ(tip.getLabel(6)->text().find("[3区]"), std::string::npos) << "shown without its tag";
-    tip.getButton(8)->onClick();
+    ASSERT_TRUE(tapButton(tip.getButton(8)));
     EXPECT_TRUE(sent.empty()) << "closing sends nothing";
     const auto& invites = hud().periphery()->invitations().list(2);
     ASSERT_EQ(invites.size(), 1u) << "the closed invitation is back in the HUD's queue";
@@ -423,7 +428,8 @@ TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)
 
     auto& again = asktointvGroup::getme();
     again.showInfo("[3区]Tom", 1);
-    again.getButton(7)->onClick();
+    showWithPictures(again);
+    ASSERT_TRUE(tapButton(again.getButton(7)));
     ASSERT_EQ(sentOf(10251).size(), 1u);
     const std::string tom = *platform::utf8ToGb2312("[3区]Tom");
     const Bytes b = sentOf(10251)[0].bytes;
@@ -433,7 +439,8 @@ TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)
 
     auto& apply = asktointvGroup::getme();
     apply.showInfo("Jon");
-    apply.getButton(8)->onClick();
+    showWithPictures(apply);
+    ASSERT_TRUE(tapButton(apply.getButton(8)));
     EXPECT_EQ(hud().periphery()->invitations().list(3).size(), 1u) << "an application goes back too";
 }
 

@@ -180,7 +180,7 @@ TEST_F(CrossServerWar, FoundMatchClosesTheWindowsAndAsksForConfirmation)
     EXPECT_FALSE(kf_zqhdialog::instance);
     EXPECT_FALSE(KfyzMatching::instance);
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls().back(), "FiveVSFive_Match_Ret(0,77)");
     ASSERT_TRUE(KfyzMatching::instance);
     EXPECT_TRUE(ctl<VzLabel>(*KfyzMatching::instance, 5)->visible()) << "the ready view";
@@ -190,7 +190,7 @@ TEST_F(CrossServerWar, FoundMatchClosesTheWindowsAndAsksForConfirmation)
     runFor(10200, 100);
     EXPECT_EQ(calls().back(), "FiveVSFive_Match_Ret(1,78)") << "the countdown refuses";
     code("63+2+79+2");
-    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls().back(), "FiveVSFive_Match_PERSON_Ret(0,79)");
 
     // Bad input: a code 63 of one field is ignored.

@@ -96,11 +96,19 @@ protected:
         auto c = bits::find<VzComponent>(d, id);
         return c && c->visible();
     }
-    static void press(VzDialog& d, int id)
+    void press(VzDialog& d, int id)
     {
         auto b = bits::find<VzButton>(d, id);
         ASSERT_TRUE(b) << id;
-        b->onClick();
+        showWithPictures(d);
+        ASSERT_TRUE(tapButton(b)) << id;
+    }
+    // A tap on the open alert's first or second button, the box shown as the player sees it.
+    void answerAlert(bool first)
+    {
+        ASSERT_TRUE(alertdialogmanager::dialog);
+        showWithPictures(*alertdialogmanager::dialog);
+        ASSERT_TRUE(tapButton(first ? alertdialogmanager::firstButton() : alertdialogmanager::secondButton()));
     }
 };
 
@@ -262,9 +270,9 @@ TEST_F(EventPanels, SeaPanelTakesItsMapsTypeAndTheHudCodes)
     sent.clear();
     press(p, 37);
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::secondButton()->onClick();
+    answerAlert(false);
     press(p, 37);
-    alertdialogmanager::firstButton()->onClick();
+    answerAlert(true);
     EXPECT_EQ(calls(), (std::vector<std::string>{"CangHaiHuanJingleave()"}));
 
     // A map without a mode row closes it; a dungeon map builds it anew.
@@ -283,7 +291,7 @@ TEST_F(EventPanels, SeaPanelTakesItsMapsTypeAndTheHudCodes)
     EXPECT_TRUE(seen(fb, 22));
     sent.clear();
     press(fb, 42);
-    alertdialogmanager::firstButton()->onClick();
+    answerAlert(true);
     EXPECT_EQ(calls(), (std::vector<std::string>{"CangHaiHuanJing_FuBen_likai()"}));
 }
 

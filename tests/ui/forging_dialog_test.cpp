@@ -86,7 +86,8 @@ protected:
     std::shared_ptr<VzLabel> label(int id) { return dlg().getLabel(id); }
     void tapStrengthen()
     {
-        dlg().getButton(40)->onClick();
+        if (!dlg().visible() || dlg().isloading()) showWithPictures(dlg());
+        ASSERT_TRUE(tapButton(dlg().getButton(40)));
     }
 
     std::shared_ptr<MainPlayer> me;

@@ -489,7 +489,8 @@ TEST_F(GuildTabs, BonfireAsksItsStateAndConfirmsTheDoubleFire)
     EXPECT_EQ(d.doubleFireState(), 0) << "a missing field reads as 0";
     tap(ctl(d, 273));
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls().back(), "hanghui_drinkwine(guildDialog`6,2)");
     for (const char* sub : {"6", "7"}) payload(d, sub);
     EXPECT_EQ(callCount("hanghui_drinkwine(guildDialog`5,0)"), 3u);

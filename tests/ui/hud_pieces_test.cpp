@@ -110,7 +110,7 @@ TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
     welcomedialog::instance->OnScriptMsg({"1"});
     EXPECT_TRUE(shown(welcomedialog::instance));
     StandInCalls::clear();
-    welcomedialog::instance->getButton(2)->onClick();
+    ASSERT_TRUE(tapButton(welcomedialog::instance->getButton(2)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"HuangYingJieMian_QianDuan"}));
     EXPECT_FALSE(welcomedialog::instance) << "closed";
 }

@@ -32,10 +32,11 @@ TEST_F(Invitations, AcceptingTheMiddleGuildInvitationSendsOneAnswerAndRebuilds)
 {
     hud().guildinfos = {{"甲", "青龙"}, {"乙", "白虎"}, {"丙", "朱雀"}};
     list().setInfo(1);
+    showWithPictures(list());
     EXPECT_EQ(rowYs(), (std::vector<float>{0, 85, 170}));
     EXPECT_EQ(bits::find<VzButton>(*list().rows()[2], 9)->text(), "同意");
     EXPECT_EQ(bits::find<VzButton>(*list().rows()[2], 10)->text(), "拒绝");
-    bits::find<VzButton>(*list().rows()[1], 9)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*list().rows()[1], 9)));
     auto s = sentOf(10817);
     ASSERT_EQ(s.size(), 1u);
     ASSERT_EQ(s[0].bytes.size(), 8u + 97u);
@@ -46,7 +47,7 @@ TEST_F(Invitations, AcceptingTheMiddleGuildInvitationSendsOneAnswerAndRebuilds)
     ASSERT_EQ(hud().guildinfos.size(), 2u);
     EXPECT_EQ(hud().guildinfos[1].name1, "丙");
 
-    bits::find<VzButton>(*list().rows()[0], 10)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*list().rows()[0], 10)));
     s = sentOf(10817);
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1].bytes[8], 2) << "refusing a guild invitation answers it";
@@ -57,17 +58,18 @@ TEST_F(Invitations, AnswersByKind)
 {
     hud().friendsinfos = {{"友", ""}};
     list().setInfo(0);
-    bits::find<VzButton>(*list().rows()[0], 9)->onClick();
+    showWithPictures(list());
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*list().rows()[0], 9)));
     ASSERT_EQ(sentOf(2566).size(), 1u);
     EXPECT_EQ(sentOf(2566)[0].bytes[8 + 48], 1) << "boAgree";
     hud().teaminviteinfos = {{"队长", ""}, {"队长2", ""}};
     list().setInfo(2);
-    bits::find<VzButton>(*list().rows()[0], 9)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*list().rows()[0], 9)));
     auto t = sentOf(10251);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(platform::gb2312ToUtf8(text(t[0].bytes, 8)), "队长");
     EXPECT_EQ(platform::gb2312ToUtf8(text(t[0].bytes, 56)), "队长");
-    bits::find<VzButton>(*list().rows()[0], 10)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*list().rows()[0], 10)));
     EXPECT_EQ(sentOf(10251).size(), 1u) << "refusing a team invitation only drops it";
     EXPECT_TRUE(hud().teaminviteinfos.empty());
     EXPECT_TRUE(list().rows().empty()) << "answering the last row leaves the list open and empty";

@@ -52,6 +52,7 @@ protected:
 TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
 {
     mailDialog& d = openMail();
+    showWithPictures(d);
     ASSERT_EQ(sentOf(2049).size(), 1u);
     EXPECT_EQ(sentOf(2049)[0].bytes.size(), 8u);
     EXPECT_FALSE(d.getButton(12)->visible());
@@ -87,7 +88,7 @@ TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
     EXPECT_FALSE(d.getButton(47)->visible());
 
     // Taking the open mail's attachments hides the strip and shows delete.
-    d.getButton(12)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(12)));
     ASSERT_EQ(bodies(2055).size(), 1u);
     EXPECT_EQ(bodies(2055)[0], (Bytes{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     taken(9);
@@ -101,7 +102,7 @@ TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
     EXPECT_TRUE(sentOf(2055).empty()) << "nothing left to take";
 
     // Deleting id 7: flag 0, the id first, nine zero ids.
-    d.getButton(47)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(47)));
     ASSERT_EQ(bodies(2056).size(), 1u);
     Bytes expected{0, 7, 0, 0, 0};
     expected.resize(41, 0);
@@ -169,22 +170,22 @@ TEST_F(Mailbox, ALongListIsPagedAndTakeAllCoversEveryMail)
     mailDialog& d = openMail();
     std::vector<M> mails;
     for (uint32_t i = 1; i <= 70; ++i) mails.push_back({i, "系统", "奖励" + std::to_string(i), true, i % 2 == 0});
+    showWithPictures(d);
     list(mails);
     EXPECT_EQ(d.mailCount(), 70u);
     EXPECT_EQ(d.rows().size(), size_t(mailDialog::PAGE_ROWS));
     EXPECT_EQ(d.pageCount(), 2);
     EXPECT_EQ(label(*d.rows()[0], 29), "奖励1");
-    d.getButton(mailDialog::BTN_NEXT)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(mailDialog::BTN_NEXT)));
     ASSERT_EQ(d.rows().size(), 20u);
     EXPECT_EQ(label(*d.rows()[0], 29), "奖励51");
     EXPECT_EQ(d.getLabel(mailDialog::PAGE_LABEL)->text(), "2/2");
-    d.getButton(10)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(10)));
     ASSERT_EQ(bodies(2055).size(), 35u);
     EXPECT_EQ(bodies(2055)[0][0], 2);
     EXPECT_EQ(bodies(2055)[34][0], 70);
     // A second take all asks nothing of the mails still owed an answer.
     taken(2);
-    showWithPictures(d);
     sent.clear();
     ASSERT_TRUE(tapButton(d.getButton(10)));
     EXPECT_TRUE(bodies(2055).empty());
@@ -199,15 +200,17 @@ TEST_F(Mailbox, ALongListIsPagedAndTakeAllCoversEveryMail)
 TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
 {
     mailDialog& d = openMail();
+    showWithPictures(d);
     list({{1, "<b>坏人</b>", "<i>附件</i>", true, true}, {2, "系统", "通知", true, false}});
-    d.getButton(11)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(11)));
     EXPECT_TRUE(sentOf(2056).empty());
     ASSERT_TRUE(alertdialogmanager::isOpen());
     const std::string text = alertdialogmanager::message()->text();
     EXPECT_NE(text.find("&lt;i&gt;附件&lt;/i&gt;"), std::string::npos) << text;
     EXPECT_NE(text.find("&lt;b&gt;坏人&lt;/b&gt;"), std::string::npos) << text;
     EXPECT_EQ(text.find("通知"), std::string::npos);
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     ASSERT_EQ(bodies(2056).size(), 1u);
     Bytes all{1};
     all.resize(41, 0);
@@ -217,7 +220,7 @@ TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
     runFor(ActionGate::kReplyTimeoutMs + 20);
     sent.clear();
     taken(1);
-    d.getButton(11)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(11)));
     EXPECT_EQ(bodies(2056).size(), 1u);
 }
 

@@ -77,6 +77,7 @@ protected:
     {
         LuaScript::script("opendialog`offlinedialog");
         EXPECT_TRUE(offlinedialog::instance);
+        if (offlinedialog::instance) showWithPictures(*offlinedialog::instance);
         return *offlinedialog::instance;
     }
     static void reply(const std::string& payload) { LuaScript::script("opendialog`offlinedialog`" + payload); }
@@ -94,7 +95,8 @@ protected:
     {
         auto b = bits::find<VzButton>(*offlinedialog::instance, id);
         ASSERT_TRUE(b) << id;
-        b->onClick();
+        showWithPictures(*offlinedialog::instance);
+        ASSERT_TRUE(tapButton(b)) << id;
     }
     int returns = 0;
     double nextRandom = 0;
@@ -196,7 +198,7 @@ TEST_F(Offline, TheViewSetsItsStateTheVipButtonsAndTheItems)
     EXPECT_EQ(d.buyitemnees2, 2);
 
     sent.clear();
-    press(offlinedialog::CLAIM);
+    bits::find<VzButton>(d, offlinedialog::CLAIM)->onClick();
     reply("4");
     EXPECT_EQ(calls(),
               (std::vector<std::string>{"GetOfflineExpItem(offlinedialog`4)", "OpenOfflineGuaJiView(offlinedialog`1)"}));
@@ -237,11 +239,13 @@ TEST_F(Offline, TheReturnComesAtTheFirstStepPastAMinuteAfterTheConfirmedStartOnl
     reply("2");
     press(offlinedialog::RETURN);
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    alertdialogmanager::secondButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::secondButton()));
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(offlinedialog::instance);
     press(offlinedialog::RETURN);
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(returns, 2);
     EXPECT_FALSE(offlinedialog::instance);
 }
@@ -355,11 +359,13 @@ TEST_F(Offline, ClosingStopsOrClaimsAfterItsQuestionOrClosesAtOnce)
     press(offlinedialog::CLOSE);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text(), "停止挂机?");
-    alertdialogmanager::secondButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::secondButton()));
     EXPECT_TRUE(offlinedialog::instance);
     EXPECT_TRUE(calls().empty());
     press(offlinedialog::CLOSE);
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls(), (std::vector<std::string>{"StopOfflineGuaJi(offlinedialog1`3)", "mianbanOpenOrClose(0)"}));
     EXPECT_FALSE(offlinedialog::instance);
     EXPECT_FALSE(control::showBGPanel);
@@ -371,7 +377,8 @@ TEST_F(Offline, ClosingStopsOrClaimsAfterItsQuestionOrClosesAtOnce)
     press(offlinedialog::CLOSE);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_FALSE(alertdialogmanager::secondButton() && alertdialogmanager::secondButton()->visible());
-    alertdialogmanager::firstButton()->onClick();
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls(), (std::vector<std::string>{"GetOfflineExpItem(offlinedialog12`4)", "mianbanOpenOrClose(0)"}));
     EXPECT_FALSE(offlinedialog::instance);
 

@@ -269,7 +269,10 @@ class GmPanel : public Periphery {
 protected:
     GMDialog& gm() { return GMDialog::getme(); }
     void type(int id, const std::string& text) { gm().getEdit(id)->setText(text); }
-    void press(int id) { gm().getButton(id)->onClick(); }
+    void press(int id) {
+        if (!gm().visible() || gm().isloading()) showWithPictures(gm());
+        ASSERT_TRUE(tapButton(gm().getButton(id))) << id;
+    }
 };
 
 TEST_F(GmPanel, RateRuleItemLinesAndRefusedFields)

@@ -98,7 +98,8 @@ TEST_F(Recycling, RequestsPauseTheBarAndTheAnswersFlyOrReleaseIt)
     put(1, equip(40, 0));
     dlg();
     sent.clear();
-    band(1)->onClick();
+    if (!dlg().visible() || dlg().isloading()) showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(band(1)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"zhuangbeihuishousys(1,EquipRecoveryDialog`2,0)"}));
     EXPECT_TRUE(control::m_boExpbloodpause);
 
@@ -120,7 +121,8 @@ TEST_F(Recycling, RequestsPauseTheBarAndTheAnswersFlyOrReleaseIt)
     ASSERT_TRUE(expaddedialog::instance) << "a gain flies as the orb";
     EXPECT_TRUE(expaddedialog::m_boRunning);
     sent.clear();
-    band(1)->onClick();
+    if (!dlg().visible() || dlg().isloading()) showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(band(1)));
     EXPECT_TRUE(calls().empty()) << "no request while the orb runs";
     EXPECT_NE(centreTip().find("装备回收中...."), std::string::npos) << centreTip();
 }

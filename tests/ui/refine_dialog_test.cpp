@@ -93,7 +93,8 @@ protected:
     {
         auto b = dlg().getButton(id);
         ASSERT_TRUE(b) << id;
-        b->onClick();
+        if (!dlg().visible() || dlg().isloading()) showWithPictures(dlg());
+        ASSERT_TRUE(tapButton(b)) << id;
     }
     void msg(const std::string& payload) { dlg().OnScriptMsg({payload}); }
     std::string call(const std::string& fn, const std::string& args) { return fn + "(" + args + ")"; }

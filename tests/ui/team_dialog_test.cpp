@@ -83,6 +83,7 @@ TEST_F(TeamWindow, MembersSharingTheLowHalfOfTheCaptainsIdAreNotTheCaptain)
 TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
 {
     TeammDialog& d = openTeam();
+    showWithPictures(d);
     team(teamInfo(77, OWN_ID, {{OWN_ID, "我自己"}, {0x33, "[2区]丙"}}));
     for (bool captain : {true, false}) {
         SCOPED_TRACE(captain ? "captain" : "member");
@@ -102,7 +103,7 @@ TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
         EXPECT_FALSE(d.selectedCard());
         // Add friend: one add request with the name as received.
         d.cards()[1]->callclick();
-        d.getButton(56)->onClick();
+        ASSERT_TRUE(tapButton(d.getButton(56)));
         ASSERT_EQ(sentOf(2563).size(), 1u);
         stRelationAdd add(ByteSpan(sentOf(2563)[0].bytes));
         EXPECT_EQ(add.GetString("szName"), "[2区]丙");
@@ -112,12 +113,12 @@ TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
     // Make captain names the member.
     Game::mainPlayer().m_nGroupMater = 1;
     d.cards()[1]->callclick();
-    d.getButton(145)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(145)));
     ASSERT_EQ(sentOf(10256).size(), 1u);
     EXPECT_EQ(TeamChangeCaptainEnDecoder(ByteSpan(sentOf(10256)[0].bytes)).GetString("szName"), "[2区]丙");
     // The guild invitation without a guild: the notice, nothing sent.
     d.cards()[1]->callclick();
-    d.getButton(143)->onClick();
+    ASSERT_TRUE(tapButton(d.getButton(143)));
     EXPECT_TRUE(sentOf(10816).empty());
     EXPECT_TRUE(tipShows(bits::text("teambeadd", 2)));
 }
@@ -199,6 +200,7 @@ TEST_F(TeamWindow, TheJoinModeMarkMovesOnlyWhenTheServerConfirmsIt)
 TEST_F(TeamWindow, NearbyPagesListTeamsOnceAndPlayersWithTheirButtons)
 {
     TeammDialog& d = openTeam();
+    showWithPictures(d);
     Game::mainPlayer().setNewMapXY(20, 20);
     auto other = std::make_shared<Player>();
     other->m_szTmpID = "700";
@@ -224,7 +226,7 @@ TEST_F(TeamWindow, NearbyPagesListTeamsOnceAndPlayersWithTheirButtons)
     EXPECT_EQ(bits::find<VzLabel>(*row, 98)->text(), "路人");
     EXPECT_EQ(bits::find<VzLabel>(*row, 107)->text(), "2/15");
     EXPECT_FALSE(bits::find<VzButton>(*row, 140)->visible());
-    bits::find<VzButton>(*row, 148)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*row, 148)));
     ASSERT_EQ(sentOf(10247).size(), 1u);
     EXPECT_EQ(TeamAgreeJoinEncoder(ByteSpan(sentOf(10247)[0].bytes)).GetString("szName"), "[5区]路人");
 
@@ -236,7 +238,7 @@ TEST_F(TeamWindow, NearbyPagesListTeamsOnceAndPlayersWithTheirButtons)
     EXPECT_TRUE(row->visible());
     EXPECT_EQ(bits::find<VzLabel>(*row, 107)->text(), bits::text("system", 223)) << "no guild";
     EXPECT_EQ(bits::find<VzPanel>(*row, 157)->getImageURL(), "teamicon_4");
-    bits::find<VzButton>(*row, 140)->onClick();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*row, 140)));
     ASSERT_EQ(sentOf(10250).size(), 1u);
     EXPECT_EQ(TeamInviteEnDecoder(ByteSpan(sentOf(10250)[0].bytes)).GetString("szName"), "[5区]路人");
     CreatureManager::Clear();
