@@ -31,7 +31,7 @@ namespace kit {
 namespace {
 
 constexpr int TREASURE_MAP = 1204, CONTEST_MAP = 1203, CARNIVAL_MAP = 1205;
-constexpr int RING = 2001, PLAIN = 2002, HIGH = 2003, REBORN0 = 2004, BRACELET = 2005;
+constexpr int RING = 2001, PLAIN = 2002, HIGH = 2003, BRACELET = 2005;
 
 class Activity : public SocialTest {
 protected:
@@ -297,7 +297,7 @@ TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
         const std::shared_ptr<ActivityMapPanel> p = c.panel();
         ASSERT_TRUE(shown(p));
         int others = 0;
-        for (const std::shared_ptr<VzDialog> other : {std::shared_ptr<VzDialog>(active_duobaoinfo::instance),
+        for (const std::shared_ptr<VzDialog>& other : {std::shared_ptr<VzDialog>(active_duobaoinfo::instance),
                                                       std::shared_ptr<VzDialog>(active_zhengfenginfo::instance),
                                                       std::shared_ptr<VzDialog>(active_jianianhuainfo::instance)})
             others += other != p && shown(other) ? 1 : 0;
