@@ -95,7 +95,6 @@ TEST(RecordRead, ShortDataZeroesWhatItDidNotCover)
 
 class PooledMove : public Struct {
 public:
-    static constexpr int value = 543;
     explicit PooledMove(ReadData data = std::nullopt)
     {
         AddProperty("id", TYPE_DWORD);
