@@ -8,11 +8,15 @@
 #include <sstream>
 
 #include "component/ActionGate.h"
-#include "component/VzEditText.h"
+#include "component/VzEdit.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/mall/MallAllDatas.h"
 
 namespace kit {
@@ -127,7 +131,13 @@ TEST_F(CostlyButtons, SeaShopRowsAndClaim) {
                          },
                          nullptr});
     cases.push_back({"sea: claim", "CanghaiDialog",
-                     [](VzDialog& d) { static_cast<CanghaiDialog&>(d).setCanghaiState(CanghaiDialog::CANGHAI_CAN); },
+                     [](VzDialog& d) {
+                         // The sample set has no sea map row: the panel is put in its sea mode.
+                         auto& p = static_cast<CanghaiDialog&>(d);
+                         p.m_iType = CanghaiDialog::TYPE_CANGHAI;
+                         if (auto sea = p.getPanel(30)) sea->setVisible(true);
+                         p.setCanghaiState(CanghaiDialog::CANGHAI_CAN);
+                     },
                      byId(34), nullptr});
     runAll(cases);
 }
@@ -192,10 +202,62 @@ TEST_F(CostlyButtons, BagShopRows) {
     runAll(cases);
 }
 
+TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
+    // Five pieces of a stack in the bag; its base row allows a batch use.
+    auto base = mydb_gamecfg::mydb_item_base_map_get(29);
+    ASSERT_TRUE(base);
+    base->batchuse = true;
+    stItem it;
+    it.i64ItemID = {7, 0, 0, 0, 0, 0, 0, 0};
+    it.dwBaseID = 29;
+    it.dwCount = 5;
+    it.location = stItemLocationNew(itemboxContainerPanel::TYPE_BAG, 0, 0);
+    it.getbase();
+    bag::addItem(it);
+    itemshowpanel& tip = itemshowpanel::getme();
+    showWithPictures(tip);
+    struct Row {
+        int button;
+        int number; // the request's message (a script call: 2330)
+        std::function<void()> answer;
+    };
+    const Row rows[] = {
+        {itemshowpanel::BTN_SPLIT, 783, [&it] {
+             // The server's split result for the item.
+             SplitItemEnDecoder m;
+             m.SetValue("i64Id", it.i64ItemID);
+             m.SetValue("nCount", 3);
+             MsgProc_Item::porcessMsg(783, m.GetData());
+         }},
+        {itemshowpanel::BTN_USE, 2330, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        tip.showitempanel(it, itemboxContainerPanel::TYPE_BAG, nullptr, 0, 400, 200, true);
+        tip.setSelectCount(3);
+        runFor(300);
+        auto b = tip.getButton(r.button);
+        const auto many = [&] { return sentOf(r.number).size(); };
+        const size_t before = many();
+        ASSERT_TRUE(tapOn(b));
+        frame(50);
+        frame(50);
+        ASSERT_TRUE(tapOn(b));
+        frame();
+        EXPECT_EQ(many() - before, 1u) << "one request for two quick taps";
+        if (r.answer) r.answer();
+        else runFor(ActionGate::kNoReplyHoldMs);
+        frame();
+        ASSERT_TRUE(tapOn(b));
+        frame();
+        EXPECT_EQ(many() - before, 2u) << "one more after the answer";
+    }
+    base->batchuse = false;
+}
+
 TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {
-    auto d = open("guild2Dialog");
-    ASSERT_TRUE(d);
-    auto& g = static_cast<guild2Dialog&>(*d);
+    auto& g = guild2Dialog::getme();
+    showWithPictures(g);
     ASSERT_TRUE(tapOn(g.getButton(23))) << "the founding panel opens";
     runFor(300);
     g.getEdit(26)->setText("青龙会");
@@ -205,11 +267,11 @@ TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {
     frame(50);
     ASSERT_TRUE(tapOn(g.getButton(29)));
     frame();
-    ASSERT_EQ(sentOf(10754).size(), 1u) << "one name check for two taps";
+    ASSERT_EQ(sentOf(10753).size(), 1u) << "one name check for two taps";
     // Two passed checks (a late answer and its twin) found one guild.
     g.testHandle(true);
     g.testHandle(true);
-    EXPECT_EQ(sentOf(10754).size(), 2u) << "the check and one founding";
+    EXPECT_EQ(sentOf(10753).size(), 2u) << "the check and one founding";
     // A refused check frees the button: one tap, one check.
     runFor(ActionGate::kReplyTimeoutMs);
     g.testHandle(false);
