@@ -93,6 +93,7 @@ public:
     const std::string& frameName() const { return m_frameName; }
     bool frameShown() const;
     const platform::Image* frameImage() const { return m_frame.get(); }
+    const platform::Image* backgroundImage() const { return m_bg.get(); }
     bool onIconTick() const;
 
     // Asks the server to move the item to (type, tab, index); nothing moves here.
