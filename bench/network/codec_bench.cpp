@@ -367,5 +367,5 @@ int main(int argc, char** argv)
                interleavedRatio([&] { p.clientSend(); }, [&] { p.bareDeflate(); }, rounds), 1.1);
     line("send: client / one-shot compress2",
          interleavedRatio([&] { p.clientSend(); }, [&] { p.oneShotCompress(); }, rounds), 0);
-    return bench::verdict(ok);
+    return bench::verdict(true, ok);
 }

@@ -107,6 +107,20 @@ void decodeShow(std::vector<std::shared_ptr<ConsignSalesBuyCell>>& cells)
     m.Clear();
 }
 
+// What each side did: the listings one decode gives, the rows the page shows.
+int decodedListings()
+{
+    stConsignSearchRet m(bytes());
+    const int n = int(m.consignItems.size());
+    m.Clear();
+    return n;
+}
+
+int shownRows(const std::vector<std::shared_ptr<ConsignSalesBuyCell>>& cells)
+{
+    return int(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c->visible(); }));
+}
+
 void BM_Decode(benchmark::State& state)
 {
     for (auto _ : state) decodeOnly();
@@ -129,13 +143,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     auto cells = rows();
     decodeShow(cells); // warm
-    const double base = bench::medianUs(decodeOnly);
-    const double full = bench::medianUs([&] { decodeShow(cells); });
-    const double ratio = full / base;
-    std::printf("\n%d listings, median of 31 rounds\n", LISTINGS);
+    const bench::Medians m = bench::interleavedMediansUs(decodeOnly, [&] { decodeShow(cells); }, 41, 10);
+    const double base = m.base, full = m.full;
+    const double ratio = m.ratio();
+    std::printf("\n%d listings, medians of each side over 41 interleaved rounds of 10 calls\n", LISTINGS);
     std::printf("decode only      %8.1f us\n", base);
     std::printf("decode and show  %8.1f us\n", full);
     std::printf("ratio            %8.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(base, full) &&
+                      bench::held(decodedListings() == LISTINGS, "the baseline decoded no listings") &&
+                      bench::held(shownRows(cells) == LISTINGS, "the page showed no listings");
+    return bench::verdict(held, ratio <= TARGET);
 }
