@@ -14,24 +14,14 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "../../fuzz/shell/ShellHarness.h"
 #include "../ShortRun.h"
-#include "core/Brov_Main.h"
-#include "core/Game.h"
 #include "core/MsgProc.h"
 #include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
-#include "engine/SystemUtil.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/NativeExtensions.h"
-#include "platform/RecordingSound.h"
-#include "platform/Runtime.h"
-#include "platform/display/Stage.h"
 #include "platform/gfx/ImageLoader.h"
 #include "worker/LoadWorker.h"
-#include "worker/LoadWorkerModule.h"
 
 using namespace client;
 namespace fs = std::filesystem;
@@ -61,6 +51,7 @@ void resetSingletons() {
     AssetManager::reset();
     SystemUtil::reset();
     LoadWorker::resetForTest();
+    TcpSock::resetForTest();
     platform::Runtime::reset();
 }
 
@@ -72,30 +63,12 @@ struct Road {
 };
 
 // One start-up from the entry object's start to its start gate.
-Road startUp(const fs::path& app, const fs::path& scratch) {
+Road startUp() {
     resetSingletons();
-    fs::remove_all(scratch);
-    fs::create_directories(scratch / "documents");
-    fs::create_directories(scratch / "storage");
-    platform::Folders folders{app, scratch / "documents", scratch / "storage"};
-    auto& rt = platform::Runtime::install(std::make_unique<platform::Runtime>(
-        std::make_unique<platform::ManualClock>(), folders, platform::Edition::Desktop));
-    rt.setService<platform::Sound>(std::make_shared<platform::RecordingSound>());
-    rt.setService(std::make_shared<platform::NativeExtensions>());
-    rt.stage().resizeWindow(1366, 768);
-    auto config = SystemUtil::Config::forEdition("desktop");
-    config.applicationId = "com.ostrel.bench";
-    config.applicationName = "bench";
-    config.applicationVersion = "1.0.0";
-    config.folders = folders;
-    SystemUtil::create(config);
-    LoadWorkerModule::registerBuiltin();
-    platform::Settings settings;
-    settings.set("login.manualLoginAppId", "");
-    settings.set("credentials.folder", (scratch / "credentials").string());
-    settings.set("credentials.secretService", false);
-    auto& brov = Brov_Main::create(rt, settings);
-
+    auto& brov = fuzzshell::makeEntry("startup_bench");
+    platform::Runtime& rt = platform::Runtime::get();
+    // Nothing leaves the process.
+    TcpSock::getMe().connectHook = [](const std::string&, int) {};
     Road road;
     double t0 = threadMs();
     brov.start();
@@ -117,9 +90,7 @@ Road startUp(const fs::path& app, const fs::path& scratch) {
 int main(int argc, char** argv) {
     bench::initialize(argc, argv);
     platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
-    const fs::path app = fs::path(CLIENT_SOURCE_ASSETS).parent_path();
-    const fs::path textures = app / "assets/res_and/textures";
-    const fs::path scratch = fs::temp_directory_path() / ("startup_bench." + std::to_string(::getpid()));
+    const fs::path textures = fs::path(CLIENT_SOURCE_DIR) / "assets/res_and/textures";
 
     std::vector<platform::Bytes> pictures;
     for (int i = 0; i <= kDoors; ++i) {
@@ -141,13 +112,13 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < pictures.size(); ++i)
             decoded = platform::decodeImage(pictures[i], "picture", "sample") != nullptr && decoded;
         decodes.push_back(threadMs() - t0);
-        const Road road = startUp(app, scratch);
+        const Road road = startUp();
         arrived = arrived && road.gatePassed && road.doors == size_t(kDoors);
         frames = road.frames;
         longest.push_back(road.longestMs);
     }
     std::error_code ec;
-    fs::remove_all(scratch, ec);
+    fs::remove_all(fs::temp_directory_path() / "startup_bench", ec);
 
     const double base = median(decodes), frame = median(longest);
     const double ratio = base > 0 ? frame / base : 0;

@@ -161,8 +161,17 @@ void BM_RecvClient(benchmark::State& state)
             while (!sock.m_MsgList.empty()) sock.putBuff(sock.m_MsgList.popFront());
         }
     };
-    feed(); // warm the pool
-    feed();
+    // Warm the pool: it hands out its oldest buffer first, and a buffer grows
+    // once (to 4096 bytes, from its first 2048) the first time a body over
+    // 1790 bytes lands in it, so a buffer may go many passes before it meets
+    // one. Warm means a whole pass that allocates nothing.
+    int warm = 0;
+    for (uint64_t allocs = 1; allocs != 0 && warm < 1000; ++warm) {
+        const uint64_t at = g_allocs.load();
+        feed();
+        allocs = g_allocs.load() - at;
+    }
+    state.counters["warm_passes"] = double(warm);
     const uint64_t before = g_allocs.load();
     uint64_t messages = 0;
     for (auto _ : state) {

@@ -407,6 +407,16 @@ void Brov_Main::playSound(const std::string& name, bool music) {
     else assets.PlayEffectSound(name);
 }
 
+namespace {
+
+// What a background decode of a start-up picture hands back to the main thread.
+struct DecodedPicture {
+    std::shared_ptr<platform::Texture> texture;
+    std::string error;
+};
+
+} // namespace
+
 fs::path Brov_Main::platformTextures(bool perInstallation) const {
     SystemUtil& util = SystemUtil::getme();
     const fs::path root = perInstallation ? util.userStorageDirectory() : util.applicationDirectory();

@@ -224,11 +224,6 @@ public:
     static uint32_t colorFromText(const std::string& text);
 
 private:
-    // What a background decode hands back to the main thread.
-    struct DecodedPicture {
-        std::shared_ptr<platform::Texture> texture;
-        std::string error;
-    };
     struct DoorPicture {
         std::string path;
         std::shared_ptr<platform::Texture> texture;
