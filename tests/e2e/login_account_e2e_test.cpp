@@ -105,7 +105,7 @@ TEST(LoginAccountE2E, FromPreLoginToTheGameStateWithKeepAlive)
     EXPECT_EQ(s.szName, "丙");
     EXPECT_EQ(s.gamesvr_id_type, 33);
     EXPECT_EQ(s.btSubline, 2);
-    EXPECT_EQ(client::TcpSock::getMe().port(), 40000);
+    EXPECT_EQ(client::TcpSock::getMe().port(), server.gamePort()); // the game server 264 named
     EXPECT_EQ(c.closes, 0); // the client's own close of the login server raises nothing
 
     c.advance(400);
