@@ -29,7 +29,7 @@ using namespace client;
 namespace {
 
 constexpr double TARGET = 2.0;
-constexpr int ROUNDS = 41, CALLS = 200;
+constexpr int ROUNDS = 41, CALLS = 1000;
 // Item bases: two pieces of tier 60 (the second preferred), one of tier 70, a material.
 constexpr int PIECE = 600, PREFERRED = 601, OTHER_TIER = 602, MATERIAL = 700, RESULT = 800;
 
@@ -100,7 +100,8 @@ int main(int argc, char** argv)
                                                          [&sink] { sink += int(check().ids.size()); }, ROUNDS, CALLS);
     const double b = m.base, f = m.full;
     const double ratio = f / b;
-    std::printf("\n%d bag items, median of %d rounds of %d calls (%d)\n", bag::MAX_CELLS, ROUNDS, CALLS, sink & 1);
+    std::printf("\n%d bag items, medians of each side over %d interleaved rounds of %d calls (%d)\n", bag::MAX_CELLS,
+                bench::rounds(ROUNDS), CALLS, sink & 1);
     std::printf("one walk of the bag map       %.2f us\n", b);
     std::printf("level_fixed recipe checked    %.2f us\n", f);
     std::printf("ratio                         %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
