@@ -91,11 +91,16 @@ protected:
         }
         // The hubs' and the hall's atlas, so that an opened dialog is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        // The alert box's too, so that a confirmation shows and takes taps.
-        for (const char* atlas : {"ui_yunhub", "ui_alert"})
+        // The alert box's too, so that a confirmation shows and takes taps,
+        // and the common one of every dialog's close button.
+        for (const char* atlas : {"ui_yunhub", "ui_alert", "ui_base"})
             std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
                                        dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
                                        std::filesystem::copy_options::overwrite_existing);
+        // The common atlas is there from the start, as in the client.
+        assets->enqueue("assets/res_and/textures/ui_base.vmpk");
+        assets->loadQueue();
+        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_base"); ++i) frame();
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -172,22 +177,24 @@ protected:
         }
         EXPECT_TRUE(after);
     }
-    // A tap on a button the player can reach: the button and every parent
-    // up to the stage shown and touchable (a hidden or untouchable button
-    // fails the test, and gets no touch); the touch goes to it as the stage
-    // delivers one, so its own cool-down and handlers run.
+    // A player's tap on a button: hit-tested on the stage over its centre
+    // and delivered through the display tree, so a hidden, covered or
+    // undrawn button fails the test and gets nothing, and its own cool-down
+    // and handlers run as for a player.
+    // A list lays its rows out a moment after they are added: the player taps
+    // a row once it shows, so frames pass (a bounded number) until it does.
     void press(const std::shared_ptr<VzButton>& b) {
         ASSERT_TRUE(b);
+        for (int i = 0; i < 20 && !b->stage(); ++i) frame();
+        if (tapShown(*b)) return;
+        std::string why = b->stage() ? "something else lies over it" : "it is not on the stage";
         for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
             if (!o->visible() || !o->touchable()) {
                 const auto* vc = dynamic_cast<const VzComponent*>(o);
-                ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << (vc ? vc->ID() : -1) << " visible "
-                              << o->visible() << " touchable " << o->touchable();
-                return;
+                why = "control " + std::to_string(vc ? vc->ID() : -1) + (o->visible() ? " is untouchable" : " is hidden");
+                break;
             }
-        const platform::Point p = b->localToGlobal({b->width() / 2, b->height() / 2});
-        touchOn(b, platform::TouchPhase::Began, p.x, p.y);
-        touchOn(b, platform::TouchPhase::Ended, p.x, p.y);
+        ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << why;
     }
     // A tap hit-tested on the stage over the control's centre: it reaches
     // whatever the player would touch there.
