@@ -9,6 +9,7 @@
 #include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
 #include "core/mydb_gamecfg.h"
+#include "component/VzTouchSheet.h"
 #include "ui/ClientDialogs.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/yunhub/Turntable.h"
@@ -187,7 +188,14 @@ protected:
         ASSERT_TRUE(b);
         for (int i = 0; i < 20 && !b->stage(); ++i) frame();
         if (tapShown(*b)) return;
-        std::string why = b->stage() ? "something else lies over it" : "it is not on the stage";
+        std::string why = "it is not on the stage";
+        if (b->stage()) {
+            const auto box = b->getBounds(nullptr);
+            const platform::DisplayObject* hit = rt->stage().hitTest({box.x + box.width / 2, box.y + box.height / 2});
+            while (hit && !dynamic_cast<const VzComponent*>(hit)) hit = hit->parent();
+            const auto* over = dynamic_cast<const VzComponent*>(hit);
+            why = "control " + std::to_string(over ? over->ID() : -1) + " lies over it";
+        }
         for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
             if (!o->visible() || !o->touchable()) {
                 const auto* vc = dynamic_cast<const VzComponent*>(o);
@@ -195,6 +203,22 @@ protected:
                 break;
             }
         ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << why;
+    }
+    // The player drags the list that holds a control until the control
+    // stands in the list's middle (as far as the list's end allows).
+    void dragIntoView(const std::shared_ptr<VzComponent>& c) {
+        ASSERT_TRUE(c);
+        const VzTouchSheet* sheet = nullptr;
+        for (const platform::DisplayObject* o = c->parent(); o && !sheet; o = o->parent())
+            sheet = dynamic_cast<const VzTouchSheet*>(o);
+        ASSERT_TRUE(sheet) << "control " << c->ID() << " is in no list";
+        const platform::Point mid = sheet->localToGlobal({sheet->width() / 2, sheet->height() / 2});
+        const auto e = sheet->extent();
+        const float now = sheet->getContents()->y(), end = std::min(0.0f, e.sheetH - e.contentH);
+        const float want = std::clamp(now - (c->localToGlobal({0, c->height() / 2}).y - mid.y), end, 0.0f);
+        const float dy = now - want;
+        drag(mid.x, mid.y, {{mid.x, mid.y - dy / 2}, {mid.x, mid.y - dy}});
+        runFor(1000); // any glide ends
     }
     // A tap hit-tested on the stage over the control's centre: it reaches
     // whatever the player would touch there.

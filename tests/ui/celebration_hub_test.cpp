@@ -197,10 +197,7 @@ TEST_F(CelebrationHub, AfterAClaimTheSheetMovesToTheNextClaimableRow)
     settle(h);
     EXPECT_EQ(scroll(h), -4 * 127.0f) << "row 5 at the top";
     // The last row lies below the sheet's end: the player drags it into view first.
-    const auto sheet = h.getTouchSheet(Cb::SHEET);
-    const platform::Point mid = sheet->localToGlobal({sheet->width() / 2, sheet->height() / 2});
-    drag(mid.x, mid.y, {{mid.x, mid.y - 150}, {mid.x, mid.y - 280}});
-    runFor(1000); // any glide ends
+    dragIntoView(h.rows("2")[9]);
     const float dragged = scroll(h);
     ASSERT_LT(dragged, -4 * 127.0f);
     press(h.rows("2")[9]->getButton(29));
