@@ -115,6 +115,13 @@ protected:
         tap(at.x, at.y);
         frame();
     }
+    // The top-up dialog opened by the server with its packs, drawn where a tap reaches them.
+    void topUp(const std::string& packs) {
+        drawable();
+        LuaScript::script("opendialog`ChongZhiDialog");
+        LuaScript::script("opendialog`ChongZhiDialog`" + packs);
+        runFor(500);
+    }
     static constexpr uint32_t NAMED = 11; // a player whose name is markup
 };
 
@@ -435,12 +442,9 @@ TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
 }
 
 TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
-    drawable();
-    LuaScript::script("opendialog`ChongZhiDialog");
-    LuaScript::script("opendialog`ChongZhiDialog`1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
+    topUp("1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
     ASSERT_TRUE(ChongZhiDialog::instance);
     ChongZhiDialog& d = *ChongZhiDialog::instance;
-    runFor(500);
     ASSERT_EQ(d.cellCount(), 4) << "the list shows every pack as sent";
     EXPECT_EQ(d.packs()[0].rmb, -5);
     for (int i = 0; i < 3; ++i) {
@@ -459,12 +463,9 @@ TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
 }
 
 TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
-    drawable();
-    LuaScript::script("opendialog`ChongZhiDialog");
-    LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1#0#0");
+    topUp("1+0#6#600#1#0#0");
     ASSERT_TRUE(ChongZhiDialog::instance);
     ChongZhiDialog& d = *ChongZhiDialog::instance;
-    runFor(500);
     ChongZhiDialog::lockCell(true);
     tapOn(*bits::find<VzButton>(*d.cell(0), ChongZhiDialog::BTN_PRICE));
     EXPECT_TRUE(tipShows("点击过快,请稍后再试!"));
