@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "sdk/PushNotifications.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/hud/HudText.h"
 #include "ui/login/NewselectserverDialog.h"
 #include "ui/mall/ChongZhiDialog.h"
 
@@ -244,7 +245,8 @@ void jwSdk::sendDeviceReport() {
     }
     auto req = std::make_shared<RequestController>("application/json:charset=utf-8");
     req->onComplete = [](RequestController& r) {
-        platform::logInfo(kTag, r.error().empty() ? "device-id report answered: " + r.text()
+        // The answer is outside input of any size: only its start is logged.
+        platform::logInfo(kTag, r.error().empty() ? "device-id report answered: " + hud::trimForReport(r.text())
                                                   : "device-id report failed: " + r.error());
         r.dispose();
     };

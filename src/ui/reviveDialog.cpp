@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/display/Quad.h"
 #include "ui/control.h"
+#include "ui/hud/HudText.h"
 #include "ui/lua/LuaScript.h"
 
 namespace client {
@@ -135,7 +136,8 @@ void reviveDialog::open(const std::vector<std::string>& p)
     if (p.size() > 4) showButtons(p[4]);
     count_ = p.size() > 2 ? toInt(p[2]) : 0;
     if (p.size() > 1) {
-        const std::string killer = hidesNames() ? std::string() : p[1];
+        // Another player's name goes into the markup as text, never as tags.
+        const std::string killer = hidesNames() ? std::string() : hud::escapeHtml(p[1]);
         firstLine_ = "<font size='28' color='#ffffff'>" + text("system", 177) + "<font size='28' color='#00ffff'>" + killer + "</font>" +
                      text("system", 180) + "</font><br>";
     } else {

@@ -113,6 +113,18 @@ protected:
         touch(TouchPhase::Ended, ex, ey, id);
     }
     void tap(float x, float y, int id = 1) { drag(x, y, {}, id); }
+    // A player's tap over the centre of what is shown: hit-tested on the
+    // stage and delivered through the display tree. False, and no tap, when
+    // the point shows something else or nothing (not drawn, hidden, covered).
+    bool tapShown(const platform::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::DisplayObject* hit = rt->stage().hitTest(at);
+        while (hit && hit != &o) hit = hit->parent();
+        if (!hit) return false;
+        tap(at.x, at.y);
+        return true;
+    }
 
     // Counts the "triggered" events a component reports.
     static std::shared_ptr<int> countTaps(VzComponent& c) {

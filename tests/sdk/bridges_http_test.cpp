@@ -12,11 +12,11 @@ using shelltest::ShellFixture;
 
 namespace {
 
-nlohmann::json scenarioFor(const std::string& name, const std::string& path, int status) {
+nlohmann::json scenarioFor(const std::string& name, const std::string& path, int status, const std::string& text = "") {
     return {{"name", name},
             {"timeout_ms", 20000},
             {"steps", nlohmann::json::array({{{"on", {{"http", path}}}}})},
-            {"http", {{"routes", {{path, {{"status", status}, {"text", status == 200 ? "ok" : "busy"}}}}}}}};
+            {"http", {{"routes", {{path, {{"status", status}, {"text", !text.empty() ? text : status == 200 ? "ok" : "busy"}}}}}}}};
 }
 
 std::optional<nlohmann::json> requestTo(const e2e::TestServerRun& server, const std::string& path) {
@@ -27,10 +27,14 @@ std::optional<nlohmann::json> requestTo(const e2e::TestServerRun& server, const 
 
 class BridgesHttp : public ShellFixture {
 protected:
+    // Frames until a log line holds `part`; that line is kept in `logged`.
     bool runUntilLogged(const std::string& part) {
         bool seen = false;
         int sink = platform::addLogSink([&](platform::LogLevel, std::string_view, std::string_view m) {
-            if (m.find(part) != std::string_view::npos) seen = true;
+            if (!seen && m.find(part) != std::string_view::npos) {
+                seen = true;
+                logged = std::string(m);
+            }
         });
         // Real sockets: wait by polling with a generous real-time deadline.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -41,10 +45,13 @@ protected:
         platform::removeLogSink(sink);
         return seen;
     }
+    std::string logged;
 };
 
-TEST_F(BridgesHttp, DeviceIdReportCarriesEncodedValues) {
-    e2e::TestServerRun server("bridges_idfa", scenarioFor("bridges_idfa", "/idfa.php", 200));
+TEST_F(BridgesHttp, DeviceIdReportCarriesEncodedValuesAndLogsTheStartOfTheAnswer) {
+    // An answer of 200 kB: the log line holds its start, not all of it.
+    const std::string answer = "accepted " + std::string(200000, 'x');
+    e2e::TestServerRun server("bridges_idfa", scenarioFor("bridges_idfa", "/idfa.php", 200, answer));
     ASSERT_TRUE(server.started());
     settings.set("services.login", "http://127.0.0.1:" + std::to_string(server.httpPort()));
     startToLogin("android");
@@ -60,6 +67,8 @@ TEST_F(BridgesHttp, DeviceIdReportCarriesEncodedValues) {
     auto got = requestTo(server, "/idfa.php");
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ((*got)["query"], "&idfa=ad%20id%26x%3D1&mac=&deviceid=dev%2F1&account=a%20b_c9");
+    EXPECT_NE(logged.find("device-id report answered: accepted xxx"), std::string::npos) << logged.substr(0, 80);
+    EXPECT_LT(logged.size(), 400u);
 }
 
 TEST_F(BridgesHttp, PushTokenStaysUntilTheServiceAcceptsIt) {

@@ -97,8 +97,10 @@ TEST_F(TopUpPayment, SdkRoadPaysTheOrderAndTheRiseFinishesIt) {
 TEST_F(TopUpPayment, AnErrorPageOrAnEmptyAnswerIsNoOrder) {
     std::vector<nlohmann::json> routes = {nlohmann::json{{"status", 500}, {"text", "<html>busy</html>"}},
                                           nlohmann::json{{"text", ""}}, nlohmann::json{{"text", "<html>ok</html>"}}};
-    // The words the service answers a failure with, in any case, though a 200.
-    for (const char* word : {"-1", "0", "error", "false", "FAIL", "Error", "fail\n"})
+    // What a service answers a failure with, in any case, though a 200:
+    // failure words, negative codes, zeros and signs alone.
+    for (const char* word : {"-1", "-2", "-100", "0", "00", "000", "-", "_0", "error", "false", "FAIL", "Error", "fail\n",
+                             "null", "NULL", "failed", "None", "undefined", "nil"})
         routes.push_back({{"text", word}});
     for (const nlohmann::json& route : routes) {
         e2e::TestServerRun server("pay_bad", orderScenario("pay_bad", route));
@@ -110,6 +112,21 @@ TEST_F(TopUpPayment, AnErrorPageOrAnEmptyAnswerIsNoOrder) {
         EXPECT_EQ(channelSdk->callCount("pay"), 0u);
         EXPECT_TRUE(ChongZhiDialog::orders.empty());
         EXPECT_FALSE(ChongZhiDialog::lock) << "free for the next tap";
+        EXPECT_EQ(server.finish(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TopUpPayment, IdsOfDigitsOrLettersStartThePayment) {
+    for (const char* id : {"1024", "0012", "a_b-C9", "20240101123456789012"}) {
+        e2e::TestServerRun server("pay_id", orderScenario("pay_id", {{"text", id}}));
+        ASSERT_TRUE(server.started());
+        start(server);
+        ChongZhiDialog::pay(pack(6));
+        ASSERT_TRUE(runUntilTrue([&] { return channelSdk->callCount("pay") == 1; })) << id;
+        EXPECT_EQ(ChongZhiDialog::currentOrderId, id);
+        EXPECT_FALSE(alertdialogmanager::isOpen()) << id;
         EXPECT_EQ(server.finish(), 0);
         TearDown();
         SetUp();

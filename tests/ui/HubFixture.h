@@ -9,6 +9,7 @@
 #include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
 #include "core/mydb_gamecfg.h"
+#include "component/VzTouchSheet.h"
 #include "ui/ClientDialogs.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/yunhub/Turntable.h"
@@ -91,11 +92,16 @@ protected:
         }
         // The hubs' and the hall's atlas, so that an opened dialog is shown, not loading.
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        // The alert box's too, so that a confirmation shows and takes taps.
-        for (const char* atlas : {"ui_yunhub", "ui_alert"})
+        // The alert box's too, so that a confirmation shows and takes taps,
+        // and the common one of every dialog's close button.
+        for (const char* atlas : {"ui_yunhub", "ui_alert", "ui_base"})
             std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
                                        dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
                                        std::filesystem::copy_options::overwrite_existing);
+        // The common atlas is there from the start, as in the client.
+        assets->enqueue("assets/res_and/textures/ui_base.vmpk");
+        assets->loadQueue();
+        for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_base"); ++i) frame();
         registerClientDialogs();
         Turntable::random = [] { return 0.0; };
         hud(); // the HUD exists, as in the game
@@ -172,22 +178,47 @@ protected:
         }
         EXPECT_TRUE(after);
     }
-    // A tap on a button the player can reach: the button and every parent
-    // up to the stage shown and touchable (a hidden or untouchable button
-    // fails the test, and gets no touch); the touch goes to it as the stage
-    // delivers one, so its own cool-down and handlers run.
+    // A player's tap on a button: hit-tested on the stage over its centre
+    // and delivered through the display tree, so a hidden, covered or
+    // undrawn button fails the test and gets nothing, and its own cool-down
+    // and handlers run as for a player.
+    // A list lays its rows out a moment after they are added: the player taps
+    // a row once it shows, so frames pass (a bounded number) until it does.
     void press(const std::shared_ptr<VzButton>& b) {
         ASSERT_TRUE(b);
+        for (int i = 0; i < 20 && !b->stage(); ++i) frame();
+        if (tapShown(*b)) return;
+        std::string why = "it is not on the stage";
+        if (b->stage()) {
+            const auto box = b->getBounds(nullptr);
+            const platform::DisplayObject* hit = rt->stage().hitTest({box.x + box.width / 2, box.y + box.height / 2});
+            while (hit && !dynamic_cast<const VzComponent*>(hit)) hit = hit->parent();
+            const auto* over = dynamic_cast<const VzComponent*>(hit);
+            why = "control " + std::to_string(over ? over->ID() : -1) + " lies over it";
+        }
         for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
             if (!o->visible() || !o->touchable()) {
                 const auto* vc = dynamic_cast<const VzComponent*>(o);
-                ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << (vc ? vc->ID() : -1) << " visible "
-                              << o->visible() << " touchable " << o->touchable();
-                return;
+                why = "control " + std::to_string(vc ? vc->ID() : -1) + (o->visible() ? " is untouchable" : " is hidden");
+                break;
             }
-        const platform::Point p = b->localToGlobal({b->width() / 2, b->height() / 2});
-        touchOn(b, platform::TouchPhase::Began, p.x, p.y);
-        touchOn(b, platform::TouchPhase::Ended, p.x, p.y);
+        ADD_FAILURE() << "button " << b->ID() << " cannot be reached by a tap: " << why;
+    }
+    // The player drags the list that holds a control until the control
+    // stands in the list's middle (as far as the list's end allows).
+    void dragIntoView(const std::shared_ptr<VzComponent>& c) {
+        ASSERT_TRUE(c);
+        const VzTouchSheet* sheet = nullptr;
+        for (const platform::DisplayObject* o = c->parent(); o && !sheet; o = o->parent())
+            sheet = dynamic_cast<const VzTouchSheet*>(o);
+        ASSERT_TRUE(sheet) << "control " << c->ID() << " is in no list";
+        const platform::Point mid = sheet->localToGlobal({sheet->width() / 2, sheet->height() / 2});
+        const auto e = sheet->extent();
+        const float now = sheet->getContents()->y(), end = std::min(0.0f, e.sheetH - e.contentH);
+        const float want = std::clamp(now - (c->localToGlobal({0, c->height() / 2}).y - mid.y), end, 0.0f);
+        const float dy = now - want;
+        drag(mid.x, mid.y, {{mid.x, mid.y - dy / 2}, {mid.x, mid.y - dy}});
+        runFor(1000); // any glide ends
     }
     // A tap hit-tested on the stage over the control's centre: it reaches
     // whatever the player would touch there.

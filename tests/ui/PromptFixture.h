@@ -1,6 +1,7 @@
 #pragma once
 // The kit world of ../component/KitFixture.h with the global strings of the
 // sample config set and the alert and notice state reset around each test.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,16 @@ protected:
         ASSERT_TRUE(b);
         const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
         tap(c.x, c.y);
+    }
+    // A texture pack of the sample set in the application folder, so that a
+    // dialog drawn with it finishes loading and shows on the stage (a
+    // dialog whose atlas is missing stays loading, off the stage, where no
+    // tap reaches it).
+    void useSampleAtlas(const std::string& atlas) {
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk"),
+                                   dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     void loadAlertAtlas() {
         loadAtlas("ui_alert", {{"alert_colorBg_scale9", 100, 100}, {"alert_bg_1", 573, 422}, {"alert_fhwztip_1", 81, 38},

@@ -525,11 +525,15 @@ TEST_F(BetterGear, BodyTrainingRepliesAreCountedAndOnlyTheLastRequestsAnswerIsSh
 
 TEST_F(BetterGear, ATapOnTheTooltipsOwnIconClosesIt)
 {
+    useSampleAtlas("ui_bag");
+    useSampleAtlas("itemicons");
     itemshowpanel& tip = itemshowpanel::getme();
     tip.showitempanel(item(31, SWORD, 1, 1, 3), 1, nullptr, 0, 100, 100);
+    for (int i = 0; i < 50 && (tip.isloading() || !tip.visible()); ++i) frame();
     ASSERT_TRUE(tip.visible());
     ASSERT_TRUE(tip.getItemBox());
-    tip.getItemBox()->callclick(false);
+    ASSERT_TRUE(tapShown(*tip.getItemBox())) << "the tooltip's icon, as the player sees it";
+    frame();
     EXPECT_FALSE(tip.visible());
 }
 

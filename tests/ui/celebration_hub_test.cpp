@@ -132,7 +132,7 @@ TEST_F(CelebrationHub, ChargeKindNoLongerListedStopsItsCountdownAndDropsItsPictu
     EXPECT_FALSE(h.countdownRunning());
     EXPECT_FALSE(h.chargeImage());
     cb("0+1+2");
-    h.cell("1")->button()->onClick();
+    press(h.cell("1")->button());
     EXPECT_TRUE(h.chargeImage()) << "listed again: made again";
 }
 
@@ -196,10 +196,14 @@ TEST_F(CelebrationHub, AfterAClaimTheSheetMovesToTheNextClaimableRow)
     cb("2+1+0" + states({0, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
     settle(h);
     EXPECT_EQ(scroll(h), -4 * 127.0f) << "row 5 at the top";
+    // The last row lies below the sheet's end: the player drags it into view first.
+    dragIntoView(h.rows("2")[9]);
+    const float dragged = scroll(h);
+    ASSERT_LT(dragged, -4 * 127.0f);
     press(h.rows("2")[9]->getButton(29));
     cb("2+1+0" + states({0, 1, 1, 1, 0, 0, 0, 0, 0, 1}));
     settle(h);
-    EXPECT_EQ(scroll(h), -4 * 127.0f) << "no claimable row after the last: nothing moves";
+    EXPECT_EQ(scroll(h), dragged) << "no claimable row after the last: nothing moves";
 
     // Another kind selected and back: the tap is forgotten, the first claimable row comes.
     cb("0+2+3");
@@ -228,7 +232,7 @@ TEST_F(CelebrationHub, SpecialKindShowsItsNumberAndLongDescriptionsTheMark)
     EXPECT_TRUE(shown(h.getComponent(Cb::SPECIAL)));
     EXPECT_EQ(h.getLabel(Cb::SPECIAL_LABEL)->text(), "888" + bits::text("system", 22));
     EXPECT_TRUE(shown(h.getComponent(Cb::DES_MORE))) << "taller than one line";
-    h.cell("2")->button()->onClick();
+    press(h.cell("2")->button());
     cb("2+1+5+1=0+a&b" + defs(1));
     EXPECT_FALSE(shown(h.getComponent(Cb::SPECIAL)));
 }

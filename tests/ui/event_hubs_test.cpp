@@ -49,7 +49,7 @@ TEST_F(Hubs, FestivalListSelectsTheFirstKnownKindAndAsksItsCallTimeAndRedDots)
     EXPECT_TRUE(h.getPanel(YunHubDialog::DES_PANEL)->visible()) << "kind 3 has a description";
     EXPECT_TRUE(h.currentCell()->button()->isSelected());
 
-    h.currentCell()->button()->onClick();
+    press(h.currentCell()->button());
     EXPECT_TRUE(newCalls().empty()) << "a tap on the selected tab sends nothing";
 
     fest("0+9+3");
@@ -311,7 +311,7 @@ TEST_F(Hubs, MergeShopRowsStatesCountdownAndCache)
     EXPECT_FALSE(h.shopCountdownRunning()) << "no countdown field stops it";
 
     // Reopened: the rows come from the class-level store before any definitions.
-    h.onClose();
+    press(h.getCloseBtn());
     mergeHub();
     merge("0+4");
     merge("4+0+30+7=0");
@@ -334,7 +334,7 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     EXPECT_EQ(h.getButton(29)->text(), "已领取");
 
     // Limited purchases: only purchases 1 to 4.
-    h.cell("5")->button()->onClick();
+    press(h.cell("5")->button());
     skipCalls();
     merge("5+1=2+3=0+9=0+x+2");
     EXPECT_FALSE(h.getButton(47)->touchable());
@@ -343,13 +343,13 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     EXPECT_EQ(newCalls(), (Calls{"hefuhuodong_xianshiqianggou(YunMergeSerDialog`5,3)",
                                  "hefuqingdian_kelingqujiangli(YunMergeSerDialog`99)"}));
 
-    h.cell("2")->button()->onClick();
+    press(h.cell("2")->button());
     skipCalls();
     press(h.getButton(24));
     EXPECT_EQ(newCalls(), Calls{"hefushuaguai_enter(2)"});
     EXPECT_TRUE(YunMergeSerDialog::instance) << "the hub stays open";
 
-    h.cell("6")->button()->onClick();
+    press(h.cell("6")->button());
     merge("6+0+x+1001=1-1002=3=1");
     ASSERT_EQ(h.chargeGiftItems().size(), 2u);
     EXPECT_EQ(h.chargeGiftItems()[1]->x(), 104);

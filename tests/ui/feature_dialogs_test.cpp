@@ -253,6 +253,15 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     EXPECT_TRUE(hud.isCopy);
 }
 
+TEST_F(ReviveDialogTest, AKillersNameIsShownAsTextNotAsMarkup)
+{
+    LuaScript::script("opendialog`reviveDialog`1+<font size='60'>GM</font>&amp;+5+0+1");
+    ASSERT_TRUE(reviveDialog::instance);
+    const std::string shown = reviveDialog::instance->message();
+    EXPECT_EQ(shown.find("<font size='60'>"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("&lt;font size=&#39;60&#39;&gt;GM&lt;/font&gt;&amp;amp;"), std::string::npos) << shown;
+}
+
 class SettingsDialogTest : public FeatureDialogs {
 protected:
     void SetUp() override

@@ -124,6 +124,7 @@ TEST_F(FestivalKinds, RankRowsClaimByRankAndShowTheHolder)
     EXPECT_EQ(rows[1]->y(), 112);
     EXPECT_EQ(rows[0]->getLabel(99)->text(), bits::text("system", 242)) << "null: nobody holds it";
     EXPECT_TRUE(shown(rows[1]->getComponent(102)));
+    dragIntoView(rows[2]);
     press(rows[2]->getButton(101));
     EXPECT_EQ(newCalls(), Calls{"JieRi_Haoli(YunFestivalDialog`96,3,24)"});
 }
@@ -137,6 +138,7 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     ASSERT_EQ(h.tradeRows().size(), 3u) << "three definitions, a title and a content";
     EXPECT_TRUE(h.tradeRows()[0]->getButton(74)->touchable()) << "exchange state 1 can";
     EXPECT_FALSE(h.tradeRows()[1]->getButton(74)->touchable());
+    dragIntoView(h.tradeRows()[2]);
     press(h.tradeRows()[2]->getButton(74));
     EXPECT_EQ(newCalls(), Calls{"duihuan_system(YunFestivalDialog`4,3)"});
 

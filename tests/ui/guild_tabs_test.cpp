@@ -88,7 +88,7 @@ protected:
         Game::mainPlayer().m_nGuildID = 5;
         Game::mainPlayer().m_nGuildMaster = power;
         guildDialog& d = guildDialog::getme();
-        d.setVisible(true);
+        showWithPictures(d);
         d.selectTab(page);
         return d;
     }
@@ -101,7 +101,13 @@ protected:
         return {items, empty};
     }
     void payload(guildDialog& d, const std::string& text) { d.OnScriptMsg({text}); }
-    void tap(const std::shared_ptr<VzComponent>& c) { c->dispatchEventWith(VzEvent::Triggered); }
+    // A player's tap on what the window shows, through the stage; a frame passes after it.
+    void tap(const std::shared_ptr<platform::DisplayObject>& c) {
+        ASSERT_TRUE(c);
+        const auto* vc = dynamic_cast<const VzComponent*>(c.get());
+        EXPECT_TRUE(tapShown(*c)) << "nothing the player can tap at control " << (vc ? vc->ID() : -1);
+        frame();
+    }
     int64_t wallMs = 1'800'000'000'000;
     int bagCells = 0;
 };
@@ -259,7 +265,7 @@ TEST_F(GuildTabs, WarehouseFiltersHideOtherJobsAndWhatThePointsCannotBuy)
     EXPECT_EQ(std::dynamic_pointer_cast<itembox>(d.getTouchSheet(137)->getContentChild(0))->getStitem().dwBaseID, OWN40);
 
     sent.clear();
-    tap(ctl<VzPanel>(d, 133));
+    tap(ctl<VzPanel>(d, 133)->getChildAt(0)); // the check box's picture
     EXPECT_FALSE(d.priceFilter());
     EXPECT_FALSE(ctl<VzPanel>(d, 133)->visible());
     EXPECT_TRUE(ctl<VzPanel>(d, 132)->visible());
@@ -360,12 +366,12 @@ TEST_F(GuildTabs, RedPacketPickersSendTheChosenNumbersBehindAOneSecondGate)
     ASSERT_EQ(rows->numChildren(), 3);
     EXPECT_EQ(rows->getChildAt(2)->y(), 84);
     EXPECT_EQ(ctl<VzPanel>(d, 405)->height(), 3 * 42) << "the drop-down is as tall as its three rows";
-    tap(std::dynamic_pointer_cast<VzComponent>(rows->getChildAt(2)));
+    tap(rows->getChildAt(2));
     EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝");
     tap(ctl(d, 236));
     EXPECT_EQ(ctl<VzPanel>(d, 405)->y(), 124);
-    tap(std::dynamic_pointer_cast<VzComponent>(ctl<VzPanel>(d, 408)->getChildAt(1)));
+    tap(ctl<VzPanel>(d, 408)->getChildAt(1));
     EXPECT_EQ(ctl<VzLabel>(d, 180)->text(), "10个");
 
     tap(ctl(d, 182));

@@ -85,7 +85,7 @@ TEST_F(HundredHub, ChargeTiersFromTheirDefinitionsStatesAndBar)
     EXPECT_EQ(awards->numChildren(), 3);
     EXPECT_EQ(awards->width(), 3 * 83 + 2 * 22);
 
-    h.getComponent(205)->dispatchEventWith(VzEvent::Triggered);
+    ASSERT_TRUE(tapShown(*h.getComponent(205)));
     EXPECT_EQ(h.currentTier(), 2);
     EXPECT_TRUE(shown(h.getComponent(198)));
     hs("1+300+0+2");
@@ -126,7 +126,7 @@ TEST_F(HundredHub, RevelryCellsFillFromTheFirstReplyThatFindsDefinitions)
     EXPECT_FALSE(h.revelryCells()[0]->blinking());
     EXPECT_TRUE(h.revelryCells()[1]->blinking());
     skipCalls();
-    h.revelryCells()[1]->getComponent(162)->dispatchEventWith(VzEvent::Triggered);
+    ASSERT_TRUE(tapShown(*h.revelryCells()[1]->getComponent(162)->getChildAt(0))) << "the blinking cover's picture";
     EXPECT_EQ(newCalls(), Calls{"BaiFu_xunbao_dakai(YunHundredSerDialog`9,2)"});
 }
 
@@ -196,7 +196,7 @@ TEST_F(HundredHub, HudCodeFortySevenAndBadReplies)
     EXPECT_TRUE(h.cell("9")->tipShown());
     for (const char* bad : {"1+abc", "1", "9+x", "3+0", "8", "6+a+b+1-2", "5+1", "7+1"}) hs(bad);
     EXPECT_EQ(h.currentKind(), "1");
-    h.cell("4")->button()->onClick();
+    press(h.cell("4")->button());
     EXPECT_EQ(newCalls(), Calls{"BaiFuhuodong_shijian(YunHundredSerDialog`98,4)"}) << "kind 4: only the time query";
 }
 

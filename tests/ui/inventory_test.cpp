@@ -229,10 +229,13 @@ TEST_F(Inventory, GodItemFramesStepOnTheSharedIconTick)
 TEST_F(Inventory, TheTooltipFollowsTheCountOfTheItemItShows)
 {
     deliver(list(0, 3, {block(2, POTION, 20, 3, 0), block(5, STONE, 4, 3, 1)}));
+    useSampleAtlas("ui_bag");
+    useSampleAtlas("itemicons");
     bag& b = bag::getme();
     b.setVisible(true);
+    for (int i = 0; i < 50 && (b.isloading() || !b.visible()); ++i) frame();
     ASSERT_GE(b.cells().size(), 2u);
-    b.cells()[0]->callclick();
+    ASSERT_TRUE(tapShown(*b.cells()[0])) << "the bag's first cell, as the player sees it";
     ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
     itemshowpanel& tip = *itemshowpanel::instance;
     tip.setSelectCount(5);

@@ -133,6 +133,9 @@ TEST_F(Relations, EachListHasItsActionsAndPanelHeight)
     EXPECT_FLOAT_EQ(d.getButton(49)->y(), 20 + 2 * 76);
 }
 
+// A reply of another kind is dropped, where replacing the rows shown by
+// whatever list arrives would let a row's actions (delete, block) act on the
+// tab's list with an entry of another list: kept on purpose.
 TEST_F(Relations, AListReplyFillsOnlyTheTabOfItsKind)
 {
     newfriendsDialog& d = openRelations();

@@ -53,7 +53,7 @@ TEST_F(RewardHall, TabsSortByTableIdKeepTheSelectionAndAskForRedDots)
     EXPECT_EQ(h.currentTab()->getSerKey(), 19) << "still listed: still selected";
     EXPECT_EQ(newCalls(), Calls{kDots}) << "its panel is built: no opening calls again";
 
-    h.tabOf(17)->button()->onClick();
+    press(h.tabOf(17)->button());
     EXPECT_EQ(newCalls(), Calls{"leijidenglu_minbandakai,0()"});
     EXPECT_FALSE(h.getPanel(100)->visible());
     EXPECT_TRUE(h.getPanel(300)->visible());
@@ -85,7 +85,7 @@ TEST_F(RewardHall, RedDotsFromTheServerAndTheHudAndClosing)
     EXPECT_FALSE(h.tabOf(17)->tipShown());
 
     skipCalls();
-    h.onClose();
+    press(h.getCloseBtn());
     EXPECT_FALSE(Hall::instance);
     EXPECT_EQ(newCalls(), Calls{"shifouyoujianglingqu(control`21,1)"});
     code("21+105=1"); // no hall: nothing to reach, nothing fails
@@ -290,7 +290,7 @@ TEST_F(RewardHall, LoginDaysChooseTheClaimableDayAndClaimIt)
     msg("4+5+2+0+1+1+1+1+1");
     EXPECT_EQ(h.selectedLoginDay(), 5) << "a claimable day before the selected one is not chosen";
 
-    h.onClose();
+    press(h.getCloseBtn());
     auto& again = hall("17");
     msg("4+12+2+2+1+1+1+1+1");
     EXPECT_EQ(again.selectedLoginDay(), 7) << "12 days, nothing claimable, nothing selected";

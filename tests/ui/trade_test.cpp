@@ -101,16 +101,26 @@ protected:
     void drawable() {
         loadAtlas("ui_trade", {{"business_item_1", 8, 8}, {"trade_btn_1", 150, 56}, {"trade_btn_2", 150, 56}, {"trade_field_scale9", 30, 30}});
     }
+    static platform::Point centreOf(const platform::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
     // A player's tap at the middle of what is shown.
     void tapOn(const platform::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::Point at = centreOf(o);
         const platform::DisplayObject* hit = rt->stage().hitTest(at);
         const platform::DisplayObject* first = hit;
         while (hit && hit != &o) hit = hit->parent();
-        EXPECT_TRUE(hit) << "nothing covers what is tapped: " << o.name() << " at " << at.x << "," << at.y << " " << b.width << "x" << b.height << " hit " << (first ? first->name() + "/" + typeid(*first).name() : std::string("none")) << " stage? " << (o.stage() != nullptr);
+        EXPECT_TRUE(hit) << "nothing covers what is tapped: " << o.name() << " at " << at.x << "," << at.y << " hit " << (first ? first->name() + "/" + typeid(*first).name() : std::string("none")) << " stage? " << (o.stage() != nullptr);
         tap(at.x, at.y);
         frame();
+    }
+    // The top-up dialog opened by the server with its packs, drawn where a tap reaches them.
+    void topUp(const std::string& packs) {
+        drawable();
+        LuaScript::script("opendialog`ChongZhiDialog");
+        LuaScript::script("opendialog`ChongZhiDialog`" + packs);
+        runFor(500);
     }
     static constexpr uint32_t NAMED = 11; // a player whose name is markup
 };
@@ -224,22 +234,47 @@ TEST_F(TradeTest, ALockedOfferKeepsItsItemsAndAmounts) {
 }
 
 TEST_F(TradeTest, QuickSecondTapsSendOnce) {
+    drawable();
     businessDialog& d = started();
-    d.openInput(businessDialog::TYPE_GOLD);
+    runFor(500); // the window has opened
+    tapOn(*d.getLabel(businessDialog::LABEL_GOLD));
+    ASSERT_TRUE(d.getPanel(businessDialog::INPUT)->visible());
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("200");
-    d.onInputOk();
-    d.onInputOk();
+    const platform::Point ok = centreOf(*d.getButton(businessDialog::BTN_INPUT_OK));
+    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    tap(ok.x, ok.y); // where OK was: the input has closed
+    frame();
     reply(1028, offer(ME, 200, 0));
-    d.onLock();
-    d.onLock();
+    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    tapOn(*d.getButton(businessDialog::BTN_LOCK));
     lock(ME, true);
     lock(OTHER, true);
-    d.onConfirm();
-    d.onConfirm();
+    tapOn(*d.getButton(businessDialog::BTN_CONFIRM));
+    tapOn(*d.getButton(businessDialog::BTN_CONFIRM));
     EXPECT_EQ(sentOf(1028).size(), 1u);
     EXPECT_EQ(sentOf(1032).size(), 1u);
     EXPECT_EQ(bodies(1032)[0], Bytes(5, 0));
     EXPECT_EQ(sentOf(1029).size(), 1u);
+}
+
+TEST_F(TradeTest, TheLockWorksFromTheStartAndWaitsForTheEchoOfAnOwnOffer) {
+    drawable();
+    businessDialog& d = started();
+    runFor(500);
+    EXPECT_TRUE(d.received()) << "nothing of this trade was sent yet";
+    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_EQ(sentOf(1032).size(), 1u) << "the lock goes out before any offer arrives";
+    reply(1035, Wire().i8(2).text("", 48)); // refused: the lock may be asked again
+
+    tapOn(*d.getLabel(businessDialog::LABEL_GOLD));
+    d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
+    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    ASSERT_EQ(sentOf(1028).size(), 1u);
+    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_EQ(sentOf(1032).size(), 1u) << "an own offer not yet echoed holds the lock";
+    reply(1028, offer(ME, 100, 0));
+    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_EQ(sentOf(1032).size(), 2u);
 }
 
 TEST_F(TradeTest, TheBagSheetIsTheBagAtTheStart) {
@@ -407,18 +442,15 @@ TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
 }
 
 TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
-    drawable();
-    LuaScript::script("opendialog`ChongZhiDialog");
-    LuaScript::script("opendialog`ChongZhiDialog`1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
+    topUp("1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
     ASSERT_TRUE(ChongZhiDialog::instance);
     ChongZhiDialog& d = *ChongZhiDialog::instance;
-    runFor(500);
     ASSERT_EQ(d.cellCount(), 4) << "the list shows every pack as sent";
     EXPECT_EQ(d.packs()[0].rmb, -5);
     for (int i = 0; i < 3; ++i) {
         tapOn(*bits::find<VzButton>(*d.cell(i), ChongZhiDialog::BTN_PRICE));
         ASSERT_TRUE(alertdialogmanager::isOpen()) << d.packs()[size_t(i)].rmb;
-        EXPECT_EQ(alertdialogmanager::message()->text(), "订单号错误,请重新发起!");
+        EXPECT_EQ(alertdialogmanager::message()->text(), "该礼包没有可支付的价格") << "the pack's own fault, no order's";
         EXPECT_FALSE(ChongZhiDialog::lock) << "no order under way";
         EXPECT_FALSE(ChongZhiDialog::busy());
         EXPECT_EQ(ChongZhiDialog::_count, 0);
@@ -431,11 +463,11 @@ TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
 }
 
 TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
-    ChongZhiDialog& d = ChongZhiDialog::getme();
+    topUp("1+0#6#600#1#0#0");
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    ChongZhiDialog& d = *ChongZhiDialog::instance;
     ChongZhiDialog::lockCell(true);
-    ChongZhiDialog::Pack p;
-    p.rmb = 6;
-    d.oncharge(p);
+    tapOn(*bits::find<VzButton>(*d.cell(0), ChongZhiDialog::BTN_PRICE));
     EXPECT_TRUE(tipShows("点击过快,请稍后再试!"));
     EXPECT_FALSE(ChongZhiDialog::lock) << "no order started";
     runFor(7900, 66);

@@ -50,7 +50,7 @@ TEST_F(WonderfulHub, ListBuildsTabsSelectsTheFirstAndClosingAsksTheHudDots)
     EXPECT_EQ(tabs[2]->getId(), "17");
     EXPECT_EQ(newCalls(), (Calls{"Wonderful_xianshiqianggou(YunWonderfulDailog`7,0)", "Wonderful_shengyushijian(YunWonderfulDailog`98,7)",
                                  "Wonderful_shifoulingqu(YunWonderfulDailog`99)"}));
-    h.onClose();
+    press(h.getCloseBtn());
     EXPECT_FALSE(Wd::instance);
     EXPECT_EQ(newCalls(), Calls{"Wonderful_shifoulingqu()"});
 }
@@ -253,7 +253,7 @@ TEST_F(WonderfulHub, UnknownAndMalformedRepliesAreIgnored)
     EXPECT_TRUE(h.shopRows().empty());
     EXPECT_FALSE(h.turntable());
     EXPECT_EQ(h.currentKind(), "1");
-    h.cell("13")->button()->onClick();
+    press(h.cell("13")->button());
     EXPECT_EQ(newCalls(), Calls{"Wonderful_shengyushijian(YunWonderfulDailog`98,13)"}) << "a kind without a page call";
 }
 

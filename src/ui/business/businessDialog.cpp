@@ -334,7 +334,6 @@ void businessDialog::clearOffers()
         if (auto l = label(id)) l->setText("0");
     for (int id : {OWN_LOCK, OTHER_LOCK})
         if (auto p = getPanel(id)) p->setVisible(false);
-    m_bReceived = false;
 }
 
 void businessDialog::setOtherName(uint32_t tmpId, int)

@@ -48,6 +48,7 @@ constexpr int kSpinKey = 1;
 constexpr const char* kBusyText = "点击过快,请稍后再试!";
 constexpr const char* kPayFailed = "支付失败,请重新尝试.";
 constexpr const char* kOrderError = "订单号错误,请重新发起!";
+constexpr const char* kNoPayablePrice = "该礼包没有可支付的价格";
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
@@ -80,18 +81,23 @@ bool neverPaysOnTheWeb(const std::string& label)
     return deviceInfo::isIOS() && equalsAny(label, ChongZhiDialog::config.neverWeb);
 }
 
-// An order id as the payment service makes them; anything else (an error
-// page, a message, the words the service answers a failure with) is no order.
+// An order id as the payment service makes them: 1 to 64 letters, digits,
+// "_" and "-", beginning with a letter or a digit, with at least one letter
+// or digit other than 0, and not one of the words a service answers a
+// failure with. So an error page, a message, a negative code ("-1", "-2"),
+// zeros ("0", "00") and the failure words ("null", "failed", any case) start
+// no payment, while ids of digits ("1024", "0012") or letters and digits
+// ("ORD1") do.
 bool wellFormedOrderId(const std::string& id)
 {
-    if (id.empty() || id.size() > 64) return false;
-    const bool shaped = std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
-    });
-    if (!shaped) return false;
+    auto letterOrDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (id.empty() || id.size() > 64 || !letterOrDigit(id[0])) return false;
+    if (!std::all_of(id.begin(), id.end(), [&](char c) { return letterOrDigit(c) || c == '_' || c == '-'; })) return false;
+    if (!std::any_of(id.begin(), id.end(), [&](char c) { return letterOrDigit(c) && c != '0'; })) return false;
     std::string lower = id;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    static const std::vector<std::string> failures = {"-1", "0", "error", "false", "fail"};
+    static const std::vector<std::string> failures = {"error", "err",  "false", "fail", "failed",    "failure",
+                                                      "null",  "nil",  "none",  "nan",  "undefined", "invalid"};
     return std::find(failures.begin(), failures.end(), lower) == failures.end();
 }
 
@@ -539,7 +545,7 @@ bool ChongZhiDialog::pay(const Pack& payData, const std::string& productID)
     const std::optional<int> fen = fenOf(payData.rmb);
     if (!fen) {
         platform::logWarn(kTag, "a pack priced " + std::to_string(payData.rmb) + " yuan has no payable amount; no order");
-        alert(kOrderError);
+        alert(kNoPayablePrice);
         return false;
     }
     int amount = *fen;
