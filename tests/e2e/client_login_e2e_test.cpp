@@ -460,8 +460,14 @@ TEST_F(ClientLogin, AHitBelowTheLineReturnsToTownAndTheNextRoleSeesNoneOfTheFirs
     ASSERT_NE(alertdialogmanager::message()->text().find("是否返回登录界面"), std::string::npos);
     auto confirm = alertdialogmanager::firstButton();
     ASSERT_TRUE(confirm);
-    const platform::Point c = confirm->localToGlobal({confirm->width() / 2, confirm->height() / 2});
-    tap(c);
+    // The box shown where the player can reach its button.
+    auto centre = [&] { return confirm->localToGlobal({confirm->width() / 2, confirm->height() / 2}); };
+    for (int i = 0; i < 200; ++i) {
+        const platform::DisplayObject* hit = rt().stage().hitTest(centre());
+        if (hit && hit->isInside(confirm.get())) break;
+        rt().runFrames(1, 16);
+    }
+    tap(centre());
     rt().runFrames(2, 16);
     ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
