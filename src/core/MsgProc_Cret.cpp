@@ -23,7 +23,6 @@
 #include "core/Game.h"
 #include "core/MsgProc.h"
 #include "core/MsgProc_Cret_decode.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"

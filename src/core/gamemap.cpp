@@ -3,7 +3,6 @@
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/MsgProc_Login.h"
-#include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
 #include "magicsystem/MagicManager.h"
 #include "platform/Runtime.h"
@@ -13,6 +12,7 @@
 #include "sdk/jwSdk.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
+#include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
 
 namespace client {
@@ -33,7 +33,8 @@ gamemap& gamemap::getme() {
 void gamemap::update() {
     const int64_t t = platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0;
     StageEngine* engine = StageEngine::current();
-    const bool cover = modalCoverShown && modalCoverShown();
+    // The modal cover under a dialog: the view behind it moves and redraws less often.
+    const bool cover = control::instance && control::instance->bgPanelVisible();
     // Creatures move only when the frame has time to spare or few are in sight.
     if (!engine || engine->boFreeDraw || CreatureManager::size() < 20) {
         if (cover && t - lastUpdate_ < 100) return;

@@ -55,6 +55,8 @@ public:
     bool m_boNeedToDraw = false;
     bool m_boRedrawAll = false;
 
+    // The frame's update and drawing; while the HUD's modal cover is shown,
+    // creatures move at most every 100 ms and are drawn at most every 500 ms.
     void update();
     // ---- the route (see gamemap_route.cpp)
     // The current route: the main player's cell at the time of the search
@@ -296,9 +298,6 @@ public:
     // of the budget left, but at least 3 per call. Gives the count drawn.
     int drawQueuedCreatures(int64_t budget);
     size_t queuedDraws() const { return playerQueue_.size() + creatureQueue_.size(); }
-    // Whether the modal cover is shown (the HUD sets it): creatures then move
-    // at most every 100 ms and are drawn at most every 500 ms.
-    static inline std::function<bool()> modalCoverShown;
     // Restoring after the GPU context was made again: every tile with a
     // picture reads its file again into its texture, and the window is
     // drawn again whole. Gives the count of tiles restored.

@@ -508,6 +508,7 @@ void gamemap::Exit() {
         BaseCreatureName->removeChildren();
     }
     stMapItem::onMapChange();
+    if (Game::hasMainPlayer()) Game::mainPlayer().dispose();
     Game::setMainPlayer(nullptr);
     for (auto& ani : m_MapAnimats) ani->stop();
     m_MapAnimats.clear();

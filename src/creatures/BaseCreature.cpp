@@ -16,7 +16,6 @@
 #include "StructDefines/stCretFeature.h"
 #include "core/Brov_Main.h"
 #include "core/CreatureManager.h"
-#include "core/StandInCalls.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
@@ -650,7 +649,7 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
         setHpMpImage();
         if (isMainPlayer()) {
             if (control::instance) control::instance->setHpMpValue(m_nHp, m_nMaxHp, m_nMp, m_nMaxMp);
-            StandInCalls::note("MainPlayer.AutoReturnCity");
+            static_cast<MainPlayer*>(this)->AutoReturnCity();
         }
     }
     const std::string attacker = std::to_string(uint32_t(message.GetInt("dwAcTmpID")));

@@ -11,7 +11,6 @@
 #include "core/Brov_Main.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "engine/BaseFunctions.h"
 #include "engine/CRC32.h"
@@ -19,6 +18,7 @@
 #include "MsgDefines/AvaterMoveEncoder.h"
 #include "platform/Runtime.h"
 #include "MsgDefines/VisitNPCEncoder.h"
+#include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
@@ -489,7 +489,31 @@ void MainPlayer::set_m_dwMoney(uint32_t amount) {
     deviceInfo::checkExtendData();
 }
 
-void MainPlayer::ClearnData() { StandInCalls::note("MainPlayer.ClearnData"); }
+void MainPlayer::ClearnData() {
+    m_GuildJF = 0;
+    m_LivePets.clear();
+    m_BuffMap.clear();
+    bag::m_cAllItemMap.clear();
+    characterDialog::ClearnData();
+}
+
+void MainPlayer::dispose() {
+    if (disposed()) return;
+    Player::dispose();
+    ClearnData();
+    m_pHitTarget.reset();
+    m_AutoMagics.clear();
+    m_nextAction.clear();
+    m_pNextPt.reset();
+    m_sFindMonster.clear();
+    m_szTargetTmpID.clear();
+    m_ClickCell.reset();
+    if (m_ClickImage) {
+        m_ClickImage->setTexture(nullptr);
+        m_ClickImage->removeFromParent(true);
+        m_ClickImage.reset();
+    }
+}
 
 void MainPlayer::stopAllAutomaticAction() {
     m_sFindMonster.clear();

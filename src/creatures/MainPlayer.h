@@ -172,7 +172,15 @@ public:
     std::map<int, std::shared_ptr<stSkillLvl>> m_AutoMagics;
 
 
+    // Empties what belongs to this role and would otherwise show as the next
+    // role's: guild points, hero summons, buffs, the bag map and the character
+    // window's worn items, properties, learnt skills and shortcuts (the
+    // warehouse map is kept).
     void ClearnData();
+    // Once only: the creature's own disposal, then ClearnData and everything
+    // the player asked for or kept (target, continuous casts, queued
+    // requests, route point, hunt list, touch marker).
+    void dispose() override;
     // Walks to the touched point, or attacks the hit target.
     void onTouch(float x, float y, bool start);
     void ClickSTOP();

@@ -10,7 +10,6 @@
 #include "StructDefines/stCretFeature.h"
 #include "core/Game.h"
 #include "ui/guild/MsgProc_Guild.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
@@ -852,7 +851,6 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
         } else if (name == "dwMinGuildId") m_nMinGuildId = num("dwMinGuildId");
         else if (name == "btMinGuildMaster") m_nMinGuildMaster = num("btMinGuildMaster");
         else if (name == "job") {
-            if (me && m_nJob == 0) StandInCalls::note("control.setMagicMsg");
             m_nJob = num("job");
         } else if (name == "sex") {
             m_nSex = num("sex");
@@ -897,7 +895,6 @@ void Player::setGuildId(int id) {
 
 void Player::featureChanged(const stCretFeature& f) {
     const stSimpleFeature& look = f.Feature;
-    if (isMainPlayer() && m_nJob == 0) StandInCalls::note("control.setMagicMsg");
     const int jobBefore = m_nJob;
     m_nJob = int(look.GetInt("job"));
     m_nSex = int(look.GetInt("sex"));

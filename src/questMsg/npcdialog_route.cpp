@@ -119,7 +119,7 @@ bool npcdialog::checknpcFun(int npcid, int QuestID)
         guarded("activenpcNormalDialog", [this] {
             hud::makeDialog("activenpcNormalDialog");
             hud::callDialog("activenpcNormalDialog.setLuaUIinfo",
-                            {talk_obj.des1, talk_obj.des2, talk_obj.des3, talk_obj.luastr}, "|");
+                            {talk_obj.des1, talk_obj.des2, talk_obj.des3, talk_obj.luastr});
             show("activenpcNormalDialog");
         });
         m_curNpcDlgName = "activeNpc";

@@ -12,7 +12,6 @@
 #include "component/VzListBox.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"

@@ -15,6 +15,7 @@
 #include "ui/alertdialogmanager.h"
 #include "ui/hud/HudText.h"
 #include "ui/login/NewselectserverDialog.h"
+#include "ui/lua/LuaScript.h"
 #include "ui/mall/ChongZhiDialog.h"
 
 namespace client {
@@ -289,7 +290,8 @@ void jwSdk::checkExtendData() {
     if (!boEnterServer_ && RoleReport::complete(jwObj)) {
         jwObj["_id"] = "enterServer";
         boEnterServer_ = true;
-        if (requestOnlineInfo) requestOnlineInfo("enterServer");
+        // The online time and login count come back before the report goes out.
+        LuaScript::sendLuaPack("getonlineinfo", "enterServer");
         if (!platform::Runtime::installed()) return;
         std::weak_ptr<jwSdk> self = std::static_pointer_cast<jwSdk>(shared_from_this());
         enterTimer_ = platform::Runtime::get().timers().after(kEnterReportDelayMs, [self] {

@@ -72,10 +72,6 @@ public:
     void checkRoleData();
     bool setRoleDataSuc = false;
 
-    // Asks the server's scripts for the online time and login count
-    // ("getonlineinfo" with the reason); the script channel installs it.
-    static inline std::function<void(const std::string& reason)> requestOnlineInfo;
-
     // The parameter text of the device-id report, every value percent-encoded.
     static std::string idfaQuery(const std::string& adId, const std::string& deviceId, const std::string& account);
 

@@ -194,10 +194,14 @@ const std::vector<std::pair<std::string, LuaScript::DialogMaker>>& table()
         {"ui.tongtiantar.tongtianinfoDailog", nullptr},
         {"ui.yunhub.yunOpenserDialog", nullptr},
         {"ui.zqh.KfyzApplyListDialog", nullptr},
+        {"ui.zqh.KfyzFighting", nullptr},
         {"ui.zqh.KfyzMatching", nullptr},
         {"ui.zqh.KfyzTeamDialog", nullptr},
         {"ui.zqh.kf_zqhdialog", nullptr},
+        {"ui.zqh.kfyzFlag", nullptr},
+        {"ui.zqh.zqhchengzhu", nullptr},
         {"ui.zqh.zqhdialog", nullptr},
+        {"ui.zqh.zqhmobaiexp", nullptr},
     };
     return t;
 }

@@ -8,7 +8,6 @@
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
-#include "core/StandInCalls.h"
 #include "platform/Log.h"
 
 namespace client {
@@ -37,7 +36,6 @@ std::shared_ptr<VzDialog> FeatureStandIn::find(const std::string& name) { return
 std::shared_ptr<VzDialog> FeatureStandIn::open(const std::string& name)
 {
     platform::logInfo(kTag, "opening " + name + ": this dialog is not in this client yet, its stand-in is shown");
-    StandInCalls::note(name + ".show");
     auto dialog = VzUIManager::creategetmeDialog(name);
     if (!dialog) {
         const nlohmann::json layout = {

@@ -15,7 +15,6 @@
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Player.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/StandInCalls.h"
 
 namespace client {
 

@@ -10,8 +10,6 @@
 
 #include "component/VzDialog.h"
 #include "component/VzPanel.h"
-#include "core/StandInCalls.h"
-#include "ui/StandInDialog.h"
 #include "ui/hud/HudBuffs.h"
 #include "ui/hud/HudModes.h"
 #include "ui/hud/HudTicker.h"
@@ -225,8 +223,7 @@ public:
     int64_t onlineGiftLeft = 0, onlineGiftStart = 0;
     bool onlineGiftRunning() const;
 
-    // ---- what other parts of the HUD provide (their features are not built
-    // yet: these note the call)
+    // ---- the auto-walk and auto-attack banners, the automatic quest run and the PK mode
     // flyButton false: a walk offered on foot only (no fly button beside the banner).
     void StartautoRoad(int kind, const std::string& road = "", bool flyButton = true);
     void StopautoRoad();
@@ -250,7 +247,9 @@ public:
     void RefIconNums();
     // A tip icon of the tip row (371 ... 441) shown or hidden, and the row laid out.
     void setTip(int tip, bool shown);
-    void stopCheckSpeed() { StandInCalls::note("control.stopCheckSpeed"); }
+    // Pauses the speed check; the check itself does nothing with the server's
+    // record (see checkSpeed), so there is nothing to pause.
+    void stopCheckSpeed() {}
     void setBuyDrug(bool show);
     bool buyDrugShown() const { return buyDrug_; }
     void setGoldandExpTip(const std::string& text);
@@ -367,8 +366,9 @@ public:
     void addBuff(int id, int seconds, int value);
     void refreshBuff(int id, int seconds, int value) { addBuff(id, seconds, value); }
     void removeBuff(int id);
-    // The server's clock check against sped-up clients (the record as received).
-    void checkSpeed(const std::vector<uint8_t>& /*record*/) { StandInCalls::note("control.checkSpeed"); }
+    // The server's clock check against sped-up clients (the record as
+    // received): taken and left unused, as nothing says how the check works.
+    void checkSpeed(const std::vector<uint8_t>& /*record*/) {}
     // A floating gain on the HUD: kind 1 gold, 2 experience, 3 inner-power experience, 4 to 6 others.
     void GoldandExpShowChange(int kind, int64_t value);
     // The server's marquee line, a boss tip ("html$map$monster"), a centre tip.

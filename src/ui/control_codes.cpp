@@ -104,7 +104,7 @@ std::string globalText(std::string_view section, int index)
 }
 
 // A dialog of another feature takes the whole field list (by name: the call
-// that dialog registered, else noted while it is not in this client).
+// that dialog registered; nothing while no dialog here takes it).
 void handOn(const std::string& what, const Fields& f) { hud::callDialog(what, f); }
 
 int level() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0; }

@@ -1,6 +1,7 @@
 // The HUD's player and target frames and its skill wheel: made from the
 // layout's controls when the HUD is built, and the HUD's own calls for them.
 #include <algorithm>
+#include <stdexcept>
 #include <variant>
 
 #include "StructDefines/stItemBase.h"
@@ -83,6 +84,15 @@ std::shared_ptr<magiccontainer> control::makeWheelSlot(bool copy)
 
 void control::buildWheel()
 {
+    // An empty slot's tap opens the shortcut editor: the character window on
+    // its skill page, the editor open. A window without that page is reported.
+    magiccontainer::openEditor = [] {
+        characterDialog& w = characterDialog::getme();
+        w.setVisible(true);
+        w.setTabSelect(1);
+        if (!w.getSkillPanel()) throw std::runtime_error("the character window has no skill page");
+        w.quickSetOpen();
+    };
     auto holder = panel(7);
     SkillWheel::Parts p;
     p.panel = holder;

@@ -71,7 +71,6 @@ void control::setBGpanelVisible(bool b, float alpha)
                     if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) hud->onCoverTouch(*t);
             });
         }
-        StandInCalls::note("control.watchBottomBar");
     } else {
         m_nCloseTime = nowMs();
         cover_->removeFromParent();
@@ -459,7 +458,6 @@ void control::HidePanels()
 void control::setButtonVisible(int layoutId, bool visible)
 {
     button(layoutId)->setVisible(visible);
-    StandInCalls::note("control.button(" + std::to_string(layoutId) + (visible ? ").show" : ").hide"));
 }
 
 void control::showHangUp(bool on)
@@ -473,7 +471,6 @@ void control::setBuyDrug(bool show)
     if (show == buyDrug_) return;
     buyDrug_ = show;
     setTip(374, show);
-    StandInCalls::note(std::string("control.setBuyDrug(") + (show ? "true" : "false") + ")");
 }
 
 } // namespace client

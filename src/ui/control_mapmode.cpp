@@ -203,9 +203,8 @@ void control::dungeonEntered(const std::vector<std::string>& f)
     if (sidePanel("FBInfoDialog")) {
         const int64_t all = fieldNumber(f, 4), killed = fieldNumber(f, 3);
         hud::callDialog("FBInfoDialog.setInfo",
-                        {std::to_string(fieldNumber(f, 2)), sprintf("(%s/%s)", std::to_string(all - killed), std::to_string(all))},
-                        ",");
-        if (f.size() > 5) hud::callDialog("FBInfoDialog.setAwards", {f[5], "xml"}, ",");
+                        {std::to_string(fieldNumber(f, 2)), sprintf("(%s/%s)", std::to_string(all - killed), std::to_string(all))});
+        if (f.size() > 5) hud::callDialog("FBInfoDialog.setAwards", {f[5], "xml"});
     }
     static const std::pair<const char*, int> kinds[] = {{"rcfb", 1},  {"jyfb1", 31}, {"jyfb2", 35}, {"syfb", 32},
                                                         {"qhfb", 34}, {"cxfb", 33},  {"wjcy", 2}};

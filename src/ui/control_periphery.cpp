@@ -221,7 +221,6 @@ void control::showMedianTip(const std::string& text)
 void control::setGoldandExpTip(const std::string& text)
 {
     if (periphery_) periphery_->setGoldandExpTip(text);
-    else StandInCalls::note("control.setGoldandExpTip(" + text + ")"); // a HUD not built from its layout
 }
 
 void control::setTip(int tip, bool shown)
@@ -267,13 +266,13 @@ void control::onTipTap(int button)
         if (!inv.list(3).empty()) {
             const std::string name = inv.list(3).front().name1;
             if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) {
-                hud::callDialog("asktointvGroup.showInfo", {name}, ",");
+                hud::callDialog("asktointvGroup.showInfo", {name});
                 delinfosingle(3, 0);
             }
         } else if (inv.list(2).size() == 1) {
             const std::string name = inv.list(2).front().name1;
             if (guardedOpen("asktointvGroup", [] { return open("asktointvGroup"); })) {
-                hud::callDialog("asktointvGroup.showInfo", {name, "1"}, ",");
+                hud::callDialog("asktointvGroup.showInfo", {name, "1"});
                 delinfosingle(2, 0);
             }
         } else if (!inv.list(2).empty()) {
@@ -287,8 +286,8 @@ void control::onTipTap(int button)
         if (inv.list(type).size() == 1) {
             const auto first = inv.list(type).front();
             if (guardedOpen(single, [single] { return open(single); })) {
-                if (type == 0) hud::callDialog("friendsBeAddDialog.showinfo", {first.name1}, ",");
-                else hud::callDialog("guildalertDialog.setinfo", {first.name1, first.name2}, ",");
+                if (type == 0) hud::callDialog("friendsBeAddDialog.showinfo", {first.name1});
+                else hud::callDialog("guildalertDialog.setinfo", {first.name1, first.name2});
                 delinfosingle(type, 0);
             }
         } else if (!inv.list(type).empty()) {
@@ -317,7 +316,7 @@ void control::onTipTap(int button)
     case 443:
         setTip(441, false);
         if (guardedOpen("KfyzTeamTip", [] { return open("KfyzTeamTip"); }))
-            hud::callDialog("KfyzTeamTip.setInfo", {m_sFriendName, m_sTeamName}, ",");
+            hud::callDialog("KfyzTeamTip.setInfo", {m_sFriendName, m_sTeamName});
         break;
     default: break;
     }
@@ -339,8 +338,6 @@ void control::clearBtnRedTips()
 
 void control::addBuff(int id, int seconds, int value)
 {
-    // What the world handler hands over stays on record (the buff list shows listed buffs only).
-    StandInCalls::note("control.addBuff(" + std::to_string(id) + "," + std::to_string(seconds) + "," + std::to_string(value) + ")");
     if (periphery_) periphery_->addBuff(id, seconds, value);
 }
 

@@ -4,15 +4,16 @@
 // again and the guide's calls on the quest panel.
 #include <memory>
 
+#include "component/VzButton.h"
 #include "component/VzPanel.h"
 #include "component/VzTab.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Runtime.h"
 #include "questMsg/StrongerGuidePanel.h"
 #include "ui/control.h"
 #include "ui/guildManager.h"
+#include "ui/hud/HudPeriphery.h"
 
 namespace client {
 
@@ -60,6 +61,21 @@ void control::buildQuestTabs()
         if (call == "useRunticText") hud->m_cQuestPanel.useRunticText();
         else if (call == "useflyticText") hud->m_cQuestPanel.useflyticText();
         else if (call == "isCurTask=0") hud->m_cQuestPanel.isCurTask = 0;
+    };
+    // Its calls on the HUD itself: the bottom bar, the top icon area and the
+    // icon bar's buttons.
+    guildManager::hudAction = [weak = std::weak_ptr<control>(std::static_pointer_cast<control>(sharedFromThis()))](
+                                  const std::string& action) {
+        auto hud = weak.lock();
+        if (!hud || hud->disposed()) return;
+        if (action == "changebarpanel(true)") hud->changebarpanel(true);
+        else if (action == "MustShowtopicons") hud->MustShowtopicons();
+    };
+    guildManager::hudIcon = [weak = std::weak_ptr<control>(std::static_pointer_cast<control>(sharedFromThis()))](
+                                int iconId) -> std::shared_ptr<VzComponent> {
+        auto hud = weak.lock();
+        if (!hud || hud->disposed() || !hud->periphery()) return nullptr;
+        return hud->periphery()->getIcon(iconId);
     };
 }
 

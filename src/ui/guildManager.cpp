@@ -11,7 +11,6 @@
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
@@ -43,13 +42,11 @@ Game* game() { return Game::getme(); }
 void callHud(const std::string& action)
 {
     if (guildManager::hudAction) guildManager::hudAction(action);
-    else StandInCalls::note("control." + action);
 }
 
 void quest(const std::string& call)
 {
     if (guildManager::questPanel) guildManager::questPanel(call);
-    else StandInCalls::note("control.m_cQuestPanel." + call);
 }
 
 std::shared_ptr<platform::Texture> guidePicture(const std::string& name)

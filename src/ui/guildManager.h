@@ -60,7 +60,8 @@ public:
     // A tap on the current target (stage position when known).
     void onTargetTap(std::optional<std::pair<float, float>> stagePos);
 
-    // What the guide needs of the HUD that the HUD plugs in (none: noted).
+    // What the guide needs of the HUD; the HUD plugs them in when it is built
+    // (without a HUD the guide finds no icon and its HUD actions do nothing).
     static inline std::function<std::shared_ptr<VzComponent>(int iconId)> hudIcon;
     static inline std::function<void(const std::string& action)> hudAction;
     static inline std::function<void(const std::string& call)> questPanel; // "useRunticText", "useflyticText"

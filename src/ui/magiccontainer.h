@@ -72,8 +72,8 @@ public:
     // whole degrees, then divided by 5 and rounded (halves up).
     static int frameOf(int64_t elapsedMs, int64_t lengthMs);
 
-    // Opens the shortcut editor (the character window's skill tab); set by the
-    // character window, replaceable in tests. Throwing reports the failure.
+    // Opens the shortcut editor (the character window's skill tab); the HUD
+    // sets it when it builds its wheel. Throwing reports the failure.
     static inline std::function<void()> openEditor;
 
 private:

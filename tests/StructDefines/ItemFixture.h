@@ -9,7 +9,6 @@
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
@@ -39,7 +38,6 @@ protected:
     {
         mydb_gamecfg::reset();
         BdfManager::reset();
-        StandInCalls::clear();
         StageEngine::create(clock);
         BdfTestWriter w;
         w.table("mydb_item_base_tbl",
@@ -84,7 +82,6 @@ protected:
         mydb_gamecfg::reset();
         BdfManager::reset();
         StageEngine::reset();
-        StandInCalls::clear();
     }
 
     size_t sentCount(int number) const

@@ -16,7 +16,6 @@
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/MsgProc.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/AssetManager.h"
@@ -79,7 +78,6 @@ inline void resetShellSingletons() {
     chatDialog::isPlayingAudio = false;
     ChongZhiDialog::reset();
     Brov_Main::m_pushNotifi.reset();
-    StandInCalls::clear();
     CreatureManager::clear();
     control::instance.reset();
     chatDialog::instance.reset();

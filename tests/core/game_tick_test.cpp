@@ -45,7 +45,6 @@ protected:
         // idle clock (both counted from 0) holds anything back.
         rt().runFrames(1, 6000);
         rt().runFrames(2, 16);
-        StandInCalls::clear();
         MainPlayer::touchesSeen = 0;
         game = Game::getme();
     }

@@ -16,7 +16,7 @@
 #include "core/Game.h"
 #include "core/MsgProc_Cret.h"
 #include "ui/control.h"
-#include "core/StandInCalls.h"
+#include "ui/hud/HudPeriphery.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
@@ -66,10 +66,10 @@ protected:
         me->m_nMapY = me->m_nNewMapY = 50;
         Game::setMainPlayer(me);
         Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
-        control::instance = std::make_shared<control>();
-        StandInCalls::clear();
+        control::getme();
     }
     void TearDown() override {
+        if (control::instance) control::instance->Close();
         control::instance.reset();
         stMapItem::reset();
         Game::setMainPlayer(nullptr);
@@ -80,7 +80,6 @@ protected:
         mydb_gamecfg::reset();
         BdfManager::reset();
         StageEngine::reset();
-        StandInCalls::clear();
     }
 
     static std::array<uint8_t, 8> id8(uint64_t id) {
@@ -330,10 +329,13 @@ TEST_F(GroundItems, PickAnswers) {
     me->m_boAutoPickError = true;
     receive(pickBytes(1, 50, 50, 0));
     EXPECT_FALSE(me->m_boAutoPickError);
-    EXPECT_EQ(StandInCalls::count("control.setGoldandExpTip(传送石x4)"), 1u);
+    ASSERT_TRUE(control::instance->periphery());
+    const auto& gains = control::instance->periphery()->gains();
+    EXPECT_EQ(control::instance->periphery()->lastGain(), "传送石x4");
+    EXPECT_EQ(gains.lines().size(), 1u);
     // Success for an item not on the ground: no line.
     receive(pickBytes(99, 50, 50, 0));
-    EXPECT_EQ(StandInCalls::all().size(), 1u);
+    EXPECT_EQ(gains.lines().size(), 1u);
 
     // Somebody else's: skipped by automatic pick-up for 20 s.
     receive(pickBytes(1, 50, 50, 1));

@@ -24,7 +24,6 @@ protected:
         ShellFixture::SetUp();
         startToLogin();
         control::getme();
-        StandInCalls::clear();
     }
     static gamemap::MapEntry entry(int mapId, uint32_t fileId, int x = 31, int y = 22) {
         gamemap::MapEntry e;
@@ -54,7 +53,6 @@ protected:
         }
         return entered;
     }
-    size_t notes(const std::string& call) { return StandInCalls::count(call); }
 };
 
 } // namespace

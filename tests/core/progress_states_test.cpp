@@ -17,7 +17,12 @@
 #include "component/VzEdit.h"
 #include "platform/Gb2312.h"
 #include "sdk/yaya/yayasdk.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
+#include "creatures/MainPlayer.h"
+#include "StructDefines/stItem.h"
+#include "StructDefines/stSkillLvl.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -38,7 +43,6 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         startToLogin(edition());
-        StandInCalls::clear();
         recorder().clearEvents();
     }
     virtual std::string edition() const { return "desktop"; }
@@ -166,8 +170,18 @@ TEST_F(ProgressStates, SilentReconnectPassesTheStatesWithoutTheirScreens) {
     Brov_Main::reconnect.stopTestTime = [&] { ++stopped; };
     Brov_Main::isReconnect = true;
     brov().stageNotice("重连中");
+    MainPlayer& me = Game::mainPlayer();
+    me.m_GuildJF = 40;
+    me.m_LivePets[1] = 60011;
+    me.m_BuffMap[1001] = stBuffInfo{};
+    bag::m_cAllItemMap.put(HashKey("5"), std::make_shared<stItem>());
+    characterDialog::m_cShortMagicArr[0] = std::make_shared<stSkillLvl>();
     Brov_Main::SetGameProgress(Brov_Main::PROG_LOGIN);
-    EXPECT_EQ(StandInCalls::count("MainPlayer.ClearnData"), 1u);
+    EXPECT_EQ(me.m_GuildJF, 0u) << "the player's data is cleared";
+    EXPECT_TRUE(me.m_LivePets.empty());
+    EXPECT_TRUE(me.m_BuffMap.empty());
+    EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
+    EXPECT_TRUE(characterDialog::m_cShortMagicArr.empty());
     EXPECT_TRUE(recorder().events().empty()); // no login music
     // Role selection enters at once with the role chosen before.
     selectrole::getme().m_strSelectName = "甲";
@@ -190,7 +204,6 @@ TEST_F(ProgressStates, BackToServerSelection) {
     control::getme().m_cQuestPanel.updatevo(4, {{"tital", "b"}});
     chatDialog::AddChat(2, "a", "kept until server selection");
     deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
-    StandInCalls::clear();
     kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = true;
     kf_zqhdialog::s_bShCanBuy = false;
     Brov_Main::toSelectServer();
@@ -287,7 +300,6 @@ TEST_F(ProgressStatesAndroid, PhoneDeactivationStopsTheEngineAndActivationStarts
     control::getme();
     rt().deactivate();
     EXPECT_FALSE(StageEngine::getme().isStarted);
-    EXPECT_EQ(StandInCalls::count("control.stopCheckSpeed"), 1u);
     rt().activate();
     EXPECT_TRUE(StageEngine::getme().isStarted);
 }
@@ -298,7 +310,6 @@ TEST_F(ShellFixture, ActivationWhileLoadingOnlyTouchesTheSound) {
     ASSERT_TRUE(brov.isLoadingAssets());
     rt().deactivate();
     EXPECT_TRUE(rt().keepAwake()); // untouched while loading
-    EXPECT_EQ(StandInCalls::count("control.stopCheckSpeed"), 0u);
     rt().activate();
     EXPECT_FALSE(StageEngine::getme().isStarted); // only the asset load starts it
 }

@@ -79,7 +79,6 @@ protected:
         CreatureManager::Add(Game::mainPlayerPtr());
         map.AddDrawCreature(&me);
         Struct::sendObserver = [this](const Struct& s) { sent.push_back(s.GetData()); };
-        StandInCalls::clear();
     }
     void TearDown() override {
         Struct::sendObserver = nullptr;
@@ -394,7 +393,6 @@ TEST_F(WorldHandler, BuffsAndPickUpAnswers) {
     feed(AvatorNextHitEffectDecoder::value, buff(77, 1, 0, 3));
     ASSERT_TRUE(me.m_BuffMap.count(77));
     EXPECT_EQ(me.m_BuffMap[77].nBuffTime, -1) << "without end";
-    EXPECT_EQ(StandInCalls::count("control.addBuff(77,0,3)"), 1u) << "the HUD is given 0";
     feed(AvatorNextHitEffectDecoder::value, buff(77, 3, 0, 4));
     EXPECT_EQ(me.m_BuffMap[77].nBuffTime, 0) << "a refresh with 0 keeps 0";
     feed(AvatorNextHitEffectDecoder::value, buff(1005, 0, 0, 0));

@@ -11,7 +11,6 @@
 #include "MsgDefines/AvaterMoveDecoder.h"
 #include "core/CreatureManager.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
@@ -55,7 +54,6 @@ protected:
         me->m_nLevel = 50;
         Game::setMainPlayer(me);
         CreatureManager::resetForMapChange();
-        StandInCalls::clear();
     }
     void TearDown() override {
         CreatureManager::resetForMapChange();

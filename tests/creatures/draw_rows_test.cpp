@@ -4,6 +4,7 @@
 
 #include "map/stMapData.h"
 #include "platform/Runtime.h"
+#include "ui/control.h"
 
 using namespace creaturetest;
 using E = client::enumCreature;
@@ -139,7 +140,9 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
     auto& rt = platform::Runtime::get();
     ASSERT_NE(rt.manualClock(), nullptr);
     rt.manualClock()->set(clock.nowMs());
-    gamemap::modalCoverShown = [] { return true; };
+    // A dialog shows the HUD's modal cover.
+    control& hud = control::getme();
+    hud.setBGpanelVisible(true);
     auto at = [&](int64_t ms) {
         rt.manualClock()->set(100000 + ms);
         clock.set(100000 + ms);
@@ -152,10 +155,10 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
     EXPECT_EQ(at(120), 2u);  // updated (queued again), but not drawn within 500 ms
     EXPECT_EQ(at(300), 2u);
     EXPECT_EQ(at(510), 0u);  // drawn again
-    gamemap::modalCoverShown = [] { return false; };
+    hud.setBGpanelVisible(false);
     EXPECT_EQ(at(520), 0u) << "without the cover every frame updates and draws";
     EXPECT_EQ(at(530), 0u);
-    gamemap::modalCoverShown = nullptr;
+    hud.Close();
 }
 
 TEST_F(DrawRows, TheTouchMarkerLiesInTheMarkerLayerOnlyOnAWalkableCellAndWhileTheTouchHolds) {

@@ -47,6 +47,13 @@
 #include "ui/active/ActivityMapPanel.h"
 #include "ui/leveUpGift/levelUpDialog.h"
 #include "ui/bag.h"
+#include "StructDefines/stBuffInfo.h"
+#include "platform/display/KeyCode.h"
+#include "ui/magiccontainer.h"
+#include "ui/SkillWheel.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/character/characterDialog.h"
 #include "ui/DialogBits.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -69,14 +76,15 @@ json role(const std::string& name, int lastLogin, const std::string& id)
 }
 
 // One pass of the road on the server's side; on the reconnect the token
-// differs and the role played last has the latest login time.
-json road(bool reconnect)
+// differs and the role played last has the latest login time. The role
+// entered is the second of the list, or the one named.
+json road(bool reconnect, const std::string& who = "乙", int index = 1, const std::string& whoId = "0200000000000000")
 {
     const int check = reconnect ? 2 : 1;
     json mapEntry = {{"location", {{"mapid", 3}, {"ncurx", 10}, {"ncury", 11}}},
                      {"dwTmpId", 5001},
                      {"dwMapFileID", 1000},
-                     {"szName", "乙"},
+                     {"szName", who},
                      {"szMapName", "盟重"},
                      {"dwPlayerCreateTime", 1600000000}};
     json steps = json::array();
@@ -91,12 +99,12 @@ json road(bool reconnect)
                         {"fields", {{"roles", {role("甲", 500, "0100000000000000"),
                                                role("乙", reconnect ? 900 : 100, "0200000000000000")}}}}}}}});
     steps.push_back({{"on", {{"message", 263}}},
-                     {"expect", {{"fields", {{"nselectidx", 1}, {"szName", "乙"}}}}},
+                     {"expect", {{"fields", {{"nselectidx", index}, {"szName", who}}}}},
                      {"send", {{{"message", 264},
-                                {"fields", {{"szName", "乙"}, {"ip", "7f000001"}, {"port", "$game_port"}, {"dwUserOnlyId", "0200000000000000"}}}}}}});
+                                {"fields", {{"szName", who}, {"ip", "7f000001"}, {"port", "$game_port"}, {"dwUserOnlyId", whoId}}}}}}});
     steps.push_back({{"on", "connect"}, {"timeout_ms", 8000}});
     steps.push_back({{"on", {{"message", 261}}},
-                     {"expect", {{"fields", {{"btReloginType", 0}, {"szPlayerName", "乙"}, {"tokencheck", check}}}}},
+                     {"expect", {{"fields", {{"btReloginType", 0}, {"szPlayerName", who}, {"tokencheck", check}}}}},
                      {"send", {{{"message", 262}}, {{"message", 513}, {"fields", mapEntry}}}}});
     steps.push_back({{"on", {{"message", 521}}}, {"timeout_ms", 15000}});
     return steps;
@@ -197,7 +205,6 @@ protected:
     // The road of road(): the account login, the role list, the second role
     // tapped and entered (the map is still to come).
     bool enterRoadRole(uint16_t gamePort);
-    size_t notes(const std::string& call) { return StandInCalls::count(call); }
     // A touch on the stage that lands on the map (not on the HUD or a dialog).
     bool onMap(platform::Point p)
     {
@@ -299,7 +306,6 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_EQ(Brov_Main::tokencheck, 1);
 
     // The player taps the second role and enters.
-    StandInCalls::clear();
     selectrole::getme().tapRow(1);
     selectrole::getme().EnterGame();
     ASSERT_TRUE(untilInGame());
@@ -330,6 +336,12 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_EQ(control::getme().shownPing, 0); // answered before the clock moved
     EXPECT_EQ(pingsAtPump, 0);
 
+    // What this role holds of its own: guild points, a hero summon, a buff.
+    MainPlayer& me = Game::mainPlayer();
+    me.m_GuildJF = 120;
+    me.m_LivePets[1] = 60011;
+    me.m_BuffMap[1001] = stBuffInfo{};
+
     // The server drops the game connection: no alert, the wait notice.
     ASSERT_TRUE(until([&] { return closes == 1; }));
     EXPECT_TRUE(Brov_Main::isReconnect);
@@ -339,7 +351,6 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_FALSE(alertdialogmanager::isOpen());
     EXPECT_FALSE(control::isluaReady);
     EXPECT_TRUE(MsgProc_Reconnect::watchdogRunning());
-    StandInCalls::clear();
 
     // 2000 ms later the road runs again on the last login server.
     advance(1900);
@@ -353,12 +364,15 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     EXPECT_FALSE(MsgProc_Reconnect::timerRunning());
     EXPECT_EQ(Brov_Main::tokencheck, 2);
     EXPECT_EQ(Brov_Main::szName, "乙");
+    // The reconnection started from empty: the server sends the role's state again.
+    EXPECT_EQ(Game::mainPlayer().m_GuildJF, 0u);
+    EXPECT_TRUE(Game::mainPlayer().m_LivePets.empty());
+    EXPECT_TRUE(Game::mainPlayer().m_BuffMap.empty());
     // No screen of the road showed, and the same map took the player back
     // without the loading state.
-    EXPECT_EQ(notes("selectrole.show"), 0u);
-    EXPECT_EQ(notes("loadmap.startloading"), 0u);
-    EXPECT_EQ(notes("loadmap.show"), 0u);
-    EXPECT_EQ(notes("NewselectserverDialog.show"), 0u);
+    EXPECT_FALSE(selectrole::instance && selectrole::instance->visible());
+    EXPECT_FALSE(loadmap::instance && loadmap::instance->visible());
+    EXPECT_FALSE(NewselectserverDialog::instance);
     EXPECT_TRUE(Brov_Main::ClientMapchangeComplete);
     EXPECT_FALSE(alertdialogmanager::isOpen());
     advance(500); // the second 521
@@ -377,6 +391,113 @@ TEST_F(ClientLogin, AccountLoginReachesTheGameAndALostGameConnectionReconnectsSi
     }
     for (const json& line : server.received()) EXPECT_FALSE(line.contains("problems")) << line.dump();
     EXPECT_FALSE(logged("secret")); // the password never goes to a log line
+}
+
+// A hit below the return line uses the return item; then the player goes
+// back to server selection and enters another role of the account, which has
+// fewer shortcuts: none of the first role's bag, worn items or shortcuts shows
+// before its own lists arrive, nor after.
+TEST_F(ClientLogin, AHitBelowTheLineReturnsToTownAndTheNextRoleSeesNoneOfTheFirstRolesThings)
+{
+    auto item = [](const std::string& id, int base, int count, int position, int cell) {
+        return json{{"i64ItemID", id}, {"dwBaseID", base}, {"dwCount", count},
+                    {"Location", {{"btLocation", position}, {"btIndex", cell}}}};
+    };
+    auto shortcut = [](int base, int row) {
+        return json{{"message", 666},
+                    {"fields", {{"ErrorCode", 0}, {"shortcuts", {{"i64Id", base}, {"emShortCuts", 0}, {"btRow", row}}}}}};
+    };
+    json steps = road(false);
+    // 乙's worn sword, bag (the return item 30002 among it) and two shortcuts.
+    steps.back()["send"] = json::array(
+        {{{"message", 771}, {"fields", {{"btType", 0}, {"btPosition", 1}, {"items", {item("0100000000000010", 10101, 1, 1, 2)}}}}},
+         {{"message", 771},
+          {"fields", {{"btType", 3}, {"btPosition", 3},
+                      {"items", {item("0300000000000010", 30001, 20, 3, 1), item("0400000000000010", 30002, 2, 3, 2)}}}}},
+         shortcut(30001, 0), shortcut(30002, 1)});
+    // The test's ranking request: the monster's hit, below the line of 30 %.
+    steps.push_back({{"on", {{"message", stTopMsg::value}}},
+                     {"timeout_ms", 15000},
+                     {"send", {{{"message", 663},
+                                {"fields", {{"dwTmpId", 5001}, {"dwAcTmpID", 700001}, {"npower", 700}, {"nDamageType", 1},
+                                            {"nHp", 290}, {"nMaxhp", 1000}}}}}}});
+    steps.push_back({{"on", {{"message", 620}}}, {"timeout_ms", 15000}, {"expect", {{"fields", {{"i64id", "0400000000000010"}}}}}});
+    // Back at server selection: the same account, the first role 甲.
+    for (const json& st : road(false, "甲", 0, "0100000000000000")) steps.push_back(st);
+    steps.push_back({{"on", {{"message", stTopMsg::value}}},
+                     {"timeout_ms", 15000},
+                     {"send", {{{"message", 771},
+                                {"fields", {{"btType", 3}, {"btPosition", 3}, {"items", {item("0900000000000010", 30001, 5, 3, 0)}}}}},
+                               shortcut(30001, 0)}}});
+    steps.push_back({{"on", {{"after_ms", 300}}}});
+    e2e::TestServerRun server("client_login_roles", {{"name", "client_login_roles"}, {"timeout_ms", 60000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+
+    ASSERT_TRUE(enterRoadRole(server.gamePort()));
+    ASSERT_TRUE(untilInGame());
+    advance(500); // 521
+    ASSERT_TRUE(until([] { return characterDialog::m_cShortMagicArr.size() == 2; }));
+    EXPECT_EQ(bag::getItemCount(30002), 2);
+    EXPECT_FALSE(characterDialog::getEquipArr().isEmpty());
+
+    // The player's return setting; the hit takes HP below it.
+    auto& settings = stUserSettingsEndecoder::settinginfo;
+    settings.boKeepReturnHp(true);
+    settings.HpReturnValue(30);
+    settings.nHpReturnID(30002);
+    advance(11000);
+    endRoad();
+    ASSERT_TRUE(until([] { return Game::mainPlayer().m_nHp == 290; }));
+    EXPECT_EQ(Game::mainPlayer().m_nRetrunCD, int64_t(rt().nowMs())) << "the return item was used";
+
+    // Escape, then the alert's confirmation: back to server selection.
+    for (int i = 0; i < 10 && !alertdialogmanager::isOpen(); ++i) {
+        rt().stage().injectKey(true, platform::Key::Escape, 0, false, false, false, false);
+        rt().stage().injectKey(false, platform::Key::Escape, 0, false, false, false, false);
+        rt().runFrames(1, 16);
+    }
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    ASSERT_NE(alertdialogmanager::message()->text().find("是否返回登录界面"), std::string::npos);
+    auto confirm = alertdialogmanager::firstButton();
+    ASSERT_TRUE(confirm);
+    // The box shown where the player can reach its button.
+    auto centre = [&] { return confirm->localToGlobal({confirm->width() / 2, confirm->height() / 2}); };
+    for (int i = 0; i < 200; ++i) {
+        const platform::DisplayObject* hit = rt().stage().hitTest(centre());
+        if (hit && hit->isInside(confirm.get())) break;
+        rt().runFrames(1, 16);
+    }
+    tap(centre());
+    rt().runFrames(2, 16);
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
+    EXPECT_TRUE(characterDialog::getEquipArr().isEmpty());
+    EXPECT_TRUE(characterDialog::m_cShortMagicArr.empty());
+
+    // The first role 甲 enters; before its lists nothing of 乙's shows.
+    accountLogin(NewselectserverDialog::getme(), server.gamePort(), "abc", "secret");
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    selectrole::getme().tapRow(0);
+    selectrole::getme().EnterGame();
+    ASSERT_TRUE(untilInGame());
+    EXPECT_EQ(Brov_Main::szName, "甲");
+    advance(500);
+    EXPECT_EQ(bag::getItemCount(30002), 0);
+    EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
+    EXPECT_TRUE(characterDialog::getEquipArr().isEmpty());
+    EXPECT_TRUE(characterDialog::m_cShortMagicArr.empty());
+    ASSERT_TRUE(control::instance && control::instance->wheel());
+    for (size_t row : {0u, 1u}) EXPECT_TRUE(control::instance->wheel()->slots().at(row)->empty()) << row;
+    // 甲's own lists: one item, one shortcut.
+    endRoad();
+    ASSERT_TRUE(until([] { return !characterDialog::m_cShortMagicArr.empty(); }));
+    EXPECT_EQ(bag::getItemCount(30001), 5);
+    EXPECT_EQ(bag::getItemCount(30002), 0);
+    EXPECT_EQ(characterDialog::m_cShortMagicArr.size(), 1u);
+    EXPECT_EQ(characterDialog::m_cShortMagicArr.count(1), 0u) << "乙's second shortcut is gone";
+    EXPECT_TRUE(characterDialog::getEquipArr().isEmpty());
+    advance(500);
+    EXPECT_EQ(server.finish(), 0);
 }
 
 TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAlerts)

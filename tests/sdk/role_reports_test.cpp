@@ -1,8 +1,10 @@
 // The role data reports to the channel SDK and to analytics.
+#include <algorithm>
 #include "../core/ShellFixture.h"
 
 #include "com/ostrel/RoleReport.h"
 #include "com/qk/GameProxy.h"
+#include "network/Struct.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -90,11 +92,15 @@ TEST_F(RoleReports, AReportWithoutARoleIdIsRefusedUnlessItIsTheActiveOne) {
 
 TEST_F(RoleReports, FirstCompleteSetEntersTheServerThenLaterChecksReportEmptyKinds) {
     jwSdk& sdk = jwSdk::getMe();
+    // The script calls that go to the server (2330: the call text after 16 bytes).
     std::vector<std::string> asked;
-    jwSdk::requestOnlineInfo = [&](const std::string& why) { asked.push_back(why); };
+    Struct::sendObserver = [&asked](const Struct& m) {
+        const auto b = m.GetData();
+        if (m.cmd() == 2330 && b.size() > 16) asked.emplace_back(b.begin() + 16, std::find(b.begin() + 16, b.end(), 0));
+    };
     sdk.jwObj = {{"roleId", "5"}, {"roleName", "x"}, {"roleLevel", 3}, {"zoneId", "3"}};
     sdk.checkExtendData();
-    EXPECT_EQ(asked, std::vector<std::string>{"enterServer"});
+    EXPECT_EQ(asked, std::vector<std::string>{"getonlineinfo(enterServer)"});
     EXPECT_TRUE(channelReports().empty()); // the channel waits 1500 ms for the online info
     rt().runFrames(1, 1499);
     EXPECT_TRUE(channelReports().empty());
@@ -112,7 +118,7 @@ TEST_F(RoleReports, FirstCompleteSetEntersTheServerThenLaterChecksReportEmptyKin
     deviceInfo::checkExtendData();
     ASSERT_EQ(analyticsReports().size(), 1u);
     EXPECT_EQ(analyticsReports()[0]["_id"], "enterServer"); // analytics at once
-    jwSdk::requestOnlineInfo = nullptr;
+    Struct::sendObserver = nullptr;
 }
 
 // The "leave" report goes out with the last role's values; then the stay ends.

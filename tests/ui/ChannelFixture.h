@@ -10,7 +10,6 @@
 #include "PromptFixture.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -37,7 +36,6 @@ protected:
     void SetUp() override {
         PromptTest::SetUp();
         LuaScript::reset();
-        StandInCalls::clear();
         Brov_Main::ClientMapchangeComplete = true;
         Game::setMainPlayer(nullptr);
         stUserSettingsEndecoder::resetForNewCharacter();
@@ -54,7 +52,6 @@ protected:
         gamemap::m_nAllpeopleNum = 100;
         Brov_Main::ClientMapchangeComplete = false;
         stUserSettingsEndecoder::resetForNewCharacter();
-        StandInCalls::clear();
         PromptTest::TearDown();
     }
     std::vector<Sent> sentOf(int number) const {

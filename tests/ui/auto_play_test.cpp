@@ -3,6 +3,7 @@
 // real HUD.
 #include "HudFixture.h"
 #include "MsgDefines/AvatarMapMoveDecoder.h"
+#include "MsgDefines/AvaterBeatenDecoder.h"
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
 #include "StructDefines/stCretFeature.h"
 #include "core/MsgProc_Cret.h"
@@ -305,13 +306,11 @@ TEST_F(AutoPlay, PotionsWithinTheMaximumThenPacksThenTheBuyTipOnce) {
     hud().setBuyDrug(false);
     me().m_HPDrugs.clear();
     me().m_HPDrugs_Pack.clear();
-    StandInCalls::clear();
     for (int i = 0; i < 3; ++i) {
         clock->advance(1100);
         me().AutoRunBefore();
     }
     EXPECT_TRUE(hud().buyDrugShown());
-    EXPECT_EQ(StandInCalls::count("control.setBuyDrug(true)"), 1u);
     EXPECT_TRUE(used.empty());
     s.boKeepHp(false);
 }
@@ -376,19 +375,36 @@ TEST_F(AutoPlay, TheReturnItemIsUsedAtMostEvery10sWhenAHitTakesHpBelowTheLine) {
     scroll->dwBaseID = 41;
     scroll->dwCount = 2;
     bag::m_cAllItemMap.put(HashKey("9"), scroll);
+    CreatureManager::Add(Game::mainPlayerPtr());
+    // The hit message as the world handler receives it: the main player (7)
+    // hit by a monster, its HP after the hit.
+    auto hit = [](int hp, int damageType = 1) {
+        AvaterBeatenDecoder m;
+        m.cmd(AvaterBeatenDecoder::value);
+        m.SetValue("dwTmpId", int64_t(7));
+        m.SetValue("dwAcTmpID", int64_t(55));
+        m.SetValue("npower", int64_t(10));
+        m.SetValue("nDamageType", int64_t(damageType));
+        m.SetValue("nHp", int64_t(hp));
+        m.SetValue("nMaxhp", int64_t(1000));
+        MsgProc_Cret::ProcessMsg(AvaterBeatenDecoder::value, m.GetData());
+    };
     me().m_nMaxHp = 1000;
-    me().m_nHp = 290;
+    me().m_nHp = 1000;
     clock->advance(20000);
-    me().AutoReturnCity();
-    me().AutoReturnCity();
-    EXPECT_EQ(used, (std::vector<int>{41}));
-    clock->advance(10001);
-    me().AutoReturnCity();
-    EXPECT_EQ(used.size(), 2u);
-    me().m_nHp = 300; // not below 30 %
-    clock->advance(10001);
-    me().AutoReturnCity();
-    EXPECT_EQ(used.size(), 2u);
+    hit(300);
+    EXPECT_TRUE(used.empty()) << "30 % is not below the line";
+    hit(290);
+    EXPECT_EQ(me().m_nHp, 290);
+    EXPECT_EQ(used, (std::vector<int>{41})) << "the hit below the line uses the return item";
+    clock->advance(9999);
+    hit(280);
+    EXPECT_EQ(used.size(), 1u) << "a second hit within 10000 ms does not";
+    clock->advance(2);
+    hit(100, 2);
+    EXPECT_EQ(used.size(), 1u) << "a hit that changes no HP runs no test";
+    hit(270);
+    EXPECT_EQ(used, (std::vector<int>{41, 41}));
     s.boKeepReturnHp(false);
 }
 

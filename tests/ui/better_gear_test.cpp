@@ -13,7 +13,6 @@
 #include "component/VzProgressBar.h"
 #include "core/Brov_Main.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -101,7 +100,6 @@ protected:
         me.m_nSex = 1;
         me.m_nLevel = 30;
         me.ZSlevel = 0;
-        StandInCalls::clear();
     }
     void TearDown() override
     {

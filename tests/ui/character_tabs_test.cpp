@@ -6,7 +6,6 @@
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -43,7 +42,6 @@ protected:
         };
         Game::mainPlayer().m_nJob = 1;
         Game::mainPlayer().m_nLevel = 90;
-        StandInCalls::clear();
     }
     void TearDown() override
     {

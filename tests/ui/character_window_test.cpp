@@ -16,7 +16,6 @@
 #include "component/VzTabButton.h"
 #include "component/VzUIManager.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
@@ -87,7 +86,6 @@ protected:
         me->m_nWeaponID = 20001;
         Game::setMainPlayer(me);
         control::instance = std::make_shared<control>();
-        StandInCalls::clear();
     }
     void TearDown() override
     {
@@ -102,7 +100,6 @@ protected:
         platform::Runtime::reset();
         AssetManager::reset();
         StageEngine::reset();
-        StandInCalls::clear();
     }
     void frame()
     {

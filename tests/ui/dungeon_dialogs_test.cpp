@@ -185,6 +185,18 @@ TEST_F(Dungeon, EveryTableClassOpensByItsQualifiedName)
     }
     EXPECT_TRUE(std::find(clientDialogClasses().begin(), clientDialogClasses().end(), "ui.strengthensystem.forgingDialog") !=
                 clientDialogClasses().end());
+    // The war's fight display and flag bar and the castle panels register their
+    // own makers; the server reaches them by their class names as well.
+    for (const char* qualified : {"ui.zqh.KfyzFighting", "ui.zqh.kfyzFlag", "ui.zqh.zqhchengzhu", "ui.zqh.zqhmobaiexp"}) {
+        const std::string name = std::string(qualified).substr(std::string(qualified).rfind('.') + 1);
+        ASSERT_TRUE(LuaScript::dialogMaker(name)) << name;
+        LuaScript::script(std::string("luaopendialog_plus`") + qualified);
+        auto d = VzUIManager::creategetmeDialog(name);
+        ASSERT_TRUE(d) << qualified;
+        EXPECT_EQ(d->DialogName(), name);
+        LuaScript::script(std::string("luaclosedialog_plus`") + qualified);
+        EXPECT_FALSE(VzUIManager::creategetmeDialog(name)) << qualified;
+    }
 }
 
 TEST_F(Dungeon, DailyConfirmationThroughTheServersClassNameAndScripts)

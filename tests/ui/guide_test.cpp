@@ -6,7 +6,9 @@
 #include "../component/LogCapture.h"
 #include "SocialFixture.h"
 #include "component/VzButton.h"
+#include "ui/control.h"
 #include "ui/guideCavens.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
 
@@ -223,6 +225,45 @@ TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)
     EXPECT_FALSE(guide().alertPaused());
     EXPECT_EQ(guide().steps.size(), 1u) << "three fields: the step stays";
     EXPECT_TRUE(questCalls.empty());
+}
+
+TEST_F(Guide, HudStepsFindTheIconBarAndOpenTheBarsTheyName)
+{
+    control& h = hud();
+    h.setVisible(true);
+    std::string records;
+    for (int id : {5, 18}) records += "+" + std::to_string(id) + "=" + std::to_string(id) + "=icon=opendialog*malldialog";
+    code("192+90&-8&410&100&630&209&539+3+5" + records);
+    code("19+5+18");
+    ASSERT_TRUE(h.periphery() && h.periphery()->getIcon(18) && h.periphery()->getIcon(5));
+    h.changebarpanel(); // the player folds the bottom bar
+    runFor(300);
+    ASSERT_FALSE(h.bottomBarOpen());
+
+    // "showIcons" opens the bottom bar; the next step points at icon 18 of the bar.
+    guide().table = {step(7, "control", "mustdo", "showIcons"), step(7, "control", "MainIcon", "18")};
+    start(7);
+    runFor(300);
+    EXPECT_TRUE(h.bottomBarOpen());
+    EXPECT_EQ(guide().currentTarget(), h.periphery()->getIcon(18));
+
+    // A function reveal on the icon bar: icon 5 flies to icon 18's place.
+    guildManager::reset();
+    h.changebarpanel(); // folded again, and the top icon area too
+    h.toggleTopIcons();
+    runFor(300);
+    ASSERT_FALSE(h.bottomBarOpen());
+    ASSERT_FALSE(h.panel(155)->visible());
+    GuideStep reveal = step(9, "control", "openfun_1", "5#18");
+    reveal.isicon = 1;
+    guide().table = {step(9, "control", "mustdo", "topIcons"), step(9, "control", "mustdo", "showEqpanel"), reveal};
+    start(9);
+    EXPECT_TRUE(h.panel(155)->visible()) << "the top icon area opened";
+    EXPECT_TRUE(h.panel(186)->visible());
+    EXPECT_EQ(guide().currentTarget(), h.periphery()->getIcon(5));
+    EXPECT_EQ(guide().flightCountdown(), 240) << "the destination icon was found";
+    runFor(300);
+    EXPECT_TRUE(h.bottomBarOpen());
 }
 
 } // namespace

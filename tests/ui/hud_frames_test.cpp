@@ -7,7 +7,6 @@
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
@@ -69,7 +68,6 @@ protected:
         me->m_szTmpID = "1";
         me->m_nLevel = 80;
         Game::setMainPlayer(me);
-        StandInCalls::clear();
     }
     void TearDown() override {
         frames.reset();

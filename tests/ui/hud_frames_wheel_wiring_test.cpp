@@ -16,6 +16,8 @@
 #include "ui/SkillWheel.h"
 #include "ui/character/characterDialog.h"
 #include "ui/magiccontainer.h"
+#include "ui/skill/skillPanel.h"
+#include "ui/alertdialogmanager.h"
 
 namespace kit {
 namespace {
@@ -172,6 +174,25 @@ TEST_F(HudWiring, ShortcutRepliesFillTheWheelAndCodes56And57DriveTheEquipmentBut
     EXPECT_TRUE(wheel->eqButton());
     code("57+0");
     EXPECT_FALSE(wheel->eqButton());
+}
+
+TEST_F(HudWiring, ATapOnAnEmptyWheelSlotOpensTheShortcutEditor) {
+    control& h = hud();
+    showWithPictures(h);
+    SkillWheel* wheel = h.wheel();
+    ASSERT_TRUE(wheel && !wheel->slots().empty());
+    auto slot = wheel->slots()[0];
+    ASSERT_EQ(slot->skillid(), 0);
+    ASSERT_TRUE(tapButton(slot->button()));
+    for (int i = 0; i < 200 && characterDialog::instance && characterDialog::instance->isloading(); ++i) frame();
+    EXPECT_FALSE(alertdialogmanager::isOpen()) << "no failure alert";
+    ASSERT_TRUE(characterDialog::instance);
+    EXPECT_TRUE(characterDialog::instance->visible());
+    EXPECT_EQ(characterDialog::instance->selectedTab(), 1);
+    ASSERT_TRUE(characterDialog::instance->getSkillPanel());
+    EXPECT_TRUE(characterDialog::instance->getSkillPanel()->editorShown());
+    EXPECT_TRUE(h.bgPanelVisible()) << "the cover under the window";
+    characterDialog::instance->Close();
 }
 
 } // namespace

@@ -113,8 +113,15 @@ TEST_F(HudMapModes, MapRowsSetPanelsFlagsAndSidePanels) {
 }
 
 TEST_F(HudMapModes, DungeonInfoKeepsItsHudAndTheExitCallsEachEventsLeave) {
-    // What the HUD hands the dungeon panel, seen as notes: no panel plugged in.
+    // What the HUD hands the dungeon panel, seen by calls the test takes.
     client::hud::resetCalls();
+    std::vector<std::string> handed;
+    for (const char* what : {"FBInfoDialog.setInfo", "FBInfoDialog.setAwards"})
+        client::hud::registerCall(what, [&handed, what](const client::hud::Fields& f) {
+            std::string s = std::string(what) + ":";
+            for (const auto& x : f) s += x + "|";
+            handed.push_back(s);
+        });
     player(50);
     control& h = hud();
     gamemap::getme().setMapIdForTest(3002);
@@ -123,13 +130,12 @@ TEST_F(HudMapModes, DungeonInfoKeepsItsHudAndTheExitCallsEachEventsLeave) {
     EXPECT_EQ(h.Cur_CopyType, 35);
     EXPECT_TRUE(h.panel(233)->visible());
     EXPECT_FALSE(h.panel(155)->visible());
-    EXPECT_EQ(StandInCalls::count("FBInfoDialog.setInfo(90,(7/10))"), 1u);
-    EXPECT_EQ(StandInCalls::count("FBInfoDialog.setAwards(1001-2|1002-1,xml)"), 1u);
+    EXPECT_EQ(handed, (std::vector<std::string>{"FBInfoDialog.setInfo:90|(7/10)|", "FBInfoDialog.setAwards:1001-2|1002-1|xml|"}));
     // A kind outside the table keeps the type; four fields set no awards.
     code("1+zzfb+60+0+5");
     EXPECT_EQ(h.Cur_CopyType, 35);
-    EXPECT_EQ(StandInCalls::count("FBInfoDialog.setInfo(60,(5/5))"), 1u);
-    EXPECT_EQ(StandInCalls::count("FBInfoDialog.setAwards(1001-2|1002-1,xml)"), 1u);
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[2], "FBInfoDialog.setInfo:60|(5/5)|");
     // The dungeon map has no row of its own: its HUD stays; code 40 leaves it.
     h.special_mapUI_Fun();
     EXPECT_TRUE(h.isCopy);
@@ -146,6 +152,7 @@ TEST_F(HudMapModes, DungeonInfoKeepsItsHudAndTheExitCallsEachEventsLeave) {
     h.isYZBQ = true;
     h.button(236)->callclick();
     EXPECT_EQ(calls(), (std::vector<std::string>{"wulingmenzhu_likai()", "KuaFuWar_Left()"}));
+    client::hud::resetCalls();
 }
 
 TEST_F(HudMapModes, TickerSizeSwitchAndVoiceButtons) {

@@ -20,6 +20,8 @@
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
+#include "ui/guild/guildalertDialog.h"
+#include "ui/team/asktointvGroup.h"
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/zqh/KfyzFight.h"
 #include "ui/zqh/kf_zqhdialog.h"
@@ -61,6 +63,8 @@ protected:
     void TearDown() override {
         hud::resetCalls();
         KfyzTeamTip::instance.reset();
+        if (guildalertDialog::instance) guildalertDialog::instance->Close();
+        if (asktointvGroup::instance) asktointvGroup::instance->Close();
         if (mainiconalertdialog::instance) mainiconalertdialog::instance->Close();
         StrongEqPopup::instance.reset();
         StrongEqManager::reset();
@@ -148,11 +152,11 @@ TEST_F(HudTips, AllianceDotAndCrossServerMatchingGoToTheirDialogs) {
     player(50, 12);
     control& h = hud();
     // Code 68 without the alliance dialog: the HUD's dot only; the button hands its state over.
+    record("allianceDialog.showRed");
     code("68+2");
     EXPECT_TRUE(h.panel(438)->visible());
-    EXPECT_EQ(StandInCalls::count("allianceDialog.showRed(1)"), 0u);
+    EXPECT_TRUE(got.empty());
     pluginDialog("allianceDialog", 400);
-    record("allianceDialog.showRed");
     h.button(437)->callclick();
     EXPECT_FALSE(h.panel(438)->visible());
     ASSERT_TRUE(VzUIManager::creategetmeDialog("allianceDialog"));
@@ -275,8 +279,11 @@ TEST_F(HudTips, ATapOnAPulsingTipReachesItsButtonThroughTheGlow) {
     ASSERT_TRUE(button && h.panel(334));
     ASSERT_GT(button->width(), 0) << "the tap area has its picture's size";
     const platform::Rectangle b = button->getBounds(&rt->stage());
+    guildalertDialog::registerMaker();
     tap(b.x + b.width / 2, b.y + b.height / 2);
-    EXPECT_EQ(StandInCalls::count("guildalertDialog.setinfo(丙,龙门)"), 1u);
+    ASSERT_TRUE(guildalertDialog::instance) << "the invitation's answer tip";
+    EXPECT_EQ(guildalertDialog::instance->inviter(), "丙");
+    EXPECT_EQ(guildalertDialog::instance->guild(), "龙门");
     EXPECT_TRUE(h.periphery()->invitations().list(1).empty());
 }
 
@@ -301,11 +308,16 @@ TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
     EXPECT_TRUE(h.periphery()->invitations().list(0).empty());
     EXPECT_FALSE(h.panel(371)->visible());
     // One guild invitation and one join application: their answer tips get the names.
+    guildalertDialog::registerMaker();
+    asktointvGroup::registerMaker();
     h.button(198)->callclick();
-    EXPECT_EQ(StandInCalls::count("guildalertDialog.setinfo(丙,龙门)"), 1u);
+    ASSERT_TRUE(guildalertDialog::instance);
+    EXPECT_EQ(guildalertDialog::instance->inviter(), "丙");
+    EXPECT_EQ(guildalertDialog::instance->guild(), "龙门");
     EXPECT_TRUE(h.guildinfos.empty() && h.periphery()->invitations().list(1).empty());
     h.button(197)->callclick();
-    EXPECT_EQ(StandInCalls::count("asktointvGroup.showInfo(丁)"), 1u);
+    ASSERT_TRUE(asktointvGroup::instance);
+    EXPECT_EQ(asktointvGroup::instance->name(), "丁");
     EXPECT_TRUE(h.periphery()->invitations().list(3).empty());
 }
 

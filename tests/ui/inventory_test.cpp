@@ -9,7 +9,6 @@
 #include "PromptFixture.h"
 #include "component/VzButton.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -63,7 +62,6 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
         MsgProc_Item::reset();
-        StandInCalls::clear();
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "ui/login/MsgDef/stSelectPlayerInfo.h"
 #include "ui/notice/noticedialog.h"
+#include "platform/Browser.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -440,6 +441,64 @@ TEST_F(LoginScreens, TheNoticeShowsOncePerRun) {
     noticedialog::getme().Close();
     noticedialog::getme().setNotice("第二");
     EXPECT_EQ(noticedialog::getme().textField(), nullptr);
+}
+
+// The advertisement opens its page only on the player's tap, through the
+// browser, and no log line shows the address's query.
+TEST_F(LoginScreens, ATapOnAnAdvertisementWithAnAddressOpensItOnce) {
+    start();
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&opened](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
+    const std::string page = "https://ads.example.org/spring?uid=77&sign=s3cr3t#top";
+    auto tapPicture = [this] {
+        auto d = AdvertisementDialog::instance;
+        auto panel = d ? d->getComponent(1) : nullptr;
+        if (!panel) return false;
+        const platform::Point c = panel->localToGlobal({panel->width() / 2, panel->height() / 2});
+        const platform::DisplayObject* hit = rt().stage().hitTest(c);
+        if (!hit || !hit->isInside(panel.get())) return false; // not where the player can reach it
+        rt().stage().injectTouch(1, platform::TouchPhase::Began, c.x, c.y);
+        rt().runFrames(1, 16);
+        rt().stage().injectTouch(1, platform::TouchPhase::Ended, c.x, c.y);
+        rt().runFrames(1, 16);
+        return true;
+    };
+    // Shown as the player sees it: the picture loaded and nothing of the
+    // login screen over it any more.
+    auto shown = [this] {
+        return runUntil([this] {
+            auto d = AdvertisementDialog::instance;
+            auto panel = d ? d->getComponent(1) : nullptr;
+            if (!panel || !d->picture() || !d->picture()->texture()) return false;
+            const platform::DisplayObject* hit =
+                rt().stage().hitTest(panel->localToGlobal({panel->width() / 2, panel->height() / 2}));
+            return hit && hit->isInside(panel.get());
+        });
+    };
+    AdvertisementDialog::getme().Adshow();
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(tapPicture());
+    EXPECT_TRUE(opened.empty()) << "without an address nothing opens";
+    EXPECT_FALSE(AdvertisementDialog::instance) << "the tap closes it";
+
+    AdvertisementDialog::getme().Adshow(page);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(opened.empty()) << "showing opens nothing";
+    ASSERT_TRUE(tapPicture());
+    EXPECT_EQ(opened, std::vector<std::string>{page});
+    EXPECT_FALSE(AdvertisementDialog::instance);
+    platform::setBrowserOpener(nullptr);
+
+    // Without a window the address is only logged, without its query.
+    AdvertisementDialog::getme().Adshow(page);
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(tapPicture());
+    EXPECT_NE(logs.find("https://ads.example.org/spring"), std::string::npos);
+    EXPECT_EQ(logs.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(logs.find("uid=77"), std::string::npos);
 }
 
 } // namespace

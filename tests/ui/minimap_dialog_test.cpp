@@ -13,7 +13,6 @@
 #include "component/VzTab.h"
 #include "component/VzUIManager.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
@@ -81,7 +80,6 @@ protected:
         me->m_nMapY = me->m_nNewMapY = 5;
         Game::setMainPlayer(me);
         control::instance = std::make_shared<control>();
-        StandInCalls::clear();
     }
     void TearDown() override {
         if (minimapDialog::instance) minimapDialog::instance->Close();
@@ -99,7 +97,6 @@ protected:
         platform::Runtime::reset();
         AssetManager::reset();
         StageEngine::reset();
-        StandInCalls::clear();
     }
 
     void frame(int64_t ms = 16) {

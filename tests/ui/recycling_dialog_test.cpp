@@ -10,7 +10,6 @@
 #include "component/VzLabel.h"
 #include "engine/HashMap.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "creatures/MainPlayer.h"
 #include "questMsg/npcdialog.h"
 #include "ui/EquipRecoveryDialog.h"
@@ -145,7 +144,6 @@ TEST_F(Recycling, TheEquipRouteDocksThePanelBesideTheBag)
     Game::setMainPlayer(me);
     put(1, equip(40, 0));
     warehouseDialog::getme().setVisible(true);
-    StandInCalls::clear();
     sent.clear();
 
     EXPECT_FALSE(npcdialog::getme().checknpcFun(90, 0)) << "below the row's level the talk panel takes the talk";

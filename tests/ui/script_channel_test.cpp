@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "../component/LogCapture.h"
 #include "ChannelFixture.h"
 #include "ascript/Script.h"
 #include "ascript/parser/Budget.h"
+#include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "engine/Base64.h"
 #include "component/VzButton.h"
@@ -197,12 +199,29 @@ TEST_F(ScriptChannel, VerbTable) {
     EXPECT_TRUE(LuaScript::script("guildowner`42"));
     EXPECT_EQ(Game::mainPlayer().m_nGuildOwner, 42);
 
-    for (const char* quiet : {"gettop", "tipmsg`x", "newdialog`a`b", "openurl`ftp://x"}) EXPECT_TRUE(LuaScript::script(quiet)) << quiet;
-    std::string opened;
-    LuaScript::openUrlHandler = [&](const std::string& u) { opened = u; };
-    EXPECT_TRUE(LuaScript::script("openurl`https://example.org/a"));
-    EXPECT_EQ(opened, "https://example.org/a");
-    LuaScript::openUrlHandler = nullptr;
+    for (const char* quiet : {"gettop", "tipmsg`x", "newdialog`a`b"}) EXPECT_TRUE(LuaScript::script(quiet)) << quiet;
+}
+
+// "openurl" from the server's script channel opens the address once in the
+// browser; another scheme opens nothing; no log line holds the query.
+TEST_F(ScriptChannel, OpenUrlGoesToTheBrowserAndTheLogKeepsNoQuery) {
+    LogCapture log;
+    std::vector<std::string> opened;
+    platform::setBrowserOpener([&opened](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
+    auto command = [](const std::string& text) {
+        MsgProc_Mission::ProcessMsg(2329, scriptMessage(text, int32_t(text.size())));
+    };
+    const std::string page = "https://user:pw@shop.example.org/gift?token=t0k3n#pay";
+    command("openurl`ftp://files.example.org/a");
+    command("openurl`" + page);
+    EXPECT_EQ(opened, std::vector<std::string>{page});
+    platform::setBrowserOpener(nullptr);
+    command("openurl`" + page); // no window: only logged
+    EXPECT_TRUE(log.has("shop.example.org/gift"));
+    for (const char* secret : {"t0k3n", "user:pw", "#pay"}) EXPECT_FALSE(log.has(secret)) << secret;
 }
 
 TEST_F(ScriptChannel, BadInputDoesNothingHarmful) {

@@ -10,7 +10,6 @@
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "core/Game.h"
-#include "core/StandInCalls.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -57,7 +56,6 @@ protected:
         me.m_nLevel = 40;
         me.m_szTmpID = "77";
         control::setNowSkillID(1000);
-        StandInCalls::clear();
     }
     void TearDown() override
     {
@@ -176,6 +174,7 @@ TEST_F(WheelButton, EquipmentSkillAndEmptyButtons)
 
     // An emptied button opens the editor; the equipment-skill button never does.
     int opened = 0;
+    control::getme(); // the HUD's own editor opener, replaced here
     magiccontainer::openEditor = [&] { ++opened; };
     wheel().skillLvl(nullptr);
     wheel().itembase(nullptr);

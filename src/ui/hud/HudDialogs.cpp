@@ -4,7 +4,6 @@
 
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
-#include "core/StandInCalls.h"
 #include "platform/Log.h"
 #include "ui/FeatureStandIn.h"
 #include "ui/lua/LuaScript.h"
@@ -54,17 +53,15 @@ bool closeDialog(const std::string& name)
 
 void registerCall(const std::string& what, Call fn) { calls()[what] = std::move(fn); }
 
-bool callDialog(const std::string& what, const Fields& args, const std::string& sep)
+bool callDialog(const std::string& what, const Fields& args)
 {
     auto it = calls().find(what);
-    if (it != calls().end() && it->second) {
-        it->second(args);
-        return true;
+    if (it == calls().end() || !it->second) {
+        platform::logTrace("hud", "no dialog takes " + what);
+        return false;
     }
-    std::string joined;
-    for (size_t i = 0; i < args.size(); ++i) joined += (i ? sep : "") + args[i];
-    StandInCalls::note(what + "(" + joined + ")");
-    return false;
+    it->second(args);
+    return true;
 }
 
 void resetCalls() { calls().clear(); }

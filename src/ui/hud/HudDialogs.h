@@ -13,10 +13,9 @@ namespace client::hud {
 // The dialogs of other features that the HUD opens, closes and hands data
 // to, always by name: the dialog class registered with the script channel
 // (LuaScript::registerDialog) or a dialog of that name already built. A
-// feature that is not in this client yet has neither; the HUD then keeps its
-// own record of it, and the data it would hand over is noted. A dialog that
-// comes later plugs in by registering its maker and the calls it takes: the
-// HUD stays as it is.
+// feature without a dialog here has neither; the HUD then keeps its own
+// record of it and hands nothing over. A dialog plugs in by registering its
+// maker and the calls it takes: the HUD stays as it is.
 using Fields = std::vector<std::string>;
 
 // The built dialog of that name, or none.
@@ -33,11 +32,11 @@ bool openDialog(const std::string& name);
 bool closeDialog(const std::string& name);
 
 // A call of the HUD on another feature's dialog, "dialog.operation" with its
-// arguments. The handler registered for it runs; without one the call is
-// noted as "dialog.operation(arguments joined by sep)".
+// arguments. The handler registered for it runs; without one nothing
+// happens and the result is false.
 using Call = std::function<void(const Fields&)>;
 void registerCall(const std::string& what, Call fn);
-bool callDialog(const std::string& what, const Fields& args, const std::string& sep = "+");
+bool callDialog(const std::string& what, const Fields& args);
 void resetCalls();
 
 } // namespace client::hud

@@ -22,6 +22,7 @@
 #include "engine/SystemUtil.h"
 #include "platform/Files.h"
 #include "platform/Gb2312.h"
+#include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
@@ -89,7 +90,7 @@ void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
 
 bool absent(const std::string& name) { return !VzUIManager::creategetmeDialog(name); }
 
-// The named dialog through its class's accessor; none for a dialog not built yet.
+// The named dialog through its class's accessor; none for a dialog this client does not have.
 std::shared_ptr<VzDialog> make(const std::string& name)
 {
     auto it = st().makers.find(name);
@@ -480,11 +481,7 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
         return true;
     }
     if (verb == "openurl") {
-        const std::string& url = field(f, 1);
-        if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
-            if (openUrlHandler) openUrlHandler(url);
-            else platform::logInfo(kTag, "no browser to open " + url);
-        }
+        platform::openInBrowser(field(f, 1));
         return true;
     }
     if (verb == "runAS3") {

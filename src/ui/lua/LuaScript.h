@@ -112,8 +112,8 @@ public:
     // ---- what other subsystems plug in
 
     // Makes (or finds) and returns the dialog of a name, through its class's
-    // own accessor. Dialogs of subsystems that are not built yet have none:
-    // opening them logs that they are missing.
+    // own accessor. A dialog this client does not have has none: opening it
+    // logs that it is missing.
     using DialogMaker = std::function<std::shared_ptr<VzDialog>()>;
     static void registerDialog(const std::string& name, DialogMaker maker);
     // The maker registered under a name (empty when that dialog is not in this client).
@@ -125,8 +125,6 @@ public:
     static bool knownDialogName(const std::string& name);
     // The same for "luaopendialog_plus": qualified class names ("ui.mall.malldialog").
     static void registerDialogClass(const std::string& qualifiedName, const std::string& name, DialogMaker maker);
-    // Opens a web page in the system's browser (the window backend sets it).
-    static inline std::function<void(const std::string&)> openUrlHandler;
 
     // Puts the channel into the script language's definition registry as
     // "LuaScript" (and "ui.lua.LuaScript"): script(command) and sendLuaPack(name, args).

@@ -6,7 +6,7 @@
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
 #include "engine/AssetManager.h"
-#include "platform/Log.h"
+#include "platform/Browser.h"
 
 namespace client {
 
@@ -95,7 +95,7 @@ void AdvertisementDialog::setPicture(std::shared_ptr<platform::Texture> texture)
     if (!panel) return;
     if (!picture_) {
         picture_ = platform::Image::create();
-        picture_->setTouchable(false);
+        // The picture is what the player taps: the tap reaches the panel through it.
         panel->addChildAt(picture_, 0);
     }
     picture_->setTexture(std::move(texture));
@@ -104,10 +104,7 @@ void AdvertisementDialog::setPicture(std::shared_ptr<platform::Texture> texture)
 
 // A page opens only on the player's tap.
 void AdvertisementDialog::onTap() {
-    if (!updataUrl.empty()) {
-        if (openPage) openPage(updataUrl);
-        else platform::logInfo("advert", "no browser to open " + updataUrl);
-    }
+    if (!updataUrl.empty()) platform::openInBrowser(updataUrl);
     Close();
 }
 

@@ -34,8 +34,6 @@ public:
     static inline std::shared_ptr<AdvertisementDialog> instance;
     static AdvertisementDialog& getme();
     static inline std::string updataUrl;
-    // Opens a page in the player's browser (the shell installs it; none in tests).
-    static inline std::function<void(const std::string&)> openPage;
     static constexpr const char* PICTURE = "ad_brov_1";
 
     void LoadokInit() override;
