@@ -373,16 +373,26 @@ TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
 
     struct Gap {
         const char* what;
+        // Brings the button's view.
+        std::function<void()> reach;
         int button;
         std::function<size_t()> sent;
         int gapMs;
     };
     const Gap gaps[] = {
-        {"personal matching", 36, [&] { return callsOf("FiveVSFive_Match_Personal(0)"); }, kf_zqhdialog::GATE_MS},
-        {"the member's ready", 70, [&] { return bodies(11291).size(); }, kf_zqhdialog::GATE_MS},
+        {"personal matching", [] {}, 36, [&] { return callsOf("FiveVSFive_Match_Personal(0)"); }, kf_zqhdialog::GATE_MS},
+        {"the member's ready",
+         [&] {
+             // The own team's view.
+             Game::mainPlayer().m_nMinGuildId = 5;
+             ASSERT_TRUE(stageTap(ctl(d, 37)));
+             teamInfo({"猛虎", "乙"}, {{"乙"}, {"我自己", 1, 0}});
+         },
+         70, [&] { return bodies(11291).size(); }, kf_zqhdialog::GATE_MS},
     };
     for (const Gap& g : gaps) {
         SCOPED_TRACE(g.what);
+        g.reach();
         const size_t before = g.sent();
         ASSERT_TRUE(stageTap(ctl(d, g.button)));
         frame(100);
@@ -395,8 +405,6 @@ TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
         frame(200);
         ASSERT_TRUE(stageTap(ctl(d, g.button)));
         EXPECT_EQ(g.sent() - before, 2u) << "after the gap";
-        // The member's ready made the player ready: the next round starts unready.
-        teamInfo({"猛虎", "乙"}, {{"乙"}, {"我自己", 1, 0}});
     }
 
     // Rank-up: held until its answer, then 1000 ms; an unanswered one for the reply timeout.
@@ -407,18 +415,21 @@ TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
     frame(100);
     ASSERT_TRUE(stageTap(ctl(d, 95)));
     EXPECT_EQ(rankUps(), 1u) << "two quick taps";
-    frame(ActionGate::kReplyTimeoutMs);
-    ASSERT_TRUE(stageTap(ctl(d, 95)));
-    EXPECT_EQ(rankUps(), 2u) << "no answer: free after the reply timeout";
     LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
     EXPECT_TRUE(tipShows(str("kfzqh", 36)));
     frame(900);
     ASSERT_TRUE(stageTap(ctl(d, 95)));
-    EXPECT_EQ(rankUps(), 2u) << "inside 1000 ms of the answer";
+    EXPECT_EQ(rankUps(), 1u) << "inside 1000 ms of the answer";
     frame(200);
     ASSERT_TRUE(stageTap(ctl(d, 95)));
-    EXPECT_EQ(rankUps(), 3u);
-    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
+    EXPECT_EQ(rankUps(), 2u);
+    frame(ActionGate::kReplyTimeoutMs - 100);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 2u) << "unanswered, inside the reply timeout";
+    frame(100);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 3u) << "no answer: free after the reply timeout";
+    for (int i = 0; i < 2; ++i) LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
     frame(1100);
 
     // The rank panel's buy row and the shop's cells: one buy per list per 1000 ms.
