@@ -25,6 +25,14 @@ namespace {
 
 class CrossServerWar : public WarTest {
 protected:
+    // The windows' pictures, so that taps through the stage hit their buttons.
+    void withPictures(std::initializer_list<const char*> atlases) {
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        for (const char* atlas : atlases)
+            std::filesystem::copy_file(
+                std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+                dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    }
     size_t callsOf(const std::string& prefix) const {
         size_t n = 0;
         for (const auto& c : calls())
@@ -97,12 +105,7 @@ TEST_F(CrossServerWar, OwnTeamPutsTheLeaderFirstAndTheMatchCallNamesTheShownRows
 
 TEST_F(CrossServerWar, TheInviteOpensTheRelationsInBattleTeamModeWithTheInviteButton)
 {
-    // The windows' pictures, so that taps through the stage hit their buttons.
-    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-    for (const char* atlas : {"ui_kfyz", "ui_friend", "ui_base"})
-        std::filesystem::copy_file(
-            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    withPictures({"ui_kfyz", "ui_friend", "ui_base"});
     useLayout("ui_newFriends");
     newfriendsDialog::registerMaker();
     kf_zqhdialog& d = warWithTeam("我自己", {{"我自己"}, {"乙"}});
@@ -363,11 +366,7 @@ TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
 // a refused tap tells the player so.
 TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
 {
-    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-    for (const char* atlas : {"ui_kfyz", "ui_base"})
-        std::filesystem::copy_file(
-            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    withPictures({"ui_kfyz", "ui_base"});
     kf_zqhdialog& d = warWithTeam("乙", {{"乙"}, {"我自己", 1, 0}});
     for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
 
@@ -459,11 +458,7 @@ TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
 // panel is hidden or slid in.
 TEST_F(CrossServerWar, TheHonourBuyToggleStandsWholeAboveTheWindowsBottomEdge)
 {
-    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-    for (const char* atlas : {"ui_kfyz", "ui_base"})
-        std::filesystem::copy_file(
-            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    withPictures({"ui_kfyz", "ui_base"});
     kf_zqhdialog& d = kf_zqhdialog::getme();
     d.setVisible(true);
     for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
