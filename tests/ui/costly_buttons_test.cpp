@@ -9,7 +9,14 @@
 
 #include "component/ActionGate.h"
 #include "component/VzEdit.h"
+#include "ui/DialogBits.h"
+#include "ui/achievement/achievementdialog.h"
+#include "ui/active/activeDialog.h"
+#include "ui/active/ActivityElement.h"
 #include "ui/bag.h"
+#include "ui/copy/bossChallengeDialog.h"
+#include "ui/growth/godfurnaceDialog.h"
+#include "ui/strengthensystem/forgingDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
 #include "ui/guild/guild2Dialog.h"
@@ -99,6 +106,13 @@ protected:
     }
     static Find byId(int id) {
         return [id](VzDialog& d) { return d.getButton(id); };
+    }
+    // Button `id` of row `row` of a list the dialog made from replies.
+    template <class D, class Rows> static Find inRow(Rows (D::*rows)() const, size_t row, int id) {
+        return [rows, row, id](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& list = (static_cast<D&>(d).*rows)();
+            return row < list.size() ? client::bits::find<VzButton>(*list[row], id) : nullptr;
+        };
     }
     // A tap on a control the player uses to reach the button (a drawer, a tab).
     void press(VzDialog& d, int id) {
@@ -257,6 +271,123 @@ TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
         EXPECT_EQ(many() - before, 2u) << "one more after the answer";
     }
     base->batchuse = false;
+}
+
+TEST_F(CostlyButtons, CatalogueQuickBuys) {
+    // The catalogue as the server sends it: the furnace's fragments, the
+    // medal drawer's items, the boss tickets, the soul-inject stones, all in
+    // yuanbao or bound yuanbao.
+    std::vector<MallAllDatas::Entry> catalogue;
+    for (int item : {53, 54, 55, 56, 57, 26, 91, 18, 19, 68, 69})
+        catalogue.push_back({item, false, 10, 1, item % 2 ? 2 : 3, 1});
+    MallAllDatas::data = catalogue;
+    // A fragment row shows on the track whose shop group holds it (tab 13 or 14).
+    const auto furnaceShop = [this](int row) {
+        return [this, row](VzDialog& d) {
+            press(d, godfurnaceDialog::TAB1 + 2);
+            if (!shown(d.getButton(godfurnaceDialog::SHOP_ROW + 10 * row + 4).get())) press(d, godfurnaceDialog::TAB1 + 3);
+            press(d, godfurnaceDialog::SHOP_TOGGLE);
+        };
+    };
+    const auto medalDrawer = [this](VzDialog& d) {
+        static_cast<achievementdialog&>(d).selectTab(1);
+        runFor(600);
+        press(d, 69);
+    };
+    const auto soulDrawer = [this](VzDialog& d) {
+        static_cast<forgingDialog&>(d).selectTab(2);
+        runFor(600);
+        press(d, 73);
+    };
+    std::vector<Case> cases;
+    for (int row = 0; row < 5; ++row)
+        cases.push_back({"god furnace: fragment row", "godfurnaceDialog", furnaceShop(row), byId(godfurnaceDialog::SHOP_ROW + 10 * row + 4), nullptr});
+    for (size_t row = 0; row < 2; ++row)
+        cases.push_back({"achievements: drawer buy", "achievementdialog", medalDrawer, inRow(&achievementdialog::buyCells, row, 86), nullptr});
+    for (size_t row = 0; row < 2; ++row)
+        cases.push_back({"boss challenge: buy row", "bossChallengeDialog", nullptr, inRow(&bossChallengeDialog::buyRows, row, 56), nullptr});
+    cases.push_back({"forging: soul-inject buy 1", "forgingDialog", soulDrawer, byId(77), nullptr});
+    cases.push_back({"forging: soul-inject buy 2", "forgingDialog", soulDrawer, byId(81), nullptr});
+    runAll(cases);
+    MallAllDatas::reset();
+}
+
+TEST_F(CostlyButtons, ExchangesRecyclingAndClaims) {
+    // The boss score page opens with function 9 at level 101 and up.
+    control::getme().openBtnindexLst = {"9"};
+    me->m_nLevel = 101;
+    const auto scorePage = [this](VzDialog& d) {
+        press(d, 14);
+        say("bossChallengeDialog", "6+150+149+500+2+x");
+    };
+    // An equipment piece that takes soul, put in the recycling slot.
+    auto base = mydb_gamecfg::mydb_item_base_map_get(29);
+    ASSERT_TRUE(base);
+    base->m_nInjectsoul = 12;
+    stItem it;
+    it.i64ItemID = {9, 0, 0, 0, 0, 0, 0, 0};
+    it.dwBaseID = 29;
+    it.dwCount = 1;
+    it.btSoulCount = 4;
+    it.getbase();
+    const auto recycle = [this, &it](VzDialog& d) {
+        auto& f = static_cast<forgingDialog&>(d);
+        f.selectTab(3);
+        runFor(600);
+        f.setItembaseMsg(it);
+    };
+    // The liveness bar with its first award claimable; the answer is the bar's state again.
+    const std::string bar = "1+35+100+1=0";
+    const auto liveness = [this, bar](VzDialog&) { say("activeDialog", bar + "+1-20-40001=1=0+2-40-40002=1=0"); };
+    const auto firstAward = [](VzDialog& d) -> std::shared_ptr<VzButton> {
+        const auto& cells = static_cast<activeDialog&>(d).awardCells(1);
+        auto at = cells.find("1");
+        return at == cells.end() ? nullptr : at->second->getButton(ActivityAwardCell::GLOW);
+    };
+    runAll({
+        {"boss score: exchange", "bossChallengeDialog", scorePage, byId(81), [this] { say("bossChallengeDialog", "7"); }},
+        {"forging: soul recycling", "forgingDialog", recycle, byId(96), [this] { say("forgingDialog", "5+0"); }},
+        {"activity: award claim", "activeDialog", liveness, firstAward, [this, bar] { say("activeDialog", bar); }},
+    });
+    base->m_nInjectsoul = 0;
+}
+
+// A ring buy waits for its own answer (sub-command 3): the re-roll's answer
+// and the ring counts that come meanwhile do not free it.
+TEST_F(CostlyButtons, RingBuyHoldsUntilItsOwnAnswer) {
+    auto d = open("randomStarDialog");
+    ASSERT_TRUE(d);
+    code("4+10+10+0+2"); // no rings left, two buys: the buy button shows
+    runFor(600);
+    auto buy = d->getButton(42);
+    const auto buys = [this] {
+        size_t n = 0;
+        for (const Sent& s : sent) n += s.number == 2330 && s.callText() == "huanrenwu_goumai(randomStarDialog`3)";
+        return n;
+    };
+    const size_t before = buys();
+    ASSERT_TRUE(tapOn(buy));
+    frame(100);
+    const struct {
+        const char* what;
+        std::function<void()> say;
+    } others[] = {
+        {"the re-roll's answer", [this] { say("randomStarDialog", "4"); }},
+        {"the ring counts", [this] { code("4+10+10+0+2"); }},
+        {"an unknown sub-command", [this] { say("randomStarDialog", "9"); }},
+    };
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.what);
+        o.say();
+        ASSERT_TRUE(tapOn(buy));
+        frame();
+        EXPECT_EQ(buys() - before, 1u) << "one buy while its answer is owed";
+    }
+    say("randomStarDialog", "3+1");
+    ASSERT_TRUE(tapOn(buy));
+    frame();
+    EXPECT_EQ(buys() - before, 2u) << "its answer frees it";
+    say("randomStarDialog", "3+1");
 }
 
 TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {

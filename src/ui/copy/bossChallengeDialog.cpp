@@ -608,6 +608,7 @@ void bossChallengeDialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     if (code == 4 || code == 5) {
+        if (code == 5) actionGate()->release("scoreUpgrade");
         onScoreState(f, code == 5);
         return;
     }

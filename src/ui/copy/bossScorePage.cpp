@@ -214,7 +214,8 @@ void bossChallengeDialog::tapNode(int id)
 {
     const int next = scoreLevel_ + 1;
     if (next > scoreMax_ || id != next) return;
-    LuaScript::sendLuaPack("shuxingxitong_shengji", "bossChallengeDialog`5,8");
+    // Answered by code 5.
+    if (actionGate()->enter("scoreUpgrade")) LuaScript::sendLuaPack("shuxingxitong_shengji", "bossChallengeDialog`5,8");
 }
 
 void bossChallengeDialog::pageLeft()

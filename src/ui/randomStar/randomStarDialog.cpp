@@ -182,7 +182,6 @@ void randomStarDialog::setTaskInfo(const stQuestInfo* info)
 
 void randomStarDialog::setResidue(int rTaskTime, int rBuyTime)
 {
-    actionGate()->release("buy");
     shown(26, rTaskTime > 0);
     shown(48, !isShown(26));
     shown(42, isShown(48));
@@ -210,9 +209,11 @@ void randomStarDialog::showContinue()
 
 void randomStarDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
-    // The buy's answer (3) and the panel's refresh it asks for.
-    actionGate()->release("buy");
-    if (fields.empty() || bits::leadingInt(fields[0]) != 4) return;
+    if (fields.empty()) return;
+    const int sub = bits::leadingInt(fields[0]);
+    // The buy's own answer; the others (the re-roll's 4) leave it held.
+    if (sub == 3) actionGate()->release("buy");
+    if (sub != 4) return;
     if (!stUserSettingsEndecoder::settinginfo.boEfMusic()) return;
     if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_refstart");
 }
