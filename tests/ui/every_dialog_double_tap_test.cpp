@@ -1,14 +1,21 @@
 // Two quick taps on any button of any dialog ask the server once: every
-// visible, enabled button of every registered dialog is tapped twice through
-// the stage, 100 ms apart on the manual clock, and no request (a script call,
-// any other message, a click record) that the first tap sent goes out again
-// with the same bytes after the second.
+// visible, enabled button of every registered dialog (each row of a list on
+// its own) is tapped twice through the stage, 100 ms apart on the manual
+// clock, once the dialog has stopped moving, and no request (a script call,
+// any other message) that the first tap sent goes out again with the same
+// bytes after the second. The second tap must land on the button itself:
+// one that has moved from under the finger was not tapped twice at all.
+// Besides the states the roads leave the dialogs in, the states reached only
+// after the server's answers (pages, lists, claims) are swept the same way.
 #include "EveryDialogFixture.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "component/VzEdit.h"
+#include "component/VzTab.h"
 #include "component/VzTabButton.h"
 
 namespace kit {
@@ -56,6 +63,14 @@ const Free kMayRepeat[] = {
     {"GMDialog", "#4", "staff command line"},
 };
 
+// Buttons whose first tap takes them from under the finger by design: they
+// close their dialog or slide their panel away (dialog, button key, reason).
+// The dialog's own close button needs no row. Any other button that is not
+// under the second tap is a fault: the sweep did not tap it twice.
+const Free kMayLeave[] = {
+    {"", "", ""},
+};
+
 // Known failures, gate pending: buttons that still ask twice until the
 // one-tap gate reaches them. The list empties as the gate lands; a row whose
 // button no longer asks twice is named in the output.
@@ -67,8 +82,9 @@ const Known kGatePending[] = {
     {"", ""}, // none left: every gated button asks once
 };
 
-bool listed(const std::string& dialog, const std::string& button) {
-    for (const Free& f : kMayRepeat)
+template <size_t N>
+bool inList(const Free (&list)[N], const std::string& dialog, const std::string& button) {
+    for (const Free& f : list)
         if (dialog == f.dialog && button == f.button) return true;
     return false;
 }
@@ -80,60 +96,148 @@ bool pending(const std::string& dialog, const std::string& button) {
 
 class DoubleTapSweep : public EveryDialogTest {
 protected:
-    // The buttons of a dialog a player can tap now, by key.
-    std::vector<std::pair<std::string, std::shared_ptr<VzButton>>> buttons(VzDialog& d) {
-        std::vector<std::pair<std::string, std::shared_ptr<VzButton>>> out;
+    using Buttons = std::vector<std::pair<std::string, std::shared_ptr<VzButton>>>;
+    // Brings an opened dialog to the state to sweep: the messages a server
+    // sends it, the taps that select a page. Runs again whenever the sweep
+    // opens the dialog anew.
+    using Reach = std::function<void(DoubleTapSweep&, VzDialog&)>;
+
+    // The buttons of a dialog a player can tap now, by key. Rows of a list
+    // are made from one template and share their layout ids: the second and
+    // later buttons of a key get "@n" so that each row is a button of its own.
+    Buttons buttons(VzDialog& d) {
+        Buttons out;
+        std::map<std::string, int> seen;
         walk(d, [&](const std::shared_ptr<platform::DisplayObject>& o, const std::string& key) {
             auto b = std::dynamic_pointer_cast<VzButton>(o);
-            if (b && b->enabled() && !b->isSelected() && shown(b.get()) && reachable(b.get())) out.emplace_back(key, b);
+            if (!b) return;
+            const int n = seen[key]++;
+            if (b->enabled() && !b->isSelected() && shown(b.get()) && reachable(b.get()))
+                out.emplace_back(n == 0 ? key : key + "@" + std::to_string(n + 1), b);
         });
         return out;
     }
+
+    // Runs frames until the dialog stands still: no button and no parent of
+    // one is in a move, and every button stands where it stood a frame ago.
+    // Slides and moves last a few hundred ms; the cap stops a dialog that
+    // never rests.
+    void settle(VzDialog& d) {
+        constexpr int kCapMs = 3000, kStepMs = 50;
+        std::vector<platform::Rectangle> last;
+        for (int t = 0; t <= kCapMs; t += kStepMs) {
+            const Buttons bs = buttons(d);
+            std::vector<platform::Rectangle> now;
+            bool moving = d.moving();
+            for (const auto& [key, b] : bs) {
+                now.push_back(b->getBounds(nullptr));
+                for (const platform::DisplayObject* o = b.get(); o && o != &d && !moving; o = o->parent())
+                    moving = o->moving();
+            }
+            const bool same = !last.empty() || now.empty() ? samePlaces(last, now) : false;
+            if (!moving && same) return;
+            last = std::move(now);
+            frame(kStepMs);
+        }
+    }
+    static bool samePlaces(const std::vector<platform::Rectangle>& a, const std::vector<platform::Rectangle>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].width != b[i].width || a[i].height != b[i].height) return false;
+        return true;
+    }
+
     static std::string describe(const Sent& s) {
         if (s.number == 2330) return "call \"" + s.callText() + "\"";
         std::ostringstream o;
         o << "message " << s.number << " (" << s.bytes.size() << " bytes)";
         return o.str();
     }
-};
+    // The dialog a display object belongs to (the innermost), or null.
+    static const VzDialog* dialogOf(const platform::DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (auto* d = dynamic_cast<const VzDialog*>(o)) return d;
+        return nullptr;
+    }
 
-TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
-    std::vector<std::string> faults, stillPending;
-    std::set<std::string> pendingSeen;
-    int dialogs = 0, tapped = 0;
-    for (const std::string& name : dialogNames()) {
+    // What the sweep found: buttons that asked twice, buttons the second tap
+    // missed, the known ones and how many were tapped.
+    struct Findings {
+        std::vector<std::string> twice, missed, stillPending;
+        std::set<std::string> pendingSeen;
+        size_t dialogs = 0, tapped = 0;
+    };
+
+    std::shared_ptr<VzDialog> openAt(const std::string& name, const Reach& reach) {
         auto d = open(name);
-        if (!d || !shown(d.get())) continue;
-        ++dialogs;
-        // The close button last: it ends the dialog.
-        std::vector<std::string> keys;
+        if (!d || !shown(d.get())) return nullptr;
+        if (reach) reach(*this, *d);
+        if (!shown(d.get())) return nullptr;
+        settle(*d);
+        return d;
+    }
+
+    // Taps every button of the dialog twice, the close button last; the
+    // dialog opens again (and is brought back to its state) when a tap has
+    // closed it. `label` names the dialog's state in the findings.
+    void sweep(const std::string& name, const std::string& label, const Reach& reach, Findings& f) {
+        auto d = openAt(name, reach);
+        if (!d) return;
+        ++f.dialogs;
+        // Tabs after the page's buttons (they change the page), the close
+        // button last.
+        std::vector<std::string> keys, tabs;
         std::string closeKey;
         for (const auto& [key, b] : buttons(*d)) {
             if (b == d->getCloseBtn()) closeKey = key;
+            else if (std::dynamic_pointer_cast<VzTabButton>(b)) tabs.push_back(key);
             else keys.push_back(key);
         }
+        keys.insert(keys.end(), tabs.begin(), tabs.end());
         if (!closeKey.empty()) keys.push_back(closeKey);
         for (const std::string& key : keys) {
             if (!d || !shown(d.get())) {
                 closeAllBut(nullptr);
-                d = open(name);
-                if (!d || !shown(d.get())) break;
+                d = openAt(name, reach);
+                if (!d) break;
             }
+            settle(*d);
             auto bs = buttons(*d);
             auto it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
-            if (it == bs.end()) continue; // gone after an earlier tap
+            if (it == bs.end()) {
+                // An earlier tap may have changed the dialog's state: once more
+                // from the start.
+                closeAllBut(nullptr);
+                d = openAt(name, reach);
+                if (!d) break;
+                bs = buttons(*d);
+                it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
+                if (it == bs.end()) continue; // gone for good
+            }
             auto b = it->second;
             const auto box = b->getBounds(nullptr);
             const platform::Point at{box.x + box.width / 2, box.y + box.height / 2};
             auto* hit = rt->stage().hitTest(at);
             if (!hit || !hit->isInside(b.get())) continue; // covered: a player's tap lands elsewhere
-            ++tapped;
+            ++f.tapped;
             const std::string caption = b->text();
+            const std::string who = label + " " + key + (caption.empty() ? "" : " \"" + caption + "\"");
+            const bool closer = b == d->getCloseBtn();
             const size_t before = sent.size();
             tap(at.x, at.y);
             frame(50);
             frame(50);
             const size_t between = sent.size();
+            // Where the second tap lands: on the button, on what the first
+            // opened over it, or elsewhere because the button went.
+            if (between > before && !closer && !inList(kMayLeave, name, key)) {
+                auto* second = rt->stage().hitTest(at);
+                const VzDialog* over = second ? dialogOf(second) : nullptr;
+                const bool onIt = second && second->isInside(b.get());
+                const bool covered = over && over != d.get() && !over->isInside(d.get()) && shown(d.get());
+                if (!shown(d.get())) f.missed.push_back(who + ": its dialog closed");
+                else if (!onIt && !covered) f.missed.push_back(who + ": no longer under the tap");
+            }
             tap(at.x, at.y);
             for (int i = 0; i < 3; ++i) frame();
             std::vector<std::string> again;
@@ -144,33 +248,118 @@ TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
                         break;
                     }
             const bool tab = std::dynamic_pointer_cast<VzTabButton>(b) != nullptr;
-            if (!again.empty() && !tab && !listed(name, key)) {
-                std::string line = name + " " + key + (caption.empty() ? "" : " \"" + caption + "\"") + ":";
+            if (!again.empty() && !tab && !inList(kMayRepeat, name, key)) {
+                std::string line = who + ":";
                 for (const auto& a : again) line += " " + a;
                 if (pending(name, key)) {
-                    pendingSeen.insert(name + " " + key);
-                    stillPending.push_back(line);
+                    f.pendingSeen.insert(name + " " + key);
+                    f.stillPending.push_back(line);
                 } else {
-                    faults.push_back(line);
+                    f.twice.push_back(line);
                 }
             }
             // Whatever the taps opened goes; the dialog stays for its next button.
             if (d && shown(d.get())) closeAllBut(d.get());
         }
         closeAllBut(nullptr);
-        d.reset();
     }
-    std::string report;
-    for (const auto& f : faults) report += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " buttons asked twice for two taps 100 ms apart:" << report;
-    std::string known;
-    for (const auto& f : stillPending) known += "\n  " + f;
-    if (!known.empty()) std::cout << "[ gate pending ] " << stillPending.size() << " known:" << known << "\n";
+
+public:
+    // A script message as the server sends it.
+    void server(const std::string& text) {
+        LuaScript::script(text);
+        frame();
+    }
+    // A player's tap on a control of the dialog, hit-tested through the stage.
+    void tapAt(const std::shared_ptr<VzComponent>& c) {
+        ASSERT_TRUE(c);
+        if (VzDialog* d = dialogFor(*c)) settle(*d);
+        const auto box = c->getBounds(nullptr);
+        tap(box.x + box.width / 2, box.y + box.height / 2);
+        frame();
+    }
+protected:
+    static VzDialog* dialogFor(VzComponent& c) {
+        for (platform::DisplayObject* o = &c; o; o = o->parent())
+            if (auto* d = dynamic_cast<VzDialog*>(o)) return d;
+        return nullptr;
+    }
+
+    static void expectClean(const Findings& f) {
+        std::string twice, missed;
+        for (const auto& l : f.twice) twice += "\n  " + l;
+        for (const auto& l : f.missed) missed += "\n  " + l;
+        EXPECT_TRUE(f.twice.empty()) << f.twice.size() << " buttons asked twice for two taps 100 ms apart:" << twice;
+        EXPECT_TRUE(f.missed.empty()) << f.missed.size() << " buttons were not under their second tap:" << missed;
+        std::string known;
+        for (const auto& l : f.stillPending) known += "\n  " + l;
+        if (!known.empty()) std::cout << "[ gate pending ] " << f.stillPending.size() << " known:" << known << "\n";
+        std::cout << "[ sweep ] " << f.dialogs << " dialogs, " << f.tapped << " buttons tapped twice\n";
+    }
+};
+
+TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
+    Findings f;
+    for (const std::string& name : dialogNames()) sweep(name, name, nullptr, f);
+    expectClean(f);
     for (const Known& k : kGatePending)
-        if (*k.dialog && !pendingSeen.count(std::string(k.dialog) + " " + k.button))
+        if (*k.dialog && !f.pendingSeen.count(std::string(k.dialog) + " " + k.button))
             std::cout << "[ gate pending ] no longer asks twice (the row can go): " << k.dialog << " " << k.button << "\n";
-    std::cout << "[ sweep ] " << dialogs << " dialogs, " << tapped << " buttons tapped twice\n";
-    EXPECT_GT(dialogs, 40) << "the registered dialogs were built and shown";
+    EXPECT_GT(f.dialogs, 40) << "the registered dialogs were built and shown";
+}
+
+// The states the roads never leave a dialog in: pages a locked feature keeps
+// shut, panels a player opens, claims and lists that come with the server's
+// answers. Each is reached as a player and the server would reach it.
+struct Scene {
+    const char* dialog;
+    const char* state;
+    std::function<void(DoubleTapSweep&, VzDialog&)> reach;
+};
+
+// The HUD's icon records and the features the server opens (script codes
+// 192 and 19): the rebirth (8), reincarnation (32) and soul (42) pages.
+void openFeatures(DoubleTapSweep& t) {
+    t.server("opendialog`control`192+90&-8&410&100&630&209&539+3+5+6=6=control_icon_huodong=opendialog*ui_activeDialog");
+    t.server("opendialog`control`19+6+8+32+42");
+}
+
+TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
+    const Scene scenes[] = {
+        {"tongtianTarDialog", "the floor's claim shown",
+         [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
+        {"FBInfoDialog", "the award state of a daily dungeon",
+         [](DoubleTapSweep& t, VzDialog&) {
+             t.server("opendialog`control`1+rcfb+125+3+10+<item id='30001' co='2'/>");
+             t.server("opendialog`control`2+0+0+0+20");
+         }},
+        {"guild2Dialog", "the founding panel with a name typed",
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(23));
+             if (auto e = d.getEdit(26)) e->setText("龙门");
+         }},
+        {"characterDialog", "the rebirth page",
+         [](DoubleTapSweep& t, VzDialog& d) {
+             openFeatures(t);
+             auto tabs = d.getTab(1);
+             ASSERT_TRUE(tabs && tabs->entry(3));
+             t.tapAt(tabs->entry(3)->button);
+         }},
+        {"characterDialog", "the reincarnation page",
+         [](DoubleTapSweep& t, VzDialog& d) {
+             openFeatures(t);
+             auto tabs = d.getTab(1);
+             ASSERT_TRUE(tabs && tabs->entry(4));
+             t.tapAt(tabs->entry(4)->button);
+         }},
+    };
+    Findings f;
+    for (const Scene& s : scenes) {
+        const size_t before = f.dialogs;
+        sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
+        EXPECT_GT(f.dialogs, before) << s.dialog << " was shown in " << s.state;
+    }
+    expectClean(f);
 }
 
 } // namespace
