@@ -101,6 +101,9 @@ protected:
     // sends it, the taps that select a page. Runs again whenever the sweep
     // opens the dialog anew.
     using Reach = std::function<void(DoubleTapSweep&, VzDialog&)>;
+    // What the server has sent before the dialog opens (none for the roads'
+    // states): the sweep sends it again whenever it opens the dialog anew.
+    std::function<void(DoubleTapSweep&)> before;
 
     // The buttons of a dialog a player can tap now, by key. Rows of a list
     // are made from one template and share their layout ids: the second and
@@ -169,6 +172,7 @@ protected:
     };
 
     std::shared_ptr<VzDialog> openAt(const std::string& name, const Reach& reach) {
+        if (before) before(*this);
         auto d = open(name);
         if (!d || !shown(d.get())) return nullptr;
         if (reach) reach(*this, *d);
@@ -194,6 +198,7 @@ protected:
             else keys.push_back(key);
         }
         keys.insert(keys.end(), tabs.begin(), tabs.end());
+        if (getenv("SWEEP_DEBUG")) { std::cout << "DBG " << label << ":"; for (auto& [k, b] : buttons(*d)) std::cout << " " << k << "[" << b->text() << "]"; std::cout << "\n"; }
         if (!closeKey.empty()) keys.push_back(closeKey);
         for (const std::string& key : keys) {
             if (!d || !shown(d.get())) {
@@ -278,6 +283,13 @@ public:
         tap(box.x + box.width / 2, box.y + box.height / 2);
         frame();
     }
+    // A tap on a tab of the dialog's tab control (layout id 1).
+    void tapTab(VzDialog& d, int index) {
+        auto tabs = d.getTab(1);
+        ASSERT_TRUE(tabs && tabs->entry(index)) << index;
+        tapAt(tabs->entry(index)->button);
+    }
+
 protected:
     static VzDialog* dialogFor(VzComponent& c) {
         for (platform::DisplayObject* o = &c; o; o = o->parent())
@@ -314,6 +326,7 @@ TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
 struct Scene {
     const char* dialog;
     const char* state;
+    std::function<void(DoubleTapSweep&)> before;
     std::function<void(DoubleTapSweep&, VzDialog&)> reach;
 };
 
@@ -327,37 +340,31 @@ void openFeatures(DoubleTapSweep& t) {
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     const Scene scenes[] = {
         {"tongtianTarDialog", "the floor's claim shown",
-         [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
-        {"FBInfoDialog", "the award state of a daily dungeon",
+         nullptr, [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
+        {"FBInfoDialog", "the award state of a daily dungeon", nullptr,
          [](DoubleTapSweep& t, VzDialog&) {
              t.server("opendialog`control`1+rcfb+125+3+10+<item id='30001' co='2'/>");
              t.server("opendialog`control`2+0+0+0+20");
          }},
-        {"guild2Dialog", "the founding panel with a name typed",
+        {"guild2Dialog", "the founding panel with a name typed", nullptr,
          [](DoubleTapSweep& t, VzDialog& d) {
              t.tapAt(d.getButton(23));
              if (auto e = d.getEdit(26)) e->setText("龙门");
          }},
-        {"characterDialog", "the rebirth page",
+        {"characterDialog", "the rebirth page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 3); }},
+        {"characterDialog", "the reincarnation page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 4); }},
+        {"characterDialog", "the reincarnation page's exchange drawer", openFeatures,
          [](DoubleTapSweep& t, VzDialog& d) {
-             openFeatures(t);
-             auto tabs = d.getTab(1);
-             ASSERT_TRUE(tabs && tabs->entry(3));
-             t.tapAt(tabs->entry(3)->button);
-         }},
-        {"characterDialog", "the reincarnation page",
-         [](DoubleTapSweep& t, VzDialog& d) {
-             openFeatures(t);
-             auto tabs = d.getTab(1);
-             ASSERT_TRUE(tabs && tabs->entry(4));
-             t.tapAt(tabs->entry(4)->button);
+             t.tapTab(d, 4);
+             t.tapAt(d.getButton(316));
          }},
     };
     Findings f;
     for (const Scene& s : scenes) {
-        const size_t before = f.dialogs;
+        const size_t shownBefore = f.dialogs;
+        before = s.before;
         sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
-        EXPECT_GT(f.dialogs, before) << s.dialog << " was shown in " << s.state;
+        EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
     }
     expectClean(f);
 }
