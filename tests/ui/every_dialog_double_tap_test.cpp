@@ -34,6 +34,9 @@ const Free kMayRepeat[] = {
     {"newfriendsDialog", "#1/8", "the blacklist tab: asks for the list it shows"},
     {"bag", "33", "sorting: a second sort of a sorted bag changes nothing"},
     {"warehouseDialog", "10", "sorting: a second sort of a sorted warehouse changes nothing"},
+    {"ConsignSalesDialog", "#1/1/5/33", "the previous page: asks for the page it shows"},
+    {"ConsignSalesDialog", "#1/1/5/36", "the next page: asks for the page it shows"},
+    {"ConsignSalesDialog", "#1/1/5/37", "refresh: asks for the list it shows"},
     // The body's points: a tap selects the point and asks for its figures.
     {"PracticeBodyDialog", "#1/20/100", "selects a point (asks for its figures)"},
     {"PracticeBodyDialog", "#1/20/101", "selects a point (asks for its figures)"},
@@ -68,7 +71,34 @@ const Free kMayRepeat[] = {
 // The dialog's own close button needs no row. Any other button that is not
 // under the second tap is a fault: the sweep did not tap it twice.
 const Free kMayLeave[] = {
-    {"", "", ""},
+    {"DailyTopUpDialog", "#1/1", "its close button: the dialog closes"},
+    {"FirstTopUpDialog", "#1/1", "its close button: the dialog closes"},
+    {"activeDialog", "#1/66", "its close button: the dialog closes"},
+    {"godfurnaceDialog", "#1/2", "its close button: the dialog closes"},
+    {"yunOpenserDialog", "#1/18", "its close button: the dialog closes"},
+    {"active_duobaoinfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"active_jianianhuainfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"active_zhengfenginfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"friendsBeAddDialog", "#1/7", "accepts the friend request: the question closes"},
+    {"friendsBeAddDialog", "#1/8", "refuses the friend request: the question closes"},
+    {"levelUpDialog", "#1/12", "claims the level gift: the dialog closes"},
+    {"randomStarOver", "#1/24", "its close button: the panel hides"},
+    {"tongtianTarDialog", "#0/14", "enters the tower: the panel hides for the trip"},
+    {"welcomedialog", "#1/2", "starts the game: the welcome closes"},
+    {"zqhmobaiexp", "#1/5", "pays the worship: the question closes"},
+    {"kf_zqhdialog", "#1/14/200/4", "goes to the sign-up: the dialog closes for the walk"},
+    // The teleporter's destinations: the panel closes for the trip.
+    {"transfermanDialog", "#1/6", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/7", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/8", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/9", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/10", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/11", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#0", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#1", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#2", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#3", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#4", "teleports: the panel closes"},
 };
 
 // Known failures, gate pending: buttons that still ask twice until the
@@ -352,6 +382,11 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              if (auto e = d.getEdit(26)) e->setText("龙门");
          }},
         {"characterDialog", "the rebirth page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 3); }},
+        {"characterDialog", "the rebirth page's exchange drawer", openFeatures,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapTab(d, 3);
+             t.tapAt(d.getButton(127));
+         }},
         {"characterDialog", "the reincarnation page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 4); }},
         {"characterDialog", "the reincarnation page's exchange drawer", openFeatures,
          [](DoubleTapSweep& t, VzDialog& d) {
