@@ -8,8 +8,10 @@
 // Besides the states the roads leave the dialogs in, the states reached only
 // after the server's answers (pages, lists, claims) are swept the same way.
 #include "EveryDialogFixture.h"
+#include "../MsgDefines/WireBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,6 +19,12 @@
 #include "component/VzEdit.h"
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
+#include "core/MsgProc_Mission.h"
+#include "ui/mall/MallAllDatas.h"
+#include "ui/mall/MsgDef/MallMessages.h"
+#include "ui/mall/MsgProc_Mall.h"
+#include "platform/Gb2312.h"
+#include "questMsg/MsgDef/QuestMessages.h"
 
 namespace kit {
 namespace {
@@ -126,6 +134,10 @@ bool pending(const std::string& dialog, const std::string& button) {
 
 class DoubleTapSweep : public EveryDialogTest {
 protected:
+    void TearDown() override {
+        MallAllDatas::reset();
+        EveryDialogTest::TearDown();
+    }
     using Buttons = std::vector<std::pair<std::string, std::shared_ptr<VzButton>>>;
     // Brings an opened dialog to the state to sweep: the messages a server
     // sends it, the taps that select a page. Runs again whenever the sweep
@@ -300,6 +312,28 @@ protected:
     }
 
 public:
+    // An NPC's talk document as the server sends it (the NPC's id, the document).
+    void talk(uint32_t npc, const std::string& utf8) {
+        const std::string doc = platform::utf8ToGb2312(utf8).value_or(utf8);
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(TalkWithNPCDecoder::value >> 8).u8(TalkWithNPCDecoder::value & 0xFF);
+        w.u32(npc).u32(0).i32(int32_t(doc.size())).raw(doc);
+        MsgProc_Mission::ProcessMsg(TalkWithNPCDecoder::value, w.bytes());
+        frame();
+    }
+    // The mall's catalogue as the server sends it: (item, cost type, price)
+    // entries, the cost type 2 for yuanbao.
+    void catalogue(const std::vector<std::array<int, 3>>& entries) {
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(stMallGetAllItemRetDecoder::value >> 8).u8(stMallGetAllItemRetDecoder::value & 0xFF);
+        w.i32(int32_t(entries.size()));
+        for (const auto& [item, cost, price] : entries) {
+            w.u32(uint32_t(item)).u8(0).u32(uint32_t(price)).u32(uint32_t(price)).i8(0).u32(0).u32(0).i8(1).i8(cost).i32(1);
+            w.text("", 253).i8(0).i8(0);
+        }
+        MsgProc_Mall::ProcessMsg(stMallGetAllItemRetDecoder::value, w.bytes());
+        frame();
+    }
     // A script message as the server sends it.
     void server(const std::string& text) {
         LuaScript::script(text);
@@ -367,6 +401,14 @@ void openFeatures(DoubleTapSweep& t) {
     t.server("opendialog`control`19+6+8+32+42");
 }
 
+// The catalogue entries of the furnace's fragment shop and of the rebirth
+// drawer's two rows, paid in yuanbao.
+void furnaceShop(DoubleTapSweep& t) { t.catalogue({{53, 2, 10}, {54, 2, 20}, {55, 2, 30}, {56, 2, 40}, {57, 2, 50}}); }
+void rebirthShop(DoubleTapSweep& t) {
+    openFeatures(t);
+    t.catalogue({{29, 2, 100}, {30, 2, 200}});
+}
+
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     const Scene scenes[] = {
         {"tongtianTarDialog", "the floor's claim shown",
@@ -381,14 +423,28 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(23));
              if (auto e = d.getEdit(26)) e->setText("龙门");
          }},
-        {"characterDialog", "the rebirth page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 3); }},
-        {"characterDialog", "the rebirth page's exchange drawer", openFeatures,
+        {"activenpcNormalDialog", "the options of an NPC's talk document", nullptr,
+         [](DoubleTapSweep& t, VzDialog&) {
+             t.talk(88, "<r text='活动' id='88'><q t='兑换一次' f='huodong_duihuan#1' isn='1'/>"
+                        "<q t='兑换十次' f='huodong_duihuan#10'/></r>");
+         }},
+        // The third and fourth tracks sell their fragments in a shop that slides in.
+        {"godfurnaceDialog", "the third track's shop slid in", furnaceShop,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(13));
+             t.tapAt(d.getButton(71));
+         }},
+        {"godfurnaceDialog", "the fourth track's shop slid in", furnaceShop,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(14));
+             t.tapAt(d.getButton(71));
+         }},
+        {"characterDialog", "the rebirth page, its exchange drawer out", rebirthShop,
          [](DoubleTapSweep& t, VzDialog& d) {
              t.tapTab(d, 3);
              t.tapAt(d.getButton(127));
          }},
-        {"characterDialog", "the reincarnation page", openFeatures, [](DoubleTapSweep& t, VzDialog& d) { t.tapTab(d, 4); }},
-        {"characterDialog", "the reincarnation page's exchange drawer", openFeatures,
+        {"characterDialog", "the reincarnation page, its exchange drawer out", openFeatures,
          [](DoubleTapSweep& t, VzDialog& d) {
              t.tapTab(d, 4);
              t.tapAt(d.getButton(316));
