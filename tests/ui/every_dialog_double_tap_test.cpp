@@ -20,7 +20,12 @@
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
 #include "core/MsgProc_Mission.h"
+#include "ui/bag.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/warehouseDialog.h"
 #include "ui/mall/MsgDef/MallMessages.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "platform/Gb2312.h"
@@ -95,6 +100,7 @@ const Free kMayLeave[] = {
     {"welcomedialog", "#1/2", "starts the game: the welcome closes"},
     {"zqhmobaiexp", "#1/5", "pays the worship: the question closes"},
     {"kf_zqhdialog", "#1/14/200/4", "goes to the sign-up: the dialog closes for the walk"},
+    {"itemshowpanel", "#0/30/21/50", "discards the item: the tooltip closes with it"},
     // The teleporter's destinations: the panel closes for the trip.
     {"transfermanDialog", "#1/6", "teleports: the panel closes"},
     {"transfermanDialog", "#1/7", "teleports: the panel closes"},
@@ -146,6 +152,9 @@ protected:
     // What the server has sent before the dialog opens (none for the roads'
     // states): the sweep sends it again whenever it opens the dialog anew.
     std::function<void(DoubleTapSweep&)> before;
+    // The dialog to sweep when it is not the one opened (a tooltip the
+    // opened dialog shows); null for the opened one.
+    std::function<std::shared_ptr<VzDialog>()> target;
 
     // The buttons of a dialog a player can tap now, by key. Rows of a list
     // are made from one template and share their layout ids: the second and
@@ -218,7 +227,8 @@ protected:
         auto d = open(name);
         if (!d || !shown(d.get())) return nullptr;
         if (reach) reach(*this, *d);
-        if (!shown(d.get())) return nullptr;
+        if (target) d = target();
+        if (!d || !shown(d.get())) return nullptr;
         settle(*d);
         return d;
     }
@@ -226,7 +236,10 @@ protected:
     // Taps every button of the dialog twice, the close button last; the
     // dialog opens again (and is brought back to its state) when a tap has
     // closed it. `label` names the dialog's state in the findings.
-    void sweep(const std::string& name, const std::string& label, const Reach& reach, Findings& f) {
+    void sweep(const std::string& name, const std::string& label, const Reach& reach, Findings& f,
+               const std::string& swept = "") {
+        // The lists name the dialog swept.
+        const std::string& as = swept.empty() ? name : swept;
         auto d = openAt(name, reach);
         if (!d) return;
         ++f.dialogs;
@@ -248,24 +261,29 @@ protected:
                 d = openAt(name, reach);
                 if (!d) break;
             }
-            settle(*d);
-            auto bs = buttons(*d);
-            auto it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
-            if (it == bs.end()) {
-                // An earlier tap may have changed the dialog's state: once more
-                // from the start.
-                closeAllBut(nullptr);
-                d = openAt(name, reach);
-                if (!d) break;
-                bs = buttons(*d);
-                it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
-                if (it == bs.end()) continue; // gone for good
+            // The button and the point a player taps it at; an earlier tap
+            // may have changed the dialog's state (a drawer closed, a page
+            // changed, a row gone), so once more from the start if it is
+            // gone or covered.
+            std::shared_ptr<VzButton> b;
+            platform::Point at{};
+            for (int attempt = 0; attempt < 2 && !b; ++attempt) {
+                if (attempt > 0) {
+                    closeAllBut(nullptr);
+                    d = openAt(name, reach);
+                    if (!d) break;
+                }
+                settle(*d);
+                auto bs = buttons(*d);
+                auto it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
+                if (it == bs.end()) continue;
+                const auto box = it->second->getBounds(nullptr);
+                at = {box.x + box.width / 2, box.y + box.height / 2};
+                auto* hit = rt->stage().hitTest(at);
+                if (hit && hit->isInside(it->second.get())) b = it->second;
             }
-            auto b = it->second;
-            const auto box = b->getBounds(nullptr);
-            const platform::Point at{box.x + box.width / 2, box.y + box.height / 2};
-            auto* hit = rt->stage().hitTest(at);
-            if (!hit || !hit->isInside(b.get())) continue; // covered: a player's tap lands elsewhere
+            if (!d) break;
+            if (!b) continue; // gone, or covered: a player's tap lands elsewhere
             ++f.tapped;
             const std::string caption = b->text();
             const std::string who = label + " " + key + (caption.empty() ? "" : " \"" + caption + "\"");
@@ -277,7 +295,7 @@ protected:
             const size_t between = sent.size();
             // Where the second tap lands: on the button, on what the first
             // opened over it, or elsewhere because the button went.
-            if (between > before && !closer && !inList(kMayLeave, name, key)) {
+            if (between > before && !closer && !inList(kMayLeave, as, key)) {
                 auto* second = rt->stage().hitTest(at);
                 const VzDialog* over = second ? dialogOf(second) : nullptr;
                 const bool onIt = second && second->isInside(b.get());
@@ -295,11 +313,11 @@ protected:
                         break;
                     }
             const bool tab = std::dynamic_pointer_cast<VzTabButton>(b) != nullptr;
-            if (!again.empty() && !tab && !inList(kMayRepeat, name, key)) {
+            if (!again.empty() && !tab && !inList(kMayRepeat, as, key)) {
                 std::string line = who + ":";
                 for (const auto& a : again) line += " " + a;
-                if (pending(name, key)) {
-                    f.pendingSeen.insert(name + " " + key);
+                if (pending(as, key)) {
+                    f.pendingSeen.insert(as + " " + key);
                     f.stillPending.push_back(line);
                 } else {
                     f.twice.push_back(line);
@@ -319,6 +337,21 @@ public:
         w.i32(0).i8(0).i8(0).u8(TalkWithNPCDecoder::value >> 8).u8(TalkWithNPCDecoder::value & 0xFF);
         w.u32(npc).u32(0).i32(int32_t(doc.size())).raw(doc);
         MsgProc_Mission::ProcessMsg(TalkWithNPCDecoder::value, w.bytes());
+        frame();
+    }
+    // A container's list as the server sends it (771): (item id, base id,
+    // count) in the cells from 0 on, of the bag (3) or the warehouse (2).
+    void itemList(int container, const std::vector<std::array<int, 3>>& items) {
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(771 >> 8).u8(771 & 0xFF);
+        w.i8(0).u8(uint32_t(container)).i8(0).i32(0).i32(int32_t(items.size()));
+        int cell = 0;
+        for (const auto& [id, base, count] : items) {
+            w.i64(uint64_t(id)).i32(base).u8(uint32_t(container)).u8(0).u8(uint32_t(cell++)).zeros(4 * 3 + 1 + 4 * 2);
+            w.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(0).i32(0).zeros(28).u32(0).i32(0).i8(0);
+            w.zeros(251).i8(0).zeros(240);
+        }
+        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
         frame();
     }
     // The mall's catalogue as the server sends it: (item, cost type, price)
@@ -392,6 +425,9 @@ struct Scene {
     const char* state;
     std::function<void(DoubleTapSweep&)> before;
     std::function<void(DoubleTapSweep&, VzDialog&)> reach;
+    // What is swept when it is not the dialog opened: its name and the dialog.
+    const char* swept = "";
+    std::function<std::shared_ptr<VzDialog>()> target;
 };
 
 // The HUD's icon records and the features the server opens (script codes
@@ -407,6 +443,13 @@ void furnaceShop(DoubleTapSweep& t) { t.catalogue({{53, 2, 10}, {54, 2, 20}, {55
 void rebirthShop(DoubleTapSweep& t) {
     openFeatures(t);
     t.catalogue({{29, 2, 100}, {30, 2, 200}});
+}
+
+std::shared_ptr<VzDialog> tooltip() { return itemshowpanel::instance; }
+// A stack of 20 and one of 5 in the bag, a stack of 8 in the warehouse.
+void bagAndStore(DoubleTapSweep& t) {
+    t.itemList(3, {{1, 30001, 20}, {2, 30002, 5}});
+    t.itemList(2, {{3, 30001, 8}});
 }
 
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
@@ -439,6 +482,28 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(14));
              t.tapAt(d.getButton(71));
          }},
+        {"bag", "the tooltip of a stack in the bag", bagAndStore,
+         [](DoubleTapSweep& t, VzDialog& d) { t.tapAt(static_cast<bag&>(d).cells().at(0)); }, "itemshowpanel", tooltip},
+        {"warehouseDialog", "the tooltip of a stored item", bagAndStore,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.server("opendialog`warehouseDialog`0+24+48+0");
+             t.tapAt(static_cast<warehouseDialog&>(d).cells().at(0));
+         },
+         "itemshowpanel", tooltip},
+        {"achievementdialog", "the medal page, its quick-buy drawer out",
+         [](DoubleTapSweep& t) { t.catalogue({{26, 2, 10}, {91, 3, 20}}); },
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(7));
+             t.tapAt(d.getButton(69));
+         }},
+        {"bossChallengeDialog", "the quick-buy rows", [](DoubleTapSweep& t) { t.catalogue({{18, 2, 10}, {19, 2, 20}, {27, 3, 30}}); },
+         nullptr},
+        {"forgingDialog", "the soul page, its quick-buy drawer out",
+         [](DoubleTapSweep& t) { t.catalogue({{68, 2, 10}, {69, 2, 20}}); },
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(13));
+             t.tapAt(d.getButton(73));
+         }},
         {"characterDialog", "the rebirth page, its exchange drawer out", rebirthShop,
          [](DoubleTapSweep& t, VzDialog& d) {
              t.tapTab(d, 3);
@@ -454,8 +519,10 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     for (const Scene& s : scenes) {
         const size_t shownBefore = f.dialogs;
         before = s.before;
-        sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
-        EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
+        target = s.target;
+        const std::string name = *s.swept ? s.swept : s.dialog;
+        sweep(s.dialog, name + " (" + s.state + ")", s.reach, f, s.swept);
+        EXPECT_GT(f.dialogs, shownBefore) << name << " was shown in " << s.state;
     }
     expectClean(f);
 }
