@@ -52,6 +52,11 @@ protected:
         std::string error;
         ASSERT_TRUE(BdfManager::loadContainer("tables", bytes, &error)) << error;
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        // What a map's load brings in the game (the item pictures) and the
+        // common atlas.
+        assets->enqueue({"assets/res_and/textures/itemicons.vmpk", "assets/res_and/textures/ui_base.vmpk"});
+        assets->loadQueue();
+        for (int i = 0; i < 100 && (!assets->getTextureAtlas("itemicons") || !assets->getTextureAtlas("ui_base")); ++i) frame();
         me = std::make_shared<MainPlayer>();
         me->m_nJob = 1;
         me->m_nLevel = 60;

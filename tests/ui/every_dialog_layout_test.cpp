@@ -34,7 +34,10 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "questMsg/transfermanDialog.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
 #include "ui/active/ActRankInfoDialog.h"
+#include "ui/treasure/treasuredialog.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -62,6 +65,11 @@ const Exception kExceptions[] = {
      "a locked page's lock plate lies on its tab; a tap on it names the level that opens the page"},
     {"characterDialog", "controls overlap: #1/1/281 \"轮回\" and #1/338", "the lock plate on its tab, as above"},
     {"characterDialog", "controls overlap: #1/1/373 \"武魂\" and #1/424", "the lock plate on its tab, as above"},
+    {"characterDialog", "text partly under a picture: #1/1/500/194/", "the paper doll's clear margins, as above"},
+    // The screens.
+    {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
+    {"server list", "outside the frame (0,0 1366x768): #0/14", "the staff panel, as on the login"},
+    {"item tooltip", "outside the frame (0,0 1x1): ", "the tooltip has no frame of its own: its panel stands where the slot was tapped"},
 };
 
 bool excepted(const std::string& dialog, const std::string& finding) {
@@ -188,8 +196,23 @@ protected:
                                   std::to_string(holes) + "/36 points bare");
             }
         });
-        // A text's drawn glyphs lie either wholly on a picture (its plate,
-        // its cell) or off it: a picture over part of them hides that part.
+        // A text's drawn glyphs lie either wholly on a picture or off it: a
+        // picture of another control (one the text is not inside: a badge, a
+        // neighbour's plate) over part of them hides that part or is hidden.
+        // Only what shares a clipping area is compared (a scrolled list's
+        // rows are cut at its edge).
+        auto clipOf = [&](const platform::DisplayObject* o) -> const platform::DisplayObject* {
+            for (auto* p = o->parent(); p && p != &d; p = p->parent()) {
+                if (p->clipRect()) return p;
+                if (const auto* k = dynamic_cast<const VzComponent*>(p); k && k->isTouchSheet()) return p;
+            }
+            return &d;
+        };
+        auto ownerOf = [&](const platform::DisplayObject* pic) -> const platform::DisplayObject* {
+            for (auto* p = pic->parent(); p && p != &d; p = p->parent())
+                if (dynamic_cast<const VzComponent*>(p)) return p;
+            return &d;
+        };
         for (const auto& [tk, t] : texts) {
             const auto* field = static_cast<const platform::TextField*>(t.get());
             const auto tb = field->textBounds();
@@ -198,12 +221,14 @@ protected:
             const platform::Rectangle glyphs{a.x, a.y, b.x - a.x, b.y - a.y};
             if (glyphs.width <= 0 || glyphs.height <= 0) continue;
             for (const auto& [pk, p] : pictures) {
+                const auto* owner = ownerOf(p.get());
+                if (owner == &d || t->isInside(owner) || clipOf(p.get()) != clipOf(t.get())) continue;
                 const auto pb = p->getBounds(&d);
                 const auto r = glyphs.intersection(pb);
                 if (r.width <= 3 || r.height <= 3) continue;
                 const bool under = glyphs.x >= pb.x - 3 && glyphs.y >= pb.y - 3 && glyphs.x + glyphs.width <= pb.x + pb.width + 3 &&
                                    glyphs.y + glyphs.height <= pb.y + pb.height + 3;
-                if (!under) out.push_back("text partly under a picture: " + what(*t, tk) + " and " + pk + " over " + rect(r));
+                if (!under) out.push_back("text partly under a picture: " + pk + " over " + what(*t, tk) + " at " + rect(r));
             }
         }
         for (const auto& [key, o] : outside)
@@ -237,15 +262,31 @@ bool unopenedWithReason(const std::string& name) {
     return false;
 }
 
-// Folded states a player reaches with a tap: the dialog, the button (layout
-// id) and the state's name.
+// The tab button of a dialog's tab control with that index.
+Obj tabButton(const platform::DisplayObject& node, int index) {
+    const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&node);
+    if (!c) return nullptr;
+    for (const auto& child : c->children()) {
+        if (const auto* b = dynamic_cast<const VzTabButton*>(child.get()); b && b->tabidx() == index) return child;
+        if (auto found = tabButton(*child, index)) return found;
+    }
+    return nullptr;
+}
+Obj tabButton(VzDialog& d, int tab, int index) {
+    auto t = d.getTab(tab);
+    return t ? tabButton(*t, index) : nullptr;
+}
+
+// Other states a player reaches with a tap (a folded panel, another page):
+// the dialog, the state's name and what is tapped.
 struct Fold {
     const char* dialog;
-    int button;
     const char* state;
+    std::function<Obj(VzDialog&)> target;
 };
 const Fold kFolds[] = {
-    {"ActRankInfoDialog", ActRankInfoDialog::SLIDE, "folded"},
+    {"ActRankInfoDialog", "folded", [](VzDialog& d) -> Obj { return d.getButton(ActRankInfoDialog::SLIDE); }},
+    {"treasuredialog", "warehouse", [](VzDialog& d) { return tabButton(d, client::treasuredialog::TAB, 1); }},
 };
 
 TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
@@ -269,9 +310,9 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
         report(name, *d);
         for (const Fold& f : kFolds) {
             if (name != f.dialog) continue;
-            auto b = d->getButton(f.button);
+            auto b = f.target(*d);
             if (!b || !shown(b.get())) {
-                faults.push_back(name + ": no button " + std::to_string(f.button) + " to tap for its " + f.state + " state");
+                faults.push_back(name + ": nothing shown to tap for its " + f.state + " state");
                 continue;
             }
             const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
