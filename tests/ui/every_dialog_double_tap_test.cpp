@@ -21,6 +21,7 @@
 #include "component/VzTabButton.h"
 #include "core/MsgProc_Mission.h"
 #include "ui/bag.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
@@ -101,6 +102,18 @@ const Free kMayLeave[] = {
     {"zqhmobaiexp", "#1/5", "pays the worship: the question closes"},
     {"kf_zqhdialog", "#1/14/200/4", "goes to the sign-up: the dialog closes for the walk"},
     {"itemshowpanel", "#0/30/21/50", "discards the item: the tooltip closes with it"},
+    {"GuildFireTipDialog", "#1/7", "confirms the dismissal: the question closes"},
+    {"asktointvGroup", "#1/7", "accepts the invitation: the question closes"},
+    {"guildalertDialog", "#1/7", "answers the guild's question: it closes"},
+    {"guildalertDialog", "#1/8", "answers the guild's question: it closes"},
+    {"activeDialog", "#1/20/21/#0/30/37", "joins the activity: the calendar closes for the trip"},
+    // Top-up buttons: the dialog closes and the top-up opens in its place.
+    {"YunCelebrationDialog", "#1/20/23", "goes to the top-up: the dialog closes"},
+    {"malldialog", "#1/45", "goes to the top-up: the dialog closes"},
+    {"treasuredialog", "#1/37", "goes to the top-up: the dialog closes"},
+    {"vipDialog", "#1/1/4/18", "goes to the top-up: the dialog closes"},
+    {"godfurnaceDialog", "#1/3/70/72", "goes to the top-up: the dialog closes"},
+    {"forgingDialog", "#1/60/72/82", "goes to the top-up: the dialog closes"},
     // The teleporter's destinations: the panel closes for the trip.
     {"transfermanDialog", "#1/6", "teleports: the panel closes"},
     {"transfermanDialog", "#1/7", "teleports: the panel closes"},
@@ -126,10 +139,15 @@ const Known kGatePending[] = {
     {"", ""}, // none left: every gated button asks once
 };
 
+// A row's key without its "@n": one entry stands for every row of a list.
+std::string listKey(const std::string& button) {
+    const size_t at = button.rfind('@');
+    return at == std::string::npos ? button : button.substr(0, at);
+}
 template <size_t N>
 bool inList(const Free (&list)[N], const std::string& dialog, const std::string& button) {
     for (const Free& f : list)
-        if (dialog == f.dialog && button == f.button) return true;
+        if (dialog == f.dialog && listKey(button) == f.button) return true;
     return false;
 }
 bool pending(const std::string& dialog, const std::string& button) {
@@ -222,11 +240,19 @@ protected:
         size_t dialogs = 0, tapped = 0;
     };
 
+    // Every dialog but keep goes, and so does the HUD's better-gear prompt,
+    // which the roads' bag brings up over the screen's middle.
+    void clear(const VzDialog* keep) {
+        closeAllBut(keep);
+        HudGearPopup::hideAndStop();
+    }
+
     std::shared_ptr<VzDialog> openAt(const std::string& name, const Reach& reach) {
         if (before) before(*this);
         auto d = open(name);
         if (!d || !shown(d.get())) return nullptr;
         if (reach) reach(*this, *d);
+        HudGearPopup::hideAndStop();
         if (target) d = target();
         if (!d || !shown(d.get())) return nullptr;
         settle(*d);
@@ -253,11 +279,10 @@ protected:
             else keys.push_back(key);
         }
         keys.insert(keys.end(), tabs.begin(), tabs.end());
-        if (getenv("SWEEP_DEBUG")) { std::cout << "DBG " << label << ":"; for (auto& [k, b] : buttons(*d)) std::cout << " " << k << "[" << b->text() << "]"; std::cout << "\n"; }
         if (!closeKey.empty()) keys.push_back(closeKey);
         for (const std::string& key : keys) {
             if (!d || !shown(d.get())) {
-                closeAllBut(nullptr);
+                clear(nullptr);
                 d = openAt(name, reach);
                 if (!d) break;
             }
@@ -269,7 +294,7 @@ protected:
             platform::Point at{};
             for (int attempt = 0; attempt < 2 && !b; ++attempt) {
                 if (attempt > 0) {
-                    closeAllBut(nullptr);
+                    clear(nullptr);
                     d = openAt(name, reach);
                     if (!d) break;
                 }
@@ -324,9 +349,9 @@ protected:
                 }
             }
             // Whatever the taps opened goes; the dialog stays for its next button.
-            if (d && shown(d.get())) closeAllBut(d.get());
+            if (d && shown(d.get())) clear(d.get());
         }
-        closeAllBut(nullptr);
+        clear(nullptr);
     }
 
 public:
@@ -448,8 +473,8 @@ void rebirthShop(DoubleTapSweep& t) {
 std::shared_ptr<VzDialog> tooltip() { return itemshowpanel::instance; }
 // A stack of 20 and one of 5 in the bag, a stack of 8 in the warehouse.
 void bagAndStore(DoubleTapSweep& t) {
-    t.itemList(3, {{1, 30001, 20}, {2, 30002, 5}});
-    t.itemList(2, {{3, 30001, 8}});
+    t.itemList(3, {{9001, 30001, 20}, {9002, 30002, 5}});
+    t.itemList(2, {{9003, 30001, 8}});
 }
 
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
@@ -482,11 +507,16 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(14));
              t.tapAt(d.getButton(71));
          }},
-        {"bag", "the tooltip of a stack in the bag", bagAndStore,
-         [](DoubleTapSweep& t, VzDialog& d) { t.tapAt(static_cast<bag&>(d).cells().at(0)); }, "itemshowpanel", tooltip},
-        {"warehouseDialog", "the tooltip of a stored item", bagAndStore,
+        {"bag", "the tooltip of a stack in the bag", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             bagAndStore(t);
+             t.tapAt(static_cast<bag&>(d).cells().at(0));
+         },
+         "itemshowpanel", tooltip},
+        {"warehouseDialog", "the tooltip of a stored item", nullptr,
          [](DoubleTapSweep& t, VzDialog& d) {
              t.server("opendialog`warehouseDialog`0+24+48+0");
+             bagAndStore(t);
              t.tapAt(static_cast<warehouseDialog&>(d).cells().at(0));
          },
          "itemshowpanel", tooltip},
