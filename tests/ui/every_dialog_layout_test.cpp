@@ -159,7 +159,7 @@ protected:
             // A control's own background stays inside its frame.
             if (k && k->width() > 0 && k->height() > 0 && !clipped(o.get(), &d))
                 for (const auto& piece : k->bgImages()) {
-                    if (!piece || !piece->texture() || piece->parent() != k || !shown(piece.get())) continue;
+                    if (!piece || !piece->texture() || !piece->isInside(k) || !shown(piece.get())) continue;
                     const auto pb = piece->getBounds(k);
                     if (pb.x < -2 || pb.y < -2 || pb.x + pb.width > k->width() + 2 || pb.y + pb.height > k->height() + 2)
                         out.push_back("background drawn past its frame: " + what(*o, key) + " " + rect(pb) + " in " +

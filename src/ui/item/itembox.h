@@ -93,7 +93,6 @@ public:
     const std::string& frameName() const { return m_frameName; }
     bool frameShown() const;
     const platform::Image* frameImage() const { return m_frame.get(); }
-    // The slot's background (its frame picture bgName() names).
     const platform::Image* backgroundImage() const { return m_bg.get(); }
     bool onIconTick() const;
 
