@@ -26,6 +26,10 @@ public:
 
     // How long an unanswered request holds its action, in ms: the one setting.
     static constexpr int kReplyTimeoutMs = 3000;
+    // How long a request that gets no answer of its own (a quick-buy whose
+    // goods come as item messages, a claim the server only carries out)
+    // holds its action, in ms: enter(key, kNoReplyHoldMs, false).
+    static constexpr int kNoReplyHoldMs = 1000;
 
     ActionGate();
     ~ActionGate();
