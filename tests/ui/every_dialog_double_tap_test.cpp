@@ -26,9 +26,9 @@
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/mall/MallAllDatas.h"
-#include "ui/warehouseDialog.h"
 #include "ui/mall/MsgDef/MallMessages.h"
 #include "ui/mall/MsgProc_Mall.h"
+#include "ui/warehouseDialog.h"
 #include "platform/Gb2312.h"
 #include "questMsg/MsgDef/QuestMessages.h"
 
@@ -211,8 +211,9 @@ protected:
                 for (const platform::DisplayObject* o = b.get(); o && o != &d && !moving; o = o->parent())
                     moving = o->moving();
             }
-            const bool same = !last.empty() || now.empty() ? samePlaces(last, now) : false;
-            if (!moving && same) return;
+            // A first look has nothing to compare with, unless there is no button.
+            const bool still = (now.empty() || !last.empty()) && samePlaces(last, now);
+            if (!moving && still) return;
             last = std::move(now);
             frame(kStepMs);
         }
@@ -484,8 +485,8 @@ void bagAndStore(DoubleTapSweep& t) {
 
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     const Scene scenes[] = {
-        {"tongtianTarDialog", "the floor's claim shown",
-         nullptr, [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
+        {"tongtianTarDialog", "the floor's claim shown", nullptr,
+         [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
         {"FBInfoDialog", "the award state of a daily dungeon", nullptr,
          [](DoubleTapSweep& t, VzDialog&) {
              t.server("opendialog`control`1+rcfb+125+3+10+<item id='30001' co='2'/>");
@@ -531,8 +532,8 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(7));
              t.tapAt(d.getButton(69));
          }},
-        {"bossChallengeDialog", "the quick-buy rows", [](DoubleTapSweep& t) { t.catalogue({{18, 2, 10}, {19, 2, 20}, {27, 3, 30}}); },
-         nullptr},
+        {"bossChallengeDialog", "the quick-buy rows",
+         [](DoubleTapSweep& t) { t.catalogue({{18, 2, 10}, {19, 2, 20}, {27, 3, 30}}); }, nullptr},
         {"forgingDialog", "the soul page, its quick-buy drawer out",
          [](DoubleTapSweep& t) { t.catalogue({{68, 2, 10}, {69, 2, 20}}); },
          [](DoubleTapSweep& t, VzDialog& d) {
