@@ -456,9 +456,6 @@ struct Scene {
     const char* state;
     std::function<void(DoubleTapSweep&)> before;
     std::function<void(DoubleTapSweep&, VzDialog&)> reach;
-    // What is swept when it is not the dialog opened: its name and the dialog.
-    const char* swept = "";
-    std::function<std::shared_ptr<VzDialog>()> target;
 };
 
 // The HUD's icon records and the features the server opens (script codes
@@ -476,7 +473,6 @@ void rebirthShop(DoubleTapSweep& t) {
     t.catalogue({{29, 2, 100}, {30, 2, 200}});
 }
 
-std::shared_ptr<VzDialog> tooltip() { return itemshowpanel::instance; }
 // A stack of 20 and one of 5 in the bag, a stack of 8 in the warehouse.
 void bagAndStore(DoubleTapSweep& t) {
     t.itemList(3, {{9001, 30001, 20}, {9002, 30002, 5}});
@@ -513,19 +509,6 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(14));
              t.tapAt(d.getButton(71));
          }},
-        {"bag", "the tooltip of a stack in the bag", nullptr,
-         [](DoubleTapSweep& t, VzDialog& d) {
-             bagAndStore(t);
-             t.tapAt(static_cast<bag&>(d).cells().at(0));
-         },
-         "itemshowpanel", tooltip},
-        {"warehouseDialog", "the tooltip of a stored item", nullptr,
-         [](DoubleTapSweep& t, VzDialog& d) {
-             t.server("opendialog`warehouseDialog`0+24+48+0");
-             bagAndStore(t);
-             t.tapAt(static_cast<warehouseDialog&>(d).cells().at(0));
-         },
-         "itemshowpanel", tooltip},
         {"achievementdialog", "the medal page, its quick-buy drawer out",
          [](DoubleTapSweep& t) { t.catalogue({{26, 2, 10}, {91, 3, 20}}); },
          [](DoubleTapSweep& t, VzDialog& d) {
@@ -551,14 +534,33 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(316));
          }},
     };
+    // The item tooltip, shown by a tap on an item of the dialog opened.
+    const Scene tooltips[] = {
+        {"bag", "a stack in the bag", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             bagAndStore(t);
+             t.tapAt(static_cast<bag&>(d).cells().at(0));
+         }},
+        {"warehouseDialog", "a stored item", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.server("opendialog`warehouseDialog`0+24+48+0");
+             bagAndStore(t);
+             t.tapAt(static_cast<warehouseDialog&>(d).cells().at(0));
+         }},
+    };
     Findings f;
     for (const Scene& s : scenes) {
         const size_t shownBefore = f.dialogs;
         before = s.before;
-        target = s.target;
-        const std::string name = *s.swept ? s.swept : s.dialog;
-        sweep(s.dialog, name + " (" + s.state + ")", s.reach, f, s.swept);
-        EXPECT_GT(f.dialogs, shownBefore) << name << " was shown in " << s.state;
+        sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
+        EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
+    }
+    target = [] { return std::static_pointer_cast<VzDialog>(itemshowpanel::instance); };
+    for (const Scene& s : tooltips) {
+        const size_t shownBefore = f.dialogs;
+        before = s.before;
+        sweep(s.dialog, std::string("itemshowpanel (") + s.state + ")", s.reach, f, "itemshowpanel");
+        EXPECT_GT(f.dialogs, shownBefore) << "the tooltip was shown in " << s.state;
     }
     expectClean(f);
 }
