@@ -303,6 +303,11 @@ void VzDialog::LoadokInit() {
 
 // ---------------------------------------------------------------- show and hide
 
+void VzDialog::setDialogName(const std::string& name) {
+    _name = name;
+    gate_->join(name);
+}
+
 void VzDialog::gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key) {
     if (b) b->gateBy(gate_, key);
 }
@@ -321,7 +326,6 @@ void VzDialog::requestButton(const std::shared_ptr<VzButton>& b, const ActionGat
 void VzDialog::setVisible(bool v) {
     if (disposed()) return;
     auto keep = sharedFromThis();
-    if (!v) gate_->releaseAll();
     if (needSpaceClose) {
         if (v) SpaceCloseOpenLst[_name] = _name;
         else SpaceCloseOpenLst.erase(_name);
@@ -497,7 +501,6 @@ DisplayObjectContainer::Ptr VzDialog::removeChildAt(int index, bool dispose) {
 
 void VzDialog::dispose() {
     if (disposed()) return;
-    gate_->releaseAll();
     const std::string atlas = m_AtlasName;
     stopListening();
     VzComponent::dispose();

@@ -69,7 +69,9 @@ public:
     template <class T = VzProgressBar> std::shared_ptr<T> getProgressbar(int id) { return getTyped<T>(id); }
 
     // ---- building and dressing
-    void setDialogName(const std::string& name) { _name = name; }
+    // The name also chooses the dialog's holds: a dialog made again under a
+    // name waits for what the last one of that name asked.
+    void setDialogName(const std::string& name);
     const std::string& DialogName() const { return _name; }
     void setAtlas(const std::string& name) override;
     void setBgImage(const std::string& bgname, const std::string& star = "", bool boautosize = false) override;
@@ -103,14 +105,14 @@ public:
 
     // ---- requests
     // The dialog's actions that wait for their replies (claims, buys, hand-ins):
-    // a reply handler releases its action; hiding or closing the dialog
-    // releases them all.
+    // a reply handler releases its action. A hold lasts until its reply or
+    // the timeout, whether the dialog is hidden, closed or made again.
     const std::shared_ptr<ActionGate>& actionGate() const { return gate_; }
     // Binds a button to one of the dialog's actions.
     void gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key);
     // A button whose every tap asks the server: bound to `key`, a tap runs
     // `send` only while the action is free, and the action is then held
-    // (at least minGapMs, and until its reply, the close or the timeout).
+    // (at least minGapMs, and until its reply or the timeout).
     void requestButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key, std::function<void()> send,
                        int minGapMs = 0);
 

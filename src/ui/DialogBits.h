@@ -3,6 +3,7 @@
 // cloned row panels: cutting a text at a separator, the leading whole number
 // of a text, a control found at any depth of a panel, and a global string.
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,21 @@ template <class M> void sendNow(M& m)
 {
     m.send();
     m.Clear();
+}
+
+// A button whose tap sends a request that gets no answer of its own: bound
+// to the dialog's action `key`, a tap runs `send` only while the action is
+// free, and the action is then held for the gate's no-reply hold.
+inline void noReplyButton(VzDialog& d, const std::shared_ptr<VzButton>& b, const ActionGate::Key& key,
+                          std::function<void()> send)
+{
+    if (!b) return;
+    d.gateButton(b, key);
+    b->addActionListener([&d, key, send = std::move(send)](platform::Event&) {
+        // The send may close the dialog.
+        auto keep = d.sharedFromThis();
+        if (d.actionGate()->enter(key, ActionGate::kNoReplyHoldMs, false)) send();
+    });
 }
 
 // A feature dialog's single object, made on first use: bound to its class's

@@ -526,8 +526,13 @@ void bag::OnScriptMsg(const std::vector<std::string>& fields)
         r.buy = ItemButtons::make(ItemButtons::Owner::Bag, 30);
         r.buy->DisplayObject::setPosition(kShopW - 28 - 70, 26);
         const size_t index = m_shopRows.size();
-        r.buy->addActionListener([this, index](platform::Event&) {
-            if (index < m_shopRows.size() && m_shopRows[index].baseId > 0)
+        // The bought piece comes as item messages, no answer of its own:
+        // each row is held for the no-reply hold.
+        const std::string key = "shopBuy:" + std::to_string(index);
+        gateButton(r.buy, key);
+        r.buy->addActionListener([this, index, key](platform::Event&) {
+            if (index < m_shopRows.size() && m_shopRows[index].baseId > 0 &&
+                actionGate()->enter(key, ActionGate::kNoReplyHoldMs, false))
                 LuaScript::sendLuaPack("SuiShengShangDian_BuyItem", std::to_string(m_shopRows[index].baseId) + ",1");
         });
         r.panel->addChild(r.buy);

@@ -97,6 +97,19 @@ protected:
         touchOn(b, platform::TouchPhase::Ended, c.x, c.y);
         return true;
     }
+    // A player's tap where the button shows: pressed and released on the
+    // stage at its middle, so it reaches the button only when the stage hits
+    // it there (nothing covers it, it and its parents take touches). False
+    // when the stage hits something else.
+    bool stageTap(const std::shared_ptr<VzComponent>& b) {
+        if (!b || !b->stage()) return false;
+        const platform::Point at = b->localToGlobal({b->width() / 2, b->height() / 2});
+        const platform::DisplayObject* hit = rt->stage().hitTest(at);
+        if (!hit || !(hit == b.get() || hit->isInside(b.get()))) return false;
+        tap(at.x, at.y);
+        frame();
+        return true;
+    }
     // A row of the map HUD modes table: its id, map, name and the flags (1 to 20) it sets.
     struct MapUiRow {
         int id;

@@ -301,8 +301,9 @@ TEST_F(BetterGear, AttributeTrackCallsListsAndQuickBuy)
     A::pageRequest("characterDialog", 3, 5);
     A::upgradeRequest("shenyiDialog", 2, 9, {1, 0});
     A::upgradableQuery("control", 13);
-    A::quickBuy(29, *A::payDigit(2));
-    A::quickBuy(30, *A::payDigit(3));
+    ActionGate gate;
+    A::quickBuy(gate, 29, *A::payDigit(2));
+    A::quickBuy(gate, 30, *A::payDigit(3));
     EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_minabandakai(characterDialog`3,5)",
                                                  "shuxingxitong_shengji(shenyiDialog`2,9,1,0)",
                                                  "shuxingxitong_huoqukeshengji(control`13)", "goumai_sys,291()",

@@ -94,6 +94,8 @@ TEST_F(Dungeon, TheRunCountsDownClaimsByKindAndLeaves)
         sent.clear();
         FBInfoDialog::getme().claim(c.times);
         EXPECT_EQ(calls(), c.claim.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.claim}) << c.kind;
+        // The claim's answer frees the next one.
+        LuaScript::script("opendialog`FBInfoDialog`2");
     }
     hud().Cur_CopyType = 32;
     sent.clear();

@@ -129,7 +129,7 @@ TEST_F(Offline, OpeningListsTheMapsSelectsTheFirstAndStartsWithItsId)
     EXPECT_EQ(d.selectedRow(), 1);
 }
 
-TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerCloseOrTheTimeout)
+TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerOrTheTimeout)
 {
     auto& d = open();
     showWithPictures(d);
@@ -145,20 +145,81 @@ TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerCloseOrTheTimeout)
     ASSERT_TRUE(tapButton(startButton()));
     tapButton(startButton());
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 2u);
-    // The answer frees it at once (a refused start comes back as the view).
+    // An answer settles the oldest start owed: taken as the first one's,
+    // late, it leaves the second owed.
+    reply("2");
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 2u);
+    // The next frees it at once (a refused start comes back as the view).
     reply("2");
     reply("1+0+0+32,420000+33,800000");
     ASSERT_TRUE(tapButton(startButton()));
     tapButton(startButton());
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 3u);
 
-    // Closed and opened again: one tap sends one.
+    // Closed and opened again, the start still owed: the new dialog waits
+    // for it too, and its answer frees one tap's start.
     offlinedialog::instance->Close();
     auto& again = open();
     showWithPictures(again);
+    tapButton(startButton());
+    EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 3u);
+    reply("2");
+    reply("1+0+0+32,420000+33,800000");
     ASSERT_TRUE(tapButton(startButton()));
     tapButton(startButton());
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 4u);
+}
+
+TEST_F(Offline, AnItemAnswerFreesTheUseAskedLongestAgoOnly)
+{
+    auto& d = open();
+    press(offlinedialog::TOGGLE);
+    std::vector<std::shared_ptr<VzButton>> uses;
+    std::function<void(const platform::DisplayObjectContainer&)> walk = [&](const platform::DisplayObjectContainer& c) {
+        for (const auto& k : c.children())
+            if (auto v = std::dynamic_pointer_cast<VzComponent>(k)) {
+                if (auto b = std::dynamic_pointer_cast<VzButton>(v); b && v->ID() == offlinedialog::ITEM_ACTION) uses.push_back(b);
+                walk(*v);
+            }
+    };
+    walk(d);
+    ASSERT_EQ(uses.size(), 2u);
+    const std::string first = "BuyDoubleExp(offlinedialog`5,32,2)", second = "BuyDoubleExp(offlinedialog`5,33,2)";
+    sent.clear();
+    ASSERT_TRUE(stageTap(uses[0]));
+    ASSERT_TRUE(stageTap(uses[1]));
+    ASSERT_EQ(calls(), (std::vector<std::string>{first, second}));
+
+    // The answer names no item: it is the first one's.
+    reply("5");
+    stageTap(uses[1]);
+    EXPECT_EQ(callCount(second), 1u) << "the second item's buy is still owed";
+    ASSERT_TRUE(stageTap(uses[0]));
+    EXPECT_EQ(callCount(first), 2u);
+}
+
+TEST_F(Offline, OnlyTheViewItsTapAsksForFreesTheVipDouble)
+{
+    auto& d = open();
+    reply("1+0+0+32,420000+33,800000");
+    auto vip = bits::find<VzButton>(d, offlinedialog::VIP_DOUBLE);
+    ASSERT_TRUE(vip);
+    const std::string claim = "vip_shuangbeilingqu()";
+    sent.clear();
+    ASSERT_TRUE(stageTap(vip));
+    stageTap(vip);
+    ASSERT_EQ(callCount(claim), 1u);
+
+    // A view asked before (the opening's, a stop's) answers nothing of it.
+    reply("1+0+0+32,420000+33,800000");
+    stageTap(vip);
+    EXPECT_EQ(callCount(claim), 1u) << "a view answer that is not the double's";
+    runFor(1000);
+    ASSERT_EQ(callCount("OpenOfflineGuaJiView(offlinedialog`1)"), 1u) << "the double's own view, a second later";
+    reply("1+0+0+32,420000+33,800000");
+    ASSERT_TRUE(stageTap(vip));
+    EXPECT_EQ(callCount(claim), 2u) << "its own view freed it";
 }
 
 TEST_F(Offline, TheViewSetsItsStateTheVipButtonsAndTheItems)

@@ -273,39 +273,40 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(OrnamentBody, DuringTheAutomaticRunTheTrainButtonIsTheRunsAndAStepWaitsForItsAnswer)
+TEST_F(OrnamentBody, DuringTheAutomaticRunTheTrainButtonIsTheRunsAndAStepNeverAnsweredEndsTheRun)
 {
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     showWithPictures(body());
     const std::string step = "LianTiSystem(PracticeBodyDialog`2,1,0,0)";
     sent.clear();
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
+    ASSERT_TRUE(stageTap(body().getButton(PracticeBodyDialog::AUTO)));
     runFor(520);
     ASSERT_EQ(calls(), (std::vector<std::string>{step}));
 
     // A state answer during the run leaves the train button to the run.
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
-    EXPECT_FALSE(tapButton(body().getButton(PracticeBodyDialog::TRAIN))) << "the player cannot reach it";
-    // No answer to the step: nothing more goes out until the gate gives up.
-    runFor(ActionGate::kReplyTimeoutMs - 600);
-    EXPECT_EQ(calls().size(), 1u);
-    runFor(700);
-    EXPECT_EQ(calls().size(), 2u) << "after the timeout the run asks again";
+    EXPECT_FALSE(stageTap(body().getButton(PracticeBodyDialog::TRAIN))) << "the player cannot reach it";
+    // No answer to the step: nothing more goes out, and once the gate gives
+    // up on it the run ends.
+    runFor(10000);
+    EXPECT_EQ(calls().size(), 1u) << "one step in ten seconds";
+    EXPECT_FALSE(body().autoRunning());
+    EXPECT_EQ(body().getButton(PracticeBodyDialog::AUTO)->text(), "自动练体");
+    EXPECT_TRUE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
 
     // Stopped: one tap on train sends one step; the answer frees the next,
     // but not within the 500 ms gap.
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     body().OnScriptMsg({"2+1+30"});
     runFor(520);
     sent.clear();
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(stageTap(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(stageTap(body().getButton(PracticeBodyDialog::TRAIN)));
     EXPECT_EQ(calls().size(), 1u);
     body().OnScriptMsg({"2+1+40"});
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(stageTap(body().getButton(PracticeBodyDialog::TRAIN)));
     EXPECT_EQ(calls().size(), 1u) << "the gap stays the minimum";
     runFor(520);
-    ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::TRAIN)));
+    ASSERT_TRUE(stageTap(body().getButton(PracticeBodyDialog::TRAIN)));
     EXPECT_EQ(calls().size(), 2u);
 }
 

@@ -372,6 +372,35 @@ TEST_F(Refine, TheRefineButtonWaitsForItsAnswerAndComesBackAfterCloseOrTimeout)
     EXPECT_EQ(refines(), 3) << "without an answer the button came back";
 }
 
+TEST_F(Refine, ARefineAnswerFreesTheRefineAskedLongestAgoOnly)
+{
+    // The answer names no item: refining two items and one answer leave
+    // the second item's refine owed.
+    auto a = item(1, 700, true), b = item(2, 704, true);
+    const auto refines = [&](const std::shared_ptr<stItem>& it) {
+        const auto c = calls();
+        return std::count_if(c.begin(), c.end(), [&](const std::string& x) {
+            return x.find("XilianDialog`4," + it->getItemId2() + ",") != std::string::npos;
+        });
+    };
+    open(a, "3=120-4=80-17=2");
+    showWithPictures(dlg());
+    sent.clear();
+    ASSERT_TRUE(stageTap(dlg().getButton(38)));
+    open(b, "3=120-4=80-17=2");
+    ASSERT_TRUE(stageTap(dlg().getButton(38)));
+    ASSERT_EQ(refines(a), 1);
+    ASSERT_EQ(refines(b), 1);
+
+    msg("4+1+3=130+0");
+    runFor(600);
+    stageTap(dlg().getButton(38));
+    EXPECT_EQ(refines(b), 1) << "the second item's refine is still owed";
+    open(a, "3=120-4=80-17=2");
+    ASSERT_TRUE(stageTap(dlg().getButton(38)));
+    EXPECT_EQ(refines(a), 2) << "the answer was the first item's";
+}
+
 TEST_F(Refine, DecompositionPicksInSlotOrderAndShowsItsGains)
 {
     auto w1 = item(1, 710), w2 = item(2, 711), w3 = item(3, 710), w4 = item(4, 711), w5 = item(5, 710);

@@ -334,8 +334,9 @@ void achievementdialog::buildMedalTab()
         }
         if (auto b = in<VzButton>(*cell, 86)) {
             const int item = e.dwItemid, cost = e.btCostType;
-            b->addActionListener([item, cost](platform::Event&) {
-                if (auto digit = AttributeTrack::payDigit(cost)) AttributeTrack::quickBuy(item, *digit);
+            gateButton(b, AttributeTrack::quickBuyKey(item));
+            b->addActionListener([this, item, cost](platform::Event&) {
+                if (auto digit = AttributeTrack::payDigit(cost)) AttributeTrack::quickBuy(*actionGate(), item, *digit);
             });
         }
         if (sheet) sheet->addChild(cell);

@@ -55,6 +55,13 @@ std::optional<int> payDigit(int costType)
 
 std::string quickBuyName(int itemId, int digit) { return "goumai_sys," + std::to_string(itemId) + std::to_string(digit); }
 
-void quickBuy(int itemId, int digit) { LuaScript::sendLuaPack(quickBuyName(itemId, digit), ""); }
+std::string quickBuyKey(int itemId) { return "quickBuy:" + std::to_string(itemId); }
+
+bool quickBuy(ActionGate& gate, int itemId, int digit)
+{
+    if (!gate.enter(quickBuyKey(itemId), ActionGate::kNoReplyHoldMs, false)) return false;
+    LuaScript::sendLuaPack(quickBuyName(itemId, digit), "");
+    return true;
+}
 
 } // namespace client::AttributeTrack

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "component/ActionGate.h"
+
 namespace client {
 
 // The attribute-system tracks: server-kept upgrade tracks (1 to 16) that the
@@ -42,7 +44,12 @@ HudDots hudDots(const std::vector<std::string>& fields, int playerLevel);
 std::optional<int> payDigit(int costType);
 // "goumai_sys,<id><digit>" with an empty argument text: "goumai_sys,291()".
 std::string quickBuyName(int itemId, int digit);
-void quickBuy(int itemId, int digit);
+// The gate key of an item's quick-buy; a row's buy button is bound to it.
+std::string quickBuyKey(int itemId);
+// Sends the quick-buy unless the owner's gate holds the item's key, which it
+// then holds for the no-reply hold: the call has no answer of its own (the
+// goods come as item messages). True when it went out.
+bool quickBuy(ActionGate& gate, int itemId, int digit);
 
 } // namespace AttributeTrack
 

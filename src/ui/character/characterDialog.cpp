@@ -971,6 +971,7 @@ void characterDialog::fillBuyRows()
     for (const Row& r : kRows)
         if (auto b = getButton(r.button)) {
             const int item = r.item;
+            gateButton(b, AttributeTrack::quickBuyKey(item));
             b->addEventListener(VzEvent::Triggered, [this, item](platform::Event&) { buyRow(item); });
         }
 }
@@ -980,7 +981,7 @@ void characterDialog::buyRow(int itemId)
     const auto& digit = itemId == 29 ? coststr1 : coststr2;
     // No catalogue entry, or a currency the row cannot pay with: nothing is bought.
     if (!digit) return;
-    AttributeTrack::quickBuy(itemId, *digit);
+    AttributeTrack::quickBuy(*actionGate(), itemId, *digit);
 }
 
 void characterDialog::OnScriptMsg(const std::vector<std::string>& fields)
@@ -1044,6 +1045,7 @@ void characterDialog::decode(const std::vector<std::string>& fields)
     }
     case 5:
     case 6:
+        if (code == 6) actionGate()->release(revivepanel::kRebirthAction);
         if (!m_cRevive) break;
         m_cRevive->onMsg(textAt(f, 1), textAt(f, 2), textAt(f, 3), textAt(f, 4), textAt(f, 5));
         if (code == 6) {
@@ -1056,6 +1058,7 @@ void characterDialog::decode(const std::vector<std::string>& fields)
         }
         break;
     case 7:
+        actionGate()->release(revivepanel::kExchangeAction);
         if (!m_cRevive) break;
         m_cRevive->onUpMsg(textAt(f, 1), textAt(f, 2), textAt(f, 3));
         AttributeTrack::pageRequest("characterDialog", 5, 6);
@@ -1067,6 +1070,7 @@ void characterDialog::decode(const std::vector<std::string>& fields)
         redDotCall();
         break;
     case 9:
+        actionGate()->release(lunhuiPanel::kExchangeAction);
         AttributeTrack::pageRequest("characterDialog", 8, 11);
         effectSound("sound_sys_startsuccess");
         break;

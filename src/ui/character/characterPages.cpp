@@ -306,8 +306,8 @@ revivepanel::revivepanel(VzDialog* window) : m_window(window)
         b->setTextFieldXY(0, 4);
         b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { toggleDrawer(); });
     }
-    if (auto b = w.getButton(93)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { upgrade(); });
-    if (auto b = w.getButton(124)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { exchange(); });
+    w.requestButton(w.getButton(93), kRebirthAction, [this] { upgrade(); });
+    w.requestButton(w.getButton(124), kExchangeAction, [this] { exchange(); });
     drawerLevels();
 }
 
@@ -452,8 +452,11 @@ lunhuiPanel::lunhuiPanel(VzDialog* window) : m_window(window)
     }
     if (auto b = w.getProgressbar(307)) b->setShowtext(false);
     if (auto page = w.getPanel(282)) page->setClipRect(platform::Rectangle{-25, -20, 1100, 670});
-    if (auto b = w.getButton(309)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { cultivate(); });
-    if (auto b = w.getButton(328)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { exchange(); });
+    if (auto b = w.getButton(309)) {
+        w.gateButton(b, kCultivateAction);
+        b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { cultivate(); });
+    }
+    w.requestButton(w.getButton(328), kExchangeAction, [this] { exchange(); });
     if (auto b = w.getButton(316)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { toggleDrawer(); });
     draw();
 }
@@ -468,9 +471,7 @@ void lunhuiPanel::redrawItems()
 
 void lunhuiPanel::cultivate()
 {
-    const int64_t now = StageEngine::getme().clock().nowMs();
-    if (m_lastCultivate && now - *m_lastCultivate < CULTIVATE_INTERVAL_MS) return;
-    m_lastCultivate = now;
+    if (m_window && !m_window->actionGate()->enter(kCultivateAction, int(CULTIVATE_INTERVAL_MS), false)) return;
     LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`9,11");
 }
 

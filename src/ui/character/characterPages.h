@@ -90,6 +90,10 @@ public:
     void toggleDrawer();
     void upgrade();
     void exchange();
+    // The window's gate keys of the rebirth (answered by code 6) and the
+    // exchange (answered by code 7).
+    static constexpr const char* kRebirthAction = "rebirth";
+    static constexpr const char* kExchangeAction = "rebirthExchange";
     std::string levelText, nowText, nextText, needText, heldText, gainedText, countText, goldText;
     uint32_t heldColour = 0;
     bool captionShown = false, topShown = false, reviveAnim = false;
@@ -124,6 +128,9 @@ public:
     // The cultivate button: at most one request every 2000 ms.
     void cultivate();
     void exchange();
+    // The window's gate keys of cultivating and of the exchange (answered by code 9).
+    static constexpr const char* kCultivateAction = "cultivate";
+    static constexpr const char* kExchangeAction = "lunhuiExchange";
     void toggleDrawer();
     // The materials' slots again (their icons arrived).
     void redrawItems();
@@ -140,7 +147,6 @@ public:
 private:
     void draw();
     VzDialog* m_window;
-    std::optional<int64_t> m_lastCultivate;
     std::vector<std::shared_ptr<itembox>> m_items;
 };
 

@@ -22,6 +22,7 @@ namespace client {
 
 namespace {
 
+constexpr const char* kClaimAction = "claim";
 constexpr const char* kName = "FBInfoDialog";
 constexpr const char* kTag = "dungeon";
 constexpr int kTickKey = 1, kBlinkKey = 2;
@@ -97,6 +98,9 @@ void FBInfoDialog::LoadokInit()
     if (auto b = getButton(kToggle)) b->addActionListener([this](platform::Event&) { toggle(); });
     if (auto b = getButton(kExit)) b->addActionListener([this](platform::Event&) { askLeave(); });
     if (auto b = getButton(kLeave)) b->addActionListener([this](platform::Event&) { leaveCopy(); });
+    // One award per clear: the single and the double claim are one action.
+    gateButton(getButton(kSingle), kClaimAction);
+    gateButton(getButton(kDouble), kClaimAction);
     if (auto b = getButton(kSingle)) b->addActionListener([this](platform::Event&) { claim(1); });
     // The blinking glow lies over the single claim: taps go through to it.
     if (auto p = getPanel(kHighlight)) p->setTouchable(false);
@@ -204,13 +208,21 @@ void FBInfoDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (fields.empty()) return;
     int code = 0;
     if (!bits::exactInt(bits::cut(fields[0], '+')[0], code)) return;
-    if (code >= 1 && code <= 5) setType(TYPE_OVER);
+    if (code >= 1 && code <= 5) {
+        actionGate()->release(kClaimAction);
+        setType(TYPE_OVER);
+    }
 }
 
 void FBInfoDialog::claim(int times)
 {
     const std::string m = std::to_string(times);
-    switch (kind()) {
+    const int k = kind();
+    // Every kind but the tower's names this panel for the answer.
+    const bool answered = k == 1 || (k >= 31 && k <= 35);
+    if (!answered && k != 2) return;
+    if (!actionGate()->enter(kClaimAction, answered ? 0 : ActionGate::kNoReplyHoldMs, answered)) return;
+    switch (k) {
     case 1:
         LuaScript::sendLuaPack("richangfuben_tongguanjianglilingqu",
                                std::to_string(control::DailyCopyID) + "," + m + ",FBInfoDialog`1");

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
 #include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
@@ -260,7 +261,10 @@ void bossChallengeDialog::buildBuyRows()
             box->setItemIdandCount(e.dwItemid, 1);
             p->addChild(box);
         }
-        if (auto b = bits::find<VzButton>(*row, kBuyButton)) b->addActionListener([this, i](platform::Event&) { buy(i); });
+        if (auto b = bits::find<VzButton>(*row, kBuyButton)) {
+            gateButton(b, AttributeTrack::quickBuyKey(int(e.dwItemid)));
+            b->addActionListener([this, i](platform::Event&) { buy(i); });
+        }
         holder->addChild(row);
         buyRows_.push_back(row);
     }
@@ -273,9 +277,8 @@ void bossChallengeDialog::buy(size_t row)
     if (row >= buyRows_.size()) return;
     const MallAllDatas::Entry& e = buyRows_[row]->entry;
     // Only the two yuanbao kinds have a quick-buy; the gold kinds' buttons do nothing.
-    const int cost = e.btCostType == 2 ? 1 : e.btCostType == 3 ? 2 : 0;
-    if (cost == 0) return;
-    LuaScript::sendLuaPack("goumai_sys," + std::to_string(e.dwItemid) + std::to_string(cost));
+    if (const auto digit = AttributeTrack::payDigit(e.btCostType))
+        AttributeTrack::quickBuy(*actionGate(), int(e.dwItemid), *digit);
 }
 
 // ---------------------------------------------------------------- tabs
@@ -613,6 +616,7 @@ void bossChallengeDialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     if (code == 7) {
+        actionGate()->release("scoreExchange");
         LuaScript::sendLuaPack("OpenBossJiFenView", "bossChallengeDialog`6");
         LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8");
         return;

@@ -81,6 +81,7 @@ void bossChallengeDialog::setupScore()
     if (auto b = getButton(kTabLocked)) b->addActionListener([this](platform::Event&) { tapLocked(); });
     if (auto b = getButton(kLeftArrow)) b->addActionListener([this](platform::Event&) { pageLeft(); });
     if (auto b = getButton(kRightArrow)) b->addActionListener([this](platform::Event&) { pageRight(); });
+    gateButton(getButton(kExchange), "scoreExchange");
     if (auto b = getButton(kExchange)) b->addActionListener([this](platform::Event&) { exchange(); });
     if (auto b = getButton(kDrawerToggle)) b->addActionListener([this](platform::Event&) { toggleDrawer(); });
     if (auto a = getAnimation(kEffect)) {
@@ -254,7 +255,8 @@ void bossChallengeDialog::exchange()
     int count = 0;
     auto l = getLabel(kExchangeCount);
     if (l && bits::exactInt(l->text(), count) && count > 0) {
-        LuaScript::sendLuaPack("BOSSJiFenDuiHuan", "bossChallengeDialog`7");
+        // Answered by code 7.
+        if (actionGate()->enter("scoreExchange")) LuaScript::sendLuaPack("BOSSJiFenDuiHuan", "bossChallengeDialog`7");
         return;
     }
     notice(bits::text("bosschallengsys", 1));

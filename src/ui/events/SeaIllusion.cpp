@@ -186,7 +186,6 @@ seafantasycell::seafantasycell(const std::shared_ptr<VzComponent>& tmpl)
 {
     if (tmpl) bits::cloneRow(*this, *tmpl);
     setVisible(true);
-    if (auto b = bits::find<VzButton>(*this, kGoodBuy)) b->addActionListener([this](platform::Event&) { buy(); });
 }
 
 void seafantasycell::setInfo(const std::string& good)
@@ -368,10 +367,17 @@ void CanghaiShopDialog::LoadokInit()
     list->setRowHeight(float(seafantasycell::HEIGHT));
     std::vector<std::string> goods = bits::cut(bits::text("canghai", 2), '+');
     bits::capList(goods, kMaxGoods, kTag, "the shop list");
+    int n = 0;
     for (const std::string& g : goods) {
         if (g.empty()) continue;
         auto row = std::make_shared<seafantasycell>(tmpl);
         row->setInfo(g);
+        // The buy gets no answer (the goods come as item messages): each
+        // row is held for the no-reply hold.
+        std::weak_ptr<seafantasycell> weak = row;
+        bits::noReplyButton(*this, bits::find<VzButton>(*row, kGoodBuy), "buy:" + std::to_string(n++), [weak] {
+            if (auto r = weak.lock()) r->buy();
+        });
         list->Addcom2(row);
     }
 }
@@ -408,7 +414,8 @@ void CanghaiDialog::LoadokInit()
         b->addActionListener([this](platform::Event&) { toggle(); });
     }
     if (auto b = getButton(kToggle)) b->addActionListener([this](platform::Event&) { toggle(); });
-    if (auto b = getButton(kClaim)) b->addActionListener([this](platform::Event&) { onCanghaiGet(); });
+    // The claim gets no answer of its own.
+    bits::noReplyButton(*this, getButton(kClaim), "claim", [this] { onCanghaiGet(); });
     for (int id : {kStateLeave, kLeave2})
         if (auto b = getButton(id)) b->addActionListener([this](platform::Event&) { askLeave(true); });
     if (auto b = getButton(kFbLeave)) b->addActionListener([this](platform::Event&) { askLeave(false); });

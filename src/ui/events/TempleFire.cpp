@@ -116,8 +116,9 @@ void jlsdDialog::LoadokInit()
     VzDialog::LoadokInit();
     wrapped(*this, kIntro, bits::text("jlsd_str", 3));
     if (auto b = getButton(kNpcClose)) b->addActionListener([this](platform::Event&) { onClose(); });
+    // Each exchange waits for its own answer (codes 1 to 3).
     for (int i = 0; i < 3; ++i)
-        if (auto b = getButton(kExchange1 + i)) b->addActionListener([this, i](platform::Event&) { exchange(i + 1); });
+        requestButton(getButton(kExchange1 + i), "exchange:" + std::to_string(i + 1), [this, i] { exchange(i + 1); });
 }
 
 void jlsdDialog::setlab(const std::string& tmp)
@@ -131,6 +132,7 @@ void jlsdDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const std::vector<std::string> f = events::tailFields(fields[0], '+', 0, events::kMaxHudFields);
     const int code = intOf(at(f, 0));
     if (code < 1 || code > 4) return;
+    if (code != 4) actionGate()->release("exchange:" + std::to_string(code));
     setlab(sprintf(bits::text("jlsd_str", 5), at(f, 1)));
     if (code != 4) return;
     auto put = [this](int id, const std::string& t) {

@@ -189,10 +189,13 @@ void godfurnaceDialog::fillShop()
 {
     for (int k = 0; k < 5; ++k) {
         const int base = SHOP_ROW + 10 * k;
-        if (auto b = getButton(base + 4)) b->addActionListener([this, k](platform::Event&) {
-            hideHelp();
-            buy(k);
-        });
+        if (auto b = getButton(base + 4)) {
+            gateButton(b, AttributeTrack::quickBuyKey(kShopItems[k]));
+            b->addActionListener([this, k](platform::Event&) {
+                hideHelp();
+                buy(k);
+            });
+        }
         if (auto l = getLabel(base + 2)) {
             l->setHVAlign("left");
             l->setNativeFilter({VzFilter::nameNativeFilter});
@@ -476,7 +479,7 @@ void godfurnaceDialog::buy(int row)
 {
     if (row < 0 || row >= 5) return;
     // A row without an entry paid in yuanbao shows nothing and buys nothing.
-    if (const auto digit = digits_[size_t(row)]) AttributeTrack::quickBuy(kShopItems[row], *digit);
+    if (const auto digit = digits_[size_t(row)]) AttributeTrack::quickBuy(*actionGate(), kShopItems[row], *digit);
     refreshMoney();
 }
 

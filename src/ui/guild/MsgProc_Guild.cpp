@@ -151,7 +151,7 @@ void MsgProc_Guild::ProcessMsg(int ncmd, const Bytes& pbuf)
                 if (auto d = guild2Dialog::instance) d->onCreateSuccess();
             } else if (op == 3) {
                 if (error != 0) notice(147);
-                else if (auto d = guild2Dialog::instance) d->testHandle(true);
+                if (auto d = guild2Dialog::instance) d->testHandle(error == 0);
             }
             break;
         }

@@ -72,6 +72,7 @@ void guild2Dialog::LoadokInit()
     if (auto b = getButton(49)) b->addActionListener([this](platform::Event&) { prevPage(); });
     if (auto b = getButton(50)) b->addActionListener([this](platform::Event&) { nextPage(); });
     if (auto b = getButton(23)) b->addActionListener([this](platform::Event&) { openCreatePanel(); });
+    gateButton(getButton(29), kNameCheck);
     if (auto b = getButton(29)) b->addActionListener([this](platform::Event&) { confirmCreate(); });
     if (auto b = getButton(30)) b->addActionListener([this](platform::Event&) { cancelCreate(); });
 
@@ -214,6 +215,8 @@ void guild2Dialog::confirmCreate()
     if (name.empty()) return;
     // The check alerts the characters the name font cannot draw itself.
     if (createhero::testNameValid(name) != name) return;
+    // One name check at a time.
+    if (!actionGate()->enter(kNameCheck)) return;
     sendCreate(3);
 }
 
@@ -228,11 +231,14 @@ void guild2Dialog::sendCreate(int op)
 
 void guild2Dialog::testHandle(bool canCreate)
 {
-    if (canCreate) sendCreate(0);
+    actionGate()->release(kNameCheck);
+    // One founding at a time, however many checks passed.
+    if (canCreate && actionGate()->enter(kCreate)) sendCreate(0);
 }
 
 void guild2Dialog::onCreateSuccess()
 {
+    actionGate()->release(kCreate);
     s_isCreate = false;
     cancelCreate();
     if (control::instance) control::instance->ClosethisDialog(this);

@@ -33,10 +33,15 @@ public:
     // Registers the maker with the script channel and the HUD.
     static void registerMaker();
 
+    // The gate keys of the name check and of the founding it leads to.
+    static constexpr const char* kNameCheck = "nameCheck";
+    static constexpr const char* kCreate = "create";
+
     // Replies, from the guild handler.
     void showGuildLst(const GuildList& list, int maxpage);
     void ongetJionLstSuccess(const GuildList& list);
     void onJionsendSuccess();
+    // The name check's answer: a passed check sends the founding.
     void testHandle(bool canCreate);
     void onCreateSuccess();
 

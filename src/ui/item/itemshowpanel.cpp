@@ -58,6 +58,20 @@ constexpr std::array<int, 10> kOrder{itemshowpanel::BTN_WEAR,    itemshowpanel::
                                       itemshowpanel::BTN_TAKEOUT, itemshowpanel::BTN_DISCARD, itemshowpanel::BTN_FORGING,
                                       itemshowpanel::BTN_SPLIT};
 
+// The action a button's request holds on the tooltip's gate, by item: the
+// moves (store, take out) and the split wait for their results, a batch use
+// gets no answer of its own. None for the other buttons.
+const char* heldAction(int button)
+{
+    switch (button) {
+    case itemshowpanel::BTN_STORE:
+    case itemshowpanel::BTN_TAKEOUT: return "move";
+    case itemshowpanel::BTN_USE: return "use";
+    case itemshowpanel::BTN_SPLIT: return "split";
+    default: return nullptr;
+    }
+}
+
 std::string hex(uint32_t rgb)
 {
     char b[16];
@@ -454,6 +468,8 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     m_showOpera = showOpera;
     drawContent();
 
+    for (auto& [id, button] : m_buttonObjs)
+        if (const char* action = heldAction(id)) gateButton(button, requestKey(action, m_item.getItemId()));
     const bool warehouseOpen = bag::isWarehouse();
     m_buttons = chooseButtons(b.sontype, containerType, b.subtype, item.dwBaseID, item.dwCount, warehouseOpen);
     m_rowVisible = showOpera && !m_buttons.empty();
@@ -804,6 +820,16 @@ void itemshowpanel::followBagItem(const std::string& key)
     t.syncSelector();
 }
 
+std::string itemshowpanel::requestKey(const std::string& action, const std::string& itemId)
+{
+    return action + ":" + itemId;
+}
+
+void itemshowpanel::requestAnswered(const std::string& action, const std::string& itemId)
+{
+    if (instance) instance->actionGate()->release(requestKey(action, itemId));
+}
+
 void itemshowpanel::press(int id)
 {
     if (!m_hasItem) return;
@@ -828,14 +854,17 @@ void itemshowpanel::press(int id)
         setVisible(false);
         break;
     case BTN_STORE:
-        if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
+        if (m_ownerBox && actionGate()->enter(requestKey("move", m_item.getItemId())))
+            m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
         break;
     case BTN_TAKEOUT:
-        if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        if (m_ownerBox && actionGate()->enter(requestKey("move", m_item.getItemId())))
+            m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
         break;
     case BTN_USE:
         if (m_selectCount > 1 && m_item.ItemBase && m_item.ItemBase->batchuse) {
-            LuaScript::sendLuaPack("LoopUseItem", loopUseArgs(m_item, m_selectCount));
+            if (actionGate()->enter(requestKey("use", m_item.getItemId()), ActionGate::kNoReplyHoldMs, false))
+                LuaScript::sendLuaPack("LoopUseItem", loopUseArgs(m_item, m_selectCount));
         } else if (auto held = bag::getstItem(m_item.getItemId())) {
             held->useItem();
         } else {
@@ -843,6 +872,7 @@ void itemshowpanel::press(int id)
         }
         break;
     case BTN_SPLIT: {
+        if (!actionGate()->enter(requestKey("split", m_item.getItemId()))) break;
         SplitItemEnDecoder msg;
         msg.SetValue("i64Id", m_item.i64ItemID);
         msg.SetValue("nCount", m_selectCount);

@@ -65,7 +65,8 @@ void miningDialog::LoadokInit()
     });
     repeat::onTap(*this, 6, [this] { goToMine(); });
     repeat::onTap(*this, 7, [this] { handIn(); });
-    repeat::onTap(*this, 13, [this] { accept(); });
+    // Accepting gets no answer of its own (the quest record changes).
+    bits::noReplyButton(*this, getButton(13), "accept", [this] { accept(); });
     setquest();
 }
 

@@ -263,7 +263,7 @@ void offlinedialog::useItem(int which)
 {
     const int id = which == 0 ? buyitemid1 : buyitemid2;
     const bool held = which == 0 ? p1tyep : p2tyep;
-    if (!actionGate()->enter("use" + std::to_string(which))) return;
+    if (!actionGate()->enter(kUse + std::to_string(which))) return;
     LuaScript::sendLuaPack("BuyDoubleExp", "offlinedialog`5," + std::to_string(id) + (held ? ",1" : ",2"));
 }
 
@@ -286,12 +286,17 @@ void offlinedialog::claim()
 
 void offlinedialog::vipDouble()
 {
-    // Its answer is the view asked for a second later.
+    // Its answer is the view asked for a second later, not any view: the
+    // opening's, or one a stop or a claim asks for, answers nothing of it.
     if (!actionGate()->enter(kVipDouble)) return;
     LuaScript::sendLuaPack("vip_shuangbeilingqu", "");
     if (StageEngine* e = StageEngine::current())
-        e->addStageEnterFrameListener(StageListenerKey(&kViewLater, 1), [](const StageTimerData&) { askView(); }, 1000,
-                                      1);
+        e->addStageEnterFrameListener(StageListenerKey(&kViewLater, 1),
+                                      [](const StageTimerData&) {
+                                          if (instance) instance->actionGate()->enter(kVipView);
+                                          askView();
+                                      },
+                                      1000, 1);
 }
 
 void offlinedialog::becomeVip() { control::getme().onVip(); }
@@ -328,7 +333,7 @@ void offlinedialog::OnScriptMsg(const std::vector<std::string>& fields)
     auto at = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
     switch (sub) {
     case 1: {
-        actionGate()->release(kVipDouble);
+        if (actionGate()->release(kVipView)) actionGate()->release(kVipDouble);
         int state = -1;
         if (bits::exactInt(at(1), state) && state >= 0 && state <= 2) {
             applyView(state);
@@ -364,8 +369,8 @@ void offlinedialog::OnScriptMsg(const std::vector<std::string>& fields)
         askView();
         break;
     case 5:
-        actionGate()->release("use0");
-        actionGate()->release("use1");
+        // The answer names no item: it answers the use asked longest ago.
+        actionGate()->releaseOldestMatching(kUse);
         checkuseitemCount();
         break;
     case 99:

@@ -86,7 +86,12 @@ private:
     static constexpr const char* kStart = "start";
     static constexpr const char* kStop = "stop";
     static constexpr const char* kClaim = "claim";
+    // An item's use is kUse and the item's index.
+    static constexpr const char* kUse = "use";
     static constexpr const char* kVipDouble = "vipDouble";
+    // The view the VIP double asks for a second later: its answer is the
+    // double's.
+    static constexpr const char* kVipView = "vipView";
 
     struct Row {
         BdfRow data;

@@ -121,8 +121,9 @@ void randomStarDialog::LoadokInit()
         });
     }
     shown(33, false);
-    repeat::onTap(*this, 29, [this] { reroll(); });
-    repeat::onTap(*this, 27, [this] { accept(); });
+    // Neither gets an answer of its own (the ring record changes).
+    bits::noReplyButton(*this, getButton(29), "reroll", [this] { reroll(); });
+    bits::noReplyButton(*this, getButton(27), "accept", [this] { accept(); });
     repeat::onTap(*this, 33, [this] { continueTask(); });
     requestButton(getButton(42), "buy", [this] { buy(); });
     repeat::onTap(*this, 43, [this] { setVisible(false); });

@@ -237,13 +237,25 @@ bool PracticeBodyDialog::autoBuy()
     return c && c->selected();
 }
 
-void PracticeBodyDialog::train()
+bool PracticeBodyDialog::train()
 {
     // One step at a time, at least REPEAT_MS apart: the automatic run's next
     // step waits for the last one's answer like a tap does.
-    if (!actionGate()->enter(kTrainAction, REPEAT_MS)) return;
+    if (!actionGate()->enter(kTrainAction, REPEAT_MS)) return false;
     LuaScript::sendLuaPack("LianTiSystem",
                            std::string(NAME) + "`2,1," + std::to_string(part_) + "," + (autoBuy() ? "1" : "0"));
+    return true;
+}
+
+void PracticeBodyDialog::autoStep()
+{
+    // A step the gate gave up on, never answered, ends the run: repeating
+    // into silence would only spend the player's material unseen.
+    if (stepSent_ && actionGate()->gaveUp(kTrainAction)) {
+        stopAuto();
+        return;
+    }
+    if (train()) stepSent_ = true;
 }
 
 void PracticeBodyDialog::toggleAuto()
@@ -263,7 +275,7 @@ void PracticeBodyDialog::startAuto()
     }
     if (auto b = getButton(AUTO)) b->setText("停止");
     if (StageEngine* e = StageEngine::current())
-        e->addStageEnterFrameListener(StageListenerKey(this, kRepeatTimer), [this](const StageTimerData&) { train(); },
+        e->addStageEnterFrameListener(StageListenerKey(this, kRepeatTimer), [this](const StageTimerData&) { autoStep(); },
                                       REPEAT_MS);
 }
 
@@ -272,6 +284,7 @@ void PracticeBodyDialog::stopAuto()
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kRepeatTimer));
     if (!auto_) return;
     auto_ = false;
+    stepSent_ = false;
     if (auto b = getButton(AUTO)) b->setText("自动练体");
     // At the maximum both buttons keep the look the maximum gave them.
     if (!max_) setButtons(true);

@@ -63,7 +63,8 @@ public:
     void dispose() override;
 
     void selectPoint(int part);
-    void train();
+    // One train call, unless the last is still held; true when it went out.
+    bool train();
     void toggleAuto();
     void startAuto();
     void stopAuto();
@@ -84,10 +85,14 @@ private:
     void setButtons(bool usable);
     void showExp(int64_t now);
     void playSuccess();
+    // A firing of the automatic run's timer.
+    void autoStep();
     void hidePopups(const platform::DisplayObject* target);
 
     int part_ = 0;
     bool auto_ = false, max_ = false, order_ = false;
+    // The running automatic run has sent a step.
+    bool stepSent_ = false;
     int64_t needed_ = 0;
     int costId_ = 0;
 };

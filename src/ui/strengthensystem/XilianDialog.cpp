@@ -641,7 +641,7 @@ void XilianDialog::stopLoop()
     isAUTO = false;
     // A pass still unanswered stays held: a start right after this stop
     // waits for its answer (or the timeout) like any other pass.
-    passUnanswered_ = false;
+    passSent_ = false;
     PanDuan = checkBox;
     if (auto b = getButton(kStartBtn)) b->setText(bits::text("btnText", 21));
     if (auto b = getButton(kBackBtn)) b->setBgImage("xilian_bbtt", "1,21");
@@ -659,7 +659,7 @@ void XilianDialog::pass()
     // answered ends the loop when the gate gives up on it, which frees the
     // item and the automatic state.
     if (!isAUTO || actionGate()->held(kPassAction)) return;
-    if (passUnanswered_) {
+    if (passSent_ && actionGate()->gaveUp(kPassAction)) {
         stopLoop();
         return;
     }
@@ -670,7 +670,7 @@ void XilianDialog::pass()
     }
     ZNhuangzhuangBei = true;
     actionGate()->enter(kPassAction);
-    passUnanswered_ = true;
+    passSent_ = true;
     auto shop = getCheckbox(kShop);
     LuaScript::sendLuaPack("ZhuangbeiXiLian", std::string(kName) + "`9," + ST.getItemId2() + "," +
                                                   std::to_string(material()) + ",3," + ids + "," +
@@ -865,7 +865,8 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         left_->resetChecks();
         break;
     case 4:
-        actionGate()->releaseMatching(kRefineAction);
+        // The answer names no item: it answers the refine asked longest ago.
+        actionGate()->releaseOldestMatching(kRefineAction);
         if (m_cbool) {
             left_->XilianDecodeProt(field(f, 2));
             m_cbool = false;
@@ -908,7 +909,6 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 9: {
         actionGate()->release(kPassAction);
-        passUnanswered_ = false;
         // "0" ends the loop whatever the lists hold.
         if (field(f, 1) == "0") {
             stopLoop();

@@ -140,7 +140,8 @@ private:
     bool hasStored_ = false;
     bool decomposeBuilt_ = false, transferBuilt_ = false;
     bool hasRefineItem_ = false;
-    bool passUnanswered_ = false;
+    // The running loop has sent a pass.
+    bool passSent_ = false;
     int list_ = 0;
     std::string selected_;
     std::string lastEffect_;

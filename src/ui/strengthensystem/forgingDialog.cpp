@@ -17,6 +17,7 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/item/itembox.h"
@@ -55,6 +56,9 @@ enum : int {
 };
 constexpr int kTabPanels[] = {kStrengthPanel, kTransferPanel, kSoulPanel, kRecyclePanel};
 constexpr float kDrawerShift = 300;
+// The two quick-buy items of the soul drawer.
+constexpr int kSoulItems[] = {68, 69};
+constexpr const char* kSoulRecycleAction = "soulRecycle";
 
 std::string gs(const char* section, int index) { return bits::text(section, index); }
 void notice(int index) { setServerGlobalStringMsg(gs("system", index), 6); }
@@ -175,6 +179,8 @@ void forgingDialog::buildTab(int tab)
         holder(kSoulHolder, kSoulSlot, itemboxContainerPanel::TYPE_FORGING);
         if (auto b = getButton(kSoulButton)) b->addActionListener([this](platform::Event&) { onSoulInject(); });
         if (auto b = getButton(kDrawerToggle)) b->addActionListener([this](platform::Event&) { onDrawerToggle(); });
+        gateButton(getButton(kBuy1), AttributeTrack::quickBuyKey(kSoulItems[0]));
+        gateButton(getButton(kBuy2), AttributeTrack::quickBuyKey(kSoulItems[1]));
         if (auto b = getButton(kBuy1)) b->addActionListener([this](platform::Event&) { onBuy(0); });
         if (auto b = getButton(kBuy2)) b->addActionListener([this](platform::Event&) { onBuy(1); });
         if (auto b = getButton(kTopUp)) b->addActionListener([this](platform::Event&) { onTopUp(); });
@@ -204,6 +210,7 @@ void forgingDialog::buildTab(int tab)
     }
     case 3:
         holder(kRecycleHolder, kRecycleSlot, itemboxContainerPanel::TYPE_FORGING);
+        gateButton(getButton(kRecycleButton), kSoulRecycleAction);
         if (auto b = getButton(kRecycleButton)) b->addActionListener([this](platform::Event&) { onSoulRecycle(); });
         showSoulPoints();
         break;
@@ -629,7 +636,7 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
     int sub = 0, code = 0;
     if (!bits::exactInt(f[0], sub)) sub = -1;
     const bool hasCode = f.size() > 1 && bits::exactInt(f[1], code);
-    if (sub == 1 || sub == 4 || sub == 6) actionGate()->releaseMatching(kForgeAction);
+    if (sub == 1 || sub == 4 || sub == 6) actionGate()->releaseOldestMatching(kForgeAction);
     switch (sub) {
     case 1:
         if (!hasCode) break;
@@ -688,6 +695,7 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
         soulPointsCall();
         break;
     case 5:
+        actionGate()->release(kSoulRecycleAction);
         if (hasCode && code != 0) refreshRequested();
         soulPointsCall();
         if (hasCode && code == 1) play("forging2_suc", 10);
@@ -832,6 +840,8 @@ void forgingDialog::onSoulRecycle()
         notice(105);
         return;
     }
+    // Answered by code 5.
+    if (!actionGate()->enter(kSoulRecycleAction)) return;
     LuaScript::sendLuaPack("zhulinghuishou", "2," + s->getStitem().getItemId2() + ",forgingDialog`5");
     m_dwI64ID = s->getStitem().getItemId();
 }
@@ -853,7 +863,8 @@ void forgingDialog::onDrawerToggle()
 
 void forgingDialog::onBuy(int row)
 {
-    LuaScript::sendLuaPack(row == 0 ? "goumai_sys,681" : "goumai_sys,691");
+    // Paid in yuanbao (digit 1).
+    AttributeTrack::quickBuy(*actionGate(), kSoulItems[row == 0 ? 0 : 1], 1);
     refreshBalances();
 }
 

@@ -141,7 +141,10 @@ void activenpcNormalDialog::fill(const Content& c)
         b->setText(captions[i]);
         const bool acts = i < scripts_.size();
         b->setTouchable(acts);
-        if (acts) b->addActionListener([this, i](platform::Event&) { tap(i); });
+        if (acts) {
+            gateButton(b, optionKey(i));
+            b->addActionListener([this, i](platform::Event&) { tap(i); });
+        }
         if (holder) holder->addChild(b);
         if (!points_.empty()) {
             if (i < points_.size()) b->setPosition(float(points_[i].first), float(points_[i].second));
@@ -154,6 +157,8 @@ void activenpcNormalDialog::fill(const Content& c)
         buttons_.push_back(b);
     }
 }
+
+std::string activenpcNormalDialog::optionKey(size_t i) { return "option:" + std::to_string(i); }
 
 bool activenpcNormalDialog::luaCall(const std::string& script, std::string& fn, std::string& args)
 {
@@ -175,13 +180,16 @@ void activenpcNormalDialog::tap(size_t i)
     if (i >= scripts_.size()) return;
     const std::string script = scripts_[i];
     const auto f = bits::cut(script, '#');
+    // The server calls an option makes get no answer this panel reads: each
+    // option is held for the no-reply hold.
+    auto free = [this, i] { return actionGate()->enter(optionKey(i), ActionGate::kNoReplyHoldMs, false); };
     if (f[0] == "lua") {
         std::string fn, args;
-        if (luaCall(script, fn, args)) LuaScript::sendLuaPack(fn, args);
+        if (luaCall(script, fn, args) && free()) LuaScript::sendLuaPack(fn, args);
     } else if (f[0] == "openUI") {
         openUI(f.size() > 1 ? f[1] : std::string());
     } else if (f[0] == "zqhlua") {
-        if (!hud::callDialog("activenpcNormalDialog.zqhlua", {}))
+        if (!hud::callDialog("activenpcNormalDialog.zqhlua", {}) && free())
             LuaScript::sendLuaPack("gongchengzhan_baoming", "2,activenpcNormalDialog`2");
     }
 }

@@ -43,6 +43,8 @@ public:
     static bool luaCall(const std::string& script, std::string& fn, std::string& args);
     // Runs the script of button i (what a tap does).
     void tap(size_t i);
+    // The gate key of option i.
+    static std::string optionKey(size_t i);
     const std::vector<std::shared_ptr<VzButton>>& buttons() const { return buttons_; }
     int npcId() const { return npcId_; }
 

@@ -43,11 +43,11 @@ void tongtianTarDialog::LoadokInit()
     if (auto b = getButton(kEnter)) b->addActionListener([this](platform::Event&) { onEnter(); });
     if (auto b = getButton(kNext)) b->addActionListener([this](platform::Event&) { onNext(); });
     if (auto b = getButton(kLeave)) b->addActionListener([this](platform::Event&) { onLeave(); });
-    if (auto b = getButton(kReward)) b->addActionListener([this](platform::Event&) { onReward(); });
-    if (auto b = getButton(kClaim)) {
-        b->setVisible(false);
-        b->addActionListener([this](platform::Event&) { onClaim(); });
-    }
+    // Taking the experience gets no answer of its own (the dungeon is left);
+    // the award claim is answered by code 3.
+    bits::noReplyButton(*this, getButton(kReward), "reward", [this] { onReward(); });
+    requestButton(getButton(kClaim), "claim", [this] { onClaim(); });
+    if (auto b = getButton(kClaim)) b->setVisible(false);
     if (auto l = getLabel(kStatus)) l->setVisible(false);
     // The description wraps within the panel and is centred in its band by height.
     if (auto l = getLabel(kDesc)) {
@@ -117,6 +117,7 @@ void tongtianTarDialog::OnScriptMsg(const std::vector<std::string>& fields)
         if (auto l = getLabel(kCount)) l->setText(std::to_string(int64_t(intOf(field(2))) - intOf(field(1))));
         if (auto b = getButton(kClaim)) b->setVisible(intOf(field(3)) != 0);
     } else if (f[0] == "3") {
+        actionGate()->release("claim");
         LuaScript::sendLuaPack("wujingchiyan_xiaoxi", "tongtianTarDialog`2");
     }
 }

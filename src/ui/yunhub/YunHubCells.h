@@ -63,7 +63,7 @@ public:
     const yunhub::WidgetTable& table() const { return tbl_; }
     // The hubs' calls wait in their dialog's gate, keyed by the call: a
     // second equal call goes out only after the hub's next answer (which
-    // releases them all under this prefix), the close or the timeout. The
+    // settles one request of each under this prefix) or the timeout. The
     // button of the cell whose tap sent it shows the hold.
     static constexpr const char* kActionPrefix = "hub:";
     static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args);

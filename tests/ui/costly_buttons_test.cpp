@@ -1,0 +1,288 @@
+// Buttons that spend, claim, buy, exchange or found ask the server once for
+// two quick taps: each is tapped twice through the stage, 100 ms apart with
+// no answer, and what the first tap sent goes out once. After its answer, or
+// the no-reply hold for a call that gets none, one tap sends one more.
+#include "EveryDialogFixture.h"
+
+#include <functional>
+#include <sstream>
+
+#include "component/ActionGate.h"
+#include "component/VzEdit.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
+#include "ui/events/SeaIllusion.h"
+#include "ui/guild/guild2Dialog.h"
+#include "ui/item/itemboxContainerPanel.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/bagsystem/SplitItemEnDecoder.h"
+#include "ui/mall/MallAllDatas.h"
+
+namespace kit {
+namespace {
+
+using Find = std::function<std::shared_ptr<VzButton>(VzDialog&)>;
+
+struct Case {
+    const char* what;
+    const char* dialog;
+    // Brings the dialog to the state that shows the button.
+    std::function<void(VzDialog&)> setup;
+    Find button;
+    // The server's answer; none: the call gets no answer of its own.
+    std::function<void()> answer;
+};
+
+class CostlyButtons : public EveryDialogTest {
+protected:
+    void say(const std::string& dialog, const std::string& payload) {
+        LuaScript::script("opendialog`" + dialog + "`" + payload);
+        frame();
+    }
+    // A player's tap on the button's middle: it must be what the stage finds there.
+    ::testing::AssertionResult tapOn(const std::shared_ptr<VzButton>& b) {
+        if (!b || !shown(b.get())) return ::testing::AssertionFailure() << "the button is not shown";
+        const auto box = b->getBounds(nullptr);
+        const platform::Point at{box.x + box.width / 2, box.y + box.height / 2};
+        auto* hit = rt->stage().hitTest(at);
+        if (!hit || !hit->isInside(b.get())) return ::testing::AssertionFailure() << "a tap there lands elsewhere";
+        tap(at.x, at.y);
+        return ::testing::AssertionSuccess();
+    }
+    size_t times(const Sent& s, size_t from) const {
+        size_t n = 0;
+        for (size_t i = from; i < sent.size(); ++i) n += sent[i].number == s.number && sent[i].bytes == s.bytes;
+        return n;
+    }
+    static std::string describe(const Sent& s) {
+        if (s.number == 2330) return "call \"" + s.callText() + "\"";
+        std::ostringstream o;
+        o << "message " << s.number;
+        return o.str();
+    }
+    // Runs the case's two quick taps, its answer and one tap more.
+    void run(const Case& c) {
+        SCOPED_TRACE(c.what);
+        auto d = open(c.dialog);
+        ASSERT_TRUE(d && shown(d.get())) << c.dialog;
+        if (c.setup) c.setup(*d);
+        runFor(600); // slides and moves end
+        auto b = c.button(*d);
+        const size_t from = sent.size();
+        ASSERT_TRUE(tapOn(b));
+        frame(50);
+        frame(50);
+        ASSERT_GT(sent.size(), from) << "the first tap asks the server";
+        const std::vector<Sent> first(sent.begin() + long(from), sent.end());
+        ASSERT_TRUE(tapOn(b));
+        for (int i = 0; i < 3; ++i) frame();
+        for (const Sent& s : first) EXPECT_EQ(times(s, from), 1u) << describe(s) << " for two quick taps";
+
+        if (c.answer) c.answer();
+        else runFor(ActionGate::kNoReplyHoldMs);
+        frame();
+        ASSERT_TRUE(tapOn(b)) << "after the answer";
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(times(first.front(), from), 2u) << describe(first.front()) << " once more after the answer";
+        // A hold outlives its dialog: the last request is settled before the
+        // next case, which may share its key.
+        if (c.answer) c.answer();
+        runFor(ActionGate::kReplyTimeoutMs);
+        closeAllBut(nullptr);
+    }
+    void runAll(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            run(c);
+            closeAllBut(nullptr);
+        }
+    }
+    static Find byId(int id) {
+        return [id](VzDialog& d) { return d.getButton(id); };
+    }
+    // A tap on a control the player uses to reach the button (a drawer, a tab).
+    void press(VzDialog& d, int id) {
+        ASSERT_TRUE(tapOn(d.getButton(id))) << "button " << id;
+        runFor(600);
+    }
+};
+
+TEST_F(CostlyButtons, NpcFeaturePanels) {
+    runAll({
+        {"tower: take the experience", "tongtianTarDialog", nullptr, byId(17), nullptr},
+        {"tower: claim the award", "tongtianTarDialog", [this](VzDialog&) { say("tongtianTarDialog", "2+1+5+1"); },
+         byId(18), [this] { say("tongtianTarDialog", "3"); }},
+        {"temple: exchange 1", "jlsdDialog", nullptr, byId(21), [this] { say("jlsdDialog", "1+9"); }},
+        {"temple: exchange 2", "jlsdDialog", nullptr, byId(22), [this] { say("jlsdDialog", "2+9"); }},
+        {"temple: exchange 3", "jlsdDialog", nullptr, byId(23), [this] { say("jlsdDialog", "3+9"); }},
+        {"mining: accept", "miningDialog", nullptr, byId(13), nullptr},
+        {"ring: re-roll", "randomStarDialog", nullptr, byId(29), nullptr},
+        {"ring: accept", "randomStarDialog", nullptr, byId(27), nullptr},
+    });
+}
+
+TEST_F(CostlyButtons, SeaShopRowsAndClaim) {
+    std::vector<Case> cases;
+    for (int row = 0; row < 3; ++row)
+        cases.push_back({"sea shop: buy", "CanghaiShopDialog", nullptr,
+                         [row](VzDialog& d) {
+                             std::vector<std::shared_ptr<VzButton>> buys;
+                             walk(d, [&](const std::shared_ptr<platform::DisplayObject>& o, const std::string& key) {
+                                 auto b = std::dynamic_pointer_cast<VzButton>(o);
+                                 if (b && key.size() > 3 && key.substr(key.size() - 3) == "/64") buys.push_back(b);
+                             });
+                             return size_t(row) < buys.size() ? buys[size_t(row)] : nullptr;
+                         },
+                         nullptr});
+    cases.push_back({"sea: claim", "CanghaiDialog",
+                     [](VzDialog& d) {
+                         // The sample set has no sea map row: the panel is put in its sea mode.
+                         auto& p = static_cast<CanghaiDialog&>(d);
+                         p.m_iType = CanghaiDialog::TYPE_CANGHAI;
+                         if (auto sea = p.getPanel(30)) sea->setVisible(true);
+                         p.setCanghaiState(CanghaiDialog::CANGHAI_CAN);
+                     },
+                     byId(34), nullptr});
+    runAll(cases);
+}
+
+TEST_F(CostlyButtons, DungeonPanelClaims) {
+    // The daily dungeon's clear: the award state with both claims.
+    const auto award = [this](VzDialog&) {
+        hud().Cur_CopyType = 1;
+        code("2+0+0+0+20");
+    };
+    // The answer ends the award state; the next clear brings it back.
+    const auto answer = [this] {
+        say("FBInfoDialog", "1");
+        code("2+0+0+0+20");
+        runFor(600);
+    };
+    runAll({
+        {"dungeon: single claim", "FBInfoDialog", award, byId(31), answer},
+        {"dungeon: double claim", "FBInfoDialog", award, byId(32), answer},
+    });
+}
+
+TEST_F(CostlyButtons, CharacterRebirthAndReincarnationPages) {
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 20, 1, 2, 1}, {30, false, 88, 1, 3, 1}};
+    const auto rebirth = [this](VzDialog& d) {
+        control::getme().openBtnindexLst = {"8", "32"};
+        auto& w = static_cast<characterDialog&>(d);
+        w.setTabSelect(3);
+        say("characterDialog", "5+0+0+3=50*4=20+100+30");
+        press(d, 127); // the exchange drawer slides in
+    };
+    const auto reincarnation = [this](VzDialog& d) {
+        control::getme().openBtnindexLst = {"8", "32"};
+        static_cast<characterDialog&>(d).setTabSelect(4);
+        say("characterDialog", "8+1+2+260+42+1500");
+        press(d, 316);
+    };
+    runAll({
+        {"rebirth", "characterDialog", rebirth, byId(93), [this] { say("characterDialog", "6+1+0+3=50*4=20+100+30"); }},
+        {"rebirth: exchange", "characterDialog", rebirth, byId(124), [this] { say("characterDialog", "7+10+2+500"); }},
+        {"rebirth: buy row 29", "characterDialog", rebirth, byId(125), nullptr},
+        {"rebirth: buy row 30", "characterDialog", rebirth, byId(126), nullptr},
+        {"reincarnation: exchange", "characterDialog", reincarnation, byId(328), [this] { say("characterDialog", "9"); }},
+    });
+    MallAllDatas::reset();
+}
+
+TEST_F(CostlyButtons, BagShopRows) {
+    const auto shop = [this](VzDialog& d) {
+        auto& b = static_cast<bag&>(d);
+        if (!b.shopShown()) b.onShopButton();
+        say("bag", "1+301,302");
+    };
+    std::vector<Case> cases;
+    for (size_t row = 0; row < 2; ++row)
+        cases.push_back({"bag shop: buy", "bag", shop,
+                         [row](VzDialog& d) {
+                             auto& rows = static_cast<bag&>(d).shopRows();
+                             return row < rows.size() ? rows[row].buy : nullptr;
+                         },
+                         nullptr});
+    runAll(cases);
+}
+
+TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
+    // Five pieces of a stack in the bag; its base row allows a batch use.
+    auto base = mydb_gamecfg::mydb_item_base_map_get(29);
+    ASSERT_TRUE(base);
+    base->batchuse = true;
+    stItem it;
+    it.i64ItemID = {7, 0, 0, 0, 0, 0, 0, 0};
+    it.dwBaseID = 29;
+    it.dwCount = 5;
+    it.location = stItemLocationNew(itemboxContainerPanel::TYPE_BAG, 0, 0);
+    it.getbase();
+    bag::addItem(it);
+    itemshowpanel& tip = itemshowpanel::getme();
+    showWithPictures(tip);
+    struct Row {
+        int button;
+        int number; // the request's message (a script call: 2330)
+        std::function<void()> answer;
+    };
+    const Row rows[] = {
+        {itemshowpanel::BTN_SPLIT, 783, [&it] {
+             // The server's split result for the item.
+             SplitItemEnDecoder m;
+             m.SetValue("i64Id", it.i64ItemID);
+             m.SetValue("nCount", 3);
+             MsgProc_Item::porcessMsg(783, m.GetData());
+         }},
+        {itemshowpanel::BTN_USE, 2330, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        tip.showitempanel(it, itemboxContainerPanel::TYPE_BAG, nullptr, 0, 400, 200, true);
+        tip.setSelectCount(3);
+        runFor(300);
+        auto b = tip.getButton(r.button);
+        const auto many = [&] { return sentOf(r.number).size(); };
+        const size_t before = many();
+        ASSERT_TRUE(tapOn(b));
+        frame(50);
+        frame(50);
+        ASSERT_TRUE(tapOn(b));
+        frame();
+        EXPECT_EQ(many() - before, 1u) << "one request for two quick taps";
+        if (r.answer) r.answer();
+        else runFor(ActionGate::kNoReplyHoldMs);
+        frame();
+        ASSERT_TRUE(tapOn(b));
+        frame();
+        EXPECT_EQ(many() - before, 2u) << "one more after the answer";
+    }
+    base->batchuse = false;
+}
+
+TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {
+    auto& g = guild2Dialog::getme();
+    showWithPictures(g);
+    ASSERT_TRUE(tapOn(g.getButton(23))) << "the founding panel opens";
+    runFor(300);
+    g.getEdit(26)->setText("青龙会");
+    const size_t from = sent.size();
+    ASSERT_TRUE(tapOn(g.getButton(29)));
+    frame(50);
+    frame(50);
+    ASSERT_TRUE(tapOn(g.getButton(29)));
+    frame();
+    ASSERT_EQ(sentOf(10753).size(), 1u) << "one name check for two taps";
+    // Two passed checks (a late answer and its twin) found one guild.
+    g.testHandle(true);
+    g.testHandle(true);
+    EXPECT_EQ(sentOf(10753).size(), 2u) << "the check and one founding";
+    // A refused check frees the button: one tap, one check.
+    runFor(ActionGate::kReplyTimeoutMs);
+    g.testHandle(false);
+    ASSERT_TRUE(tapOn(g.getButton(29)));
+    frame();
+    EXPECT_EQ(sent.size() - from, 3u);
+}
+
+} // namespace
+} // namespace kit
