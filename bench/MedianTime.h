@@ -23,4 +23,38 @@ template <class F> double medianUs(F&& f, int rounds = 31)
     return t[t.size() / 2];
 }
 
+// Both sides of a ratio timed in interleaved rounds, each round `calls`
+// calls of one side, in microseconds a call; the median of each side's
+// rounds. The side that goes first swaps from round to round (baseline and
+// client, then client and baseline), so neither always runs on what the
+// other left in the caches; a stretch of load falls on both sides alike,
+// and neither side's one fast or slow round decides the ratio.
+struct Medians {
+    double base = 0, full = 0;
+    double ratio() const { return base > 0 ? full / base : 0; }
+};
+
+template <class B, class F> Medians interleavedMediansUs(B&& base, F&& full, int rounds = 41, int calls = 1)
+{
+    std::vector<double> b, f;
+    rounds = bench::rounds(rounds);
+    auto time = [calls](auto& fn) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int k = 0; k < calls; ++k) fn();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / calls;
+    };
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2 == 0) {
+            b.push_back(time(base));
+            f.push_back(time(full));
+        } else {
+            f.push_back(time(full));
+            b.push_back(time(base));
+        }
+    }
+    std::sort(b.begin(), b.end());
+    std::sort(f.begin(), f.end());
+    return {b[b.size() / 2], f[f.size() / 2]};
+}
+
 } // namespace bench

@@ -260,5 +260,5 @@ int main(int argc, char** argv) {
                 lw, lo, lr, lr <= 1.2 ? "met" : "NOT MET");
     ok = ok && lr <= 1.2;
     SDL_FreeSurface(plainSurface);
-    return bench::verdict(ok);
+    return bench::verdict(bench::measured(lo, lw), ok);
 }

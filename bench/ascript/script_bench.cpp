@@ -244,8 +244,8 @@ int main(int argc, char** argv)
     const Ratios lifted = printRatios(true);
     const Ratios defaults = printRatios(false);
     const bool cached = printParsing();
-    if (!lifted.same || !defaults.same) return 1;
+    if (!bench::held(lifted.same && defaults.same, "the two engines gave different results")) return 1;
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return bench::verdict(lifted.met && defaults.met && cached);
+    return bench::verdict(true, lifted.met && defaults.met && cached);
 }

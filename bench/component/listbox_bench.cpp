@@ -69,6 +69,7 @@ struct World {
 
 // Every repetition's cost per frame, by rows; the summary prints the median.
 std::map<int, std::vector<double>> g_frameNs;
+bool g_skipped = false; // a case stopped with an error: the run measured nothing there
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -82,6 +83,7 @@ void BM_ListBoxScrollFrame(benchmark::State& state) {
     World w(rows);
     if (w.list->relayoutCount() != 1) {
         state.SkipWithError("the burst of adds did not relayout exactly once");
+        g_skipped = true;
         return;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -121,5 +123,9 @@ int main(int argc, char** argv) {
     }
     if (med.count(100) && med.count(10000) && med[100] > 0)
         std::printf("  10000 / 100 rows: %.2fx\n", med[10000] / med[100]);
-    return 0;
+    // No target of its own: the figures are the table's, so the run holds when
+    // every case ran and one measured a frame.
+    const bool held = bench::held(!g_skipped, "a case stopped with an error") &&
+                      bench::held(!med.empty() && med.begin()->second > 0, "no scrolling frame was timed");
+    return bench::verdict(held, true);
 }

@@ -182,8 +182,8 @@ BENCHMARK(BM_ItemFirstLookupLarge)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_largeRatio <= 0) return 1; // nothing measured
+    if (!bench::held(g_largeRatio > 0, "the table measured no ratio")) return 1;
     std::printf("100,000 rows: load and index / one sized read: %.2fx (target at most 3x)%s\n", g_largeRatio,
                 g_largeRatio <= 3 ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(g_largeRatio <= 3);
+    return bench::verdict(true, g_largeRatio <= 3);
 }

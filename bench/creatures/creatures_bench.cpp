@@ -269,6 +269,5 @@ int main(int argc, char** argv) {
     gamemap::reset();
     // Creatures left uncreated mean the pass measured nothing: a failure in a
     // short run as well.
-    if (!created) return 1;
-    return bench::verdict(pass < 2);
+    return bench::verdict(bench::held(created, "creatures were left uncreated"), pass < 2);
 }

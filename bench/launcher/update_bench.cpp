@@ -253,6 +253,6 @@ int main(int argc, char** argv) {
     const double crc = crcRatio();
     std::printf("CRC stage throughput: %.2fx zlib's crc32 on the same bytes (target >= 0.90)\n", crc);
     fs::remove_all(dir);
-    if (!ok) return 1; // an update that did not finish measured nothing
-    return bench::verdict(crc >= 0.9);
+    return bench::verdict(bench::held(ok, "an update did not finish") && bench::held(crc > 0, "the CRC stage measured nothing"),
+                          crc >= 0.9);
 }

@@ -222,5 +222,9 @@ int main(int argc, char** argv) {
                 loaded, drewWhenSpent, (long long)worstEnd, framesWithQueue, (unsigned long long)queued,
                 (unsigned long long)drawn, drainFrames, held ? "none lost, none over budget" : "LOST OR OVER BUDGET");
     benchmark::Shutdown();
-    return bench::verdict(held);
+    // Effects lost or never drawn are the run's own fault, in a short run too;
+    // when a draw starts and ends is the machine's time.
+    const bool ran = bench::held(alive > 0 && f > 0, "no live effects were timed") &&
+                     bench::held(queued > 0 && queued == drawn, "queued effects were lost, or none was queued");
+    return bench::verdict(ran, held);
 }

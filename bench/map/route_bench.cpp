@@ -295,6 +295,8 @@ int main(int argc, char** argv) {
     std::printf("allocations in %d warm searches        %ld\n", QUERIES, allocs);
     std::printf("route cost over a shortest-path A*    %.2f%% on average, %.2f%% at most (textbook A* expanded %ld)\n",
                 100 * extraSum / std::max(1, found), 100 * extraMax, bookExpanded);
-    if (same != QUERIES || allocs != 0) return 1; // routes or allocations that differ: the counts, not the time
-    return bench::verdict(ratio <= 1.0);
+    // Routes or allocations that differ: the counts, not the time.
+    const bool held = bench::held(same == QUERIES, "routes differ from the reference") &&
+                      bench::held(allocs == 0, "warm searches allocated") && bench::held(found > 0, "no query found a route");
+    return bench::verdict(held, ratio <= 1.0);
 }

@@ -147,6 +147,11 @@ void BM_RecvOneShotUncompress(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * c.compressed.size()));
 }
 
+// Allocations of the receive path's measured passes, once warm (must stay 0),
+// and whether it ran at all.
+uint64_t g_recvAllocs = 0;
+bool g_recvRan = false;
+
 // Cutting, inflating and queueing, fed in socket-sized reads, with the pump's
 // return of each buffer to the pool.
 void BM_RecvClient(benchmark::State& state)
@@ -161,15 +166,32 @@ void BM_RecvClient(benchmark::State& state)
             while (!sock.m_MsgList.empty()) sock.putBuff(sock.m_MsgList.popFront());
         }
     };
-    feed(); // warm the pool
-    feed();
+    // Warm the pool. It hands out its oldest buffer first, and a buffer grows
+    // once (from its first 2048 bytes to 4096) the first time a body over
+    // 1790 bytes lands in it; as the pool turns, each pass lays its bodies on
+    // the buffers at another offset, so a buffer may go many passes before it
+    // meets a large body. Warm: at least as many passes as the pool holds
+    // buffers (every buffer has then been at every place of a pass), the
+    // last of them allocating nothing.
+    int warm = 0;
+    for (uint64_t allocs = 1; (allocs != 0 || warm < int(sock.pooledBuffers())) && warm < 2000; ++warm) {
+        const uint64_t at = g_allocs.load();
+        feed();
+        allocs = g_allocs.load() - at;
+    }
+    state.counters["warm_passes"] = double(warm);
     const uint64_t before = g_allocs.load();
     uint64_t messages = 0;
     for (auto _ : state) {
         feed();
         messages += c.compressed.size();
     }
-    state.counters["allocs/msg"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(messages);
+    const uint64_t allocs = g_allocs.load() - before; // before the counters' own entries are made
+    g_recvAllocs += allocs;
+    g_recvRan = g_recvRan || messages > 0;
+    state.counters["allocs/msg"] = static_cast<double>(allocs) / static_cast<double>(messages);
+    state.counters["allocs"] = static_cast<double>(allocs);
+    state.counters["pooled"] = static_cast<double>(sock.pooledBuffers());
     state.SetItemsProcessed(static_cast<int64_t>(messages));
 }
 
@@ -367,5 +389,7 @@ int main(int argc, char** argv)
                interleavedRatio([&] { p.clientSend(); }, [&] { p.bareDeflate(); }, rounds), 1.1);
     line("send: client / one-shot compress2",
          interleavedRatio([&] { p.clientSend(); }, [&] { p.oneShotCompress(); }, rounds), 0);
-    return bench::verdict(ok);
+    // The warm receive path allocating is a count, not a time: the run's own fault.
+    const bool filtered = !g_recvRan; // the table left out (--benchmark_filter)
+    return bench::verdict(bench::held(filtered || g_recvAllocs == 0, "the warm receive path allocated"), ok);
 }

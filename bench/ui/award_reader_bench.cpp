@@ -9,6 +9,7 @@
 #include "../ShortRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <chrono>
 #include <cstdio>
@@ -97,5 +98,8 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf("award reader and cache / cutting at \"+\": %.2fx (target at most 3x)\n", median);
-    return bench::verdict(median <= 3.0);
+    const bool held = bench::held(std::isfinite(median) && median > 0, "a side measured no time") &&
+                      bench::held(cutOnly(p).size() > 600, "the baseline cut no fields") &&
+                      bench::held(readAll(p, cache) > 0, "the reader read no award items");
+    return bench::verdict(held, median <= 3.0);
 }

@@ -91,10 +91,13 @@ bossChallengeDialog& hub()
     return *bossChallengeDialog::instance;
 }
 
+size_t g_read = 0; // the entries the baseline's last call read
+
 void readAndSort()
 {
     std::vector<BossEntry> e = bossChallengeDialog::readBossList(bits::cut(answer(), '+'));
     bossChallengeDialog::sortByLevel(e);
+    g_read = e.size();
     benchmark::DoNotOptimize(e.data());
 }
 
@@ -134,5 +137,7 @@ int main(int argc, char** argv)
     std::printf("read, sort, rows, links, select %.1f us\n", full);
     std::printf("ratio                           %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(base, full) && bench::held(g_read > 0, "the baseline read no entries") &&
+                      bench::held(!hub().cells().empty(), "the hub made no rows");
+    return bench::verdict(held, ratio <= TARGET);
 }

@@ -125,6 +125,7 @@ int main(int argc, char** argv)
         return v[v.size() / 2];
     };
     const double ratio = median(ratios);
+    const bool held = bench::measured(median(base), median(full));
     std::printf("\na reply of %d state fields on %d rows, median of 41 interleaved rounds\n", ROWS, ROWS);
     std::printf("splitting the payload alone        %.1f us\n", median(base));
     std::printf("the hub applying it (rows reused)  %.1f us\n", median(full));
@@ -137,5 +138,5 @@ int main(int argc, char** argv)
     AssetManager::reset();
     StageEngine::reset();
     platform::Runtime::reset();
-    return bench::verdict(ratio <= TARGET);
+    return bench::verdict(held, ratio <= TARGET);
 }

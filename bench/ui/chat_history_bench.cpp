@@ -61,8 +61,8 @@ int main(int argc, char** argv)
 {
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_ratio <= 0) return 1; // nothing measured
+    if (!bench::held(g_ratio > 0, "the table measured no ratio")) return 1;
     std::printf("histories / plain array: %.2fx (target at most 5x)%s\n", g_ratio,
                 g_ratio <= 5 ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(g_ratio <= 5);
+    return bench::verdict(true, g_ratio <= 5);
 }

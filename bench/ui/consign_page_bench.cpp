@@ -89,9 +89,12 @@ std::vector<std::shared_ptr<ConsignSalesBuyCell>> rows()
     return out;
 }
 
+size_t g_decoded = 0; // the listings the baseline's last call decoded
+
 void decodeOnly()
 {
     stConsignSearchRet m(bytes());
+    g_decoded = m.consignItems.size();
     benchmark::DoNotOptimize(m.consignItems.size());
     m.Clear();
 }
@@ -105,6 +108,12 @@ void decodeShow(std::vector<std::shared_ptr<ConsignSalesBuyCell>>& cells)
         cells[k]->setVisible(true);
     }
     m.Clear();
+}
+
+// The rows the page shows.
+int shownRows(const std::vector<std::shared_ptr<ConsignSalesBuyCell>>& cells)
+{
+    return int(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c->visible(); }));
 }
 
 void BM_Decode(benchmark::State& state)
@@ -129,13 +138,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     auto cells = rows();
     decodeShow(cells); // warm
-    const double base = bench::medianUs(decodeOnly);
-    const double full = bench::medianUs([&] { decodeShow(cells); });
-    const double ratio = full / base;
-    std::printf("\n%d listings, median of 31 rounds\n", LISTINGS);
+    const bench::Medians m = bench::interleavedMediansUs(decodeOnly, [&] { decodeShow(cells); }, 41, 10);
+    const double base = m.base, full = m.full;
+    const double ratio = m.ratio();
+    std::printf("\n%d listings, medians of each side over %d interleaved rounds of 10 calls\n", LISTINGS, bench::rounds(41));
     std::printf("decode only      %8.1f us\n", base);
     std::printf("decode and show  %8.1f us\n", full);
     std::printf("ratio            %8.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(base, full) &&
+                      bench::held(g_decoded == size_t(LISTINGS), "the baseline decoded fewer listings than the reply holds") &&
+                      bench::held(shownRows(cells) == LISTINGS, "the page showed no listings");
+    return bench::verdict(held, ratio <= TARGET);
 }

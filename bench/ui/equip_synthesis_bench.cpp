@@ -8,6 +8,7 @@
 // both and the ratio; the target (our own) is at most 2x.
 #include <benchmark/benchmark.h>
 
+#include "../MedianTime.h"
 #include "../ShortRun.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ using namespace client;
 namespace {
 
 constexpr double TARGET = 2.0;
-constexpr int ROUNDS = 41, CALLS = 200;
+constexpr int ROUNDS = 41, CALLS = 1000;
 // Item bases: two pieces of tier 60 (the second preferred), one of tier 70, a material.
 constexpr int PIECE = 600, PREFERRED = 601, OTHER_TIER = 602, MATERIAL = 700, RESULT = 800;
 
@@ -78,19 +79,6 @@ void BM_Check(benchmark::State& state)
 }
 BENCHMARK(BM_Check);
 
-template <class F> double timeUs(F&& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int c = 0; c < CALLS; ++c) f();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / CALLS;
-}
-
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,20 +95,19 @@ int main(int argc, char** argv)
     }
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::vector<double> walk, full;
-    int sink = 0;
-    for (int r = 0; r < bench::rounds(ROUNDS); ++r) {
-        walk.push_back(timeUs([&sink] { sink += bag::getItemCount(PIECE, false); }));
-        full.push_back(timeUs([&sink] { sink += int(check().ids.size()); }));
-    }
-    const double b = medianOf(walk), f = medianOf(full);
+    int sink = 0, walked = 0;
+    const bench::Medians m = bench::interleavedMediansUs([&sink, &walked] { sink += walked = bag::getItemCount(PIECE, false); },
+                                                         [&sink] { sink += int(check().ids.size()); }, ROUNDS, CALLS);
+    const double b = m.base, f = m.full;
     const double ratio = f / b;
-    std::printf("\n%d bag items, median of %d rounds of %d calls (%d)\n", bag::MAX_CELLS, ROUNDS, CALLS, sink & 1);
+    std::printf("\n%d bag items, medians of each side over %d interleaved rounds of %d calls (%d)\n", bag::MAX_CELLS,
+                bench::rounds(ROUNDS), CALLS, sink & 1);
     std::printf("one walk of the bag map       %.2f us\n", b);
     std::printf("level_fixed recipe checked    %.2f us\n", f);
     std::printf("ratio                         %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
     bag::m_cAllItemMap.clear();
     mydb_gamecfg::reset();
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(b, f) && bench::held(walked > 0, "the walk counted no pieces of the tier");
+    return bench::verdict(held, ratio <= TARGET);
 }

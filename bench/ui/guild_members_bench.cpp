@@ -85,9 +85,12 @@ const platform::Bytes& bytes()
     return b;
 }
 
+size_t g_decoded = 0, g_listed = 0; // the members of each side's last call
+
 void decodeOnly()
 {
     stGlobalGuildMemberListRet m(bytes());
+    g_decoded = m.members.size();
     benchmark::DoNotOptimize(m.members.size());
     m.Clear();
 }
@@ -98,6 +101,7 @@ void decodeSortFill(std::vector<std::shared_ptr<guildMembercell>>& cells, const 
     guildDialog::MemberList list = m.members;
     m.Clear();
     guildDialog::sortMembers(list);
+    g_listed = list.size();
     for (size_t k = 0; k < cells.size() && k < list.size(); ++k) cells[k]->setinfo(list[k], powers);
 }
 
@@ -133,5 +137,8 @@ int main(int argc, char** argv)
     std::printf("decode + sort + page of five   %.1f us\n", full);
     std::printf("ratio                          %.2fx (target at most %.1fx)%s\n", ratio, TARGET,
                 ratio <= TARGET ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(base, full) &&
+                      bench::held(g_decoded == size_t(MEMBERS), "the baseline decoded fewer members than the reply holds") &&
+                      bench::held(g_listed == size_t(MEMBERS), "the member tab sorted fewer members than the reply holds");
+    return bench::verdict(held, ratio <= TARGET);
 }

@@ -152,5 +152,5 @@ int main(int argc, char** argv)
     AssetManager::reset();
     StageEngine::reset();
     platform::Runtime::reset();
-    return bench::verdict(ratio <= TARGET);
+    return bench::verdict(bench::measured(base, full), ratio <= TARGET);
 }

@@ -124,5 +124,8 @@ int main(int argc, char** argv)
     std::printf("\n%d rows a push, median of 31 rounds of 20 pushes\n", ROWS);
     std::printf("splitting alone %.1f us, applied to the panel's rows %.1f us: %.2fx (target at most %.1fx)\n", base, full,
                 ratio, TARGET);
-    return bench::verdict(ratio <= TARGET);
+    const bool held = bench::measured(base, full) &&
+                      bench::held(splitOnly(pushes()[0]) > size_t(ROWS), "the baseline split no rows") &&
+                      bench::held(d->rowCount() == ROWS, "the panel shows fewer rows than the push holds");
+    return bench::verdict(held, ratio <= TARGET);
 }

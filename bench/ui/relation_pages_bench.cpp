@@ -10,6 +10,7 @@
 #include "../ShortRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -100,5 +101,8 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf("relations pages of 500 entries / copying the entries: %.2fx (target at most 10x)\n", median);
-    return bench::verdict(median <= 10.0);
+    const bool held = bench::held(std::isfinite(median) && median > 0, "a side measured no time") &&
+                      bench::held(copyEntries(list) == list.size(), "the baseline copied fewer entries than the list holds") &&
+                      bench::held(allPages(list) > 0, "the pages showed no texts");
+    return bench::verdict(held, median <= 10.0);
 }

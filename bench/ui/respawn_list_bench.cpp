@@ -186,5 +186,5 @@ int main(int argc, char** argv)
     std::printf("frames between ticks   %.3f us (median)\n", medianOf(otherMs) * 1000);
     std::printf("tick frames            %.3f ms median, %.3f ms worst of %zu (target at most %.1f ms)%s\n", tick, worst,
                 tickMs.size(), TARGET_MS, tick <= TARGET_MS ? "  (target met)" : "  (OVER TARGET)");
-    return bench::verdict(tick <= TARGET_MS);
+    return bench::verdict(bench::measured(medianOf(base), tick), tick <= TARGET_MS);
 }

@@ -36,10 +36,12 @@ inline client::platform::Runtime& rt() { return client::platform::Runtime::get()
 // One 16 ms frame of the manual clock.
 inline void frame() { rt().runFrames(1, 16); }
 
-inline void start(const char* name)
+// The runtime, the system utilities and the entry object over the sample set,
+// as the client makes them (not started); its saved data in a fresh scratch
+// folder of that name. The start-up benchmark makes its start-ups with it too.
+inline client::Brov_Main& makeEntry(const char* name)
 {
     using namespace client;
-    platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
     const fs::path scratch = fs::temp_directory_path() / name;
     fs::remove_all(scratch);
     fs::create_directories(scratch / "documents");
@@ -60,11 +62,18 @@ inline void start(const char* name)
     settings.set("login.manualLoginAppId", "");
     settings.set("credentials.folder", (scratch / "credentials").string());
     settings.set("credentials.secretService", false);
+    return Brov_Main::create(runtime, settings);
+}
+
+inline void start(const char* name)
+{
+    using namespace client;
+    platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
+    static Brov_Main* brov = nullptr;
+    brov = &makeEntry(name);
     // Nothing leaves the process: no connection is opened, no message sent.
     TcpSock::getMe().connectHook = [](const std::string&, int) {};
     Struct::sendObserver = [](const Struct&) {};
-    static Brov_Main* brov = nullptr;
-    brov = &Brov_Main::create(runtime, settings);
     brov->start();
     for (int i = 0; i < 2000 && !brov->gameStarted(); ++i) frame();
     if (!brov->gameStarted()) __builtin_trap();

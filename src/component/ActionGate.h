@@ -36,13 +36,13 @@ public:
 
     // How long an unanswered request holds its action, in ms: the one setting.
     static constexpr int kReplyTimeoutMs = 3000;
+    // An owed request this old is forgotten: a reply this late is taken as
+    // the reply of a later request, and the list of owed requests stays short.
+    static constexpr int kForgetOwedMs = 4 * kReplyTimeoutMs;
     // How long a request that gets no answer of its own (a quick-buy whose
     // goods come as item messages, a claim the server only carries out)
     // holds its action, in ms: enter(key, kNoReplyHoldMs, false).
     static constexpr int kNoReplyHoldMs = 1000;
-    // An owed request this old is forgotten: a reply this late is taken as
-    // the reply of a later request, and the list of owed requests stays short.
-    static constexpr int kForgetOwedMs = 4 * kReplyTimeoutMs;
 
     ActionGate();
     ~ActionGate();

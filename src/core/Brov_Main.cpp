@@ -34,6 +34,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Uncaught.h"
+#include "platform/Worker.h"
 #include "platform/Sound.h"
 #include "platform/display/Image.h"
 #include "platform/display/KeyboardEvent.h"
@@ -407,6 +408,16 @@ void Brov_Main::playSound(const std::string& name, bool music) {
     else assets.PlayEffectSound(name);
 }
 
+namespace {
+
+// What a background decode of a start-up picture hands back to the main thread.
+struct DecodedPicture {
+    std::shared_ptr<platform::Texture> texture;
+    std::string error;
+};
+
+} // namespace
+
 fs::path Brov_Main::platformTextures(bool perInstallation) const {
     SystemUtil& util = SystemUtil::getme();
     const fs::path root = perInstallation ? util.userStorageDirectory() : util.applicationDirectory();
@@ -634,24 +645,31 @@ void Brov_Main::loadPictures() {
         after(10, [this] { loadDoorPictures(); });
         return;
     }
-    // Decoded off this call, as the runtime's picture decoder reports back later.
-    after(0, [this, data = std::move(*bytes), source] {
-        std::string error;
-        backgroundTexture_ = platform::decodeImage(data, "background", source, &error);
-        backgroundSettled_ = true;
-        if (!backgroundTexture_) {
-            platform::logWarn(kTag, "the start-up background does not decode: " + error);
-        } else {
-            background_->setTexture(backgroundTexture_);
-            background_->readjustSize();
-            background_->setSmoothing(platform::TextureSmoothing::Bilinear);
-        }
-        onResize();
-        overlay_->addChildAt(background_, 0);
-        overlay_->addChildAt(door_, 1);
-        fitStartupPictures(float(runtime_.stage().windowWidth()), float(runtime_.stage().windowHeight()));
-        after(10, [this] { loadDoorPictures(); });
-    });
+    // Decoded on a background thread like the door pictures below; it lands
+    // from a later frame's poll.
+    auto decoded = std::make_shared<DecodedPicture>();
+    std::weak_ptr<bool> alive = alive_;
+    platform::Worker::runInBackground(
+        [decoded, data = std::move(*bytes), source] {
+            decoded->texture = platform::decodeImage(data, "background", source, &decoded->error);
+        },
+        [this, alive, decoded] {
+            if (alive.expired()) return;
+            backgroundTexture_ = std::move(decoded->texture);
+            backgroundSettled_ = true;
+            if (!backgroundTexture_) {
+                platform::logWarn(kTag, "the start-up background does not decode: " + decoded->error);
+            } else {
+                background_->setTexture(backgroundTexture_);
+                background_->readjustSize();
+                background_->setSmoothing(platform::TextureSmoothing::Bilinear);
+            }
+            onResize();
+            overlay_->addChildAt(background_, 0);
+            overlay_->addChildAt(door_, 1);
+            fitStartupPictures(float(runtime_.stage().windowWidth()), float(runtime_.stage().windowHeight()));
+            after(10, [this] { loadDoorPictures(); });
+        });
 }
 
 void Brov_Main::loadDoorPictures() {
@@ -675,14 +693,23 @@ void Brov_Main::loadDoorPictures() {
             doors_[i].settled = true;
             continue;
         }
-        after(0, [this, i, data = std::move(*bytes)] {
-            std::string error;
-            auto& d = doors_[i];
-            d.texture = platform::decodeImage(data, "door" + std::to_string(i + 1), d.path, &error);
-            if (!d.texture) platform::logWarn(kTag, "door picture does not decode: " + error);
-            d.settled = true;
-            tryStartGate();
-        });
+        // Decoded on a background thread (nine full-screen pictures would hold
+        // one frame for tens of milliseconds); each lands from a later frame's
+        // poll, and the start gate waits for all of them.
+        auto decoded = std::make_shared<DecodedPicture>();
+        std::weak_ptr<bool> alive = alive_;
+        platform::Worker::runInBackground(
+            [decoded, data = std::move(*bytes), name = "door" + std::to_string(i + 1), path = doors_[i].path] {
+                decoded->texture = platform::decodeImage(data, name, path, &decoded->error);
+            },
+            [this, alive, decoded, i] {
+                if (alive.expired() || i >= doors_.size()) return;
+                auto& d = doors_[i];
+                d.texture = std::move(decoded->texture);
+                if (!d.texture) platform::logWarn(kTag, "door picture does not decode: " + decoded->error);
+                d.settled = true;
+                tryStartGate();
+            });
     }
     tryStartGate();
 }

@@ -94,7 +94,10 @@ void MapPackageLoad::check() {
     AssetManager& assets = AssetManager::getme();
     assets.numConnections = 20;
     if (screen_.setText) screen_.setText("加载地图资源:");
-    const auto mark = MapPackage::readMark(storageFolder() / MapPackage::MARK_FILE);
+    // A map never unpacked here has no folder and no mark yet: no file to
+    // complain about, it is unpacked below.
+    const fs::path markFile = storageFolder() / MapPackage::MARK_FILE;
+    const auto mark = platform::fileExists(markFile) ? MapPackage::readMark(markFile) : std::nullopt;
     const auto expected = expectedCrc();
     mustUnpack_ = !(mark && expected && *mark == *expected);
     const std::string plat = "assets/" + SystemUtil::getme().platDir() + "/";

@@ -6,6 +6,7 @@
 #include "core/MapPackageLoad.h"
 #include "creatures/MainPlayer.h"
 #include "map/MapPackage.h"
+#include "platform/Log.h"
 
 using namespace client;
 using namespace client::testing;
@@ -51,7 +52,14 @@ protected:
 } // namespace
 
 TEST_F(MapPackageLoading, ShippedPackageIsUnpackedOnceAndItsFirstWindowDrawn) {
+    // A first entry has no unpacked folder and no mark yet: nothing to warn about.
+    std::vector<std::string> warnings;
+    const int sink = platform::addLogSink([&warnings](platform::LogLevel level, std::string_view, std::string_view m) {
+        if (level >= platform::LogLevel::Warn && m.find(MapPackage::MARK_FILE) != std::string_view::npos) warnings.emplace_back(m);
+    });
     auto first = load(1000, 4480, 3200);
+    platform::removeLogSink(sink);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
     ASSERT_TRUE(done);
     EXPECT_TRUE(first->unpacked());
     EXPECT_TRUE(std::filesystem::exists(folder(1000) / "crc.data"));

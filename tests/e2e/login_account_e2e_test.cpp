@@ -1,4 +1,4 @@
-// Account login end to end on port 40000: 257 and 259 checked at their
+// Account login end to end on a free port: 257 and 259 checked at their
 // offsets, the role list and the chosen role, 263, 264 naming the game
 // server by dotted IP, 261 with the token and device values, 262, the map
 // entry and the game state, 521 500 ms later; then the heartbeat in both
@@ -76,9 +76,8 @@ TEST(LoginAccountE2E, FromPreLoginToTheGameStateWithKeepAlive)
           {{"on", {{"message", 286}}}, {"expect", {{"fields", {{"boAct", false}}}}}},
           {{"on", {{"message", 286}}}, {"timeout_ms", 8000}},
           {{"on", "close"}, {"timeout_ms", 8000}}}}};
-    TestServerRun server("login_account", scenario, "--game-port 40000");
-    if (!server.started()) GTEST_SKIP() << "port 40000 is taken on this machine";
-    ASSERT_EQ(server.gamePort(), 40000);
+    TestServerRun server("login_account", scenario);
+    ASSERT_TRUE(server.started()) << "the test server did not start";
 
     LoginClient c;
     client::LoginSession& s = c.session();
@@ -90,7 +89,7 @@ TEST(LoginAccountE2E, FromPreLoginToTheGameStateWithKeepAlive)
     s.isForceKick = true; // from a kick earlier in the run
     MsgProc_Login::startLogin("127.0.0.1", server.gamePort());
     EXPECT_EQ(s.szLastLoginIP, "127.0.0.1");
-    EXPECT_EQ(s.nLastLoginPort, "40000");
+    EXPECT_EQ(s.nLastLoginPort, std::to_string(server.gamePort()));
 
     ASSERT_TRUE(c.until([&] { return c.host.progress == LoginHost::PROG_SELCHAR; }, 10000));
     c.host.EnterGame(); // the player enters with the selected role
@@ -106,7 +105,7 @@ TEST(LoginAccountE2E, FromPreLoginToTheGameStateWithKeepAlive)
     EXPECT_EQ(s.szName, "丙");
     EXPECT_EQ(s.gamesvr_id_type, 33);
     EXPECT_EQ(s.btSubline, 2);
-    EXPECT_EQ(client::TcpSock::getMe().port(), 40000);
+    EXPECT_EQ(client::TcpSock::getMe().port(), server.gamePort()); // the game server 264 named
     EXPECT_EQ(c.closes, 0); // the client's own close of the login server raises nothing
 
     c.advance(400);

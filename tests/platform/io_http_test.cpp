@@ -149,7 +149,8 @@ protected:
         delete dir_;
     }
     void SetUp() override {
-        if (!peer_->up()) GTEST_SKIP() << "the test server did not start (python3 missing?)";
+        // Every case needs the peer: one that did not start is this test's own failure.
+        ASSERT_TRUE(peer_->up()) << "the test server did not start (python3 missing?)";
     }
 
     // Runs one request to its answer.

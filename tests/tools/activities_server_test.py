@@ -17,6 +17,8 @@ class FakeWorld:
     def __init__(self):
         self.cfg = {"map": 1003, "player": 5001}
         self.player = [0, 0]
+        self.here = self.cfg["map"]
+        self.server = None
         self.sent = []
         self.next = 1
 
@@ -34,6 +36,8 @@ class FakeWorld:
         return "测试法师"
 
     map_change = world.World.map_change
+    map_file = world.World.map_file
+    create_time = world.World.create_time
 
 
 def texts(messages):
@@ -126,7 +130,7 @@ class ActivityMapsTest(unittest.TestCase):
                 self.assertIsNone(a.on_call("unknown_call()"))
                 exit_call = "mozuruqin_exit()" if npc["to"] == activities.INVASION else "xfxmove(0,1001~50~35~)"
                 self.assertEqual(maps(a.on_call(exit_call)), [1003])
-                self.assertEqual(a.map, 1003)
+                self.assertEqual(a.world.here, 1003)
 
 
 if __name__ == "__main__":

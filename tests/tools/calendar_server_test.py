@@ -41,8 +41,12 @@ class CalendarServerTest(unittest.TestCase):
             self.assertTrue(answer and answer[0].startswith("opendialog`yunOpenserDialog`"), call)
         self.assertEqual(self.c.answer("jingjihuodong_sys(yunOpenserDialog`96,2,1)"),
                          ["opendialog`yunOpenserDialog`96+2+1+2"])
+        # What the turntable gave back adds up: each bet's return on top of
+        # the 88 before, in the result and in the state that follows.
         self.assertEqual(self.c.answer("chaobazhuanpan_sys(yunOpenserDialog`13,50)"),
-                         ["opendialog`yunOpenserDialog`13+1+88+5+50+100"])
+                         ["opendialog`yunOpenserDialog`13+1+288+5+50+100"])
+        self.assertTrue(self.c.answer("chaobazhuanpan_sys(yunOpenserDialog`12,0)")[0]
+                        .startswith("opendialog`yunOpenserDialog`12+300+1+0+288+"))
         self.assertIn("+2=200+", self.c.answer("chaobajijin_sys(yunOpenserDialog`11,0)")[0], "level 2 claimed")
 
 

@@ -14,6 +14,8 @@ class FakeWorld:
     def __init__(self):
         self.cfg = {"map": 1000, "player": 5001}
         self.player = [0, 0]
+        self.here = self.cfg["map"]
+        self.server = None
         self.later_calls = []
         self.sent = []
         self.next = 1
@@ -35,6 +37,8 @@ class FakeWorld:
         return "测试法师"
 
     map_change = world.World.map_change
+    map_file = world.World.map_file
+    create_time = world.World.create_time
 
 
 def texts(messages):

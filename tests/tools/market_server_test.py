@@ -76,8 +76,38 @@ class MarketServerTest(unittest.TestCase):
         self.assertEqual(m.shop(1086, {"dwBaseID": dear[0], "btType": dear[1], "nCount": 1}, trade.CATALOGUE)[0][1]
                          ["btCancelType"], 2)
 
+    def test_lottery_draws_are_charged_by_their_count(self):
+        # Ten draws (900 yuanbao) left the 50 yuanbao the player had.
+        w, m = make_market()
+        m.yuanbao = 1500
+        for count, cost, left in ((10, 900, 600), (5, 480, 120), (1, 100, 20)):
+            with self.subTest(count=count):
+                w.sent.clear()
+                draw = m.call("cangbaoge_choujiang(%d,treasuredialog`4)" % count)
+                self.assertTrue(draw[0].startswith("opendialog`treasuredialog`4+"), draw)
+                self.assertEqual(len(draw[0].split("+")) - 2, count, "one prize a draw")
+                self.assertEqual(w.sent, [(600, {"dwZhuGold": left, "nChanged": -cost})])
+        before = list(m.warehouse)
+        for call in ("cangbaoge_choujiang(1,treasuredialog`4)", "cangbaoge_choujiang(3,treasuredialog`4)"):
+            with self.subTest(refused=call):
+                w.sent.clear()
+                self.assertEqual(m.call(call), [], "too few yuanbao, or no such draw")
+                self.assertEqual((w.sent, m.warehouse, m.yuanbao), ([], before, 20))
+        tables.load().encode_body(600, {"dwZhuGold": 20, "nChanged": -100})
+
+    def test_the_entrys_balance_is_the_markets(self):
+        import asyncio
+        w, m = make_market()
+        m.yuanbao = 777
+
+        async def enter():
+            w.populate()
+        asyncio.run(enter())
+        self.assertEqual([f["dwZhuGold"] for n, f in w.sent if n == 576], [777])
+
     def test_the_yuanbao_pages_calls_are_answered(self):
         w, m = make_market()
+        m.yuanbao = 480
         draw = m.call("cangbaoge_choujiang(5,treasuredialog`4)")
         self.assertTrue(draw[0].startswith("opendialog`treasuredialog`4+170+"))
         self.assertEqual(len(m.warehouse), 8)

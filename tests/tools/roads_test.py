@@ -4,6 +4,7 @@ screen, and roads that cannot arrive, which exit non-zero naming the step that
 was not met. Each run has its own output folder, so the runs may go side by
 side with other tests."""
 
+import json
 import os
 import subprocess
 import sys
@@ -42,8 +43,12 @@ class RoadsTest(unittest.TestCase):
         self.assertIn("play: arrived (scripts/play-staff-road.input)", out)
         seen = [line for line in out.splitlines() if line.startswith("play: seen: map ")]
         self.assertTrue(seen, out)
-        self.assertNotIn("; experience 0/", seen[-1])
         self.assertNotIn("nothing picked up", seen[-1])
+        # The kill is the experience the server sent (the bar shows 0 again
+        # when a kill fills it).
+        with open(os.path.join(folder, "play-record.jsonl"), encoding="utf-8") as f:
+            sent = [e.get("number") for e in map(json.loads, f) if e.get("dir") == "out"]
+        self.assertIn(567, sent)
         self.assertTrue(os.path.getsize(os.path.join(folder, "play.png")) > 0)
 
     def test_a_screen_road_arrives_at_its_last_screen(self):

@@ -42,6 +42,24 @@ class SocialServerTest(unittest.TestCase):
         self.assertEqual([m["szName"] for m in team["members"]], ["测试战士", social.MATE_NAME])
         self.assertEqual(team["dwMasterId"], team["members"][0]["dwOnlyId"])
 
+    def test_the_players_team_row_has_the_roles_own_job_sex_and_level(self):
+        # The row said a level-80 warrior for a level-12 mage.
+        import roles
+
+        class Server:
+            pass
+        server = Server()
+        server.roles = roles.RoleBook(server, {}, 0)
+        server.roles.send = lambda conn, items: None
+        server.roles.on_message(None, 300, {"playerinfo": {"szName": "新法师", "Feature": {"job": 2, "sex": 2}}})
+        server.roles.on_message(None, 261, {"szPlayerName": "新法师"})
+        w = world.World(server, {"social": True, "level": 12})
+        w.level += 1  # a level gained on the way
+        team = w.social.answer(10250, {"szName": social.MATE_NAME})[1][1]
+        me = team["members"][0]
+        self.assertEqual((me["szName"], me["job"], me["lvl"], me["btSex"], me["Feature"]), ("新法师", 2, 13, 2, {"sex": 2, "job": 2}))
+        self.encodable([(10249, team)])
+
     def test_friends_are_added_deleted_and_listed_by_kind(self):
         names = lambda kind: [e["szName"] for e in self.s.answer(2561, {"btType": kind})[0][1]["friendlist"]]
         self.assertEqual(len(names(0)), 2)

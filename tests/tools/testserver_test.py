@@ -278,6 +278,31 @@ class ScenarioTest(unittest.TestCase):
                         Scenario(json.load(f), tables.load(), {"game_port": 1, "http_port": 2,
                                                                 "host": "127.0.0.1"}, folder)
 
+    def test_every_top_icon_of_the_shipped_scenarios_opens_a_dialog_the_client_has(self):
+        # An icon that named no dialog of the client showed the stand-in box on a tap.
+        import re
+        import world
+        names = set()
+        for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+            for name in files:
+                if name.endswith(".cpp"):
+                    with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                        names.update(re.findall(r'"([A-Za-z_]\w*)"', f.read()))
+        scenarios = os.path.join(SERVER_DIR, "scenarios")
+        records = {"world.py": world.DEFAULT["icons"]}
+        for name in sorted(os.listdir(scenarios)):
+            if name.endswith(".json"):
+                with open(os.path.join(scenarios, name), encoding="utf-8") as f:
+                    spec = json.load(f).get("world")
+                if isinstance(spec, dict) and "icons" in spec:
+                    records[name] = spec["icons"]
+        for where, icons in records.items():
+            for record in icons:
+                with self.subTest(where=where, icon=record):
+                    verb, _, dialog = record.split("=", 3)[3].partition("*")
+                    self.assertEqual(verb, "opendialog")
+                    self.assertTrue(dialog.split("*")[0] in names, "no dialog of the client is called " + dialog)
+
     def test_the_role_book_answers_under_the_names_the_client_sent(self):
         run = ServerRun({"roles": {"ids": {"老战士": "0100000000000000"}},
                          "steps": [{"on": {"message": 521}, "timeout_ms": 5000}]})
@@ -460,14 +485,61 @@ class PlayingRoleTest(unittest.TestCase):
             "sea": w.events.on_call("CangHaiHuanJingEnter(SeafantasyDialog`2,2)"),
             "mine": w.repeatables._change_map([str(repeatables.MINE), "10", "10"]),
         }
-        self.assertEqual(w.activities.map, w.cfg["map"])
-        self.assertEqual(w.events.map, events.SEA)
+        self.assertEqual(w.here, repeatables.MINE, "the last change's map")
         self.assertEqual(activities.CONTEST, 1203)
         for what, sends in changes.items():
             with self.subTest(what):
                 entries = [f for n, f in sends if n == 513]
                 self.assertEqual(len(entries), 1, sends)
                 self.assertEqual(entries[0]["szName"], "新法师")
+
+    def test_a_map_change_names_the_destinations_file_and_the_roles_creation_time(self):
+        # Every change said the home map's id as the file and 0 as the
+        # creation time the login had given as 1600000000.
+        import activities
+        import repeatables
+        for spec, home_file in (({"activities": {}, "repeatables": {}}, 1000),
+                                ({"map": 1003, "map_file": 1000, "activities": {}}, 1000),
+                                ({"activities": {}, "map_files": {"1203": 2000}}, 1000)):
+            with self.subTest(spec=spec):
+                server, _, looks = self.entered(2, spec)
+                w = server.world
+                login = [f for n, f in looks if n == 513][0]
+                to_contest = w.activities.on_visit(w.activities.cfg["npcs"][0]["type"])[0][1]
+                home = w.activities.on_call("xfxmove(0,1001~50~35~)")[0][1]
+                self.assertEqual([e["dwPlayerCreateTime"] for e in (to_contest, home)],
+                                 [login["dwPlayerCreateTime"]] * 2)
+                self.assertEqual(login["dwPlayerCreateTime"], 1600000000)
+                self.assertEqual(to_contest["location"]["mapid"], activities.CONTEST)
+                self.assertEqual(to_contest["dwMapFileID"], spec.get("map_files", {}).get("1203", 1000))
+                self.assertEqual(home["dwMapFileID"], home_file)
+                if "repeatables" in spec:
+                    mine = w.repeatables._change_map([str(repeatables.MINE), "10", "10"])
+                    self.assertEqual([f["dwMapFileID"] for n, f in mine if n == 513], [1000])
+
+    def test_the_home_maps_npcs_stand_on_the_home_map_only(self):
+        import asyncio
+        home_npcs = [{"type": 103, "dress": 3001, "x": 44, "y": 20}]
+        server, sent, _ = self.entered(2, {"npcs": home_npcs, "activities": {}})
+        w = server.world
+
+        def npcs_on_entry():
+            sent.clear()
+
+            async def enter():
+                w.populate()
+            asyncio.run(enter())
+            return sorted(f["feature"]["CretType"]["dwCretTypeId"] for n, f in sent
+                          if n == 572 and f["feature"]["CretType"]["btCretType"] == 2)
+        envoys = sorted(n["type"] for n in w.activities.cfg["npcs"])
+        self.assertEqual(npcs_on_entry(), sorted([103] + envoys))
+        w.activities.on_visit(envoys[0])
+        self.assertEqual(npcs_on_entry(), [], "nobody from home on the event map")
+        w.activities.on_call("xfxmove(0,1001~50~35~)")
+        self.assertEqual(npcs_on_entry(), sorted([103] + envoys))
+        w.activities.on_visit(envoys[0])
+        w.on_message(None, 261, {"szPlayerName": "新法师"})
+        self.assertEqual(npcs_on_entry(), sorted([103] + envoys), "a new login enters the home map")
 
     def test_the_combat_values_are_those_of_the_roles_job(self):
         # A mage's power figure is its maximum magic attack: the world sent a
@@ -666,10 +738,23 @@ class WorldGuildTest(unittest.TestCase):
         self.assertEqual(len(members["members"]), 11)
         (n, info), = ask(10761, {"btType": 0, "dwGuildId": 100})
         self.assertEqual(info["guildinfo"]["szName"], "新会")
+
+        def counts():
+            # The member list, the guild's info and its row in the guild list count alike.
+            listed = ask(10763, {"dwPageNum": 1, "btType": 1, "boShowOffLine": 1})[0][1]["members"]
+            own = ask(10761, {"btType": 0, "dwGuildId": 100})[0][1]["guildinfo"]
+            row = next(g for g in ask(10756, {"btType": 0, "dwPageNum": 1})[0][1]["guilds"] if g["szName"] == "新会")
+            online = sum(1 for m in listed if m["boOnline"])
+            return [(len(listed), online), (own["dwCurGuildPlayerCount"], own["dwCurGuildOnlineCount"]),
+                    (row["dwCurGuildPlayerCount"], row["dwCurGuildOnlineCount"])]
+        self.assertEqual(counts(), [(11, 8)] * 3)
+        joiner = ask(10786, {"nPage": 1})[0][1]["users"][0]["szName"]
+        ask(10760, {"szJoinName": joiner, "boAllow": True})
+        self.assertEqual(counts(), [(12, 9)] * 3, "a member let in counts everywhere")
         (n, power), = ask(10767, {"szName": "钱无双", "dwPowerLvl": 2})
         self.assertTrue(power["boChanged"])
         (n, join), = ask(10786, {"nPage": 1})
-        self.assertEqual(len(join["users"]), 2)
+        self.assertEqual(len(join["users"]), 1, "the other was let in")
         (n, saved), = ask(10772, {"btType": 0, "szGuildNotice": "公告"})
         self.assertEqual(saved["btErrorCode"], 0)
 
@@ -697,6 +782,11 @@ class WorldGuildTest(unittest.TestCase):
         self.assertTrue(base64.b64decode(voice["soundaddr"]).startswith(b"http://"))
         for f in lines:
             registry.encode_body(569, f)
+        # The world's lines come once: not again on the next map's echo (a
+        # map change showed every line twice).
+        sent.clear()
+        asyncio.run(enter())
+        self.assertEqual([f for n, f in sent if n == 569], [])
 
         def ask(number, fields):
             sent.clear()

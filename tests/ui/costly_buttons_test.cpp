@@ -85,6 +85,10 @@ protected:
         ASSERT_TRUE(tapOn(b)) << "after the answer";
         for (int i = 0; i < 3; ++i) frame();
         EXPECT_EQ(times(first.front(), from), 2u) << describe(first.front()) << " once more after the answer";
+        // A hold outlives its dialog: the last request is settled before the
+        // next case, which may share its key.
+        if (c.answer) c.answer();
+        runFor(ActionGate::kReplyTimeoutMs);
         closeAllBut(nullptr);
     }
     void runAll(const std::vector<Case>& cases) {

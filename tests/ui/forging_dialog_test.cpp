@@ -1,5 +1,7 @@
 // The forging window: the strengthen page and its calls, the star states and
 // their costs, the replies, the transfer and soul tabs, and bad replies.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
@@ -127,6 +129,32 @@ TEST_F(Forging, StrengthenCallsByModeWithTheClickGapAndAnEmptySlot)
     sent.clear();
     tapStrengthen();
     EXPECT_EQ(calls(), (std::vector<std::string>{"qianghua_qingchushibai(," + full->getItemId2() + ",forgingDialog`6)"}));
+}
+
+TEST_F(Forging, AStrengthenAnswerFreesTheItemAskedLongestAgoOnly)
+{
+    // The answer names no item: strengthening two items and one answer
+    // leave the second item's strengthen owed.
+    auto a = sword(7, 4), b = sword(8, 4);
+    const auto sends = [&](const std::shared_ptr<stItem>& it) {
+        const auto c = calls();
+        return std::count_if(c.begin(), c.end(),
+                             [&](const std::string& x) { return x.find("," + it->getItemId2() + ",") != std::string::npos; });
+    };
+    dlg().setItembaseMsg(*a);
+    tapStrengthen();
+    dlg().setItembaseMsg(*b);
+    tapStrengthen();
+    ASSERT_EQ(sends(a), 1);
+    ASSERT_EQ(sends(b), 1);
+
+    dlg().OnScriptMsg({"1+2"});
+    runFor(1100);
+    tapStrengthen();
+    EXPECT_EQ(sends(b), 1) << "the second item's strengthen is still owed";
+    dlg().setItembaseMsg(*a);
+    tapStrengthen();
+    EXPECT_EQ(sends(a), 2) << "the answer was the first item's";
 }
 
 TEST_F(Forging, StarStatesAndCostsWithAtLeastTheCostEnough)

@@ -108,6 +108,14 @@ TEST_F(YuanbaoPagesTest, TheWarehouseGridsRowsFitItsSheetWhole) {
         EXPECT_LE(b1.x, s1.x + 1) << "column " << i << " runs past the sheet's right edge";
         EXPECT_LE(b1.y, s1.y + 1) << "the first row shows whole";
     }
+    // A filled cell keeps its slot frame, a picture of the lottery's own
+    // atlas: items floated on black when the slot looked for it in its own.
+    for (const auto& slot : d.slots()) {
+        EXPECT_EQ(slot->bgName(), "treasure__tex_h_1");
+        ASSERT_TRUE(slot->backgroundImage());
+        EXPECT_TRUE(slot->backgroundImage()->texture()) << "the frame picture is drawn";
+        EXPECT_GT(slot->backgroundImage()->width(), 0);
+    }
 }
 
 TEST_F(YuanbaoPagesTest, AClaimRemovesEachNamedPositionOnceAndOnlyInside) {

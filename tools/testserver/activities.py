@@ -70,7 +70,6 @@ class Activities:
         self.on = spec is not None and world is not None
         self.cfg = dict(DEFAULT)
         self.cfg.update(spec if isinstance(spec, dict) else {})
-        self.map = world.cfg["map"] if world is not None else 0
         self.pushes = None
         self.ticks = 0
 
@@ -89,16 +88,16 @@ class Activities:
         if not self.on:
             return []
         self.stop()
-        if self.map not in NAMES:
+        if self.world.here not in NAMES:
             return [self.world._sight(self.world._spawn({k: v for k, v in n.items() if k != "to"}, 2))
                     for n in self.cfg["npcs"]]
         self.ticks = 0
         c = self._command
-        if self.map in (CONTEST, INVASION):
-            self.pushes = asyncio.ensure_future(self._push(self.map))
-        if self.map == TREASURE:
+        if self.world.here in (CONTEST, INVASION):
+            self.pushes = asyncio.ensure_future(self._push(self.world.here))
+        if self.world.here == TREASURE:
             return [c("opendialog`control`201+%d" % self.cfg["treasure_style"])]
-        if self.map == INVASION:
+        if self.world.here == INVASION:
             return [self._ranking()]
         return []
 
@@ -113,9 +112,9 @@ class Activities:
             self.pushes = None
 
     async def _push(self, where):
-        while self.map == where:
+        while self.world.here == where:
             await asyncio.sleep(1.0)
-            if self.map != where:
+            if self.world.here != where:
                 break
             self.ticks += 1
             if where == CONTEST:
@@ -126,7 +125,7 @@ class Activities:
 
     def on_visit(self, npc_type):
         """An envoy's visit at home: the change to its map; None for other NPCs."""
-        if not self.on or self.map in NAMES:
+        if not self.on or self.world.here in NAMES:
             return None
         for n in self.cfg["npcs"]:
             if n["type"] == npc_type:
@@ -138,13 +137,12 @@ class Activities:
         invasion's exit call on an event map: the panels' back targets name
         maps of a whole world; this one has only the home map, where each of
         them leads. None for other calls and off the event maps."""
-        if not self.on or self.map not in NAMES or not call.startswith(EXITS):
+        if not self.on or self.world.here not in NAMES or not call.startswith(EXITS):
             return None
         return self._change_map(self.world.cfg["map"])
 
     def _change_map(self, to):
         self.stop()
-        self.map = to
         x, y = self.cfg["arrival"] if to in NAMES else self.cfg["home_cell"]
         self.world.player = [x, y]
         return [self.world.map_change(to, x, y, NAMES.get(to, self.cfg["home_name"]))]

@@ -1,10 +1,11 @@
 """The demo world's chat (message 569) and the team it makes.
 
 Every chat line the player sends comes back as the sender's own line on its
-channel (a private line to its target). Now and then the world speaks: a
-world line from a player of another zone with an item link (the item record
-in Base64), a near voice line (a voice message text whose address is the
-test server's own), and a system line with a base-id item link. A team
+channel (a private line to its target). When a connection first enters a
+map the world speaks once (a map change brings nothing more): a world line
+from a player of another zone with an item link (the item record in
+Base64), a near voice line (a voice message text whose address is the test
+server's own), and a system line with a base-id item link. A team
 request (10241) is answered with a new team (10242 code 0, then the team id
 in 10260); an invitation (10250) is taken and not answered.
 """
@@ -13,7 +14,6 @@ import base64
 import json
 import struct
 
-LINE_EVERY_S = 20
 TEAM_ID = 77
 
 
@@ -40,12 +40,16 @@ class Chat:
     def __init__(self, world):
         self.world = world
         self.turn = 0
+        self.spoken_to = None  # the connection the world's lines went to
 
     def line(self, kind, sender, text, target=""):
         return (569, {"btChatType": kind, "btCountryInfoId": 1, "szName": sender, "szTargetName": target,
                       "str": text})
 
     def on_enter(self):
+        if self.spoken_to is not None and self.spoken_to is self.world.conn:
+            return []
+        self.spoken_to = self.world.conn
         return self.spoken()
 
     def spoken(self):

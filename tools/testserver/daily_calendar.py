@@ -28,6 +28,8 @@ class Calendar:
         self.bags = ["0", "1", "0", "0"]
         self.turns = 3
         self.records = ["[3区]Ann=500=1000", "Bo=200=0"]
+        # What the turntable has given back to the player so far, in yuanbao.
+        self.returned = 88
         self.lists = {
             5: ["0=12", "1=30", "2=45"],
             6: ["0", "1", "2"],
@@ -128,8 +130,9 @@ class Calendar:
                 self.turns -= 1
                 stake = int(parts[1])
                 self.records.append("我=%d=%d" % (stake, stake * 2))
-                return [to(HUB, "13+%d+88+5+%d+%d" % (self.turns, stake, stake * 2))]
-            return [to(HUB, "12+300+%d+0+88+%s" % (self.turns, "+".join(self.records[-8:])))]
+                self.returned += stake * 2
+                return [to(HUB, "13+%d+%d+5+%d+%d" % (self.turns, self.returned, stake, stake * 2))]
+            return [to(HUB, "12+300+%d+0+%d+%s" % (self.turns, self.returned, "+".join(self.records[-8:])))]
         if name == "chaozhilicai_sys":
             if sub == "14" and len(parts) > 1 and parts[1].isdigit():
                 row = int(parts[1]) - 1

@@ -54,7 +54,6 @@ class Events:
         self.on = spec is not None and world is not None
         self.cfg = dict(DEFAULT)
         self.cfg.update(spec if isinstance(spec, dict) else {})
-        self.map = world.cfg["map"] if world is not None else 0
         self.points = self.cfg["points"]
         self.bought = []
         # Today's exchanges by kind: the status carries the first two (the
@@ -70,31 +69,30 @@ class Events:
         if not self.on:
             return []
         c = self._command
-        if self.map == self.world.cfg["map"]:
+        if self.world.here == self.world.cfg["map"]:
             return [self.world._sight(self.world._spawn(dict(spec), 2)) for spec in self.cfg["npcs"]]
-        if self.map == SEA:
-            self.world.later(1.5, lambda: self.map == SEA and self.world.send([c("opendialog`control`54+10+10+0")]))
+        if self.world.here == SEA:
+            self.world.later(1.5, lambda: self.world.here == SEA and self.world.send([c("opendialog`control`54+10+10+0")]))
             return [c("opendialog`control`52+3+10+600+1+40002=1=0")]
-        if self.map == SEA_DUNGEON:
+        if self.world.here == SEA_DUNGEON:
             return [c("opendialog`control`52+2+5+600+1")]
-        if self.map == TEMPLE:
+        if self.world.here == TEMPLE:
             return [c("opendialog`control`55+300+当前神殿积分：%d" % self.points)]
-        if self.map == FIRE_FIRST:
+        if self.world.here == FIRE_FIRST:
             return [c("opendialog`control`60+<font color='#ffffcc'>击败炎魔守卫</font>+12+10+"
                       "<font color='#ffffcc'>击败炎魔精英</font>+1+3+0+40001=2+%d" % FIRE_FIRST)]
-        if self.map == FIRE_LAST:
+        if self.world.here == FIRE_LAST:
             # The last floor has one goal, the boss, in the second place.
             return [c("opendialog`control`60++++<font color='#ffffcc'>击败炎魔领主</font>+1+1+2+40002=1+%d" % FIRE_LAST)]
         return []
 
     def _change_map(self, to):
-        self.map = to
         x, y = self.cfg["arrival"]
         self.world.player = [x, y]
         return [self.world.map_change(to, x, y, NAMES.get(to, "银杏村"))]
 
     def _home(self):
-        return self._change_map(self.world.cfg["map"]) if self.map != self.world.cfg["map"] else []
+        return self._change_map(self.world.cfg["map"]) if self.world.here != self.world.cfg["map"] else []
 
     def on_call(self, text):
         """The messages that answer a call; None when it is not one of these."""
@@ -114,7 +112,7 @@ class Events:
                 return self._change_map(SEA_DUNGEON)
             return []
         if name == "CangHaiHuanJing_GetJiangli":
-            return [c("opendialog`control`53+2")] if self.map == SEA else []
+            return [c("opendialog`control`53+2")] if self.world.here == SEA else []
         if name == "CangHaiHuanJing_FuBen_goumai":
             self.bought.append(args)
             return []
@@ -128,7 +126,7 @@ class Events:
                 self.points = max(0, self.points - EXCHANGE_COST[k])
                 self.exchanged[k] += 1
                 out = [c("opendialog`jlsdDialog`%d+%d" % (k, self.points))]
-                return out + (self._change_map(TEMPLE) if k == 3 and self.map != TEMPLE else [])
+                return out + (self._change_map(TEMPLE) if k == 3 and self.world.here != TEMPLE else [])
             return []
         if name == "YanMoYuSystem_Enter" and target == "ymyNpc" and parts:
             if parts[0] == "1":
@@ -137,7 +135,7 @@ class Events:
                 return self._change_map(FIRE_FIRST)
             return []
         if name == "YanMoYu_GetJiangli":
-            return [c("opendialog`control`62+2")] if self.map in (FIRE_FIRST, FIRE_LAST) else []
+            return [c("opendialog`control`62+2")] if self.world.here in (FIRE_FIRST, FIRE_LAST) else []
         if name == "YanMoYuSystem_chuansong":
-            return self._change_map(FIRE_LAST) if self.map == FIRE_FIRST else []
+            return self._change_map(FIRE_LAST) if self.world.here == FIRE_FIRST else []
         return None

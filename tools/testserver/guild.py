@@ -88,17 +88,23 @@ class Guilds:
         handler = getattr(self, "_m%d" % number, None)
         return handler(f) if handler else []
 
+    def _row(self, g):
+        """A guild's row: the player's own guild counts its members as its member list holds them."""
+        if g is self.own:
+            return _guild_row(g, len(self.members), sum(1 for m in self.members if m["boOnline"]))
+        return _guild_row(g)
+
     def _page(self, n):
         pages = max(1, (len(self.guilds) + PAGE - 1) // PAGE)
         rows = self.guilds[(n - 1) * PAGE:n * PAGE] if n >= 1 else []
-        return pages, [_guild_row(g) for g in rows]
+        return pages, [self._row(g) for g in rows]
 
     def _m10756(self, f):
         pages, rows = self._page(int(f.get("dwPageNum", 1)))
         return [(10757, {"btType": 0, "dwMaxPage": pages, "guilds": rows})]
 
     def _m10770(self, f):
-        return [(10771, {"guilds": [_guild_row(g) for g in self.guilds if g["name"] in self.applied]})]
+        return [(10771, {"guilds": [self._row(g) for g in self.guilds if g["name"] in self.applied]})]
 
     def _m10758(self, f):
         self.me = f.get("szName", self.me) or self.me
@@ -144,8 +150,7 @@ class Guilds:
     def _m10761(self, f):
         if not self.own:
             return []
-        online = sum(1 for m in self.members if m["boOnline"])
-        return [(10762, {"btType": 0, "guildinfo": _guild_row(self.own, len(self.members), online)})]
+        return [(10762, {"btType": 0, "guildinfo": self._row(self.own)})]
 
     def _m10798(self, f):
         me = next((m for m in self.members if m["szName"] == self.me), None)

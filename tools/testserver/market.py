@@ -14,7 +14,8 @@ Shop (1086): the entry's price times the count is charged in its currency
 (566 for gold, 576 for yuanbao) and the item delivered; the result (1065,
 action 16) is 0, or 4 for an unknown entry and 2 for too little money.
 
-Script calls answered (2330): the lottery's draws, claims and records, the
+Script calls answered (2330): the lottery's draws (charged in yuanbao, the
+balance 600; too few yuanbao draw nothing), claims and records, the
 exchange's catalogue and exchanges, the VIP status and claims, and the first
 and daily top-up gifts' states and claims, each as the dialog payload of its
 reply target (2329).
@@ -33,6 +34,8 @@ SELLERS = [
     (50007, 10302, 5, 300, 15, 12 * 3600),
 ]
 KINDS = {10301: 11, 10302: 11, 10004: 2, 10701: 2, 10501: 2, 30001: 0, 30002: 0}
+# The lottery's price in yuanbao by the number of draws (as its page shows them).
+DRAW_COST = {1: 100, 5: 480, 10: 900}
 PRIZES = [(10301, 2), (30001, 5), (10004, 1), (30002, 3), (10701, 1), (40001, 1)]
 CATALOGUE = ["101&10002=1&0=30", "102&10001=1&30001=1-0=10", "103&10003=1&30001=1-0=10", "305&10701=1&0=80",
              "401&10002=1&0=400", "512&30001=5&0=5", "513&10301=1&20017=1-0=12"]
@@ -45,7 +48,7 @@ class Market:
         self.world = world
         self.on = bool(spec)
         self.gold = 1000
-        self.yuanbao = 50
+        self.yuanbao = int(spec.get("yuanbao", 50)) if isinstance(spec, dict) else 50
         self.next_index = 60001
         self.listings = {i: {"seller": "other", "base": b, "count": c, "price": p, "commission": k, "left": t}
                          for i, b, c, p, k, t in SELLERS}
@@ -182,6 +185,11 @@ class Market:
             return [d + "treasuredialog`7+[3区]青龙=10701+白虎=10004+朱雀=10301"]
         if fn == "cangbaoge_choujiang":
             n = int(args[0]) if args[0].isdigit() else 1
+            cost = DRAW_COST.get(n)
+            if cost is None or cost > self.yuanbao:
+                return []
+            self.yuanbao -= cost
+            self.world.send([(600, {"dwZhuGold": self.yuanbao, "nChanged": -cost})])
             won = [PRIZES[(len(self.warehouse) + k) % len(PRIZES)] for k in range(n)]
             self.warehouse += ["%d=%d" % w for w in won]
             self.points += n * 10

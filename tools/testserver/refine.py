@@ -19,7 +19,7 @@ script commands (2329) to the calling dialog ("opendialog`<dialog>`<payload>"):
 - the dig "bosswabao(BossTreasureDialog`1)": "1+30001=2";
 - the tower: "wujingchiyan_xiaoxi" (status), "_jinru" (floor 1 as HUD code 18),
   "_jinruxiayiceng" (the next floor), "_npc(control`14)" (the map name),
-  "_huoqujiangli" (the floor experience), "_jianglilingqu" (the claim),
+  "_huoqujiangli" (the experience: "tower_exp" for each floor cleared), "_jianglilingqu" (the claim),
   "_likaifuben" (leave).
 """
 
@@ -51,7 +51,8 @@ class Refine:
         self.rng = random.Random(spec.get("seed", 7))
         self.loop_passes = spec.get("loop_passes", 6)
         self.due_s = spec.get("boss_due_s", 3)
-        self.tower_exp = str(spec.get("tower_exp", 600000000))
+        # The tower's experience for each floor cleared.
+        self.tower_exp = int(spec.get("tower_exp", 60000))
         # item script id -> current attributes, pending attributes
         self.current = {}
         self.pending = {}
@@ -176,10 +177,18 @@ class Refine:
             self._send("opendialog`XilianDialog`9+%s+%s" % ("0" if done else "1", listed(cur)))
         return True
 
+    def _left(self):
+        """The monsters left on the floor: the first floor untouched, the last
+        one cleared, the others half done."""
+        return 9 if self.floor == 1 else 0 if self.floor == 10 else 3
+
+    def floors_cleared(self):
+        """The floors below the current one, and the current one once its monsters are gone."""
+        return max(0, self.floor - 1) + (1 if self.floor and self._left() == 0 else 0)
+
     def _info(self):
         # code 18: not read, seconds left, monsters left, monsters in all, floor, award, kill value
-        # the first floor untouched, the last one cleared, the others half done
-        left = 9 if self.floor == 1 else 0 if self.floor == 10 else 3
+        left = self._left()
         return "opendialog`control`18+0+%d+%d+9+%d+1=%d+%d" % (TOWER_FLOOR_S, left, self.floor, 500 * self.floor,
                                                               20 * self.floor)
 
@@ -195,7 +204,7 @@ class Refine:
         elif name == "wujingchiyan_npc":
             self._send("opendialog`control`14+%d" % self.floor)
         elif name == "wujingchiyan_huoqujiangli":
-            self._send("opendialog`tongtianinfoDailog`1+" + self.tower_exp)
+            self._send("opendialog`tongtianinfoDailog`1+%d" % (self.tower_exp * self.floors_cleared()))
         elif name == "wujingchiyan_jianglilingqu":
             target = next((p for p in args.split(",") if "`" in p), None)
             if target:

@@ -84,7 +84,6 @@ class Repeatables:
         self.week = 2         # the weekly quest enters completed
         self.mine = None
         self.reports = 0
-        self.map = world.cfg["map"]
         self.ore = None
 
     # ---- records -----------------------------------------------------
@@ -132,7 +131,7 @@ class Repeatables:
         sends = []
         if not self.on:
             return sends
-        if self.map == MINE:
+        if self.world.here == MINE:
             self.ore = self.world._spawn(dict(self.cfg["ore"]), 3)
             sends.append(self.world._sight(self.ore))
         else:
@@ -178,7 +177,7 @@ class Repeatables:
         if len(fields) >= 3 and all(v.lstrip("-").isdigit() for v in fields[1:3]):
             x, y = int(fields[1]), int(fields[2])
         self.world.player = [x, y]
-        if to == self.map:
+        if to == self.world.here:
             # Within the map the player jumps; a new stage would start the
             # client's last task-row tap, and with it this flight, again.
             sends = [(545, {"dwTmpId": self.world.cfg["player"], "spacemovetype": 1, "dir": 4, "ncurx": x, "ncury": y})]
@@ -186,7 +185,6 @@ class Repeatables:
         else:
             self.world.arrival = [x, y]
             sends = [self.world.map_change(to, x, y, "矿区" if to == MINE else self.cfg["home_name"])]
-        self.map = to
         # The teleport's answer: the walk command the request carried, run on
         # the new spot (without it the client asks to fly there again).
         walk = fields[3].strip('"') if len(fields) >= 4 else ""

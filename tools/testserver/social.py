@@ -67,10 +67,11 @@ class Social:
     def answer(self, number, f):
         if number == 10250 and f.get("szName") == MATE_NAME:
             name, uid = self._own()
+            job, sex = self.world.role_look()
             return [(10251, {"szInvitorName": name, "szMasterName": name, "dwGroupId": TEAM_ID, "boAllow": True,
                              "btErrorCode": 0}),
                     (10249, {"dwGroupId": TEAM_ID, "dwMasterId": uid,
-                             "members": [_member(uid, name, 1, 1, 80), _member(MATE_UID, MATE_NAME, 2, 2, 48)]})]
+                             "members": [_member(uid, name, job, sex, self.world.level), _member(MATE_UID, MATE_NAME, 2, 2, 48)]})]
         if number == 10249:
             return []
         if number == 2561:

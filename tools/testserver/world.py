@@ -53,8 +53,8 @@ its monsters and NPCs in sight (572), walks the monsters a cell at a time
   castle's script answers, with the matching codes 63 and a short fight of
   codes 64 to 67 on a timer (battleteam.py);
 - chat (569, chat.py): each line the player sends comes back as the sender's
-  own; at entry and every 20 s a world line with an item link, a near voice
-  line and a system line with a base-id link; a team request (10241) gets a
+  own; at the first entry of a connection a world line with an item link, a
+  near voice line and a system line with a base-id link; a team request (10241) gets a
   new team (10242 code 0, 10260);
 - with "social": true, a team mate beside the arrival cell who accepts
   invitations, the friend lists, recommendations, a friend request and a
@@ -95,6 +95,7 @@ import offline
 import furnace
 import events
 import repeatables
+import roles
 import sight
 import social
 import trade
@@ -150,6 +151,9 @@ DEFAULT = {
 }
 
 
+# The file of the maps this server makes up for its events (the demo map's).
+DEMO_MAP_FILE = 1000
+
 # The combat values of each job's attack: warrior, mage, Taoist.
 ATTACK_KEYS = {1: ("nMinDC", "nMaxDC"), 2: ("nMinMC", "nMaxMC"), 3: ("nMinSC", "nMaxSC")}
 
@@ -198,6 +202,7 @@ class World:
         self.ability = dict(self.cfg["ability"])
         self.ability_job = 1
         self.player = list(self.cfg["start"])
+        self.here = self.cfg["map"]  # the map the playing role is on
         self.exp = 0
         self.level = self.cfg["level"]
         self.kills = 0
@@ -212,7 +217,6 @@ class World:
         self.guilds = guild.Guilds(self)
         self.battle = battleteam.BattleTeams(self)
         self.chat = chat.Chat(self)
-        self.chat_task = None
         self.trader = trade.Trader(self)
         self.social = social.Social(self)
         self.market = market.Market(self, self.cfg.get("market"))
@@ -233,12 +237,15 @@ class World:
         book = getattr(self.server, "roles", None)
         return (book.entered if book is not None and book.entered else None) or default
 
+    def role_look(self):
+        """The playing role's job (1 warrior, 2 mage, 3 Taoist) and sex from the role book; 1 and 1 without one."""
+        book = getattr(self.server, "roles", None)
+        look = book.looks.get(book.entered, {}) if book is not None and book.entered else {}
+        return int(look.get("job", 1) or 1), int(look.get("sex", 1) or 1)
+
     def role_job(self):
         """The playing role's job (1 warrior, 2 mage, 3 Taoist) from the role book; 1 without one."""
-        book = getattr(self.server, "roles", None)
-        if book is None or not book.entered:
-            return 1
-        return int(book.looks.get(book.entered, {}).get("job", 1) or 1)
+        return self.role_look()[0]
 
     def attack_keys(self):
         """The combat values of the playing role's attack (its job's): minimum, maximum."""
@@ -253,12 +260,34 @@ class World:
         base[kmin], base[kmax] = lo, hi
         return base
 
-    def map_change(self, to, x, y, map_name, create_time=0):
+    def map_file(self, map_id):
+        """The file map `map_id` is drawn from: the scenario's "map_files"
+        ({"1203": 1000}) name it; the home map's is the scenario's (or the role
+        book's) "map_file", else its own id; the maps of this server's events
+        have no file of their own and are drawn from the demo map's."""
+        listed = self.cfg.get("map_files", {}).get(str(map_id))
+        if listed is not None:
+            return int(listed)
+        if map_id == self.cfg["map"]:
+            book = getattr(self.server, "roles", None)
+            if "map_file" not in self.cfg and book is not None and book.cfg["map"] == map_id:
+                return int(book.cfg.get("map_file", map_id))
+            return int(self.cfg.get("map_file", map_id))
+        return DEMO_MAP_FILE
+
+    def create_time(self):
+        """When the playing role was made, as its login's map entry says."""
+        book = getattr(self.server, "roles", None)
+        return (book.cfg if book is not None else roles.DEFAULT)["create_time"]
+
+    def map_change(self, to, x, y, map_name):
         """The map change (513) of the playing role to map `to` at cell (x, y),
-        under the role's name as every map entry carries it."""
+        with the destination's file, under the role's name and with its
+        creation time as every map entry carries them."""
+        self.here = to
         return (513, {"location": {"mapid": to, "ncurx": x, "ncury": y}, "dwTmpId": self.cfg["player"],
-                      "dwMapFileID": self.cfg["map"], "szName": self.role_name(""), "szMapName": map_name,
-                      "dwPlayerCreateTime": create_time})
+                      "dwMapFileID": self.map_file(to), "szName": self.role_name(""), "szMapName": map_name,
+                      "dwPlayerCreateTime": self.create_time()})
 
     # ---- sending -----------------------------------------------------
 
@@ -316,14 +345,15 @@ class World:
         sends = [(521, {}),
                  (576, {"dwLevel": self.level, "i64NowExp": self.exp, "i64MaxExp": self.cfg["max_exp"],
                         "nNowHp": self.ability.get("nMaxHP", 0), "nNowMp": self.ability.get("nMaxMP", 0),
-                        "dwGold": 1000, "dwZhuGold": 50}),
+                        "dwGold": self.market.gold, "dwZhuGold": self.market.yuanbao}),
                  (571, {"dwTempId": self.cfg["player"], "ability": dict(self.ability),
                         "Fightability": dict(self.ability)}),
                  # A new character's settings: the client takes its defaults
                  # (automatic pick-up of potions, other items and gold among them).
                  (682, {"boNewHuman": True, "nSize": 53})]
         sends += self._hud_codes()
-        for spec in self.cfg["npcs"]:
+        # The home map's NPCs stand on the home map only.
+        for spec in self.cfg["npcs"] if self.here == self.cfg["map"] else []:
             sends.append(self._sight(self._spawn(spec, 2)))
         for spec in self.cfg["monsters"]:
             sends.append(self._sight(self._spawn(spec, 3)))
@@ -380,11 +410,6 @@ class World:
                     c.dropped = True  # the client drops it by itself
             if sends:
                 self.send(sends)
-
-    async def _speak(self):
-        while True:
-            await asyncio.sleep(chat.LINE_EVERY_S)
-            self.send(self.chat.spoken())
 
     # ---- the player's requests --------------------------------------
 
@@ -516,15 +541,16 @@ class World:
 
     def on_message(self, conn, number, fields):
         fields = fields or {}
-        if number == 521:
+        if number == 261:
+            # A game login enters the home map.
+            self.here = self.cfg["map"]
+        elif number == 521:
             self.conn = conn
             self.player = list(getattr(self, "arrival", None) or self.cfg["start"])
             self.arrival = None
             self.populate()
             if self.task is None or self.task.done():
                 self.task = asyncio.ensure_future(self._wander())
-            if self.chat_task is None or self.chat_task.done():
-                self.chat_task = asyncio.ensure_future(self._speak())
         elif number == 542 and conn is self.conn:
             self.player = [fields.get("ncurx", 0), fields.get("ncury", 0)]
             again = sight.resight(self)
@@ -590,7 +616,5 @@ class World:
 
     def stop(self):
         self.activities.stop()
-        if self.chat_task is not None:
-            self.chat_task.cancel()
         if self.task is not None:
             self.task.cancel()

@@ -78,10 +78,14 @@ def draw(out):
     for name, on, left in (("kfyz_prevPage", True, True), ("kfyz_prevPageG", False, True),
                            ("kfyz_nextPage", True, False), ("kfyz_nextPageG", False, False)):
         save(drawing.paging_arrow(on, left, GOLD), out, name + "_1")
-    # The camps' score bars: red for camp 1, blue for camp 2, on a dark trough.
-    save(drawing.rounded_panel(300, 22, 8, (200, 50, 40, 255), (255, 170, 140, 255), 2), out, "kfyz_bar1_1")
-    save(drawing.rounded_panel(300, 22, 8, (40, 90, 210, 255), (150, 190, 255, 255), 2), out, "kfyz_bar2_1")
-    save(drawing.rounded_panel(300, 22, 8, (20, 16, 20, 200), (90, 80, 70, 255), 2), out, "kfyz_trough_1")
+    # The camps' score bars: red for camp 1, blue for camp 2, on a dark trough;
+    # single pictures are drawn at their own size, so each is as wide as the
+    # fight display's bar panels (220).
+    save(drawing.rounded_panel(220, 22, 8, (200, 50, 40, 255), (255, 170, 140, 255), 2), out, "kfyz_bar1_1")
+    save(drawing.rounded_panel(220, 22, 8, (40, 90, 210, 255), (150, 190, 255, 255), 2), out, "kfyz_bar2_1")
+    save(drawing.rounded_panel(220, 22, 8, (20, 16, 20, 200), (90, 80, 70, 255), 2), out, "kfyz_trough_1")
+    # The line under each row of the honour list.
+    save(drawing.canvas(180, 2, (90, 80, 70, 255)), out, "kfyz_rowline_1")
     # The honour and flag progress bars, in three pieces.
     fill = drawing.rounded_panel(60, 26, 11, (230, 170, 40, 255), (255, 230, 150, 255), 2)
     for k, piece in drawing.three_slice(fill, 12, 12).items():

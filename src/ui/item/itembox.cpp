@@ -159,9 +159,12 @@ std::shared_ptr<platform::Texture> itembox::texture(const std::string& name) con
 {
     AssetManager* am = AssetManager::current();
     if (!am) return nullptr;
-    // The cell backgrounds of the bag lie in the bag's atlas.
-    auto t = am->getTextureInAtlas(ATLAS, name);
-    return t ? t : am->getTextureInAtlas("ui_bag", name);
+    // The slot's own pictures lie in its atlas and the bag's cell backgrounds
+    // in the bag's; any other picture (a dialog's own slot frame, such as the
+    // lottery warehouse's) is found wherever it is loaded.
+    if (auto t = am->getTextureInAtlas(ATLAS, name)) return t;
+    if (auto t = am->getTextureInAtlas("ui_bag", name)) return t;
+    return am->getTexture(name);
 }
 
 void itembox::setIcon(const std::string& name)

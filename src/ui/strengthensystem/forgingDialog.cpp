@@ -636,7 +636,7 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
     int sub = 0, code = 0;
     if (!bits::exactInt(f[0], sub)) sub = -1;
     const bool hasCode = f.size() > 1 && bits::exactInt(f[1], code);
-    if (sub == 1 || sub == 4 || sub == 6) actionGate()->releaseMatching(kForgeAction);
+    if (sub == 1 || sub == 4 || sub == 6) actionGate()->releaseOldestMatching(kForgeAction);
     switch (sub) {
     case 1:
         if (!hasCode) break;
