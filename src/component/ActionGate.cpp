@@ -210,6 +210,13 @@ bool ActionGate::releaseOldestMatching(const std::string& prefix) {
     return oldest && keep->release(Key(*oldest));
 }
 
+void ActionGate::forget(const Key& key) {
+    auto keep = holds_;
+    const bool was = keep->held(key);
+    keep->actions.erase(key);
+    if (was) keep->tell(key);
+}
+
 bool ActionGate::gaveUp(const Key& key) const {
     auto it = holds_->actions.find(key);
     return it != holds_->actions.end() && it->second.lastAwaited && !it->second.lastAnswered && !holds_->held(key);

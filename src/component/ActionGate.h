@@ -67,6 +67,9 @@ public:
     // A reply that names no action of those whose key starts with the
     // prefix: it settles the request owed longest among them.
     bool releaseOldestMatching(const std::string& prefix);
+    // Forgets the action: what it sent and owes no longer holds it (the
+    // session that asked is gone).
+    void forget(const Key& key);
     // The last request of the action awaited a reply, none came since, and
     // the timeout has passed: the gate gave up on it. A run that repeats the
     // action ends on this.

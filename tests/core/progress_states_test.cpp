@@ -192,11 +192,12 @@ TEST_F(ProgressStates, BackToServerSelection) {
     deviceInfo::roleData = {{"zoneId", "3"}, {"roleName", "x"}, {"roleId", "9"}, {"zoneName", "z"}};
     StandInCalls::clear();
     kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = true;
-    kf_zqhdialog::s_bShCanBuy = false;
+    kf_zqhdialog::buy(false, "s1");
+    ASSERT_FALSE(kf_zqhdialog::canBuy(false));
     Brov_Main::toSelectServer();
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     EXPECT_FALSE(kf_zqhdialog::s_bPIsMatching || kf_zqhdialog::s_bTIsMatching) << "the war's matching state is cleared";
-    EXPECT_TRUE(kf_zqhdialog::s_bShCanBuy);
+    EXPECT_TRUE(kf_zqhdialog::canBuy(false)) << "the honour shop may buy again";
     EXPECT_TRUE(control::getme().m_cQuestPanel.rows().empty());
     EXPECT_EQ(control::getme().m_cQuestPanel.indextask2(0), -1);
     EXPECT_FALSE(chatDialog::msgs.exists(0)) << "the chat's histories are dropped";

@@ -4,7 +4,10 @@
 // flag capture, the honour rank and shop tabs, and the castle panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WarFixture.h"
+#include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzProgressBar.h"
 #include "core/CreatureManager.h"
@@ -351,6 +354,92 @@ TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
     EXPECT_EQ(callsOf("goumai_sys,r1()"), 1u) << "the rank panel has its own lock";
     frame(1010);
     d.shopCells()[1]->buy();
+    EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
+}
+
+// The war window's requests hold on its gate as taps through the stage
+// reach them: personal matching and the team's ready for 3000 ms, a rank-up
+// until its answer and 1000 ms after, each buy list for 1000 ms of its own;
+// a refused tap tells the player so.
+TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
+{
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_kfyz", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    kf_zqhdialog& d = warWithTeam("乙", {{"乙"}, {"我自己", 1, 0}});
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+
+    struct Gap {
+        const char* what;
+        int button;
+        std::function<size_t()> sent;
+        int gapMs;
+    };
+    const Gap gaps[] = {
+        {"personal matching", 36, [&] { return callsOf("FiveVSFive_Match_Personal(0)"); }, kf_zqhdialog::GATE_MS},
+        {"the member's ready", 70, [&] { return bodies(11291).size(); }, kf_zqhdialog::GATE_MS},
+    };
+    for (const Gap& g : gaps) {
+        SCOPED_TRACE(g.what);
+        const size_t before = g.sent();
+        ASSERT_TRUE(stageTap(ctl(d, g.button)));
+        frame(100);
+        ASSERT_TRUE(stageTap(ctl(d, g.button)));
+        EXPECT_EQ(g.sent() - before, 1u) << "two quick taps";
+        EXPECT_TRUE(tipShows(str("system", 240)));
+        frame(g.gapMs - 200);
+        ASSERT_TRUE(stageTap(ctl(d, g.button)));
+        EXPECT_EQ(g.sent() - before, 1u) << "still inside the gap";
+        frame(200);
+        ASSERT_TRUE(stageTap(ctl(d, g.button)));
+        EXPECT_EQ(g.sent() - before, 2u) << "after the gap";
+        // The member's ready made the player ready: the next round starts unready.
+        teamInfo({"猛虎", "乙"}, {{"乙"}, {"我自己", 1, 0}});
+    }
+
+    // Rank-up: held until its answer, then 1000 ms; an unanswered one for the reply timeout.
+    ASSERT_TRUE(stageTap(ctl(d, 17)));
+    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
+    const auto rankUps = [&] { return callsOf("shuxingxitong_shengji(kf_zqhdialog`12,12)"); };
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    frame(100);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 1u) << "two quick taps";
+    frame(ActionGate::kReplyTimeoutMs);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 2u) << "no answer: free after the reply timeout";
+    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
+    EXPECT_TRUE(tipShows(str("kfzqh", 36)));
+    frame(900);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 2u) << "inside 1000 ms of the answer";
+    frame(200);
+    ASSERT_TRUE(stageTap(ctl(d, 95)));
+    EXPECT_EQ(rankUps(), 3u);
+    LuaScript::script("opendialog`kf_zqhdialog`12+1+0+0+1000+1000");
+    frame(1100);
+
+    // The rank panel's buy row and the shop's cells: one buy per list per 1000 ms.
+    ASSERT_TRUE(stageTap(ctl(d, 106)));
+    frame(300);
+    ASSERT_FALSE(d.rankBuyRows().empty());
+    auto rankBuy = bits::find<VzButton>(*d.rankBuyRows()[0], 124);
+    ASSERT_TRUE(stageTap(rankBuy));
+    frame(100);
+    ASSERT_TRUE(stageTap(rankBuy));
+    EXPECT_EQ(callsOf("goumai_sys,r1()"), 1u) << "two quick taps on the rank panel";
+    ASSERT_TRUE(stageTap(ctl(d, 18)));
+    frame(300);
+    ASSERT_GE(d.shopCells().size(), 2u);
+    auto cell = [&](size_t i) { return bits::find<VzButton>(*d.shopCells()[i], 136); };
+    ASSERT_TRUE(stageTap(cell(0)));
+    frame(100);
+    ASSERT_TRUE(stageTap(cell(1)));
+    EXPECT_EQ(callsOf("goumai_sys,s"), 1u) << "two quick taps in the shop, the rank panel's lock apart";
+    frame(kf_zqhdialog::BUY_LOCK_MS);
+    ASSERT_TRUE(stageTap(cell(1)));
     EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
 }
 

@@ -4,6 +4,7 @@
 // texts), the gathering bar with the main player's drive, and what bad
 // payloads do.
 #include <algorithm>
+#include <functional>
 
 #include "SocialFixture.h"
 #include "component/VzAnimation.h"
@@ -290,6 +291,41 @@ TEST_F(Repeatables, RingButtonsSendTheirCallsAndTheRerollReplyPlaysItsSound)
     LuaScript::script("opendialog`randomStarDialog`4");
     EXPECT_EQ(calls(), before);
     EXPECT_TRUE(on(ring(), 42));
+}
+
+// A ring buy waits for its own answer (sub-command 3): the re-roll's answer
+// and the ring counts that come meanwhile do not free it.
+TEST_F(Repeatables, RingBuyHoldsUntilItsOwnAnswer)
+{
+    ring().setVisible(true);
+    runFor(600);
+    code("4+10+10+0+2");
+    const auto buys = [this] {
+        size_t n = 0;
+        for (const auto& c : calls()) n += c == "huanrenwu_goumai(randomStarDialog`3)";
+        return n;
+    };
+    ASSERT_TRUE(stageTap(ring().getButton(42)));
+    frame(100);
+    struct Other {
+        const char* what;
+        std::function<void()> say;
+    } others[] = {
+        {"the re-roll's answer", [] { LuaScript::script("opendialog`randomStarDialog`4"); }},
+        {"the ring counts", [this] { code("4+10+10+0+2"); }},
+        {"an unknown sub-command", [] { LuaScript::script("opendialog`randomStarDialog`9"); }},
+    };
+    for (const Other& o : others) {
+        SCOPED_TRACE(o.what);
+        o.say();
+        frame();
+        stageTap(ring().getButton(42));
+        EXPECT_EQ(buys(), 1u) << "one buy while its answer is owed";
+    }
+    LuaScript::script("opendialog`randomStarDialog`3+1");
+    frame();
+    ASSERT_TRUE(stageTap(ring().getButton(42)));
+    EXPECT_EQ(buys(), 2u) << "its answer frees it";
 }
 
 TEST_F(Repeatables, ContinueWalksOnlyToThreeWholeNumbersAndClosesThePanel)

@@ -22,6 +22,10 @@ namespace client {
 
 namespace {
 
+// A claim's action on the activity window's gate: its bar's state answers it,
+// naming no award, so it settles the oldest claim of that bar.
+std::string claimKey(int bar, const std::string& key) { return "claim:" + std::to_string(bar) + ":" + key; }
+
 constexpr const char* kTag = "activity";
 
 bool digitsOnly(std::string_view s)
@@ -372,6 +376,7 @@ void ActivityAwardCell::setInfo(const std::vector<std::string>& def)
     if (auto holder = getPanel(SLOT)) holder->addChild(slot_);
     else addChild(slot_);
     if (auto l = getLabel(LABEL)) l->setText(std::to_string(threshold_) + bits::text("system", bar_ == 1 ? 210 : 17));
+    if (activeDialog::instance) activeDialog::instance->gateButton(getButton(GLOW), claimKey(bar_, key_));
 }
 
 void ActivityAwardCell::setState(int state)
@@ -386,9 +391,13 @@ bool ActivityAwardCell::glowing() const
     return g && g->visible();
 }
 
+std::string ActivityAwardCell::claimPrefix(int bar) { return claimKey(bar, ""); }
+
 void ActivityAwardCell::claim()
 {
     if (!glowing()) return;
+    auto* d = activeDialog::instance.get();
+    if (!d || !d->actionGate()->enter(claimKey(bar_, key_))) return;
     if (bar_ == 1) LuaScript::sendLuaPack("HuoYueDuSys", "activeDialog`1," + key_);
     else LuaScript::sendLuaPack("meirihuishou", "activeDialog`2," + key_);
     LuaScript::sendLuaPack("huishouandhuoyudu", "control`34");

@@ -105,7 +105,10 @@ public:
     const std::string& key() const { return key_; }
     int threshold() const { return threshold_; }
     bool glowing() const;
+    // Sends the claim once; another waits for the bar's state (its answer).
     void claim();
+    // The start of the claim keys of a bar on the activity window's gate.
+    static std::string claimPrefix(int bar);
     std::shared_ptr<itembox> slot() const { return slot_; }
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<ActivityAwardCell>(); }
     void dispose() override;

@@ -339,7 +339,10 @@ void activeDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const award::Fields f = award::splitPayload(fields[0]);
     const auto sub = award::int32(f[0]);
     if (!sub) return;
-    if (*sub == 1 || *sub == 2) onBar(*sub, f);
+    if (*sub == 1 || *sub == 2) {
+        actionGate()->releaseOldestMatching(ActivityAwardCell::claimPrefix(*sub));
+        onBar(*sub, f);
+    }
     else if (*sub == 3) showRecAwardRedTip(f);
 }
 

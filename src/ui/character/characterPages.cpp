@@ -586,17 +586,17 @@ wuhunpanel::wuhunpanel(VzDialog* window) : m_window(window)
     if (auto b = w.getButton(385))
         b->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (helpShown) toggleHelp();
-            if (!throttled(m_lastUpgrade)) upgrade();
+            if (tapFree("soul:upgrade")) upgrade();
         });
     if (auto b = w.getButton(381))
         b->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (helpShown) toggleHelp();
-            if (!throttled(m_lastGold)) buy(1);
+            if (tapFree("soul:buy1")) buy(1);
         });
     if (auto b = w.getButton(382))
         b->addEventListener(VzEvent::Triggered, [this](platform::Event&) {
             if (helpShown) toggleHelp();
-            if (!throttled(m_lastRmb)) buy(2);
+            if (tapFree("soul:buy2")) buy(2);
         });
     if (auto b = w.getButton(421)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { toggleHelp(); });
     // Any other tap on the page puts the help away.
@@ -623,12 +623,10 @@ wuhunpanel::wuhunpanel(VzDialog* window) : m_window(window)
 
 wuhunpanel::~wuhunpanel() = default;
 
-bool wuhunpanel::throttled(std::optional<int64_t>& last)
+bool wuhunpanel::tapFree(const char* action)
 {
-    const int64_t now = StageEngine::getme().clock().nowMs();
-    if (last && now - *last < TAP_INTERVAL_MS) return true;
-    last = now;
-    return false;
+    // No answer is awaited: each button goes at most once per interval.
+    return m_window && m_window->actionGate()->enter(action, int(TAP_INTERVAL_MS), false);
 }
 
 wuhunpanel::Part* wuhunpanel::part(int code)

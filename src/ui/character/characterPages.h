@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,9 +199,9 @@ public:
 
 private:
     void draw();
-    bool throttled(std::optional<int64_t>& last);
+    // True when the button's action may go now; it then holds for TAP_INTERVAL_MS.
+    bool tapFree(const char* action);
     VzDialog* m_window;
-    std::optional<int64_t> m_lastUpgrade, m_lastGold, m_lastRmb;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

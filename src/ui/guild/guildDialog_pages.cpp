@@ -418,7 +418,8 @@ void guildDialog::buildRedPacketPage()
         list->setRowHeight(32);
     }
     if (auto b = getButton(182)) b->addActionListener([this](platform::Event&) { sendRedPacket(); });
-    if (auto b = getButton(188)) b->addActionListener([this](platform::Event&) { grabRedPackets(); });
+    // A grab gets no answer of its own (the state comes by sub-command 4).
+    bits::noReplyButton(*this, getButton(188), "grabRedPackets", [this] { grabRedPackets(); });
     if (auto b = getButton(103)) b->addActionListener([this](platform::Event&) { toggleChoices(1); });
     if (auto b = getButton(236)) b->addActionListener([this](platform::Event&) { toggleChoices(2); });
     amountNo_ = countNo_ = 1;

@@ -291,6 +291,8 @@ void vipDialog::onClaim()
 
 void vipDialog::onDoubleExp()
 {
+    // The claim gets no answer of its own.
+    if (!actionGate()->enter("doubleExp", ActionGate::kNoReplyHoldMs, false)) return;
     LuaScript::sendLuaPack("vip_shuangbeilingqu", "");
     if (auto l = getLabel(DOUBLE_EXP)) l->doClick();
 }

@@ -39,11 +39,15 @@ namespace {
 
 constexpr int TAB = 14;
 constexpr int TAB_BUTTONS[4] = {15, 16, 17, 18};
-// Timer slots of the dialog.
-enum Slot { SLOT_PERSON = 1, SLOT_TEAM, SLOT_RANKUP };
-// Slots of the class-wide buy locks (their owner outlives the dialog).
-enum BuySlot { SLOT_RBUY = 1, SLOT_SHBUY };
-const int s_buyLockOwner = 0;
+// The dialog's actions on its gate. The matching requests and the buys get
+// no answer of their own and hold for their gap; a rank-up holds until its
+// answer (sub-command 12) and for BUY_LOCK_MS after it. Every dialog of the
+// name shares them, so a buy's hold outlives the window.
+const ActionGate::Key kPersonal = "matchPersonal";
+const ActionGate::Key kTeam = "matchTeam";
+const ActionGate::Key kRankUp = "rankUp";
+const ActionGate::Key kBuyRank = "buy:rank";
+const ActionGate::Key kBuyShop = "buy:shop";
 
 MainPlayer* me() { return Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr; }
 std::string myName() { return me() ? me()->m_szName : std::string(); }
@@ -54,12 +58,6 @@ std::string myName() { return me() ? me()->m_szName : std::string(); }
 bool safeInMatchCall(const std::string& name)
 {
     return !name.empty() && name.find_first_of(",+()`") == std::string::npos;
-}
-
-void later(const void* owner, int slot, int ms, std::function<void()> fn)
-{
-    if (StageEngine* e = StageEngine::current())
-        e->addStageEnterFrameListener(StageListenerKey(owner, slot), [fn = std::move(fn)](const StageTimerData&) { fn(); }, ms, 1);
 }
 
 } // namespace
@@ -87,9 +85,21 @@ void kf_zqhdialog::registerMaker()
 void kf_zqhdialog::clear()
 {
     s_bTIsMatching = s_bPIsMatching = false;
-    s_bRCanBuy = s_bShCanBuy = true;
-    if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListeners(&s_buyLockOwner);
+    // The buys may go again at once, whether a window is open or not.
+    ActionGate holds;
+    holds.join(kName);
+    holds.forget(kBuyRank);
+    holds.forget(kBuyShop);
 }
+
+bool kf_zqhdialog::canBuy(bool rankPanel)
+{
+    ActionGate holds;
+    holds.join(kName);
+    return !holds.held(rankPanel ? kBuyRank : kBuyShop);
+}
+
+bool kf_zqhdialog::rankUpPending() const { return actionGate()->held(kRankUp); }
 
 // ---------------------------------------------------------------- frame and tab 0
 
@@ -243,14 +253,6 @@ void kf_zqhdialog::hideDescriptions()
     if (auto p = getPanel(7)) p->setVisible(false);
 }
 
-void kf_zqhdialog::gate(bool& flag)
-{
-    flag = false;
-    later(this, &flag == &m_bIsPerCan ? SLOT_PERSON : SLOT_TEAM, GATE_MS, [this, &flag] {
-        if (instance.get() == this) flag = true;
-    });
-}
-
 // ---------------------------------------------------------------- tab 1: battle
 
 void kf_zqhdialog::buildBattleTab()
@@ -301,11 +303,11 @@ bool kf_zqhdialog::isLeader() const { return !m_sMasterName.empty() && m_sMaster
 
 void kf_zqhdialog::startPersonal()
 {
-    if (!m_bIsPerCan) return notice(m_sMoreTap);
+    if (actionGate()->held(kPersonal)) return notice(m_sMoreTap);
     if (s_bTIsMatching) return notice(bits::text("kfzqh", 20));
     if (m_bIsReady && !isLeader()) return notice(bits::text("kfzqh", 27));
     LuaScript::sendLuaPack("FiveVSFive_Match_Personal", "0");
-    gate(m_bIsPerCan);
+    actionGate()->enter(kPersonal, GATE_MS, false);
 }
 
 void kf_zqhdialog::cancelPersonal() { LuaScript::sendLuaPack("FiveVSFive_Match_Personal", "1"); }
@@ -420,15 +422,16 @@ void kf_zqhdialog::refTeamBtn()
 
 void kf_zqhdialog::teamStartOrReady()
 {
-    if (!m_bIsTeamCan) return notice(m_sMoreTap);
+    if (actionGate()->held(kTeam)) return notice(m_sMoreTap);
     if (s_bPIsMatching) return notice(bits::text("kfzqh", 20));
+    // Held also when the checks of a team match refuse it.
+    actionGate()->enter(kTeam, GATE_MS, false);
     if (isLeader()) teamMatch(0);
     else {
         stGlobalMinGuildReady m;
         m.SetValue("isready", 1);
         zqhbits::sendNow(m);
     }
-    gate(m_bIsTeamCan);
 }
 
 void kf_zqhdialog::teamCancel()
@@ -656,21 +659,20 @@ void kf_zqhdialog::showHonourRank(const std::vector<std::string>& res)
     m_bIsCanUp = held >= need;
     if (auto l = getLabel(116)) l->setText(std::to_string(me() ? me()->m_dwMoney : 0));
     if (auto l = getLabel(113)) l->setText(std::to_string(me() ? me()->m_dwBindMoney : 0));
-    if (m_bIsRankUp) {
+    // The answer of a rank-up: the next one may go BUY_LOCK_MS after it.
+    if (actionGate()->release(kRankUp)) {
         notice(bits::text("kfzqh", 36));
-        later(this, SLOT_RANKUP, BUY_LOCK_MS, [this] {
-            if (instance.get() == this) m_bIsRankUp = false;
-        });
+        actionGate()->enter(kRankUp, BUY_LOCK_MS, false);
     }
 }
 
 void kf_zqhdialog::rankUp()
 {
-    if (m_bIsRankUp) return notice(m_sMoreTap);
+    if (actionGate()->held(kRankUp)) return notice(m_sMoreTap);
     auto next = getPanel(82);
     if (!next || !next->visible()) return notice(bits::text("kfzqh", 33));
     if (!m_bIsCanUp) return notice(bits::text("kfzqh", 34));
-    m_bIsRankUp = true;
+    actionGate()->enter(kRankUp);
     LuaScript::sendLuaPack("shuxingxitong_shengji", std::string(kName) + "`12,12");
 }
 
@@ -701,15 +703,13 @@ void kf_zqhdialog::topUp()
 
 void kf_zqhdialog::buy(bool rankPanel, const std::string& key)
 {
-    bool& lock = rankPanel ? s_bRCanBuy : s_bShCanBuy;
-    if (!lock) return notice(bits::text("system", 240));
+    // One buy per list per BUY_LOCK_MS; the buy gets no answer of its own.
+    ActionGate holds;
+    holds.join(kName);
+    if (!holds.enter(rankPanel ? kBuyRank : kBuyShop, BUY_LOCK_MS, false)) return notice(bits::text("system", 240));
     LuaScript::sendLuaPack("goumai_sys," + key, "");
     if (rankPanel) LuaScript::sendLuaPack("shuxingxitong_minabandakai", std::string(kName) + "`12,12");
     else LuaScript::sendLuaPack("KuaFu_PlaysRongYu", std::string(kName) + "`4");
-    lock = false;
-    later(&s_buyLockOwner, rankPanel ? SLOT_RBUY : SLOT_SHBUY, BUY_LOCK_MS, [rankPanel] {
-        (rankPanel ? s_bRCanBuy : s_bShCanBuy) = true;
-    });
 }
 
 } // namespace client

@@ -27,18 +27,15 @@ public:
     static constexpr int MEMBER_MAX = 5, MEMBER_H = 82;
     static constexpr int COM_WIDTH = 319, COM_HEIGHT = 166;
     static constexpr uint32_t COLOR_ENABLE = 0xFFFFCC, COLOR_UNENABLE = 0x999999;
-    // The request gates of the personal and the team buttons.
+    // The gap of the personal and the team matching requests.
     static constexpr int GATE_MS = 3000;
-    // The buy locks and the pending rank-up.
+    // The gap of a list's buys, and of a rank-up after its answer.
     static constexpr int BUY_LOCK_MS = 1000;
     static constexpr const char* kName = "kf_zqhdialog";
 
     // The player's battle team is in matching; the player is in personal matching.
     static inline bool s_bTIsMatching = false;
     static inline bool s_bPIsMatching = false;
-    // Buy locks of the honour-rank buy panel and of the honour shop.
-    static inline bool s_bRCanBuy = true;
-    static inline bool s_bShCanBuy = true;
 
     static inline std::shared_ptr<kf_zqhdialog> instance;
     static kf_zqhdialog& getme();
@@ -47,8 +44,10 @@ public:
     // Code 63's fields (the code first): field 1 the state, then the type
     // (for a found match: the match id, then the type).
     static void setMatching(const std::vector<std::string>& res);
-    // Both matchings off, both buy locks open.
+    // Both matchings off, both lists may buy.
     static void clear();
+    // Whether the honour-rank buy panel (rankPanel) or the honour shop may buy now.
+    static bool canBuy(bool rankPanel);
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void onClose() override;
@@ -81,7 +80,7 @@ public:
 
     bool tabBuilt(int tab) const { return tab >= 1 && tab <= 3 && m_built[tab - 1]; }
     bool isReady() const { return m_bIsReady; }
-    bool rankUpPending() const { return m_bIsRankUp; }
+    bool rankUpPending() const;
     const std::vector<std::shared_ptr<KfyzTeamMember>>& members() const { return m_members; }
     const std::vector<std::shared_ptr<KfyzShopCom>>& shopCells() const { return m_shop; }
     const std::vector<std::shared_ptr<KfyzRankBuyCom>>& rankBuyRows() const { return m_rankBuy; }
@@ -98,7 +97,6 @@ private:
     void teamMatch(int type);
     void hideDescriptions();
     bool isLeader() const;
-    void gate(bool& flag);
     void fillRankBlock(int panelId, int picId, int labelId, const BdfRow& row);
 
     int m_lastTabButton = -1;
@@ -106,14 +104,12 @@ private:
     bool m_bIsReady = false;
     int m_iMemCount = 0;
     bool m_bIsAllReady = true;
-    bool m_bIsPerCan = true, m_bIsTeamCan = true;
     bool m_built[3] = {false, false, false};
     std::vector<std::shared_ptr<KfyzTeamMember>> m_members;
     std::string m_sMoreTap;
     // Honour tabs.
     bool m_bIsCanUp = false;
     int m_iCurLevel = -1;
-    bool m_bIsRankUp = false;
     bool m_bIsBuyShow = false;
     std::vector<std::shared_ptr<KfyzHonourRank>> m_ranks;
     std::vector<std::shared_ptr<KfyzRankBuyCom>> m_rankBuy;
