@@ -135,7 +135,6 @@ const Free kMayLeave[] = {
 // too, so that it goes (dialog, button key, what a second request does).
 const Free kGatePending[] = {
     {"YunRewardHallDialog", "#1/100/108", "claims the day's sign-in award again"},
-    {"activeDialog", "#1/60/50/53", "claims an activity-points chest again"},
     {"lymg_npcDialog", "#1/2/15", "exchanges again"},
     {"lymg_npcDialog", "#1/2/16", "exchanges ten times again"},
     {"lymg_npcDialog", "#1/2/17", "exchanges again"},
