@@ -10,6 +10,7 @@
 
 #include "ascript/Script.h"
 #include "core/CreatureManager.h"
+#include "core/GameServices.h"
 #include "core/Game.h"
 #include "core/LoadWorkerFileWorker.h"
 #include "core/LoadWorkerModuleCheck.h"
@@ -587,26 +588,7 @@ void Brov_Main::startServices() {
     TcpSock& sock = TcpSock::getMe();
     sock.setClock(runtime_.clock());
     sock.applySettings(settings_);
-    MsgProc::Init(sock, runtime_.clock());
-    // The login road, the reconnection and the keep-alive traffic; the
-    // keep-alive side takes the ping reply off the queue as it arrives.
-    ShellLoginHost::install(runtime_, settings_);
-    MsgProc_Item::Init();
-    rankCenterDialog::Init();
-    registerClientDialogs();
-    MsgProc_Guild::Init();
-    MsgProc_battleTeam::Init();
-    MsgProc_Group::Init();
-    MsgProc_Relation::Init();
-    mailDialog::Init();
-    chatDialog::registerMaker();
-    tradeMsg::Init();
-    MsgProc_Mall::Init();
-    MsgProc_Consignment::Init();
-    ChongZhiDialog::configure(settings_);
-    vvVipDialog::configure(settings_);
-    ChongZhiDialog::registerMaker();
-    npcdialog::registerMaker();
+    installGameServices(runtime_, settings_, sock);
     servicesStarted_ = true;
 
     auto add = [this](const char* type, std::function<void()> fn) {

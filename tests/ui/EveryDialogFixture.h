@@ -1,20 +1,28 @@
 #pragma once
 // Every dialog the client registers, built from the sample set (its layouts,
-// atlases, tables and strings) on the HUD's world, opened as the server opens
-// it and filled with the script messages the test server sends it on the
-// roads (road_dialog_messages.json, written by
-// tools/testserver/road_dialog_messages.py from the roads' records).
+// atlases, tables and strings) on the HUD's world with the services the
+// client starts (installGameServices: every feature's handlers and dialogs),
+// opened as the server opens it and filled with the messages the test server
+// sent it on the roads (road_messages.json, written by
+// tools/testserver/road_messages.py from the roads' records, which describes
+// it), delivered through the client's socket and message pump.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
+#include "core/GameServices.h"
+#include "core/MsgProc.h"
+#include "network/TcpSock.h"
+#include "platform/Settings.h"
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzUIManager.h"
@@ -44,20 +52,31 @@ protected:
         std::string error;
         ASSERT_TRUE(BdfManager::loadContainer("tables", bytes, &error)) << error;
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+        // What a map's load brings in the game (the item pictures) and the
+        // common atlas.
+        assets->enqueue({"assets/res_and/textures/itemicons.vmpk", "assets/res_and/textures/ui_base.vmpk"});
+        assets->loadQueue();
+        for (int i = 0; i < 100 && (!assets->getTextureAtlas("itemicons") || !assets->getTextureAtlas("ui_base")); ++i) frame();
         me = std::make_shared<MainPlayer>();
         me->m_nJob = 1;
         me->m_nLevel = 60;
         me->m_nSex = enumCreature::SEX_MALE;
         Game::setMainPlayer(me);
-        // The click statistics a tapped button reports count taps, not
-        // requests: the kit fixture keeps them apart (clicks).
-        registerClientDialogs();
+        // The services as the client starts them, on a socket that never
+        // connects: the roads' messages arrive on it as received bytes.
+        TcpSock::resetForTest();
+        TcpSock& sock = TcpSock::getMe();
+        sock.connectHook = [](const std::string&, int) {};
+        sock.setClock(rt->clock());
+        installGameServices(*rt, settings, sock);
         hud();
         frame();
         loadRoadMessages();
     }
     void TearDown() override {
         closeAllBut(nullptr);
+        resetGameServices();
+        TcpSock::resetForTest();
         mydb_gamecfg::reset();
         Game::setMainPlayer(nullptr);
         me.reset();
@@ -76,12 +95,54 @@ protected:
         if (!d) return nullptr;
         if (!d->visible()) d->setVisible(true);
         for (int i = 0; i < 100 && (d->isloading() || !d->visible()); ++i) frame();
-        for (const std::string& text : roadMessages[name]) {
-            LuaScript::script(text);
-            frame();
-        }
+        replayRoadMessages(name);
         for (int i = 0; i < 5; ++i) frame();
         return d;
+    }
+
+    // A message the test server sent on a road: its number, the body past
+    // the packet head (number and fields) and the dialogs it fills ("*":
+    // the player's own state, for every dialog).
+    struct RoadMessage {
+        std::string road;
+        int number = 0;
+        std::string text;
+        // A web service's answer (its path and text) in place of a message.
+        std::string http, answer;
+        platform::Bytes body;
+        std::vector<std::string> to;
+        bool fills(const std::string& dialog) const {
+            return std::find(to.begin(), to.end(), dialog) != to.end() || std::find(to.begin(), to.end(), "*") != to.end();
+        }
+    };
+    // The roads' messages that fill the dialog, in the order the roads sent
+    // them, each received on the socket as a plain packet and handled by the
+    // pump as in a frame of the client; a frame runs after each.
+    void replayRoadMessages(const std::string& dialog) {
+        for (const RoadMessage& m : roadMessages)
+            if (m.http.empty() && m.fills(dialog)) receive(m.body);
+    }
+    // The web service's answers on the roads that fill the screen.
+    std::vector<std::string> roadAnswers(const std::string& screen) const {
+        std::vector<std::string> out;
+        for (const RoadMessage& m : roadMessages)
+            if (!m.http.empty() && m.fills(screen)) out.push_back(m.answer);
+        return out;
+    }
+    void receive(const platform::Bytes& body) {
+        platform::Bytes packet{uint8_t(body.size()), uint8_t(body.size() >> 8), uint8_t(body.size() >> 16),
+                               uint8_t(body.size() >> 24), 0, 0};
+        packet.insert(packet.end(), body.begin(), body.end());
+        packet.resize((packet.size() + 7) / 8 * 8, 0);
+        TcpSock::getMe().receive(ByteSpan(packet));
+        MsgProc::DoMsg();
+        frame();
+    }
+    // The names of the dialogs the roads' messages fill.
+    std::set<std::string> filledOnTheRoads() const {
+        std::set<std::string> out;
+        for (const RoadMessage& m : roadMessages) out.insert(m.to.begin(), m.to.end());
+        return out;
     }
 
     // Closes every dialog but the HUD and keep (alerts included).
@@ -129,16 +190,29 @@ protected:
         }
     }
 
-    std::map<std::string, std::vector<std::string>> roadMessages;
+    std::vector<RoadMessage> roadMessages;
     std::shared_ptr<MainPlayer> me;
+    platform::Settings settings;
 
 private:
     void loadRoadMessages() {
-        std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "tests/ui/road_dialog_messages.json");
-        ASSERT_TRUE(in) << "tests/ui/road_dialog_messages.json";
+        const auto path = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "tests/ui/road_messages.json";
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
         const auto j = nlohmann::json::parse(in);
-        for (const auto& [dialog, texts] : j.items())
-            for (const auto& t : texts) roadMessages[dialog].push_back(t.get<std::string>());
+        auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+        for (const auto& e : j.at("messages")) {
+            RoadMessage m;
+            m.road = e.value("road", "");
+            m.number = e.value("number", 0);
+            m.text = e.value("text", "");
+            m.http = e.value("http", "");
+            m.answer = e.value("answer", "");
+            const std::string hex = e.value("body", "");
+            for (size_t i = 0; i + 1 < hex.size(); i += 2) m.body.push_back(uint8_t(nibble(hex[i]) << 4 | nibble(hex[i + 1])));
+            m.to = e.at("to").get<std::vector<std::string>>();
+            roadMessages.push_back(std::move(m));
+        }
     }
 };
 

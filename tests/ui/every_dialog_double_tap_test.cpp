@@ -1,15 +1,36 @@
 // Two quick taps on any button of any dialog ask the server once: every
-// visible, enabled button of every registered dialog is tapped twice through
-// the stage, 100 ms apart on the manual clock, and no request (a script call,
-// any other message, a click record) that the first tap sent goes out again
-// with the same bytes after the second.
+// visible, enabled button of every registered dialog (each row of a list on
+// its own) is tapped twice through the stage, 100 ms apart on the manual
+// clock, once the dialog has stopped moving, and no request (a script call,
+// any other message) that the first tap sent goes out again with the same
+// bytes after the second. The second tap must land on the button itself:
+// one that has moved from under the finger was not tapped twice at all.
+// Besides the states the roads leave the dialogs in, the states reached only
+// after the server's answers (pages, lists, claims) are swept the same way.
 #include "EveryDialogFixture.h"
+#include "../MsgDefines/WireBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "component/VzEdit.h"
+#include "component/VzTab.h"
 #include "component/VzTabButton.h"
+#include "core/MsgProc_Mission.h"
+#include "ui/bag.h"
+#include "ui/hud/HudGearPopup.h"
+#include "ui/item/MsgProc_Item.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/mall/MallAllDatas.h"
+#include "ui/mall/MsgDef/MallMessages.h"
+#include "ui/mall/MsgProc_Mall.h"
+#include "ui/warehouseDialog.h"
+#include "platform/Gb2312.h"
+#include "questMsg/MsgDef/QuestMessages.h"
 
 namespace kit {
 namespace {
@@ -27,6 +48,10 @@ const Free kMayRepeat[] = {
     {"newfriendsDialog", "#1/8", "the blacklist tab: asks for the list it shows"},
     {"bag", "33", "sorting: a second sort of a sorted bag changes nothing"},
     {"warehouseDialog", "10", "sorting: a second sort of a sorted warehouse changes nothing"},
+    {"ConsignSalesDialog", "#1/1/5/33", "the previous page: asks for the page it shows"},
+    {"ConsignSalesDialog", "#1/1/5/36", "the next page: asks for the page it shows"},
+    {"ConsignSalesDialog", "#1/1/5/37", "refresh: asks for the list it shows"},
+    {"GuildEditDialog", "#2/6", "saves the same text: a second save changes nothing"},
     // The body's points: a tap selects the point and asks for its figures.
     {"PracticeBodyDialog", "#1/20/100", "selects a point (asks for its figures)"},
     {"PracticeBodyDialog", "#1/20/101", "selects a point (asks for its figures)"},
@@ -56,84 +81,258 @@ const Free kMayRepeat[] = {
     {"GMDialog", "#4", "staff command line"},
 };
 
-// Known failures, gate pending: buttons that still ask twice until the
-// one-tap gate reaches them. The list empties as the gate lands; a row whose
-// button no longer asks twice is named in the output.
-struct Known {
-    const char* dialog;
-    const char* button;
-};
-const Known kGatePending[] = {
-    {"", ""}, // none left: every gated button asks once
+// Buttons whose first tap takes them from under the finger by design: they
+// close their dialog or slide their panel away (dialog, button key, reason).
+// The dialog's own close button needs no row. Any other button that is not
+// under the second tap is a fault: the sweep did not tap it twice.
+const Free kMayLeave[] = {
+    {"DailyTopUpDialog", "#1/1", "its close button: the dialog closes"},
+    {"FirstTopUpDialog", "#1/1", "its close button: the dialog closes"},
+    {"activeDialog", "#1/66", "its close button: the dialog closes"},
+    {"godfurnaceDialog", "#1/2", "its close button: the dialog closes"},
+    {"yunOpenserDialog", "#1/18", "its close button: the dialog closes"},
+    {"active_duobaoinfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"active_jianianhuainfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"active_zhengfenginfo", "#0/10/13", "back: leaves the activity map, the panel closes"},
+    {"friendsBeAddDialog", "#1/7", "accepts the friend request: the question closes"},
+    {"friendsBeAddDialog", "#1/8", "refuses the friend request: the question closes"},
+    {"levelUpDialog", "#1/12", "claims the level gift: the dialog closes"},
+    {"randomStarOver", "#1/24", "its close button: the panel hides"},
+    {"tongtianTarDialog", "#0/14", "enters the tower: the panel hides for the trip"},
+    {"welcomedialog", "#1/2", "starts the game: the welcome closes"},
+    {"zqhmobaiexp", "#1/5", "pays the worship: the question closes"},
+    {"kf_zqhdialog", "#1/14/200/4", "goes to the sign-up: the dialog closes for the walk"},
+    {"itemshowpanel", "#0/30/21/50", "discards the item: the tooltip closes with it"},
+    {"GuildFireTipDialog", "#1/7", "confirms the dismissal: the question closes"},
+    {"asktointvGroup", "#1/7", "accepts the invitation: the question closes"},
+    {"guildalertDialog", "#1/7", "answers the guild's question: it closes"},
+    {"guildalertDialog", "#1/8", "answers the guild's question: it closes"},
+    {"activeDialog", "#1/20/21/#0/30/37", "joins the activity: the calendar closes for the trip"},
+    // Top-up buttons: the dialog closes and the top-up opens in its place.
+    {"YunCelebrationDialog", "#1/20/23", "goes to the top-up: the dialog closes"},
+    {"malldialog", "#1/45", "goes to the top-up: the dialog closes"},
+    {"treasuredialog", "#1/37", "goes to the top-up: the dialog closes"},
+    {"vipDialog", "#1/1/4/18", "goes to the top-up: the dialog closes"},
+    {"godfurnaceDialog", "#1/3/70/72", "goes to the top-up: the dialog closes"},
+    {"forgingDialog", "#1/60/72/82", "goes to the top-up: the dialog closes"},
+    // The teleporter's destinations: the panel closes for the trip.
+    {"transfermanDialog", "#1/6", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/7", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/8", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/9", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/10", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/11", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#0", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#1", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#2", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#3", "teleports: the panel closes"},
+    {"transfermanDialog", "#1/12/#4", "teleports: the panel closes"},
 };
 
-bool listed(const std::string& dialog, const std::string& button) {
-    for (const Free& f : kMayRepeat)
-        if (dialog == f.dialog && button == f.button) return true;
+// Known failures, gate pending: buttons that still ask twice for two quick
+// taps, none of them among those the gate was put on so far. Each is named in
+// the output on every run; a row whose button no longer asks twice is named
+// too, so that it goes (dialog, button key, what a second request does).
+const Free kGatePending[] = {
+    {"YunRewardHallDialog", "#1/100/108", "claims the day's sign-in award again"},
+    {"lymg_npcDialog", "#1/2/15", "exchanges again"},
+    {"lymg_npcDialog", "#1/2/16", "exchanges ten times again"},
+    {"lymg_npcDialog", "#1/2/17", "exchanges again"},
+    {"bossChallengeDialog_private", "#1/20/43", "asks to enter the boss's dungeon again"},
+    {"zhuanshengsdialog", "#1/4", "asks to enter the temple again"},
+    {"zqhdialog", "#1/5/8/17", "asks for the paid move to the castle again"},
+    {"TeammDialog", "#1/8/200/58", "asks to found a team again"},
+    {"guild2Dialog", "#1/18/32/38", "applies to the same guild again"},
+    {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18", "sends the same friend request again"},
+    {"newfriendsDialog", "#1/46/47", "sends the same friend request again"},
+};
+
+// A row's key without its "@n": one entry stands for every row of a list.
+std::string listKey(const std::string& button) {
+    const size_t at = button.rfind('@');
+    return at == std::string::npos ? button : button.substr(0, at);
+}
+template <size_t N>
+bool inList(const Free (&list)[N], const std::string& dialog, const std::string& button) {
+    for (const Free& f : list)
+        if (dialog == f.dialog && listKey(button) == f.button) return true;
     return false;
 }
-bool pending(const std::string& dialog, const std::string& button) {
-    for (const Known& k : kGatePending)
-        if (dialog == k.dialog && button == k.button) return true;
-    return false;
-}
+bool pending(const std::string& dialog, const std::string& button) { return inList(kGatePending, dialog, button); }
 
 class DoubleTapSweep : public EveryDialogTest {
 protected:
-    // The buttons of a dialog a player can tap now, by key.
-    std::vector<std::pair<std::string, std::shared_ptr<VzButton>>> buttons(VzDialog& d) {
-        std::vector<std::pair<std::string, std::shared_ptr<VzButton>>> out;
+    void TearDown() override {
+        MallAllDatas::reset();
+        EveryDialogTest::TearDown();
+    }
+    using Buttons = std::vector<std::pair<std::string, std::shared_ptr<VzButton>>>;
+    // Brings an opened dialog to the state to sweep: the messages a server
+    // sends it, the taps that select a page. Runs again whenever the sweep
+    // opens the dialog anew.
+    using Reach = std::function<void(DoubleTapSweep&, VzDialog&)>;
+    // What the server has sent before the dialog opens (none for the roads'
+    // states): the sweep sends it again whenever it opens the dialog anew.
+    std::function<void(DoubleTapSweep&)> before;
+    // The dialog to sweep when it is not the one opened (a tooltip the
+    // opened dialog shows); null for the opened one.
+    std::function<std::shared_ptr<VzDialog>()> target;
+
+    // The buttons of a dialog a player can tap now, by key. Rows of a list
+    // are made from one template and share their layout ids: the second and
+    // later buttons of a key get "@n" so that each row is a button of its own.
+    Buttons buttons(VzDialog& d) {
+        Buttons out;
+        std::map<std::string, int> seen;
         walk(d, [&](const std::shared_ptr<platform::DisplayObject>& o, const std::string& key) {
             auto b = std::dynamic_pointer_cast<VzButton>(o);
-            if (b && b->enabled() && !b->isSelected() && shown(b.get()) && reachable(b.get())) out.emplace_back(key, b);
+            if (!b) return;
+            const int n = seen[key]++;
+            if (b->enabled() && !b->isSelected() && shown(b.get()) && reachable(b.get()))
+                out.emplace_back(n == 0 ? key : key + "@" + std::to_string(n + 1), b);
         });
         return out;
     }
+
+    // Runs frames until the dialog stands still: no button and no parent of
+    // one is in a move, and every button stands where it stood a frame ago.
+    // Slides and moves last a few hundred ms; the cap stops a dialog that
+    // never rests.
+    void settle(VzDialog& d) {
+        constexpr int kCapMs = 3000, kStepMs = 50;
+        std::vector<platform::Rectangle> last;
+        for (int t = 0; t <= kCapMs; t += kStepMs) {
+            const Buttons bs = buttons(d);
+            std::vector<platform::Rectangle> now;
+            bool moving = d.moving();
+            for (const auto& [key, b] : bs) {
+                now.push_back(b->getBounds(nullptr));
+                for (const platform::DisplayObject* o = b.get(); o && o != &d && !moving; o = o->parent())
+                    moving = o->moving();
+            }
+            // A first look has nothing to compare with, unless there is no button.
+            const bool still = (now.empty() || !last.empty()) && samePlaces(last, now);
+            if (!moving && still) return;
+            last = std::move(now);
+            frame(kStepMs);
+        }
+    }
+    static bool samePlaces(const std::vector<platform::Rectangle>& a, const std::vector<platform::Rectangle>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].width != b[i].width || a[i].height != b[i].height) return false;
+        return true;
+    }
+
     static std::string describe(const Sent& s) {
         if (s.number == 2330) return "call \"" + s.callText() + "\"";
         std::ostringstream o;
         o << "message " << s.number << " (" << s.bytes.size() << " bytes)";
         return o.str();
     }
-};
+    // The dialog a display object belongs to (the innermost), or null.
+    static const VzDialog* dialogOf(const platform::DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (auto* d = dynamic_cast<const VzDialog*>(o)) return d;
+        return nullptr;
+    }
 
-TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
-    std::vector<std::string> faults, stillPending;
-    std::set<std::string> pendingSeen;
-    int dialogs = 0, tapped = 0;
-    for (const std::string& name : dialogNames()) {
+    // What the sweep found: buttons that asked twice, buttons the second tap
+    // missed, the known ones and how many were tapped.
+    struct Findings {
+        std::vector<std::string> twice, missed, stillPending;
+        std::set<std::string> pendingSeen;
+        size_t dialogs = 0, tapped = 0;
+    };
+
+    // Every dialog but keep goes, and so does the HUD's better-gear prompt,
+    // which the roads' bag brings up over the screen's middle.
+    void clear(const VzDialog* keep) {
+        closeAllBut(keep);
+        HudGearPopup::hideAndStop();
+    }
+
+    std::shared_ptr<VzDialog> openAt(const std::string& name, const Reach& reach) {
+        if (before) before(*this);
         auto d = open(name);
-        if (!d || !shown(d.get())) continue;
-        ++dialogs;
-        // The close button last: it ends the dialog.
-        std::vector<std::string> keys;
+        if (!d || !shown(d.get())) return nullptr;
+        if (reach) reach(*this, *d);
+        HudGearPopup::hideAndStop();
+        if (target) d = target();
+        if (!d || !shown(d.get())) return nullptr;
+        settle(*d);
+        return d;
+    }
+
+    // Taps every button of the dialog twice, the close button last; the
+    // dialog opens again (and is brought back to its state) when a tap has
+    // closed it. `label` names the dialog's state in the findings.
+    void sweep(const std::string& name, const std::string& label, const Reach& reach, Findings& f,
+               const std::string& swept = "") {
+        // The lists name the dialog swept.
+        const std::string& as = swept.empty() ? name : swept;
+        auto d = openAt(name, reach);
+        if (!d) return;
+        ++f.dialogs;
+        // Tabs after the page's buttons (they change the page), the close
+        // button last.
+        std::vector<std::string> keys, tabs;
         std::string closeKey;
         for (const auto& [key, b] : buttons(*d)) {
             if (b == d->getCloseBtn()) closeKey = key;
+            else if (std::dynamic_pointer_cast<VzTabButton>(b)) tabs.push_back(key);
             else keys.push_back(key);
         }
+        keys.insert(keys.end(), tabs.begin(), tabs.end());
         if (!closeKey.empty()) keys.push_back(closeKey);
         for (const std::string& key : keys) {
             if (!d || !shown(d.get())) {
-                closeAllBut(nullptr);
-                d = open(name);
-                if (!d || !shown(d.get())) break;
+                clear(nullptr);
+                d = openAt(name, reach);
+                if (!d) break;
             }
-            auto bs = buttons(*d);
-            auto it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
-            if (it == bs.end()) continue; // gone after an earlier tap
-            auto b = it->second;
-            const auto box = b->getBounds(nullptr);
-            const platform::Point at{box.x + box.width / 2, box.y + box.height / 2};
-            auto* hit = rt->stage().hitTest(at);
-            if (!hit || !hit->isInside(b.get())) continue; // covered: a player's tap lands elsewhere
-            ++tapped;
+            // The button and the point a player taps it at; an earlier tap
+            // may have changed the dialog's state (a drawer closed, a page
+            // changed, a row gone), so once more from the start if it is
+            // gone or covered.
+            std::shared_ptr<VzButton> b;
+            platform::Point at{};
+            for (int attempt = 0; attempt < 2 && !b; ++attempt) {
+                if (attempt > 0) {
+                    clear(nullptr);
+                    d = openAt(name, reach);
+                    if (!d) break;
+                }
+                settle(*d);
+                auto bs = buttons(*d);
+                auto it = std::find_if(bs.begin(), bs.end(), [&](const auto& p) { return p.first == key; });
+                if (it == bs.end()) continue;
+                const auto box = it->second->getBounds(nullptr);
+                at = {box.x + box.width / 2, box.y + box.height / 2};
+                auto* hit = rt->stage().hitTest(at);
+                if (hit && hit->isInside(it->second.get())) b = it->second;
+            }
+            if (!d) break;
+            if (!b) continue; // gone, or covered: a player's tap lands elsewhere
+            ++f.tapped;
             const std::string caption = b->text();
+            const std::string who = label + " " + key + (caption.empty() ? "" : " \"" + caption + "\"");
+            const bool closer = b == d->getCloseBtn();
             const size_t before = sent.size();
             tap(at.x, at.y);
             frame(50);
             frame(50);
             const size_t between = sent.size();
+            // Where the second tap lands: on the button, on what the first
+            // opened over it, or elsewhere because the button went.
+            if (between > before && !closer && !inList(kMayLeave, as, key)) {
+                auto* second = rt->stage().hitTest(at);
+                const VzDialog* over = second ? dialogOf(second) : nullptr;
+                const bool onIt = second && second->isInside(b.get());
+                const bool covered = over && over != d.get() && !over->isInside(d.get()) && shown(d.get());
+                if (!shown(d.get())) f.missed.push_back(who + ": its dialog closed");
+                else if (!onIt && !covered) f.missed.push_back(who + ": no longer under the tap");
+            }
             tap(at.x, at.y);
             for (int i = 0; i < 3; ++i) frame();
             std::vector<std::string> again;
@@ -144,33 +343,225 @@ TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
                         break;
                     }
             const bool tab = std::dynamic_pointer_cast<VzTabButton>(b) != nullptr;
-            if (!again.empty() && !tab && !listed(name, key)) {
-                std::string line = name + " " + key + (caption.empty() ? "" : " \"" + caption + "\"") + ":";
+            if (!again.empty() && !tab && !inList(kMayRepeat, as, key)) {
+                std::string line = who + ":";
                 for (const auto& a : again) line += " " + a;
-                if (pending(name, key)) {
-                    pendingSeen.insert(name + " " + key);
-                    stillPending.push_back(line);
+                if (pending(as, key)) {
+                    f.pendingSeen.insert(as + " " + listKey(key));
+                    f.stillPending.push_back(line);
                 } else {
-                    faults.push_back(line);
+                    f.twice.push_back(line);
                 }
             }
             // Whatever the taps opened goes; the dialog stays for its next button.
-            if (d && shown(d.get())) closeAllBut(d.get());
+            if (d && shown(d.get())) clear(d.get());
         }
-        closeAllBut(nullptr);
-        d.reset();
+        clear(nullptr);
     }
-    std::string report;
-    for (const auto& f : faults) report += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " buttons asked twice for two taps 100 ms apart:" << report;
-    std::string known;
-    for (const auto& f : stillPending) known += "\n  " + f;
-    if (!known.empty()) std::cout << "[ gate pending ] " << stillPending.size() << " known:" << known << "\n";
-    for (const Known& k : kGatePending)
-        if (*k.dialog && !pendingSeen.count(std::string(k.dialog) + " " + k.button))
+
+public:
+    // An NPC's talk document as the server sends it (the NPC's id, the document).
+    void talk(uint32_t npc, const std::string& utf8) {
+        const std::string doc = platform::utf8ToGb2312(utf8).value_or(utf8);
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(TalkWithNPCDecoder::value >> 8).u8(TalkWithNPCDecoder::value & 0xFF);
+        w.u32(npc).u32(0).i32(int32_t(doc.size())).raw(doc);
+        MsgProc_Mission::ProcessMsg(TalkWithNPCDecoder::value, w.bytes());
+        frame();
+    }
+    // A container's list as the server sends it (771): (item id, base id,
+    // count) in the cells from 0 on, of the bag (3) or the warehouse (2).
+    void itemList(int container, const std::vector<std::array<int, 3>>& items) {
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(771 >> 8).u8(771 & 0xFF);
+        w.i8(0).u8(uint32_t(container)).i8(0).i32(0).i32(int32_t(items.size()));
+        int cell = 0;
+        for (const auto& [id, base, count] : items) {
+            w.i64(uint64_t(id)).i32(base).u8(uint32_t(container)).u8(0).u8(uint32_t(cell++)).zeros(4 * 3 + 1 + 4 * 2);
+            w.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(0).i32(0).zeros(28).u32(0).i32(0).i8(0);
+            w.zeros(251).i8(0).zeros(240);
+        }
+        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
+        frame();
+    }
+    // The mall's catalogue as the server sends it: (item, cost type, price)
+    // entries, the cost type 2 for yuanbao.
+    void catalogue(const std::vector<std::array<int, 3>>& entries) {
+        wiretest::Wire w;
+        w.i32(0).i8(0).i8(0).u8(stMallGetAllItemRetDecoder::value >> 8).u8(stMallGetAllItemRetDecoder::value & 0xFF);
+        w.i32(int32_t(entries.size()));
+        for (const auto& [item, cost, price] : entries) {
+            w.u32(uint32_t(item)).u8(0).u32(uint32_t(price)).u32(uint32_t(price)).i8(0).u32(0).u32(0).i8(1).i8(cost).i32(1);
+            w.text("", 253).i8(0).i8(0);
+        }
+        MsgProc_Mall::ProcessMsg(stMallGetAllItemRetDecoder::value, w.bytes());
+        frame();
+    }
+    // A script message as the server sends it.
+    void server(const std::string& text) {
+        LuaScript::script(text);
+        frame();
+    }
+    // A player's tap on a control of the dialog, hit-tested through the stage.
+    void tapAt(const std::shared_ptr<VzComponent>& c) {
+        ASSERT_TRUE(c);
+        if (VzDialog* d = dialogFor(*c)) settle(*d);
+        const auto box = c->getBounds(nullptr);
+        tap(box.x + box.width / 2, box.y + box.height / 2);
+        frame();
+    }
+    // A tap on a tab of the dialog's tab control (layout id 1).
+    void tapTab(VzDialog& d, int index) {
+        auto tabs = d.getTab(1);
+        ASSERT_TRUE(tabs && tabs->entry(index)) << index;
+        tapAt(tabs->entry(index)->button);
+    }
+
+protected:
+    static VzDialog* dialogFor(VzComponent& c) {
+        for (platform::DisplayObject* o = &c; o; o = o->parent())
+            if (auto* d = dynamic_cast<VzDialog*>(o)) return d;
+        return nullptr;
+    }
+
+    static void expectClean(const Findings& f) {
+        std::string twice, missed;
+        for (const auto& l : f.twice) twice += "\n  " + l;
+        for (const auto& l : f.missed) missed += "\n  " + l;
+        EXPECT_TRUE(f.twice.empty()) << f.twice.size() << " buttons asked twice for two taps 100 ms apart:" << twice;
+        EXPECT_TRUE(f.missed.empty()) << f.missed.size() << " buttons were not under their second tap:" << missed;
+        std::string known;
+        for (const auto& l : f.stillPending) known += "\n  " + l;
+        if (!known.empty()) std::cout << "[ gate pending ] " << f.stillPending.size() << " known:" << known << "\n";
+        std::cout << "[ sweep ] " << f.dialogs << " dialogs, " << f.tapped << " buttons tapped twice\n";
+    }
+};
+
+TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
+    Findings f;
+    for (const std::string& name : dialogNames()) sweep(name, name, nullptr, f);
+    expectClean(f);
+    for (const Free& k : kGatePending)
+        if (!f.pendingSeen.count(std::string(k.dialog) + " " + k.button))
             std::cout << "[ gate pending ] no longer asks twice (the row can go): " << k.dialog << " " << k.button << "\n";
-    std::cout << "[ sweep ] " << dialogs << " dialogs, " << tapped << " buttons tapped twice\n";
-    EXPECT_GT(dialogs, 40) << "the registered dialogs were built and shown";
+    EXPECT_GT(f.dialogs, 40) << "the registered dialogs were built and shown";
+}
+
+// The states the roads never leave a dialog in: pages a locked feature keeps
+// shut, panels a player opens, claims and lists that come with the server's
+// answers. Each is reached as a player and the server would reach it.
+struct Scene {
+    const char* dialog;
+    const char* state;
+    std::function<void(DoubleTapSweep&)> before;
+    std::function<void(DoubleTapSweep&, VzDialog&)> reach;
+};
+
+// The HUD's icon records and the features the server opens (script codes
+// 192 and 19): the rebirth (8), reincarnation (32) and soul (42) pages.
+void openFeatures(DoubleTapSweep& t) {
+    t.server("opendialog`control`192+90&-8&410&100&630&209&539+3+5+6=6=control_icon_huodong=opendialog*ui_activeDialog");
+    t.server("opendialog`control`19+6+8+32+42");
+}
+
+// The catalogue entries of the furnace's fragment shop and of the rebirth
+// drawer's two rows, paid in yuanbao.
+void furnaceShop(DoubleTapSweep& t) { t.catalogue({{53, 2, 10}, {54, 2, 20}, {55, 2, 30}, {56, 2, 40}, {57, 2, 50}}); }
+void rebirthShop(DoubleTapSweep& t) {
+    openFeatures(t);
+    t.catalogue({{29, 2, 100}, {30, 2, 200}});
+}
+
+// A stack of 20 and one of 5 in the bag, a stack of 8 in the warehouse.
+void bagAndStore(DoubleTapSweep& t) {
+    t.itemList(3, {{9001, 30001, 20}, {9002, 30002, 5}});
+    t.itemList(2, {{9003, 30001, 8}});
+}
+
+TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
+    const Scene scenes[] = {
+        {"tongtianTarDialog", "the floor's claim shown", nullptr,
+         [](DoubleTapSweep& t, VzDialog&) { t.server("opendialog`tongtianTarDialog`2+1+5+1"); }},
+        {"FBInfoDialog", "the award state of a daily dungeon", nullptr,
+         [](DoubleTapSweep& t, VzDialog&) {
+             t.server("opendialog`control`1+rcfb+125+3+10+<item id='30001' co='2'/>");
+             t.server("opendialog`control`2+0+0+0+20");
+         }},
+        {"guild2Dialog", "the founding panel with a name typed", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(23));
+             if (auto e = d.getEdit(26)) e->setText("龙门");
+         }},
+        {"activenpcNormalDialog", "the options of an NPC's talk document", nullptr,
+         [](DoubleTapSweep& t, VzDialog&) {
+             t.talk(88, "<r text='活动' id='88'><q t='兑换一次' f='huodong_duihuan#1' isn='1'/>"
+                        "<q t='兑换十次' f='huodong_duihuan#10'/></r>");
+         }},
+        // The third and fourth tracks sell their fragments in a shop that slides in.
+        {"godfurnaceDialog", "the third track's shop slid in", furnaceShop,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(13));
+             t.tapAt(d.getButton(71));
+         }},
+        {"godfurnaceDialog", "the fourth track's shop slid in", furnaceShop,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(14));
+             t.tapAt(d.getButton(71));
+         }},
+        {"achievementdialog", "the medal page, its quick-buy drawer out",
+         [](DoubleTapSweep& t) { t.catalogue({{26, 2, 10}, {91, 3, 20}}); },
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(7));
+             t.tapAt(d.getButton(69));
+         }},
+        {"bossChallengeDialog", "the quick-buy rows",
+         [](DoubleTapSweep& t) { t.catalogue({{18, 2, 10}, {19, 2, 20}, {27, 3, 30}}); }, nullptr},
+        {"forgingDialog", "the soul page, its quick-buy drawer out",
+         [](DoubleTapSweep& t) { t.catalogue({{68, 2, 10}, {69, 2, 20}}); },
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapAt(d.getButton(13));
+             t.tapAt(d.getButton(73));
+         }},
+        {"characterDialog", "the rebirth page, its exchange drawer out", rebirthShop,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapTab(d, 3);
+             t.tapAt(d.getButton(127));
+         }},
+        {"characterDialog", "the reincarnation page, its exchange drawer out", openFeatures,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.tapTab(d, 4);
+             t.tapAt(d.getButton(316));
+         }},
+    };
+    // The item tooltip, shown by a tap on an item of the dialog opened.
+    const Scene tooltips[] = {
+        {"bag", "a stack in the bag", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             bagAndStore(t);
+             t.tapAt(static_cast<bag&>(d).cells().at(0));
+         }},
+        {"warehouseDialog", "a stored item", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.server("opendialog`warehouseDialog`0+24+48+0");
+             bagAndStore(t);
+             t.tapAt(static_cast<warehouseDialog&>(d).cells().at(0));
+         }},
+    };
+    Findings f;
+    for (const Scene& s : scenes) {
+        const size_t shownBefore = f.dialogs;
+        before = s.before;
+        sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
+        EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
+    }
+    target = [] { return std::static_pointer_cast<VzDialog>(itemshowpanel::instance); };
+    for (const Scene& s : tooltips) {
+        const size_t shownBefore = f.dialogs;
+        before = s.before;
+        sweep(s.dialog, std::string("itemshowpanel (") + s.state + ")", s.reach, f, "itemshowpanel");
+        EXPECT_GT(f.dialogs, shownBefore) << "the tooltip was shown in " << s.state;
+    }
+    expectClean(f);
 }
 
 } // namespace

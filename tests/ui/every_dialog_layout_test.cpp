@@ -8,7 +8,16 @@
 // - a picture name the atlas lacks, or a control drawn 0 x 0 where its layout
 //   names a picture,
 // - a panel whose own background leaves part of its frame uncovered (what
-//   lies under it shows through).
+//   lies under it shows through),
+// - a text drawn partly over a picture that is not its own background (an
+//   amount under a badge's corner),
+// - an item slot drawn without its frame picture (a picture its atlases
+//   lack, so the item floats on what lies under it),
+// - a control's background picture drawn past the control's frame (a
+//   picture larger than its panel).
+// Every registered dialog is opened (one that does not open is a fault
+// unless listed with its reason), filled, and checked again in its folded
+// states; so are the screens before the map, the prompts and the tooltip.
 #include "EveryDialogFixture.h"
 
 #include "BarCover.h"
@@ -25,6 +34,17 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "questMsg/transfermanDialog.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
+#include "ui/active/ActRankInfoDialog.h"
+#include "ui/treasure/treasuredialog.h"
+#include "ui/item/itembox.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/login/NewselectserverDialog.h"
+#include "ui/login/createhero.h"
+#include "ui/login/loadmap.h"
+#include "ui/login/selectrole.h"
+#include "ui/notice/noticedialog.h"
 
 namespace kit {
 namespace {
@@ -45,6 +65,11 @@ const Exception kExceptions[] = {
      "a locked page's lock plate lies on its tab; a tap on it names the level that opens the page"},
     {"characterDialog", "controls overlap: #1/1/281 \"轮回\" and #1/338", "the lock plate on its tab, as above"},
     {"characterDialog", "controls overlap: #1/1/373 \"武魂\" and #1/424", "the lock plate on its tab, as above"},
+    {"characterDialog", "text partly under a picture: #1/1/500/194/", "the paper doll's clear margins, as above"},
+    // The screens.
+    {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
+    {"server list", "outside the frame (0,0 1366x768): #0/14", "the staff panel, as on the login"},
+    {"item tooltip", "outside the frame (0,0 1x1): ", "the tooltip has no frame of its own: its panel stands where the slot was tapped"},
 };
 
 bool excepted(const std::string& dialog, const std::string& finding) {
@@ -95,6 +120,7 @@ protected:
         std::vector<std::pair<std::string, Obj>> outside;
         std::map<const platform::DisplayObject*, std::string> keys;
         std::vector<std::pair<std::string, Obj>> controls;
+        std::vector<std::pair<std::string, Obj>> texts, pictures;
         walk(d, [&](const Obj& o, const std::string& key) {
             keys[o.get()] = key;
             if (!shown(o.get())) return;
@@ -123,7 +149,22 @@ protected:
                     out.push_back("text wider than its box: " + what(*o, key) + " " + std::to_string(int(t->textBounds().width)) +
                                   " > " + std::to_string(int(t->width())));
             }
+            if (auto* t = dynamic_cast<platform::TextField*>(o.get()); t && !t->text().empty()) texts.emplace_back(key, o);
+            if (auto* i = dynamic_cast<platform::Image*>(o.get()); i && i->texture()) pictures.emplace_back(key, o);
+            // An item slot shows its frame picture.
+            if (auto* box = dynamic_cast<itembox*>(o.get()); box && !box->bgName().empty() && box->backgroundImage() &&
+                                                            !box->backgroundImage()->texture())
+                out.push_back("item slot without its frame picture: " + key + " \"" + box->bgName() + "\"");
             auto* k = dynamic_cast<VzComponent*>(o.get());
+            // A control's own background stays inside its frame.
+            if (k && k->width() > 0 && k->height() > 0 && !clipped(o.get(), &d))
+                for (const auto& piece : k->bgImages()) {
+                    if (!piece || !piece->texture() || !piece->isInside(k) || !shown(piece.get())) continue;
+                    const auto pb = piece->getBounds(k);
+                    if (pb.x < -2 || pb.y < -2 || pb.x + pb.width > k->width() + 2 || pb.y + pb.height > k->height() + 2)
+                        out.push_back("background drawn past its frame: " + what(*o, key) + " " + rect(pb) + " in " +
+                                      std::to_string(int(k->width())) + "x" + std::to_string(int(k->height())));
+                }
             if (!k || k->m_BgName.empty() || k->m_BgStar.rfind('#', 0) == 0) return;
             const bool atlasIn = !k->m_AtlasName.empty() && assets->getTextureAtlas(k->m_AtlasName);
             if (atlasIn) {
@@ -155,6 +196,41 @@ protected:
                                   std::to_string(holes) + "/36 points bare");
             }
         });
+        // A text's drawn glyphs lie either wholly on a picture or off it: a
+        // picture of another control (one the text is not inside: a badge, a
+        // neighbour's plate) over part of them hides that part or is hidden.
+        // Only what shares a clipping area is compared (a scrolled list's
+        // rows are cut at its edge).
+        auto clipOf = [&](const platform::DisplayObject* o) -> const platform::DisplayObject* {
+            for (auto* p = o->parent(); p && p != &d; p = p->parent()) {
+                if (p->clipRect()) return p;
+                if (const auto* k = dynamic_cast<const VzComponent*>(p); k && k->isTouchSheet()) return p;
+            }
+            return &d;
+        };
+        auto ownerOf = [&](const platform::DisplayObject* pic) -> const platform::DisplayObject* {
+            for (auto* p = pic->parent(); p && p != &d; p = p->parent())
+                if (dynamic_cast<const VzComponent*>(p)) return p;
+            return &d;
+        };
+        for (const auto& [tk, t] : texts) {
+            const auto* field = static_cast<const platform::TextField*>(t.get());
+            const auto tb = field->textBounds();
+            const auto a = d.globalToLocal(t->localToGlobal({tb.x, tb.y}));
+            const auto b = d.globalToLocal(t->localToGlobal({tb.x + tb.width, tb.y + tb.height}));
+            const platform::Rectangle glyphs{a.x, a.y, b.x - a.x, b.y - a.y};
+            if (glyphs.width <= 0 || glyphs.height <= 0) continue;
+            for (const auto& [pk, p] : pictures) {
+                const auto* owner = ownerOf(p.get());
+                if (owner == &d || t->isInside(owner) || clipOf(p.get()) != clipOf(t.get())) continue;
+                const auto pb = p->getBounds(&d);
+                const auto r = glyphs.intersection(pb);
+                if (r.width <= 3 || r.height <= 3) continue;
+                const bool under = glyphs.x >= pb.x - 3 && glyphs.y >= pb.y - 3 && glyphs.x + glyphs.width <= pb.x + pb.width + 3 &&
+                                   glyphs.y + glyphs.height <= pb.y + pb.height + 3;
+                if (!under) out.push_back("text partly under a picture: " + pk + " over " + what(*t, tk) + " at " + rect(r));
+            }
+        }
         for (const auto& [key, o] : outside)
             out.push_back("outside the frame " + rect(frameBox) + ": " + what(*o, key) + " at " + rect(o->getBounds(&d)));
         // Touchable controls over each other (a control inside another is one control).
@@ -171,26 +247,173 @@ protected:
     }
 };
 
+// Dialogs that do not show when opened by name alone, with the reason.
+struct Unopened {
+    const char* dialog;
+    const char* reason;
+};
+const Unopened kUnopened[] = {
+    {"", ""},
+};
+
+bool unopenedWithReason(const std::string& name) {
+    for (const Unopened& u : kUnopened)
+        if (*u.dialog && name == u.dialog) return true;
+    return false;
+}
+
+// The tab button of a dialog's tab control with that index.
+Obj tabButton(const platform::DisplayObject& node, int index) {
+    const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&node);
+    if (!c) return nullptr;
+    for (const auto& child : c->children()) {
+        if (const auto* b = dynamic_cast<const VzTabButton*>(child.get()); b && b->tabidx() == index) return child;
+        if (auto found = tabButton(*child, index)) return found;
+    }
+    return nullptr;
+}
+Obj tabButton(VzDialog& d, int tab, int index) {
+    auto t = d.getTab(tab);
+    return t ? tabButton(*t, index) : nullptr;
+}
+
+// Other states a player reaches with a tap (a folded panel, another page):
+// the dialog, the state's name and what is tapped.
+struct Fold {
+    const char* dialog;
+    const char* state;
+    std::function<Obj(VzDialog&)> target;
+};
+const Fold kFolds[] = {
+    {"ActRankInfoDialog", "folded", [](VzDialog& d) -> Obj { return d.getButton(ActRankInfoDialog::SLIDE); }},
+    {"treasuredialog", "warehouse", [](VzDialog& d) { return tabButton(d, client::treasuredialog::TAB, 1); }},
+};
+
 TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::vector<std::string> faults;
     std::string all;
-    for (const std::string& name : dialogNames()) {
-        auto d = open(name);
-        if (!d || !shown(d.get())) {
-            closeAllBut(nullptr);
-            continue;
-        }
-        for (const std::string& f : check(*d)) {
+    auto report = [&](const std::string& name, VzDialog& d) {
+        for (const std::string& f : check(d)) {
             const bool ok = excepted(name, f);
             all += (ok ? "  (excepted) " : "  ") + name + ": " + f + "\n";
             if (!ok) faults.push_back(name + ": " + f);
         }
+    };
+    const std::vector<std::string> names = dialogNames();
+    for (const std::string& name : names) {
+        auto d = open(name);
+        if (!d || !shown(d.get())) {
+            if (!unopenedWithReason(name)) faults.push_back(name + ": does not show when opened with the roads' messages");
+            closeAllBut(nullptr);
+            continue;
+        }
+        report(name, *d);
+        for (const Fold& f : kFolds) {
+            if (name != f.dialog) continue;
+            auto b = f.target(*d);
+            if (!b || !shown(b.get())) {
+                faults.push_back(name + ": nothing shown to tap for its " + f.state + " state");
+                continue;
+            }
+            const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
+            tap(c.x, c.y);
+            for (int i = 0; i < 60; ++i) frame();
+            report(name + " (" + f.state + ")", *d);
+        }
         closeAllBut(nullptr);
     }
+    for (const Unopened& u : kUnopened)
+        if (*u.dialog && std::find(names.begin(), names.end(), u.dialog) == names.end())
+            faults.push_back(std::string(u.dialog) + ": listed as not opening but no longer registered");
     if (const char* path = std::getenv("LAYOUT_CHECK_OUT")) std::ofstream(path) << all;
-    std::string report;
-    for (const auto& f : faults) report += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+    std::string text;
+    for (const auto& f : faults) text += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << text;
+}
+
+// The screens that are not in the dialog table, each shown with its sample
+// atlas and filled with what the roads gave it: the login and its server
+// list (the web service's list), role selection (the account's roles),
+// creation, the loading screen, the notice, an alert box and the item
+// tooltip (a tap on a filled bag slot).
+TEST_F(LayoutCheck, TheScreensBeforeTheMapThePromptsAndTheTooltipShowASaneLayout) {
+    auto showing = [&](const std::shared_ptr<VzDialog>& d) -> std::shared_ptr<VzDialog> {
+        if (!d) return nullptr;
+        showWithPictures(*d);
+        for (int i = 0; i < 5; ++i) frame();
+        return d;
+    };
+    auto serverList = [&] {
+        auto& d = NewselectserverDialog::getme();
+        for (const std::string& a : roadAnswers("NewselectserverDialog")) d.onServerListAnswer(a, true);
+        return NewselectserverDialog::instance;
+    };
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<VzDialog>()>>> screens = {
+        {"login", [&] { return showing(serverList()); }},
+        {"server list",
+         [&] {
+             auto d = showing(serverList());
+             if (d) NewselectserverDialog::getme().openServerList();
+             for (int i = 0; i < 5; ++i) frame();
+             return d;
+         }},
+        {"role selection",
+         [&] {
+             selectrole::getme();
+             replayRoadMessages("selectrole");
+             return showing(selectrole::instance);
+         }},
+        {"role creation", [&] { return showing((createhero::getme(), createhero::instance)); }},
+        {"loading screen",
+         [&] {
+             auto d = showing((loadmap::getme(), loadmap::instance));
+             loadmap::getme().startloading();
+             loadmap::getme().setValue(40);
+             frame();
+             return d;
+         }},
+        {"notice",
+         [&] {
+             for (const std::string& a : roadAnswers("noticedialog")) NewselectserverDialog::onNoticeAnswer(a);
+             return showing((noticedialog::getme(), noticedialog::instance));
+         }},
+        {"alert box",
+         [&] {
+             alertdialogmanager::setAlertDialog(nullptr, "背包已满，请整理后再领取", "确 定");
+             return showing(alertdialogmanager::dialog);
+         }},
+        {"item tooltip",
+         [&]() -> std::shared_ptr<VzDialog> {
+             auto b = open("bag");
+             if (!b) return nullptr;
+             std::shared_ptr<itembox> slot;
+             walk(*b, [&](const Obj& o, const std::string&) {
+                 if (auto box = std::dynamic_pointer_cast<itembox>(o); !slot && box && box->hasItem() && shown(box.get()))
+                     slot = box;
+             });
+             if (!slot) return nullptr;
+             const platform::Point c = slot->localToGlobal({slot->width() / 2, slot->height() / 2});
+             tap(c.x, c.y);
+             for (int i = 0; i < 5; ++i) frame();
+             return itemshowpanel::instance ? showing(itemshowpanel::instance) : nullptr;
+         }},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [name, make] : screens) {
+        auto d = make();
+        if (!d || !shown(d.get())) faults.push_back(name + ": does not show");
+        else
+            for (const std::string& f : check(*d))
+                if (!excepted(name, f)) faults.push_back(name + ": " + f);
+        closeAllBut(nullptr);
+        for (auto* s : {static_cast<VzDialog*>(NewselectserverDialog::instance.get()), static_cast<VzDialog*>(selectrole::instance.get()),
+                        static_cast<VzDialog*>(createhero::instance.get()), static_cast<VzDialog*>(loadmap::instance.get()),
+                        static_cast<VzDialog*>(noticedialog::instance.get()), static_cast<VzDialog*>(itemshowpanel::instance.get())})
+            if (s) s->Close();
+    }
+    std::string text;
+    for (const auto& f : faults) text += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << text;
 }
 
 // No trough drawn over a bar's fill.

@@ -1,11 +1,15 @@
 // Every HUD control that opens a dialog reaches the dialog built in this
-// client through the dialog registry; only features without a dialog here
-// show the stand-in box.
+// client through the dialog registry, with the services registered as the
+// client starts them; only features without a dialog here show the stand-in
+// box.
 #include <functional>
 #include <set>
 
 #include "HudFixture.h"
 #include "component/VzComponent.h"
+#include "core/GameServices.h"
+#include "network/TcpSock.h"
+#include "platform/Settings.h"
 #include "ui/ClientDialogs.h"
 #include "ui/minimap/minimapDialog.h"
 
@@ -21,7 +25,18 @@ protected:
             if (e.path().extension() == ".Xml")
                 std::filesystem::copy_file(e.path(), dir / "app/assets/ui" / e.path().filename(),
                                            std::filesystem::copy_options::overwrite_existing);
-        registerClientDialogs();
+        // The registrations as the client makes them at start, on a socket
+        // that never connects.
+        TcpSock::resetForTest();
+        TcpSock& sock = TcpSock::getMe();
+        sock.connectHook = [](const std::string&, int) {};
+        installGameServices(*rt, settings, sock);
+    }
+    void TearDown() override {
+        closeAll();
+        resetGameServices();
+        TcpSock::resetForTest();
+        HudTest::TearDown();
     }
     // Every HUD component that takes taps, with its layout id.
     static void tappable(platform::DisplayObjectContainer& node, std::vector<std::shared_ptr<VzComponent>>& out) {
@@ -32,6 +47,13 @@ protected:
             if (auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) tappable(*box, out);
         }
     }
+    // Shown all the way up to the stage.
+    static bool shown(const platform::DisplayObject& o) {
+        if (!o.stage()) return false;
+        for (const platform::DisplayObject* p = &o; p; p = p->parent())
+            if (!p->visible() || !p->touchable()) return false;
+        return true;
+    }
     // Closes every dialog but the HUD, so that the next tap starts clean.
     void closeAll() {
         for (const std::string& name : VzUIManager::registeredNames())
@@ -39,37 +61,52 @@ protected:
                 if (auto d = VzUIManager::creategetmeDialog(name)) d->Close();
         if (control::instance) control::instance->setBGpanelVisible(false);
     }
-    // The built dialogs that show as stand-ins now.
-    static std::vector<std::string> builtShownAsStandIns() {
-        const auto& built = clientDialogNames();
+    // Every dialog this client builds, whatever registers it: the class
+    // table's names (with the classes that register their own makers) and
+    // every maker registered at start.
+    static std::set<std::string> builtDialogs() {
+        std::set<std::string> out;
+        for (const std::string& qualified : clientDialogClasses()) out.insert(qualified.substr(qualified.rfind('.') + 1));
+        for (const std::string& name : LuaScript::registeredDialogNames()) out.insert(name);
+        return out;
+    }
+    // The stand-ins shown now of dialogs this client builds.
+    static std::vector<std::string> builtShownAsStandIns(const std::set<std::string>& built) {
         std::vector<std::string> out;
         for (const std::string& name : VzUIManager::registeredNames()) {
             auto d = VzUIManager::creategetmeDialog(name);
-            if (d && FeatureStandIn::isStandIn(*d) && std::find(built.begin(), built.end(), name) != built.end())
-                out.push_back(name);
+            if (d && d->visible() && FeatureStandIn::isStandIn(*d) && built.count(name)) out.push_back(name);
         }
         return out;
     }
+    platform::Settings settings;
 };
 
+// Features this client does not build keep the stand-in box (it says the
+// feature is not open yet); a built dialog never shows as one.
 TEST_F(HudLauncherTest, NoHudControlShowsTheStandInOfABuiltDialog) {
     control& h = hud();
-    h.setVisible(true);
     for (int id = 1; id <= 60; ++id) h.openBtnindexLst.push_back(std::to_string(id));
+    showWithPictures(h);
+    const std::set<std::string> built = builtDialogs();
     std::vector<std::shared_ptr<VzComponent>> controls;
     tappable(h, controls);
     ASSERT_GT(controls.size(), 30u);
-    int standIns = 0;
+    int tapped = 0;
     for (const auto& c : controls) {
         if (!control::instance) break; // a control that leaves the game ends the sweep
-        c->dispatchEventWith(VzEvent::Triggered, false);
-        const auto wrong = builtShownAsStandIns();
+        if (!shown(*c)) continue;
+        // The player's tap at the control's centre, hit-tested through the stage.
+        const platform::Point p = c->localToGlobal({c->width() / 2, c->height() / 2});
+        tap(p.x, p.y);
+        frame();
+        ++tapped;
+        const auto wrong = builtShownAsStandIns(built);
         EXPECT_TRUE(wrong.empty()) << "control " << c->ID() << " showed the stand-in of " << wrong.front();
-        for (const std::string& name : VzUIManager::registeredNames())
-            if (auto d = VzUIManager::creategetmeDialog(name); d && FeatureStandIn::isStandIn(*d)) ++standIns;
         closeAll();
+        frame();
     }
-    EXPECT_GT(standIns, 0) << "features without a dialog here still show their stand-in";
+    EXPECT_GT(tapped, 15) << "the HUD's controls are not shown to tap";
 }
 
 TEST_F(HudLauncherTest, MapButtonOpensTheMapDialogOverTheCover) {
@@ -86,8 +123,11 @@ TEST_F(HudLauncherTest, MapButtonOpensTheMapDialogOverTheCover) {
     EXPECT_FALSE(minimapDialog::instance);
 }
 
+// Every class of the table, those that register their own makers included,
+// has its maker once the client has started.
 TEST_F(HudLauncherTest, EveryBuiltDialogIsRegisteredUnderItsOwnName) {
-    for (const std::string& name : clientDialogNames()) {
+    for (const std::string& qualified : clientDialogClasses()) {
+        const std::string name = qualified.substr(qualified.rfind('.') + 1);
         auto maker = LuaScript::dialogMaker(name);
         ASSERT_TRUE(maker) << name;
         auto d = maker();

@@ -162,6 +162,10 @@ class HttpService:
                 record.setdefault("credentials", []).append(header.lower())
         if request_body:
             record["body"] = request_body[:MAX_RECORDED_BODY].decode("utf-8", errors="backslashreplace")
+        # A text answer too (the login service's lists), so that the client's
+        # tests can fill the screens with what the roads were given.
+        if (ctype.startswith("application/json") or ctype.startswith("text/")) and len(body) <= MAX_RECORDED_BODY:
+            record["answer"] = body.decode("utf-8", errors="backslashreplace")
         try:
             handler.send_response(status)
             handler.send_header("Content-Type", ctype)

@@ -201,14 +201,27 @@ class Server:
 
     # ---- actions ----------------------------------------------------
 
-    def _script_text(self, data):
-        """The command text of a script message (2329) as written, for the
-        record (the dialog tests replay what a road's dialogs were sent)."""
+    @staticmethod
+    def _body_of(data):
+        """The body (message number and fields) of a packet as written, or
+        None for bytes that are not one whole packet (a scenario's raw or
+        broken bytes)."""
         try:
             length, _, flag = struct.unpack_from("<iBB", data)
-            body = zlib.decompress(data[10:10 + length]) if flag else data[6:6 + length]
+            if flag:
+                declared, = struct.unpack_from("<i", data, 6)
+                body = zlib.decompress(data[10:10 + length])
+                return body if len(body) == declared else None
+            body = data[6:6 + length]
+            return body if len(body) == length else None
+        except (struct.error, zlib.error):
+            return None
+
+    def _script_text(self, body):
+        """The command text of a script message (2329), for the record."""
+        try:
             fields = self.registry.decode_body(body)
-        except (struct.error, zlib.error, FieldError):
+        except FieldError:
             return None
         return fields.get("text") if fields else None
 
@@ -221,10 +234,15 @@ class Server:
             entry = {"dir": "out", "conn": conn.id, "number": out.number,
                      "name": out.name, "compressed": out.compressed,
                      "wire_size": len(out.data)}
-            if out.number == 2329:
-                text = self._script_text(out.data)
-                if text is not None:
-                    entry["text"] = text
+            # The body too, so that the client's tests can replay what the
+            # roads' screens were sent (tools/testserver/road_dialog_messages.py).
+            body = self._body_of(out.data)
+            if body is not None:
+                entry["body_hex"] = body.hex()
+                if out.number == 2329:
+                    text = self._script_text(body)
+                    if text is not None:
+                        entry["text"] = text
             self.recorder.write(entry)
         # One write, so that several messages of a step arrive together.
         conn.writer.write(b"".join(out.data for out in sends))
