@@ -22,6 +22,7 @@
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/team/TeammDialog.h"
 
 namespace client {
 
@@ -878,6 +879,9 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
     if (vip && vipBits > 0) applyVipBits(vipBits);
     if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
         control::instance->UpTargetdate();
+    // The player's team id or captain flag may have changed: the team
+    // window's buttons follow.
+    TeammDialog::freshIfShown();
     setImageLayer();
 }
 

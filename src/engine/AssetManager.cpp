@@ -182,8 +182,9 @@ void AssetManager::enqueue(std::initializer_list<Item> items) {
     for (const Item& i : items) pending_.push_back(i);
 }
 
-void AssetManager::loadQueue(Progress progress, Complete complete) {
+void AssetManager::loadQueue(Progress progress, Complete complete, Decode decode) {
     Batch b;
+    b.decode = decode;
     for (const Item& item : pending_) expandInto(item, b.tasks);
     pending_.clear();
     b.progress = std::move(progress);
@@ -268,6 +269,11 @@ void AssetManager::finishTask(uint64_t batchId, size_t index) {
     ++b->done;
 }
 
+bool AssetManager::decodesInBackground(uint64_t batchId) {
+    const Batch* b = batch(batchId);
+    return b && b->decode == Decode::InBackground;
+}
+
 void AssetManager::readLocal(uint64_t batchId, size_t index, const fs::path pathRef) {
     const fs::path path = pathRef;
     const std::string name = batch(batchId)->tasks[index].name;
@@ -275,6 +281,10 @@ void AssetManager::readLocal(uint64_t batchId, size_t index, const fs::path path
         std::weak_ptr<bool> alive = alive_;
         const bool taken = services_.worker->load(path.string(), [this, alive, batchId, index, path](std::optional<Bytes> bytes) {
             if (alive.expired()) return;
+            if (bytes && decodesInBackground(batchId)) {
+                decodeInBackground(batchId, index, path, std::move(bytes));
+                return;
+            }
             if (bytes) {
                 addFile(path.filename().string(), *bytes, path.string());
                 if (alive.expired()) return;
@@ -284,6 +294,10 @@ void AssetManager::readLocal(uint64_t batchId, size_t index, const fs::path path
             finishTask(batchId, index);
         });
         if (taken) return;
+    }
+    if (decodesInBackground(batchId)) {
+        decodeInBackground(batchId, index, path, std::nullopt);
+        return;
     }
     std::string error;
     if (auto bytes = platform::readFile(path, &error)) {
@@ -311,6 +325,10 @@ void AssetManager::download(uint64_t batchId, size_t index) {
             } else if (auto r = platform::writeFile(target, bytes); !r.ok) {
                 platform::logWarn(kTag, "download could not be stored: " + relative + " (" + r.error + ")");
             }
+            if (decodesInBackground(batchId)) {
+                decodeInBackground(batchId, index, relative, std::move(bytes));
+                return;
+            }
             addFile(fileNameOf(relative), bytes, relative);
             if (alive.expired()) return;
         }
@@ -318,49 +336,91 @@ void AssetManager::download(uint64_t batchId, size_t index) {
     });
 }
 
+void AssetManager::decodeInBackground(uint64_t batchId, size_t index, const fs::path& path, std::optional<Bytes> bytes) {
+    struct Work {
+        std::optional<Bytes> bytes;
+        std::string readError;
+        Decoded decoded;
+    };
+    auto work = std::make_shared<Work>();
+    work->bytes = std::move(bytes);
+    std::weak_ptr<bool> alive = alive_;
+    platform::Worker::runInBackground(
+        [work, path] {
+            if (!work->bytes) work->bytes = platform::readFile(path, &work->readError);
+            if (work->bytes) work->decoded = decodeFile(path.filename().string(), *work->bytes, path.string());
+            work->bytes.reset();
+        },
+        [this, alive, work, batchId, index, path] {
+            if (alive.expired()) return;
+            if (work->decoded.kind == Decoded::Kind::Nothing && work->decoded.warning.empty())
+                platform::logWarn(kTag, "file could not be read, loading goes on without it: " + path.string() + " (" +
+                                            work->readError + ")");
+            install(std::move(work->decoded));
+            if (alive.expired()) return;
+            finishTask(batchId, index);
+        });
+}
+
 // ---------------------------------------------------------------- decoding
 
 void AssetManager::addFile(const std::string& fileName, const Bytes& bytes, const std::string& source) {
+    install(decodeFile(fileName, bytes, source));
+}
+
+AssetManager::Decoded AssetManager::decodeFile(const std::string& fileName, const Bytes& bytes, const std::string& source) {
     const fs::path p(fileName);
     const std::string ext = lower(p.extension().string());
-    const std::string stem = p.stem().string();
+    Decoded d;
+    d.stem = p.stem().string();
     if (ext == ".vmpk") {
         std::string error;
-        auto pack = platform::TexturePack::parse(bytes, source, &error);
-        if (!pack) {
-            platform::logWarn(kTag, "texture pack refused, loading goes on without it: " + source);
-            return;
-        }
-        addPack(pack);
+        d.pack = platform::TexturePack::parse(bytes, source, &error);
+        if (d.pack) d.kind = Decoded::Kind::Pack;
+        else d.warning = "texture pack refused, loading goes on without it: " + source;
     } else if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-        auto texture = platform::decodeImage(bytes, stem, source);
-        if (!texture) {
-            platform::logWarn(kTag, "picture refused, loading goes on without it: " + source);
-            return;
-        }
-        textures_[stem] = TextureEntry{texture, "", now()};
-        dispatch(kSingleTextureLoaded, stem);
+        d.texture = platform::decodeImage(bytes, d.stem, source);
+        if (d.texture) d.kind = Decoded::Kind::Picture;
+        else d.warning = "picture refused, loading goes on without it: " + source;
     } else if (ext == ".atf") {
-        platform::logWarn(kTag, "compressed GPU textures are not supported: " + source);
+        d.warning = "compressed GPU textures are not supported: " + source;
     } else if (ext == ".xml") {
         auto doc = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size());
-        if (!r) {
-            platform::logWarn(kTag, "XML refused (" + std::string(r.description()) + " at byte " + std::to_string(r.offset) +
-                                        "): " + source);
-            return;
+        if (r) {
+            d.xml = std::move(doc);
+            d.kind = Decoded::Kind::Xml;
+        } else {
+            d.warning = "XML refused (" + std::string(r.description()) + " at byte " + std::to_string(r.offset) + "): " + source;
         }
-        xmls_[stem] = doc;
     } else if (ext == ".json") {
         std::string why;
         auto json = platform::parseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
         if (json.is_discarded()) {
-            platform::logWarn(kTag, "JSON refused (" + why + "): " + source);
-            return;
+            d.warning = "JSON refused (" + why + "): " + source;
+        } else {
+            d.json = std::make_shared<nlohmann::json>(std::move(json));
+            d.kind = Decoded::Kind::Json;
         }
-        objects_[stem] = std::make_shared<nlohmann::json>(std::move(json));
     } else {
-        bytes_[stem] = std::make_shared<Bytes>(bytes);
+        d.bytes = std::make_shared<Bytes>(bytes);
+        d.kind = Decoded::Kind::Raw;
+    }
+    return d;
+}
+
+void AssetManager::install(Decoded d) {
+    if (!d.warning.empty()) platform::logWarn(kTag, d.warning);
+    switch (d.kind) {
+    case Decoded::Kind::Nothing: return;
+    case Decoded::Kind::Pack: addPack(d.pack); return;
+    case Decoded::Kind::Picture:
+        textures_[d.stem] = TextureEntry{d.texture, "", now()};
+        dispatch(kSingleTextureLoaded, d.stem);
+        return;
+    case Decoded::Kind::Xml: xmls_[d.stem] = std::move(d.xml); return;
+    case Decoded::Kind::Json: objects_[d.stem] = std::move(d.json); return;
+    case Decoded::Kind::Raw: bytes_[d.stem] = std::move(d.bytes); return;
     }
 }
 

@@ -42,7 +42,8 @@ class SystemUtil;
 // folder; the queue completes also when that fails. A file that cannot be
 // read or decoded gives a log line and the queue goes on without it.
 //
-// All of it runs on the main thread: the queue advances in pump(), which the
+// All of it runs on the main thread, except what a load decoded in the
+// background reads and decodes: the queue advances in pump(), which the
 // manager registers with the runtime's poll registry.
 class AssetManager {
 public:
@@ -99,9 +100,14 @@ public:
     // ---- loading
     void enqueue(std::initializer_list<Item> items);
     void enqueue(const Item& item) { enqueue({item}); }
+    // Where the files of a load are read and decoded: on the main thread as
+    // they arrive, or on the background thread of platform::Worker (a load of
+    // many large packs then holds no frame for their decoding). Either way
+    // what a file gives is added on the main thread, from a frame's poll.
+    enum class Decode { OnMainThread, InBackground };
     // Loads everything queued so far. progress (may be empty) gets 0..1, and 1
     // exactly once, when everything is available; complete follows once.
-    void loadQueue(Progress progress = nullptr, Complete complete = nullptr);
+    void loadQueue(Progress progress = nullptr, Complete complete = nullptr, Decode decode = Decode::OnMainThread);
     size_t queuedCount() const { return pending_.size(); }
     bool isLoading() const { return !batches_.empty(); }
     int numConnections = 3;
@@ -207,6 +213,7 @@ private:
     };
     struct Batch {
         std::vector<Task> tasks;
+        Decode decode = Decode::OnMainThread;
         size_t done = 0;
         Progress progress;
         Complete complete;
@@ -226,6 +233,18 @@ private:
         enum class State { Loading, Ready, Failed } state = State::Loading;
         std::shared_ptr<platform::TexturePack> pack;
     };
+    // What one file gives, decoded without touching the manager (on any
+    // thread); install adds it on the main thread.
+    struct Decoded {
+        enum class Kind { Nothing, Pack, Picture, Xml, Json, Raw } kind = Kind::Nothing;
+        std::string stem;
+        std::string warning; // why nothing was decoded, for the log
+        std::shared_ptr<platform::TexturePack> pack;
+        std::shared_ptr<platform::Texture> texture;
+        std::shared_ptr<pugi::xml_document> xml;
+        std::shared_ptr<nlohmann::json> json;
+        std::shared_ptr<platform::Bytes> bytes;
+    };
     struct UseCount {
         int count = 0;
         int64_t releaseAt = -1;
@@ -240,6 +259,13 @@ private:
     void readLocal(uint64_t batchId, size_t index, const std::filesystem::path path);
     void download(uint64_t batchId, size_t index);
     void addFile(const std::string& fileName, const platform::Bytes& bytes, const std::string& source);
+    static Decoded decodeFile(const std::string& fileName, const platform::Bytes& bytes, const std::string& source);
+    void install(Decoded decoded);
+    // Reads (when bytes is none) and decodes the task's file on the background
+    // thread, then installs it and finishes the task from a frame's poll.
+    void decodeInBackground(uint64_t batchId, size_t index, const std::filesystem::path& path,
+                            std::optional<platform::Bytes> bytes);
+    bool decodesInBackground(uint64_t batchId);
     void addPack(const std::shared_ptr<platform::TexturePack>& pack);
     void readSyncPack(const std::string& packPath, SyncPack& state);
     // The pack's file, or nullopt (and the state Failed) when there is none.

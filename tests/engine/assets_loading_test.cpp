@@ -56,24 +56,32 @@ protected:
         return AssetManager::create(std::move(s));
     }
 
-    // Loads the queue, pumping frames until it completes; returns the progress reports.
-    std::vector<double> load(AssetManager& m, int maxFrames = 100) {
+    // Loads the queue, running frames until it completes; returns the
+    // progress reports. A frame of a load decoded in the background waits
+    // for the background work first, as a headless frame does, then polls.
+    std::vector<double> load(AssetManager& m, int maxFrames = 100,
+                             AssetManager::Decode decode = AssetManager::Decode::OnMainThread) {
         std::vector<double> reports;
         int completes = 0;
         m.loadQueue([&](double p) { reports.push_back(p); }, [&] {
             ++completes;
             EXPECT_FALSE(reports.empty());
             EXPECT_EQ(reports.back(), 1.0) << "complete follows the report of 1";
-        });
-        for (int i = 0; i < maxFrames && completes == 0; ++i) {
+        }, decode);
+        auto frame = [&] {
             clock.advance(16);
-            m.pump();
-        }
+            if (decode == AssetManager::Decode::OnMainThread) return m.pump();
+            client::platform::Worker::waitBackgroundTasks(10000);
+            client::platform::PollRegistry::pollAll();
+        };
+        for (int i = 0; i < maxFrames && completes == 0; ++i) frame();
         EXPECT_EQ(completes, 1);
-        for (int i = 0; i < 3; ++i) m.pump();
+        for (int i = 0; i < 3; ++i) frame();
         EXPECT_EQ(completes, 1) << "complete is called once";
         return reports;
     }
+    static constexpr AssetManager::Decode kBothDecodes[] = {AssetManager::Decode::OnMainThread,
+                                                           AssetManager::Decode::InBackground};
 
     bool logged(const std::string& part) const {
         for (const auto& l : logs)
@@ -97,34 +105,38 @@ TEST_F(AssetsTest, NamesFollowTheFileKinds) {
     writeAll(app / "assets/config/string.bdf", std::string("\x01\x02\x03", 3));
     writeAll(app / "assets/map/1001.zip", std::string("PK.."));
 
-    AssetManager& m = make();
-    m.enqueue({"assets/res_and/textures/ui_login.vmpk", "logo.png", "assets/config/", "assets/map/1001.zip"});
-    EXPECT_EQ(m.queuedCount(), 4u);
-    load(m);
+    for (AssetManager::Decode decode : kBothDecodes) {
+        SCOPED_TRACE(decode == AssetManager::Decode::InBackground ? "decoded in the background" : "decoded on the main thread");
+        AssetManager& m = make();
+        m.enqueue({"assets/res_and/textures/ui_login.vmpk", "logo.png", "assets/config/", "assets/map/1001.zip"});
+        EXPECT_EQ(m.queuedCount(), 4u);
+        load(m, 100, decode);
 
-    ASSERT_NE(m.getTextureAtlas("ui_login"), nullptr);
-    ASSERT_NE(m.getTextureAtlas("ui_login_2"), nullptr) << "each atlas of a pack by its own name";
-    EXPECT_NE(m.getTexture("btn_ok"), nullptr) << "textures of loaded atlases by their names";
-    EXPECT_NE(m.getTextureInAtlas("ui_login_2", "bg_frame"), nullptr);
-    EXPECT_EQ(m.getTextureInAtlas("ui_login", "bg_frame"), nullptr);
-    auto logo = m.getTexture("logo");
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->width(), 4);
-    ASSERT_NE(m.getXml("mapinfo"), nullptr);
-    EXPECT_EQ(m.getXml("mapinfo")->child("maps").child("map").attribute("id").as_int(), 1);
-    ASSERT_NE(m.getObject("layout"), nullptr) << "folders are loaded with their sub-folders";
-    EXPECT_EQ((*m.getObject("layout"))["dialog"]["name"], "bag");
-    ASSERT_NE(m.getByteArray("string"), nullptr);
-    EXPECT_EQ(m.getByteArray("string")->size(), 3u);
-    EXPECT_NE(m.getByteArray("1001"), nullptr);
-    EXPECT_EQ(m.getTexture("nothing"), nullptr);
+        ASSERT_NE(m.getTextureAtlas("ui_login"), nullptr);
+        ASSERT_NE(m.getTextureAtlas("ui_login_2"), nullptr) << "each atlas of a pack by its own name";
+        EXPECT_NE(m.getTexture("btn_ok"), nullptr) << "textures of loaded atlases by their names";
+        EXPECT_NE(m.getTextureInAtlas("ui_login_2", "bg_frame"), nullptr);
+        EXPECT_EQ(m.getTextureInAtlas("ui_login", "bg_frame"), nullptr);
+        auto logo = m.getTexture("logo");
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->width(), 4);
+        ASSERT_NE(m.getXml("mapinfo"), nullptr);
+        EXPECT_EQ(m.getXml("mapinfo")->child("maps").child("map").attribute("id").as_int(), 1);
+        ASSERT_NE(m.getObject("layout"), nullptr) << "folders are loaded with their sub-folders";
+        EXPECT_EQ((*m.getObject("layout"))["dialog"]["name"], "bag");
+        ASSERT_NE(m.getByteArray("string"), nullptr);
+        EXPECT_EQ(m.getByteArray("string")->size(), 3u);
+        EXPECT_NE(m.getByteArray("1001"), nullptr);
+        EXPECT_EQ(m.getTexture("nothing"), nullptr);
 
-    std::vector<std::string> names;
-    m.getTextureAtlasNames("ui_", names);
-    EXPECT_EQ(names, (std::vector<std::string>{"ui_login", "ui_login_2"}));
-    names.clear();
-    m.getTextureNames("", names);
-    EXPECT_EQ(names, (std::vector<std::string>{"bg_frame", "btn_ok", "logo"}));
+        std::vector<std::string> names;
+        m.getTextureAtlasNames("ui_", names);
+        EXPECT_EQ(names, (std::vector<std::string>{"ui_login", "ui_login_2"}));
+        names.clear();
+        m.getTextureNames("", names);
+        EXPECT_EQ(names, (std::vector<std::string>{"bg_frame", "btn_ok", "logo"}));
+        AssetManager::reset();
+    }
 }
 
 TEST_F(AssetsTest, ProgressRunsToOneOnceAndConnectionsLimitEachFrame) {
@@ -172,20 +184,25 @@ TEST_F(AssetsTest, MissingPictureAndCorruptPackAreLoggedAndLoadingGoesOn) {
     writeAll(app / "bad.json", std::string("{\"a\":"));
     writeAll(app / "good.png", solidPng(2, 2, 0xffffffff));
 
-    AssetManager& m = make();
-    m.enqueue({"assets/res_and/textures/ui_base.vmpk", "missing.png", "broken.png", "bad.xml", "bad.json", "good.png"});
-    load(m);
-    EXPECT_EQ(m.getTextureAtlas("ui_base"), nullptr);
-    EXPECT_EQ(m.getTexture("x"), nullptr);
-    EXPECT_EQ(m.getTexture("broken"), nullptr);
-    EXPECT_EQ(m.getXml("bad"), nullptr);
-    EXPECT_EQ(m.getObject("bad"), nullptr);
-    EXPECT_NE(m.getTexture("good"), nullptr);
-    EXPECT_TRUE(logged("ui_base.vmpk"));
-    EXPECT_TRUE(logged("missing.png"));
-    EXPECT_TRUE(logged("broken.png"));
-    EXPECT_TRUE(logged("bad.xml"));
-    EXPECT_TRUE(logged("bad.json"));
+    for (AssetManager::Decode decode : kBothDecodes) {
+        SCOPED_TRACE(decode == AssetManager::Decode::InBackground ? "decoded in the background" : "decoded on the main thread");
+        logs.clear();
+        AssetManager& m = make();
+        m.enqueue({"assets/res_and/textures/ui_base.vmpk", "missing.png", "broken.png", "bad.xml", "bad.json", "good.png"});
+        load(m, 100, decode);
+        EXPECT_EQ(m.getTextureAtlas("ui_base"), nullptr);
+        EXPECT_EQ(m.getTexture("x"), nullptr);
+        EXPECT_EQ(m.getTexture("broken"), nullptr);
+        EXPECT_EQ(m.getXml("bad"), nullptr);
+        EXPECT_EQ(m.getObject("bad"), nullptr);
+        EXPECT_NE(m.getTexture("good"), nullptr);
+        EXPECT_TRUE(logged("ui_base.vmpk"));
+        EXPECT_TRUE(logged("missing.png"));
+        EXPECT_TRUE(logged("broken.png"));
+        EXPECT_TRUE(logged("bad.xml"));
+        EXPECT_TRUE(logged("bad.json"));
+        AssetManager::reset();
+    }
 }
 
 TEST_F(AssetsTest, FilesOnlyOnTheContentServerAreDownloadedAndStored) {

@@ -37,8 +37,11 @@ class SocialServerTest(unittest.TestCase):
         self.assertEqual([n for n, _ in self.w.sent], [2565, 2052])
         self.assertEqual(self.s.answer(10250, {"szName": "别人"}), [])
         answers = self.encodable(self.s.answer(10250, {"szName": social.MATE_NAME}))
-        self.assertEqual([n for n, _ in answers], [10251, 10249])
-        team = answers[1][1]
+        self.assertEqual([n for n, _ in answers], [575, 10251, 10249])
+        # The player's own look: in the team, as its captain.
+        look = answers[0][1]
+        self.assertEqual((look["dwTmpId"], look["feature"]), (self.w.cfg["player"], {"dwGroupId": social.TEAM_ID, "btGroupMaster": 1}))
+        team = answers[2][1]
         self.assertEqual([m["szName"] for m in team["members"]], ["测试战士", social.MATE_NAME])
         self.assertEqual(team["dwMasterId"], team["members"][0]["dwOnlyId"])
 
@@ -55,7 +58,7 @@ class SocialServerTest(unittest.TestCase):
         server.roles.on_message(None, 261, {"szPlayerName": "新法师"})
         w = world.World(server, {"social": True, "level": 12})
         w.level += 1  # a level gained on the way
-        team = w.social.answer(10250, {"szName": social.MATE_NAME})[1][1]
+        team = w.social.answer(10250, {"szName": social.MATE_NAME})[-1][1]
         me = team["members"][0]
         self.assertEqual((me["szName"], me["job"], me["lvl"], me["btSex"], me["Feature"]), ("新法师", 2, 13, 2, {"sex": 2, "job": 2}))
         self.encodable([(10249, team)])

@@ -9,6 +9,8 @@
 #include "FriendsFixture.h"
 #include "component/VzTab.h"
 #include "component/VzTouchSheet.h"
+#include "core/MsgProc_Cret.h"
+#include "MsgDefines/stNewCreatureChangeFeature.h"
 
 using namespace client;
 
@@ -395,6 +397,41 @@ TEST_F(TeamWindow, ABadTeamReplyKeepsItsWholeRecordsAndTheWindowWorks)
     EXPECT_EQ(d.cards().size(), 2u) << "a reply without the player is no own-team reply";
     d.refresh();
     EXPECT_TRUE(d.cards().empty());
+}
+
+TEST_F(TeamWindow, ThePlayersLookUpdateWithATeamTurnsCreateIntoLeaveWhileTheWindowShows)
+{
+    // The server puts the player in a team (an accepted invitation) or takes
+    // it out by the masked look update of the player itself: team id and
+    // captain flag (mask bits 1 and 2).
+    MsgProc_Cret::Init();
+    CreatureManager::Add(Game::mainPlayerPtr());
+    Game::mainPlayer().m_nGroupID = 0;
+    Game::mainPlayer().m_nGroupMater = 0;
+    TeammDialog& d = openTeam();
+    showWithPictures(d);
+    auto look = [&](uint32_t group, int8_t captain) {
+        Wire w;
+        w.u32(1).i8(1).u32(6).i32(2).u32(group).i8(captain);
+        MsgProc::ProcessMsg(stNewCreatureChangeFeature::value,
+                            wiretest::received(stNewCreatureChangeFeature::value, w.bytes()));
+    };
+    EXPECT_TRUE(d.getButton(TeammDialog::BTN_CREATE)->visible());
+    look(77, 1);
+    EXPECT_EQ(Game::mainPlayer().m_nGroupID, 77);
+    EXPECT_FALSE(d.getButton(TeammDialog::BTN_CREATE)->visible()) << "no create button in a team";
+    EXPECT_FALSE(stageTap(d.getButton(TeammDialog::BTN_CREATE)));
+    EXPECT_TRUE(d.getButton(TeammDialog::BTN_LEAVE)->visible());
+    EXPECT_TRUE(d.getButton(TeammDialog::BTN_REFRESH)->visible());
+    EXPECT_FLOAT_EQ(d.getPanel(142)->height(), 252) << "the captain's member menu";
+    sent.clear();
+    ASSERT_TRUE(stageTap(d.getButton(TeammDialog::BTN_LEAVE)));
+    EXPECT_EQ(sentOf(10243).size(), 1u);
+    look(0, 0);
+    EXPECT_TRUE(d.getButton(TeammDialog::BTN_CREATE)->visible()) << "out of the team again";
+    EXPECT_FALSE(d.getButton(TeammDialog::BTN_LEAVE)->visible());
+    CreatureManager::Clear();
+    MsgProc_Cret::reset();
 }
 
 } // namespace

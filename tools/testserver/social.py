@@ -1,17 +1,17 @@
 """The demo world's friends, team mate and mail.
 
 A scripted player stands beside the arrival cell. It accepts every team
-invitation (10250 naming it): the world answers with the team information
-(10249) holding the player (captain) and the scripted player. The player's
-friend list, blacklist and enemies (10/1) are kept here: an add (10/3) puts
-the name on its list and is answered 10/4 code 0, a delete (10/10) takes it
-off and is answered 10/11 code 0, an agreed friend request (10/6) adds the
-requester; an added friend opens the add-friend window (its recommendations,
-10/39, are three players). A few seconds after
-entry a friend request (10/5) arrives and the new-mail count (8/4) says two.
-The mailbox holds two mails, one with an item: the list (8/1), a mail's
-detail (8/3), taking its item (8/7: the result 8/12 and the item in the
-next free bag cell, 771) and deleting (8/8).
+invitation (10250 naming it): the player's look update (2/63) puts it in the
+team as its captain, and the team information (10249) holds the player and
+the scripted player. The player's friend list, blacklist and enemies (10/1)
+are kept here: an add (10/3) puts the name on its list and is answered 10/4
+code 0, a delete (10/10) takes it off and is answered 10/11 code 0, an agreed
+friend request (10/6) adds the requester; an added friend opens the
+add-friend window (its recommendations, 10/39, are three players). A few
+seconds after entry a friend request (10/5) arrives and the new-mail count
+(8/4) says two. The mailbox holds two mails, one with an item: the list
+(8/1), a mail's detail (8/3), taking its item (8/7: the result 8/12 and the
+item in the next free bag cell, 771) and deleting (8/8).
 """
 
 MATE_ID = 9701
@@ -68,7 +68,11 @@ class Social:
         if number == 10250 and f.get("szName") == MATE_NAME:
             name, uid = self._own()
             job, sex = self.world.role_look()
-            return [(10251, {"szInvitorName": name, "szMasterName": name, "dwGroupId": TEAM_ID, "boAllow": True,
+            # The new team reaches the player as its look update (team id and
+            # captain flag), as it reaches everyone in sight.
+            look = (575, {"dwTmpId": self.world.cfg["player"], "crettype": 1,
+                          "feature": {"dwGroupId": TEAM_ID, "btGroupMaster": 1}})
+            return [look, (10251, {"szInvitorName": name, "szMasterName": name, "dwGroupId": TEAM_ID, "boAllow": True,
                              "btErrorCode": 0}),
                     (10249, {"dwGroupId": TEAM_ID, "dwMasterId": uid,
                              "members": [_member(uid, name, job, sex, self.world.level), _member(MATE_UID, MATE_NAME, 2, 2, 48)]})]

@@ -218,6 +218,8 @@ void checkUi(std::function<void(const std::vector<std::string>&)> done)
             ++queued;
         }
     platform::logInfo(kTag, "checking the interface pictures of " + std::to_string(queued) + " files");
+    // Every atlas at once is far more than a frame's decoding: the files are
+    // read and decoded in the background, and the game goes on meanwhile.
     am.loadQueue(nullptr, [layoutNames, done] {
         AssetManager* m = AssetManager::current();
         if (!m) return;
@@ -238,7 +240,7 @@ void checkUi(std::function<void(const std::vector<std::string>&)> done)
             if (!platform::writeFile(file, text).ok) platform::logWarn(kTag, "the interface report could not be written");
         }
         if (done) done(report);
-    });
+    }, AssetManager::Decode::InBackground);
 }
 
 } // namespace client::chatcmd
