@@ -233,6 +233,51 @@ class ScenarioTest(unittest.TestCase):
         self.assertEqual(received[0]["fields"], {"a": 7, "t": "你好"})
         self.assertEqual(received[2]["body_hex"], "fffe0107")
 
+    def test_the_record_keeps_what_was_sent_for_the_client_tests_to_replay(self):
+        # The client's dialog tests replay the bodies the roads were sent
+        # (road_messages.py): each sent message's body as the client reads it
+        # (a compressed one inflated), a script message's text, a web
+        # answer's text.
+        script = "opendialog`guildDialog`3"
+        run = ServerRun({
+            "tables": ECHO_TABLE,
+            "steps": [
+                {"on": "connect", "timeout_ms": 3000,
+                 "send": [{"message": "Echo", "fields": {"a": 8, "t": "plain"}},
+                          {"message": "Echo", "fields": {"a": 9}, "compressed": True},
+                          {"message": 2329, "fields": {"nCount": len(script) + 1, "text": script}},
+                          {"raw": "0102"}]},
+                {"on": {"http": "/getNotice.php"}, "timeout_ms": 5000}],
+            "http": {"routes": {"/getNotice.php": {"json": {"content": "公告"}}}}})
+        with run.connect() as s:
+            self.assertEqual(len(read_server_packets(s, 3)), 3)
+            with urllib.request.urlopen(run.url("/getNotice.php")) as r:
+                self.assertEqual(json.loads(r.read()), {"content": "公告"})
+            self.assertEqual(run.finish(), 0, run.stderr)
+        sent = [line for line in run.lines if line.get("dir") == "out"]
+        self.assertEqual([line.get("body_hex") for line in sent[:2]],
+                         [echo_body(8, "plain").hex(), echo_body(9, "").hex()])
+        self.assertEqual((sent[2]["number"], sent[2]["text"]), (2329, script))
+        self.assertEqual(bytes.fromhex(sent[2]["body_hex"])[:2], b"\x09\x19")
+        self.assertNotIn("body_hex", sent[3], "raw bytes are no whole packet")
+        answers = [line for line in run.lines if line.get("path") == "/getNotice.php"]
+        self.assertEqual([json.loads(line["answer"]) for line in answers], [{"content": "公告"}])
+
+        # The collector names the road by the record's folder and each
+        # message by the dialogs it fills; the echo fills none.
+        import road_messages
+        folder = tempfile.TemporaryDirectory()
+        record = os.path.join(folder.name, "guild", "play-record.jsonl")
+        os.makedirs(os.path.dirname(record))
+        with open(record, "w", encoding="utf-8") as f:
+            f.writelines(json.dumps(line, ensure_ascii=False) + "\n" for line in run.lines + run.lines)
+        got = road_messages.collect([record])
+        folder.cleanup()
+        self.assertEqual([(m["road"], m["to"], m.get("body") or m.get("answer")) for m in got],
+                         [("guild", ["guildDialog"], sent[2]["body_hex"]),
+                          ("guild", ["noticedialog"], answers[0]["answer"])],
+                         "each body once, in the order sent")
+
     def test_failed_expectations_exit_non_zero(self):
         cases = [
             ("field", {"on": {"message": "Echo"}, "expect": {"fields": {"a": 8}}},

@@ -87,17 +87,29 @@ protected:
     static std::vector<std::string> dialogNames() { return LuaScript::registeredDialogNames(); }
 
     // Builds the dialog, shows it, runs frames until its atlas is there and
-    // replays the road's messages to it. Null when the maker gives none.
+    // replays the road's messages to it. A message that closes it (a trade
+    // completes, a trip is handed in) ends that road's replay: the dialog is
+    // built again and filled with what came before it, as the player last saw
+    // it; closedBy names those messages. Null when the maker gives none.
     std::shared_ptr<VzDialog> open(const std::string& name) {
-        auto maker = LuaScript::dialogMaker(name);
-        if (!maker) return nullptr;
-        auto d = maker();
-        if (!d) return nullptr;
-        if (!d->visible()) d->setVisible(true);
-        for (int i = 0; i < 100 && (d->isloading() || !d->visible()); ++i) frame();
-        replayRoadMessages(name);
-        for (int i = 0; i < 5; ++i) frame();
-        return d;
+        closedBy.clear();
+        std::map<std::string, size_t> ended;
+        for (size_t round = 0;; ++round) {
+            auto maker = LuaScript::dialogMaker(name);
+            if (!maker) return nullptr;
+            auto d = maker();
+            if (!d) return nullptr;
+            if (!d->visible()) d->setVisible(true);
+            for (int i = 0; i < 100 && (d->isloading() || !d->visible()); ++i) frame();
+            const RoadMessage* closer = replayRoadMessages(name, d.get(), ended);
+            if (!closer || round > roadMessages.size()) {
+                for (int i = 0; i < 5; ++i) frame();
+                return d;
+            }
+            closedBy.push_back(closer);
+            ended[closer->road] = size_t(closer - roadMessages.data());
+            closeAllBut(nullptr);
+        }
     }
 
     // A message the test server sent on a road: its number, the body past
@@ -117,10 +129,23 @@ protected:
     };
     // The roads' messages that fill the dialog, in the order the roads sent
     // them, each received on the socket as a plain packet and handled by the
-    // pump as in a frame of the client; a frame runs after each.
-    void replayRoadMessages(const std::string& dialog) {
-        for (const RoadMessage& m : roadMessages)
-            if (m.http.empty() && m.fills(dialog)) receive(m.body);
+    // pump as in a frame of the client; a frame runs after each. A road's
+    // messages from its entry in ended on are left out. With a shown dialog
+    // given, the replay stops at the message that closes it (it is hidden or
+    // sliding out after it) and gives that message.
+    const RoadMessage* replayRoadMessages(const std::string& dialog, const VzDialog* watched = nullptr,
+                                          const std::map<std::string, size_t>& ended = {}) {
+        auto showing = [&] { return watched && shown(watched) && !watched->isclosing; };
+        for (size_t i = 0; i < roadMessages.size(); ++i) {
+            const RoadMessage& m = roadMessages[i];
+            if (!m.http.empty() || !m.fills(dialog)) continue;
+            if (auto e = ended.find(m.road); e != ended.end() && i >= e->second) continue;
+            const bool before = showing();
+            receive(m.body);
+            // A panel that slides out is closed once it starts.
+            if (before && !showing()) return &m;
+        }
+        return nullptr;
     }
     // The web service's answers on the roads that fill the screen.
     std::vector<std::string> roadAnswers(const std::string& screen) const {
@@ -191,6 +216,8 @@ protected:
     }
 
     std::vector<RoadMessage> roadMessages;
+    // The messages that closed the dialog open() last filled, in turn.
+    std::vector<const RoadMessage*> closedBy;
     std::shared_ptr<MainPlayer> me;
     platform::Settings settings;
 

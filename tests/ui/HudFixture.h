@@ -66,21 +66,25 @@ protected:
         platform::TouchEvent e({t}, 0);
         target->dispatchEvent(e);
     }
+    // Puts the sample set's atlas of that name in place and loads it (a
+    // dialog built after it draws its pictures).
+    void loadSampleAtlas(const std::string& atlas) {
+        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
+        if (atlas.empty() || !std::filesystem::exists(from)) return;
+        std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!assets->getTextureAtlas(atlas)) {
+            assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
+            assets->loadQueue();
+            for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
+        }
+    }
     // Shows a dialog as the player sees it: its sample atlas and the common
     // one in place, so that it finishes loading, draws its pictures and a tap
     // reaches its buttons; frames run until it shows.
     void showWithPictures(VzDialog& d) {
-        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        for (const std::string& atlas : {d.m_AtlasName, std::string("ui_base")}) {
-            const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
-            if (atlas.empty() || !std::filesystem::exists(from)) continue;
-            std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
-                                       std::filesystem::copy_options::overwrite_existing);
-            if (!assets->getTextureAtlas(atlas)) {
-                assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
-                assets->loadQueue();
-            }
-        }
+        for (const std::string& atlas : {d.m_AtlasName, std::string("ui_base")}) loadSampleAtlas(atlas);
         d.setVisible(true);
         for (int i = 0; i < 200 && (d.isloading() || !d.visible()); ++i) frame();
     }

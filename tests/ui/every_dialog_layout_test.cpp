@@ -66,6 +66,13 @@ const Exception kExceptions[] = {
     {"characterDialog", "controls overlap: #1/1/281 \"轮回\" and #1/338", "the lock plate on its tab, as above"},
     {"characterDialog", "controls overlap: #1/1/373 \"武魂\" and #1/424", "the lock plate on its tab, as above"},
     {"characterDialog", "text partly under a picture: #1/1/500/194/", "the paper doll's clear margins, as above"},
+    {"guildDialog_page2", "background leaves its frame uncovered: #1/88/903/121/133 ",
+     "a filter switch: its picture is the tick box, its caption stands beside it"},
+    {"guildDialog_page2", "background leaves its frame uncovered: #1/88/903/121/135 ", "the other filter switch, as above"},
+    {"shenyiDialog", "text partly under a picture: #1/43/#0 [gf_effect_",
+     "the upgrade's burst plays once over the wing and fades as it spreads; its last faint frames pass over the "
+     "description before it hides"},
+    {"tongtianinfoDailog", "outside the frame (0,0 300x300): #0/13", "the tower's start banner stands over the middle of the screen, beyond its side panel"},
     // The screens.
     {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
     {"server list", "outside the frame (0,0 1366x768): #0/14", "the staff panel, as on the login"},
@@ -129,7 +136,10 @@ protected:
             // The modal cover under a dialog spans the stage: no fault.
             const bool cover = onStage.width >= VzUIManager::UIStageWidth && onStage.height >= VzUIManager::UIStageHeight;
             const bool drawn = !dynamic_cast<const platform::DisplayObjectContainer*>(o.get());
-            if (drawn && !cover && box.width > 0 && box.height > 0 && !clipped(o.get(), &d) && !title(d, *o) &&
+            // Slid wholly off the screen (a folded side panel): not seen.
+            const bool offStage = onStage.x + onStage.width <= 0 || onStage.y + onStage.height <= 0 ||
+                                  onStage.x >= VzUIManager::UIStageWidth || onStage.y >= VzUIManager::UIStageHeight;
+            if (drawn && !cover && !offStage && box.width > 0 && box.height > 0 && !clipped(o.get(), &d) && !title(d, *o) &&
                 (box.x < frameBox.x - 2 || box.y < frameBox.y - 2 || box.x + box.width > frameBox.width + 2 ||
                  box.y + box.height > frameBox.height + 2)) {
                 Obj owner = o;
@@ -228,7 +238,9 @@ protected:
                 if (r.width <= 3 || r.height <= 3) continue;
                 const bool under = glyphs.x >= pb.x - 3 && glyphs.y >= pb.y - 3 && glyphs.x + glyphs.width <= pb.x + pb.width + 3 &&
                                    glyphs.y + glyphs.height <= pb.y + pb.height + 3;
-                if (!under) out.push_back("text partly under a picture: " + pk + " over " + what(*t, tk) + " at " + rect(r));
+                if (!under)
+                    out.push_back("text partly under a picture: " + pk + " [" + static_cast<const platform::Image*>(p.get())->texture()->name() +
+                                  "] over " + what(*t, tk) + " at " + rect(r));
             }
         }
         for (const auto& [key, o] : outside)
@@ -261,6 +273,48 @@ bool unopenedWithReason(const std::string& name) {
         if (*u.dialog && name == u.dialog) return true;
     return false;
 }
+
+// The roads' messages that close a dialog as they should, so that it is
+// checked as it stood before them: the dialog, the road ("" any), the
+// message's number and its text's start, the reason. Any other message that
+// closes a dialog is a fault.
+struct Closer {
+    const char* dialog;
+    const char* road;
+    int number;
+    const char* text;
+    const char* reason;
+};
+const Closer kClosers[] = {
+    {"BossTreasureDialog", "refine", 2329, "opendialog`BossTreasureDialog`1+", "the dig's result shows what was found in its place"},
+    {"KfyzMatching", "war", 2329, "opendialog`control`63+2+", "a match found ends the waiting"},
+    {"businessDialog", "trade", 1031, "", "the trade completes"},
+    {"guildDialog", "desktop", 10795, "", "a player with no guild gets the list of guilds to join instead"},
+    {"guildDialog", "alliance", 10795, "", "as on the desktop road"},
+    {"npcdialog", "", 2309, "", "an NPC with a feature of its own opens that feature's panel in the talk's place"},
+    {"tongtianinfoDailog", "refine", 2329, "opendialog`tongtianinfoDailog`2", "the player leaves the tower"},
+    {"youlitaskdialog", "repeatables", 2329, "opendialog`youlitaskdialog`2", "the handed-in trip slides its panel out"},
+    {"weektaskdialog", "repeatables", 2329, "opendialog`weektaskdialog`2", "the handed-in weekly task slides its panel out"},
+};
+
+const Closer* listedCloser(const std::string& dialog, const std::string& road, int number, const std::string& text) {
+    for (const Closer& c : kClosers)
+        if (dialog == c.dialog && (!*c.road || road == c.road) && number == c.number && text.rfind(c.text, 0) == 0)
+            return &c;
+    return nullptr;
+}
+
+// What the server sends before a dialog can show: the dialog, the reason and
+// the state.
+struct Before {
+    const char* dialog;
+    const char* reason;
+    std::function<void(MainPlayer&)> state;
+};
+const Before kBefore[] = {
+    {"comingsoondialog", "the preview exists for the levels the sample table names (10 and 20); at others it closes",
+     [](MainPlayer& p) { p.m_nLevel = 10; }},
+};
 
 // The tab button of a dialog's tab control with that index.
 Obj tabButton(const platform::DisplayObject& node, int index) {
@@ -300,8 +354,21 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
         }
     };
     const std::vector<std::string> names = dialogNames();
+    std::set<const Closer*> used;
     for (const std::string& name : names) {
+        const int level = me->m_nLevel;
+        for (const Before& b : kBefore)
+            if (name == b.dialog) b.state(*me);
         auto d = open(name);
+        me->m_nLevel = level;
+        for (const RoadMessage* m : closedBy) {
+            all += "  " + name + ": closed by " + m->road + "'s " + std::to_string(m->number) + " " + m->text.substr(0, 40) + "\n";
+            const Closer* listed = listedCloser(name, m->road, m->number, m->text);
+            used.insert(listed);
+            if (!listed)
+                faults.push_back(name + ": closed by the " + m->road + " road's message " + std::to_string(m->number) + " " +
+                                 m->text.substr(0, 60));
+        }
         if (!d || !shown(d.get())) {
             if (!unopenedWithReason(name)) faults.push_back(name + ": does not show when opened with the roads' messages");
             closeAllBut(nullptr);
@@ -325,6 +392,10 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     for (const Unopened& u : kUnopened)
         if (*u.dialog && std::find(names.begin(), names.end(), u.dialog) == names.end())
             faults.push_back(std::string(u.dialog) + ": listed as not opening but no longer registered");
+    for (const Closer& c : kClosers)
+        if (!used.count(&c))
+            faults.push_back(std::string(c.dialog) + ": listed as closed by the " + (*c.road ? c.road : "any") + " road's " +
+                             std::to_string(c.number) + " " + c.text + " but it was not");
     if (const char* path = std::getenv("LAYOUT_CHECK_OUT")) std::ofstream(path) << all;
     std::string text;
     for (const auto& f : faults) text += "\n  " + f;

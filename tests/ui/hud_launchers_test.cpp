@@ -110,9 +110,13 @@ TEST_F(HudLauncherTest, NoHudControlShowsTheStandInOfABuiltDialog) {
 }
 
 TEST_F(HudLauncherTest, MapButtonOpensTheMapDialogOverTheCover) {
+    // The HUD draws its pictures (the map button's among them) when its
+    // atlas is there as it is built.
+    loadSampleAtlas("ui_control");
     control& h = hud();
-    h.setVisible(true);
-    h.panel(369)->dispatchEventWith(VzEvent::Triggered, false);
+    showWithPictures(h);
+    // The player's tap on the map button, hit-tested through the stage.
+    ASSERT_TRUE(stageTap(h.panel(369))) << "the map button is not there to tap";
     ASSERT_TRUE(minimapDialog::instance);
     EXPECT_TRUE(minimapDialog::instance->visible() || minimapDialog::instance->isloading());
     EXPECT_EQ(VzUIManager::creategetmeDialog("minimapDialog"), minimapDialog::instance);

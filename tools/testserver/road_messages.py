@@ -53,6 +53,9 @@ NUMBERS = {
     569: ["chatDialog"],
     1084: ["malldialog"],
     2309: ["npcdialog"],
+    # A ring or travel quest's record: the client gives it to the panel its
+    # quest type names.
+    2331: ["randomStarDialog", "youlitaskdialog"],
 }
 for n in range(1025, 1036):
     NUMBERS[n] = ["businessDialog"]
@@ -89,6 +92,11 @@ HTTP_SCREENS = {
     "/getServerList.php": ["NewselectserverDialog"],
     "/getNotice.php": ["noticedialog"],
 }
+# Dialogs a script message to another dialog shows and fills (a result).
+RESULTS = {
+    "BossTreasureDialog": ["BossTGotDialog"],
+    "tongtianinfoDailog": ["TongGetDialog"],
+}
 # Script command verbs ("VERB`...") that fill a dialog.
 VERBS = {
     "guildwar": ["ActRankInfoDialog"],
@@ -112,7 +120,7 @@ def receivers(number, text):
         fields = text.split("`")
         if fields[0] == "opendialog" and len(fields) >= 2 and fields[1]:
             if fields[1] != "control":
-                return [fields[1]]
+                return [fields[1]] + RESULTS.get(fields[1], [])
             code = leading_number(fields[2]) if len(fields) > 2 else None
             return HUD_CODES.get(code, [])
         return VERBS.get(fields[0], [])

@@ -235,7 +235,7 @@ class Server:
                      "name": out.name, "compressed": out.compressed,
                      "wire_size": len(out.data)}
             # The body too, so that the client's tests can replay what the
-            # roads' screens were sent (tools/testserver/road_dialog_messages.py).
+            # roads' screens were sent (tools/testserver/road_messages.py).
             body = self._body_of(out.data)
             if body is not None:
                 entry["body_hex"] = body.hex()

@@ -154,7 +154,7 @@ def hall(out):
     save(line, out, "rewardHall_login_line_1")
     # The claimed day's stamp: a seal with its tick, over the day's button.
     stamp(out, "rewardHall_login_got", 93, 66, (200, 40, 30, 220))
-    save(drawing.rounded_panel(90, 90, 10, (50, 36, 26, 255), (190, 150, 80, 255), 2), out, "rewardHall_awardFrame_1")
+    save(drawing.rounded_panel(82, 82, 10, (50, 36, 26, 255), (190, 150, 80, 255), 2), out, "rewardHall_awardFrame_1")
     save(drawing.rounded_panel(260, 80, 10, (30, 24, 20, 230), (190, 150, 80, 255), 2), out, "rewardHall_got_1")
 
 

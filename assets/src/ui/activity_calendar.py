@@ -280,7 +280,7 @@ def calendar_layout():
     button(44, (830, 42, 150, 50), 40, "", "active_btn1", "1", 24)
     panel(50, (0, 0, 82, 108), 0, hidden=True)
     panel(51, (0, 0, 82, 82), 50)
-    label(52, (-20, 82, 122, 24), 50, "", "0xffe9a0", 18, 0)
+    label(52, (-20, 86, 122, 22), 50, "", "0xffe9a0", 18, 0)
     button(53, (-4, -4, 90, 90), 50, "", "active_glow", "1", 20)
     # Each bar's trough takes an id below the bar's, so the bar is stacked over it.
     for bar_panel, trough, bar, value in ((60, 58, 61, 62), (63, 59, 64, 65)):
