@@ -20,6 +20,7 @@
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/MsgProc_Item.h"
@@ -74,6 +75,9 @@ protected:
         auto d = open(c.dialog);
         ASSERT_TRUE(d && shown(d.get())) << c.dialog;
         if (c.setup) c.setup(*d);
+        // The roads' bag brings up the better-gear prompt over the screen's
+        // middle; the player dismisses it before shopping.
+        HudGearPopup::hideAndStop();
         runFor(600); // slides and moves end
         auto b = c.button(*d);
         const size_t from = sent.size();
