@@ -84,7 +84,10 @@ protected:
     // one in place, so that it finishes loading, draws its pictures and a tap
     // reaches its buttons; frames run until it shows.
     void showWithPictures(VzDialog& d) {
-        for (const std::string& atlas : {d.m_AtlasName, std::string("ui_base")}) loadSampleAtlas(atlas);
+        // The common atlas first: the client has it from the start, and a
+        // dialog that finishes loading before it would build its buttons
+        // without their pictures.
+        for (const std::string& atlas : {std::string("ui_base"), d.m_AtlasName}) loadSampleAtlas(atlas);
         d.setVisible(true);
         for (int i = 0; i < 200 && (d.isloading() || !d.visible()); ++i) frame();
     }
