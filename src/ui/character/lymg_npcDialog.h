@@ -23,6 +23,8 @@ public:
     void chooseKind(int kind);
     void option(int n);
     int kind() const { return kind_; }
+    // The gate's key of exchange option 1, 2 or 3.
+    static std::string exchangeKey(int option);
 
 protected:
     // The player's own cell when it opens.
