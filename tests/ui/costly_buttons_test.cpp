@@ -3,6 +3,7 @@
 // no answer, and what the first tap sent goes out once. After its answer, or
 // the no-reply hold for a call that gets none, one tap sends one more.
 #include "EveryDialogFixture.h"
+#include "ServerSays.h"
 
 #include <functional>
 #include <sstream>
@@ -20,11 +21,14 @@
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/tongtiantar/activenpcNormalDialog.h"
+#include "ui/warehouseDialog.h"
 
 namespace kit {
 namespace {
@@ -119,6 +123,14 @@ protected:
         ASSERT_TRUE(tapOn(d.getButton(id))) << "button " << id;
         runFor(600);
     }
+    // A tap on a cell of a container (an item's tooltip shows).
+    void tapCell(const std::vector<std::shared_ptr<itembox>>& cells, size_t i) {
+        ASSERT_LT(i, cells.size());
+        runFor(600);
+        const auto box = cells[i]->getBounds(nullptr);
+        tap(box.x + box.width / 2, box.y + box.height / 2);
+        runFor(300);
+    }
 };
 
 TEST_F(CostlyButtons, NpcFeaturePanels) {
@@ -132,6 +144,64 @@ TEST_F(CostlyButtons, NpcFeaturePanels) {
         {"mining: accept", "miningDialog", nullptr, byId(13), nullptr},
         {"ring: re-roll", "randomStarDialog", nullptr, byId(29), nullptr},
         {"ring: accept", "randomStarDialog", nullptr, byId(27), nullptr},
+    });
+}
+
+TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {
+    // An activity NPC's document with two options that call the server.
+    const auto talk = [this](VzDialog&) {
+        says::talk(88, "<r text='活动' id='88'><q t='兑换一次' f='huodong_duihuan#1' isn='1'/>"
+                       "<q t='兑换十次' f='huodong_duihuan#10'/></r>");
+        frame();
+    };
+    const auto option = [](size_t i) -> Find {
+        return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& bs = static_cast<activenpcNormalDialog&>(d).buttons();
+            return i < bs.size() ? bs[i] : nullptr;
+        };
+    };
+    runAll({
+        {"activity NPC: first option", "activenpcNormalDialog", talk, option(0), nullptr},
+        {"activity NPC: second option", "activenpcNormalDialog", talk, option(1), nullptr},
+    });
+}
+
+TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
+    // A stack in the bag's first cell, one in the warehouse's; the tooltip
+    // of either, the warehouse open, moves it to the other side.
+    const auto fill = [this] {
+        say("warehouseDialog", "0+24+48+0");
+        says::itemList(3, {{9001, 30001, 20}});
+        says::itemList(2, {{9003, 30001, 8}});
+        frame();
+    };
+    const auto tooltipButton = [](int id) -> Find {
+        return [id](VzDialog&) { return itemshowpanel::instance ? itemshowpanel::instance->getButton(id) : nullptr; };
+    };
+    // The server refuses the move just asked (code 2): the answer names the
+    // item and both places, and the item stays where it was.
+    const auto refuse = [this] {
+        const auto b = sentOf(775).back().bytes;
+        ASSERT_GE(b.size(), 30u);
+        uint64_t id = 0;
+        for (int k = 7; k >= 0; --k) id = id << 8 | b[size_t(16 + k)];
+        says::moveResult(2, id, b[24], b[26], b[27], b[29]);
+    };
+    runAll({
+        {"tooltip: take out", "warehouseDialog",
+         [this, fill](VzDialog& d) {
+             fill();
+             tapCell(static_cast<warehouseDialog&>(d).cells(), 0);
+         },
+         tooltipButton(itemshowpanel::BTN_TAKEOUT), refuse},
+        {"tooltip: store", "warehouseDialog",
+         [this, fill](VzDialog&) {
+             fill();
+             auto b = open("bag");
+             ASSERT_TRUE(b);
+             tapCell(static_cast<bag&>(*b).cells(), 0);
+         },
+         tooltipButton(itemshowpanel::BTN_STORE), refuse},
     });
 }
 

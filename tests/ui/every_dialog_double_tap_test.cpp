@@ -8,6 +8,7 @@
 // Besides the states the roads leave the dialogs in, the states reached only
 // after the server's answers (pages, lists, claims) are swept the same way.
 #include "EveryDialogFixture.h"
+#include "ServerSays.h"
 #include "../MsgDefines/WireBuilder.h"
 
 #include <algorithm>
@@ -18,18 +19,14 @@
 #include "component/VzEdit.h"
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
-#include "core/MsgProc_Mission.h"
 #include "ui/bag.h"
 #include "ui/hud/HudGearPopup.h"
-#include "ui/item/MsgProc_Item.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgDef/MallMessages.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/warehouseDialog.h"
-#include "platform/Gb2312.h"
-#include "questMsg/MsgDef/QuestMessages.h"
 
 namespace kit {
 namespace {
@@ -336,26 +333,12 @@ protected:
 public:
     // An NPC's talk document as the server sends it (the NPC's id, the document).
     void talk(uint32_t npc, const std::string& utf8) {
-        const std::string doc = platform::utf8ToGb2312(utf8).value_or(utf8);
-        wiretest::Wire w;
-        w.i32(0).i8(0).i8(0).u8(TalkWithNPCDecoder::value >> 8).u8(TalkWithNPCDecoder::value & 0xFF);
-        w.u32(npc).u32(0).i32(int32_t(doc.size())).raw(doc);
-        MsgProc_Mission::ProcessMsg(TalkWithNPCDecoder::value, w.bytes());
+        says::talk(npc, utf8);
         frame();
     }
-    // A container's list as the server sends it (771): (item id, base id,
-    // count) in the cells from 0 on, of the bag (3) or the warehouse (2).
+    // A container's list as the server sends it (771).
     void itemList(int container, const std::vector<std::array<int, 3>>& items) {
-        wiretest::Wire w;
-        w.i32(0).i8(0).i8(0).u8(771 >> 8).u8(771 & 0xFF);
-        w.i8(0).u8(uint32_t(container)).i8(0).i32(0).i32(int32_t(items.size()));
-        int cell = 0;
-        for (const auto& [id, base, count] : items) {
-            w.i64(uint64_t(id)).i32(base).u8(uint32_t(container)).u8(0).u8(uint32_t(cell++)).zeros(4 * 3 + 1 + 4 * 2);
-            w.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(0).i32(0).zeros(28).u32(0).i32(0).i8(0);
-            w.zeros(251).i8(0).zeros(240);
-        }
-        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
+        says::itemList(container, items);
         frame();
     }
     // The mall's catalogue as the server sends it: (item, cost type, price)
