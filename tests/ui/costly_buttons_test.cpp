@@ -20,7 +20,10 @@
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
+#include "ui/friend/addfriendsDialog.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/hud/HudGearPopup.h"
+#include "ui/guild/guildinfo2cell.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
@@ -78,6 +81,9 @@ protected:
         auto d = open(c.dialog);
         ASSERT_TRUE(d && shown(d.get())) << c.dialog;
         if (c.setup) c.setup(*d);
+        // The better-gear prompt that the roads' bag brings up covers the
+        // screen's middle; a player closes it.
+        HudGearPopup::hideAndStop();
         runFor(600); // slides and moves end
         auto b = c.button(*d);
         const size_t from = sent.size();
@@ -123,6 +129,12 @@ protected:
         ASSERT_TRUE(tapOn(d.getButton(id))) << "button " << id;
         runFor(600);
     }
+    // A message of the game server as the socket receives it: its number and fields.
+    void answer(int number, const platform::Bytes& fields) {
+        platform::Bytes body{uint8_t(number >> 8), uint8_t(number & 0xFF)};
+        body.insert(body.end(), fields.begin(), fields.end());
+        receive(body);
+    }
     // A tap on a cell of a container (an item's tooltip shows).
     void tapCell(const std::vector<std::shared_ptr<itembox>>& cells, size_t i) {
         ASSERT_LT(i, cells.size());
@@ -145,6 +157,56 @@ TEST_F(CostlyButtons, NpcFeaturePanels) {
         {"ring: re-roll", "randomStarDialog", nullptr, byId(29), nullptr},
         {"ring: accept", "randomStarDialog", nullptr, byId(27), nullptr},
     });
+}
+
+TEST_F(CostlyButtons, NpcPanelsMovesAndClaims) {
+    // The exchange view, as the exchange reply (code 1) shows it.
+    const auto exchangeView = [this](VzDialog&) { say("lymg_npcDialog", "1+5+101+2+0+3+4+102+1"); };
+    const auto exchanged = [this] { say("lymg_npcDialog", "1+5+101+2+0+3+4+102+1"); };
+    std::vector<Case> cases;
+    for (int id : {17, 16, 15})
+        cases.push_back({"exchange NPC: option", "lymg_npcDialog", exchangeView, byId(id), exchanged});
+    cases.push_back({"rebirth hall: enter", "zhuanshengsdialog", nullptr, byId(4), nullptr});
+    cases.push_back({"personal boss: challenge", "bossChallengeDialog_private", nullptr, byId(43), nullptr});
+    cases.push_back({"castle: the paid move", "zqhdialog", nullptr, byId(17), nullptr});
+    // The claim's answer is the month again, with the award states.
+    cases.push_back({"reward hall: sign-in claim", "YunRewardHallDialog", nullptr, byId(108),
+                     [this] { replayRoadMessages("YunRewardHallDialog"); }});
+    runAll(cases);
+}
+
+TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {
+    // Refusals answer without changing what the windows show: a create
+    // refused (code 3), an application refused (code 1), an add refused (2).
+    const auto createRefused = [this] {
+        platform::Bytes f(13, 0);
+        f.back() = 3;
+        answer(10242, f);
+    };
+    const auto applyRefused = [this] { answer(10759, {1, 0, 0, 0, 0}); };
+    const auto addRefused = [this] {
+        platform::Bytes f{2, 0, 0, 0, 0};
+        f.resize(f.size() + 48, 0);
+        answer(2564, f);
+    };
+    const auto guildRow = [](size_t row) -> Find {
+        return [row](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& cells = static_cast<guild2Dialog&>(d).m_cells;
+            return row < cells.size() ? client::bits::find<VzButton>(*cells[row], 38) : nullptr;
+        };
+    };
+    const auto face = [](size_t i) -> Find {
+        return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& faces = static_cast<addfriendsDialog&>(d).faces();
+            return i < faces.size() ? client::bits::find<VzButton>(*faces[i], addfriendsDialog::FACE_ADD) : nullptr;
+        };
+    };
+    std::vector<Case> cases;
+    cases.push_back({"team: found", "TeammDialog", nullptr, byId(58), createRefused});
+    for (size_t row = 1; row < 3; ++row) cases.push_back({"no guild: apply", "guild2Dialog", nullptr, guildRow(row), applyRefused});
+    for (size_t i = 0; i < 2; ++i) cases.push_back({"add friend: a face", "addfriendsDialog", nullptr, face(i), addRefused});
+    cases.push_back({"relations: add by name", "newfriendsDialog", nullptr, byId(47), addRefused});
+    runAll(cases);
 }
 
 TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {

@@ -52,13 +52,22 @@ void lymg_npcDialog::LoadokInit()
     onTap(*this, 7, [this] { enter(); });
     onTap(*this, 8, [this] { chooseKind(2); });
     onTap(*this, 9, [this] { chooseKind(1); });
-    // An exchange is held until the exchange reply or the reply timeout.
-    requestButton(getButton(17), exchangeKey(1), [this] { option(1); });
-    requestButton(getButton(16), exchangeKey(2), [this] { option(2); });
-    requestButton(getButton(15), exchangeKey(3), [this] { option(3); });
+    // An exchange (of the current kind) is held until the exchange reply or
+    // the reply timeout.
+    onTap(*this, 17, [this] { exchange(1); });
+    onTap(*this, 16, [this] { exchange(2); });
+    onTap(*this, 15, [this] { exchange(3); });
 }
 
-std::string lymg_npcDialog::exchangeKey(int option) { return kExchangeAction + std::to_string(option); }
+std::string lymg_npcDialog::exchangeKey(int kind, int option)
+{
+    return kExchangeAction + std::to_string(kind) + "," + std::to_string(option);
+}
+
+void lymg_npcDialog::exchange(int n)
+{
+    if (actionGate()->enter(exchangeKey(kind_, n))) option(n);
+}
 
 void lymg_npcDialog::enter()
 {
