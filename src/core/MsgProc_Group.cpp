@@ -73,6 +73,7 @@ void MsgProc_Group::ProcessMsg(int ncmd, const Bytes& pbuf)
             TeamBuildDecoder m(pbuf);
             const int code = int(m.GetInt("btErrorCode"));
             m.Clear();
+            TeamStaticOp::createAnswered();
             if (code == 0) {
                 TeammDialog::getme().Rec_createFun();
                 TeamStaticOp::CreateHandle();

@@ -6,6 +6,7 @@
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/friend/MsgDef/RelationMessages.h"
+#include "ui/friend/SocialBits.h"
 #include "ui/friend/addfriendsDialog.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -62,6 +63,7 @@ void MsgProc_Relation::ProcessMsg(int ncmd, const Bytes& pbuf)
             stRelationAddRet m(pbuf);
             const int code = int(m.GetInt("btErrorCode"));
             m.Clear();
+            social::addAnswered();
             if (code == 0) addfriendsDialog::getme().Rec_AddFriends();
             else notice("friendsystem", code);
             break;

@@ -3,6 +3,7 @@
 // no answer, and what the first tap sent goes out once. After its answer, or
 // the no-reply hold for a call that gets none, one tap sends one more.
 #include "EveryDialogFixture.h"
+#include "ServerSays.h"
 
 #include <functional>
 #include <sstream>
@@ -19,13 +20,18 @@
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/events/SeaIllusion.h"
+#include "ui/friend/addfriendsDialog.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/hud/HudGearPopup.h"
+#include "ui/guild/guildinfo2cell.h"
+#include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/tongtiantar/activenpcNormalDialog.h"
+#include "ui/warehouseDialog.h"
 
 namespace kit {
 namespace {
@@ -75,8 +81,8 @@ protected:
         auto d = open(c.dialog);
         ASSERT_TRUE(d && shown(d.get())) << c.dialog;
         if (c.setup) c.setup(*d);
-        // The roads' bag brings up the better-gear prompt over the screen's
-        // middle; the player dismisses it before shopping.
+        // The better-gear prompt that the roads' bag brings up covers the
+        // screen's middle; a player closes it.
         HudGearPopup::hideAndStop();
         runFor(600); // slides and moves end
         auto b = c.button(*d);
@@ -123,6 +129,20 @@ protected:
         ASSERT_TRUE(tapOn(d.getButton(id))) << "button " << id;
         runFor(600);
     }
+    // A message of the game server as the socket receives it: its number and fields.
+    void answer(int number, const platform::Bytes& fields) {
+        platform::Bytes body{uint8_t(number >> 8), uint8_t(number & 0xFF)};
+        body.insert(body.end(), fields.begin(), fields.end());
+        receive(body);
+    }
+    // A tap on a cell of a container (an item's tooltip shows).
+    void tapCell(const std::vector<std::shared_ptr<itembox>>& cells, size_t i) {
+        ASSERT_LT(i, cells.size());
+        runFor(600);
+        const auto box = cells[i]->getBounds(nullptr);
+        tap(box.x + box.width / 2, box.y + box.height / 2);
+        runFor(300);
+    }
 };
 
 TEST_F(CostlyButtons, NpcFeaturePanels) {
@@ -136,6 +156,114 @@ TEST_F(CostlyButtons, NpcFeaturePanels) {
         {"mining: accept", "miningDialog", nullptr, byId(13), nullptr},
         {"ring: re-roll", "randomStarDialog", nullptr, byId(29), nullptr},
         {"ring: accept", "randomStarDialog", nullptr, byId(27), nullptr},
+    });
+}
+
+TEST_F(CostlyButtons, NpcPanelsMovesAndClaims) {
+    // The exchange view, as the exchange reply (code 1) shows it.
+    const auto exchangeView = [this](VzDialog&) { say("lymg_npcDialog", "1+5+101+2+0+3+4+102+1"); };
+    const auto exchanged = [this] { say("lymg_npcDialog", "1+5+101+2+0+3+4+102+1"); };
+    std::vector<Case> cases;
+    for (int id : {17, 16, 15})
+        cases.push_back({"exchange NPC: option", "lymg_npcDialog", exchangeView, byId(id), exchanged});
+    cases.push_back({"rebirth hall: enter", "zhuanshengsdialog", nullptr, byId(4), nullptr});
+    cases.push_back({"personal boss: challenge", "bossChallengeDialog_private", nullptr, byId(43), nullptr});
+    cases.push_back({"castle: the paid move", "zqhdialog", nullptr, byId(17), nullptr});
+    // The claim's answer is the month again, with the award states.
+    cases.push_back({"reward hall: sign-in claim", "YunRewardHallDialog", nullptr, byId(108),
+                     [this] { replayRoadMessages("YunRewardHallDialog"); }});
+    runAll(cases);
+}
+
+TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {
+    // Refusals answer without changing what the windows show: a create
+    // refused (code 3), an application refused (code 1), an add refused (2).
+    const auto createRefused = [this] {
+        platform::Bytes f(13, 0);
+        f.back() = 3;
+        answer(10242, f);
+    };
+    const auto applyRefused = [this] { answer(10759, {1, 0, 0, 0, 0}); };
+    const auto addRefused = [this] {
+        platform::Bytes f{2, 0, 0, 0, 0};
+        f.resize(f.size() + 48, 0);
+        answer(2564, f);
+    };
+    const auto guildRow = [](size_t row) -> Find {
+        return [row](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& cells = static_cast<guild2Dialog&>(d).m_cells;
+            return row < cells.size() ? client::bits::find<VzButton>(*cells[row], 38) : nullptr;
+        };
+    };
+    const auto face = [](size_t i) -> Find {
+        return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& faces = static_cast<addfriendsDialog&>(d).faces();
+            return i < faces.size() ? client::bits::find<VzButton>(*faces[i], addfriendsDialog::FACE_ADD) : nullptr;
+        };
+    };
+    std::vector<Case> cases;
+    cases.push_back({"team: found", "TeammDialog", nullptr, byId(58), createRefused});
+    for (size_t row = 1; row < 3; ++row) cases.push_back({"no guild: apply", "guild2Dialog", nullptr, guildRow(row), applyRefused});
+    for (size_t i = 0; i < 2; ++i) cases.push_back({"add friend: a face", "addfriendsDialog", nullptr, face(i), addRefused});
+    cases.push_back({"relations: add by name", "newfriendsDialog", nullptr, byId(47), addRefused});
+    runAll(cases);
+}
+
+TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {
+    // An activity NPC's document with two options that call the server.
+    const auto talk = [this](VzDialog&) {
+        says::talk(88, "<r text='活动' id='88'><q t='兑换一次' f='huodong_duihuan#1' isn='1'/>"
+                       "<q t='兑换十次' f='huodong_duihuan#10'/></r>");
+        frame();
+    };
+    const auto option = [](size_t i) -> Find {
+        return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
+            const auto& bs = static_cast<activenpcNormalDialog&>(d).buttons();
+            return i < bs.size() ? bs[i] : nullptr;
+        };
+    };
+    runAll({
+        {"activity NPC: first option", "activenpcNormalDialog", talk, option(0), nullptr},
+        {"activity NPC: second option", "activenpcNormalDialog", talk, option(1), nullptr},
+    });
+}
+
+TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
+    // A stack in the bag's first cell, one in the warehouse's; the tooltip
+    // of either, the warehouse open, moves it to the other side.
+    const auto fill = [this] {
+        say("warehouseDialog", "0+24+48+0");
+        says::itemList(3, {{9001, 30001, 20}});
+        says::itemList(2, {{9003, 30001, 8}});
+        frame();
+    };
+    const auto tooltipButton = [](int id) -> Find {
+        return [id](VzDialog&) { return itemshowpanel::instance ? itemshowpanel::instance->getButton(id) : nullptr; };
+    };
+    // The server refuses the move just asked (code 2): the answer names the
+    // item and both places, and the item stays where it was.
+    const auto refuse = [this] {
+        const auto b = sentOf(775).back().bytes;
+        ASSERT_GE(b.size(), 30u);
+        uint64_t id = 0;
+        for (int k = 7; k >= 0; --k) id = id << 8 | b[size_t(16 + k)];
+        says::moveResult(2, id, b[24], b[26], b[27], b[29]);
+    };
+    runAll({
+        {"tooltip: take out", "warehouseDialog",
+         [this, fill](VzDialog& d) {
+             fill();
+             tapCell(static_cast<warehouseDialog&>(d).cells(), 0);
+         },
+         tooltipButton(itemshowpanel::BTN_TAKEOUT), refuse},
+        {"tooltip: store", "warehouseDialog",
+         [this, fill](VzDialog&) {
+             fill();
+             auto b = open("bag");
+             ASSERT_TRUE(b);
+             tapCell(static_cast<bag&>(*b).cells(), 0);
+         },
+         tooltipButton(itemshowpanel::BTN_STORE), refuse},
     });
 }
 

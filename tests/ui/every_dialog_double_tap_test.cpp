@@ -8,29 +8,25 @@
 // Besides the states the roads leave the dialogs in, the states reached only
 // after the server's answers (pages, lists, claims) are swept the same way.
 #include "EveryDialogFixture.h"
+#include "ServerSays.h"
 #include "../MsgDefines/WireBuilder.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "component/VzEdit.h"
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
-#include "core/MsgProc_Mission.h"
 #include "ui/bag.h"
 #include "ui/hud/HudGearPopup.h"
-#include "ui/item/MsgProc_Item.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgDef/MallMessages.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/warehouseDialog.h"
-#include "platform/Gb2312.h"
-#include "questMsg/MsgDef/QuestMessages.h"
 
 namespace kit {
 namespace {
@@ -129,24 +125,6 @@ const Free kMayLeave[] = {
     {"transfermanDialog", "#1/12/#4", "teleports: the panel closes"},
 };
 
-// Known failures, gate pending: buttons that still ask twice for two quick
-// taps, none of them among those the gate was put on so far. Each is named in
-// the output on every run; a row whose button no longer asks twice is named
-// too, so that it goes (dialog, button key, what a second request does).
-const Free kGatePending[] = {
-    {"YunRewardHallDialog", "#1/100/108", "claims the day's sign-in award again"},
-    {"lymg_npcDialog", "#1/2/15", "exchanges again"},
-    {"lymg_npcDialog", "#1/2/16", "exchanges ten times again"},
-    {"lymg_npcDialog", "#1/2/17", "exchanges again"},
-    {"bossChallengeDialog_private", "#1/20/43", "asks to enter the boss's dungeon again"},
-    {"zhuanshengsdialog", "#1/4", "asks to enter the temple again"},
-    {"zqhdialog", "#1/5/8/17", "asks for the paid move to the castle again"},
-    {"TeammDialog", "#1/8/200/58", "asks to found a team again"},
-    {"guild2Dialog", "#1/18/32/38", "applies to the same guild again"},
-    {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18", "sends the same friend request again"},
-    {"newfriendsDialog", "#1/46/47", "sends the same friend request again"},
-};
-
 // A row's key without its "@n": one entry stands for every row of a list.
 std::string listKey(const std::string& button) {
     const size_t at = button.rfind('@');
@@ -158,7 +136,6 @@ bool inList(const Free (&list)[N], const std::string& dialog, const std::string&
         if (dialog == f.dialog && listKey(button) == f.button) return true;
     return false;
 }
-bool pending(const std::string& dialog, const std::string& button) { return inList(kGatePending, dialog, button); }
 
 class DoubleTapSweep : public EveryDialogTest {
 protected:
@@ -238,10 +215,9 @@ protected:
     }
 
     // What the sweep found: buttons that asked twice, buttons the second tap
-    // missed, the known ones and how many were tapped.
+    // missed, and how many were tapped.
     struct Findings {
-        std::vector<std::string> twice, missed, stillPending;
-        std::set<std::string> pendingSeen;
+        std::vector<std::string> twice, missed;
         size_t dialogs = 0, tapped = 0;
     };
 
@@ -346,12 +322,7 @@ protected:
             if (!again.empty() && !tab && !inList(kMayRepeat, as, key)) {
                 std::string line = who + ":";
                 for (const auto& a : again) line += " " + a;
-                if (pending(as, key)) {
-                    f.pendingSeen.insert(as + " " + listKey(key));
-                    f.stillPending.push_back(line);
-                } else {
-                    f.twice.push_back(line);
-                }
+                f.twice.push_back(line);
             }
             // Whatever the taps opened goes; the dialog stays for its next button.
             if (d && shown(d.get())) clear(d.get());
@@ -362,26 +333,12 @@ protected:
 public:
     // An NPC's talk document as the server sends it (the NPC's id, the document).
     void talk(uint32_t npc, const std::string& utf8) {
-        const std::string doc = platform::utf8ToGb2312(utf8).value_or(utf8);
-        wiretest::Wire w;
-        w.i32(0).i8(0).i8(0).u8(TalkWithNPCDecoder::value >> 8).u8(TalkWithNPCDecoder::value & 0xFF);
-        w.u32(npc).u32(0).i32(int32_t(doc.size())).raw(doc);
-        MsgProc_Mission::ProcessMsg(TalkWithNPCDecoder::value, w.bytes());
+        says::talk(npc, utf8);
         frame();
     }
-    // A container's list as the server sends it (771): (item id, base id,
-    // count) in the cells from 0 on, of the bag (3) or the warehouse (2).
+    // A container's list as the server sends it (771).
     void itemList(int container, const std::vector<std::array<int, 3>>& items) {
-        wiretest::Wire w;
-        w.i32(0).i8(0).i8(0).u8(771 >> 8).u8(771 & 0xFF);
-        w.i8(0).u8(uint32_t(container)).i8(0).i32(0).i32(int32_t(items.size()));
-        int cell = 0;
-        for (const auto& [id, base, count] : items) {
-            w.i64(uint64_t(id)).i32(base).u8(uint32_t(container)).u8(0).u8(uint32_t(cell++)).zeros(4 * 3 + 1 + 4 * 2);
-            w.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(0).i32(0).zeros(28).u32(0).i32(0).i8(0);
-            w.zeros(251).i8(0).zeros(240);
-        }
-        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
+        says::itemList(container, items);
         frame();
     }
     // The mall's catalogue as the server sends it: (item, cost type, price)
@@ -430,9 +387,6 @@ protected:
         for (const auto& l : f.missed) missed += "\n  " + l;
         EXPECT_TRUE(f.twice.empty()) << f.twice.size() << " buttons asked twice for two taps 100 ms apart:" << twice;
         EXPECT_TRUE(f.missed.empty()) << f.missed.size() << " buttons were not under their second tap:" << missed;
-        std::string known;
-        for (const auto& l : f.stillPending) known += "\n  " + l;
-        if (!known.empty()) std::cout << "[ gate pending ] " << f.stillPending.size() << " known:" << known << "\n";
         std::cout << "[ sweep ] " << f.dialogs << " dialogs, " << f.tapped << " buttons tapped twice\n";
     }
 };
@@ -441,9 +395,6 @@ TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
     Findings f;
     for (const std::string& name : dialogNames()) sweep(name, name, nullptr, f);
     expectClean(f);
-    for (const Free& k : kGatePending)
-        if (!f.pendingSeen.count(std::string(k.dialog) + " " + k.button))
-            std::cout << "[ gate pending ] no longer asks twice (the row can go): " << k.dialog << " " << k.button << "\n";
     EXPECT_GT(f.dialogs, 40) << "the registered dialogs were built and shown";
 }
 

@@ -13,7 +13,6 @@
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
-#include "platform/Runtime.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/AttributeTrack.h"
@@ -28,8 +27,6 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "achievementdialog";
-
-int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
 template <class T = VzComponent> std::shared_ptr<T> in(const platform::DisplayObjectContainer& p, int id)
 {
@@ -433,12 +430,11 @@ void achievementdialog::onMedal(const std::vector<std::string>& f)
 
 void achievementdialog::upgrade()
 {
-    const int64_t now = nowMs();
-    if (lastUpgrade_ != 0 && now - lastUpgrade_ < upgradeGap_) {
+    // One upgrade per gap ("system" 241, in ms), answered or not.
+    if (!actionGate()->enter("upgrade", upgradeGap_, false)) {
         setServerGlobalStringMsg(refusal_, 6);
         return;
     }
-    lastUpgrade_ = now;
     AttributeTrack::upgradeRequest(kName, 3, 7);
 }
 

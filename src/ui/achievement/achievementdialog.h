@@ -91,8 +91,7 @@ private:
     std::string curEntries_;
     std::vector<AchievementEntry> entries_;
     std::vector<std::shared_ptr<VzPanel>> entryRows_;
-    int64_t lastUpgrade_ = 0;
-    int64_t upgradeGap_ = 0;
+    int upgradeGap_ = 0;
     std::string refusal_;
     bool drawer_ = false;
     bool medalBuilt_ = false;

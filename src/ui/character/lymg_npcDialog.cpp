@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kExchange = "lymg_npcDialog";
 constexpr const char* kHall = "zhuanshengsdialog";
+// The prefix of the three exchange options' keys.
+constexpr const char* kExchangeAction = "exchange:";
 
 std::string lymg(int i) { return bits::text("lymg_str", i); }
 
@@ -50,9 +52,21 @@ void lymg_npcDialog::LoadokInit()
     onTap(*this, 7, [this] { enter(); });
     onTap(*this, 8, [this] { chooseKind(2); });
     onTap(*this, 9, [this] { chooseKind(1); });
-    onTap(*this, 17, [this] { option(1); });
-    onTap(*this, 16, [this] { option(2); });
-    onTap(*this, 15, [this] { option(3); });
+    // An exchange (of the current kind) is held until the exchange reply or
+    // the reply timeout.
+    onTap(*this, 17, [this] { exchange(1); });
+    onTap(*this, 16, [this] { exchange(2); });
+    onTap(*this, 15, [this] { exchange(3); });
+}
+
+std::string lymg_npcDialog::exchangeKey(int kind, int option)
+{
+    return kExchangeAction + std::to_string(kind) + "," + std::to_string(option);
+}
+
+void lymg_npcDialog::exchange(int n)
+{
+    if (actionGate()->enter(exchangeKey(kind_, n))) option(n);
 }
 
 void lymg_npcDialog::enter()
@@ -81,6 +95,8 @@ void lymg_npcDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const auto f = bits::cut(fields[0], '+');
     const int code = bits::leadingInt(f[0]);
     if (code != 1 && code != 2) return;
+    // The reply names no option: it settles the exchange owed longest.
+    actionGate()->releaseOldestMatching(kExchangeAction);
     auto at = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
     bits::showMarkup(getLabel(10), lymg(code == 2 ? 2 : 3), false);
     if (auto l = getLabel(24)) l->setText(sprintf(lymg(8), at(1)));
@@ -115,7 +131,8 @@ void zhuanshengsdialog::registerCalls()
 void zhuanshengsdialog::LoadokInit()
 {
     NpcSidePanel::LoadokInit();
-    onTap(*this, 4, [this] { enter(); });
+    // The server moves the player: the request gets no answer of its own.
+    bits::noReplyButton(*this, getButton(4), "enter", [this] { enter(); });
     onTap(*this, 5, [this] { setVisible(false); });
 }
 

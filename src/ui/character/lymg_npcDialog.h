@@ -23,6 +23,10 @@ public:
     void chooseKind(int kind);
     void option(int n);
     int kind() const { return kind_; }
+    // Exchange option 1, 2 or 3 of the current kind, once until its reply.
+    void exchange(int n);
+    // The gate's key of an exchange option of a kind.
+    static std::string exchangeKey(int kind, int option);
 
 protected:
     // The player's own cell when it opens.

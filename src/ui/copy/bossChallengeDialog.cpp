@@ -197,7 +197,8 @@ void bossChallengeDialog::LoadokInit()
     if (auto b = getButton(kClose)) b->addActionListener([this](platform::Event&) { onClose(); });
     for (int t = TAB_LIVE; t <= TAB_PRIVATE; ++t)
         if (auto b = getButton(kTabLive + t - 1)) b->addActionListener([this, t](platform::Event&) { selectTab(t); });
-    if (auto b = getButton(kChallenge)) b->addActionListener([this](platform::Event&) { challenge(); });
+    // The server moves the player into the dungeon: no answer to this dialog.
+    bits::noReplyButton(*this, getButton(kChallenge), "challenge", [this] { challenge(); });
 
     listHolder_ = std::make_shared<VzPanel>();
     if (auto sheet = getTouchSheet(kList)) sheet->addChild(listHolder_);

@@ -17,14 +17,7 @@ namespace {
 constexpr const char* kName = "addfriendsDialog";
 constexpr const char* kLayout = "Addfriendsdialog";
 
-void addFriend(const std::string& name)
-{
-    stRelationAdd m;
-    m.SetValue("btType", RelationList::LIST_FRIEND);
-    m.SetValue("szName", name);
-    m.send();
-    m.Clear();
-}
+void addFriend(const std::string& name) { social::askToAdd(RelationList::LIST_FRIEND, name); }
 
 } // namespace
 
@@ -73,8 +66,8 @@ void addfriendsDialog::LoadokInit()
     VzDialog::LoadokInit();
     // Asking everyone listed is held for the gate's timeout: the answers come one a name.
     requestButton(getButton(BTN_ADD_ALL), "addAll", [this] { addAll(); });
-    // An add by name is held until its answer or the gate's timeout.
-    requestButton(getButton(BTN_ADD_NAME), "addName", [this] { addByName(); });
+    // An add is held by name until its answer or the gate's timeout.
+    if (auto b = getButton(BTN_ADD_NAME)) b->addActionListener([this](platform::Event&) { addByName(); });
     if (auto b = getButton(BTN_HIDDEN)) b->setVisible(false);
     if (auto t = getPanel(FACE_TEMPLATE)) t->setVisible(false);
     if (auto s = getTouchSheet(SHEET)) {
@@ -126,14 +119,8 @@ void addfriendsDialog::Rec_Lst(const std::vector<std::shared_ptr<stFindYiJianRes
 void addfriendsDialog::addAll()
 {
     if (name_lst.empty()) return;
-    // One message object sent once a name.
-    stRelationAdd m;
-    m.SetValue("btType", RelationList::LIST_FRIEND);
-    for (const auto& n : name_lst) {
-        m.SetValue("szName", n);
-        m.send();
-    }
-    m.Clear();
+    // One request a name; a name whose add is still owed is not asked again.
+    for (const auto& n : name_lst) addFriend(n);
 }
 
 void addfriendsDialog::addByName()

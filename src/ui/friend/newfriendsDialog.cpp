@@ -13,6 +13,7 @@
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/friend/MsgDef/RelationMessages.h"
+#include "ui/friend/SocialBits.h"
 #include "ui/guild/GuildBits.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
@@ -36,13 +37,7 @@ void askList(int kind)
     sendNow(m);
 }
 
-void addRelation(int kind, const std::string& name)
-{
-    stRelationAdd m;
-    m.SetValue("btType", kind);
-    m.SetValue("szName", name);
-    sendNow(m);
-}
+void addRelation(int kind, const std::string& name) { social::askToAdd(kind, name); }
 
 // The battle team's invitation (44/25).
 class stGlobalMinGuildInviteInter : public Struct {

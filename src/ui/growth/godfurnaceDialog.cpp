@@ -11,7 +11,6 @@
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
-#include "engine/StageEngine.h"
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
@@ -52,12 +51,6 @@ constexpr Track kTracks[4] = {
 
 std::string gs(const char* section, int index) { return bits::text(section, index); }
 void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
-
-int64_t nowMs()
-{
-    StageEngine* e = StageEngine::current();
-    return e ? e->clock().nowMs() : 0;
-}
 
 MainPlayer* me() { return Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr; }
 
@@ -460,12 +453,11 @@ std::string godfurnaceDialog::setBaseitemProp(const stItem& item)
 
 void godfurnaceDialog::upgrade()
 {
-    const int64_t now = nowMs();
-    if (lastTap_ != 0 && now - lastTap_ < gap_) {
+    // One upgrade per gap ("system" 241, in ms), answered or not.
+    if (!actionGate()->enter("upgrade", gap_, false)) {
         notice(gs("system", 240));
         return;
     }
-    lastTap_ = now == 0 ? 1 : now;
     AttributeTrack::upgradeRequest(NAME, track_, track_);
 }
 

@@ -108,7 +108,7 @@ private:
     std::optional<int> lastTrack_;
     bool shopIn_ = false, top_ = false;
     std::array<std::optional<int>, 5> digits_{};
-    int64_t lastTap_ = 0, gap_ = 0;
+    int gap_ = 0;
     int effects_ = 0;
     std::optional<float> curX_;
     stItem current_;

@@ -29,7 +29,7 @@ namespace client {
 
 namespace {
 
-constexpr const char* kName = "TeammDialog";
+constexpr const char* kName = TeammDialog::kDialogName;
 constexpr const char* kLayout = "teammDialog";
 constexpr int CARD_NAME = 68, CARD_JOB = 65, CARD_LEVEL = 66, CARD_HEAD = 67, CARD_BADGE = 89, CARD_CAPTAIN = 154,
               CARD_HIGHLIGHT = 164;
@@ -163,6 +163,7 @@ void TeammDialog::LoadokInit()
     for (int id : {150, 151, 152, 158, 159, 160, 161, 162, 163})
         if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
 
+    gateButton(getButton(BTN_CREATE), TeamStaticOp::kCreateAction);
     if (auto b = getButton(BTN_CREATE)) b->addActionListener([this](platform::Event&) { create(); });
     if (auto b = getButton(BTN_LEAVE)) b->addActionListener([this](platform::Event&) { leave(); });
     if (auto b = getButton(BTN_REFRESH)) b->addActionListener([this](platform::Event&) { refresh(); });

@@ -68,6 +68,7 @@ public:
     static constexpr float MENU_CAPTAIN_HEIGHT = 252, MENU_MEMBER_HEIGHT = 176;
 
     static inline std::shared_ptr<TeammDialog> instance;
+    static constexpr const char* kDialogName = "TeammDialog";
     static TeammDialog& getme();
     static void registerMaker();
     static void sendGroupTypeset(int type);

@@ -31,6 +31,9 @@ constexpr const char* kAtlas = "ui_yunhub:";
 constexpr int kOnlineClock = 1;
 constexpr const char* kRedFn = "shifouyoujianglingqu";
 constexpr int kSignIn = 1, kOnline = 2, kLogin = 3, kSupreme = 4, kOffline = 5, kRedeem = 6;
+// The day-count claim: held until the month payload (sub-command 2), which
+// carries the award states the claim changes, or the reply timeout.
+constexpr const char* kSignClaim = "signInClaim";
 
 int64_t nowMs()
 {
@@ -449,8 +452,9 @@ void YunRewardHallDialog::buildSignIn()
         noticeDue_ = true;
         send("QianDao_ZengJia");
     });
+    if (!wired_[SIGN_CLAIM_BTN]) gateButton(getButton(SIGN_CLAIM_BTN), kSignClaim);
     wireOnce(SIGN_CLAIM_BTN, [this] {
-        if (dayTab_ == 0) return;
+        if (dayTab_ == 0 || !actionGate()->enter(kSignClaim)) return;
         send("qiandaolingqu," + std::to_string(dayTab_));
         askRedDots();
     });
@@ -487,6 +491,7 @@ void YunRewardHallDialog::onSignedDays(const Fields& f)
 
 void YunRewardHallDialog::onMonth(const Fields& f)
 {
+    actionGate()->release(kSignClaim);
     if (noticeDue_) {
         noticeDue_ = false;
         centreNotice(bits::text("system", 23));

@@ -90,7 +90,8 @@ void zqhdialog::LoadokInit()
         });
     }
     if (auto b = getButton(10)) b->addActionListener([this](platform::Event&) { closeThrough(this); });
-    if (auto b = getButton(17)) b->addActionListener([this](platform::Event&) { goCastle(); });
+    // The paid move is carried out by the server: no answer of its own.
+    bits::noReplyButton(*this, getButton(17), "goCastle", [this] { goCastle(); });
     auto hideDesc = [this](platform::Event&) {
         if (auto p = getPanel(42)) p->setVisible(false);
     };
