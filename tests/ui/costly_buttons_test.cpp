@@ -32,6 +32,7 @@
 #include "ui/mall/MallAllDatas.h"
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 #include "ui/warehouseDialog.h"
+#include "ui/tongtiantar/tongtianinfoDailog.h"
 
 namespace kit {
 namespace {
@@ -264,6 +265,22 @@ TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
              tapCell(static_cast<bag&>(*b).cells(), 0);
          },
          tooltipButton(itemshowpanel::BTN_STORE), refuse},
+TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
+    runAll({
+        {"guild: enter the base", "guildDialog", nullptr, byId(249), nullptr},
+        {"guild: upgrade", "guildDialog", nullptr, byId(340), nullptr},
+        // A refusal answers the check with a notice, no confirm box.
+        {"guild: leave check", "guildDialog", nullptr, byId(288), [this] { say("guildDialog", "10&0"); }},
+        {"tower: ask for the floor experience", "tongtianinfoDailog", nullptr, byId(18),
+         [this] {
+             say("tongtianinfoDailog", "1+0");
+             // The player closes the reward box and stays in the tower.
+             runFor(600);
+             ASSERT_TRUE(TongGetDialog::instance) << "the answer brings the reward box";
+             ASSERT_TRUE(tapOn(TongGetDialog::instance->getButton(9)));
+             runFor(300);
+         }},
+        {"travel task: accept", "youlitaskdialog", nullptr, byId(6), nullptr},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "../component/LogCapture.h"
 #include "../engine/BdfTestWriter.h"
 #include "GuildFixture.h"
+#include "component/ActionGate.h"
 #include "component/VzListBox.h"
 #include "component/VzTab.h"
 #include "component/VzTouchSheet.h"
@@ -430,7 +431,10 @@ TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)
     EXPECT_EQ(button->textColor(), 0xFFFFCCu);
     tap(button);
     EXPECT_EQ(calls().back(), "hanghuiboss_zhaohuan()");
+    tap(button);
+    EXPECT_EQ(callCount("hanghuiboss_zhaohuan()"), 1u) << "a second quick tap summons nothing more";
     payload(d, "8&0&0&1&2");
+    frame(ActionGate::kNoReplyHoldMs); // the summon holds the button
     tap(button);
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()") << "a boss up is entered";
 
@@ -502,6 +506,8 @@ TEST_F(GuildTabs, BonfireAsksItsStateAndConfirmsTheDoubleFire)
     EXPECT_EQ(callCount("hanghui_drinkwine(guildDialog`5,0)"), 3u);
     tap(ctl(d, 266));
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()");
+    tap(ctl(d, 266));
+    EXPECT_EQ(callCount("hanghuizhudi_enter()"), 1u) << "a second quick tap enters nothing more";
 }
 
 } // namespace

@@ -342,7 +342,7 @@ void guildDialog::dispatchEvent(const std::string& name, const Bytes& id64)
 
 void guildDialog::buildBossPage()
 {
-    if (auto b = getButton(282)) b->addActionListener([this](platform::Event&) { onBossTap(); });
+    bits::noReplyButton(*this, getButton(282), kBoss, [this] { onBossTap(); });
     guildbits::htmlBlock(getLabel(351).get(), bits::text("guild", 8));
     setPicture(276, "guild_op1");
     if (auto a = getAnimation(409)) {
@@ -628,7 +628,7 @@ void guildDialog::showGuildLst(const std::vector<std::shared_ptr<stSingleGuildin
 
 void guildDialog::buildBonfirePage()
 {
-    if (auto b = getButton(266)) b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
+    bits::noReplyButton(*this, getButton(266), kEnterBase, [] { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
     if (auto b = getButton(273)) b->addActionListener([this](platform::Event&) { onDoubleFireTap(); });
     guildbits::htmlBlock(getLabel(272).get(), bits::text("guild", 4));
     setPicture(264, "guild_op2");

@@ -129,7 +129,8 @@ void youlitaskdialog::LoadokInit()
     } else {
         shown(6, true);
     }
-    repeat::onTap(*this, 6, [this] { accept(); });
+    // Taking the task gets no answer of its own (the task record changes).
+    bits::noReplyButton(*this, getButton(6), "accept", [this] { accept(); });
     repeat::onTap(*this, 9, [this] { continueTask(); });
     // One hand-in, with or without the bonus; the answer (2) hides the dialog.
     requestButton(getButton(11), "handIn", [this] { handIn(1); });

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kName = "tongtianinfoDailog";
 constexpr const char* kGetName = "TongGetDialog";
 constexpr const char* kTag = "tower";
+constexpr const char* kAskExp = "askExp";
 
 // Controls of the layout "ui_tontiantainfo".
 enum : int { kHolder = 10, kFloor = 11, kTime = 12, kBannerStart = 13, kBannerCleared = 14, kBannerLast = 15,
@@ -91,7 +92,8 @@ void tongtianinfoDailog::LoadokInit()
     VzDialog::LoadokInit();
     for (int id : {kBannerStart, kBannerCleared, kBannerLast})
         if (auto c = getComponent(id)) c->setVisible(false);
-    if (auto b = getButton(kExit)) b->addActionListener([this](platform::Event&) { onClickcanceltt(); });
+    // One ask for the floor experience per tap, until its answer (code 1).
+    requestButton(getButton(kExit), kAskExp, [this] { onClickcanceltt(); });
     if (auto b = getButton(kCollapse)) b->addActionListener([this](platform::Event&) { toggle(); });
     ticking_ = true;
     if (StageEngine* e = StageEngine::current())
@@ -200,6 +202,7 @@ void tongtianinfoDailog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     if (f[0] != "1") return;
+    actionGate()->release(kAskExp);
     const std::string exp = at(f, 1);
     const bool last = at(m_exitInfo, 5) == "10" && at(m_exitInfo, 3) == "0";
     const int type = m_bIsTimeOut ? TongGetDialog::TYPE_TIME : last ? TongGetDialog::TYPE_NORMAL : TongGetDialog::TYPE_EXIT;
