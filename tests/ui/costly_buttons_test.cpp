@@ -265,6 +265,9 @@ TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
              tapCell(static_cast<bag&>(*b).cells(), 0);
          },
          tooltipButton(itemshowpanel::BTN_STORE), refuse},
+    });
+}
+
 TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
     runAll({
         {"guild: enter the base", "guildDialog", nullptr, byId(249), nullptr},
