@@ -234,8 +234,10 @@ void baseValues(const Bytes& buffer) {
         control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
         control::instance->setMyBaseAbility();
     }
-    const int ngMax = int(m->GetInt("nNeigongMax"));
-    me.NeigongChange(ngMax - int(m->GetInt("nNeigongnum")), ngMax);
+    // The difference of two 32-bit fields is taken in 64 bits: any pair the
+    // server sends gives a value, as in the other creature messages.
+    const int64_t ngMax = m->GetInt("nNeigongMax");
+    me.NeigongChange(int(ngMax - m->GetInt("nNeigongnum")), int(ngMax));
     me.m_nPKModel = int(m->GetInt("btPkModel"));
     if (control::instance) control::instance->setPkModel(me.m_nPKModel);
     m->Clear();
