@@ -94,6 +94,9 @@ const Free kMayLeave[] = {
     {"friendsBeAddDialog", "#1/8", "refuses the friend request: the question closes"},
     {"levelUpDialog", "#1/12", "claims the level gift: the dialog closes"},
     {"randomStarOver", "#1/24", "its close button: the panel hides"},
+    {"randomStarOver", "#1/16",
+     "not the tap: the repeatables road ends on the server's answer to its own hand-in (the ring done), and the panel "
+     "slides out half a second after that answer; the sweep's taps on the gold hand-in meet that slide"},
     {"tongtianTarDialog", "#0/14", "enters the tower: the panel hides for the trip"},
     {"welcomedialog", "#1/2", "starts the game: the welcome closes"},
     {"zqhmobaiexp", "#1/5", "pays the worship: the question closes"},

@@ -72,6 +72,9 @@ const Exception kExceptions[] = {
     {"shenyiDialog", "text partly under a picture: #1/43/#0 [gf_effect_",
      "the upgrade's burst plays once over the wing and fades as it spreads; its last faint frames pass over the "
      "description before it hides"},
+    {"PracticeBodyDialog", "text partly under a picture: #1/21/49/#0 [lianti_eff2_",
+     "a training's success burst plays once over the figures and fades as it spreads; its last faint frame passes "
+     "over the attribute text before it hides"},
     {"tongtianinfoDailog", "outside the frame (0,0 300x300): #0/13", "the tower's start banner stands over the middle of the screen, beyond its side panel"},
     // The screens.
     {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
@@ -292,7 +295,6 @@ const Closer kClosers[] = {
     {"guildDialog", "desktop", 10795, "", "a player with no guild gets the list of guilds to join instead"},
     {"guildDialog", "alliance", 10795, "", "as on the desktop road"},
     {"npcdialog", "", 2309, "", "an NPC with a feature of its own opens that feature's panel in the talk's place"},
-    {"tongtianinfoDailog", "refine", 2329, "opendialog`tongtianinfoDailog`2", "the player leaves the tower"},
     {"youlitaskdialog", "repeatables", 2329, "opendialog`youlitaskdialog`2", "the handed-in trip slides its panel out"},
     {"weektaskdialog", "repeatables", 2329, "opendialog`weektaskdialog`2", "the handed-in weekly task slides its panel out"},
 };
