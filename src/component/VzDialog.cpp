@@ -313,13 +313,13 @@ void VzDialog::gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::
 }
 
 void VzDialog::requestButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key, std::function<void()> send,
-                             int minGapMs) {
+                             int minGapMs, bool awaitReply) {
     if (!b) return;
     b->gateBy(gate_, key);
-    b->addActionListener([this, key, send = std::move(send), minGapMs](platform::Event&) {
+    b->addActionListener([this, key, send = std::move(send), minGapMs, awaitReply](platform::Event&) {
         // The send may close this dialog.
         auto keep = sharedFromThis();
-        if (gate_->enter(key, minGapMs)) send();
+        if (gate_->enter(key, minGapMs, awaitReply)) send();
     });
 }
 

@@ -112,9 +112,10 @@ public:
     void gateButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key);
     // A button whose every tap asks the server: bound to `key`, a tap runs
     // `send` only while the action is free, and the action is then held
-    // (at least minGapMs, and until its reply or the timeout).
+    // (at least minGapMs, and until its reply or the timeout unless the
+    // request gets no reply of its own: awaitReply false).
     void requestButton(const std::shared_ptr<VzButton>& b, const ActionGate::Key& key, std::function<void()> send,
-                       int minGapMs = 0);
+                       int minGapMs = 0, bool awaitReply = true);
 
     // ---- hooks
     virtual void OnScriptMsg(const std::vector<std::string>& /*fields*/) {}

@@ -131,13 +131,7 @@ template <class M> void sendNow(M& m)
 inline void noReplyButton(VzDialog& d, const std::shared_ptr<VzButton>& b, const ActionGate::Key& key,
                           std::function<void()> send)
 {
-    if (!b) return;
-    d.gateButton(b, key);
-    b->addActionListener([&d, key, send = std::move(send)](platform::Event&) {
-        // The send may close the dialog.
-        auto keep = d.sharedFromThis();
-        if (d.actionGate()->enter(key, ActionGate::kNoReplyHoldMs, false)) send();
-    });
+    d.requestButton(b, key, std::move(send), ActionGate::kNoReplyHoldMs, false);
 }
 
 // A feature dialog's single object, made on first use: bound to its class's
