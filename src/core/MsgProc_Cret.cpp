@@ -135,7 +135,7 @@ void magicAction(const Bytes& buffer) {
     const std::string key = std::to_string(m->GetInt("nMagicId")) + "_1";
     if (mydb_gamecfg::mydb_magic_map_get(key) && m->GetInt("btErrorCode") == 2) {
         if (const std::string* tip = BdfManager::getGlobalString("magicerror", 2))
-            setServerGlobalStringMsg("%s", 6, nullptr, *tip);
+            setServerGlobalStringText(*tip, 6, nullptr);
     }
     giveBack(std::move(m));
 }

@@ -138,13 +138,13 @@ void pickAnswer(const Bytes& buffer) {
         break;
     }
     case 1:
-        setServerGlobalStringMsg("%s", 6, nullptr, std::string("物品不是你的!"));
+        setServerGlobalStringText(std::string("物品不是你的!"), 6, nullptr);
         stMapItem::pausePick(id, BaseCreature::now() + kNotOwnerPickPauseMs);
         break;
     case 2: stMapItem::removeGone(id, int(m->GetInt("wX")), int(m->GetInt("wY"))); break;
     case 3:
         if (const std::string* full = BdfManager::getGlobalString("bossTreasure", 3))
-            setServerGlobalStringMsg("%s", 6, nullptr, *full);
+            setServerGlobalStringText(*full, 6, nullptr);
         me.m_boAutoPickError = true;
         break;
     default: break;

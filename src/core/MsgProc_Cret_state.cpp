@@ -105,7 +105,7 @@ void tip(const Bytes& buffer) {
     if (fields.size() < 3 || fields[2] == "0") return;
     std::shared_ptr<VzDialog> dialog;
     if (!fields[0].empty()) dialog = VzUIManager::creategetmeDialog(fields[0]);
-    setServerGlobalStringMsg("%s", std::atoi(fields[1].c_str()), dialog.get(), fields[2]);
+    setServerGlobalStringText(fields[2], std::atoi(fields[1].c_str()), dialog.get());
 }
 
 // The item links of chat lines: one converter for the whole run, so that a
@@ -312,7 +312,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
             Game::mainPlayer().m_dwGold = uint32_t(m->GetInt("nGold"));
             if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));
         } else {
-            setServerGlobalStringMsg("%s", 6, nullptr, std::string("金币已达上携带上限！"));
+            setServerGlobalStringText(std::string("金币已达上携带上限！"), 6, nullptr);
         }
         goldEvent();
         m->Clear();
@@ -324,7 +324,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         if (!m->GetInt("boMax"))
             Game::mainPlayer().m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
         else
-            setServerGlobalStringMsg("%s", 6, nullptr, std::string("绑定金币已达上携带上限！"));
+            setServerGlobalStringText(std::string("绑定金币已达上携带上限！"), 6, nullptr);
         if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));
         goldEvent();
         m->Clear();

@@ -57,7 +57,7 @@ void MainPlayer::PickUpItem(int x, int y) {
         if (t - nNOBAG > BAG_FULL_TIP_MS) {
             nNOBAG = t;
             if (const std::string* full = BdfManager::getGlobalString("bossTreasure", 3))
-                setServerGlobalStringMsg("%s", 6, nullptr, *full);
+                setServerGlobalStringText(*full, 6, nullptr);
         }
         return;
     }

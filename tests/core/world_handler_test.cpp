@@ -21,6 +21,7 @@
 #include "MsgDefines/stCretFeatureEx.h"
 #include "MsgDefines/stTipMsg.h"
 #include "ShellFixture.h"
+#include "../network/WirePackets.h"
 #include "core/MsgProc_Cret.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
@@ -251,6 +252,52 @@ TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {
     EXPECT_EQ(jwSdk::getMe().jwObj.value("_id", std::string()), "") << "the level report waits 2000 ms";
     rt().runFrames(1, 2000);
     EXPECT_EQ(jwSdk::getMe().jwObj.value("roleLevel", 0), 66);
+}
+
+// Server tips arrive through the socket and the pump. The repeat rule
+// compares the tip's own text: a different text is a new prompt however soon
+// it comes; the same text within 1500 ms is dropped unless its location is
+// exempt. A shown tip restarts the notice's run at y 190.
+TEST_F(WorldHandler, ServerTipsRepeatOnlyWhenTheirOwnTextRepeats) {
+    MsgProc_Cret::Init();
+    auto& notice = stagenoticelabel::getMe();
+    auto send = [&](const std::string& tip) {
+        Bytes fields;
+        wiretest::putI32(fields, int32_t(tip.size()));
+        fields.insert(fields.end(), tip.begin(), tip.end());
+        TcpSock::getMe().receive(wiretest::plainPacket(wiretest::body(stTipMsg::value, fields)));
+        rt().runFrames(1, 16);
+    };
+    auto shows = [&](const std::string& text) {
+        return notice.label()->text().find(">" + text + "<") != std::string::npos;
+    };
+    struct Case {
+        std::string first, second;
+        int gapMs;
+        bool secondShown;
+    };
+    const Case cases[] = {
+        {"`0`the gate opens", "`0`the boss is here", 500, true},
+        {"`0`100%s done", "`0`50%s done", 500, true},
+        {"`0`the gate opens", "`0`the gate opens", 500, false},
+        {"`0`the gate opens", "`0`the gate opens", 1499, false},
+        {"`0`the gate opens", "`0`the gate opens", 1500, true},
+        {"`6`the gate opens", "`6`the gate opens", 100, true},
+        {"`1`the gate opens", "`0`the gate opens", 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " then " + c.second + " after " + std::to_string(c.gapMs) + " ms");
+        rt().runFrames(1, 5000); // every earlier tip is long past, its notice gone
+        send(c.first);
+        // Frames of 100 ms, then the remainder, so the gap is exact.
+        int left = c.gapMs - 16;
+        for (; left >= 100; left -= 100) rt().runFrames(1, 100);
+        if (left > 0) rt().runFrames(1, left);
+        send(c.second);
+        const bool restarted = notice.running() && notice.y() == float(stagenoticelabel::kTop);
+        EXPECT_EQ(restarted, c.secondShown);
+        if (c.secondShown) EXPECT_TRUE(shows(c.second.substr(c.second.rfind('`') + 1)));
+    }
 }
 
 TEST_F(WorldHandler, ATipIsShownAsItStandsAndABadChatLinkStaysAsReceived) {

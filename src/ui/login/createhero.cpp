@@ -184,12 +184,12 @@ bool createhero::onCreate() {
     if (name.empty() || name != typed) return false;
     for (char32_t c : utf32(sys(239)))
         if (utf32(name).find(c) != std::u32string::npos) {
-            setServerGlobalStringMsg("%s", 6, nullptr, sys(238));
+            setServerGlobalStringText(sys(238), 6, nullptr);
             return false;
         }
     std::u32string u = utf32(name);
     if (u.size() > size_t(MAX_CHAR)) {
-        setServerGlobalStringMsg("%s", 6, nullptr, sys(246));
+        setServerGlobalStringText(sys(246), 6, nullptr);
         u.pop_back();
         if (auto e = std::dynamic_pointer_cast<VzEdit>(getComponent(14))) e->setText(utf8(u));
         return false;

@@ -40,7 +40,7 @@ std::string gs(std::string_view section, int index) {
 void notice(std::string_view section, int index, int location) {
     std::string t = gs(section, index);
     if (t.empty()) t = std::string(section) + " " + std::to_string(index);
-    setServerGlobalStringMsg("%s", location, nullptr, t);
+    setServerGlobalStringText(t, location, nullptr);
 }
 
 std::shared_ptr<platform::Texture> texture(const std::string& name) {

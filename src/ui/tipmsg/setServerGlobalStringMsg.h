@@ -17,6 +17,10 @@ inline constexpr int kPromptRepeatMs = 1500;
 // its owner) or as the floating centre notice (any other location).
 void setServerGlobalStringMsgArgs(const std::string& szstr, int nloc, VzDialog* dialog, std::span<const FormatArg> args);
 
+// The same prompt for a text that is shown as it stands, never read as a
+// format (a server's tip, a table text): the repeat rule compares this text.
+void setServerGlobalStringText(const std::string& text, int nloc, VzDialog* dialog = nullptr);
+
 template <class... A>
 void setServerGlobalStringMsg(const std::string& szstr, int nloc, VzDialog* dialog = nullptr, const A&... args) {
     const FormatArg list[] = {FormatArg(args)..., FormatArg("")};
