@@ -597,6 +597,11 @@ void Brov_Main::startServices() {
     };
     add(platform::EventType::Activate, [this] { onActivate(); });
     add(platform::EventType::Deactivate, [this] { onDeActivate(); });
+    // The window reports restored textures on the runtime; the spinner, the
+    // map and the dialogs listen on the asset manager.
+    add(platform::EventType::TexturesRestored, [] {
+        if (AssetManager* am = AssetManager::current()) am->notifyTexturesRestored();
+    });
 
     assetListener_ = AssetManager::getme().addEventListener(AssetManager::kTexturesRestored, [this](const std::string&) {
         stageNotice("", false);

@@ -1,6 +1,7 @@
 #include "engine/AssetManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cctype>
 
 #include <zlib.h>
@@ -199,6 +200,7 @@ AssetManager::Batch* AssetManager::batch(uint64_t id) {
 
 void AssetManager::pump() {
     releaseUnusedAtlases();
+    releaseIdleSyncPacks();
 
     // Each frame starts up to numConnections reads; downloads hold their
     // connection until they answer.
@@ -429,7 +431,7 @@ void AssetManager::addPack(const std::shared_ptr<platform::TexturePack>& pack) {
     for (const auto& atlas : pack->atlases()) {
         // A new version of an atlas drops the textures of the old one first.
         removeTextureAtlas(atlas->name());
-        atlases_[atlas->name()] = AtlasEntry{atlas, t, false};
+        atlases_[atlas->name()] = AtlasEntry{atlas, t, false, {}};
         for (const std::string& name : atlas->names()) textures_[name] = TextureEntry{atlas->texture(name), atlas->name(), t};
     }
     for (const auto& atlas : pack->atlases()) dispatch(kTextureAdded, atlas->name());
@@ -503,6 +505,7 @@ void AssetManager::finishSyncPack(const std::string& packPath, SyncPack& state,
     }
     state.pack = std::move(pack);
     state.state = SyncPack::State::Ready;
+    state.lastUse = now();
 }
 
 std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::string& packPath, const std::string& key,
@@ -540,6 +543,7 @@ std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::stri
     }
     SyncPack& state = it->second;
     if (state.state != SyncPack::State::Ready) return nullptr;
+    state.lastUse = now();
 
     const std::string atlasName = fileNameOf(packPath) + ":" + key;
     auto known = atlases_.find(atlasName);
@@ -549,7 +553,7 @@ std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::stri
         known->second.lastUse = now();
     } else if (!key.empty()) {
         atlas = state.pack->atlas(key);
-        if (atlas) atlases_[atlasName] = AtlasEntry{atlas, now(), true};
+        if (atlas) atlases_[atlasName] = AtlasEntry{atlas, now(), true, packPath};
     }
     if (atlas) return atlas->texture(name);
     if (key.empty()) return state.pack->texture(name);
@@ -640,6 +644,33 @@ void AssetManager::releaseUnusedAtlases() {
             ++it;
         }
     }
+}
+
+void AssetManager::releaseIdleSyncPacks() {
+    const int64_t t = now();
+    if (t < nextIdleScan_) return;
+    nextIdleScan_ = t + kIdleScanMs;
+    std::unordered_set<std::string> kept;
+    for (const auto& [name, a] : atlases_)
+        if (a.fromSyncPack && a.lastUse == 0) kept.insert(a.syncPack);
+    std::unordered_set<std::string> idle;
+    for (const auto& [path, p] : syncPacks_) {
+        // A pack still being read stays (its reader looks for the entry), and
+        // a pack that failed stays failed rather than being looked for again.
+        if (p.state == SyncPack::State::Ready && !kept.count(path) && t - p.lastUse >= kIdlePackReleaseMs)
+            idle.insert(path);
+    }
+    if (idle.empty()) return;
+    std::vector<std::string> atlasNames;
+    for (const auto& [name, a] : atlases_)
+        if (a.fromSyncPack && idle.count(a.syncPack)) atlasNames.push_back(name);
+    for (const auto& name : atlasNames) removeTextureAtlas(name, true);
+    for (const auto& path : idle) syncPacks_.erase(path);
+}
+
+size_t AssetManager::syncPackCount() const {
+    return size_t(std::count_if(syncPacks_.begin(), syncPacks_.end(),
+                                [](const auto& p) { return p.second.state == SyncPack::State::Ready; }));
 }
 
 // ---------------------------------------------------------------- manifest

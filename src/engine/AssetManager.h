@@ -150,6 +150,17 @@ public:
     // their atlases frees them.
     void ClearVNFs();
 
+    // A pack read by loadSyncTexture (creatures, effects, animations, marks)
+    // that nobody asked for in this long is let go: its atlases are forgotten
+    // and the pack is read again on the next ask. Its textures stay alive for
+    // whoever still shows one, so nothing drawn goes blank. A pack one of
+    // whose atlases has a last use of 0 (a background) is kept.
+    static constexpr int64_t kIdlePackReleaseMs = 60000;
+    // How often the idle packs are looked for.
+    static constexpr int64_t kIdleScanMs = 1000;
+    // The packs loadSyncTexture holds read, for the memory they keep.
+    size_t syncPackCount() const;
+
     // Time of last use (ms since start) of a texture or atlas; 0 keeps it for good.
     void setLastUseTime(const std::string& name, int64_t ms);
     std::optional<int64_t> lastUseTime(const std::string& name) const;
@@ -197,8 +208,8 @@ public:
     // ---- events ("texturesRestored", "textureAdded", "singletextureloaded")
     int addEventListener(const std::string& type, Listener listener);
     void removeEventListener(int id);
-    // The runtime calls this when every texture was uploaded again after a
-    // lost GPU context.
+    // Raised by the shell when the runtime reports that every texture was
+    // uploaded again after a lost GPU context.
     void notifyTexturesRestored() { dispatch(kTexturesRestored, ""); }
 
     const Services& services() const { return services_; }
@@ -228,10 +239,12 @@ private:
         std::shared_ptr<platform::Atlas> atlas;
         int64_t lastUse = 0;
         bool fromSyncPack = false;
+        std::string syncPack; // the pack path it was read from, for fromSyncPack
     };
     struct SyncPack {
         enum class State { Loading, Ready, Failed } state = State::Loading;
         std::shared_ptr<platform::TexturePack> pack;
+        int64_t lastUse = 0; // the last ask for any of its textures
     };
     // What one file gives, decoded without touching the manager (on any
     // thread); install adds it on the main thread.
@@ -273,6 +286,7 @@ private:
     void finishSyncPack(const std::string& packPath, SyncPack& state, std::shared_ptr<platform::TexturePack> pack,
                         const std::string& error);
     void releaseUnusedAtlases();
+    void releaseIdleSyncPacks();
     void dispatch(const std::string& type, const std::string& data);
     Batch* batch(uint64_t id);
     void addUsing(const std::string& name);
@@ -293,6 +307,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> objects_;
     std::unordered_map<std::string, std::shared_ptr<platform::Bytes>> bytes_;
     std::unordered_map<std::string, SyncPack> syncPacks_;
+    int64_t nextIdleScan_ = 0;
     std::map<std::string, UseCount> useCounts_;
     std::vector<platform::Bytes> bufferPool_;
 

@@ -8,10 +8,17 @@
 
 #include "ui/control.h"
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
+#include "MsgDefines/AvaterInSightDecreationDecoder.h"
 #include "MsgDefines/MapItemEventAdd.h"
 #include "StructDefines/stMapItem.h"
 #include "ShellFixture.h"
+#include "../network/WirePackets.h"
+#include "StructDefines/stSimpleFeature.h"
+#include "creatures/Monster.h"
+#include "core/MsgProc_Cret.h"
 #include "creatures/MainPlayer.h"
+#include "core/LoadingSpinner.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 
 using namespace client;
@@ -203,4 +210,121 @@ TEST_F(MapChange, TheTapMarkerGoesWithTheMapAndWithLeaving) {
     ASSERT_TRUE(marked());
     map().Exit();
     EXPECT_FALSE(marked());
+}
+
+// A long stay on one map while monster kinds come and go, every message
+// through the socket and the pump: the pack of a kind nobody shows any more
+// is let go once it has been idle past the manager's limit, the pack of a kind
+// still in sight stays, and a kind that comes back is read again on demand.
+TEST_F(MapChange, ACreaturePackIdleOnALongStayIsReleasedAndReadAgainWhenItsKindReturns) {
+    map().ChangeMap(entry(1000, 1000));
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    MsgProc_Cret::Init();
+    auto serverSends = [](Bytes b, int number) {
+        b[6] = uint8_t(number >> 8);
+        b[7] = uint8_t(number & 0xFF);
+        TcpSock::getMe().receive(wiretest::plainPacket(Bytes(b.begin() + 6, b.end())));
+    };
+    auto comes = [&](int64_t id, int dress) {
+        AvaterInSightCreationDecoder m;
+        m.SetValue("dwTmpId", id);
+        m.SetValue("szShowName", std::string("wolf"));
+        m.SetValue("nNowHp", int64_t(80));
+        m.SetValue("nMaxHp", int64_t(100));
+        m.location.SetValue("ncurx", int64_t(33));
+        m.location.SetValue("ncury", int64_t(22));
+        m.feature.SetValue("btCretType", int64_t(3));
+        m.feature.SetValue("dwCretTypeId", int64_t(dress));
+        stSimpleFeature look;
+        look.SetValue("dress", int64_t(dress));
+        m.feature.SetValue("Feature", look.GetData());
+        serverSends(m.GetData(), AvaterInSightCreationDecoder::value);
+    };
+    auto goes = [&](int64_t id) {
+        AvaterInSightDecreationDecoder m;
+        m.SetValue("dwTmpId", id);
+        m.SetValue("btCretType", int64_t(3));
+        serverSends(m.GetData(), AvaterInSightDecreationDecoder::value);
+    };
+    AssetManager& assets = AssetManager::getme();
+    auto held = [&](const std::string& kind) {
+        std::vector<std::string> names;
+        assets.getTextureAtlasNames(kind + ".vmpk:", names);
+        return !names.empty();
+    };
+    // The packs are decoded by a real worker: 16 ms frames until the
+    // creature is there and its own pack has been read for it.
+    auto shown = [&](const std::string& id, const std::string& kind) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            rt().runFrames(1, 16);
+            if (CreatureManager::Get(id) && held(kind)) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+        }
+    };
+
+    comes(71, 2001);
+    ASSERT_TRUE(shown("71", "mon_2001"));
+    goes(71);
+    comes(72, 2002);
+    ASSERT_TRUE(shown("72", "mon_2002"));
+    ASSERT_EQ(CreatureManager::Get("71"), nullptr);
+
+    // Just short of the limit since the wolf of 2001 left: nothing goes.
+    const int64_t left = rt().clock().nowMs();
+    while (rt().clock().nowMs() - left < AssetManager::kIdlePackReleaseMs - 2 * AssetManager::kIdleScanMs)
+        rt().runFrames(1, 100);
+    EXPECT_TRUE(held("mon_2001"));
+    // Past it: the idle kind goes, the one in sight (asking every frame it animates) stays.
+    for (int i = 0; i < 40; ++i) rt().runFrames(1, 100);
+    EXPECT_FALSE(held("mon_2001"));
+    EXPECT_TRUE(held("mon_2002"));
+    EXPECT_TRUE(CreatureManager::Get("72")->m_DressImage->texture());
+
+    comes(73, 2001);
+    EXPECT_TRUE(shown("73", "mon_2001")) << "the released kind is read again when it returns";
+}
+
+// The window's device is lost and made again while in game, raised by the
+// headless backend on the runtime as the window's backend raises it: the
+// restore reaches the wait spinner, the map and an open dialog through the
+// asset manager's own event.
+TEST_F(MapChange, RestoredTexturesReachTheSpinnerTheMapAndAnOpenDialog) {
+    map().ChangeMap(entry(1000, 1000));
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
+    platform::HeadlessBackend window(rt(), 1366, 768, nullptr);
+    ASSERT_TRUE(window.ok());
+
+    // An open dialog that counts its dressings.
+    struct Counted : VzDialog {
+        int dressed = 0;
+        void addtexture() override {
+            ++dressed;
+            VzDialog::addtexture();
+        }
+    };
+    auto dialog = std::make_shared<Counted>();
+    dialog->setDialogName("countedDialog");
+    dialog->stopLoadTime();
+    dialog->setVisible(true);
+    ASSERT_TRUE(dialog->visible());
+    const int dressed = dialog->dressed;
+    AssetManager& assets = AssetManager::getme();
+
+    Brov_Main& brov = *Brov_Main::current();
+    brov.stageNotice("正在重新连接", true);
+    ASSERT_TRUE(brov.spinner()->running());
+    map().m_boNeedToDraw = map().m_boRedrawAll = false;
+
+    window.resetDevice();
+    EXPECT_FALSE(brov.spinner()->running());
+    EXPECT_TRUE(map().m_boNeedToDraw);
+    EXPECT_TRUE(map().m_boRedrawAll);
+    EXPECT_EQ(assets.numConnections, 1) << "one file at a time while the textures come back in game";
+    EXPECT_EQ(dialog->dressed, dressed + 1) << "the open dialog dressed again";
+    dialog->Close();
 }

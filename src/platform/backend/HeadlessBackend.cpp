@@ -89,4 +89,6 @@ ProgrammaticTextEntry* HeadlessBackend::focusedEntry() const {
     return plainEntries_ ? plainEntries_->focusedEntry() : nullptr;
 }
 
+void HeadlessBackend::resetDevice() { restoreAfterDeviceLoss(runtime_, renderer_.get(), stageRenderer_.get(), true); }
+
 } // namespace client::platform

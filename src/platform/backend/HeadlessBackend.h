@@ -51,6 +51,11 @@ public:
     SDL_Surface* surface() const { return surface_; }
     SdlRenderer* renderer() const { return renderer_.get(); }
 
+    // The device lost and made again, as the window's backend meets it: the
+    // renderer's copies go and the runtime hears "contextCreated" and
+    // "texturesRestored" (a run that checks what a device reset restores).
+    void resetDevice();
+
     // Input replay: the script's times count from the first feedInput().
     void setInput(InputScript script) { replay_.set(std::move(script)); }
     // Injects every scripted event that is due; the frame loop calls it

@@ -188,12 +188,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        // The copies on the device are gone; they are made again from the
-        // textures' own pixels as they are drawn.
-        if (renderer_) renderer_->dropCache();
-        stageRenderer_->redrawNext();
-        if (e.type == SDL_RENDER_DEVICE_RESET) runtime_.dispatchEventWith(EventType::ContextCreated);
-        runtime_.dispatchEventWith("texturesRestored");
+        restoreAfterDeviceLoss(runtime_, renderer_.get(), stageRenderer_.get(), e.type == SDL_RENDER_DEVICE_RESET);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

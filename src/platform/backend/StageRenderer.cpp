@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Runtime.h"
 #include "platform/backend/SdlRenderer.h"
 #include "platform/display/BitmapFontText.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -192,6 +193,13 @@ void StageRenderer::drawBitmapText(BitmapFontText& bt, const State& s) {
         if (!g.texture) continue;
         out_.drawTexture(*g.texture, s.m * Affine::translate(g.x, g.y), g.width, g.height, bt.color(), s.alpha, s.filter);
     }
+}
+
+void restoreAfterDeviceLoss(Runtime& runtime, SdlRenderer* renderer, StageRenderer* stage, bool deviceMadeAgain) {
+    if (renderer) renderer->dropCache();
+    if (stage) stage->redrawNext();
+    if (deviceMadeAgain) runtime.dispatchEventWith(EventType::ContextCreated);
+    runtime.dispatchEventWith(EventType::TexturesRestored);
 }
 
 } // namespace client::platform

@@ -23,6 +23,8 @@ class TtfFontEngine;
 // blend mode and its containers' clip rectangles. Text fields draw their laid
 // out runs with the TrueType engine (the same one that measured them), with
 // outline, glow and shadow filters; bitmap-font text draws its glyphs.
+class Runtime;
+
 class StageRenderer final : public Renderer {
 public:
     StageRenderer(SdlRenderer& out, std::shared_ptr<TtfFontEngine> fonts);
@@ -76,5 +78,11 @@ private:
     std::vector<std::unique_ptr<ColorFilter::Matrix>> filterStack_;
     size_t filterDepth_ = 0;
 };
+
+// The device lost its copies of the textures (its targets were reset) or was
+// made again: the copies go, they are made again from the textures' own
+// pixels as they are drawn, the next frame is drawn whole, and the runtime
+// hears "contextCreated" (a new device) and then "texturesRestored".
+void restoreAfterDeviceLoss(Runtime& runtime, SdlRenderer* renderer, StageRenderer* stage, bool deviceMadeAgain);
 
 } // namespace client::platform

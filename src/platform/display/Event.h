@@ -27,6 +27,8 @@ inline constexpr const char* NetworkChange = "networkChange";       // on the Ru
 // On the Runtime: the GPU device was made again after a loss (its textures
 // follow with "texturesRestored").
 inline constexpr const char* ContextCreated = "contextCreated";
+// On the Runtime: every texture is on the device again after a loss.
+inline constexpr const char* TexturesRestored = "texturesRestored";
 } // namespace EventType
 
 // An event of the display tree or of the runtime; its type is a text. A
