@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "component/IVzTabControl.h"
 #include "component/VzAnimation.h"
@@ -374,18 +375,22 @@ void VzDialog::setVisible(bool v) {
 
     if (!v) {
         _waitVisible = false;
+        openHooksRan_ = false;
         DisplayObject::setVisible(false);
         broadcastEventWith(platform::EventType::RemovedFromStage);
         return;
     }
     if (!nComplete) {
         _waitVisible = true;
+        openHooksRan_ = true;
         VzUIManager::openDialogFun(_name);
         if (!disposed()) broadcastEventWith(platform::EventType::AddedToStage);
         return;
     }
     showAtOnce();
-    VzUIManager::openDialogFun(_name);
+    // The hooks run once per show: a show that waited for the atlas ran them
+    // at its request.
+    if (!std::exchange(openHooksRan_, false)) VzUIManager::openDialogFun(_name);
     if (route != Route::TopUi)
         if (auto hud = VzUIManager::creategetmeDialog("control")) hud->EventRate(1);
     if (!disposed()) broadcastEventWith(platform::EventType::AddedToStage);

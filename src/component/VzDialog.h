@@ -151,6 +151,7 @@ private:
 
     std::string _name;
     bool _waitVisible = false;
+    bool openHooksRan_ = false; // the waiting show ran the open hooks at its request
     std::shared_ptr<platform::Image> m_titleimage, m_titlenameimage, m_topImage;
     std::string m_titleimagename, m_titlenameimagename;
     bool m_nocloebtn = false;

@@ -80,8 +80,9 @@ void VzListBox::setRefreshTime(int64_t t) {
 // ---------------------------------------------------------------- rows in and out
 
 void VzListBox::trimToCap() {
-    // Room for the row about to come: the list then holds exactly the cap.
-    while (!m_allchild.empty() && int(m_allchild.size()) >= m_nmaxComCount) removeContentsChildAt(0, true);
+    // Trimmed while it holds more than the cap: after the add a full list
+    // holds the cap and the row just added.
+    while (!m_allchild.empty() && int(m_allchild.size()) > m_nmaxComCount) removeContentsChildAt(0, true);
 }
 
 void VzListBox::adopt(const std::shared_ptr<VzComponent>& row) {

@@ -118,6 +118,11 @@ platform::EventDispatcher& Game::IconAmiModel() {
 int64_t Game::now() const { return platform::Runtime::get().nowMs(); }
 
 void Game::mountLayers() {
+    mountStack();
+    mountUi();
+}
+
+void Game::mountStack() {
     if (UIRoot_) return;
     // 1. The layers and the guide button.
     UIRoot_ = layer("Game.UIRoot");
@@ -145,11 +150,15 @@ void Game::mountLayers() {
     addChild(GuideLayer_);
     addChild(TopBGLayer_);
     addChild(LoadMapUI_);
+}
 
-    // 3. The UI manager's roots.
+void Game::mountUi() {
+    if (uiMounted_) return;
+    uiMounted_ = true;
+    // 4. The UI manager's roots.
     VzUIManager::InitUI(UIRoot_, Brov_Main::StageWidth, Brov_Main::StageHeight, LoadMapUI_, OverUIRoot_);
 
-    // 4. Touches: the root sees every touch (dialog touches bubble up to it).
+    // 5. Touches: the root sees every touch (dialog touches bubble up to it).
     addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) onTouch(*t);
     });
@@ -165,10 +174,10 @@ void Game::mountLayers() {
 
 bool Game::start(StageEngine& engine) {
     (void)engine;
-    // 1. to 4. The layers, the UI manager's roots and the touch handlers.
-    mountLayers();
+    // 1. and 2. The layers.
+    mountStack();
 
-    // 5. The configuration tables.
+    // 3. The configuration tables, before the UI manager and the touches.
     bool tablesOk = true;
     std::string worldmap;
     if (auto xml = AssetManager::getme().getXml("worldmap")) {
@@ -185,6 +194,9 @@ bool Game::start(StageEngine& engine) {
     AssetManager::getme().removeXml("worldmap");
     strengthenItemStruct::init();
     MagicManager::InitMagicInfo();
+
+    // 4. and 5. The UI manager's roots and the touch handlers.
+    mountUi();
     started_ = true;
 
     // 6. The login state.
@@ -475,10 +487,10 @@ void Game::onTouch(platform::TouchEvent& e) {
         if (!onUIRoot(target.get())) {
             if (auto locked = mTouchLockCreature.lock()) {
                 const auto p = relative(*locked, int(touch.globalX), int(touch.globalY));
-                if (locked->inTouch(p.x, p.y)) {
-                    locked->onTouched();
-                    if (locked != mainPlayerPtr()) me.setHitTarget(locked);
-                }
+                if (locked->inTouch(p.x, p.y)) locked->onTouched();
+                // Whether or not the finger is still on it: the touch that
+                // the summon setting stopped at its begin targets it here.
+                if (locked != mainPlayerPtr()) me.setHitTarget(locked);
                 mTouchLockCreature.reset();
             } else {
                 me.m_pHitTarget.reset();

@@ -112,6 +112,11 @@ public:
     void onTouch(platform::TouchEvent& e);
 
 private:
+    // Steps 1 and 2 of the start (the layers in their stack), and 4 and 5
+    // (the UI manager's roots, the touch handlers).
+    void mountStack();
+    void mountUi();
+    bool uiMounted_ = false;
     void placeBackground(const std::shared_ptr<platform::Texture>& texture, const std::string& picname);
     void cloudStep();
     int64_t now() const;

@@ -84,6 +84,7 @@ bool ShellLoginHost::installed() { return installation().host != nullptr; }
 void ShellLoginHost::onConnectFailed(const std::string& error) {
     if (Brov_Main::g_gameProc != Brov_Main::PROG_LOGIN || Brov_Main::isReconnect) return;
     platform::logInfo(kTag, "the login server could not be reached: " + error);
+    TcpSock::getMe().close();
     NewselectserverDialog::getme().reset();
     alertdialogmanager::setAlertDialog(nullptr, CONNECT_FAILED_TEXT, CONNECT_FAILED_BUTTON);
 }

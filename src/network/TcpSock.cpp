@@ -59,6 +59,8 @@ void TcpSock::ConnectServer(const std::string& host, int port)
     }
     if (h.empty() || p <= 0 || p > 65535) {
         platform::logWarn(kTag, "cannot connect: no host or a port outside 1..65535 (" + std::to_string(p) + ")");
+        // As a refused connect: what was open goes first, then the error.
+        close();
         if (onIoError) onIoError("invalid server address");
         return;
     }

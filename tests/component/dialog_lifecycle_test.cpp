@@ -75,6 +75,11 @@ TEST_F(DialogTest, ShownBeforeTheAtlasArrivesShowsOnArrival) {
     ASSERT_TRUE(d.getCloseBtn());
     EXPECT_EQ(d.getCloseBtn()->width(), 30) << "dressed when the atlas came";
     EXPECT_EQ(d.getCloseBtn()->x(), 370);
+    EXPECT_EQ(opened, (std::vector<std::string>{"shopDialog"})) << "once per show: not again on arrival";
+    // A later show, at once now that the atlas is there, runs them once more.
+    d.setVisible(false);
+    d.setVisible(true);
+    EXPECT_EQ(opened, (std::vector<std::string>{"shopDialog", "shopDialog"}));
 }
 
 TEST_F(DialogTest, HiddenBeforeTheAtlasArrivesIsNeverShown) {

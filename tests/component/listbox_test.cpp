@@ -46,19 +46,20 @@ protected:
     int contextEvents = 0;
 };
 
-TEST_F(ListBoxTest, CapKeepsExactlySixtyRows) {
+// The cap trims before an add while the list holds more rows than the cap, so
+// a full list holds the cap and one more.
+TEST_F(ListBoxTest, CapLeavesSixtyOneRowsAfterAnAdd) {
     std::vector<std::shared_ptr<VzComponent>> made;
     for (int i = 0; i < 62; ++i) made.push_back(list->Addcom());
-    EXPECT_EQ(list->comCount(), 60);
+    EXPECT_EQ(list->comCount(), 61);
     EXPECT_TRUE(made[0]->disposed());
-    EXPECT_TRUE(made[1]->disposed());
-    EXPECT_FALSE(made[2]->disposed());
-    EXPECT_EQ(list->getcom(0), made[2]);
-    EXPECT_EQ(list->getcom(59), made[61]);
+    EXPECT_FALSE(made[1]->disposed());
+    EXPECT_EQ(list->getcom(0), made[1]);
+    EXPECT_EQ(list->getcom(60), made[61]);
 
     list->setMaxComCount(3);
     list->Addcom();
-    EXPECT_EQ(list->comCount(), 3);
+    EXPECT_EQ(list->comCount(), 4);
 }
 
 TEST_F(ListBoxTest, BurstOfAddsGivesOneRelayoutAndOneContextEventAfterTheLastAdd) {
@@ -192,6 +193,7 @@ TEST_F(ListBoxTest, KeysGoWithTheirRows) {
 
     list->setMaxComCount(1);
     auto d = list->Addcom("d");
+    list->Addcom();
     auto e = list->Addcom("e");
     EXPECT_TRUE(d->disposed());
     EXPECT_EQ(list->getComponentByKey("d"), nullptr) << "a capped row keeps no key";

@@ -177,6 +177,14 @@ TEST_F(GameRoot, SummonedCreatureWithBlockSettingStopsAutomaticModesOnly) {
     tap(1, TouchPhase::Ended, 500, 300);
     EXPECT_EQ(summon->touched, 1);
     EXPECT_EQ(hitTarget(), summon);
+    // A finger that slides off before it lifts: the creature is not touched,
+    // but the lock still makes it the hit target.
+    Game::mainPlayer().m_pHitTarget.reset();
+    tap(2, TouchPhase::Began, 500, 300);
+    EXPECT_EQ(hitTarget(), nullptr);
+    tap(2, TouchPhase::Ended, 900, 300);
+    EXPECT_EQ(summon->touched, 1);
+    EXPECT_EQ(hitTarget(), summon);
 }
 
 TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {

@@ -282,10 +282,19 @@ TEST_F(PacketCut, EmptyHostReconnectsToTheLastAddressAndBadPortsAreRefused)
     EXPECT_EQ(sock->port(), 9);
     sock->close();
 
+    // A bad address ends the connection under way before the error is told,
+    // so a handler finds no socket of the old address still open.
+    sock->ConnectServer("127.0.0.1", 9);
+    ASSERT_TRUE(sock->connecting() || sock->connected());
     std::string error;
-    sock->onIoError = [&](const std::string& e) { error = e; };
+    bool openWhenTold = true;
+    sock->onIoError = [&](const std::string& e) {
+        error = e;
+        openWhenTold = sock->connecting() || sock->connected();
+    };
     sock->ConnectServer("127.0.0.1", 70000);
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(openWhenTold);
     EXPECT_EQ(sock->port(), 9);
 }
 
