@@ -345,10 +345,12 @@ TEST_F(Forging, AStrengthenSuccessPlaysTheStarOverTheNewLevel)
     LuaScript::script("opendialog`forgingDialog`1+1");
     auto star = dlg().getAnimation(45);
     ASSERT_TRUE(star);
-    // Over the fifth star of the twelve, centred in the row.
+    // Centred on the fifth star of the twelve, the row centred in its panel.
     auto row = dlg().getPanel(34);
     const float x0 = row->x() + (row->width() - (12 * 36 + 11 * 6)) / 2;
-    EXPECT_FLOAT_EQ(star->x(), x0 + 4 * (36 + 6));
+    ASSERT_TRUE(star->frameImage()->texture());
+    EXPECT_FLOAT_EQ(star->x() + star->frameImage()->width() / 2, x0 + 4 * (36 + 6) + 18);
+    EXPECT_FLOAT_EQ(star->y() + star->frameImage()->height() / 2, row->y() + 18);
     const auto seen = framesShown(*this, star, 3000);
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen.front(), "forging_staranim_1");

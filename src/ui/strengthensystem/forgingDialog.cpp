@@ -708,13 +708,18 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
                     const float w = float(starCount_ * STAR_WIDTH + std::max(starCount_ - 1, 0) * STAR_GAP);
                     auto stars = getPanel(kStars);
                     const float x0 = stars ? stars->x() + (stars->width() - w) / 2 : 0;
-                    a->setPosition(x0 + float(at * (STAR_WIDTH + STAR_GAP)), stars ? stars->y() : 0);
                     a->setVisible(true);
                     std::weak_ptr<VzAnimation> weak = a;
                     a->playOnce(true, [weak] {
                         if (auto x = weak.lock()) x->setVisible(false);
                     });
                     a->start();
+                    // Its pictures stand centred on the star, whatever their size.
+                    const auto& picture = a->frameImage();
+                    const float pw = picture && picture->texture() ? picture->width() : float(STAR_WIDTH);
+                    const float ph = picture && picture->texture() ? picture->height() : float(STAR_WIDTH);
+                    a->setPosition(x0 + float(at * (STAR_WIDTH + STAR_GAP)) + (STAR_WIDTH - pw) / 2,
+                                   (stars ? stars->y() : 0) + (STAR_WIDTH - ph) / 2);
                 }
                 playSound("sound_sys_startsuccess");
             }
