@@ -61,6 +61,7 @@ void VzAnimation::stop() {
     _running = false;
     unregisterSources();
     m_image->setTexture(nullptr);
+    m_image->setName(std::string());
     m_nowframe.clear();
     m_sNowFrameName.clear();
 }
@@ -119,6 +120,9 @@ void VzAnimation::addtexture() {
     if (atlasLoaded(m_AtlasName) && !m_BgNames.empty() && !m_sNowFrameName.empty()) {
         auto picture = textureIn(m_AtlasName, m_sNowFrameName);
         m_image->setTexture(picture);
+        // The picture goes by its frame's name, so a look at the display tree
+        // (a road's "until", a tree dump) tells which frame is drawn.
+        m_image->setName(picture ? m_sNowFrameName : std::string());
         if (picture) {
             m_image->setScale(1);
             m_image->readjustSize();

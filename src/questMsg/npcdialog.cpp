@@ -273,14 +273,13 @@ void npcdialog::mainQuestHook(int quest)
         break;
     case 773:
     case 776:
-        openByName("forgingDialog");
+        openGuarded("forgingDialog");
         if (control::instance) control::instance->ClosethisDialog(this);
         else Close();
         break;
     case 782: LuaScript::script("findnpc`88`0`0`"); break;
     case 777:
-        openByName("bossChallengeDialog");
-        hud::callDialog("bossChallengeDialog.setprivatepage", {});
+        if (openGuarded("bossChallengeDialog")) hud::callDialog("bossChallengeDialog.setprivatepage", {});
         break;
     default: break;
     }

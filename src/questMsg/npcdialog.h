@@ -58,6 +58,9 @@ public:
     // A feature dialog by its name: the registered one, else its stand-in;
     // false when neither can be shown.
     static bool openByName(const std::string& name);
+    // The same for a main quest's hook: a dialog that cannot be opened shows
+    // the alert and takes the modal cover away. False then.
+    static bool openGuarded(const std::string& name);
 
     // The talk's NPC id (routing key, anchor, the recycling panel's NPC) and
     // the key of the side panel the last route opened.

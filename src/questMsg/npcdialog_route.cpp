@@ -90,6 +90,11 @@ std::string infoText(const control::TaskInfo& info, const char* key)
 
 bool npcdialog::openByName(const std::string& name) { return hud::openDialog(name); }
 
+bool npcdialog::openGuarded(const std::string& name)
+{
+    return guarded(name, [&name] { show(name); });
+}
+
 const char* npcdialog::dialogOfKey(const std::string& key)
 {
     for (size_t i = 0; i < std::size(kNpcDialogKeys); ++i)

@@ -111,6 +111,18 @@ std::shared_ptr<VzComponent> findDeep(platform::DisplayObjectContainer& in, int 
     return nullptr;
 }
 
+// A row holds its whole body: the template's height at least, taller when a
+// long target text wraps to more lines than the template's body shows.
+void fitRow(taskCell& cell, VzComponent& tmpl)
+{
+    auto body = std::dynamic_pointer_cast<VzLabel>(findDeep(cell, 76));
+    auto model = findDeep(tmpl, 76);
+    if (!body || !model) return;
+    const float below = tmpl.height() - (model->localToGlobal({0, model->height()}).y - tmpl.localToGlobal({0, 0}).y);
+    const float top = body->localToGlobal({0, 0}).y - cell.localToGlobal({0, 0}).y;
+    cell.setHeight(std::max(tmpl.height(), top + body->gettextBounds().height + std::max(below, 0.0f)));
+}
+
 bool isVerb(const std::string& cmd)
 {
     return has(cmd, "findnpc") || has(cmd, "findpoint") || has(cmd, "sendluapack") || has(cmd, "opendialog");
@@ -145,6 +157,7 @@ void taskCell::show(const taskVO& row)
     if (auto b = std::dynamic_pointer_cast<VzLabel>(findDeep(*this, 76))) {
         b->setHVAlign("topleft");
         b->setWordWrap(true);
+        b->setAutoSize(platform::TextAutoSize::Vertical);
         b->setHtmlText(row._dis);
     }
 }
@@ -426,6 +439,7 @@ void questpanel::mainRow(stQuestInfo& q, int s)
         playFinishMv(0);
         scrollto(0);
         hud_.StartQuestAnimation(2);
+        if (auto ring = randomStarDialog::instance; ring && ring->shownOrLoading()) ring->setVisible(false);
     }
     if (!strGotoNext.empty() && s != 3) {
         if (isSpecialGuildTask(int(q.id), s)) {
@@ -586,6 +600,7 @@ void questpanel::showTaskLst()
         const taskVO& row = taskShowLst[i];
         if (auto cell = std::dynamic_pointer_cast<taskCell>(list_->getcom(int(i)))) {
             cell->show(row);
+            fitRow(*cell, *rowTemplate_);
             continue;
         }
         std::shared_ptr<taskCell> cell;
@@ -609,6 +624,7 @@ void questpanel::showTaskLst()
         cell->setVisible(true);
         cell->setX(0);
         cell->show(row);
+        fitRow(*cell, *rowTemplate_);
         cell->handle = [this](taskVO& r, std::optional<float> y) { clickdistribut(r, y); };
         list_->Addcom2(cell, int(i));
     }

@@ -22,7 +22,7 @@ namespace {
 
 // Two bosses of one name group (the lower one on a map of the NPC-95
 // travel), a third boss alone and one without a client boss row.
-constexpr int A = 101, B = 102, C = 103, NOROW = 104;
+constexpr int A = 101, B = 102, C = 103, NOROW = 104, SIXDROPS = 105;
 
 class BossHub : public SocialTest {
 protected:
@@ -39,7 +39,8 @@ protected:
                  std::vector{N(NOROW), T("蛇王"), N(12), T(""), N(30)},
                  std::vector{N(9001), T("守卫"), N(10), T(""), N(40)},
                  std::vector{N(9002), T("魔龙"), N(10), T(""), N(50)},
-                 std::vector{N(9003), T("教主"), N(10), T(""), N(60)}});
+                 std::vector{N(9003), T("教主"), N(10), T(""), N(60)},
+                 std::vector{N(SIXDROPS), T("宝王"), N(10), T("30001##30002#30003#30004#30005#30006"), N(70)}});
         w.table("clientdb_boss_tbl",
                 {ICol("monid"), ICol("realmapid"), ICol("mapid"), ICol("X"), ICol("Y"), TCol("mapName"), ICol("dressid"),
                  ICol("time"), ICol("anchorX"), ICol("anchorY"), RCol("scale")},
@@ -169,6 +170,11 @@ TEST_F(BossHub, TheBossStandsWithItsLevelAndDropsOnceItsPicturesArrive)
     EXPECT_FLOAT_EQ(d.picture()->x(), model->width() / 2 - 75);
     EXPECT_FLOAT_EQ(d.picture()->y(), model->height() / 2 - 90);
     EXPECT_EQ(d.drops().size(), 1u) << "the previous boss's slots are removed";
+    // A slot for every id of the drop list, however many, side by side.
+    LuaScript::script("opendialog`bossChallengeDialog`3+" + std::to_string(SIXDROPS) + "=0=3001");
+    frame();
+    ASSERT_EQ(d.drops().size(), 6u);
+    for (size_t i = 1; i < 6; ++i) EXPECT_GT(d.drops()[i]->x(), d.drops()[i - 1]->x()) << i;
 
     d.Close();
     EXPECT_FALSE(assets->getTextureAtlas(bossChallengeDialog::kAtlas)) << "closing releases the boss pictures";

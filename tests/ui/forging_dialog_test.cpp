@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzLabel.h"
@@ -32,11 +33,15 @@ protected:
         BdfTestWriter w;
         std::vector<std::optional<std::vector<BdfTestWriter::Cell>>> rows;
         for (auto [stars, soul] : kBases)
-            rows.push_back(std::vector{N(base(stars, soul)), T("铁剑"), N(2), N(3), N(1), N(stars), N(soul), N(12)});
+            rows.push_back(
+                std::vector{N(base(stars, soul)), T("铁剑"), N(2), N(3), N(1), N(stars), N(soul), N(12), N(kEffect)});
         w.table("mydb_item_base_tbl",
                 {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("job"), ICol("strengmaxcount"),
-                 ICol("injectsoul"), ICol("icon")},
+                 ICol("injectsoul"), ICol("icon"), ICol("effectid1")},
                 rows);
+        // Every sword hits for 10 to 20.
+        w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxdc"), ICol("mindc")},
+                {std::vector{N(kEffect), N(20), N(10)}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         me = std::make_shared<MainPlayer>();
@@ -67,6 +72,7 @@ protected:
         hud::resetCalls();
         SocialTest::TearDown();
     }
+    static constexpr int kEffect = 9100;
     static constexpr std::pair<int, int> kBases[] = {{12, 12}, {10, 12}, {9, 12}, {12, 0}};
     static int base(int stars, int soulMax) { return 600 + stars + (soulMax == 0 ? 50 : 0); }
     // A sword of job 1 in the bag under the id.
@@ -92,6 +98,10 @@ protected:
         ASSERT_TRUE(tapButton(dlg().getButton(40)));
     }
 
+public:
+    void step() { frame(); }
+
+protected:
     std::shared_ptr<MainPlayer> me;
 };
 
@@ -143,6 +153,7 @@ TEST_F(Forging, AStrengthenAnswerFreesTheItemAskedLongestAgoOnly)
     };
     dlg().setItembaseMsg(*a);
     tapStrengthen();
+    runFor(1100);
     dlg().setItembaseMsg(*b);
     tapStrengthen();
     ASSERT_EQ(sends(a), 1);
@@ -286,6 +297,165 @@ TEST_F(Forging, SoulPointsWaitForTheTabsAndEqualPointsAreEnough)
     EXPECT_EQ(label(95)->text(), "120");
     dlg().setItembaseMsg(*sword(5, 0, 12, 0, 0));
     EXPECT_EQ(label(95)->text(), "0");
+}
+
+
+// The frames an animation shows while the loop runs, until it hides (or
+// the time runs out), each frame's picture drawn.
+std::vector<std::string> framesShown(Forging& t, const std::shared_ptr<VzAnimation>& a, int64_t ms);
+
+TEST_F(Forging, EveryResultAnimationRunsItsFramesToTheEndAndHides)
+{
+    struct Case {
+        int tab;
+        const char* reply;
+        const char* name;
+        int frames;
+    };
+    const Case cases[] = {
+        {0, "1+1", "forging_suc", 10}, {0, "1+2", "forging_sb", 8},   {1, "3+2", "forging3_suc", 10},
+        {2, "4+1", "forging1_suc", 10}, {3, "5+1", "forging2_suc", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        showWithPictures(dlg());
+        dlg().selectTab(c.tab);
+        auto a = dlg().getAnimation(44);
+        ASSERT_TRUE(a);
+        LuaScript::script(std::string("opendialog`forgingDialog`") + c.reply);
+        const auto seen = framesShown(*this, a, 3000);
+        std::vector<std::string> want;
+        for (int f = 1; f <= c.frames; ++f) want.push_back(std::string(c.name) + "_" + std::to_string(f));
+        EXPECT_EQ(seen, want);
+        EXPECT_FALSE(a->visible()) << "hidden after its last frame";
+    }
+    // Other codes play nothing.
+    LuaScript::script("opendialog`forgingDialog`1+3");
+    frame();
+    EXPECT_FALSE(dlg().getAnimation(44)->visible());
+}
+
+TEST_F(Forging, AStrengthenSuccessPlaysTheStarOverTheNewLevel)
+{
+    auto a = sword(7, 4);
+    showWithPictures(dlg());
+    dlg().setItembaseMsg(*a);
+    ASSERT_TRUE(stageTap(dlg().getButton(40)));
+    a->btStrengCount = 5; // the item update comes before the answer
+    LuaScript::script("opendialog`forgingDialog`1+1");
+    auto star = dlg().getAnimation(45);
+    ASSERT_TRUE(star);
+    // Centred on the fifth star of the twelve, the row centred in its panel.
+    auto row = dlg().getPanel(34);
+    const float x0 = row->x() + (row->width() - (12 * 36 + 11 * 6)) / 2;
+    ASSERT_TRUE(star->frameImage()->texture());
+    EXPECT_FLOAT_EQ(star->x() + star->frameImage()->width() / 2, x0 + 4 * (36 + 6) + 18);
+    EXPECT_FLOAT_EQ(star->y() + star->frameImage()->height() / 2, row->y() + 18);
+    const auto seen = framesShown(*this, star, 3000);
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.front(), "forging_staranim_1");
+    EXPECT_FALSE(star->visible());
+}
+
+std::vector<std::string> framesShown(Forging& t, const std::shared_ptr<VzAnimation>& a, int64_t ms)
+{
+    std::vector<std::string> seen;
+    for (int64_t at = 0; at < ms && a->visible(); at += 16) {
+        const std::string& now = a->currentFrame();
+        if (!now.empty() && (seen.empty() || seen.back() != now)) {
+            seen.push_back(now);
+            EXPECT_TRUE(a->frameImage()->texture()) << now << " is drawn";
+        }
+        t.step();
+    }
+    return seen;
+}
+
+TEST_F(Forging, TheActionButtonsReportTheirClickIds)
+{
+    registerClientDialogs();
+    showWithPictures(dlg());
+    const std::pair<int, int> buttons[] = {{0, 40}, {1, 56}, {2, 70}, {3, 96}};
+    for (auto [tab, button] : buttons) {
+        ASSERT_TRUE(stageTap(dlg().getButton(11 + tab))) << "tab " << tab;
+        ASSERT_TRUE(stageTap(dlg().getButton(button))) << "button " << button;
+    }
+    for (int id : {25, 26, 27, 31}) EXPECT_NE(std::find(clicks.begin(), clicks.end(), id), clicks.end()) << id;
+}
+
+TEST_F(Forging, StrengthenAndSoulInjectShareOneGapWhateverTheItem)
+{
+    auto a = sword(7, 4), b = sword(8, 4, 12, 0, 2);
+    showWithPictures(dlg());
+    dlg().setItembaseMsg(*a);
+    ASSERT_TRUE(stageTap(dlg().getButton(40)));
+    dlg().setItembaseMsg(*b);
+    ASSERT_TRUE(stageTap(dlg().getButton(40)));
+    EXPECT_EQ(calls().size(), 1u) << "a second item within the gap";
+    EXPECT_TRUE(tipShows(bits::text("system", 240)));
+    ASSERT_TRUE(stageTap(dlg().getButton(13)));
+    dlg().setItembaseMsg(*b);
+    sent.clear();
+    ASSERT_TRUE(stageTap(dlg().getButton(70)));
+    for (const auto& c : calls()) EXPECT_EQ(c.find("zhuangbeizhuling(2,"), std::string::npos) << "the soul inject waits too";
+    runFor(1100);
+    ASSERT_TRUE(stageTap(dlg().getButton(70)));
+    const auto after = calls();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "zhuangbeizhuling(2," + b->getItemId2() + ",forgingDialog`4)"), 1);
+}
+
+TEST_F(Forging, TheDescriptionFollowsItsTextAndOtherTapsHideIt)
+{
+    showWithPictures(dlg());
+    auto panel = dlg().getPanel(16);
+    auto text = dlg().getLabel(17);
+    ASSERT_TRUE(stageTap(dlg().getButton(15)));
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(text->text().find("强化说明") != std::string::npos, true);
+    const float shortText = panel->height();
+    EXPECT_GE(panel->height(), text->y() + text->gettextBounds().height) << "the whole text inside";
+    // A tap on a grid page button hides it.
+    ASSERT_TRUE(stageTap(dlg().getButton(22)));
+    EXPECT_FALSE(panel->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(15)));
+    ASSERT_TRUE(stageTap(dlg().getButton(15)));
+    EXPECT_FALSE(panel->visible()) << "its own button toggles it";
+    // A longer text: the panel grows with it.
+    ASSERT_TRUE(stageTap(dlg().getButton(12)));
+    ASSERT_TRUE(stageTap(dlg().getButton(15)));
+    EXPECT_GT(panel->height(), shortText);
+    EXPECT_GE(panel->height(), text->y() + text->gettextBounds().height);
+}
+
+TEST_F(Forging, AttributeTextsAreSizedAndCentredAndStandAloneAtTheMaximum)
+{
+    showWithPictures(dlg());
+    auto cur = label(32), next = label(33);
+    // The layout boxes: 20,160 and 30,0, both 270 by 180.
+    const auto centredIn = [](const std::shared_ptr<VzLabel>& l, float x, float y, float w, float h) {
+        // Within a unit: positions fall on whole units.
+        EXPECT_NEAR(l->x() + l->width() / 2, x + w / 2, 1);
+        EXPECT_NEAR(l->y() + l->height() / 2, y + h / 2, 1);
+        EXPECT_LT(l->width(), w) << "as wide as its text";
+    };
+    dlg().setItembaseMsg(*sword(1, 4));
+    ASSERT_FALSE(cur->text().empty());
+    centredIn(cur, 20, 160, 270, 180);
+    centredIn(next, 30, 0, 270, 180);
+    // At the maximum the next side hides and the current text stands in the page's middle.
+    dlg().setItembaseMsg(*sword(2, 10, 10));
+    ASSERT_TRUE(label(43)->visible());
+    EXPECT_NEAR(cur->x() + cur->width() / 2, dlg().getPanel(30)->width() / 2, 1);
+    dlg().setItembaseMsg(*sword(3, 4));
+    centredIn(cur, 20, 160, 270, 180);
+
+    // The soul page: centred in its boxes, and alone in the middle when full.
+    dlg().selectTab(2);
+    dlg().setItembaseMsg(*sword(4, 0, 12, 0, 3));
+    centredIn(label(62), 20, 0, 270, 170);
+    dlg().setItembaseMsg(*sword(5, 0, 12, 0, 12));
+    ASSERT_TRUE(label(68)->visible());
+    EXPECT_NEAR(label(62)->x() + label(62)->width() / 2, dlg().getPanel(71)->width() / 2, 1);
 }
 
 } // namespace

@@ -56,10 +56,13 @@ protected:
         BdfTestWriter w;
         std::vector<BdfTestWriter::Row> items;
         for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1008, 53, 54, 55, 56, 57, 51})
-            items.push_back(std::vector{N(id), T("物品" + std::to_string(id)), N(1), N(0), N(id)});
-        for (int id : {2001, 2002, 2003}) items.push_back(std::vector{N(id), T("神盾"), N(2), N(10), N(id)});
-        for (int id : {3001, 3002}) items.push_back(std::vector{N(id), T("神翼"), N(2), N(15), N(id + 97000)});
-        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("icon")}, items);
+            items.push_back(std::vector{N(id), T("物品" + std::to_string(id)), N(1), N(0), N(id), N(0)});
+        // The first shield has the attributes of effect row 3001.
+        for (int id : {2001, 2002, 2003})
+            items.push_back(std::vector{N(id), T("神盾"), N(2), N(10), N(id), N(id == 2001 ? 3001 : 0)});
+        for (int id : {3001, 3002}) items.push_back(std::vector{N(id), T("神翼"), N(2), N(15), N(id + 97000), N(0)});
+        w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("icon"), ICol("effectid1")},
+                items);
         w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxdc"), ICol("mindc"), ICol("maxhp"), ICol("crit")},
                 {std::vector{N(3001), N(20), N(10), N(300), N(150)}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
@@ -266,6 +269,32 @@ TEST_F(Growth, TopPagesTheUpgradeEffectAndItsSoundOnce)
     furnace("2+0+2003+2004+1+1+8");
     EXPECT_EQ(d.effectsPlayed(), 2);
     EXPECT_EQ(upgradeSounds(), 2);
+}
+
+TEST_F(Growth, TheHelpBoxGoesOnAnyOtherTapAndACurrentIdOfNoneEmptiesTheText)
+{
+    auto& d = openFurnace();
+    furnace("1+2+2001+2002+50+30+6");
+    ASSERT_FALSE(text(d, godfurnaceDialog::CUR_TEXT).empty()) << "the current item's attributes";
+    auto box = ctl(d, godfurnaceDialog::HELP_BOX);
+    ASSERT_TRUE(box);
+    // The next-item slot and a fragment row are no buttons; a tap on them hides the box too.
+    ASSERT_FALSE(d.rows().empty());
+    const std::vector<const platform::DisplayObject*> elsewhere = {d.nextSlot(), d.rows().front().get()};
+    for (const platform::DisplayObject* other : elsewhere) {
+        ASSERT_TRUE(stageTap(d.getButton(godfurnaceDialog::HELP)));
+        ASSERT_TRUE(box->visible());
+        ASSERT_TRUE(tapShown(*other));
+        frame();
+        EXPECT_FALSE(box->visible());
+    }
+    ASSERT_TRUE(stageTap(d.getButton(godfurnaceDialog::HELP)));
+    ASSERT_TRUE(stageTap(d.getButton(godfurnaceDialog::HELP)));
+    EXPECT_FALSE(box->visible()) << "its own button toggles it";
+
+    // The same track with a current id of 0: no current text, whatever was stored.
+    furnace("1+2+0+2002+50+30+6");
+    EXPECT_EQ(text(d, godfurnaceDialog::CUR_TEXT), "");
 }
 
 TEST_F(Growth, RedDotsByWholeFieldAndTheUpgradeClickGap)

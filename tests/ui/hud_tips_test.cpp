@@ -21,6 +21,7 @@
 #include "ui/hud/HudGearPopup.h"
 #include "ui/hud/HudPeriphery.h"
 #include "ui/guild/guildalertDialog.h"
+#include "ui/friend/friendsBeAddDialog.h"
 #include "ui/team/asktointvGroup.h"
 #include "ui/zqh/KfyzTeamTip.h"
 #include "ui/zqh/KfyzFight.h"
@@ -319,6 +320,26 @@ TEST_F(HudTips, InvitationTipsOpenTheListOrTheSingleAnswerWithItsEntry) {
     ASSERT_TRUE(asktointvGroup::instance);
     EXPECT_EQ(asktointvGroup::instance->name(), "丁");
     EXPECT_TRUE(h.periphery()->invitations().list(3).empty());
+}
+
+TEST_F(HudTips, TheTeamAndFriendTipsSpaceTheirLinesBy16) {
+    hud();
+    asktointvGroup::registerMaker();
+    friendsBeAddDialog::registerMaker();
+    const auto leading = [](VzDialog& d) {
+        auto l = d.getLabel(GuildTipBase::LABEL_TEXT);
+        return l ? l->m_TextField().leading() : -1.0f;
+    };
+    for (const char* kind : {"0", "1"}) {
+        ASSERT_TRUE(hud::callDialog("asktointvGroup.showInfo", {"[3区]丁", kind}));
+        ASSERT_TRUE(asktointvGroup::instance);
+        EXPECT_FLOAT_EQ(leading(*asktointvGroup::instance), 16) << "application 0, invitation 1: " << kind;
+        asktointvGroup::instance->Close();
+    }
+    ASSERT_TRUE(hud::callDialog("friendsBeAddDialog.showinfo", {"戊"}));
+    ASSERT_TRUE(friendsBeAddDialog::instance);
+    EXPECT_FLOAT_EQ(leading(*friendsBeAddDialog::instance), 16);
+    friendsBeAddDialog::instance->Close();
 }
 
 TEST_F(HudTips, TheBetterEquipmentPopupStandsAboveTheDialogsWhileShown) {

@@ -362,6 +362,25 @@ TEST_F(NpcTalk, TheMainQuestHookOf782WalksToNpc88ThenHandsIn)
     EXPECT_TRUE(control::showBGPanel);
 }
 
+TEST_F(NpcTalk, MainQuestHooksThatCannotOpenTheirDialogAlertAndDropTheCover)
+{
+    const std::pair<int, const char*> hooks[] = {{773, "forgingDialog"}, {776, "forgingDialog"}, {777, "bossChallengeDialog"}};
+    size_t handedIn = 0;
+    for (auto [quest, name] : hooks) {
+        SCOPED_TRACE(quest);
+        LuaScript::registerDialog(name, []() -> std::shared_ptr<VzDialog> { throw std::runtime_error("no layout"); });
+        hud().m_cQuestPanel.MainquestID = quest;
+        hud().setBGpanelVisible(true);
+        dlg().addTalkText(77, kHandInDoc);
+        EXPECT_NO_THROW(dlg().handIn());
+        ASSERT_TRUE(alertdialogmanager::isOpen());
+        EXPECT_NE(alertdialogmanager::message()->text().find(bits::text("system", 213)), std::string::npos);
+        EXPECT_FALSE(control::showBGPanel) << "the cover goes";
+        EXPECT_EQ(sentOf(SelectTalkOptionEncoder::value).size(), ++handedIn) << "the hand-in still goes out";
+        alertdialogmanager::reset();
+    }
+}
+
 TEST_F(NpcTalk, BadTalkMessagesChangeNothing)
 {
     dlg().addTalkText(77, "<r text='before' id='88'/>");

@@ -442,5 +442,38 @@ TEST_F(QuestPanelTest, QuestMessagesThatDoNotHoldAreRefusedWhole) {
     EXPECT_EQ(quests().strGotoNext, longText);
 }
 
+TEST_F(QuestPanelTest, CompletingTheMainQuestHidesTheRingPanelAndALongTargetGrowsItsRow) {
+    hud();
+    deliver(loginList({{101, 0, 1, "斩妖", "短"}, {300, 4, 1, "支线", "t"}}));
+    auto& ring = randomStarDialog::getme();
+    ring.setVisible(true);
+    for (int i = 0; i < 50 && ring.isloading(); ++i) frame();
+    ASSERT_TRUE(ring.visible());
+    deliver(doing(101, 1, "进行中"));
+    EXPECT_TRUE(ring.visible()) << "only a completed main quest puts it away";
+    deliver(doing(101, 2, "已完成"));
+    runFor(300);
+    EXPECT_FALSE(randomStarDialog::instance && randomStarDialog::instance->visible()) << "slid out";
+    if (randomStarDialog::instance) randomStarDialog::instance->Close();
+
+    // A target text longer than the body's box: it wraps, the body and its
+    // row grow downwards and the next row moves down below it.
+    auto row = [this](int i) { return std::dynamic_pointer_cast<taskCell>(list().getcom(i)); };
+    ASSERT_TRUE(row(0) && row(1));
+    const float templateHeight = row(0)->height();
+    std::string longText;
+    for (int i = 0; i < 8; ++i) longText += "前往银杏村找到老兵交谈";
+    deliver(doing(101, 1, longText));
+    runFor(300);
+    auto body = std::dynamic_pointer_cast<VzLabel>(childWithId(*row(0), 76));
+    ASSERT_TRUE(body);
+    EXPECT_GT(body->gettextBounds().height, 60) << "more lines than the box of 60 holds";
+    EXPECT_GT(row(0)->height(), templateHeight);
+    EXPECT_GE(row(0)->height(), body->y() + body->gettextBounds().height);
+    EXPECT_GE(row(1)->y(), row(0)->y() + row(0)->height()) << "the next row stands below the grown one";
+    deliver(doing(101, 1, "短"));
+    EXPECT_FLOAT_EQ(row(0)->height(), templateHeight) << "a short text gives the template's height back";
+}
+
 } // namespace
 } // namespace kit

@@ -434,5 +434,17 @@ TEST_F(TeamWindow, ThePlayersLookUpdateWithATeamTurnsCreateIntoLeaveWhileTheWind
     MsgProc_Cret::reset();
 }
 
+TEST_F(TeamWindow, TheTabCaptionsStandSixUnitsInFromTheLeft)
+{
+    auto& d = openTeam();
+    for (int i = 0; i < 50 && d.isloading(); ++i) frame();
+    for (int id : {9, 10, 11}) {
+        auto b = d.getButton(id);
+        ASSERT_TRUE(b && b->getTextField()) << id;
+        EXPECT_FLOAT_EQ(b->getTextField()->x(), 6) << id;
+        EXPECT_FALSE(b->text().empty()) << id;
+    }
+}
+
 } // namespace
 } // namespace kit

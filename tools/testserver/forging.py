@@ -9,6 +9,10 @@ demo's server answers them. Answers are script commands (2329):
 - soul points "zhuangbeizhuling(3,0,forgingDialog`7)": "7+<points>"; soul
   inject "zhuangbeizhuling(2,<id>,forgingDialog`4)": a soul level more for
   100 points, the update, "4+1";
+- soul recycle "zhulinghuishou(2,<id>,forgingDialog`5)": the soul level back
+  to 0 for 100 points a level, the update, "5+1" ("5+0" without a soul level);
+- a plain strengthen (mode 2) to a level of the scenario's "strengthen_fails"
+  fails once: the update, then "1+2";
 - transfer "zhuangbeiqianghuazhuanyi(forgingDialog`3,<s>,<t>,1|2)": the
   preview's cost "3+1+0=<cost>", the move itself "3+2" after both updates;
 - the dungeon entry's info calls: "opendialog`expFbDialog`<code>+1/3+<awards>+0";
@@ -39,6 +43,8 @@ class Forging:
         # item id hex -> [strengthen level, blocked stars, soul level]
         self.levels = {}
         self.soul_points = spec.get("soul_points", 500)
+        # Strengthen levels whose plain attempt (mode 2) fails once.
+        self.fails = list(spec.get("strengthen_fails", []))
         self.win_ms = spec.get("dungeon_win_ms", 3000)
         self.kind = "rcfb"
         self.clock = clock
@@ -80,6 +86,10 @@ class Forging:
                 self._reply([], "opendialog`forgingDialog`1+0")
                 return True
             lv = self.levels.setdefault(found[0], [0, 0, 0])
+            if parts[0] == "2" and lv[0] + 1 in self.fails:
+                self.fails.remove(lv[0] + 1)
+                self._reply([self._update(found)], "opendialog`forgingDialog`1+2")
+                return True
             lv[0] = min(lv[0] + 1, 12)
             self._reply([self._update(found)], "opendialog`forgingDialog`1+1")
             return True
@@ -101,6 +111,16 @@ class Forging:
                 self._reply([self._update(found)], "opendialog`forgingDialog`4+1")
             else:
                 self._reply([], "opendialog`forgingDialog`4+0")
+            return True
+        if name == "zhulinghuishou" and len(parts) == 3 and parts[0] == "2":
+            found = self._find(parts[1])
+            if found is not None and self.levels.get(found[0], [0, 0, 0])[2] > 0:
+                lv = self.levels[found[0]]
+                self.soul_points += 100 * lv[2]
+                lv[2] = 0
+                self._reply([self._update(found)], "opendialog`forgingDialog`5+1")
+            else:
+                self._reply([], "opendialog`forgingDialog`5+0")
             return True
         if name == "zhuangbeiqianghuazhuanyi" and len(parts) == 4:
             src, dst = self._find(parts[1]), self._find(parts[2])

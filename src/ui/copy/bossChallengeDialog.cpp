@@ -67,7 +67,6 @@ constexpr float kCellStep = 62;
 constexpr float kLinkGap = 8;
 constexpr float kBuyStep = 92;
 constexpr float kDropGap = 6;
-constexpr size_t kMaxDrops = 4;
 constexpr const char* kMet = "eadf9d";
 constexpr const char* kShort = "ff3300";
 constexpr uint32_t kLeftColour = 0x74E60E, kNoneLeftColour = 0xFF3300;
@@ -472,7 +471,6 @@ void bossChallengeDialog::showBoss()
     for (const std::string& id : bits::cut(mydb_gamecfg::mydb_monster_drop_get(monId_), '#')) {
         int item = 0;
         if (!bits::exactInt(id, item) || item == 0) continue;
-        if (drops_.size() >= kMaxDrops) break;
         auto box = std::make_shared<itembox>();
         box->init();
         box->isShowOpera = false;

@@ -40,7 +40,8 @@ void friendsBeAddDialog::showinfo(const std::string& name)
     m_sname = name;
     m_pending = !name.empty();
     showText("<font size='22' color='#33dd00'>" + hud::escapeHtml(hud::stripZoneTags(name)) + "</font><br>" +
-             hud::escapeHtml(bits::text("addfriend", 2)));
+             hud::escapeHtml(bits::text("addfriend", 2)),
+             kLeading);
 }
 
 void friendsBeAddDialog::answer(bool agree)

@@ -14,6 +14,7 @@
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
@@ -140,10 +141,10 @@ void godfurnaceDialog::LoadokInit()
             if (auto x = getButton(EXTRA_TAB2)) x->Selected(false);
             notice(gs("system", 110));
         });
-    if (auto box = getPanel(HELP_BOX)) {
-        box->setVisible(false);
-        box->addEventListener(VzEvent::Triggered, [this](platform::Event&) { hideHelp(); });
-    }
+    if (auto box = getPanel(HELP_BOX)) box->setVisible(false);
+    // Any tap in the dialog but on the help button (the slots, the rows, the
+    // box itself) hides the help box.
+    hideOnTapsElsewhere(*this, [this] { return getButton(HELP); }, [this] { hideHelp(); });
 
     // The fragment lists, by the player's job for the first track.
     const int job = me() ? std::clamp(me()->m_nJob, 1, 3) : 1;
@@ -348,7 +349,8 @@ void godfurnaceDialog::showPage(const std::vector<std::string>& f)
     }
 
     nextSlot_->setItemIdandCount(page->next, 1);
-    if (curId_ != 0 && current_.ItemBase) fit(CUR_TEXT, setBaseitemProp(current_));
+    // The page's own current id decides: a 0 on the same track shows no text.
+    if (page->current != 0 && current_.ItemBase) fit(CUR_TEXT, setBaseitemProp(current_));
     if (page->next != 0) {
         stItem next;
         next.dwBaseID = uint32_t(page->next);

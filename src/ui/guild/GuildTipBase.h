@@ -13,6 +13,8 @@ class GuildTipBase : public VzDialog {
 public:
     static constexpr int LABEL_TEXT = 6, BTN_ACCEPT = 7, BTN_DECLINE = 8;
     static constexpr float Y_MIN = 38, Y_MAX = 212;
+    // The line spacing of the team and friend tips' text.
+    static constexpr float kLeading = 16;
     static constexpr const char* LAYOUT = "newTipDialog";
 
     // Builds the tip from its layout (a plain box when the set lacks it).

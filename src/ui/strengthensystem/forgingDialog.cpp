@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
@@ -15,6 +16,7 @@
 #include "engine/StageEngine.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/character/AttributeTrack.h"
@@ -25,6 +27,7 @@
 #include "ui/lua/LuaScript.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/strengthensystem/GrowthText.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
@@ -121,6 +124,15 @@ void forgingDialog::LoadokInit()
             if (auto p = getPanel(kDescPanel)) p->setVisible(!p->visible());
         });
     if (auto p = getPanel(kDescPanel)) p->setVisible(false);
+    if (auto l = getLabel(kDescLabel)) {
+        descTop_ = l->y();
+        if (auto p = getPanel(kDescPanel)) descPad_ = p->height() - l->y() - l->height();
+        growth::helpText(l.get(), "");
+    }
+    // A tap on any other control hides the description.
+    hideOnTapsElsewhere(*this, [this] { return getButton(kDescButton); }, [this] {
+        if (auto p = getPanel(kDescPanel)) p->setVisible(false);
+    });
     if (auto b = getButton(kWornPage)) b->addActionListener([this](platform::Event&) { showPage(0); });
     if (auto b = getButton(kBagPage)) b->addActionListener([this](platform::Event&) { showPage(1); });
 
@@ -166,18 +178,27 @@ void forgingDialog::buildTab(int tab)
     switch (tab) {
     case 0:
         holder(kStrengthHolder, kStrengthSlot, itemboxContainerPanel::TYPE_RAPE);
-        if (auto b = getButton(kStrengthButton)) b->addActionListener([this](platform::Event&) { onStrengthen(); });
+        if (auto b = getButton(kStrengthButton)) {
+            b->setRecordID(25);
+            b->addActionListener([this](platform::Event&) { onStrengthen(); });
+        }
         if (auto c = getCheckbox(kCertainBox)) c->addEventListener(VzEvent::Triggered, [this](platform::Event&) { onCertainBox(); });
         break;
     case 1:
         holder(kSourceHolder, kSourceSlot, itemboxContainerPanel::TYPE_RAPE);
         holder(kTargetHolder, kTargetSlot, itemboxContainerPanel::TYPE_RAPE);
         holder(kPreviewHolder, kPreviewSlot, itemboxContainerPanel::TYPE_RAPE);
-        if (auto b = getButton(kTransferButton)) b->addActionListener([this](platform::Event&) { onTransfer(); });
+        if (auto b = getButton(kTransferButton)) {
+            b->setRecordID(26);
+            b->addActionListener([this](platform::Event&) { onTransfer(); });
+        }
         break;
     case 2: {
         holder(kSoulHolder, kSoulSlot, itemboxContainerPanel::TYPE_FORGING);
-        if (auto b = getButton(kSoulButton)) b->addActionListener([this](platform::Event&) { onSoulInject(); });
+        if (auto b = getButton(kSoulButton)) {
+            b->setRecordID(27);
+            b->addActionListener([this](platform::Event&) { onSoulInject(); });
+        }
         if (auto b = getButton(kDrawerToggle)) b->addActionListener([this](platform::Event&) { onDrawerToggle(); });
         gateButton(getButton(kBuy1), AttributeTrack::quickBuyKey(kSoulItems[0]));
         gateButton(getButton(kBuy2), AttributeTrack::quickBuyKey(kSoulItems[1]));
@@ -211,7 +232,10 @@ void forgingDialog::buildTab(int tab)
     case 3:
         holder(kRecycleHolder, kRecycleSlot, itemboxContainerPanel::TYPE_FORGING);
         gateButton(getButton(kRecycleButton), kSoulRecycleAction);
-        if (auto b = getButton(kRecycleButton)) b->addActionListener([this](platform::Event&) { onSoulRecycle(); });
+        if (auto b = getButton(kRecycleButton)) {
+            b->setRecordID(31);
+            b->addActionListener([this](platform::Event&) { onSoulRecycle(); });
+        }
         showSoulPoints();
         break;
     default: break;
@@ -277,7 +301,16 @@ void forgingDialog::changePanel(int tab)
         break;
     default: return;
     }
-    if (auto l = getLabel(kDescLabel)) l->setHtmlText(gs("uidescript", tab));
+    setDescription(gs("uidescript", tab));
+}
+
+void forgingDialog::setDescription(const std::string& markup)
+{
+    auto l = getLabel(kDescLabel);
+    if (!l) return;
+    growth::helpText(l.get(), markup);
+    // The panel grows and shrinks with its text.
+    if (auto p = getPanel(kDescPanel)) p->setHeight(descTop_ + l->gettextBounds().height + descPad_);
 }
 
 void forgingDialog::showPage(int page)
@@ -408,7 +441,27 @@ void forgingDialog::fitText(int id, const std::string& markup)
 {
     auto l = getLabel(id);
     if (!l) return;
+    // The layout's rectangle is the text's box; the label takes the text's size.
+    const platform::Rectangle box =
+        boxes_.try_emplace(id, platform::Rectangle{l->x(), l->y(), l->width(), l->height()}).first->second;
+    l->setSize(box.width, box.height);
     l->setHtmlText(markup);
+    const platform::Rectangle r = l->gettextBounds();
+    l->setSize(std::max(r.width, 1.0f), std::max(r.height, 1.0f));
+    centreText(id, false);
+}
+
+void forgingDialog::centreText(int id, bool acrossParent)
+{
+    auto l = getLabel(id);
+    const auto at = boxes_.find(id);
+    if (!l || at == boxes_.end()) return;
+    const platform::Rectangle& box = at->second;
+    float x = box.x + (box.width - l->width()) / 2;
+    // With the next-level side hidden the text stands alone, centred in its group.
+    if (acrossParent)
+        if (const auto* p = dynamic_cast<const VzComponent*>(l->parent())) x = (p->width() - l->width()) / 2;
+    l->setPosition(x, box.y + (box.height - l->height()) / 2);
 }
 
 std::string forgingDialog::attributeText(const stItem& item, int s, int u)
@@ -499,6 +552,7 @@ void forgingDialog::starState(const stItem& item)
     auto nextParts = getPanel(kNextParts);
     auto maxMark = getLabel(kMaxMark);
     m_nIsNeedAdd = full && item.btStrengKongCount0 > 0;
+    centreText(kCur, full && !m_nIsNeedAdd);
     if (button) button->setText(gs("btnText", m_nIsNeedAdd ? 19 : 18));
     if (!full) {
         if (auto l = getLabel(kCaption)) l->setText(gs("system", 97));
@@ -560,12 +614,15 @@ void forgingDialog::onCertainBox()
 
 bool forgingDialog::clickGapPassed(const std::string& itemId)
 {
-    // Strengthening and soul injection of an item share one gap, and each
-    // waits for its answer (1, 6 or 4) as well.
-    if (!actionGate()->enter(kForgeAction + itemId, int(m_iBtnClickGap))) {
+    // The strengthen and soul-inject buttons share one gap whatever item
+    // they hold; each item's request also waits for its answer (1, 6 or 4).
+    ActionGate& gate = *actionGate();
+    if (gate.held(kForgeGap) || gate.held(kForgeAction + itemId)) {
         setServerGlobalStringMsg(m_sBtnCantTip, 6);
         return false;
     }
+    gate.enter(kForgeGap, int(m_iBtnClickGap), false);
+    gate.enter(kForgeAction + itemId);
     return true;
 }
 
@@ -620,6 +677,7 @@ void forgingDialog::play(const std::string& name, int frames)
     a->playOnce(true, [weak] {
         if (auto x = weak.lock()) x->setVisible(false);
     });
+    a->start();
 }
 
 void forgingDialog::playSound(const std::string& name)
@@ -650,12 +708,18 @@ void forgingDialog::OnScriptMsg(const std::vector<std::string>& fields)
                     const float w = float(starCount_ * STAR_WIDTH + std::max(starCount_ - 1, 0) * STAR_GAP);
                     auto stars = getPanel(kStars);
                     const float x0 = stars ? stars->x() + (stars->width() - w) / 2 : 0;
-                    a->setPosition(x0 + float(at * (STAR_WIDTH + STAR_GAP)), stars ? stars->y() : 0);
                     a->setVisible(true);
                     std::weak_ptr<VzAnimation> weak = a;
                     a->playOnce(true, [weak] {
                         if (auto x = weak.lock()) x->setVisible(false);
                     });
+                    a->start();
+                    // Its pictures stand centred on the star, whatever their size.
+                    const auto& picture = a->frameImage();
+                    const float pw = picture && picture->texture() ? picture->width() : float(STAR_WIDTH);
+                    const float ph = picture && picture->texture() ? picture->height() : float(STAR_WIDTH);
+                    a->setPosition(x0 + float(at * (STAR_WIDTH + STAR_GAP)) + (STAR_WIDTH - pw) / 2,
+                                   (stars ? stars->y() : 0) + (STAR_WIDTH - ph) / 2);
                 }
                 playSound("sound_sys_startsuccess");
             }
@@ -803,6 +867,7 @@ void forgingDialog::setSoulItem(const stItem& item)
     if (auto l = getLabel(kSNeed)) l->setText(std::to_string(need));
     if (auto l = getLabel(kSFull)) l->setVisible(full);
     if (auto p = getPanel(kSNextParts)) p->setVisible(!full);
+    centreText(kSCur, full);
     showSoulPoints();
 }
 

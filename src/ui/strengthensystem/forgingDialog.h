@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> tmp_bagEqLocals;
     bool m_nIsNeedAdd = false;
     static constexpr const char* kForgeAction = "forge:";
+    static constexpr const char* kForgeGap = "forgeGap";
     int64_t m_iBtnClickGap = 0;
     std::string m_sBtnCantTip;
     int m_nSoleNum = 0;
@@ -100,6 +102,8 @@ private:
     void showSoulPoints();
     void setCost(int labelId, int captionId, int64_t cost, bool yuanbao);
     void fitText(int id, const std::string& markup);
+    void centreText(int id, bool acrossParent);
+    void setDescription(const std::string& markup);
 
     std::array<std::shared_ptr<itembox>, kCells> cells_;
     std::array<std::shared_ptr<itembox>, kSlotCount> slots_;
@@ -109,6 +113,8 @@ private:
     int lastAnimFrames_ = 0;
     int starCount_ = 0, starLit_ = 0;
     bool drawerOpen_ = false;
+    std::map<int, platform::Rectangle> boxes_;
+    float descTop_ = 0, descPad_ = 0;
 };
 
 } // namespace client

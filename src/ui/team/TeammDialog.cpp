@@ -156,6 +156,12 @@ void TeammDialog::LoadokInit()
             chooseMode(mode);
         });
     }
+    // The tab captions stand 6 units in from their buttons' left edge.
+    for (int id : {9, 10, 11})
+        if (auto b = getButton(id)) {
+            b->setTextFieldXY(6, 0);
+            b->setText(b->text());
+        }
     for (int id : {CARD_TEMPLATE, ROW_TEMPLATE, MENU})
         if (auto p = getPanel(id)) p->setVisible(false);
     for (int id : {CARDS, TEAM_ROWS, PLAYER_ROWS})

@@ -43,10 +43,13 @@ void asktointvGroup::showInfo(const std::string& value, int type)
     const std::string markup = "<font size='22' color='#33dd00'>" + hud::escapeHtml(hud::stripZoneTags(value)) +
                                "</font><br>" + (type == 1 ? "邀请您加入队伍！" : "申请加入队伍！");
     if (type == 1) {
-        showText(markup);
+        showText(markup, kLeading);
         return;
     }
-    if (auto l = getLabel(LABEL_TEXT)) l->setHtmlText(markup);
+    if (auto l = getLabel(LABEL_TEXT)) {
+        l->m_TextField().setLeading(kLeading);
+        l->setHtmlText(markup);
+    }
 }
 
 void asktointvGroup::onAccept()
