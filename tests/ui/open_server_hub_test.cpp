@@ -308,6 +308,29 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     EXPECT_EQ(h.records().back()->label()->text().find("<font"), std::string::npos) << "a name adds no markup";
 }
 
+// The description lies over the stake and the bet: a tap anywhere else in
+// the hub puts it away, and the bet beneath it takes the next tap.
+TEST_F(OpenServer, TheDescriptionGoesAwayOnATapElsewhereAndTheBetTakesATap)
+{
+    auto& h = hub("11");
+    showWithPictures(h);
+    msg("12+300+2+0+88");
+    auto des = part(299);
+    ASSERT_TRUE(des);
+    EXPECT_FALSE(des->visible());
+    // A tap on the turns label beside it, then one on the description itself.
+    for (const auto& elsewhere : {part(285), des}) {
+        press(part<VzButton>(289));
+        ASSERT_TRUE(des->visible()) << "说明 shows the description";
+        tapOver(elsewhere);
+        frame();
+        EXPECT_FALSE(des->visible()) << "a tap elsewhere hides it";
+    }
+    part<VzEdit>(284)->setText("50");
+    press(part<VzButton>(287));
+    EXPECT_TRUE(alertdialogmanager::isOpen()) << "the bet asks for its confirmation";
+}
+
 TEST_F(OpenServer, ClosingMidSpinAnnouncesThePendingResult)
 {
     auto& h = hub("11");

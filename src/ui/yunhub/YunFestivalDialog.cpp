@@ -228,7 +228,7 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     switch (kind) {
     case 3:
     case 4:
-        if (slotKind_ == kind) clearKindSlots();
+        clearKindSlots(kind);
         if (kind == 3) bagFilled_ = false;
         if (kind == 4) chargeFilled_ = false;
         break;

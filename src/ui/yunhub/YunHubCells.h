@@ -50,6 +50,9 @@ void buttonLook(VzButton& b, bool usable, const std::string& can, const std::str
 void outline(VzLabel& l);
 // Disposes every child of the panel.
 void emptyPanel(VzPanel& p);
+// A panel (rules, a description) that a tap on its button shows and any
+// other tap in the hub hides; hidden to begin with.
+void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel);
 
 } // namespace yunhub
 
@@ -64,9 +67,11 @@ public:
     // The hubs' calls wait in their dialog's gate, keyed by the call: a
     // second equal call goes out only after the hub's next answer (which
     // settles one request of each under this prefix) or the timeout. The
-    // button of the cell whose tap sent it shows the hold.
+    // button of the cell whose tap sent it shows the hold, or `tapped` when
+    // a plain button of the hub sent it.
     static constexpr const char* kActionPrefix = "hub:";
-    static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args);
+    static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args,
+                            const std::shared_ptr<VzButton>& tapped = nullptr);
 
 protected:
     template <class T> std::shared_ptr<T> part(const std::string& role) {
