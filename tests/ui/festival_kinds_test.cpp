@@ -340,6 +340,40 @@ TEST_F(FestivalKinds, TheRulesGoAwayOnATapElsewhereAndTheBetTakesATap)
 
 // ---------------------------------------------------------------- people purchase, lucky box
 
+// The people purchase, the lucky box and the festival gift outline every
+// label of their page at their first opening.
+TEST_F(FestivalKinds, PagesOutlineTheirLabels)
+{
+    auto& h = hub("15+16+17");
+    for (const char* kind : {"15", "16", "17"}) {
+        SCOPED_TRACE(kind);
+        open(h, kind);
+        auto page = h.getComponent(h.cell(kind)->getPanelId());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(unoutlined(*page), std::vector<int>{});
+    }
+}
+
+// The lucky box's records glide to the player's own results in 250 ms.
+TEST_F(FestivalKinds, LuckyBoxRecordsGlideToTheirEnd)
+{
+    auto& h = hub("16");
+    fest("16+0+11-0-1-单抽+12-1-10-十连+今日剩余+1001=1+甲=1001=1+乙=1001=1+丙=1001=1");
+    auto list = h.getListBox(Fest::LUCKY_RECORDS);
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 0) << "three rows of 30 fit in 130";
+    fest("16+1+恭喜+1001=3+1002=1");
+    const float end = 130 - 5 * 30;
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 0) << "it glides, it does not jump";
+    frame(125);
+    EXPECT_GT(list->getContents()->y(), end);
+    EXPECT_LT(list->getContents()->y(), 0);
+    frame(125);
+    frame();
+    EXPECT_FLOAT_EQ(list->getContents()->y(), end);
+    EXPECT_TRUE(list->getcom(4)->parent()) << "the last record shows once it arrives";
+}
+
 TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
 {
     auto& h = hub("15+16");
@@ -347,6 +381,7 @@ TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
     const auto& goals = h.goalCells();
     ASSERT_EQ(goals.size(), 3u);
     EXPECT_EQ(goals[1]->x(), 190) << "active 15 gives the x of each goal";
+    EXPECT_FLOAT_EQ(goals[0]->getLabel(185)->m_TextField().leading(), -4) << "a goal's text runs its lines close";
     EXPECT_TRUE(goals[0]->getButton(186)->touchable());
     EXPECT_EQ(goals[2]->getButton(186)->text(), bits::text("btnText", 1));
     press(h.getButton(Fest::PEO_BUY));

@@ -134,6 +134,13 @@ void YunFestivalDialog::initCurCell(int kind)
     case 16: openLucky(); break;
     case 11: openRevelry(); break;
     case 3: wireOnce(BAG_BTN, [this] { call("QuanmingLibao", "3,1"); }); break;
+    case 17:
+        // The festival gift's page labels take the outline once per hub.
+        if (!giftPageSetUp_) {
+            giftPageSetUp_ = true;
+            outlinePage();
+        }
+        break;
     case 4:
         wireOnce(CHARGE_BTN, [this] {
             if (chargeState_ == GIFT_CAN) {

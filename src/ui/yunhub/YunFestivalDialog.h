@@ -130,6 +130,8 @@ private:
     void showPendingWin(bool withRecord);
 
     // Reward lists.
+    // The outline on every label of the selected kind's page.
+    void outlinePage();
     // A call whose whole argument text is given (the claim formats).
     void callWith(const std::string& fn, const std::string& args);
     void onGiftList(const award::Fields& f);
@@ -182,7 +184,7 @@ private:
     int chargeState_ = GIFT_CANT;
     std::vector<std::shared_ptr<YunPeoPurchaseCell>> goalCells_;
     std::shared_ptr<itembox> peoSlot_, luckySlot_;
-    bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false;
+    bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false, giftPageSetUp_ = false;
     YunRevelryLadder ladder_;
     YunSiegePanel siege_{{ZQH_AWARDS, ZQH_TEXT1, ZQH_TEXT2, ZQH_BTN, "festival_btn2", "festival_btnGray2", COLOR_WHITE, 12, 83,
                           ZQH_ITEM_GAP},

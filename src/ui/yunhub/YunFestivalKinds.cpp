@@ -76,6 +76,12 @@ std::string YunFestivalDialog::winNotice(int itemId, int count)
 
 // ---------------------------------------------------------------- reward lists
 
+void YunFestivalDialog::outlinePage()
+{
+    if (auto c = currentCell())
+        if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
+}
+
 void YunFestivalDialog::callWith(const std::string& fn, const std::string& args)
 {
     // Through the hub's gate like every other call: a second tap before the
@@ -332,6 +338,7 @@ void YunFestivalDialog::openPeople()
 {
     if (!peopleSetUp_) {
         peopleSetUp_ = true;
+        outlinePage();
         wireOnce(PEO_BUY, [this] { call("Whole_qianggou_buy", "15"); });
     }
     if (!peoSlot_)
@@ -395,6 +402,7 @@ void YunFestivalDialog::openLucky()
 {
     if (!luckySetUp_) {
         luckySetUp_ = true;
+        outlinePage();
         for (int id : {LUCKY_BTN1, LUCKY_BTN2}) {
             auto b = getButton(id);
             if (!b) continue;
@@ -432,7 +440,7 @@ void YunFestivalDialog::addRecord(int listId, int labelId, const std::string& ht
 
 void YunFestivalDialog::scrollRecordsToEnd(int listId)
 {
-    if (auto list = getListBox(listId)) list->ScrollToEnd();
+    if (auto list = getListBox(listId)) list->ScrollToEnd(yunhub::kListGlideMs);
 }
 
 void YunFestivalDialog::onLucky(const award::Fields& f)

@@ -24,6 +24,16 @@ void buttonLook(VzButton& b, bool usable, const std::string& can, const std::str
 
 void outline(VzLabel& l) { l.setNativeFilter({VzFilter::nameNativeFilter}); }
 
+void outlineLabels(platform::DisplayObjectContainer& page)
+{
+    for (const auto& c : page.children()) {
+        if (auto* l = dynamic_cast<VzLabel*>(c.get())) outline(*l);
+        else if (auto* inner = dynamic_cast<platform::DisplayObjectContainer*>(c.get());
+                 inner && !dynamic_cast<VzButton*>(c.get())) // a caption keeps its look
+            outlineLabels(*inner);
+    }
+}
+
 void emptyPanel(VzPanel& p) { p.removeChildren(0, -1, true); }
 
 void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel)
@@ -529,7 +539,10 @@ void YunPeoPurchaseCell::setComTbl(const WidgetTable& tbl, Handler getHandler)
 {
     tbl_ = tbl;
     handler_ = std::move(getHandler);
-    if (auto l = part<VzLabel>("des")) outline(*l);
+    if (auto l = part<VzLabel>("des")) {
+        outline(*l);
+        l->m_TextField().setLeading(-4);
+    }
     if (auto b = part<VzButton>("btn")) b->setPosition((width() - b->width()) / 2, b->y());
     wireTap("btn");
 }

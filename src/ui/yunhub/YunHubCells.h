@@ -32,6 +32,8 @@ namespace yunhub {
 constexpr uint32_t COLOR_ENABLE = 0xFFFFCC;
 constexpr uint32_t COLOR_UNENABLE = 0x999999;
 constexpr int STATE_CAN = 0, STATE_CANT = 1, STATE_GOT = 2;
+// How long a hub's list glides to a row or to its end, in ms.
+constexpr int64_t kListGlideMs = 250;
 
 // Role name to layout id, and the button pictures "can" and "cant".
 struct WidgetTable {
@@ -48,6 +50,8 @@ void buttonLook(VzButton& b, bool usable, const std::string& can, const std::str
                 uint32_t enabledColour = COLOR_ENABLE);
 // The kit's outline text filter.
 void outline(VzLabel& l);
+// The outline on every label inside a kind's page.
+void outlineLabels(platform::DisplayObjectContainer& page);
 // Disposes every child of the panel.
 void emptyPanel(VzPanel& p);
 // A panel (rules, a description) that a tap on its button shows and any

@@ -600,6 +600,14 @@ void yunOpenserDialog::openKind(int kind)
         if (first) {
             for (int i = 0; i < 4; ++i)
                 if (auto l = bits::find<VzLabel>(*this, 265 + i)) l->setText(gs("openSer", 4 + i));
+            // The second text stands centred over the top-up button, 3 units to its left.
+            auto l = bits::find<VzLabel>(*this, 266);
+            auto b = bits::find<VzButton>(*this, FUND_CHARGE);
+            if (l && b && l->parent()) {
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                const float centre = b->localToGlobal({b->width() / 2, 0}).x - 3;
+                l->setX(l->parent()->globalToLocal({centre - l->width() / 2, 0}).x);
+            }
         }
         send("chaobajijin_sys", "11,0");
         break;
@@ -681,7 +689,14 @@ float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowC
     return std::max(target, lowest);
 }
 
-void yunOpenserDialog::placeList(VzPanel& contents, float y) { contents.setPosition(contents.x(), y); }
+void yunOpenserDialog::placeList(VzPanel& contents, float y, bool glide)
+{
+    if (y == contents.y() && !contents.moving()) return;
+    // A glide under way would carry the rows past a place set now.
+    contents.stopMove();
+    if (glide) contents.moveTo(contents.x(), y, yunhub::kListGlideMs);
+    else contents.setPosition(contents.x(), y);
+}
 
 void yunOpenserDialog::onCharge()
 {
@@ -860,7 +875,7 @@ void yunOpenserDialog::onRowUpdate(int type, const std::vector<std::string>& f)
     sendRedDots();
 }
 
-void yunOpenserDialog::scrollToNextAward(int type, bool /*animate*/)
+void yunOpenserDialog::scrollToNextAward(int type, bool animate)
 {
     yunData::Store* store = yunData::listStore(type);
     if (!store) return;
@@ -877,7 +892,7 @@ void yunOpenserDialog::scrollToNextAward(int type, bool /*animate*/)
         auto list = bits::find<VzPanel>(*this, LIST);
         auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
         if (list && contents)
-            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()));
+            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()), animate);
         return;
     }
 }
@@ -1313,7 +1328,7 @@ void yunOpenserDialog::onStop()
         auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
         if (list && contents)
             placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
-                                              contents->y()));
+                                              contents->y()), true);
     }
 }
 
@@ -1347,7 +1362,7 @@ void yunOpenserDialog::onFinance(const std::vector<std::string>& f)
         if (!firstClaim && financeRows_[k - 1]->getState() == 0) firstClaim = int(k);
     }
     if (firstClaim && list && contents)
-        placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(financeRows_.size()), firstClaim, contents->y()));
+        placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(financeRows_.size()), firstClaim, contents->y()), true);
 }
 
 } // namespace client

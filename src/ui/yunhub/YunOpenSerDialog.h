@@ -193,7 +193,8 @@ private:
     void showTurns(const std::string& count);
     void onFinance(const std::vector<std::string>& f);
     void onCharge();
-    void placeList(VzPanel& contents, float y);
+    // Puts the list's rows at y, gliding there when asked.
+    void placeList(VzPanel& contents, float y, bool glide = false);
 
     std::vector<std::shared_ptr<YunOpenSerCell>> tabs_;
     std::map<std::string, std::shared_ptr<YunOpenSerCell>> byId_;

@@ -424,7 +424,7 @@ void YunWonderfulDailog::addRecord(const std::string& html)
 
 void YunWonderfulDailog::scrollRecordsToEnd()
 {
-    if (auto list = getListBox(WHEEL_RECORDS)) list->ScrollToEnd();
+    if (auto list = getListBox(WHEEL_RECORDS)) list->ScrollToEnd(yunhub::kListGlideMs);
 }
 
 void YunWonderfulDailog::clearWheel()
