@@ -352,6 +352,11 @@ TEST_F(FestivalKinds, PagesOutlineTheirLabels)
         ASSERT_TRUE(page);
         EXPECT_EQ(unoutlined(*page), std::vector<int>{});
     }
+    // The gift bag's state labels and the siege's two texts.
+    auto& again = hub("3+12");
+    open(again, "12");
+    for (int id : {Fest::BAG_GOT, Fest::BAG_CANT, Fest::ZQH_TEXT1, Fest::ZQH_TEXT2})
+        EXPECT_FALSE(again.getLabel(id)->m_TextField().nativeFilters().empty()) << "label " << id;
 }
 
 // The lucky box's records glide to the player's own results in 250 ms.
