@@ -129,10 +129,9 @@ double loopbackSeconds(const Server& s) {
 struct UpdateRun {
     double seconds = 0;
     bool finished = false;
-    int peak = 0;
 };
 
-UpdateRun runUpdate(const Server& s, int parallel) {
+UpdateRun runUpdate(const Server& s) {
     const fs::path dir = corpus().dir;
     const fs::path docs = dir / "docs", app = dir / "app";
     fs::remove_all(docs);
@@ -149,13 +148,11 @@ UpdateRun runUpdate(const Server& s, int parallel) {
 
     auto worker = client::platform::Worker::start(
         client::launcher::updatefilesworker::kName,
-        json{{"parallel", parallel}, {"plainHttpHosts", json::array({"127.0.0.1"})}});
+        json{{"plainHttpHosts", json::array({"127.0.0.1"})}});
     std::string last;
-    int peak = 0;
     worker->onMessage = [&](client::platform::WorkerMessage& m) {
         const std::string t = m.header.value("type", "");
         if (t == "init" || t == "begin" || t == "finish" || t == "fail") last = t;
-        if (m.header.contains("peakParallel")) peak = m.header["peakParallel"].get<int>();
     };
     auto waitFor = [&](std::initializer_list<const char*> types) {
         while (std::none_of(types.begin(), types.end(), [&](const char* t) { return last == t; })) {
@@ -176,7 +173,6 @@ UpdateRun runUpdate(const Server& s, int parallel) {
     UpdateRun r;
     r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     r.finished = last == "finish";
-    r.peak = peak;
     return r;
 }
 
@@ -242,11 +238,11 @@ int main(int argc, char** argv) {
         const double loop = loopbackSeconds(server);
         std::printf("loopback: %.1f MB in %.3f s (%.0f MB/s, one transfer)\n", double(corpus().total) / 1024 / 1024,
                     loop, double(corpus().total) / 1024 / 1024 / loop);
-        for (int parallel : {1, 4, 8}) {
-            const UpdateRun r = runUpdate(server, parallel);
-            std::printf("update, up to %d at once: %.3f s, %.2fx the loopback time of the same bytes, peak %d "
-                        "transfers in parallel%s\n",
-                        parallel, r.seconds, r.seconds / loop, r.peak, r.finished ? "" : " (NOT FINISHED)");
+        {
+            // The worker fetches one file at a time.
+            const UpdateRun r = runUpdate(server);
+            std::printf("update, one file at a time: %.3f s, %.2fx the loopback time of the same bytes%s\n", r.seconds,
+                        r.seconds / loop, r.finished ? "" : " (NOT FINISHED)");
             ok = ok && r.finished;
         }
     }

@@ -351,16 +351,29 @@ void VzListBox::refreshBand(bool fullPass) {
     }
 }
 
-void VzListBox::ScrollToEnd() {
+void VzListBox::ScrollToEnd(int64_t glideMs) {
     // The end is where the rows will stand: a change still waiting for its
     // batched relayout is laid out now, or rows just added stay below the band.
     if (_refreshTime != 0) refresh();
     const auto e = extent();
+    float x = contents->x(), y = contents->y();
     if (m_Style == TOUCH_STYLE_HORIZONTAL) {
-        if (e.contentW > width()) contents->setX(width() - e.contentW);
-    } else if (e.contentH > height()) {
-        contents->setY(std::min(0.0f, height() - e.contentH));
+        if (!(e.contentW > width())) return;
+        x = width() - e.contentW;
+    } else {
+        if (!(e.contentH > height())) return;
+        y = std::min(0.0f, height() - e.contentH);
     }
+    // A glide still under way would carry the rows past a place set now.
+    contents->stopMove();
+    if (glideMs <= 0) {
+        contents->setPosition(x, y);
+        return;
+    }
+    std::weak_ptr<VzListBox> self = std::static_pointer_cast<VzListBox>(sharedFromThis());
+    contents->moveTo(x, y, glideMs, [self] {
+        if (auto list = self.lock(); list && !list->disposed()) list->refreshview();
+    });
 }
 
 void VzListBox::setchildnumberHeight(int count) {

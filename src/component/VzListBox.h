@@ -101,7 +101,10 @@ public:
     void refresh();
     // Attaches the rows inside the visible band and detaches the others.
     void refreshview();
-    void ScrollToEnd();
+    // Brings the last row to the bottom of the band (or the right end) when
+    // the rows are taller (wider) than the list; with glideMs > 0 the rows
+    // glide there in that time and the visible rows are refreshed on arrival.
+    void ScrollToEnd(int64_t glideMs = 0);
     // Scrolls a taller list so that `count` first-row heights lie above the band.
     void setchildnumberHeight(int count) override;
 

@@ -473,8 +473,7 @@ void Polm_Mobile::fileUpdate() {
     step_ = Step::Preparing;
     UpdateWorker& worker = UpdateWorker::getMe();
     workerListener_ = worker.addListener([this](const std::string& e, int64_t a, int64_t b) { onWorker(e, a, b); });
-    worker.init(json{{"parallel", std::clamp<int64_t>(settings_.getInt("launcher.parallelDownloads", 4), 1, 32)},
-                     {"plainHttpHosts", Utils::addressRule().plainHttpHosts()}});
+    worker.init(json{{"plainHttpHosts", Utils::addressRule().plainHttpHosts()}});
     manifestRequest_ = std::make_unique<LoadRequestController>("");
     manifestRequest_->kind = platform::HttpRequest::Kind::Content;
     manifestRequest_->onComplete = [this](LoadRequestController& r) { onManifest(r, true); };

@@ -48,7 +48,6 @@ class Session {
 public:
     explicit Session(platform::WorkerContext& ctx) : ctx_(ctx) {
         const json& p = ctx.properties();
-        parallel_ = int(std::clamp<int64_t>(p.value("parallel", int64_t(4)), 1, 32));
         if (auto h = p.find("plainHttpHosts"); h != p.end() && h->is_array())
             for (const auto& host : *h)
                 if (host.is_string()) plainHosts_.push_back(host.get<std::string>());
@@ -233,9 +232,8 @@ private:
     }
 
     size_t left() const { return list_.size() + inflight_.size(); }
-    // The number of the newest file being fetched: several are fetched at
-    // once, so a count of the finished ones would stay at 1 while most of
-    // the bytes are in. After the last file it is one above the count.
+    // The number of the file being fetched (of the next one once a file is
+    // done); after the last file it is one above the count.
     void sendNext() {
         const uint32_t begun = allfilecount_ - uint32_t(list_.size());
         const uint32_t i = left() == 0 ? allfilecount_ + 1 : std::max(begun, 1u);
@@ -257,7 +255,8 @@ private:
     }
 
     void startWaitingTransfers() {
-        while (downloading_ && !list_.empty() && int(inflight_.size()) < parallel_) {
+        // One transfer at a time: the next begins when the last has ended.
+        while (downloading_ && !list_.empty() && inflight_.empty()) {
             Job job = std::move(list_.front());
             list_.pop_front();
             const std::string url = cdn_ + encodedPath(job.path) + "?" + std::to_string(job.crc);
@@ -285,7 +284,6 @@ private:
             });
             *key = id;
             inflight_[id] = InFlight{std::move(job), 0};
-            peak_ = std::max(peak_, inflight_.size());
         }
     }
 
@@ -346,22 +344,18 @@ private:
             complete = false;
             installed_.ver = before;
         }
-        // The most transfers that ran at once: a diagnostic member the proxy ignores.
-        const json peak{{"peakParallel", peak_}};
         if (complete) {
-            send("finish", {}, peak);
+            send("finish");
         } else {
             if (failed_ > 0)
                 platform::logWarn(kTag, std::to_string(failed_) + " files did not arrive with their CRC; the version stays " +
                                             installed_.ver);
-            send("fail", {}, peak);
+            send("fail");
         }
     }
 
     platform::WorkerContext& ctx_;
-    size_t peak_ = 0;
     uint64_t activity_ = 0; // progress notices and arrivals so far
-    int parallel_ = 4;
     uint32_t lastNext_ = 0;
     std::vector<std::string> plainHosts_;
     int timeoutMs_ = 60000;

@@ -25,10 +25,11 @@ namespace client::launcher {
 // plain-http host of "plainHttpHosts") for the content server's address and
 // every redirect.
 //
-// Worker properties (given at start): "parallel" (transfers at once, default
-// 4), "plainHttpHosts" (hosts that may be reached over plain http: the local
-// test server; every other content server must be https), "timeoutMs" (per
-// file, default 60000).
+// Files are fetched one at a time, in the list's order.
+//
+// Worker properties (given at start): "plainHttpHosts" (hosts that may be
+// reached over plain http: the local test server; every other content server
+// must be https), "timeoutMs" (per file, default 60000).
 class updatefilesworker {
 public:
     static constexpr const char* kName = "updatefilesworker";

@@ -222,6 +222,19 @@ TEST_F(ListBoxTest, ScrollsToARowAndToTheEnd) {
     EXPECT_EQ(list->getContents()->y(), 100 - 400);
 }
 
+// A glide to the end takes its time and shows the last rows on arrival.
+TEST_F(ListBoxTest, GlidesToTheEnd) {
+    rowTemplate->setSize(100, 40);
+    fill(10);
+    list->refresh();
+    list->ScrollToEnd(250);
+    EXPECT_EQ(list->getContents()->y(), 0);
+    EXPECT_FALSE(attached(9));
+    runFor(260);
+    EXPECT_EQ(list->getContents()->y(), 100 - 400);
+    EXPECT_TRUE(attached(9));
+}
+
 // Rows added just before the scroll (a chat line, a record) are part of the
 // end it scrolls to, not left below the band until the batched relayout.
 TEST_F(ListBoxTest, ScrollingToTheEndCountsRowsNotYetLaidOut) {

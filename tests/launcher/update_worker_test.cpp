@@ -67,7 +67,7 @@ protected:
         events.clear();
         UpdateWorker& w = UpdateWorker::getMe();
         w.addListener([this](const std::string& e, int64_t a, int64_t b) { events.push_back({e, a, b}); });
-        w.init(json{{"parallel", 3}, {"plainHttpHosts", json::array({"127.0.0.1"})}});
+        w.init(json{{"plainHttpHosts", json::array({"127.0.0.1"})}});
         ASSERT_TRUE(pumpUntil([&] { return has("init") || has("error"); }));
         ASSERT_TRUE(has("init"));
         w.setcdn(server->base() + "/update/");
@@ -117,12 +117,11 @@ TEST_F(LauncherWorker, AndroidRulesFetchSkipAndDropAsTheManifestsSay) {
     const auto last = std::find_if(events.rbegin(), events.rend(), [](auto& e) { return e.name == "next"; });
     EXPECT_EQ(last->a, 4);
     EXPECT_EQ(last->b, 3);
-    // The three files are fetched at once: the file number names the newest
-    // one begun (3 of 3 while the bytes come in), not the finished ones.
+    // One file at a time: each number names the file being fetched.
     std::vector<int64_t> numbers;
     for (auto& e : events)
         if (e.name == "next") numbers.push_back(e.a);
-    EXPECT_EQ(numbers, (std::vector<int64_t>{1, 3, 4}));
+    EXPECT_EQ(numbers, (std::vector<int64_t>{1, 2, 3, 4}));
     const auto progress = std::find_if(events.rbegin(), events.rend(), [](auto& e) { return e.name == "progress"; });
     EXPECT_EQ(progress->a, begin->b);
 

@@ -10,6 +10,8 @@
 #include "HudFixture.h"
 #include "core/mydb_gamecfg.h"
 #include "component/VzTouchSheet.h"
+#include "component/VzButton.h"
+#include "component/VzLabel.h"
 #include "ui/ClientDialogs.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/yunhub/Turntable.h"
@@ -177,6 +179,23 @@ protected:
             }
         }
         EXPECT_TRUE(after);
+    }
+    // The labels of a page (not the buttons' captions) that lack the hubs'
+    // outline, by layout id.
+    static std::vector<int> unoutlined(const platform::DisplayObjectContainer& page) {
+        std::vector<int> out;
+        for (const auto& c : page.children()) {
+            if (auto* l = dynamic_cast<const VzLabel*>(c.get())) {
+                auto* label = const_cast<VzLabel*>(l);
+                // Layout labels only: the slots' count labels have no id.
+                if (l->ID() != 0 && label->m_TextField().nativeFilters().empty()) out.push_back(l->ID());
+            } else if (auto* inner = dynamic_cast<const platform::DisplayObjectContainer*>(c.get());
+                       inner && !dynamic_cast<const VzButton*>(c.get())) {
+                const auto more = unoutlined(*inner);
+                out.insert(out.end(), more.begin(), more.end());
+            }
+        }
+        return out;
     }
     // A player's tap on a button: hit-tested on the stage over its centre
     // and delivered through the display tree, so a hidden, covered or

@@ -186,9 +186,8 @@ TEST_F(Calendar, TimedRowsShowNextAndLatestStartsAndSortOverRowsByToday)
         now = t;
         auto row = timedRowWidget(1, ActivityElement::STATE_OPEN);
         EXPECT_EQ(row->getTimeStart(t), "20:00") << t;
-        // An open row shows no time in its status (its join button stands
-        // there): the time label names the day's starts after its caption.
-        EXPECT_EQ(row->getLabel(ActivityElement::TIME)->text(), "开启时间 9:30 20:00") << t;
+        // The time label is the caption alone; the starts show in the status.
+        EXPECT_EQ(row->getLabel(ActivityElement::TIME)->text(), "开启时间") << t;
     }
 
     now = at(21, 5);
@@ -265,16 +264,22 @@ TEST_F(Calendar, CodesLandWhileClosedAndTheTimedDotFollowsTheOpenIds)
 TEST_F(Calendar, RecycleTabIsGatedByLevelAndClosingRefreshesTheHud)
 {
     auto& d = open();
+    showWithPictures(d);
     skipCalls();
-    d.selectTab(activeDialog::TAB_RECYCLE);
+    // The first tap builds the page and asks for its bar, then the level
+    // test keeps the player where they were.
+    const auto recycleTab = d.getButton(activeDialog::TAB_BTN[activeDialog::TAB_RECYCLE]);
+    ASSERT_TRUE(stageTap(recycleTab));
     EXPECT_NE(centreTip().find("40级开启"), std::string::npos);
     EXPECT_EQ(d.currentTab(), activeDialog::TAB_DAILY);
-    EXPECT_EQ(newCalls(), Calls{});
-
-    me->m_nLevel = kRecycleLevel;
-    d.selectTab(activeDialog::TAB_RECYCLE);
-    EXPECT_EQ(d.currentTab(), activeDialog::TAB_RECYCLE);
     EXPECT_EQ(newCalls(), Calls{"meirihuishou(activeDialog`2,0)"});
+    EXPECT_EQ(d.recycleRows().size(), 3u);
+
+    // The level-up under the daily tab: the page's enter buttons follow it.
+    me->m_nLevel = kRecycleLevel;
+    ASSERT_TRUE(stageTap(recycleTab));
+    EXPECT_EQ(d.currentTab(), activeDialog::TAB_RECYCLE);
+    EXPECT_EQ(newCalls(), Calls{}) << "the page was built";
     ASSERT_EQ(d.recycleRows().size(), 3u);
     EXPECT_FLOAT_EQ(d.recycleRows()[1]->y(), 2 + 136);
     EXPECT_TRUE(d.recycleRows()[0]->canEnter()) << "level 40 met";
@@ -386,6 +391,7 @@ TEST_F(Calendar, HudTipRemembersTheLastOpenRowAndTheTipCentresItsAwards)
     ASSERT_TRUE(ActiveTipDialog::instance);
     auto& tip = *ActiveTipDialog::instance;
     EXPECT_EQ(tip.getLabel(ActiveTipDialog::NAME)->text(), "晚间：");
+    EXPECT_FLOAT_EQ(tip.getLabel(ActiveTipDialog::INTRO)->m_TextField().leading(), 6) << "the introduction's line spacing";
     ASSERT_EQ(tip.awardSlots().size(), 3u);
     auto parent = tip.getPanel(ActiveTipDialog::AWARD_PARENT);
     auto panel = parent->getPanel(ActiveTipDialog::AWARD_PANEL);

@@ -32,6 +32,8 @@
 #include "ui/mall/MallAllDatas.h"
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 #include "ui/warehouseDialog.h"
+#include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 
 namespace kit {
@@ -502,6 +504,47 @@ TEST_F(CostlyButtons, ExchangesRecyclingAndClaims) {
         {"activity: award claim", "activeDialog", liveness, firstAward, [this, bar] { say("activeDialog", bar); }},
     });
     base->m_nInjectsoul = 0;
+}
+
+// The event hubs' list claims and the finance buy: each row is held by the
+// call it sent until the hub's next answer.
+TEST_F(CostlyButtons, EventHubRowClaimsAndTheFinanceBuy) {
+    const std::string open = "yunOpenserDialog", fest = "YunFestivalDialog";
+    // The open-server hub on one kind; its list with the first row claimable.
+    const auto openKind = [this, open](const std::string& kind, const std::string& reply) {
+        return [this, open, kind, reply](VzDialog&) {
+            say(open, "1+" + kind);
+            say(open, reply);
+        };
+    };
+    const std::string list = "5+0=12+1=30+2=45+1-40001=1=1+2-40001=2=1+3-40001=3=1";
+    const std::string finance = "14+100+0+10=20=0+30=40=1";
+    // The answers leave the rows as they were (a refusal, or another row claimed).
+    const auto openAnswer = [this, open](const std::string& reply) { return [this, open, reply] { say(open, reply); }; };
+    // The festival hub listing one kind, its reward list's first row claimable.
+    const auto festKind = [this, fest](const std::string& kind, const std::string& reply) {
+        return [this, fest, kind, reply](VzDialog&) {
+            say(fest, "0+" + kind);
+            say(fest, reply);
+        };
+    };
+    const auto festAnswer = [this, fest](const std::string& reply) { return [this, fest, reply] { say(fest, reply); }; };
+    const std::string people = "97+x+0+1+5-30001=1+10-40002=1";
+    const std::string rank = "96+x+y+1=0=张三+2=1=null+1-30001=1+2-40002=1";
+    std::vector<Case> cases{
+        {"open-server: a milestone row's claim", open.c_str(), openKind("3", list),
+         inRow(&yunOpenserDialog::listRows, 0, YunOpenListCell::CLAIM), openAnswer("95+0=12+1=30+2=45")},
+        {"open-server: a finance row's claim", open.c_str(), openKind("12", finance),
+         inRow(&yunOpenserDialog::financeRows, 0, YunOpenFinanceCell::CLAIM), openAnswer(finance)},
+        {"open-server: the finance buy", open.c_str(), openKind("12", finance), byId(301), openAnswer(finance)},
+    };
+    for (const char* kind : {"18", "20", "21", "23"})
+        cases.push_back({"festival: an all-people goal's claim", fest.c_str(), festKind(kind, people),
+                         inRow(&YunFestivalDialog::giftRows, 0, 80), festAnswer("97+x+0+1")});
+    for (const char* kind : {"22", "24"})
+        cases.push_back({"festival: a rank reward's claim", fest.c_str(), festKind(kind, rank),
+                         inRow(&YunFestivalDialog::rankRows, 0, 101), festAnswer("96+x+y+1=0=张三+2=1=null")});
+    runAll(cases);
 }
 
 // A ring buy waits for its own answer (sub-command 3): the re-roll's answer

@@ -326,8 +326,9 @@ TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
     merge("3+1+1001=2-1002=1=1+first+second");
     ASSERT_EQ(h.zqhAwards().size(), 2u);
     EXPECT_EQ(h.zqhAwards()[1]->x(), 164);
-    // The count once, in the slot: the name label below it names the item only.
-    EXPECT_EQ(std::dynamic_pointer_cast<VzPanel>(h.zqhAwards()[0])->getLabel(28)->text(), "金币");
+    // The label below each slot reads the item's name, "*" and the count.
+    EXPECT_EQ(std::dynamic_pointer_cast<VzPanel>(h.zqhAwards()[0])->getLabel(28)->text(), "金币*2");
+    EXPECT_EQ(std::dynamic_pointer_cast<VzPanel>(h.zqhAwards()[1])->getLabel(28)->text(), "宝石*1");
     EXPECT_FALSE(h.getButton(29)->touchable());
     EXPECT_EQ(h.getButton(29)->text(), "领取");
     merge("3+2");

@@ -518,5 +518,37 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     expectClean(f);
 }
 
+// The event hubs' claim rows, as the server's list replies show them.
+TEST_F(DoubleTapSweep, NoHubRowAsksTwiceInTheListsTheServerSends) {
+    const auto hub = [](const std::string& dialog, const std::string& tabs, const std::string& reply) {
+        return [dialog, tabs, reply](DoubleTapSweep& t, VzDialog&) {
+            t.server("opendialog`" + dialog + "`" + tabs);
+            t.server("opendialog`" + dialog + "`" + reply);
+        };
+    };
+    const std::string people = "97+x+0+1+5-30001=1+10-40002=1";
+    const std::string rank = "96+x+y+1=0=张三+2=1=null+1-30001=1+2-40002=1";
+    const Scene scenes[] = {
+        {"yunOpenserDialog", "a milestone list, its first row claimable", nullptr,
+         hub("yunOpenserDialog", "1+3", "5+0=12+1=30+2=45+1-40001=1=1+2-40001=2=1+3-40001=3=1")},
+        {"yunOpenserDialog", "finance, buyable, its first row claimable", nullptr,
+         hub("yunOpenserDialog", "1+12", "14+100+0+10=20=0+30=40=1")},
+        {"YunFestivalDialog", "kind 18's goals", nullptr, hub("YunFestivalDialog", "0+18", people)},
+        {"YunFestivalDialog", "kind 20's goals", nullptr, hub("YunFestivalDialog", "0+20", people)},
+        {"YunFestivalDialog", "kind 21's goals", nullptr, hub("YunFestivalDialog", "0+21", people)},
+        {"YunFestivalDialog", "kind 23's goals", nullptr, hub("YunFestivalDialog", "0+23", people)},
+        {"YunFestivalDialog", "kind 22's rank rewards", nullptr, hub("YunFestivalDialog", "0+22", rank)},
+        {"YunFestivalDialog", "kind 24's rank rewards", nullptr, hub("YunFestivalDialog", "0+24", rank)},
+    };
+    Findings f;
+    for (const Scene& s : scenes) {
+        const size_t shownBefore = f.dialogs;
+        before = s.before;
+        sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
+        EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
+    }
+    expectClean(f);
+}
+
 } // namespace
 } // namespace kit

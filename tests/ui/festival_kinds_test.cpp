@@ -246,10 +246,10 @@ TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
     auto& h = hub("3+4+12");
     fest("3+abc");
     EXPECT_TRUE(shown(h.getComponent(Fest::BAG_BTN))) << "a field 1 that is no number counts as 0";
-    EXPECT_TRUE(h.kindSlots().empty()) << "nothing cached yet";
+    EXPECT_TRUE(h.kindSlots(3).empty()) << "nothing cached yet";
     fest("3+1+1001=2-1002=1+标题+内容");
-    EXPECT_EQ(h.kindSlots().size(), 2u) << "the first reply that brings definitions fills";
-    EXPECT_EQ(h.kindSlots()[1]->x(), 101);
+    EXPECT_EQ(h.kindSlots(3).size(), 2u) << "the first reply that brings definitions fills";
+    EXPECT_EQ(h.kindSlots(3)[1]->x(), 101);
     EXPECT_TRUE(shown(h.getComponent(Fest::BAG_CANT)));
     EXPECT_FALSE(shown(h.getComponent(Fest::BAG_BTN)));
     skipCalls();
@@ -271,7 +271,7 @@ TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
 
     open(h, "4");
     fest("6+2+1001=1-1002=2");
-    EXPECT_EQ(h.kindSlots().size(), 2u);
+    EXPECT_EQ(h.kindSlots(4).size(), 2u);
     EXPECT_EQ(h.getButton(Fest::CHARGE_BTN)->text(), bits::text("btnText", 6));
     skipCalls();
     LogCapture log;
@@ -282,10 +282,102 @@ TEST_F(FestivalKinds, SingleRewardsFillOnTheFirstReplyWithDefinitions)
     // A new hub whose reply carries states only fills from the cache.
     auto& again = hub("3");
     fest("3+0");
-    EXPECT_EQ(again.kindSlots().size(), 2u);
+    EXPECT_EQ(again.kindSlots(3).size(), 2u);
+}
+
+// Kinds 3 and 4 each keep their own award slots: the player's way back to
+// the first one finds its items where they were.
+TEST_F(FestivalKinds, TheGiftBagKeepsItsItemsAfterTheChargeRewardIsViewed)
+{
+    auto& h = hub("3+4");
+    fest("3+0+1001=2-1002=1+标题+内容");
+    ASSERT_EQ(h.kindSlots(3).size(), 2u);
+    open(h, "4");
+    fest("6+0+1003=1-1001=4-1002=5");
+    ASSERT_EQ(h.kindSlots(4).size(), 3u);
+    open(h, "3");
+    fest("3+0");
+    const auto& bag = h.kindSlots(3);
+    ASSERT_EQ(bag.size(), 2u);
+    std::vector<uint32_t> ids;
+    for (const auto& s : bag) {
+        EXPECT_TRUE(s->parent() && s->stage()) << "a slot of the gift bag was taken from its panel";
+        ids.push_back(s->getStitem().dwBaseID);
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1001, 1002}));
+    EXPECT_EQ(h.getPanel(Fest::BAG_AWARDS)->numChildren(), 2);
+    // A kind no longer listed gives back its slots; the other keeps its own.
+    fest("0+4");
+    EXPECT_TRUE(h.kindSlots(3).empty());
+    EXPECT_EQ(h.kindSlots(4).size(), 3u);
+}
+
+// The wheel's rules lie over its controls: a tap anywhere else in the hub
+// puts them away, and the bet button under them takes the next tap.
+TEST_F(FestivalKinds, TheRulesGoAwayOnATapElsewhereAndTheBetTakesATap)
+{
+    auto& h = hub("29");
+    showWithPictures(h);
+    fest("28+0+剩余3次+1+3+0+1001=1-1002=2-1003=3-1001=4-1002=5-1003=6-1001=7-1002=8");
+    auto rules = h.getComponent(Fest::WHEEL_RULES_PANEL);
+    ASSERT_TRUE(rules);
+    EXPECT_FALSE(rules->visible());
+    press(h.getButton(Fest::WHEEL_RULES_BTN));
+    EXPECT_TRUE(rules->visible()) << "规则 shows the rules";
+    skipCalls();
+    // A tap on the record list beside them, then one on the rules themselves.
+    for (const auto& elsewhere : {std::static_pointer_cast<VzComponent>(h.getListBox(Fest::WHEEL_RECORDS)), rules}) {
+        press(h.getButton(Fest::WHEEL_RULES_BTN));
+        ASSERT_TRUE(rules->visible());
+        tapOver(elsewhere);
+        frame();
+        EXPECT_FALSE(rules->visible()) << "a tap elsewhere hides the rules";
+    }
+    EXPECT_EQ(newCalls(), Calls{});
+    press(h.getButton(Fest::WHEEL_BET_BTN));
+    EXPECT_EQ(newCalls(), Calls{"JieRi_zhuanpan_sys(YunFestivalDialog`29,1)"});
 }
 
 // ---------------------------------------------------------------- people purchase, lucky box
+
+// The people purchase, the lucky box and the festival gift outline every
+// label of their page at their first opening.
+TEST_F(FestivalKinds, PagesOutlineTheirLabels)
+{
+    auto& h = hub("15+16+17");
+    for (const char* kind : {"15", "16", "17"}) {
+        SCOPED_TRACE(kind);
+        open(h, kind);
+        auto page = h.getComponent(h.cell(kind)->getPanelId());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(unoutlined(*page), std::vector<int>{});
+    }
+    // The gift bag's state labels and the siege's two texts.
+    auto& again = hub("3+12");
+    open(again, "12");
+    for (int id : {Fest::BAG_GOT, Fest::BAG_CANT, Fest::ZQH_TEXT1, Fest::ZQH_TEXT2})
+        EXPECT_FALSE(again.getLabel(id)->m_TextField().nativeFilters().empty()) << "label " << id;
+}
+
+// The lucky box's records glide to the player's own results in 250 ms.
+TEST_F(FestivalKinds, LuckyBoxRecordsGlideToTheirEnd)
+{
+    auto& h = hub("16");
+    fest("16+0+11-0-1-单抽+12-1-10-十连+今日剩余+1001=1+甲=1001=1+乙=1001=1+丙=1001=1");
+    auto list = h.getListBox(Fest::LUCKY_RECORDS);
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 0) << "three rows of 30 fit in 130";
+    fest("16+1+恭喜+1001=3+1002=1");
+    const float end = 130 - 5 * 30;
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 0) << "it glides, it does not jump";
+    frame(125);
+    EXPECT_GT(list->getContents()->y(), end);
+    EXPECT_LT(list->getContents()->y(), 0);
+    frame(125);
+    frame();
+    EXPECT_FLOAT_EQ(list->getContents()->y(), end);
+    EXPECT_TRUE(list->getcom(4)->parent()) << "the last record shows once it arrives";
+}
 
 TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
 {
@@ -294,6 +386,7 @@ TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
     const auto& goals = h.goalCells();
     ASSERT_EQ(goals.size(), 3u);
     EXPECT_EQ(goals[1]->x(), 190) << "active 15 gives the x of each goal";
+    EXPECT_FLOAT_EQ(goals[0]->getLabel(185)->m_TextField().leading(), -4) << "a goal's text runs its lines close";
     EXPECT_TRUE(goals[0]->getButton(186)->touchable());
     EXPECT_EQ(goals[2]->getButton(186)->text(), bits::text("btnText", 1));
     press(h.getButton(Fest::PEO_BUY));

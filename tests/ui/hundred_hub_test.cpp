@@ -169,6 +169,14 @@ TEST_F(HundredHub, SiegeItemsCentredAndButtonLooks)
     }
 }
 
+TEST_F(HundredHub, TheChargePageOutlinesItsLabels)
+{
+    auto& h = hub("1");
+    auto page = h.getComponent(h.cell("1")->getPanelId());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(unoutlined(*page), std::vector<int>{});
+}
+
 TEST_F(HundredHub, ShopFromItsRecordsAndCountdown)
 {
     auto& h = hub("6");
@@ -187,6 +195,16 @@ TEST_F(HundredHub, ShopFromItsRecordsAndCountdown)
     auto& again = hub("6");
     hs("6+0+10+7=2+8=0");
     EXPECT_EQ(again.shopRows().size(), 2u) << "built from the records kept";
+    // A shop reply under another tab is the shop's all the same.
+    again.Close();
+    auto& third = hub("1+6");
+    hs("6+0+3725+7=0+8=0+7-1001=1+8-1002=1+7-0=10+8-0=20+说明");
+    EXPECT_EQ(third.shopRows().size(), 2u);
+    EXPECT_TRUE(third.shopCountdownRunning());
+    press(third.cell("6")->button());
+    ASSERT_FALSE(third.shopRows().empty());
+    press(third.shopRows()[0]->getButton(115));
+    EXPECT_EQ(newCalls().back(), "BaiFu_huodong_shengmishangdian(YunHundredSerDialog`6,7)");
 }
 
 TEST_F(HundredHub, HudCodeFortySevenAndBadReplies)

@@ -245,6 +245,18 @@ TEST_F(OpenServer, FundSelectsTheHighestReachedLevel)
     EXPECT_FALSE(part<VzButton>(259)->touchable());
 }
 
+TEST_F(OpenServer, TheFundsSecondTextStandsOverTheTopUpButton)
+{
+    hub("10");
+    auto l = part<VzLabel>(266);
+    auto b = part<VzButton>(252);
+    ASSERT_TRUE(l && b);
+    EXPECT_EQ(l->text(), "o5");
+    const float labelCentre = l->localToGlobal({l->width() / 2, 0}).x;
+    EXPECT_NEAR(labelCentre, b->localToGlobal({b->width() / 2, 0}).x - 3, 0.5f);
+    EXPECT_LT(l->width(), 200) << "as wide as its text";
+}
+
 TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
 {
     auto& h = hub("11");
@@ -306,6 +318,68 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     EXPECT_EQ(h.records().back()->label()->text(), "P39|1|2");
     msg("12+300+1+0+88+<font color='red'>X</font>=1=2");
     EXPECT_EQ(h.records().back()->label()->text().find("<font"), std::string::npos) << "a name adds no markup";
+}
+
+// The description lies over the stake and the bet: a tap anywhere else in
+// the hub puts it away, and the bet beneath it takes the next tap.
+TEST_F(OpenServer, TheDescriptionGoesAwayOnATapElsewhereAndTheBetTakesATap)
+{
+    auto& h = hub("11");
+    showWithPictures(h);
+    msg("12+300+2+0+88");
+    auto des = part(299);
+    ASSERT_TRUE(des);
+    EXPECT_FALSE(des->visible());
+    // A tap on the turns label beside it, then one on the description itself.
+    for (const auto& elsewhere : {part(285), des}) {
+        press(part<VzButton>(289));
+        ASSERT_TRUE(des->visible()) << "说明 shows the description";
+        tapOver(elsewhere);
+        frame();
+        EXPECT_FALSE(des->visible()) << "a tap elsewhere hides it";
+    }
+    part<VzEdit>(284)->setText("50");
+    press(part<VzButton>(287));
+    EXPECT_TRUE(alertdialogmanager::isOpen()) << "the bet asks for its confirmation";
+}
+
+// A list the server changes glides to the row the player looks for next
+// (in 250 ms); a list drawn anew is placed there at once.
+TEST_F(OpenServer, ListsGlideToTheNextClaimableRow)
+{
+    struct Case {
+        const char* what;
+        std::string kind, first, change;
+        float before, after; // where the rows stand after the first payload, and after the glide
+    };
+    const std::string defs = "+1-10001=1=1+2-10001=2=1+3-10001=3=1+4-10001=4=1+5-10001=5=1+6-10001=6=1";
+    const Case cases[] = {
+        // Six rows of 109 in 310: the last claimable row at the bottom.
+        {"milestone rows", "3", "5+1=a+1=a+1=a+1=a+1=a+0=a" + defs, "95+1=a+1=a+1=a+1=a+1=a+0=a", 310 - 6 * 109, 310 - 6 * 109},
+        {"a row update", "3", "5+0=a+1=a+1=a+1=a+1=a+1=a" + defs, "95+1=a+1=a+1=a+1=a+1=a+0=a", 0, 310 - 6 * 109},
+        // Four rows of 109 in 340: the fourth claimable.
+        {"finance rows", "12", "14+100+0+1=1=1+2=2=1+3=3=1+4=4=1", "14+100+0+1=1=1+2=2=1+3=3=1+4=4=0", 0, 340 - 4 * 109},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& h = hub(c.kind);
+        msg(c.first);
+        auto contents = part<VzPanel>(c.kind == "12" ? 309 : 135);
+        ASSERT_TRUE(contents);
+        EXPECT_FLOAT_EQ(contents->y(), c.before) << "a new list is placed at once";
+        msg(c.change);
+        if (c.after != c.before) {
+            EXPECT_FLOAT_EQ(contents->y(), c.before) << "it glides, it does not jump";
+            frame(125);
+            EXPECT_GT(contents->y(), c.after);
+            EXPECT_LT(contents->y(), c.before);
+            frame(125);
+            frame();
+        }
+        EXPECT_FLOAT_EQ(contents->y(), c.after);
+        h.Close();
+        Hub::resetStores();
+    }
 }
 
 TEST_F(OpenServer, ClosingMidSpinAnnouncesThePendingResult)

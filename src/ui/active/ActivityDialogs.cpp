@@ -207,6 +207,7 @@ void ActiveTipDialog::LoadokInit()
     if (auto l = getLabel(INTRO)) {
         l->setWordWrap(true);
         l->setHVAlign("left");
+        l->m_TextField().setLeading(6);
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
     if (auto l = getLabel(NAME)) {

@@ -132,10 +132,7 @@ void ActivityElement::setTblData(const BdfRow& row)
         for (const auto& s : bits::cut(row.getText("startTime"), '#'))
             if (auto m = minutesOfDay(s)) starts_.emplace_back(*m, s);
         std::stable_sort(starts_.begin(), starts_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        // The caption with the day's start times, in the order of the day.
-        std::string times = bits::text("system", 10);
-        for (const auto& [m, text] : starts_) times += " " + text;
-        if (auto l = getLabel(TIME)) l->setText(times);
+        if (auto l = getLabel(TIME)) l->setText(bits::text("system", 10));
     }
 }
 

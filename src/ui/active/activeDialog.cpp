@@ -314,13 +314,19 @@ void activeDialog::buildRecycle()
 void activeDialog::selectTab(int tab)
 {
     if (tab < 0 || tab > 2) return;
-    if (tab == TAB_RECYCLE && playerLevel() < recycleLevel()) {
-        setServerGlobalStringMsg(bits::text("recycleAct", 1), 6);
-        tab = m_cCurTab;
-    } else if (!built_[tab]) {
+    // The first tap on a tab builds its page, the level test after it.
+    if (!built_[tab]) {
         built_[tab] = true;
         if (tab == TAB_TIME) buildTimed();
         if (tab == TAB_RECYCLE) buildRecycle();
+    } else if (tab == TAB_RECYCLE && m_cCurTab != TAB_RECYCLE) {
+        // A page built while the player was below its level, or under
+        // another tab through a level-up, would show stale enter buttons.
+        for (auto& e : recycle_) e->showState();
+    }
+    if (tab == TAB_RECYCLE && playerLevel() < recycleLevel()) {
+        setServerGlobalStringMsg(bits::text("recycleAct", 1), 6);
+        tab = m_cCurTab;
     }
     m_cCurTab = tab;
     for (int t = 0; t < 3; ++t) {

@@ -133,7 +133,18 @@ void YunFestivalDialog::initCurCell(int kind)
     case 15: openPeople(); break;
     case 16: openLucky(); break;
     case 11: openRevelry(); break;
-    case 3: wireOnce(BAG_BTN, [this] { call("QuanmingLibao", "3,1"); }); break;
+    case 3:
+        wireOnce(BAG_BTN, [this] { call("QuanmingLibao", "3,1"); });
+        for (int id : {BAG_GOT, BAG_CANT})
+            if (auto l = getLabel(id)) yunhub::outline(*l);
+        break;
+    case 17:
+        // The festival gift's page labels take the outline once per hub.
+        if (!giftPageSetUp_) {
+            giftPageSetUp_ = true;
+            outlinePage();
+        }
+        break;
     case 4:
         wireOnce(CHARGE_BTN, [this] {
             if (chargeState_ == GIFT_CAN) {
@@ -151,6 +162,8 @@ void YunFestivalDialog::initCurCell(int kind)
             l->setHVAlign("topleft");
             l->setAutoSize(platform::TextAutoSize::Vertical);
         }
+        for (int id : {ZQH_TEXT1, ZQH_TEXT2})
+            if (auto l = getLabel(id)) yunhub::outline(*l);
         break;
     default: break;
     }
@@ -228,7 +241,7 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     switch (kind) {
     case 3:
     case 4:
-        if (slotKind_ == kind) clearKindSlots();
+        clearKindSlots(kind);
         if (kind == 3) bagFilled_ = false;
         if (kind == 4) chargeFilled_ = false;
         break;

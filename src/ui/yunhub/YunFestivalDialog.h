@@ -94,7 +94,8 @@ public:
     const std::vector<std::shared_ptr<YunHubCell>>& tradeRows() const { return tradeRows_; }
     const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     bool shopCountdownRunning() const;
-    const std::vector<std::shared_ptr<itembox>>& kindSlots() const { return kindSlots_; }
+    // The award slots of a single-reward kind (3 or 4).
+    const std::vector<std::shared_ptr<itembox>>& kindSlots(int kind) const;
     const std::vector<std::shared_ptr<YunPeoPurchaseCell>>& goalCells() const { return goalCells_; }
     const std::vector<std::shared_ptr<YunRevelryCell>>& revelryCells() const { return ladder_.cells(); }
     const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
@@ -129,6 +130,10 @@ private:
     void showPendingWin(bool withRecord);
 
     // Reward lists.
+    // The outline on every label of the selected kind's page.
+    void outlinePage();
+    // A call whose whole argument text is given (the claim formats).
+    void callWith(const std::string& fn, const std::string& args);
     void onGiftList(const award::Fields& f);
     void onRankList(const award::Fields& f);
     // Exchange, rush purchase, festival gift, material exchange.
@@ -142,8 +147,8 @@ private:
     void onGiftBag(const award::Fields& f);
     void onCharge(const award::Fields& f);
     void onSiege(const award::Fields& f);
-    void fillSlots(int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers);
-    void clearKindSlots();
+    void fillSlots(int kind, int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers);
+    void clearKindSlots(int kind);
     // People purchase and lucky box.
     void openPeople();
     void onPeople(const award::Fields& f);
@@ -170,14 +175,16 @@ private:
     std::vector<std::shared_ptr<YunHubCell>> tradeRows_;
     int tradeKind_ = 0;
     YunShopPage shop_;
-    std::vector<std::shared_ptr<itembox>> kindSlots_;
-    std::vector<std::shared_ptr<VzComponent>> kindCovers_;
-    int slotKind_ = 0;
+    struct KindSlots {
+        std::vector<std::shared_ptr<itembox>> slots;
+        std::vector<std::shared_ptr<VzComponent>> covers;
+    };
+    std::map<int, KindSlots> kindSlots_;
     bool bagFilled_ = false, chargeFilled_ = false;
     int chargeState_ = GIFT_CANT;
     std::vector<std::shared_ptr<YunPeoPurchaseCell>> goalCells_;
     std::shared_ptr<itembox> peoSlot_, luckySlot_;
-    bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false;
+    bool goalsFilled_ = false, peopleSetUp_ = false, luckySetUp_ = false, giftPageSetUp_ = false;
     YunRevelryLadder ladder_;
     YunSiegePanel siege_{{ZQH_AWARDS, ZQH_TEXT1, ZQH_TEXT2, ZQH_BTN, "festival_btn2", "festival_btnGray2", COLOR_WHITE, 12, 83,
                           ZQH_ITEM_GAP},

@@ -76,6 +76,19 @@ std::string YunFestivalDialog::winNotice(int itemId, int count)
 
 // ---------------------------------------------------------------- reward lists
 
+void YunFestivalDialog::outlinePage()
+{
+    if (auto c = currentCell())
+        if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
+}
+
+void YunFestivalDialog::callWith(const std::string& fn, const std::string& args)
+{
+    // Through the hub's gate like every other call: a second tap before the
+    // answer claims nothing twice.
+    if (YunHubCell::hubSendOnce(*this, fn, args)) LuaScript::sendLuaPack(fn, args);
+}
+
 void YunFestivalDialog::onGiftList(const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
@@ -86,9 +99,7 @@ void YunFestivalDialog::onGiftList(const award::Fields& f)
     auto rowOf = [](YunHubCell& c) { return std::to_string(static_cast<YunHubRowCell&>(c).getIndex()); };
     if (k == 9) handler = [this, rowOf](YunHubCell& c) { call("zaixianhaoli", "5," + rowOf(c)); };
     else if (k == 18 || k == 20 || k == 21 || k == 23)
-        handler = [rowOf, kind](YunHubCell& c) {
-            LuaScript::sendLuaPack("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind));
-        };
+        handler = [this, rowOf, kind](YunHubCell& c) { callWith("JieRi_Wholepeople", client::sprintf(PEOPLE_FORMAT, rowOf(c), kind)); };
     else if (k == 19) handler = [this, rowOf](YunHubCell& c) { call("JieRi_meirichongzhi", "19," + rowOf(c)); };
     const std::string format = rowLabelFormat(row);
     gifts_.show(getTouchSheet(GIFT_SHEET).get(), getComponent(GIFT_TEMPLATE), GIFT_TBL, s_actDatas.get(kind), row, kind,
@@ -101,8 +112,8 @@ void YunFestivalDialog::onRankList(const award::Fields& f)
     const size_t b = award::getAwardBegin(f);
     const std::string kind = currentKind();
     const BdfRow row = currentCell() ? currentCell()->getData() : BdfRow();
-    auto handler = [kind](YunHubCell& c) {
-        LuaScript::sendLuaPack("JieRi_Haoli", client::sprintf(RANK_FORMAT, std::to_string(static_cast<YunHubRowCell&>(c).getIndex()), kind));
+    auto handler = [this, kind](YunHubCell& c) {
+        callWith("JieRi_Haoli", client::sprintf(RANK_FORMAT, std::to_string(static_cast<YunHubRowCell&>(c).getIndex()), kind));
     };
     ranks_.show(getTouchSheet(RANK_SHEET).get(), getComponent(RANK_TEMPLATE), RANK_TBL, s_actDatas.get(kind), row, kind,
                 RANK_PITCH, [&](YunActRankCell& c, const std::string& def, int) { c.setInfo(def, handler); });
@@ -238,22 +249,31 @@ bool YunFestivalDialog::shopCountdownRunning() const { return shop_.countdownRun
 
 // ---------------------------------------------------------------- single rewards
 
-void YunFestivalDialog::clearKindSlots()
+void YunFestivalDialog::clearKindSlots(int kind)
 {
-    for (auto& s : kindSlots_) s->removeFromParent(true);
-    for (auto& c : kindCovers_) c->removeFromParent(true);
-    kindSlots_.clear();
-    kindCovers_.clear();
-    slotKind_ = 0;
+    // Each kind's slots are its own: kinds 3 and 4 both stay filled while
+    // the player moves between them.
+    auto it = kindSlots_.find(kind);
+    if (it == kindSlots_.end()) return;
+    for (auto& s : it->second.slots) s->removeFromParent(true);
+    for (auto& c : it->second.covers) c->removeFromParent(true);
+    kindSlots_.erase(it);
 }
 
-void YunFestivalDialog::fillSlots(int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers)
+const std::vector<std::shared_ptr<itembox>>& YunFestivalDialog::kindSlots(int kind) const
 {
-    clearKindSlots();
-    slotKind_ = currentKindNumber();
+    static const std::vector<std::shared_ptr<itembox>> none;
+    auto it = kindSlots_.find(kind);
+    return it == kindSlots_.end() ? none : it->second.slots;
+}
+
+void YunFestivalDialog::fillSlots(int kind, int panelId, std::string_view items, float pitch, float gap, bool centre, bool covers)
+{
+    clearKindSlots(kind);
     auto panel = getPanel(panelId);
     if (!panel) return;
     yunhub::emptyPanel(*panel);
+    KindSlots& mine = kindSlots_[kind];
     const auto parts = award::cut(items, '-');
     size_t n = 0;
     for (auto p : parts) {
@@ -261,7 +281,7 @@ void YunFestivalDialog::fillSlots(int panelId, std::string_view items, float pit
         auto slot = award::makeSlot(award::AwardItem::parse(p));
         slot->setPosition(float(n) * pitch, 0);
         panel->addChild(slot);
-        kindSlots_.push_back(slot);
+        mine.slots.push_back(slot);
         if (covers) {
             auto cover = std::make_shared<VzPanel>();
             cover->setSize(107, 107);
@@ -269,7 +289,7 @@ void YunFestivalDialog::fillSlots(int panelId, std::string_view items, float pit
             cover->setTouchable(false);
             cover->setPosition(float(n) * pitch + (kSlotWidth - 107) / 2, (kSlotWidth - 107) / 2);
             panel->addChild(cover);
-            kindCovers_.push_back(cover);
+            mine.covers.push_back(cover);
         }
         ++n;
     }
@@ -287,7 +307,7 @@ void YunFestivalDialog::onGiftBag(const award::Fields& f)
     const auto defs = s_actDatas.get("3");
     if (!bagFilled_ && !defs.empty()) {
         bagFilled_ = true;
-        fillSlots(BAG_AWARDS, defs[0], 101, 18, false, false);
+        fillSlots(3, BAG_AWARDS, defs[0], 101, 18, false, false);
     }
     const int state = f.size() > 1 ? award::intOr(f[1], 0) : 0;
     if (auto b = getComponent(BAG_BTN)) b->setVisible(state == 0);
@@ -300,7 +320,7 @@ void YunFestivalDialog::onCharge(const award::Fields& f)
     const auto defs = s_actDatas.get("4");
     if (!chargeFilled_ && !defs.empty()) {
         chargeFilled_ = true;
-        fillSlots(CHARGE_AWARDS, defs[0], 115, 32, true, true);
+        fillSlots(4, CHARGE_AWARDS, defs[0], 115, 32, true, true);
     }
     chargeState_ = f.size() > 1 ? award::intOr(f[1], GIFT_CAN) : GIFT_CAN;
     if (auto b = getButton(CHARGE_BTN)) {
@@ -318,6 +338,7 @@ void YunFestivalDialog::openPeople()
 {
     if (!peopleSetUp_) {
         peopleSetUp_ = true;
+        outlinePage();
         wireOnce(PEO_BUY, [this] { call("Whole_qianggou_buy", "15"); });
     }
     if (!peoSlot_)
@@ -381,6 +402,7 @@ void YunFestivalDialog::openLucky()
 {
     if (!luckySetUp_) {
         luckySetUp_ = true;
+        outlinePage();
         for (int id : {LUCKY_BTN1, LUCKY_BTN2}) {
             auto b = getButton(id);
             if (!b) continue;
@@ -418,7 +440,7 @@ void YunFestivalDialog::addRecord(int listId, int labelId, const std::string& ht
 
 void YunFestivalDialog::scrollRecordsToEnd(int listId)
 {
-    if (auto list = getListBox(listId)) list->ScrollToEnd();
+    if (auto list = getListBox(listId)) list->ScrollToEnd(yunhub::kListGlideMs);
 }
 
 void YunFestivalDialog::onLucky(const award::Fields& f)
@@ -501,10 +523,7 @@ void YunFestivalDialog::openWheel()
             l->setAutoSize(platform::TextAutoSize::Vertical);
             l->setHtmlText(bits::text("active", 11));
         }
-        if (auto p = getComponent(WHEEL_RULES_PANEL)) p->setVisible(false);
-        wireOnce(WHEEL_RULES_BTN, [this] {
-            if (auto p = getComponent(WHEEL_RULES_PANEL)) p->setVisible(true);
-        });
+        yunhub::showOnTap(*this, getButton(WHEEL_RULES_BTN), getComponent(WHEEL_RULES_PANEL));
     }
     if (!sectorSlots_.empty()) return;
     for (int k = 0; k < TURNTABLE_SCORES; ++k) {

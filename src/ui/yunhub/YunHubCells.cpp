@@ -1,4 +1,5 @@
 #include "ui/yunhub/YunHubCells.h"
+#include "platform/display/TouchEvent.h"
 
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
@@ -23,7 +24,41 @@ void buttonLook(VzButton& b, bool usable, const std::string& can, const std::str
 
 void outline(VzLabel& l) { l.setNativeFilter({VzFilter::nameNativeFilter}); }
 
+void outlineLabels(platform::DisplayObjectContainer& page)
+{
+    for (const auto& c : page.children()) {
+        if (auto* l = dynamic_cast<VzLabel*>(c.get())) outline(*l);
+        else if (auto* inner = dynamic_cast<platform::DisplayObjectContainer*>(c.get());
+                 inner && !dynamic_cast<VzButton*>(c.get())) // a caption keeps its look
+            outlineLabels(*inner);
+    }
+}
+
 void emptyPanel(VzPanel& p) { p.removeChildren(0, -1, true); }
+
+void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel)
+{
+    if (!panel) return;
+    panel->setVisible(false);
+    std::weak_ptr<VzButton> weakButton = button;
+    std::weak_ptr<VzComponent> weakPanel = panel;
+    if (button)
+        button->addActionListener([weakPanel](platform::Event&) {
+            if (auto p = weakPanel.lock()) p->setVisible(true);
+        });
+    // Every touch in the hub bubbles up to it, whatever it lands on (a
+    // button, a label, the panel itself): a finished one off the button
+    // hides the panel, so it never stays over the controls beneath it.
+    VzComponent* self = &hub;
+    hub.addEventListener(platform::EventType::Touch, [self, weakButton, weakPanel](platform::Event& e) {
+        auto* te = dynamic_cast<platform::TouchEvent*>(&e);
+        const auto t = te ? te->getTouch(self, platform::TouchPhase::Ended) : std::nullopt;
+        auto p = weakPanel.lock();
+        if (!t || !p || !p->visible()) return;
+        if (auto b = weakButton.lock(); b && t->isTouching(*b)) return;
+        p->setVisible(false);
+    });
+}
 
 } // namespace yunhub
 
@@ -89,12 +124,13 @@ void YunHubCell::tapped()
 
 std::weak_ptr<VzButton> YunHubCell::s_tappedButton;
 
-bool YunHubCell::hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args)
+bool YunHubCell::hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args,
+                             const std::shared_ptr<VzButton>& tapped)
 {
     // Keyed by what goes out: the same call waits for the hub's answer.
     const std::string key = std::string(kActionPrefix) + fn + "(" + args + ")";
     if (!hub.actionGate()->enter(key)) return false;
-    if (auto b = s_tappedButton.lock()) b->gateBy(hub.actionGate(), key);
+    if (auto b = tapped ? tapped : s_tappedButton.lock()) b->gateBy(hub.actionGate(), key);
     return true;
 }
 
@@ -503,7 +539,10 @@ void YunPeoPurchaseCell::setComTbl(const WidgetTable& tbl, Handler getHandler)
 {
     tbl_ = tbl;
     handler_ = std::move(getHandler);
-    if (auto l = part<VzLabel>("des")) outline(*l);
+    if (auto l = part<VzLabel>("des")) {
+        outline(*l);
+        l->m_TextField().setLeading(-4);
+    }
     if (auto b = part<VzButton>("btn")) b->setPosition((width() - b->width()) / 2, b->y());
     wireTap("btn");
 }

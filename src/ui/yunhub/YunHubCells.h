@@ -32,6 +32,8 @@ namespace yunhub {
 constexpr uint32_t COLOR_ENABLE = 0xFFFFCC;
 constexpr uint32_t COLOR_UNENABLE = 0x999999;
 constexpr int STATE_CAN = 0, STATE_CANT = 1, STATE_GOT = 2;
+// How long a hub's list glides to a row or to its end, in ms.
+constexpr int64_t kListGlideMs = 250;
 
 // Role name to layout id, and the button pictures "can" and "cant".
 struct WidgetTable {
@@ -48,8 +50,13 @@ void buttonLook(VzButton& b, bool usable, const std::string& can, const std::str
                 uint32_t enabledColour = COLOR_ENABLE);
 // The kit's outline text filter.
 void outline(VzLabel& l);
+// The outline on every label inside a kind's page.
+void outlineLabels(platform::DisplayObjectContainer& page);
 // Disposes every child of the panel.
 void emptyPanel(VzPanel& p);
+// A panel (rules, a description) that a tap on its button shows and any
+// other tap in the hub hides; hidden to begin with.
+void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel);
 
 } // namespace yunhub
 
@@ -64,9 +71,11 @@ public:
     // The hubs' calls wait in their dialog's gate, keyed by the call: a
     // second equal call goes out only after the hub's next answer (which
     // settles one request of each under this prefix) or the timeout. The
-    // button of the cell whose tap sent it shows the hold.
+    // button of the cell whose tap sent it shows the hold, or `tapped` when
+    // a plain button of the hub sent it.
     static constexpr const char* kActionPrefix = "hub:";
-    static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args);
+    static bool hubSendOnce(VzDialog& hub, const std::string& fn, const std::string& args,
+                            const std::shared_ptr<VzButton>& tapped = nullptr);
 
 protected:
     template <class T> std::shared_ptr<T> part(const std::string& role) {

@@ -158,6 +158,10 @@ void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     if (!isKindSub(*sub)) return;
+    if (takesUnselected(*sub)) {
+        onKindMsg(*sub, f);
+        return;
+    }
     if (!m_cCurCell) return;
     const int kind = currentKindNumber();
     if (!kindTakes(kind, *sub)) {

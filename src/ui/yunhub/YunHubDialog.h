@@ -125,6 +125,9 @@ protected:
     virtual void onKindMsg(int sub, const award::Fields& fields) = 0;
     // The sub-commands the hub's kinds reply with.
     virtual bool isKindSub(int sub) const = 0;
+    // A reply of a kind whose page keeps itself whatever tab is selected (a
+    // shop and its countdown): taken with no tab or another tab selected.
+    virtual bool takesUnselected(int /*sub*/) const { return false; }
 
 private:
     void initCells(const award::Fields& f);

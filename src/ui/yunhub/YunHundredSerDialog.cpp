@@ -194,6 +194,8 @@ void YunHundredSerDialog::initChargeGift()
             bar->setValue(0);
         }
         if (auto p = getComponent(CHARGE_STILL)) p->setTouchable(false);
+        if (auto c = currentCell())
+            if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
         // A tier's page shows while its tab is selected.
         for (const auto& row : CHARGE_TBL)
             if (auto p = getComponent(row.panel)) p->setVisible(false);

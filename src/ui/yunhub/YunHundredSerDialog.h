@@ -75,6 +75,8 @@ protected:
     bool kindTakes(int kind, int sub) const override { return kind == sub && isKindSub(sub); }
     void onKindMsg(int sub, const award::Fields& f) override;
     bool isKindSub(int sub) const override { return sub == 1 || sub == 3 || sub == 6 || sub == 8 || sub == 9; }
+    // The shop's goods and countdown follow its replies under any tab.
+    bool takesUnselected(int sub) const override { return sub == 6; }
 
 private:
     bool wireOnce(int id, const std::function<void()>& onTap);

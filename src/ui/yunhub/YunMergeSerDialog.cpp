@@ -73,8 +73,7 @@ void YunMergeSerZqhAward::setInfo(int id, int count, int binding)
 {
     slot_->setItemIdandCount(id, count, 0, 0, uint32_t(std::max(0, binding)));
     const stItem& it = slot_->getStitem();
-    // The slot shows the count; the name label does not repeat it.
-    if (auto l = getLabel(28)) l->setText(it.ItemBase ? it.ItemBase->name : std::string());
+    if (auto l = getLabel(28)) l->setText((it.ItemBase ? it.ItemBase->name : std::string()) + "*" + std::to_string(count));
 }
 
 void YunMergeSerZqhAward::dispose()

@@ -280,11 +280,14 @@ void YunOpenListCell::setbtnrecid(int claim, int open)
     if (auto b = getButton(OPEN); b && open > 0) b->setRecordID(open);
 }
 
+std::string YunOpenListCell::claimArgs() const
+{
+    return std::to_string(90 + type_) + "," + std::to_string(type_ - 4) + "," + key_;
+}
+
 void YunOpenListCell::claim()
 {
-    if (hook_) hook_(rowKey_);
-    LuaScript::sendLuaPack("jingjihuodong_sys", std::string(kName) + "`" + std::to_string(90 + type_) + "," +
-                                                    std::to_string(type_ - 4) + "," + key_);
+    if (hook_) hook_(*this);
 }
 
 void YunOpenListCell::openGrowth()
@@ -314,7 +317,8 @@ void YunOpenListCell::dispose()
     VzPanel::dispose();
 }
 
-YunOpenFinanceCell::YunOpenFinanceCell(const std::shared_ptr<VzComponent>& tmpl)
+YunOpenFinanceCell::YunOpenFinanceCell(const std::shared_ptr<VzComponent>& tmpl, std::function<void(YunOpenFinanceCell&)> claim)
+    : claim_(std::move(claim))
 {
     if (tmpl) bits::cloneRow(*this, *tmpl);
     setVisible(true);
@@ -322,7 +326,7 @@ YunOpenFinanceCell::YunOpenFinanceCell(const std::shared_ptr<VzComponent>& tmpl)
         if (auto l = getLabel(id)) l->setHVAlign("left");
     if (auto b = getButton(CLAIM))
         b->addActionListener([this](platform::Event&) {
-            LuaScript::sendLuaPack("chaozhilicai_sys", std::string(kName) + "`14," + std::to_string(row_));
+            if (claim_) claim_(*this);
         });
 }
 
@@ -367,10 +371,10 @@ void yunOpenserDialog::resetStores()
     m_rankData.clear();
 }
 
-void yunOpenserDialog::send(const std::string& fn, const std::string& sub)
+void yunOpenserDialog::send(const std::string& fn, const std::string& sub, const std::shared_ptr<VzButton>& tapped)
 {
     const std::string args = std::string(kName) + "`" + sub;
-    if (YunHubCell::hubSendOnce(*this, fn, args)) LuaScript::sendLuaPack(fn, args);
+    if (YunHubCell::hubSendOnce(*this, fn, args, tapped)) LuaScript::sendLuaPack(fn, args);
 }
 
 void yunOpenserDialog::sendRedDots() { send("shifouyoujianglingqu", "21,1"); }
@@ -426,16 +430,15 @@ void yunOpenserDialog::LoadokInit()
     for (int id : {FUND_CHARGE, TT_CHARGE})
         if (auto b = bits::find<VzButton>(*this, id)) b->addActionListener([this](platform::Event&) { onCharge(); });
     if (auto b = bits::find<VzButton>(*this, TT_BET)) b->addActionListener([this](platform::Event&) { bet(); });
-    if (auto b = bits::find<VzButton>(*this, TT_DES_BTN))
-        b->addActionListener([this](platform::Event&) {
-            if (auto d = bits::find<VzPanel>(*this, TT_DES)) d->setVisible(true);
-        });
+    yunhub::showOnTap(*this, bits::find<VzButton>(*this, TT_DES_BTN), bits::find<VzPanel>(*this, TT_DES));
     if (auto e = bits::find<VzEdit>(*this, TT_STAKE)) {
         e->setRestrict("0-9");
         e->setText("0");
     }
-    if (auto b = bits::find<VzButton>(*this, FIN_BUY))
-        b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("chaozhilicai_sys", std::string(kName) + "`14,-1"); });
+    if (auto b = bits::find<VzButton>(*this, FIN_BUY)) {
+        std::weak_ptr<VzButton> weak = b;
+        b->addActionListener([this, weak](platform::Event&) { send("chaozhilicai_sys", "14,-1", weak.lock()); });
+    }
     if (auto p = bits::find<VzPanel>(*this, COUNT_BOX)) p->setVisible(false);
     send("huodong_KaiQu", "1");
 }
@@ -597,6 +600,14 @@ void yunOpenserDialog::openKind(int kind)
         if (first) {
             for (int i = 0; i < 4; ++i)
                 if (auto l = bits::find<VzLabel>(*this, 265 + i)) l->setText(gs("openSer", 4 + i));
+            // The second text stands centred over the top-up button, 3 units to its left.
+            auto l = bits::find<VzLabel>(*this, 266);
+            auto b = bits::find<VzButton>(*this, FUND_CHARGE);
+            if (l && b && l->parent()) {
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                const float centre = b->localToGlobal({b->width() / 2, 0}).x - 3;
+                l->setX(l->parent()->globalToLocal({centre - l->width() / 2, 0}).x);
+            }
         }
         send("chaobajijin_sys", "11,0");
         break;
@@ -678,7 +689,14 @@ float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowC
     return std::max(target, lowest);
 }
 
-void yunOpenserDialog::placeList(VzPanel& contents, float y) { contents.setPosition(contents.x(), y); }
+void yunOpenserDialog::placeList(VzPanel& contents, float y, bool glide)
+{
+    if (y == contents.y() && !contents.moving()) return;
+    // A glide under way would carry the rows past a place set now.
+    contents.stopMove();
+    if (glide) contents.moveTo(contents.x(), y, yunhub::kListGlideMs);
+    else contents.setPosition(contents.x(), y);
+}
 
 void yunOpenserDialog::onCharge()
 {
@@ -826,7 +844,10 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
             auto row = std::make_shared<YunOpenListCell>(tmpl, type);
             row->setInfo((*store)[r], (*store)[n + r], std::to_string(type) + "_" + std::to_string(r));
             row->setbtnrecid(claimIds[type - 5] + int(r) - 1, openIds[type - 5] ? openIds[type - 5] + int(r) - 1 : 0);
-            row->setGetBtnHanler([this](const std::string& key) { claimedRow_ = key; });
+            row->setGetBtnHanler([this](YunOpenListCell& c) {
+                claimedRow_ = c.getIndex();
+                send("jingjihuodong_sys", c.claimArgs(), c.getButton(YunOpenListCell::CLAIM));
+            });
             row->setPosition(0, float(r - 1) * ROW_HEIGHT);
             if (contents) contents->addChild(row);
             else addChild(row);
@@ -854,7 +875,7 @@ void yunOpenserDialog::onRowUpdate(int type, const std::vector<std::string>& f)
     sendRedDots();
 }
 
-void yunOpenserDialog::scrollToNextAward(int type, bool /*animate*/)
+void yunOpenserDialog::scrollToNextAward(int type, bool animate)
 {
     yunData::Store* store = yunData::listStore(type);
     if (!store) return;
@@ -871,7 +892,7 @@ void yunOpenserDialog::scrollToNextAward(int type, bool /*animate*/)
         auto list = bits::find<VzPanel>(*this, LIST);
         auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
         if (list && contents)
-            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()));
+            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()), animate);
         return;
     }
 }
@@ -1307,7 +1328,7 @@ void yunOpenserDialog::onStop()
         auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
         if (list && contents)
             placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
-                                              contents->y()));
+                                              contents->y()), true);
     }
 }
 
@@ -1327,7 +1348,9 @@ void yunOpenserDialog::onFinance(const std::vector<std::string>& f)
     const size_t entries = f.size() > 3 ? std::min(f.size() - 3, kMaxRows) : 0;
     // Rows grow with the entries: a later payload with more entries shows them all.
     while (financeRows_.size() < entries) {
-        auto row = std::make_shared<YunOpenFinanceCell>(tmpl);
+        auto row = std::make_shared<YunOpenFinanceCell>(tmpl, [this](YunOpenFinanceCell& c) {
+            send("chaozhilicai_sys", "14," + std::to_string(c.row()), c.getButton(YunOpenFinanceCell::CLAIM));
+        });
         row->setPosition(0, float(financeRows_.size()) * ROW_HEIGHT);
         if (contents) contents->addChild(row);
         else addChild(row);
@@ -1339,7 +1362,7 @@ void yunOpenserDialog::onFinance(const std::vector<std::string>& f)
         if (!firstClaim && financeRows_[k - 1]->getState() == 0) firstClaim = int(k);
     }
     if (firstClaim && list && contents)
-        placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(financeRows_.size()), firstClaim, contents->y()));
+        placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(financeRows_.size()), firstClaim, contents->y()), true);
 }
 
 } // namespace client

@@ -63,7 +63,10 @@ public:
     YunOpenListCell(const std::shared_ptr<VzComponent>& tmpl, int type);
     void setInfo(const std::string& state, const std::string& definition, const std::string& rowKey);
     void setbtnrecid(int claim, int open);
-    void setGetBtnHanler(std::function<void(const std::string&)> hook) { hook_ = std::move(hook); }
+    // The hub sends the claim (through its gate) and remembers the row.
+    void setGetBtnHanler(std::function<void(YunOpenListCell&)> hook) { hook_ = std::move(hook); }
+    // The claim's sub-command text: 90 + the list type, the list's key, the row's key.
+    std::string claimArgs() const;
     const std::string& getIndex() const { return rowKey_; }
     const std::string& key() const { return key_; }
     int rowState() const { return state_; }
@@ -78,7 +81,7 @@ private:
     int state_ = -1;
     std::vector<std::shared_ptr<itembox>> slots_;
     std::shared_ptr<itembox> target_;
-    std::function<void(const std::string&)> hook_;
+    std::function<void(YunOpenListCell&)> hook_;
 };
 
 // A finance row.
@@ -86,13 +89,15 @@ class YunOpenFinanceCell : public VzPanel {
 public:
     static constexpr int VALUE1 = 304, VALUE2 = 305, CLAIM = 306, MARK1 = 307, MARK2 = 308;
     static constexpr int STATE_CAN = 0, STATE_CANT = 1, STATE_GOT = 2;
-    explicit YunOpenFinanceCell(const std::shared_ptr<VzComponent>& tmpl);
+    // `claim` sends the row's claim through the hub.
+    YunOpenFinanceCell(const std::shared_ptr<VzComponent>& tmpl, std::function<void(YunOpenFinanceCell&)> claim);
     void setInfo(const std::string& entry, int row);
     int getState() const { return state_; }
     int row() const { return row_; }
 
 private:
     int row_ = -1, state_ = -1;
+    std::function<void(YunOpenFinanceCell&)> claim_;
 };
 
 class yunOpenserDialog : public VzDialog {
@@ -160,7 +165,9 @@ private:
     void stopCountdown();
     void tick();
     void sendRedDots();
-    void send(const std::string& fn, const std::string& sub);
+    // The hub's calls, each held in its gate until the hub's next answer;
+    // `tapped` (the button that sent it) shows the hold.
+    void send(const std::string& fn, const std::string& sub, const std::shared_ptr<VzButton>& tapped = nullptr);
     // Kinds.
     void onGiftBags(const std::vector<std::string>& f);
     void onSiege(const std::vector<std::string>& f);
@@ -186,7 +193,8 @@ private:
     void showTurns(const std::string& count);
     void onFinance(const std::vector<std::string>& f);
     void onCharge();
-    void placeList(VzPanel& contents, float y);
+    // Puts the list's rows at y, gliding there when asked.
+    void placeList(VzPanel& contents, float y, bool glide = false);
 
     std::vector<std::shared_ptr<YunOpenSerCell>> tabs_;
     std::map<std::string, std::shared_ptr<YunOpenSerCell>> byId_;

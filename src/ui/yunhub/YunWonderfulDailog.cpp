@@ -342,15 +342,7 @@ void YunWonderfulDailog::openWheel()
             l->setAutoSize(platform::TextAutoSize::Vertical);
             l->setHtmlText(bits::text("active", 11));
         }
-        if (auto p = getComponent(WHEEL_RULES)) p->setVisible(false);
-        // Any tap the dialog reports but the rules button's hides the rules.
-        addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
-            auto btn = getButton(WHEEL_RULES_BTN);
-            if (auto p = getComponent(WHEEL_RULES); p && (!btn || e.target() != btn.get())) p->setVisible(false);
-        });
-        wireOnce(WHEEL_RULES_BTN, [this] {
-            if (auto p = getComponent(WHEEL_RULES)) p->setVisible(true);
-        });
+        yunhub::showOnTap(*this, getButton(WHEEL_RULES_BTN), getComponent(WHEEL_RULES));
         for (int id : {WHEEL_COUNT, WHEEL_TEXT, WHEEL_TOPUP_TEXT})
             if (auto l = getLabel(id)) yunhub::outline(*l);
     }
@@ -432,7 +424,7 @@ void YunWonderfulDailog::addRecord(const std::string& html)
 
 void YunWonderfulDailog::scrollRecordsToEnd()
 {
-    if (auto list = getListBox(WHEEL_RECORDS)) list->ScrollToEnd();
+    if (auto list = getListBox(WHEEL_RECORDS)) list->ScrollToEnd(yunhub::kListGlideMs);
 }
 
 void YunWonderfulDailog::clearWheel()
