@@ -63,6 +63,14 @@ def handler_seeds(out_dir):
             continue
         write(out_dir, "world_%02d_%d" % (i, number), struct.pack("BB", GROUPS.index(group), number & 0xFF) + packets.encode_plain(body))
         count += 1
+    # The inner-power bounds at their ends: a difference of two 32-bit fields
+    # that overflows unless it is taken wider (the main player, 5001).
+    for number, fields in ((576, {"nNeigongMax": -2**31, "nNeigongnum": 1}),
+                           (655, {"dwTmpId": 5001, "nNeigongmax": -2**31, "nNeigongnum": 1})):
+        body = reg.encode_body(number, fields)
+        write(out_dir, "%d_inner_power_ends" % number,
+              struct.pack("BB", GROUPS.index(number >> 8), number & 0xFF) + packets.encode_plain(body))
+        count += 1
     for number in (265, 262):
         if number in reg.by_number:
             body = packets.encode_plain(reg.encode_body(number, {}))

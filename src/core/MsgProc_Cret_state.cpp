@@ -294,8 +294,10 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         if (!m) return true;
         auto c = creature(m->GetInt("dwTmpId"));
         if (auto* p = dynamic_cast<Player*>(c.get())) {
-            const int max = int(m->GetInt("nNeigongmax"));
-            p->NeigongChange(max - int(m->GetInt("nNeigongnum")), max);
+            // In 64 bits, as for the player's own base values: any pair of
+            // 32-bit fields the server sends gives a value.
+            const int64_t max = m->GetInt("nNeigongmax");
+            p->NeigongChange(int(max - m->GetInt("nNeigongnum")), int(max));
         }
         m->Clear();
         return true;

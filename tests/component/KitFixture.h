@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../engine/AssetFixture.h"
 #include "component/DataTJStaticFun.h"
 #include "component/VzComponent.h"
+#include "component/VzDialog.h"
 #include "component/VzUIManager.h"
 #include "component/stClickFunctions.h"
 #include "engine/AssetManager.h"
@@ -113,17 +115,44 @@ protected:
         touch(TouchPhase::Ended, ex, ey, id);
     }
     void tap(float x, float y, int id = 1) { drag(x, y, {}, id); }
-    // A player's tap over the centre of what is shown: hit-tested on the
-    // stage and delivered through the display tree. False, and no tap, when
-    // the point shows something else or nothing (not drawn, hidden, covered).
-    bool tapShown(const platform::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+    // The one tap of every fixture, as a player makes it: pressed and
+    // released on the stage at a point of what is shown (its middle, or the
+    // point `local` of it), hit-tested there and delivered through the whole
+    // display tree. It reaches the object only when the stage hits it or one
+    // of its children at that point; otherwise no tap is made and the failure
+    // names what the finger would land on (nothing: not on the stage, not
+    // drawn, hidden or untouchable; or whatever covers it).
+    ::testing::AssertionResult tapThrough(const platform::DisplayObject& o,
+                                          std::optional<platform::Point> local = std::nullopt) {
+        if (!o.stage()) return ::testing::AssertionFailure() << describeTouched(&o) << " is not on the stage";
+        platform::Point at;
+        if (local) {
+            at = o.localToGlobal(*local);
+        } else {
+            const auto b = o.getBounds(nullptr);
+            at = {b.x + b.width / 2, b.y + b.height / 2};
+        }
         const platform::DisplayObject* hit = rt->stage().hitTest(at);
-        while (hit && hit != &o) hit = hit->parent();
-        if (!hit) return false;
+        if (!hit || !hit->isInside(&o))
+            return ::testing::AssertionFailure() << "a tap on " << describeTouched(&o) << " at (" << at.x << ", " << at.y
+                                                 << ") lands on " << (hit ? describeTouched(hit) : std::string("nothing"));
         tap(at.x, at.y);
-        return true;
+        return ::testing::AssertionSuccess();
+    }
+    // The tap on what is shown, at its middle (see tapThrough).
+    ::testing::AssertionResult tapShown(const platform::DisplayObject& o) { return tapThrough(o); }
+    // A display object by its path of names and layout ids, from the stage down.
+    static std::string describeTouched(const platform::DisplayObject* o) {
+        std::string out;
+        for (; o; o = o->parent()) {
+            std::string part = o->name();
+            if (const auto* d = dynamic_cast<const VzDialog*>(o); d && part.empty()) part = d->DialogName();
+            if (const auto* c = dynamic_cast<const VzComponent*>(o); c && c->ID() != 0)
+                part += (part.empty() ? "#" : " #") + std::to_string(c->ID());
+            if (part.empty()) continue;
+            out = out.empty() ? part : part + "/" + out;
+        }
+        return out.empty() ? std::string("an unnamed object") : "\"" + out + "\"";
     }
 
     // Counts the "triggered" events a component reports.

@@ -60,13 +60,14 @@ protected:
     void untilShown(VzDialog& d) {
         for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
     }
-    // A tap as the player makes it: pressed and released on the stage over
-    // the object's point (x, y), hit-tested and delivered through the whole
-    // display tree; a frame passes after it.
-    void tapOn(const platform::DisplayObject& o, float x, float y) {
-        const platform::Point p = o.localToGlobal({x, y});
-        tap(p.x, p.y);
-        frame();
+    // A tap as the player makes it at the object's point (x, y), hit-tested
+    // through the stage (tapThrough); a frame passes after it. A tap that
+    // lands on something else fails the test.
+    ::testing::AssertionResult tapOn(const platform::DisplayObject& o, float x, float y) {
+        auto r = tapThrough(o, platform::Point{x, y});
+        EXPECT_TRUE(r);
+        if (r) frame();
+        return r;
     }
     // No centre notice from here on (the last one is forgotten).
     static void quiet() { stagenoticelabel::resetForTest(); }

@@ -4,6 +4,8 @@
 #include "SocialFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Player.h"
 #include "platform/Gb2312.h"
@@ -12,6 +14,7 @@
 #include "ui/guild/MsgProc_Guild.h"
 #include "ui/guild/guild2Dialog.h"
 #include "ui/guild/guildDialog.h"
+#include "ui/guild/guildMembercell.h"
 #include "ui/guild/guildalertDialog.h"
 #include "ui/guild/myguildTemData.h"
 
@@ -91,15 +94,22 @@ protected:
         CreatureManager::Add(p);
         return p;
     }
-    // The guild window of a member of guild 5 at a power, its members page built.
+    // The guild window of a member of guild 5 at a power, shown as the
+    // player sees it (with its pictures, so a tap reaches its controls) and
+    // its members page built by a tap on the page's tab.
     guildDialog& memberWindow(int power) {
         Game::mainPlayer().m_nGuildID = 5;
         Game::mainPlayer().m_nGuildMaster = power;
         guildDialog& d = guildDialog::getme();
-        d.setVisible(true);
-        d.selectTab(1);
+        showWithPictures(d);
+        auto tabs = d.getTab(guildDialog::TAB);
+        EXPECT_TRUE(tabs && tabs->entry(1)) << "the members tab";
+        if (tabs && tabs->entry(1)) EXPECT_TRUE(stageTap(tabs->entry(1)->button)) << "the members tab";
         return d;
     }
+    // The player's taps on a member's row and on a button of the window.
+    void tapMember(guildDialog& d, size_t row) { EXPECT_TRUE(stageTap(d.memberCells().at(row))) << "member row " << row; }
+    void tapId(VzDialog& d, int id) { EXPECT_TRUE(stageTap(d.getButton(id))) << "button " << id; }
     template <class T = VzButton> std::shared_ptr<T> ctl(VzDialog& d, int id) { return d.getTyped<T>(id); }
 };
 

@@ -70,8 +70,9 @@ protected:
     // dialog built after it draws its pictures).
     void loadSampleAtlas(const std::string& atlas) {
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+        if (atlas.empty()) return; // a dialog drawn without an atlas of its own
         const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
-        if (atlas.empty() || !std::filesystem::exists(from)) return;
+        ASSERT_TRUE(std::filesystem::exists(from)) << "the sample set has no atlas " << from;
         std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
                                    std::filesystem::copy_options::overwrite_existing);
         if (!assets->getTextureAtlas(atlas)) {
@@ -79,6 +80,15 @@ protected:
             assets->loadQueue();
             for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
         }
+        ASSERT_TRUE(assets->getTextureAtlas(atlas)) << "the sample atlas " << atlas << " did not load";
+    }
+    // Puts the sample set's layout of that name in place (a dialog built
+    // after it is laid out by it).
+    void useLayout(const std::string& name) {
+        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (name + ".Xml");
+        ASSERT_TRUE(std::filesystem::exists(from)) << "the sample set has no layout " << from;
+        std::filesystem::create_directories(dir / "app/assets/ui");
+        std::filesystem::copy_file(from, dir / "app/assets/ui" / (name + ".Xml"), std::filesystem::copy_options::overwrite_existing);
     }
     // Shows a dialog as the player sees it: its sample atlas and the common
     // one in place, so that it finishes loading, draws its pictures and a tap
@@ -90,12 +100,26 @@ protected:
         for (const std::string& atlas : {std::string("ui_base"), d.m_AtlasName}) loadSampleAtlas(atlas);
         d.setVisible(true);
         for (int i = 0; i < 200 && (d.isloading() || !d.visible()); ++i) frame();
+        // A dialog that slides in is tapped where it comes to rest.
+        for (int i = 0; i < 100 && d.moving(); ++i) frame();
     }
-    // A player's tap on a button: it is reached only when it is shown and
-    // touchable (itself and every parent) and on the stage; the press and
-    // release then reach it as the stage delivers them, so a held or
-    // disabled button takes nothing. False when the player cannot reach it.
-    static bool tapButton(const std::shared_ptr<VzComponent>& b) {
+    // A player's tap on a button (or any control): hit-tested through the
+    // stage at its middle and delivered through the display tree, so it
+    // reaches the control only when the stage hits it there: shown and
+    // touchable (itself and every parent), on the stage, drawn, and covered
+    // by nothing. A held or disabled button takes nothing. Fails, with no
+    // tap, naming what the touch lands on instead.
+    ::testing::AssertionResult tapButton(const std::shared_ptr<VzComponent>& b) {
+        if (!b) return ::testing::AssertionFailure() << "no control to tap";
+        return tapThrough(*b);
+    }
+    // A touch dispatched straight onto the control, with no hit test: the
+    // stage is not asked what lies under the finger, so a covered, undrawn
+    // or off-screen control still takes it. Only for the tests whose
+    // fixtures do not yet show their dialog as the client does (drawn with
+    // its pictures and come to rest); every other test taps with tapButton.
+    // False when the control is not on the stage, shown and touchable.
+    static bool tapButtonWithoutHitTest(const std::shared_ptr<VzComponent>& b) {
         if (!b || !b->stage()) return false;
         for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
             if (!o->visible() || !o->touchable()) return false;
@@ -104,18 +128,11 @@ protected:
         touchOn(b, platform::TouchPhase::Ended, c.x, c.y);
         return true;
     }
-    // A player's tap where the button shows: pressed and released on the
-    // stage at its middle, so it reaches the button only when the stage hits
-    // it there (nothing covers it, it and its parents take touches). False
-    // when the stage hits something else.
-    bool stageTap(const std::shared_ptr<VzComponent>& b) {
-        if (!b || !b->stage()) return false;
-        const platform::Point at = b->localToGlobal({b->width() / 2, b->height() / 2});
-        const platform::DisplayObject* hit = rt->stage().hitTest(at);
-        if (!hit || !(hit == b.get() || hit->isInside(b.get()))) return false;
-        tap(at.x, at.y);
-        frame();
-        return true;
+    // The same tap, with a frame after it.
+    ::testing::AssertionResult stageTap(const std::shared_ptr<VzComponent>& b) {
+        auto r = tapButton(b);
+        if (r) frame();
+        return r;
     }
     // A row of the map HUD modes table: its id, map, name and the flags (1 to 20) it sets.
     struct MapUiRow {

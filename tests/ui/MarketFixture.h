@@ -47,13 +47,6 @@ protected:
         mydb_gamecfg::reset();
         HudTest::TearDown();
     }
-    void useLayout(const std::string& name) {
-        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (name + ".Xml");
-        if (!std::filesystem::exists(from)) return;
-        std::filesystem::create_directories(dir / "app/assets/ui");
-        std::filesystem::copy_file(from, dir / "app/assets/ui" / (name + ".Xml"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
     static std::shared_ptr<stItem> bagItem(uint8_t id, int base, int count = 1, uint32_t binding = 0) {
         auto it = std::make_shared<stItem>();
         it->i64ItemID = {id, 0, 0, 0, 0, 0, 0, 7};
@@ -88,9 +81,11 @@ protected:
         MsgProc::ProcessMsg(number, wiretest::received(number, fields, pad));
     }
     bool tipShows(const std::string& text) { return !text.empty() && centreTip().find(text) != std::string::npos; }
+    // The player's tap on the open alert's first button (its OK).
     void pressOk() {
         ASSERT_TRUE(alertdialogmanager::isOpen());
-        alertdialogmanager::firstButton()->dispatchEventWith(VzEvent::Triggered, false);
+        showWithPictures(*alertdialogmanager::dialog);
+        ASSERT_TRUE(stageTap(alertdialogmanager::firstButton()));
     }
 };
 

@@ -31,11 +31,12 @@ protected:
         BdfManager::reset();
         KitTest::TearDown();
     }
-    // A player's tap at the centre of a button, hit-tested through the stage.
-    void tapOn(const std::shared_ptr<VzButton>& b) {
-        ASSERT_TRUE(b);
-        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
-        tap(c.x, c.y);
+    // A player's tap at the centre of a button, hit-tested through the stage
+    // (tapThrough); a tap that lands elsewhere fails the test.
+    ::testing::AssertionResult tapOn(const std::shared_ptr<VzButton>& b) {
+        auto r = b ? tapThrough(*b) : ::testing::AssertionFailure() << "no button to tap";
+        EXPECT_TRUE(r);
+        return r;
     }
     // A texture pack of the sample set in the application folder, so that a
     // dialog drawn with it finishes loading and shows on the stage (a

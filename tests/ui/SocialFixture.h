@@ -51,12 +51,6 @@ protected:
         mydb_gamecfg::reset();
         HudTest::TearDown();
     }
-    void useLayout(const std::string& name) {
-        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / (name + ".Xml");
-        if (!std::filesystem::exists(from)) return;
-        std::filesystem::create_directories(dir / "app/assets/ui");
-        std::filesystem::copy_file(from, dir / "app/assets/ui" / (name + ".Xml"), std::filesystem::copy_options::overwrite_existing);
-    }
     // Shown, or set visible while its atlas loads.
     static bool shown(const std::shared_ptr<VzDialog>& d) { return d && (d->visible() || d->isloading()); }
     static Wire head(int number) {

@@ -310,7 +310,7 @@ TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
             runFor(1000);
         }
         const std::string before = label(*p, active_zhengfenginfo::COUNTDOWN);
-        ASSERT_TRUE(tapButton(arrow));
+        ASSERT_TRUE(tapButtonWithoutHitTest(arrow));
         runFor(1000);
         EXPECT_EQ(body->x(), ActivityMapPanel::SLID_OUT_X);
         EXPECT_TRUE(tab->visible());

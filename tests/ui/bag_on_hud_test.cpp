@@ -48,7 +48,7 @@ TEST_F(BagOnHud, ATapOnTheCharacterButtonBesideTheBagReachesTheCover)
     EXPECT_FALSE(bag::instance) << "the cover tap closes the bag";
     EXPECT_FALSE(control::showBGPanel);
 
-    ASSERT_TRUE(tapButton(character));
+    ASSERT_TRUE(tapButtonWithoutHitTest(character));
     runFor(200);
     EXPECT_TRUE(characterDialog::instance && (characterDialog::instance->visible() || characterDialog::instance->isloading()));
 }

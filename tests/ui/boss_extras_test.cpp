@@ -216,7 +216,7 @@ TEST_F(BossExtras, TowerBannersExperienceAndRewards)
     // Leaving floor 5 with monsters left: 4 floors, the close button.
     info("18+0+600+3+9+5+1=500+20");
     sent.clear();
-    ASSERT_TRUE(tapButton(t.getButton(18)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(t.getButton(18)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"wujingchiyan_huoqujiangli(tongtianinfoDailog`1)"}));
     t.OnScriptMsg({"1+600000000"});
     ASSERT_TRUE(TongGetDialog::instance);

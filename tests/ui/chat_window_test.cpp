@@ -66,7 +66,7 @@ protected:
     void type(const std::string& text) { chat().getEdit(30)->setText(text); }
     void press(int id) {
         if (!chat().visible() || chat().isloading()) showWithPictures(chat());
-        ASSERT_TRUE(tapButton(chat().getButton(id))) << id;
+        ASSERT_TRUE(tapButtonWithoutHitTest(chat().getButton(id))) << id;
     }
     void tab(int index) { chat().getTab(4)->setSelectIndex(index); }
     std::shared_ptr<chatMessage> lastRow(int tabIndex) {

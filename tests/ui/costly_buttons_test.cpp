@@ -60,12 +60,7 @@ protected:
     // A player's tap on the button's middle: it must be what the stage finds there.
     ::testing::AssertionResult tapOn(const std::shared_ptr<VzButton>& b) {
         if (!b || !shown(b.get())) return ::testing::AssertionFailure() << "the button is not shown";
-        const auto box = b->getBounds(nullptr);
-        const platform::Point at{box.x + box.width / 2, box.y + box.height / 2};
-        auto* hit = rt->stage().hitTest(at);
-        if (!hit || !hit->isInside(b.get())) return ::testing::AssertionFailure() << "a tap there lands elsewhere";
-        tap(at.x, at.y);
-        return ::testing::AssertionSuccess();
+        return tapButton(b);
     }
     size_t times(const Sent& s, size_t from) const {
         size_t n = 0;

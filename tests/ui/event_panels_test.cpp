@@ -101,7 +101,7 @@ protected:
         auto b = bits::find<VzButton>(d, id);
         ASSERT_TRUE(b) << id;
         showWithPictures(d);
-        ASSERT_TRUE(tapButton(b)) << id;
+        ASSERT_TRUE(tapButtonWithoutHitTest(b)) << id;
     }
     // A tap on the open alert's first or second button, the box shown as the player sees it.
     void answerAlert(bool first)

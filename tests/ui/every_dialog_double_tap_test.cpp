@@ -128,6 +128,19 @@ const Free kMayLeave[] = {
     {"transfermanDialog", "#1/12/#4", "teleports: the panel closes"},
 };
 
+// Registered dialogs that do not open in the sweep, each with its reason
+// (dialog, reason). Any other registered dialog that does not open fails the
+// sweep, and so does one listed here that opens.
+struct Unopened {
+    const char* dialog;
+    const char* reason;
+};
+const Unopened kDoesNotOpen[] = {
+    {"comingsoondialog",
+     "the HUD's coming-soon panel does not show when built by its name alone; it opens from the HUD's coming-soon "
+     "button, which the HUD launcher sweep taps"},
+};
+
 // A row's key without its "@n": one entry stands for every row of a list.
 std::string listKey(const std::string& button) {
     const size_t at = button.rfind('@');
@@ -221,6 +234,8 @@ protected:
     // missed, and how many were tapped.
     struct Findings {
         std::vector<std::string> twice, missed;
+        // The dialogs that did not open (not built, or not shown).
+        std::vector<std::string> unopened;
         size_t dialogs = 0, tapped = 0;
     };
 
@@ -251,7 +266,10 @@ protected:
         // The lists name the dialog swept.
         const std::string& as = swept.empty() ? name : swept;
         auto d = openAt(name, reach);
-        if (!d) return;
+        if (!d) {
+            f.unopened.push_back(as);
+            return;
+        }
         ++f.dialogs;
         // Tabs after the page's buttons (they change the page), the close
         // button last.
@@ -366,8 +384,7 @@ public:
     void tapAt(const std::shared_ptr<VzComponent>& c) {
         ASSERT_TRUE(c);
         if (VzDialog* d = dialogFor(*c)) settle(*d);
-        const auto box = c->getBounds(nullptr);
-        tap(box.x + box.width / 2, box.y + box.height / 2);
+        ASSERT_TRUE(tapButton(c));
         frame();
     }
     // A tap on a tab of the dialog's tab control (layout id 1).
@@ -396,9 +413,19 @@ protected:
 
 TEST_F(DoubleTapSweep, NoButtonOfAnyDialogAsksTwiceForTwoQuickTaps) {
     Findings f;
-    for (const std::string& name : dialogNames()) sweep(name, name, nullptr, f);
+    const std::vector<std::string> names = dialogNames();
+    for (const std::string& name : names) sweep(name, name, nullptr, f);
     expectClean(f);
-    EXPECT_GT(f.dialogs, 40) << "the registered dialogs were built and shown";
+    // Every registered dialog opened, or is listed with its reason.
+    std::string silent, stale;
+    for (const std::string& name : f.unopened)
+        if (std::none_of(std::begin(kDoesNotOpen), std::end(kDoesNotOpen), [&](const Unopened& u) { return name == u.dialog; }))
+            silent += " " + name;
+    for (const Unopened& u : kDoesNotOpen)
+        if (std::find(f.unopened.begin(), f.unopened.end(), u.dialog) == f.unopened.end()) stale += std::string(" ") + u.dialog;
+    EXPECT_TRUE(silent.empty()) << "registered dialogs that did not open, with no reason listed:" << silent;
+    EXPECT_TRUE(stale.empty()) << "listed as not opening, yet opened:" << stale;
+    EXPECT_EQ(f.dialogs + f.unopened.size(), names.size()) << "every registered dialog is swept or listed";
 }
 
 // The states the roads never leave a dialog in: pages a locked feature keeps

@@ -128,12 +128,12 @@ TEST_F(Guide, StepsOfTheNewQuestWithDelayLookupAndCompletion)
     EXPECT_EQ(guide().draws(), 1) << "a start delay of 3 draws on the third tick";
     EXPECT_EQ(guildPluge::Instance().parent(), bag->getButton(5).get());
 
-    ASSERT_TRUE(tapButton(bag->getButton(5)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(5)));
     EXPECT_EQ(guide().steps.size(), 1u);
     EXPECT_EQ(guide().currentTarget(), bag->getButton(6));
     guide().updata();
     EXPECT_EQ(guide().draws(), 2) << "the next step starts at once";
-    ASSERT_TRUE(tapButton(bag->getButton(6)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(6)));
     EXPECT_TRUE(guide().steps.empty());
     EXPECT_FALSE(guildManager::isGuiding);
     EXPECT_EQ(questCalls, (std::vector<std::string>{"useRunticText"})) << "the end resumes the quest";
@@ -155,7 +155,7 @@ TEST_F(Guide, AMissingControlIsReportedAndTheStepWaitsForItsDialog)
     shop->setVisible(true);
     EXPECT_TRUE(guildManager::isGuiding);
     guide().updata(); // drawn: its complete flag is remembered
-    ASSERT_TRUE(tapButton(shop->getButton(5)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(shop->getButton(5)));
     EXPECT_TRUE(questCalls.empty()) << "complete 1 does not resume the quest";
 }
 
@@ -211,7 +211,7 @@ TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)
     alertdialogmanager::setAlertDialog(nullptr, "另一个提示");
     ASSERT_TRUE(alertdialogmanager::isOpen());
     start(7);
-    ASSERT_TRUE(tapButton(bag->getButton(5))); // the alert step is attached while another alert is open
+    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(5))); // the alert step is attached while another alert is open
     EXPECT_FALSE(guide().alertPaused()) << "its alert did not open: no pause for ever";
     EXPECT_EQ(guide().steps.size(), 1u);
     alertdialogmanager::reset();

@@ -84,8 +84,8 @@ TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
     EXPECT_EQ(sentOf(10769).size(), 1u) << "an applied guild's button withdraws";
 
     // Next twice before the reply: one request, for page 2.
-    d.nextPage();
-    d.nextPage();
+    tapId(d, 50);
+    tapId(d, 50);
     ASSERT_EQ(bodies(10756).size(), 2u);
     EXPECT_EQ(bodies(10756)[1], (Bytes{0, 2, 0, 0, 0}));
     guildPage(3, {"乙", "庚"});
@@ -93,7 +93,7 @@ TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
     EXPECT_EQ(ctl<VzLabel>(d, 53)->text(), "2");
 
     // A server without guilds.
-    d.prevPage();
+    tapId(d, 49);
     guildPage(0, {});
     EXPECT_TRUE(rowCaptions().empty());
     EXPECT_EQ(ctl(d, 49)->getImageURL(), "guild_prevPageG");
@@ -104,26 +104,27 @@ TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
 TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWindow)
 {
     guild2Dialog& d = guild2Dialog::getme();
-    d.setVisible(true);
-    d.openCreatePanel();
-    d.confirmCreate();
+    showWithPictures(d);
+    tapId(d, 23);
+    runFor(300); // the founding panel slides in
+    tapId(d, 29);
     EXPECT_TRUE(sentOf(10753).empty()) << "an empty name sends nothing";
     // A name that would lose a character the font cannot draw sends nothing.
     createhero::hasGlyph = [](char32_t ch) { return ch != U'龘'; };
     ctl<VzEdit>(d, 26)->setText("新龘会");
-    d.confirmCreate();
+    tapId(d, 29);
     createhero::hasGlyph = nullptr;
     EXPECT_TRUE(sentOf(10753).empty()) << "a name losing a character sends nothing";
 
     ctl<VzEdit>(d, 26)->setText("新会");
-    d.confirmCreate();
+    tapId(d, 29);
     ASSERT_EQ(bodies(10753).size(), 1u);
     EXPECT_EQ(bodies(10753)[0][0], 3);
     created(3, 1);
     EXPECT_TRUE(tipShows(bits::text("system", 147)));
     EXPECT_EQ(bodies(10753).size(), 1u) << "a refused name founds nothing";
 
-    d.confirmCreate();
+    tapId(d, 29);
     created(3, 0);
     ASSERT_EQ(bodies(10753).size(), 3u);
     EXPECT_EQ(bodies(10753)[2][0], 0);
@@ -160,8 +161,8 @@ TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
     EXPECT_EQ(d.memberlst()[1]->GetString("szName"), "m8") << "then level";
     EXPECT_EQ(d.memberlst()[10]->GetString("szName"), "[3区]leader") << "offline last";
 
-    d.page(guildDialog::LIST_MEMBERS, +1);
-    d.page(guildDialog::LIST_MEMBERS, +1);
+    tapId(d, 328);
+    tapId(d, 328);
     EXPECT_EQ(d.pageInfo(guildDialog::LIST_MEMBERS).cur, 3);
     int shownRows = 0;
     for (auto& r : d.memberCells()) shownRows += r->visible() ? 1 : 0;
@@ -186,7 +187,7 @@ TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
                                      {3, {193, 194, 195, 145, 146, 196, 197, 147}, 328}};
     for (const Case& c : cases) {
         Game::mainPlayer().m_nGuildMaster = c.power;
-        d.onMemberTap(d.memberCells()[1]);
+        tapMember(d, 1);
         EXPECT_EQ(shownActions(d), c.actions) << "power " << c.power;
         EXPECT_FLOAT_EQ(ctl<VzPanel>(d, 144)->height(), c.height) << "power " << c.power;
         EXPECT_TRUE(ctl<VzPanel>(d, 144)->visible());
@@ -195,7 +196,7 @@ TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
     EXPECT_FLOAT_EQ(ctl(d, 147)->y(), 248);
 
     d.hideMemberSelection();
-    d.onMemberTap(d.memberCells()[0]);
+    tapMember(d, 0);
     EXPECT_TRUE(tipShows(bits::text("system", 126)));
     EXPECT_FALSE(ctl<VzPanel>(d, 144)->visible()) << "the own row opens no panel";
 }
@@ -204,8 +205,8 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
 {
     guildDialog& d = memberWindow(3);
     members({{"我自己", 3, 50}, {"[3区]阿福", 0, 40}});
-    d.onMemberTap(d.memberCells()[1]);
-    d.onAction(146);
+    tapMember(d, 1);
+    tapId(d, 146);
     ASSERT_EQ(bodies(10767).size(), 1u);
     EXPECT_EQ(bodies(10767)[0].size(), 52u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10767)[0].data())), gb("[3区]阿福"));
@@ -219,8 +220,8 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     EXPECT_EQ(bits::find<VzLabel>(*d.memberCells()[1], 114)->text(), d.powerNames().at(2));
 
     // Leadership: the question names the member without the tag.
-    d.onMemberTap(d.memberCells()[1]);
-    d.onAction(197);
+    tapMember(d, 1);
+    tapId(d, 197);
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text().find("[3区]"), std::string::npos);
     showWithPictures(*alertdialogmanager::dialog);
@@ -229,8 +230,8 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     EXPECT_EQ(bodies(10767)[1][48], 3);
 
     // Kick and leave ask the server's script first.
-    d.onMemberTap(d.memberCells()[1]);
-    d.onAction(147);
+    tapMember(d, 1);
+    tapId(d, 147);
     EXPECT_EQ(calls().back(), "IsCanLevelGuild(guildDialog`11)");
     d.OnScriptMsg({"11&0"});
     EXPECT_TRUE(tipShows(bits::text("system", 250)));
@@ -252,14 +253,14 @@ TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
 {
     guildDialog& d = memberWindow(1);
     EXPECT_TRUE(ctl(d, 253)->visible());
-    d.openJoinView();
+    tapId(d, 253);
     ASSERT_EQ(bodies(10786).size(), 1u);
     joinPage(1, 3, {"[5区]甲", "乙", "丙"});
     EXPECT_TRUE(ctl(d, 87)->visible());
 
     // Next twice before the reply: one request.
-    d.page(guildDialog::LIST_JOIN, +1);
-    d.page(guildDialog::LIST_JOIN, +1);
+    tapId(d, 332);
+    tapId(d, 332);
     EXPECT_EQ(bodies(10786).size(), 2u);
     joinPage(3, 3, {"丁"});
 

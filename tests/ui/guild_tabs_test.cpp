@@ -90,7 +90,10 @@ protected:
         Game::mainPlayer().m_nGuildMaster = power;
         guildDialog& d = guildDialog::getme();
         showWithPictures(d);
-        d.selectTab(page);
+        // The page's tab, tapped as the player taps it.
+        auto tabs = d.getTab(guildDialog::TAB);
+        EXPECT_TRUE(tabs && tabs->entry(page)) << "tab " << page;
+        if (tabs && tabs->entry(page)) EXPECT_TRUE(stageTap(tabs->entry(page)->button)) << "tab " << page;
         return d;
     }
     // Item slots and empty slots of a grid.
@@ -282,7 +285,7 @@ TEST_F(GuildTabs, LogShowsTheNewestTwentyWithLocalDatesAndEscapedNames)
 {
     guildDialog& d = window(2);
     sent.clear();
-    d.openLog();
+    EXPECT_TRUE(stageTap(ctl<VzLabel>(d, 258))) << "the log link";
     EXPECT_EQ(sentOf(11018).size(), 1u);
     EXPECT_TRUE(ctl<VzPanel>(d, 89)->visible());
     EXPECT_FALSE(ctl<VzPanel>(d, 121)->visible());
@@ -461,8 +464,7 @@ TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)
 
 TEST_F(GuildTabs, GuildListPagesOnceAtATime)
 {
-    guildDialog& d = window(1);
-    d.selectTab(5);
+    guildDialog& d = window(5, 0);
     ASSERT_EQ(bodies(10756).size(), 1u);
     EXPECT_EQ(bodies(10756)[0], (Bytes{0, 1, 0, 0, 0}));
     EXPECT_TRUE(d.guildListWaiting());
@@ -479,8 +481,8 @@ TEST_F(GuildTabs, GuildListPagesOnceAtATime)
     EXPECT_EQ(bits::find<VzLabel>(first, 102)->text(), "12");
     EXPECT_EQ(first.headPicture, "guild_0") << "leader of job 1, sex 0";
     EXPECT_EQ(d.pageInfo(guildDialog::LIST_GUILDS).max, 3);
-    d.page(guildDialog::LIST_GUILDS, +1);
-    d.page(guildDialog::LIST_GUILDS, +1);
+    EXPECT_TRUE(stageTap(ctl(d, 323))) << "next page";
+    EXPECT_TRUE(stageTap(ctl(d, 323))) << "next page";
     EXPECT_EQ(bodies(10756).size(), 2u) << "no second request while one is out";
 
 }

@@ -215,7 +215,7 @@ TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     // The bag clears the buy-potions tip.
     h.setBuyDrug(true);
     EXPECT_TRUE(h.panel(374)->visible());
-    ASSERT_TRUE(tapButton(h.button(17)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(h.button(17)));
     EXPECT_FALSE(h.buyDrugShown());
     EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
 }

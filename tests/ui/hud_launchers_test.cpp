@@ -96,10 +96,9 @@ TEST_F(HudLauncherTest, NoHudControlShowsTheStandInOfABuiltDialog) {
     for (const auto& c : controls) {
         if (!control::instance) break; // a control that leaves the game ends the sweep
         if (!shown(*c)) continue;
-        // The player's tap at the control's centre, hit-tested through the stage.
-        const platform::Point p = c->localToGlobal({c->width() / 2, c->height() / 2});
-        tap(p.x, p.y);
-        frame();
+        // The player's tap at the control's centre, hit-tested through the
+        // stage: it must land on the control it aims at.
+        EXPECT_TRUE(stageTap(c)) << "control " << c->ID();
         ++tapped;
         const auto wrong = builtShownAsStandIns(built);
         EXPECT_TRUE(wrong.empty()) << "control " << c->ID() << " showed the stand-in of " << wrong.front();

@@ -109,7 +109,7 @@ TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
     EXPECT_FALSE(shown(welcomedialog::instance));
     welcomedialog::instance->OnScriptMsg({"1"});
     EXPECT_TRUE(shown(welcomedialog::instance));
-    ASSERT_TRUE(tapButton(welcomedialog::instance->getButton(2)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(welcomedialog::instance->getButton(2)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"HuangYingJieMian_QianDuan"}));
     EXPECT_FALSE(welcomedialog::instance) << "closed";
 }

@@ -9,6 +9,7 @@
 #include "PromptFixture.h"
 #include "component/VzButton.h"
 #include "core/Game.h"
+#include "ui/DialogBits.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -36,6 +37,21 @@ struct Sent {
 
 class Inventory : public kit::PromptTest {
 protected:
+    // A dialog drawn as the player sees it: its sample atlas and the common
+    // one loaded, frames until it shows, so a tap through the stage reaches it.
+    void drawn(VzDialog& d) {
+        for (const std::string& atlas : {std::string("ui_base"), d.m_AtlasName}) {
+            if (atlas.empty()) continue;
+            useSampleAtlas(atlas);
+            if (!assets->getTextureAtlas(atlas)) {
+                assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
+                assets->loadQueue();
+                for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
+            }
+        }
+        d.setVisible(true);
+        for (int i = 0; i < 200 && (d.isloading() || !d.visible() || d.moving()); ++i) frame();
+    }
     void SetUp() override
     {
         PromptTest::SetUp();
@@ -253,7 +269,8 @@ TEST_F(Inventory, TheTooltipFollowsTheCountOfTheItemItShows)
     countOf(2, 3, 3);
     EXPECT_EQ(tip.selectCount(), 3) << "the selector stays within the new count";
     sent.clear();
-    tip.press(itemshowpanel::BTN_USE);
+    drawn(tip);
+    ASSERT_TRUE(tapOn(bits::find<VzButton>(tip, itemshowpanel::BTN_USE))) << "the tooltip's use button";
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].number, 2330) << "a batch use of the 3 held";
 
@@ -356,7 +373,8 @@ TEST_F(Inventory, UseDropAndDestroy)
     alertdialogmanager::cancel(); // cancelled
     EXPECT_EQ(count(781), 0u);
     deliver(refusal);
-    alertdialogmanager::firstButton()->onClick();
+    drawn(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     ASSERT_EQ(count(781), 1u);
     EXPECT_EQ(sent.back().bytes[12], 5) << "the dropped id";
 }
@@ -519,15 +537,18 @@ TEST_F(Inventory, RingSidesAndDiscardConfirmation)
     stItem low(block(11, SWORD, 1));
     box->setitem(&low);
     tip.showitempanel(low, 3, box.get(), 0, 0, 0);
-    tip.press(itemshowpanel::BTN_DISCARD);
+    drawn(tip);
+    ASSERT_TRUE(tapOn(bits::find<VzButton>(tip, itemshowpanel::BTN_DISCARD))) << "discard";
     EXPECT_EQ(count(829), 1u) << "level 1: at once";
     stItem high(block(12, HIGH, 1));
     box->setitem(&high);
     tip.showitempanel(high, 3, box.get(), 0, 0, 0);
-    tip.press(itemshowpanel::BTN_DISCARD);
+    drawn(tip);
+    ASSERT_TRUE(tapOn(bits::find<VzButton>(tip, itemshowpanel::BTN_DISCARD))) << "discard";
     EXPECT_EQ(count(829), 1u) << "level 90 asks first";
     ASSERT_TRUE(alertdialogmanager::dialog);
-    alertdialogmanager::firstButton()->onClick();
+    drawn(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     EXPECT_EQ(count(829), 2u);
     EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{12, 0, 0, 0, 0, 0, 0, 0}));
 }

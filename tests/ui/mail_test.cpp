@@ -23,6 +23,8 @@ protected:
         std::string sender, title;
         bool read = false, accessory = false;
     };
+    // The mailbox as the HUD opens it (its mail button sits in a panel the
+    // HUD keeps hidden).
     mailDialog& openMail() {
         hud().onSystemmail();
         EXPECT_TRUE(mailDialog::instance);
@@ -70,8 +72,8 @@ TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
     EXPECT_FLOAT_EQ(d.rows()[1]->y(), 110);
 
     // A tap selects the row and asks for the mail, every time.
-    d.rows()[0]->callclick();
-    d.rows()[0]->callclick();
+    ASSERT_TRUE(stageTap(d.rows()[0]));
+    ASSERT_TRUE(stageTap(d.rows()[0]));
     ASSERT_EQ(bodies(2051).size(), 2u);
     EXPECT_EQ(bodies(2051)[0], (Bytes{7, 0, 0, 0}));
     EXPECT_TRUE(d.rows()[0]->isSelected());
@@ -98,7 +100,7 @@ TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
     EXPECT_FALSE(d.getButton(12)->visible());
     EXPECT_TRUE(d.getButton(47)->visible());
     sent.clear();
-    d.takeAll();
+    ASSERT_TRUE(stageTap(d.getButton(10))) << "take all";
     EXPECT_TRUE(sentOf(2055).empty()) << "nothing left to take";
 
     // Deleting id 7: flag 0, the id first, nine zero ids.
@@ -109,7 +111,7 @@ TEST_F(Mailbox, TheListTheUnreadCountAndTheIcon)
     EXPECT_EQ(bodies(2056)[0], expected);
 
     // Closing sets the icon from the unread count.
-    d.onClose();
+    ASSERT_TRUE(stageTap(d.getCloseBtn()));
     EXPECT_FALSE(icon());
     EXPECT_FALSE(mailDialog::instance);
 }
@@ -157,7 +159,8 @@ TEST_F(Mailbox, NewMailShowsTheIconButAddsNoUnreadRow)
     EXPECT_FALSE(icon());
     reply(2052, Wire().u32(2));
     EXPECT_TRUE(icon());
-    d.onClose();
+    showWithPictures(d);
+    ASSERT_TRUE(stageTap(d.getCloseBtn()));
     EXPECT_FALSE(icon()) << "no unread row in the list";
     // Replies to a closed mailbox change nothing and build nothing.
     list({{1, "甲", "一", false, false}});
@@ -249,7 +252,8 @@ TEST_F(Mailbox, RepliesWhoseCountsPassTheirBytesKeepTheWholeRecords)
     // A detail cut inside its fixed part, a take result without its tail.
     MsgProc::ProcessMsg(2057, wiretest::received(2057, Bytes{0, 1, 0}));
     MsgProc::ProcessMsg(2060, wiretest::received(2060, Bytes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}));
-    d.rows()[0]->callclick();
+    showWithPictures(d);
+    ASSERT_TRUE(stageTap(d.rows()[0]));
     EXPECT_EQ(sentOf(2051).size(), 1u) << "the mailbox still works";
 }
 

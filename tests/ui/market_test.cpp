@@ -4,6 +4,7 @@
 #include "MarketFixture.h"
 #include "component/VzEdit.h"
 #include "component/VzTab.h"
+#include "component/VzTabButton.h"
 #include "ui/consignSales/ConsignSalesDialog.h"
 #include "ui/consignSales/MsgDef/ConsignMessages.h"
 #include "ui/consignSales/MsgProc_Consignment.h"
@@ -26,12 +27,27 @@ protected:
         MsgProc_Consignment::reset();
         MarketTest::TearDown();
     }
+    // The market as the player sees it: drawn with its pictures, so that a
+    // tap through the stage reaches its buttons.
     D& open() {
         D& d = D::getme();
+        showWithPictures(d);
         sent.clear();
         return d;
     }
-    void select(D& d, int page) { d.getTab(D::TAB)->setSelectIndex(page); }
+    // A tap on the page's tab.
+    void select(D& d, int page) {
+        auto tabs = d.getTab(D::TAB);
+        ASSERT_TRUE(tabs && tabs->entry(page)) << page;
+        ASSERT_TRUE(stageTap(tabs->entry(page)->button)) << "tab " << page;
+    }
+    // Taps on the market's buttons and rows, as the player makes them.
+    void tapId(D& d, int id) { ASSERT_TRUE(stageTap(d.getButton(id))) << "button " << id; }
+    void sell(D& d) { tapId(d, D::SELL); }
+    void buyRow(D& d, size_t row) {
+        ASSERT_TRUE(stageTap(d.buyCells()[row])) << "row " << row;
+        tapId(d, D::BUY);
+    }
     void type(D& d, int id, const std::string& text) {
         auto e = d.getEdit(id);
         e->setText(text);
@@ -49,6 +65,7 @@ protected:
 
 TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     D& d = D::getme();
+    showWithPictures(d);
     ASSERT_EQ(sentOf(7937).size(), 1u) << "the opening search";
     const Sent first = sentOf(7937)[0];
     EXPECT_EQ(first.bytes.size(), 137u);
@@ -69,7 +86,7 @@ TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     d.onEndSearch();
     EXPECT_EQ(sentOf(7937).back().bytes[8], 0);
 
-    d.onPage(true, true);
+    tapId(d, D::NEXT);
     ASSERT_EQ(sentOf(7938).size(), 1u);
     EXPECT_EQ(sentOf(7938)[0].bytes.size(), 13u);
 
@@ -78,7 +95,7 @@ TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     d.addSalesItem(*d.bagSlots()[0]);
     type(d, D::PRICE_EDIT, "30");
     d.onDuration(68);
-    d.onSell();
+    sell(d);
     pressOk();
     ASSERT_EQ(sentOf(7940).size(), 1u);
     const Sent sale = sentOf(7940)[0];
@@ -89,9 +106,9 @@ TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     EXPECT_EQ(sale.u32(20), 24u * 60) << "the chosen duration's hours in minutes";
     EXPECT_EQ(sale.u32(24), 30u);
 
+    select(d, 0);
     deliver(7939, result(1, 0, 0, {listing(77, ORE, 3, 100, 5, 60)}));
-    d.onBuyRow(*d.buyCells()[0]);
-    d.onBuy();
+    buyRow(d, 0);
     pressOk();
     ASSERT_EQ(sentOf(7942).size(), 1u);
     EXPECT_EQ(sentOf(7942)[0].bytes.size(), 21u);
@@ -120,11 +137,14 @@ TEST_F(ConsignTest, PageButtonsFollowTheTotal) {
         EXPECT_EQ(on(d.getButton(D::PREV)), c.prev) << c.total << " on page " << c.page + 1;
         EXPECT_EQ(on(d.getButton(D::NEXT)), c.next) << c.total << " on page " << c.page + 1;
     }
-    d.onPage(true, false);
-    d.onPage(true, true);
-    ASSERT_EQ(sentOf(7938).size(), 2u);
+    EXPECT_FALSE(tapButton(d.getButton(D::NEXT))) << "the last page's next takes no tap";
+    tapId(d, D::PREV);
+    ASSERT_EQ(sentOf(7938).size(), 1u);
     EXPECT_EQ(sentOf(7938)[0].u32(8), 0u) << "previous of page 2: page 0 counted from 0";
-    EXPECT_EQ(sentOf(7938)[1].u32(8), 2u);
+    deliver(7939, result(6, 0, 0, {}));
+    tapId(d, D::NEXT);
+    ASSERT_EQ(sentOf(7938).size(), 2u);
+    EXPECT_EQ(sentOf(7938)[1].u32(8), 1u) << "next of page 1";
     EXPECT_EQ(sentOf(7938)[1].bytes[12], 0);
 }
 
@@ -145,8 +165,7 @@ TEST_F(ConsignTest, RowsShowPriceWithCommissionAndTimeLeft) {
     EXPECT_EQ(d.buyCells()[0]->nameText(), "金刚石");
     EXPECT_EQ(d.buyCells()[1]->timeText(), "");
     EXPECT_FALSE(d.buyCells()[2]->visible());
-    d.onBuyRow(*d.buyCells()[0]);
-    d.onBuy();
+    buyRow(d, 0);
     EXPECT_NE(alertdialogmanager::message()->text().find("4400000000"), std::string::npos) << "the confirmation quotes the sum";
 }
 
@@ -160,7 +179,7 @@ TEST_F(ConsignTest, SellChecksRefuseInOrder) {
         uint32_t gold;
         int notice; // -1: the confirmation
     };
-    d.onSell();
+    sell(d);
     EXPECT_TRUE(tipShows(bits::text("consign", 0))) << "no item chosen";
     d.addSalesItem(*d.bagSlots()[0]);
     const Case cases[] = {{"", "5", 5000, 1},      {"0", "5", 5000, 1},     {"10", "0", 5000, 2},
@@ -172,7 +191,7 @@ TEST_F(ConsignTest, SellChecksRefuseInOrder) {
         Game::mainPlayer().m_dwGold = c.gold;
         type(d, D::PRICE_EDIT, c.price);
         type(d, D::COUNT_EDIT, c.count);
-        d.onSell();
+        sell(d);
         if (c.notice < 0) {
             EXPECT_TRUE(alertdialogmanager::isOpen()) << "equal count and equal fee pass";
             EXPECT_EQ(centreTip(), "");
@@ -252,27 +271,26 @@ TEST_F(ConsignTest, AConfirmedRequestIsSentOncePerListingOrItem) {
     D& d = selling();
     type(d, D::PRICE_EDIT, "3");
     for (int i = 0; i < 2; ++i) {
-        d.onSell();
+        sell(d);
         pressOk();
     }
     EXPECT_EQ(sentOf(7940).size(), 1u);
     d.addSalesItem(*d.bagSlots()[1]);
     type(d, D::PRICE_EDIT, "3");
-    d.onSell();
+    sell(d);
     pressOk();
     EXPECT_EQ(sentOf(7940).size(), 2u) << "another item stays free";
     bag::bagItemChange();
     d.addSalesItem(*d.bagSlots()[0]);
     type(d, D::PRICE_EDIT, "3");
-    d.onSell();
+    sell(d);
     pressOk();
     EXPECT_EQ(sentOf(7940).size(), 3u) << "after the bag changed the item may be sold again";
 
     select(d, 0);
     deliver(7939, result(2, 0, 0, {listing(11, ORE, 1, 1, 1, 1), listing(12, ORE, 1, 1, 1, 1)}));
     for (int row : {0, 0, 1}) {
-        d.onBuyRow(*d.buyCells()[size_t(row)]);
-        d.onBuy();
+        buyRow(d, size_t(row));
         pressOk();
     }
     ASSERT_EQ(sentOf(7942).size(), 2u) << "one for each listing";
@@ -287,7 +305,9 @@ TEST_F(ConsignTest, AConfirmedRequestIsSentOncePerListingOrItem) {
     EXPECT_EQ(sentOf(7946).size(), 1u);
 }
 
-TEST_F(ConsignTest, TheHudButtonOpensTheMarketThroughTheRegistry) {
+// The market button sits on the HUD's bottom bar, hidden until the bar
+// slides out: its handler is reached by a dispatch onto the hidden button.
+TEST_F(ConsignTest, TheHudButtonOnItsHiddenBarOpensTheMarketThroughTheRegistry) {
     hud().getButton(434)->dispatchEventWith(VzEvent::Triggered, false);
     EXPECT_FALSE(D::instance) << "without the unlock key \"35\" the market stays closed";
     EXPECT_TRUE(tipShows(bits::text("system", 255)));

@@ -168,9 +168,9 @@ TEST_F(FeaturePanels, ActivityOpeningCheckSignUpReplyAndOpenUiClose)
     act().OnScriptMsg({"1+5+77"});
     EXPECT_TRUE(act().getLabel(14)->visible());
     EXPECT_EQ(act().getLabel(14)->text(), "已报名");
-    ASSERT_TRUE(tapButton(act().buttons()[1]));
+    ASSERT_TRUE(tapButtonWithoutHitTest(act().buttons()[1]));
     EXPECT_EQ(calls(), (std::vector<std::string>{"gongchengzhan_baoming(2,activenpcNormalDialog`2)"}));
-    ASSERT_TRUE(tapButton(act().buttons()[0]));
+    ASSERT_TRUE(tapButtonWithoutHitTest(act().buttons()[0]));
     runFor(400);
     EXPECT_FALSE(activenpcNormalDialog::instance) << "an unknown openUI name opens nothing and closes the panel";
 }
@@ -189,21 +189,21 @@ TEST_F(FeaturePanels, TeleporterPlacesDestinationsAndOnlyTheItemOpenedDialogUses
     EXPECT_FALSE(d[1]) << "the empty entry keeps its place";
     EXPECT_EQ(std::make_pair(d[0]->x(), d[0]->y()), std::make_pair(0.f, 0.f));
     EXPECT_EQ(std::make_pair(d[2]->x(), d[2]->y()), std::make_pair(514.f, 0.f));
-    ASSERT_TRUE(tapButton(d[3]));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d[3]));
     EXPECT_TRUE(transfermanDialog::instance) << "a destination without a command does nothing";
-    ASSERT_TRUE(tapButton(d[0]));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d[0]));
     EXPECT_FALSE(transfermanDialog::instance);
     EXPECT_EQ(teleports(), (std::vector<std::string>{"1000~5~6~\"findpoint`1000`5`6\")"}));
 
     sent.clear();
     transfermanDialog::getme().setpayofmoneyTransferman(true);
     showWithPictures(transfermanDialog::getme());
-    ASSERT_TRUE(tapButton(transfermanDialog::getme().destinations()[0]));
+    ASSERT_TRUE(tapButtonWithoutHitTest(transfermanDialog::getme().destinations()[0]));
     EXPECT_EQ(teleports(), (std::vector<std::string>{"1000~5~6~\"findpoint`1000`5`6\",1)"})) << "the stone flag";
     sent.clear();
     transfermanDialog::getme().setpayofmoneyTransferman(true);
     showWithPictures(transfermanDialog::getme());
-    ASSERT_TRUE(tapButton(transfermanDialog::getme().getButton(11)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(transfermanDialog::getme().getButton(11)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"guaji_enter(1)"})) << "hang-up calls never carry the stone";
     EXPECT_FALSE(transfermanDialog::instance);
 }
@@ -216,7 +216,7 @@ TEST_F(FeaturePanels, ExchangeOptionsFollowTheKindAndRepliesShowFallbacks)
     ASSERT_TRUE(lymg_npcDialog::instance);
     auto& x = lymg_npcDialog::getme();
     x.getButton(16)->onClick();
-    ASSERT_TRUE(tapButton(x.getButton(8)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(x.getButton(8)));
     x.getButton(16)->onClick();
     EXPECT_EQ(calls(), (std::vector<std::string>{"LianYuMoGongDuihuan_openView(lymg_npcDialog`1,1,2)",
                                                  "LianYuMoGongDuihuan_openView(lymg_npcDialog`2,2,0)",
@@ -249,7 +249,7 @@ TEST_F(FeaturePanels, RebirthHallShowsItsRowAndEnterKeepsItOpen)
     EXPECT_EQ(z.getLabel(2)->text(), "殿一");
     EXPECT_EQ(z.getLabel(6)->text(), "殿三");
     EXPECT_EQ(z.getLabel(6)->y(), z.getLabel(3)->height() + 20);
-    ASSERT_TRUE(tapButton(z.getButton(4)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(z.getButton(4)));
     runFor(400);
     EXPECT_EQ(calls(), (std::vector<std::string>{"ZhuangshenShengdianjinru()"}));
     EXPECT_TRUE(zhuanshengsdialog::instance);
@@ -378,10 +378,10 @@ TEST_F(HeroSummon, InfoRepliesSelectTheirTabShowTheirButtonAndMinutes)
     EXPECT_EQ(action(), "74 ") << "recall only";
     EXPECT_TRUE(hero().getPanel(herosummondialog::kMarker)->visible());
     sent.clear();
-    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kRecall)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(hero().getButton(herosummondialog::kRecall)));
     EXPECT_TRUE(calls().empty()) << "no live hero: recall sends nothing";
     Game::mainPlayer().m_LivePets[3] = 60013;
-    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kRecall)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(hero().getButton(herosummondialog::kRecall)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"yingxiong_qianduan(herosummondialog`4,4)"}));
     hero().showUseType(0);
     EXPECT_FALSE(hero().getPanel(herosummondialog::kMarker)->visible()) << "the hero died";

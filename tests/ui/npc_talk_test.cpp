@@ -184,7 +184,7 @@ TEST_F(NpcTalk, AHandInTalkShowsItsButtonsTitleAndWordsAndSendsTheQuestFunction)
     EXPECT_EQ(npcdialog::m_nNpcId, 88);
     EXPECT_EQ(npcdialog::m_curNpcDlgName, "npc");
 
-    ASSERT_TRUE(tapButton(dlg().getButton(10)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(dlg().getButton(10)));
     const auto out = sentOf(SelectTalkOptionEncoder::value);
     ASSERT_EQ(out.size(), 1u);
     const Bytes& b = out[0].bytes;
@@ -202,7 +202,7 @@ TEST_F(NpcTalk, AcceptSendsNothingAndAHandInWithoutAFittingFunctionSendsNothing)
                             "<e qid='12' f='start_12'/></quest></r>"));
     EXPECT_TRUE(on(8));
     EXPECT_FALSE(on(10));
-    ASSERT_TRUE(tapButton(dlg().getButton(8)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(dlg().getButton(8)));
     EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
     EXPECT_TRUE(dlg().isclosing);
 

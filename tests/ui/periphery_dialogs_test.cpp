@@ -2,6 +2,7 @@
 // "chat.txt"), the alliance dialog's pages, apply lock and red dots, and the
 // game-master panel's lines, checks and notices.
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -160,6 +161,23 @@ TEST_F(Periphery, TestPlayersFillTheCellsAroundThePlayerAndMoveEverySecond)
     EXPECT_EQ(chatcmd::testPlayerIds().size(), 121u) << "placed again on the same cells, not doubled";
 }
 
+// The sample set has the pack of every look a test player can draw, each
+// with its pages under the look's own name: a road that places them logs no
+// missing pack and shows every one dressed.
+TEST_F(Periphery, EveryTestPlayerLookHasItsPackInTheSampleSet)
+{
+    const auto root = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and";
+    auto check = [&](const std::string& kind, int id) {
+        const auto path = root / Player::packPath(kind, id);
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << "no pack " << path;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bytes.find(Player::atlasKey(kind, id, "stand", 0)), std::string::npos) << path;
+    };
+    for (int dress : chatcmd::kTestPlayerDresses) check("hum", dress);
+    for (int weapon : chatcmd::kTestPlayerWeapons) check("weapon", weapon);
+}
+
 TEST_F(Periphery, TheInterfaceReportListsThePicturesNoLayoutUses)
 {
     // A table of small layouts against one atlas: the first index of a list
@@ -271,7 +289,7 @@ protected:
     void type(int id, const std::string& text) { gm().getEdit(id)->setText(text); }
     void press(int id) {
         if (!gm().visible() || gm().isloading()) showWithPictures(gm());
-        ASSERT_TRUE(tapButton(gm().getButton(id))) << id;
+        ASSERT_TRUE(tapButtonWithoutHitTest(gm().getButton(id))) << id;
     }
 };
 

@@ -17,6 +17,8 @@ namespace {
 
 class Relations : public FriendsTest {
 protected:
+    // The relations window as the HUD opens it (its button sits in a panel
+    // the HUD keeps hidden).
     newfriendsDialog& openRelations() {
         hud().onRelation();
         EXPECT_TRUE(newfriendsDialog::instance);
@@ -77,7 +79,7 @@ TEST_F(Relations, SixEntriesMakeTwoPagesWithThePagersEndsGreyed)
     EXPECT_EQ(bits::find<VzLabel>(*row, 17)->text(), "Lv.45");
     EXPECT_EQ(bits::find<VzLabel>(*row, 18)->text(), bits::text("system", 4)) << "job 3";
     EXPECT_EQ(bits::find<VzPanel>(*row, 39)->getImageURL(), "newf_6") << "(3 - 1) * 2 + 2";
-    d.getButton(43)->onClick();
+    tapButton(d.getButton(43)); // greyed: a tap there may land on it or pass through
     EXPECT_EQ(d.page(), 2) << "no page past the last";
 }
 
@@ -86,7 +88,7 @@ TEST_F(Relations, AZoneTaggedNameIsShownBareAndSentWhole)
     newfriendsDialog& d = openRelations();
     relationList(0, {{0xFFFFFFF0AABBCCDDull, "[12区]老友", 50, 2, 1, "龙门"}});
     EXPECT_EQ(shownNames(d), (std::vector<std::string>{"老友"}));
-    d.cells()[0]->callclick();
+    ASSERT_TRUE(stageTap(d.cells()[0]));
     EXPECT_TRUE(d.getPanel(21)->visible());
     EXPECT_EQ(d.cells()[0]->getImageURL(), "newf_cd_d");
     ASSERT_TRUE(tapButton(d.getButton(26)));
@@ -148,7 +150,7 @@ TEST_F(Relations, AListReplyFillsOnlyTheTabOfItsKind)
     relationList(1, {{7, "黑名单甲"}});
     EXPECT_EQ(shownNames(d), (std::vector<std::string>{"黑名单甲"}));
     // Removing it from the blacklist deletes from the blacklist.
-    d.cells()[0]->callclick();
+    ASSERT_TRUE(stageTap(d.cells()[0]));
     ASSERT_TRUE(tapButton(d.getButton(45)));
     EXPECT_EQ(lastDelete().GetInt("btType"), 1);
 }
@@ -157,7 +159,7 @@ TEST_F(Relations, ADeleteResultAsksAgainForTheKindDeletedFrom)
 {
     newfriendsDialog& d = openRelations();
     relationList(0, entries(1));
-    d.cells()[0]->callclick();
+    ASSERT_TRUE(stageTap(d.cells()[0]));
     ASSERT_TRUE(tapButton(d.getButton(26)));
     showWithPictures(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
@@ -177,7 +179,7 @@ TEST_F(Relations, BlacklistingAFriendAsksForTheFriendsAgainAndAddsByName)
 {
     newfriendsDialog& d = openRelations();
     relationList(0, entries(1));
-    d.cells()[0]->callclick();
+    ASSERT_TRUE(stageTap(d.cells()[0]));
     sent.clear();
     ASSERT_TRUE(tapButton(d.getButton(25)));
     showWithPictures(*alertdialogmanager::dialog);
@@ -229,7 +231,8 @@ TEST_F(Relations, AFriendRequestIsBlockedOrAnsweredWithTheWholeName)
     reply(2565, Wire().text(gb("[3区]求友"), 48).text("", 48));
     ASSERT_EQ(hud().friendsinfos.size(), 1u);
 
-    hud().button(199)->callclick();
+    showWithPictures(hud());
+    ASSERT_TRUE(stageTap(hud().button(199))) << "the friend request icon";
     ASSERT_TRUE(friendsBeAddDialog::instance);
     EXPECT_TRUE(hud().friendsinfos.empty());
     friendsBeAddDialog& tip = friendsBeAddDialog::getme();
@@ -252,7 +255,8 @@ TEST_F(Relations, AFriendRequestIsBlockedOrAnsweredWithTheWholeName)
 TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
 {
     reply(2565, Wire().text(gb("<b>访客</b>"), 48).text("", 48));
-    hud().button(199)->callclick();
+    showWithPictures(hud());
+    ASSERT_TRUE(stageTap(hud().button(199))) << "the friend request icon";
     ASSERT_TRUE(friendsBeAddDialog::instance);
     EXPECT_NE(friendsBeAddDialog::getme().getLabel(6)->text().find("&lt;b&gt;访客&lt;/b&gt;"), std::string::npos)
         << "a name is text, not markup";
@@ -260,8 +264,9 @@ TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
     EXPECT_TRUE(sentOf(2566).empty());
     ASSERT_EQ(hud().friendsinfos.size(), 1u);
     EXPECT_EQ(hud().friendsinfos[0].name1, "<b>访客</b>");
-    // Refusing sends false and does not queue it again.
-    hud().button(199)->callclick();
+    // Refusing sends false and does not queue it again. (The tip closed by
+    // code leaves the HUD's cover over the icon: the touch goes onto it.)
+    ASSERT_TRUE(tapButtonWithoutHitTest(hud().button(199))) << "the friend request icon";
     showWithPictures(friendsBeAddDialog::getme());
     ASSERT_TRUE(tapButton(friendsBeAddDialog::getme().getButton(8)));
     ASSERT_EQ(bodies(2566).size(), 1u);
@@ -282,8 +287,9 @@ TEST_F(Relations, RecommendationsMakeFacesAndAddAll)
     EXPECT_TRUE(tipShows(bits::text("friendsystem", 2)));
 
     addfriendsDialog& d = addfriendsDialog::getme();
+    showWithPictures(d);
     sent.clear();
-    d.addAll();
+    ASSERT_TRUE(stageTap(d.getButton(9))) << "add all";
     EXPECT_TRUE(sentOf(2563).empty()) << "no recommendations, nothing to add";
     auto recommend = [&](const std::vector<std::tuple<std::string, int, int>>& list) {
         Wire w;
@@ -299,7 +305,6 @@ TEST_F(Relations, RecommendationsMakeFacesAndAddAll)
     EXPECT_EQ(bits::find<VzLabel>(*d.faces()[0], 13)->text(), "[1区]甲") << "a face shows the name as received";
     EXPECT_EQ(bits::find<VzPanel>(*d.faces()[4], 14)->getImageURL(), "friend_icon_5");
     EXPECT_FALSE(bits::find<VzPanel>(*d.faces()[5], 14)->visible()) << "job 7 has no picture";
-    showWithPictures(d);
     ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.faces()[1], 18)));
     ASSERT_EQ(sentOf(2563).size(), 1u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[0].bytes)).GetString("szName"), "乙");
@@ -333,7 +338,7 @@ TEST_F(Relations, TheServerShowsTheAddFriendWindowByItsClassNameAndItAsksOnce)
     EXPECT_TRUE(d.visible());
 
     // Closed, the class name builds and shows a new one, which asks again.
-    d.onClose();
+    ASSERT_TRUE(stageTap(d.getCloseBtn())) << "its close button";
     ASSERT_FALSE(addfriendsDialog::instance);
     LuaScript::script("luaopendialog_plus`ui.friend.addfriendsDialog");
     ASSERT_TRUE(addfriendsDialog::instance);

@@ -275,12 +275,12 @@ TEST_F(Repeatables, TheBlinkSwingsItsAlphaBetweenZeroAndOne)
 TEST_F(Repeatables, RingButtonsSendTheirCallsAndTheRerollReplyPlaysItsSound)
 {
     ring().setVisible(true);
-    ASSERT_TRUE(tapButton(ring().getButton(29)));
-    ASSERT_TRUE(tapButton(ring().getButton(27)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(29)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(27)));
     EXPECT_TRUE(randomStarDialog::m_boAutoTarget) << "accepting sets the auto-target";
     EXPECT_TRUE(SocialTest::shown(randomStarDialog::instance)) << "the panel stays";
     code("4+10+10+0+2");
-    ASSERT_TRUE(tapButton(ring().getButton(42)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(42)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"huanrenwu_shuaxingxingji()", "huanrenwu_jieshourenwu()",
                                                  "huanrenwu_goumai(randomStarDialog`3)", "huanrenwu_dakaimianban()",
                                                  "huanrenwu_huoquhuanshu(control`4)"}));
@@ -313,7 +313,7 @@ TEST_F(Repeatables, ContinueWalksOnlyToThreeWholeNumbersAndClosesThePanel)
         hud().cur_HuanTaskInfo["goto"] = c.gotoText;
         ring().setVisible(true);
         ring().showContinue();
-        ASSERT_TRUE(tapButton(ring().getButton(33)));
+        ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(33)));
         EXPECT_EQ(walks(), c.walk) << c.what;
         EXPECT_FALSE(randomStarDialog::instance) << c.what << ": closed";
     }
@@ -339,7 +339,7 @@ TEST_F(Repeatables, CompletionPanelHandsInAndItsReplyLeadsBackToTheRingPanel)
     EXPECT_EQ(over.getLabel(10)->text(), "30");
     EXPECT_EQ(over.getLabel(27)->text(), "已除掉");
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButton(over.getButton(16)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(over.getButton(16)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"huanrenwu_wanchengrenwu(2,randomStarOver`1)"}));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     EXPECT_TRUE(SocialTest::shown(randomStarOver::instance)) << "open until the reply";
@@ -418,10 +418,10 @@ TEST_F(Repeatables, TravelPanelOpensInTheStateOfItsRecordAndHandsIn)
     EXPECT_EQ(d.getPanel(4)->numChildren(), 2);
     d.setVisible(true);
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButton(d.getButton(11)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(11)));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     // One hand-in until its answer, with or without the bonus.
-    ASSERT_TRUE(tapButton(d.getButton(7)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(7)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"youliquest_wanchengrenwu(1,youlitaskdialog`2)"}));
     EXPECT_FALSE(d.isclosing) << "open until the server's sub-command 2";
     LuaScript::script("opendialog`youlitaskdialog`3");
@@ -469,7 +469,7 @@ TEST_F(Repeatables, TravelContinueRunsTheFirstLinkRebuiltFromCheckedFields)
         hud().cur_YLTaskInfo["goto"] = c.gotoText;
         youlitaskdialog& d = youlitaskdialog::getme();
         d.setVisible(true);
-        ASSERT_TRUE(tapButton(d.getButton(9)));
+        ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(9)));
         EXPECT_EQ(walks(), c.walk) << c.what;
         EXPECT_TRUE(d.isclosing) << c.what << ": hides";
         runFor(300);
@@ -497,7 +497,7 @@ TEST_F(Repeatables, WeeklyPanelOpensOnlyForACompletedRecordAndHandsIn)
     EXPECT_EQ(d.getLabel(3)->text(), "\t周常");
     EXPECT_EQ(calls(), (std::vector<std::string>{"weekquest_huoquhuanshu(control`39)"}));
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButton(d.getButton(11)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(11)));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     EXPECT_EQ(calls().back(), "weekquest_wanchengrenwu(1,weektaskdialog`2)");
     LuaScript::script("opendialog`weektaskdialog`2");
@@ -615,22 +615,22 @@ TEST_F(Repeatables, MiningButtonsAcceptWalkToTheMineHandInAndClose)
     miningDialog& d = miningDialog::getme();
     d.setVisible(true);
     EXPECT_TRUE(d.hasCloseBtn()) << "the back key closes it";
-    ASSERT_TRUE(tapButton(d.getButton(13)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(13)));
     hud().cur_wakuangTaskStatus = 1;
     d.setquest();
-    ASSERT_TRUE(tapButton(d.getButton(6)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(6)));
     EXPECT_TRUE(d.isclosing);
     runFor(300);
     hud().cur_wakuangTaskStatus = 2;
     miningDialog::getme().setVisible(true);
-    ASSERT_TRUE(tapButton(miningDialog::getme().getButton(7)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(miningDialog::getme().getButton(7)));
     EXPECT_TRUE(miningDialog::instance->isclosing);
     EXPECT_EQ(walks(), "xfxmove(1202~22~17~\"findpoint`1202`22`17\");");
     EXPECT_EQ(calls().front(), "jieshouwakuangrenwu()");
     EXPECT_EQ(calls().back(), "wakuan_wanchengrenwu()");
     runFor(300);
     miningDialog::getme().setVisible(true);
-    ASSERT_TRUE(tapButton(miningDialog::getme().getButton(5)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(miningDialog::getme().getButton(5)));
     EXPECT_FALSE(miningDialog::instance) << "closed at once, without the slide";
 }
 

@@ -23,6 +23,8 @@ protected:
         FriendsTest::SetUp();
         Game::mainPlayer().m_nGroupID = 77;
     }
+    // The team window as the HUD opens it (its team button sits in a panel
+    // the HUD keeps hidden).
     TeammDialog& openTeam() {
         hud().onTeam();
         EXPECT_TRUE(TeammDialog::instance);
@@ -91,20 +93,20 @@ TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
         SCOPED_TRACE(captain ? "captain" : "member");
         Game::mainPlayer().m_nGroupMater = captain ? 1 : 0;
         sent.clear();
-        d.cards()[0]->callclick();
+        ASSERT_TRUE(stageTap(d.cards()[0]));
         EXPECT_FALSE(d.menuShown()) << "the own card opens no menu";
-        d.cards()[1]->callclick();
+        ASSERT_TRUE(stageTap(d.cards()[1]));
         ASSERT_TRUE(d.menuShown());
         EXPECT_TRUE(bits::find<VzPanel>(*d.cards()[1], 164)->visible());
         EXPECT_FLOAT_EQ(d.getPanel(142)->height(), captain ? 252 : 176);
         EXPECT_EQ(d.getButton(145)->visible(), captain);
         EXPECT_EQ(d.getButton(147)->visible(), captain);
         // The same card again closes the menu and leaves nothing selected.
-        d.cards()[1]->callclick();
+        ASSERT_TRUE(stageTap(d.cards()[1]));
         EXPECT_FALSE(d.menuShown());
         EXPECT_FALSE(d.selectedCard());
         // Add friend: one add request with the name as received.
-        d.cards()[1]->callclick();
+        ASSERT_TRUE(stageTap(d.cards()[1]));
         ASSERT_TRUE(tapButton(d.getButton(56)));
         ASSERT_EQ(sentOf(2563).size(), 1u);
         stRelationAdd add(ByteSpan(sentOf(2563)[0].bytes));
@@ -114,12 +116,12 @@ TEST_F(TeamWindow, TheMemberMenuOfACaptainAndOfAMember)
     }
     // Make captain names the member.
     Game::mainPlayer().m_nGroupMater = 1;
-    d.cards()[1]->callclick();
+    ASSERT_TRUE(stageTap(d.cards()[1]));
     ASSERT_TRUE(tapButton(d.getButton(145)));
     ASSERT_EQ(sentOf(10256).size(), 1u);
     EXPECT_EQ(TeamChangeCaptainEnDecoder(ByteSpan(sentOf(10256)[0].bytes)).GetString("szName"), "[2区]丙");
     // The guild invitation without a guild: the notice, nothing sent.
-    d.cards()[1]->callclick();
+    ASSERT_TRUE(stageTap(d.cards()[1]));
     ASSERT_TRUE(tapButton(d.getButton(143)));
     EXPECT_TRUE(sentOf(10816).empty());
     EXPECT_TRUE(tipShows(bits::text("teambeadd", 2)));
@@ -164,8 +166,8 @@ TEST_F(TeamWindow, ARealTapOnAMemberCardKeepsItsMenuOpenAndTheNextTapClosesIt)
     tapOn(*add, add->width() / 2, add->height() / 2);
     EXPECT_EQ(sentOf(2563).size(), 1u);
     EXPECT_FALSE(d.menuShown());
-    // A menu opened by a programmatic click closes on the next real tap.
-    card(2)->callclick();
+    // A menu opened on another card closes on a tap on empty space.
+    tapOn(*card(2), middle(2).x, middle(2).y);
     ASSERT_TRUE(d.menuShown());
     tapOn(d, 20, d.height() - 20);
     EXPECT_FALSE(d.menuShown());
@@ -192,7 +194,8 @@ TEST_F(TeamWindow, TheJoinModeMarkMovesOnlyWhenTheServerConfirmsIt)
     EXPECT_EQ(Game::mainPlayer().m_nGroupType, 1);
 
     // Without the window the mode is still stored and no window is built.
-    d.onClose();
+    showWithPictures(d);
+    ASSERT_TRUE(stageTap(d.getCloseBtn()));
     ASSERT_FALSE(TeammDialog::instance);
     reply(10273, Wire().i8(0).i8(0));
     EXPECT_EQ(Game::mainPlayer().m_nGroupType, 0);

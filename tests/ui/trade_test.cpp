@@ -105,16 +105,6 @@ protected:
         const auto b = o.getBounds(nullptr);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
-    // A player's tap at the middle of what is shown.
-    void tapOn(const platform::DisplayObject& o) {
-        const platform::Point at = centreOf(o);
-        const platform::DisplayObject* hit = rt->stage().hitTest(at);
-        const platform::DisplayObject* first = hit;
-        while (hit && hit != &o) hit = hit->parent();
-        EXPECT_TRUE(hit) << "nothing covers what is tapped: " << o.name() << " at " << at.x << "," << at.y << " hit " << (first ? first->name() + "/" + typeid(*first).name() : std::string("none")) << " stage? " << (o.stage() != nullptr);
-        tap(at.x, at.y);
-        frame();
-    }
     // The top-up dialog opened by the server with its packs, drawn where a tap reaches them.
     void topUp(const std::string& packs) {
         drawable();
@@ -128,7 +118,9 @@ protected:
 TEST_F(TradeTest, OffersGoOutAsTheServerReadsThem) {
     auto sword = bagItem(3, SWORD, 2);
     bagItem(4, ROBE, 1, 1); // bound: never offered
+    drawable();
     businessDialog& d = started();
+    runFor(500); // the window has opened
     EXPECT_EQ(d.bagItemsShown(), 1) << "the bag at the start, without its bound item";
     d.AddbusinessItem(*sword);
     ASSERT_EQ(bodies(1028).size(), 1u);
@@ -139,9 +131,9 @@ TEST_F(TradeTest, OffersGoOutAsTheServerReadsThem) {
     EXPECT_FALSE(d.received());
 
     reply(1028, offer(ME, 0xFFFFFFFF, 0, sword->data(), 2)); // the echo keeps the gold
-    d.openInput(businessDialog::TYPE_GOLD);
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("500");
-    d.onInputOk();
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     ASSERT_EQ(bodies(1028).size(), 2u);
     EXPECT_EQ(bodies(1028)[1], offer(ME, 500, 0).bytes());
     EXPECT_EQ(d.ownGold(), "500");
@@ -164,27 +156,31 @@ TEST_F(TradeTest, RequestsAreAskedAboutOrRefusedSilently) {
     reply(1025, Wire().u32(OTHER).u32(ME).i8(0));
     EXPECT_TRUE(hud().panel(387)->visible());
     ASSERT_TRUE(hud().getButton(389));
-    hud().getButton(389)->dispatchEventWith(VzEvent::Triggered, false); // the icon, through the registry
+    showWithPictures(hud());
+    ASSERT_TRUE(stageTap(hud().getButton(389))) << "the request icon, through the registry";
     ASSERT_TRUE(alertdialogmanager::isOpen());
     EXPECT_EQ(alertdialogmanager::message()->text(), client::sprintf(bits::text("trade", 101), "p7"));
-    alertdialogmanager::firstButton()->dispatchEventWith(VzEvent::Triggered, false);
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(stageTap(alertdialogmanager::firstButton()));
     ASSERT_EQ(bodies(1026).size(), 2u);
     EXPECT_EQ(bodies(1026)[1], Bytes{1});
 
     reply(1025, Wire().u32(STRANGER).u32(ME).i8(0));
     CreatureManager::Remove(std::to_string(STRANGER)); // gone before the tap
-    businessDialog::getme().onControlDeal();
+    ASSERT_TRUE(stageTap(hud().getButton(389))) << "the request icon";
     EXPECT_TRUE(tipShows(bits::text("system", 248)));
 }
 
 TEST_F(TradeTest, ConfirmWaitsForBothLocksAndCompletionClosesOnce) {
+    drawable();
     businessDialog& d = started();
+    runFor(500); // the window has opened
     lock(ME, true);
-    d.onConfirm();
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
     EXPECT_TRUE(tipShows(bits::text("trade", 198)));
     EXPECT_TRUE(sentOf(1029).empty());
     lock(OTHER, true);
-    d.onConfirm();
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
     EXPECT_EQ(sentOf(1029).size(), 1u);
     reply(1029, Wire().u32(OTHER).text("p7", 48));
     EXPECT_TRUE(tipShows(bits::text("trade", 105)));
@@ -197,13 +193,15 @@ TEST_F(TradeTest, ConfirmWaitsForBothLocksAndCompletionClosesOnce) {
 }
 
 TEST_F(TradeTest, BadAmountsAndStrangersChangeNothing) {
+    drawable();
     businessDialog& d = started();
-    d.openInput(businessDialog::TYPE_GOLD);
+    runFor(500); // the window has opened
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("9999999");
-    d.onInputOk();
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     EXPECT_TRUE(tipShows(bits::text("system", 258)));
-    d.openInput(businessDialog::TYPE_MONEY);
-    d.onInputOk(); // both amounts empty: 0 and 0
+    if (!d.getPanel(businessDialog::INPUT)->visible()) EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_MONEY)));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK))); // both amounts empty: 0 and 0
     EXPECT_TRUE(sentOf(1028).empty());
     EXPECT_EQ(d.ownGold(), "0");
 
@@ -222,12 +220,14 @@ TEST_F(TradeTest, BadAmountsAndStrangersChangeNothing) {
 
 TEST_F(TradeTest, ALockedOfferKeepsItsItemsAndAmounts) {
     auto sword = bagItem(3, SWORD);
+    drawable();
     businessDialog& d = started();
+    runFor(500); // the window has opened
     lock(ME, true);
     d.AddbusinessItem(*sword);
-    d.openInput(businessDialog::TYPE_GOLD);
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
-    d.onInputOk();
+    if (d.getPanel(businessDialog::INPUT)->visible()) EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     EXPECT_TRUE(tipShows(bits::text("system", 40)));
     EXPECT_TRUE(sentOf(1028).empty());
     EXPECT_EQ(d.ownGold(), "0");
@@ -237,20 +237,20 @@ TEST_F(TradeTest, QuickSecondTapsSendOnce) {
     drawable();
     businessDialog& d = started();
     runFor(500); // the window has opened
-    tapOn(*d.getLabel(businessDialog::LABEL_GOLD));
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     ASSERT_TRUE(d.getPanel(businessDialog::INPUT)->visible());
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("200");
     const platform::Point ok = centreOf(*d.getButton(businessDialog::BTN_INPUT_OK));
-    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     tap(ok.x, ok.y); // where OK was: the input has closed
     frame();
     reply(1028, offer(ME, 200, 0));
-    tapOn(*d.getButton(businessDialog::BTN_LOCK));
-    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
     lock(ME, true);
     lock(OTHER, true);
-    tapOn(*d.getButton(businessDialog::BTN_CONFIRM));
-    tapOn(*d.getButton(businessDialog::BTN_CONFIRM));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
     EXPECT_EQ(sentOf(1028).size(), 1u);
     EXPECT_EQ(sentOf(1032).size(), 1u);
     EXPECT_EQ(bodies(1032)[0], Bytes(5, 0));
@@ -262,18 +262,18 @@ TEST_F(TradeTest, TheLockWorksFromTheStartAndWaitsForTheEchoOfAnOwnOffer) {
     businessDialog& d = started();
     runFor(500);
     EXPECT_TRUE(d.received()) << "nothing of this trade was sent yet";
-    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
     EXPECT_EQ(sentOf(1032).size(), 1u) << "the lock goes out before any offer arrives";
     reply(1035, Wire().i8(2).text("", 48)); // refused: the lock may be asked again
 
-    tapOn(*d.getLabel(businessDialog::LABEL_GOLD));
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
-    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     ASSERT_EQ(sentOf(1028).size(), 1u);
-    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
     EXPECT_EQ(sentOf(1032).size(), 1u) << "an own offer not yet echoed holds the lock";
     reply(1028, offer(ME, 100, 0));
-    tapOn(*d.getButton(businessDialog::BTN_LOCK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
     EXPECT_EQ(sentOf(1032).size(), 2u);
 }
 
@@ -291,23 +291,23 @@ TEST_F(TradeTest, ATradeErrorFreesThePendingLockAndConfirmation) {
     runFor(500); // the window has opened
     reply(1028, offer(OTHER, 5, 0));
     const auto lockButton = d.getButton(businessDialog::BTN_LOCK);
-    tapOn(*lockButton);
-    tapOn(*lockButton);
+    EXPECT_TRUE(stageTap(lockButton));
+    EXPECT_TRUE(stageTap(lockButton));
     EXPECT_EQ(sentOf(1032).size(), 1u) << "one lock under way";
     reply(1035, Wire().i8(2).text("", 48));
-    tapOn(*lockButton);
+    EXPECT_TRUE(stageTap(lockButton));
     EXPECT_EQ(sentOf(1032).size(), 2u) << "the refused lock may be asked again, once";
-    tapOn(*lockButton);
+    EXPECT_TRUE(stageTap(lockButton));
     EXPECT_EQ(sentOf(1032).size(), 2u);
 
     lock(ME, true);
     lock(OTHER, true);
     const auto confirm = d.getButton(businessDialog::BTN_CONFIRM);
-    tapOn(*confirm);
-    tapOn(*confirm);
+    EXPECT_TRUE(stageTap(confirm));
+    EXPECT_TRUE(stageTap(confirm));
     EXPECT_EQ(sentOf(1029).size(), 1u);
     reply(1035, Wire().i8(3).text("", 48));
-    tapOn(*confirm);
+    EXPECT_TRUE(stageTap(confirm));
     EXPECT_EQ(sentOf(1029).size(), 2u);
     EXPECT_TRUE(d.ownLocked() && d.otherLocked()) << "the window otherwise stays";
 }
@@ -328,7 +328,8 @@ TEST_F(TradeTest, TheStartShowsAnEmptyWindowWhateverCameBefore) {
 
 TEST_F(TradeTest, AMarkupNameIsDrawnAsWritten) {
     reply(1025, Wire().u32(NAMED).u32(ME).i8(0));
-    hud().getButton(389)->dispatchEventWith(VzEvent::Triggered, false);
+    showWithPictures(hud());
+    ASSERT_TRUE(stageTap(hud().getButton(389))) << "the request icon";
     ASSERT_TRUE(alertdialogmanager::isOpen());
     const std::string asked = alertdialogmanager::message()->text();
     EXPECT_EQ(asked.find("<font size='40'>"), std::string::npos) << asked;
@@ -348,10 +349,10 @@ TEST_F(TradeTest, TheLargestYuanbaoBalanceShowsAndOffersOne) {
     ChongZhiDialog::instance->Close();
     businessDialog& d = started();
     runFor(500);
-    tapOn(*d.getLabel(businessDialog::LABEL_MONEY));
+    EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_MONEY)));
     ASSERT_TRUE(d.getPanel(businessDialog::INPUT)->visible());
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("1");
-    tapOn(*d.getButton(businessDialog::BTN_INPUT_OK));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
     ASSERT_EQ(bodies(1028).size(), 1u) << "a balance above 2^31 holds 1 yuanbao";
     EXPECT_EQ(bodies(1028)[0], offer(ME, 0, 1).bytes());
     EXPECT_EQ(d.ownMoney(), "1");
@@ -448,7 +449,7 @@ TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
     ASSERT_EQ(d.cellCount(), 4) << "the list shows every pack as sent";
     EXPECT_EQ(d.packs()[0].rmb, -5);
     for (int i = 0; i < 3; ++i) {
-        tapOn(*bits::find<VzButton>(*d.cell(i), ChongZhiDialog::BTN_PRICE));
+        EXPECT_TRUE(stageTap(bits::find<VzButton>(*d.cell(i), ChongZhiDialog::BTN_PRICE)));
         ASSERT_TRUE(alertdialogmanager::isOpen()) << d.packs()[size_t(i)].rmb;
         EXPECT_EQ(alertdialogmanager::message()->text(), "该礼包没有可支付的价格") << "the pack's own fault, no order's";
         EXPECT_FALSE(ChongZhiDialog::lock) << "no order under way";
@@ -457,7 +458,7 @@ TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
         alertdialogmanager::reset();
     }
     // 21474836 yuan is 2147483600 fen: the SDK's amount holds it.
-    tapOn(*bits::find<VzButton>(*d.cell(3), ChongZhiDialog::BTN_PRICE));
+    EXPECT_TRUE(stageTap(bits::find<VzButton>(*d.cell(3), ChongZhiDialog::BTN_PRICE)));
     EXPECT_FALSE(alertdialogmanager::isOpen());
     EXPECT_TRUE(ChongZhiDialog::busy());
 }
@@ -467,7 +468,7 @@ TEST_F(TradeTest, TheBusyStateRefusesTapsUntilItEnds) {
     ASSERT_TRUE(ChongZhiDialog::instance);
     ChongZhiDialog& d = *ChongZhiDialog::instance;
     ChongZhiDialog::lockCell(true);
-    tapOn(*bits::find<VzButton>(*d.cell(0), ChongZhiDialog::BTN_PRICE));
+    EXPECT_TRUE(stageTap(bits::find<VzButton>(*d.cell(0), ChongZhiDialog::BTN_PRICE)));
     EXPECT_TRUE(tipShows("点击过快,请稍后再试!"));
     EXPECT_FALSE(ChongZhiDialog::lock) << "no order started";
     runFor(7900, 66);

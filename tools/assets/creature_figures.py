@@ -44,16 +44,34 @@ def page(frames, w, h):
     return img, placed
 
 
-def write(path, pages, w, h):
-    """pages: [(atlas name, [(frame name, Image)])]."""
+def encode(pages, w, h):
+    """pages: [(atlas name, [(frame name, Image)])] -> ([(atlas, PNG)], regions)."""
     pngs, regions = [], []
     for index, (atlas, frames) in enumerate(pages):
         img, placed = page(frames, w, h)
         pngs.append((atlas, pngio.encode(img)))
         for name, x in placed:
             regions.append(vmpk.Region(name, index, x, 0, w, h))
+    return pngs, regions
+
+
+def write(path, pages, w, h):
+    """pages: [(atlas name, [(frame name, Image)])]."""
+    pngs, regions = encode(pages, w, h)
     with open(path, "wb") as f:
         f.write(vmpk.write_pack(pngs, regions))
+
+
+def write_looks(out, file_prefix, ids, drawn):
+    """One pack per look id, "<file_prefix><id>.vmpk", from the encoded pack
+    drawn(id) gives for prefix "<file_prefix>0": its pages renamed to the id
+    (page names begin with the pack's name; frame names do not)."""
+    old = file_prefix + "0"
+    for look in ids:
+        pngs, regions = drawn(look)
+        renamed = [(file_prefix + str(look) + atlas[len(old):], png) for atlas, png in pngs]
+        with open(os.path.join(out, "%s%d.vmpk" % (file_prefix, look)), "wb") as f:
+            f.write(vmpk.write_pack(renamed, regions))
 
 
 def bob(action, frame, frames):
@@ -152,7 +170,7 @@ def human(body, digit, action, frame, frames, female):
     return img
 
 
-def weapon(digit, action, frame, frames):
+def weapon(digit, action, frame, frames, blade=(210, 210, 230, 255)):
     """A sword held at the figure's right hand (same frame as the body)."""
     img = drawing.canvas(HUMAN_W, HUMAN_H)
     cx = HUMAN_W // 2
@@ -167,7 +185,7 @@ def weapon(digit, action, frame, frames):
     gx, gy = cx + 20 + fx * reach, top + 62 + fy * 6
     swing = 16 if action == "attack" and frame > frames // 2 else 0
     tip = (gx + 4 + swing, gy - 52 + int(5 * s) + swing * 2)
-    drawing.line(img, gx, gy, tip[0], tip[1], 5, (210, 210, 230, 255))
+    drawing.line(img, gx, gy, tip[0], tip[1], 5, blade)
     drawing.line(img, gx + 1, gy - 3, tip[0], tip[1] + 2, 1, (255, 255, 255, 255))
     drawing.line(img, gx - 6, gy - 2, gx + 7, gy + 1, 4, (150, 110, 40, 255))
     drawing.line(img, gx, gy, gx - 2, gy + 8, 4, (90, 60, 30, 255))
@@ -311,6 +329,37 @@ def sheets(prefix, actions, make, strip=True):
     return pages
 
 
+def _ids(*spans):
+    out = []
+    for s in spans:
+        out.extend([s] if isinstance(s, int) else range(s[0], s[1] + 1))
+    return out
+
+
+# The looks the chat's "@testplayer" gives its stand-in players (the dress and
+# weapon lists of src/ui/chatsystem/ChatDiagnostics.h): each has its pack here.
+TEST_DRESSES = _ids(30001, 30002, 31000, 31001, (31004, 31007), (31010, 31033), 170001, 170002, 170011, 170012)
+TEST_WEAPONS = _ids(179, 20001, 21001, 21002, (21004, 21022), 22001, 22003, (22005, 22018), 23001, (23004, 23018),
+                    170003, 170013)
+# The dress colours of those looks, one by the id's rest (looks of one colour
+# share their pictures), and the blade colours of the weapons by their class
+# (the id's thousands: 21 warrior, 22 wizard, 23 taoist; the others plain).
+DRESS_COLOURS = [(90, 140, 70, 255), (150, 60, 50, 255), (200, 170, 60, 255), (80, 80, 90, 255),
+                 (110, 70, 150, 255), (60, 140, 160, 255)]
+BLADE_COLOURS = {2: (210, 210, 230, 255), 21: (230, 200, 120, 255), 22: (150, 200, 255, 255),
+                 23: (170, 240, 170, 255)}
+
+
+def _cached(make):
+    cache = {}
+
+    def get(key):
+        if key not in cache:
+            cache[key] = make(key)
+        return cache[key]
+    return get
+
+
 def draw_human(out):
     # Players: male default body (0), female default body (100), a sword and a wing.
     write(os.path.join(out, "hum_0.vmpk"),
@@ -319,11 +368,18 @@ def draw_human(out):
     write(os.path.join(out, "hum_100.vmpk"),
           sheets("hum_100", HUMAN_ACTIONS, lambda d, a, f, n: human((200, 80, 140, 255), d, a, f, n, True)),
           HUMAN_W, HUMAN_H)
+    by_colour = _cached(lambda c: encode(sheets("hum_0", HUMAN_ACTIONS,
+                                                lambda d, a, f, n: human(c, d, a, f, n, False)), HUMAN_W, HUMAN_H))
+    write_looks(out, "hum_", TEST_DRESSES, lambda look: by_colour(DRESS_COLOURS[look % len(DRESS_COLOURS)]))
 
 
 def draw_weapon(out):
     write(os.path.join(out, "weapon_20001.vmpk"),
           sheets("weapon_20001", HUMAN_ACTIONS, weapon), HUMAN_W, HUMAN_H)
+    by_blade = _cached(lambda c: encode(sheets("weapon_0", HUMAN_ACTIONS,
+                                               lambda d, a, f, n: weapon(d, a, f, n, c)), HUMAN_W, HUMAN_H))
+    write_looks(out, "weapon_", [w for w in TEST_WEAPONS if w != 20001],
+                lambda look: by_blade(BLADE_COLOURS.get(look // 1000, BLADE_COLOURS[2])))
 
 
 def draw_wing(out):

@@ -118,7 +118,12 @@ void addfriendsDialog::Rec_Lst(const std::vector<std::shared_ptr<stFindYiJianRes
 
 void addfriendsDialog::addAll()
 {
-    if (name_lst.empty()) return;
+    // With no recommendation nothing is asked, so nothing holds the button
+    // (a tap once the recommendations arrive adds them).
+    if (name_lst.empty()) {
+        if (actionGate()) actionGate()->forget("addAll");
+        return;
+    }
     // One request a name; a name whose add is still owed is not asked again.
     for (const auto& n : name_lst) addFriend(n);
 }
