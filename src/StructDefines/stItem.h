@@ -239,6 +239,10 @@ public:
     // client-side base ids and otherwise sends the use request 620. True when
     // the use went ahead.
     bool useItem();
+    // Shows the teleport dialog for the teleport stone (85); a failure to show
+    // it throws. The stone's use alerts and takes the cover away on a failure.
+    static void showTeleportDialog();
+    static inline void (*teleportDialogShower)() = &stItem::showTeleportDialog;
 
     // The property type code of an effect attribute code (-1 when none).
     static int getLuaType(int code);

@@ -1,6 +1,7 @@
 // stItem::useItem: the one way the client uses a bag item. Kept apart from the
 // record because it reaches into the dialogs and the connection.
 #include <cstdlib>
+#include <exception>
 
 #include "MsgDefines/AvatarUseItemEncoder.h"
 #include "StructDefines/stItem.h"
@@ -9,7 +10,10 @@
 #include "creatures/MainPlayer.h"
 #include "questMsg/transfermanDialog.h"
 #include "ui/GMDialog.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "engine/BdfManager.h"
+#include "platform/Log.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/treasure/treasuredialog.h"
@@ -33,6 +37,14 @@ bool bagShown() { return bag::instance && bag::instance->isVisible(); }
 
 } // namespace
 
+void stItem::showTeleportDialog()
+{
+    transfermanDialog& t = transfermanDialog::getme();
+    t.setPosition((Brov_Main::StageWidth - t.width()) / 2, (Brov_Main::StageHeight - t.height()) / 2);
+    t.setVisible(true);
+    t.setpayofmoneyTransferman(true);
+}
+
 bool stItem::useItem()
 {
     // Callers pass bag items, which always have a row; without one there is
@@ -55,10 +67,14 @@ bool stItem::useItem()
             control::getme().setBGpanelVisible(false);
         }
         control::getme().setBGpanelVisible(true);
-        transfermanDialog& t = transfermanDialog::getme();
-        t.setPosition((Brov_Main::StageWidth - t.width()) / 2, (Brov_Main::StageHeight - t.height()) / 2);
-        t.setVisible(true);
-        t.setpayofmoneyTransferman(true);
+        try {
+            teleportDialogShower();
+        } catch (const std::exception& e) {
+            platform::logWarn("item", std::string("the teleport dialog could not be shown: ") + e.what());
+            const std::string* text = BdfManager::getGlobalString("system", 213);
+            alertdialogmanager::setAlertDialog(nullptr, text ? *text : std::string());
+            control::getme().setBGpanelVisible(false);
+        }
         sendUse(*this);
         break;
     }

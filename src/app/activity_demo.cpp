@@ -82,7 +82,7 @@ int main(int argc, char** argv)
             me->m_nLevel = 30;
             me->m_nSex = 1;
             me->m_nJob = 2;
-            me->m_dwMoney = 5000;
+            me->set_m_dwMoney(5000);
             me->baseability.i64NowExp = 4200;
             me->baseability.i64MaxExp = 10000;
             hud.setMyBaseAbility();

@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
     Game::mainPlayer().m_nJob = 1;
     Game::mainPlayer().m_nLevel = 12;
-    Game::mainPlayer().m_dwGold = 12800;
-    Game::mainPlayer().m_dwMoney = 66;
+    Game::mainPlayer().set_m_dwGold(12800);
+    Game::mainPlayer().set_m_dwMoney(66);
 
     platform::Stage& stage = rt.stage();
     stage.addChild(platform::Quad::create(stage.stageWidth(), stage.stageHeight(), 0xFF1B2A49));

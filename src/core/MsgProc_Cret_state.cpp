@@ -215,9 +215,9 @@ void baseValues(const Bytes& buffer) {
     auto m = decode<AvatarBaseAbilityDecoder>(AvatarBaseAbilityDecoder::value, buffer);
     if (!m) return;
     MainPlayer& me = Game::mainPlayer();
-    me.m_dwGold = uint32_t(m->GetInt("dwGold"));
-    me.m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
-    me.m_dwBindMoney = uint32_t(m->GetInt("dwGiftsGold"));
+    me.set_m_dwGold(uint32_t(m->GetInt("dwGold")));
+    me.set_m_dwBindGold(uint32_t(m->GetInt("dwBindGold")));
+    me.set_m_dwBindMoney(uint32_t(m->GetInt("dwGiftsGold")));
     me.set_m_dwMoney(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
     auto& b = me.baseability;
     b.dwLevel = uint32_t(m->GetInt("dwLevel"));
@@ -311,7 +311,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<GoldChangeDecoder>(number, buffer);
         if (!m) return true;
         if (!m->GetInt("boMax")) {
-            Game::mainPlayer().m_dwGold = uint32_t(m->GetInt("nGold"));
+            Game::mainPlayer().set_m_dwGold(uint32_t(m->GetInt("nGold")));
             if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));
         } else {
             setServerGlobalStringText(std::string("金币已达上携带上限！"), 6, nullptr);
@@ -324,7 +324,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<stCretBindGoldChangeCmd>(number, buffer);
         if (!m) return true;
         if (!m->GetInt("boMax"))
-            Game::mainPlayer().m_dwBindGold = uint32_t(m->GetInt("dwBindGold"));
+            Game::mainPlayer().set_m_dwBindGold(uint32_t(m->GetInt("dwBindGold")));
         else
             setServerGlobalStringText(std::string("绑定金币已达上携带上限！"), 6, nullptr);
         if (m->GetInt("nChanged") > 0) floating(1, m->GetInt("nChanged"));

@@ -176,7 +176,7 @@ void ShellLoginHost::setPremiumCurrency(uint32_t amount) {
 }
 
 void ShellLoginHost::setBoundPremiumCurrency(uint32_t amount) {
-    Game::mainPlayer().m_dwBindMoney = amount;
+    Game::mainPlayer().set_m_dwBindMoney(amount);
     goldChanged();
 }
 

@@ -483,10 +483,26 @@ void MainPlayer::set_m_dwMoney(uint32_t amount) {
     if (m_boMoneyKnown && amount > before) ChongZhiDialog::checkFinishPay(amount - before);
     m_boMoneyKnown = true;
     m_dwMoney = amount;
+    if (bag::instance && bag::instance->isVisible()) bag::instance->setMoney(amount);
     jwSdk::getMe().jwObj["balance"] = amount;
     jwSdk::getMe().checkExtendData();
     deviceInfo::roleData["balance"] = amount;
     deviceInfo::checkExtendData();
+}
+
+void MainPlayer::set_m_dwGold(uint32_t amount) {
+    m_dwGold = amount;
+    if (bag::instance && bag::instance->isVisible()) bag::instance->setGold(amount);
+}
+
+void MainPlayer::set_m_dwBindGold(uint32_t amount) {
+    m_dwBindGold = amount;
+    if (bag::instance && bag::instance->isVisible()) bag::instance->setBingGold(amount);
+}
+
+void MainPlayer::set_m_dwBindMoney(uint32_t amount) {
+    m_dwBindMoney = amount;
+    if (bag::instance && bag::instance->isVisible()) bag::instance->setBingMoney(amount);
 }
 
 void MainPlayer::ClearnData() {

@@ -124,8 +124,13 @@ public:
     // analytics role data take the balance.
     void set_m_dwMoney(uint32_t amount);
     bool m_boMoneyKnown = false;
+    // Gold and bound gold. Every write of the four amounts goes through its
+    // setter, which shows it in the bag while the bag is shown.
     uint32_t m_dwGold = 0;
     uint32_t m_dwBindGold = 0;
+    void set_m_dwGold(uint32_t amount);
+    void set_m_dwBindGold(uint32_t amount);
+    void set_m_dwBindMoney(uint32_t amount);
     // The base values the server last sent (experience bar, level, health and mana on entry).
     struct BaseAbility {
         uint32_t dwLevel = 0;

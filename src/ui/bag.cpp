@@ -15,6 +15,9 @@
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
+#include "engine/VzFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/bagsystem/BagItemArrangeEncoder.h"
@@ -268,18 +271,45 @@ void bag::build()
     m_sheet->setSize(kPitchX * COUNT_W + 16, 520);
     m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
     addChild(m_sheet);
+    // Four layers, bottom to top: the quality backgrounds, the icons, the
+    // count labels and the slots themselves, so a grid of many slots draws
+    // in a few batches. Each slot's parts hang in a holder at the slot's
+    // place in their layer; the slot keeps drawing them there.
     const int cells = std::min(COUNT_W * COUNT_H, MAX_CELLS);
+    const float layerW = kPitchX * static_cast<float>(COUNT_W) + 16;
+    const float layerH = kPitchY * static_cast<float>((cells + COUNT_W - 1) / COUNT_W) + 12;
+    for (auto* layer : {&m_bgLayer, &m_iconLayer, &m_countLayer, &m_slotLayer}) {
+        *layer = std::make_shared<VzPanel>();
+        (*layer)->setSize(layerW, layerH);
+        m_sheet->addChild(*layer);
+    }
+    m_bgLayer->setTouchable(false);
+    m_iconLayer->setTouchable(false);
+    m_countLayer->setTouchable(false);
     for (int i = 0; i < cells; ++i) {
         auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
         cell->init();
-        cell->DisplayObject::setPosition(static_cast<float>(i % COUNT_W) * kPitchX,
-                                         static_cast<float>(i / COUNT_W) * kPitchY);
+        const float cx = static_cast<float>(i % COUNT_W) * kPitchX, cy = static_cast<float>(i / COUNT_W) * kPitchY;
+        cell->DisplayObject::setPosition(cx, cy);
         cell->setSize(kCell, kCell);
-        m_sheet->addChild(cell);
+        auto hang = [&](const std::shared_ptr<VzPanel>& layer, std::initializer_list<std::shared_ptr<platform::DisplayObject>> parts) {
+            auto holder = platform::Sprite::create();
+            holder->setTouchable(false);
+            holder->setPosition(cx, cy);
+            for (const auto& part : parts)
+                if (part) holder->addChild(part);
+            layer->addChild(holder);
+        };
+        hang(m_bgLayer, {cell->colorbg()});
+        hang(m_iconLayer, {cell->image()});
+        hang(m_countLayer, {cell->countlabel(), cell->Zlcountlabel(), cell->Qhcountlabel()});
+        m_slotLayer->addChild(cell);
         m_cells.push_back(cell);
     }
-    auto money = [&](float x, float y) {
+    auto money = [&](int id, float x, float y) {
         auto l = std::make_shared<VzLabel>();
+        l->setID(id);
+        l->setNativeFilter({VzFilter::nameNativeFilter});
         l->DisplayObject::setPosition(x, y);
         l->setSize(150, 28);
         l->setFontName("msyh");
@@ -289,10 +319,10 @@ void bag::build()
         addChild(l);
         return l;
     };
-    m_gold = money(90, 606);
-    m_money = money(90, 642);
-    m_bindGold = money(330, 606);
-    m_bindMoney = money(330, 642);
+    m_gold = money(47, 90, 606);
+    m_money = money(48, 90, 642);
+    m_bindGold = money(49, 330, 606);
+    m_bindMoney = money(50, 330, 642);
     auto arrange = m_arrange = ItemButtons::make(ItemButtons::Owner::Bag, 33);
     arrange->DisplayObject::setPosition(530, 616);
     arrange->addActionListener([](platform::Event&) {
@@ -330,12 +360,24 @@ void bag::build()
     m_shopClose->DisplayObject::setPosition(kShopW - 70, 14);
     m_shopClose->addActionListener([this](platform::Event&) { onShopClose(); });
     m_shop->addChild(m_shopClose);
+    setCloseBtn("btn_close", "1,11,21");
+    showMoney();
+    // Every money message ends in the HUD's money event: the labels follow it.
+    m_goldSource = control::instance;
+    if (control::instance)
+        m_goldListener = control::instance->addEventListener(control::GOLD_EVENT, [](platform::Event&) {
+            if (instance) instance->showMoney();
+        });
+    DisplayObject::setVisible(false);
+}
+
+void bag::showMoney()
+{
     MainPlayer& me = Game::mainPlayer();
     setGold(me.m_dwGold);
     setBingGold(me.m_dwBindGold);
-    setMoney(static_cast<uint32_t>(me.m_dwMoney));
-    setBingMoney(static_cast<uint32_t>(me.m_dwBindMoney));
-    DisplayObject::setVisible(false);
+    setMoney(me.m_dwMoney);
+    setBingMoney(me.m_dwBindMoney);
 }
 
 void bag::drawCell(const stItem& it, bool whole)
@@ -574,8 +616,12 @@ void bag::setVisible(bool v)
 void bag::onClose()
 {
     LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
-    Close();
-    control::getme().setBGpanelVisible(false);
+    if (!control::instance) {
+        Close();
+        return;
+    }
+    if (control::instance->buyDrugShown()) control::instance->setBuyDrug(false);
+    control::instance->ClosethisDialog(this);
 }
 
 void bag::Close()
@@ -583,10 +629,16 @@ void bag::Close()
     if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
     if (warehouseDialog::instance) warehouseDialog::instance->Close();
     if (EquipRecoveryDialog::instance) EquipRecoveryDialog::instance->Close();
+    if (auto c = m_goldSource.lock(); c && m_goldListener) c->removeEventListener(control::GOLD_EVENT, m_goldListener);
+    m_goldListener = 0;
     if (m_iconsListener)
         if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
     m_iconsListener = 0;
     m_cells.clear();
+    m_bgLayer.reset();
+    m_iconLayer.reset();
+    m_countLayer.reset();
+    m_slotLayer.reset();
     m_shopRows.clear();
     VzDialog::Close();
 }

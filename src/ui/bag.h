@@ -9,6 +9,7 @@
 
 namespace client {
 
+class control;
 class itembox;
 class VzLabel;
 class VzTouchSheet;
@@ -55,6 +56,8 @@ public:
     void setBingGold(uint32_t v);
     void setMoney(uint32_t v);
     void setBingMoney(uint32_t v);
+    // The four labels from the main player's money.
+    void showMoney();
     void openWarehouse();
     // Docks the equipment-recycling panel at the bag's right and shows the bag
     // (the shop panel hidden); the caller shows the panel.
@@ -93,8 +96,12 @@ private:
 
     std::vector<std::shared_ptr<itembox>> m_cells;
     std::shared_ptr<VzTouchSheet> m_sheet;
+    // The grid's four layers in the sheet, bottom to top.
+    std::shared_ptr<VzPanel> m_bgLayer, m_iconLayer, m_countLayer, m_slotLayer;
     std::shared_ptr<VzButton> m_arrange;
     int m_iconsListener = 0;
+    std::weak_ptr<control> m_goldSource;
+    uint64_t m_goldListener = 0;
     std::shared_ptr<VzLabel> m_gold, m_bindGold, m_money, m_bindMoney;
     void setShopItem(ShopRow& row, int id);
     void centreAlone();

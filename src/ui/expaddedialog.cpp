@@ -233,15 +233,17 @@ void expaddedialog::fillFrame()
             levelMode_ = false;
         }
         running_ += step_;
-        if (remaining_ <= 0 && queue_.empty()) {
-            stopTimer(this, FILL);
-            phase_ = Phase::Bursting;
-            if (auto* e = engine())
-                e->addStageEnterFrameListener(StageListenerKey(this, BURST), [this](const StageTimerData&) { burst(); }, 100);
-            return;
-        }
-        remaining_ -= step_; // one step a frame, in either mode
     }
+    if (remaining_ <= 0 && queue_.empty() && !levelMode_) {
+        stopTimer(this, FILL);
+        phase_ = Phase::Bursting;
+        if (auto* e = engine())
+            e->addStageEnterFrameListener(StageListenerKey(this, BURST), [this](const StageTimerData&) { burst(); }, 100);
+        return;
+    }
+    // In level-up mode the amount left thus falls by two steps a frame while
+    // the bar rises by one: the remainder of a level is poured in half the frames.
+    remaining_ -= step_;
 }
 
 void expaddedialog::burst()

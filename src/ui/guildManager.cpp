@@ -427,43 +427,103 @@ void guildManager::drawReveal(VzDialog&)
         iconCopy_->setVisible(false);
         if (button) button->setVisible(false);
         const auto& s = steps.front();
-        auto add = [&](const std::string& name, float cx, float cy) {
+        // Back to front: base, its looping effect, the function's picture and
+        // its name, the new-function effect, the description's base.
+        for (const std::string& name :
+             {std::string("guider_main_icon_di_1"), loopName(revealFrame_), "guider_main_" + s.param1 + "_1",
+              "guider_main_" + s.param2 + "_1", newFunName(revealFrame_), std::string("guider_main_des_di_1")}) {
             auto img = platform::Image::create(guidePicture(name));
             img->readjustSize();
-            img->setPosition(cx - img->width() / 2, cy - img->height() / 2);
             img->setName(name);
-            if (g) g->GuildLayerAddChild(img);
             revealPictures_.push_back(img);
-            return img;
-        };
-        add("guider_main_icon_di_1", W / 2, H / 2 + 20);
-        add("guider_main_" + s.param1 + "_1", W / 2 + 16, H / 2 - 34);
-        add("guider_main_" + s.param2 + "_1", W / 2 + 166, H / 2 - 4);
-        add("guider_main_addnewFunIcon_1", W / 2, H / 2 - 200);
-        add("guider_main_des_di_1", W / 2, H / 2 + 90);
-        auto desc = std::make_shared<VzLabel>();
-        desc->setSize(520, 60);
-        desc->setFontName("msyh");
-        desc->setFontsize(20);
-        desc->setTextColor(0xCCCCCC);
-        desc->setHtmlText(s.text);
-        desc->setPosition(W / 2 - 260, H / 2 + 60);
-        if (g) g->GuildLayerAddChild(desc);
-        auto tapLine = std::make_shared<VzLabel>();
-        tapLine->setSize(1024, 30);
-        tapLine->setFontsize(20);
-        tapLine->setTextColor(0xCCCCCC);
-        tapLine->setText(bits::text("clicknextstep", 0));
-        tapLine->setPosition(W / 2 - 512, H / 2 + 150);
-        if (g) g->GuildLayerAddChild(tapLine);
-        if (g) g->GuildLayerAddChild(iconCopy_);
-    } else if (revealPictures_.size() > 3) {
-        const int m = std::clamp(revealFrame_ / 12, 1, 7);
-        revealPictures_[3]->setTexture(guidePicture("guider_main_addnewFunIcon_" + std::to_string(m)));
+        }
+        revealDesc_ = std::make_shared<VzLabel>();
+        revealDesc_->setFontName("msyh");
+        revealDesc_->setFontsize(20);
+        revealDesc_->setTextColor(0xCCCCCC);
+        revealDesc_->setAutoSize(platform::TextAutoSize::Horizontal);
+        revealDesc_->setVAlign("center");
+        revealDesc_->setHtmlText(s.text);
+        revealTapLine_ = std::make_shared<VzLabel>();
+        revealTapLine_->setSize(1024, 30);
+        revealTapLine_->setFontName("msyh");
+        revealTapLine_->setFontsize(20);
+        revealTapLine_->setTextColor(0xCCCCCC);
+        revealTapLine_->setText(bits::text("clicknextstep", 0));
+        placeReveal();
+        addRevealToLayer();
+    } else if (!flying_ && revealPictures_.size() > 4) {
+        setRevealPicture(1, loopName(revealFrame_));
+        setRevealPicture(4, newFunName(revealFrame_));
+        // Pictures made before their atlas was in take their textures now.
+        for (auto& img : revealPictures_)
+            if (!img->texture())
+                if (auto t = guidePicture(img->name())) {
+                    img->setTexture(t);
+                    img->readjustSize();
+                }
+        placeReveal();
+        // The guide layer was cleared under the reveal: the pictures go back on it.
+        if (!iconCopy_->parent()) addRevealToLayer();
     }
     stopAuto(true);
     last_ = rec;
     ++draws_;
+}
+
+std::string guildManager::loopName(int counter)
+{
+    const int n = (counter / 12) % 7;
+    return "guider_main_icon_di_mc_" + std::to_string(n == 0 ? 1 : n);
+}
+
+std::string guildManager::newFunName(int counter)
+{
+    return "guider_main_addnewFunIcon_" + std::to_string(std::clamp(counter / 12, 1, 7));
+}
+
+void guildManager::setRevealPicture(size_t i, const std::string& name)
+{
+    if (i >= revealPictures_.size() || revealPictures_[i]->name() == name) return;
+    revealPictures_[i]->setName(name);
+    if (auto t = guidePicture(name)) {
+        revealPictures_[i]->setTexture(t);
+        revealPictures_[i]->readjustSize();
+    }
+}
+
+void guildManager::placeReveal()
+{
+    if (!iconCopy_ || revealPictures_.size() < 6) return;
+    const float W = float(Brov_Main::StageWidth), H = float(Brov_Main::StageHeight);
+    const float ix = iconCopy_->x(), iy = iconCopy_->y(), iw = iconCopy_->width(), ih = iconCopy_->height();
+    const float midX = ix + iw / 2, bottom = iy + ih;
+    auto& base = *revealPictures_[0];
+    base.setPosition(midX - base.width() / 2, bottom + 60 - base.height());
+    revealPictures_[1]->setPosition(ix - 170, iy - 200);
+    auto& fun = *revealPictures_[2];
+    fun.setPosition(W / 2 + 16 - fun.width() / 2, H / 2 - 34 - fun.height() / 2);
+    revealPictures_[3]->setPosition(fun.x() + 150, fun.y() + 30);
+    auto& fresh = *revealPictures_[4];
+    fresh.setPosition(W / 2 - fresh.width() / 2, H / 2 - 200 - fresh.height() / 2);
+    auto& desBase = *revealPictures_[5];
+    desBase.setPosition(midX - desBase.width() / 2, bottom + 30);
+    if (revealDesc_) {
+        revealDesc_->setSize(desBase.width(), desBase.height());
+        revealDesc_->setPosition(midX - revealDesc_->width() / 2, bottom + 30);
+    }
+    if (revealTapLine_) revealTapLine_->setPosition(midX - revealTapLine_->width() / 2, bottom + 110);
+}
+
+void guildManager::addRevealToLayer()
+{
+    Game* g = game();
+    if (!g) return;
+    for (auto& img : revealPictures_)
+        if (img) g->GuildLayerAddChild(img);
+    if (revealDesc_) g->GuildLayerAddChild(revealDesc_);
+    if (revealTapLine_) g->GuildLayerAddChild(revealTapLine_);
+    g->GuildLayerAddChild(iconCopy_);
 }
 
 void guildManager::jjflyGuildnext()
@@ -471,11 +531,15 @@ void guildManager::jjflyGuildnext()
     if (!iconCopy_ || flying_) return;
     flying_ = true;
     iconCopy_->setVisible(true);
-    for (size_t i = 1; i < revealPictures_.size() && i < 3; ++i) revealPictures_[i]->setVisible(false);
+    // The function's picture and its name hide; the looping effect goes.
+    for (size_t i = 2; i < revealPictures_.size() && i < 4; ++i) revealPictures_[i]->setVisible(false);
+    if (revealPictures_.size() > 1) revealPictures_[1]->removeFromParent();
     moveto(*iconCopy_, destX_, destY_, 550, [this] {
         if (auto b = revealButton_.lock()) b->setVisible(true);
         clearLayer();
         revealPictures_.clear();
+        revealDesc_.reset();
+        revealTapLine_.reset();
         iconCopy_.reset();
         flying_ = false;
         revealStep_ = false;

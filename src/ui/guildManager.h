@@ -14,6 +14,7 @@ namespace client {
 class BdfRow;
 class VzComponent;
 class VzDialog;
+class VzLabel;
 
 // One step of the guide table "clientdb_guildconfig_tbl".
 struct GuideStep {
@@ -98,6 +99,13 @@ private:
     std::weak_ptr<VzDialog> attached_;
     std::string attachedName_;
     std::vector<std::shared_ptr<platform::Image>> revealPictures_;
+    std::shared_ptr<VzLabel> revealDesc_, revealTapLine_;
+    // The reveal's frames: the looping base effect and the new-function effect.
+    static std::string loopName(int counter);
+    static std::string newFunName(int counter);
+    void setRevealPicture(size_t i, const std::string& name);
+    void placeReveal();
+    void addRevealToLayer();
     std::weak_ptr<VzComponent> target_;
     std::weak_ptr<VzComponent> listened_;
     int listenerId_ = 0;

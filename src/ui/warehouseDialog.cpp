@@ -12,6 +12,9 @@
 #include "engine/BdfManager.h"
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
+#include "engine/moveto.h"
+#include "ui/bag.h"
+#include "ui/control.h"
 #include "ui/StrongEqManager.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/ItemButtons.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr float kPitchX = 83 + 16, kPitchY = 83 + 18;
 constexpr int kTickKey = 0;
+constexpr int64_t kScrollMs = 150;
 
 std::string gs(std::string_view section, int index)
 {
@@ -138,6 +142,7 @@ void warehouseDialog::build()
         msg.Clear();
     });
     addChild(m_arrange);
+    setCloseBtn("btn_close", "1,11,21");
     DisplayObject::setVisible(false);
     if (AssetManager* am = AssetManager::current(); am && am->getTextureAtlas("ui_bag")) addtexture();
     LuaScript::sendLuaPack("GetStorageCellStatus", "warehouseDialog`0");
@@ -147,11 +152,17 @@ void warehouseDialog::addCells(int n)
 {
     for (int i = 0; i < n && static_cast<int>(m_cells.size()) < MAX_CELLS; ++i) {
         const int at = static_cast<int>(m_cells.size());
+        // Each cell is an 83 x 83 panel on the cell picture, holding one slot.
+        auto holder = std::make_shared<VzPanel>();
+        holder->setSize(itembox::ITEM_WIDTH, itembox::ITEM_HEIGHT);
+        holder->setBgImage("ui_bag:bag_itemBg", "1");
+        holder->DisplayObject::setPosition(static_cast<float>(at % COLUMNS) * kPitchX, static_cast<float>(at / COLUMNS) * kPitchY);
         auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_STORE);
         cell->init();
         cell->setdefaultbg();
-        cell->DisplayObject::setPosition(static_cast<float>(at % COLUMNS) * kPitchX, static_cast<float>(at / COLUMNS) * kPitchY);
-        m_sheet->addChild(cell);
+        holder->addChild(cell);
+        m_sheet->addChild(holder);
+        m_holders.push_back(holder);
         m_cells.push_back(cell);
     }
 }
@@ -198,7 +209,7 @@ void warehouseDialog::OnScriptMsg(const std::vector<std::string>& fields)
         } else {
             auto& contents = *m_sheet->getContents();
             const float rows = static_cast<float>((m_cells.size() + m_locked.size() + COLUMNS - 1) / COLUMNS);
-            contents.setY(std::min(0.0f, m_sheet->height() - rows * kPitchY + 12));
+            moveto(contents, contents.x(), std::min(0.0f, m_sheet->height() - rows * kPitchY + 12), kScrollMs);
         }
         setCapacityLabel();
     } else if (code == 1) {
@@ -275,13 +286,27 @@ void warehouseDialog::addtexture()
     VzDialog::addtexture();
     if (m_arrange) ItemButtons::dress(*m_arrange, ItemButtons::Owner::Warehouse);
     for (auto& p : m_locked) p->setBgImage("ui_bag:bag_lock", "1");
+    for (auto& p : m_holders) p->setBgImage("ui_bag:bag_itemBg", "1");
     Refresh();
+}
+
+void warehouseDialog::onClose()
+{
+    // The bag docked beside it goes too, without its own closing steps.
+    const bool bagShown = bag::instance && bag::instance->isVisible();
+    auto keep = sharedFromThis();
+    if (control::instance)
+        control::instance->ClosethisDialog(this);
+    else
+        Close();
+    if (bagShown && bag::instance) bag::instance->Close();
 }
 
 void warehouseDialog::Close()
 {
     if (StageEngine::current()) StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
     m_cells.clear();
+    m_holders.clear();
     m_locked.clear();
     VzDialog::Close();
 }

@@ -41,6 +41,8 @@ public:
     void setVisible(bool v) override;
     void addtexture() override;
     void Close() override;
+    // Its close button: closes through the HUD, and the bag shown beside it with it.
+    void onClose() override;
 
     int m_iGridCur = 40;
     int m_iGridMax = 40;
@@ -60,6 +62,8 @@ private:
 
     std::vector<std::shared_ptr<itembox>> m_cells;
     std::vector<std::shared_ptr<VzPanel>> m_locked;
+    // The 83 x 83 panels the open cells stand in, one a cell.
+    std::vector<std::shared_ptr<VzPanel>> m_holders;
     std::shared_ptr<VzTouchSheet> m_sheet;
     std::shared_ptr<VzButton> m_arrange;
     std::shared_ptr<VzLabel> m_capacity;

@@ -44,6 +44,12 @@
 #include "sdk/yaya/yayasdk.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/hud/HudText.h"
+#include "MsgDefines/GoldChangeDecoder.h"
+#include "component/VzLabel.h"
+#include "ui/DialogBits.h"
+#include "ui/bag.h"
+#include "ui/login/MsgDef/OriginalBindCoinChangeDecoder.h"
+#include "ui/login/MsgDef/OriginalCoinChangeDecoder.h"
 
 using namespace client;
 
@@ -633,4 +639,61 @@ TEST_F(WorldHandler, ThePowerFigureIsTheMaximumAttackOfTheJobAndFollowsAChangeOf
     f.values = {"job"};
     other.newFeatureChanged(f);
     EXPECT_EQ(control::getme().oldnum, 7);
+}
+
+// Each money message reaches its own label of the open bag: gold 47, yuanbao
+// 48, bound gold 49, bound yuanbao 50. The base values set all four.
+TEST_F(WorldHandler, EveryMoneyMessageShowsOnItsOwnLabelOfTheOpenBag) {
+    MsgProc_Cret::Init();
+    bag& b = bag::getme();
+    b.setVisible(true);
+    ASSERT_TRUE(runUntil([&] { return b.isVisible(); }));
+    auto shows = [&](int id, uint32_t amount) {
+        auto l = bits::find<VzLabel>(b, id);
+        const std::string t = l ? l->text() : std::string();
+        const std::string n = std::to_string(amount);
+        return t.size() >= n.size() && t.compare(t.size() - n.size(), n.size(), n) == 0 &&
+               (t.size() == n.size() || t[t.size() - n.size() - 1] == ' ');
+    };
+    struct Case {
+        const char* what;
+        int number;
+        Bytes bytes;
+        int label;
+        uint32_t amount;
+    };
+    const Case cases[] = {
+        {"gold 566", GoldChangeDecoder::value, wire<GoldChangeDecoder>([](GoldChangeDecoder& m) {
+             m.SetValue("nGold", int64_t(1234));
+             m.SetValue("nChanged", int64_t(34));
+         }), 47, 1234},
+        {"bound gold 694", stCretBindGoldChangeCmd::value, wire<stCretBindGoldChangeCmd>([](stCretBindGoldChangeCmd& m) {
+             m.SetValue("dwBindGold", int64_t(5678));
+         }), 49, 5678},
+        {"yuanbao 600", OriginalCoinChangeDecoder::value, wire<OriginalCoinChangeDecoder>([](OriginalCoinChangeDecoder& m) {
+             m.SetValue("dwZhuGold", int64_t(91));
+         }), 48, 91},
+        {"bound yuanbao 601", OriginalBindCoinChangeDecoder::value,
+         wire<OriginalBindCoinChangeDecoder>([](OriginalBindCoinChangeDecoder& m) {
+             m.SetValue("dwGiftZhuGold", int64_t(4294967295u));
+         }), 50, 4294967295u},
+    };
+    for (const Case& c : cases) {
+        feed(c.number, c.bytes);
+        EXPECT_TRUE(shows(c.label, c.amount)) << c.what;
+    }
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(30));
+             m.SetValue("dwGold", int64_t(11));
+             m.SetValue("dwBindGold", int64_t(22));
+             m.SetValue("dwGiftsGold", int64_t(33));
+             m.SetValue("dwZhuGold", int64_t(40));
+             m.SetValue("dwBindRmb", int64_t(4));
+         }));
+    EXPECT_TRUE(shows(47, 11) && shows(49, 22) && shows(50, 33) && shows(48, 44)) << "base values";
+    // The gold event alone (a dialog of the shop raises it) reloads the labels.
+    Game::mainPlayer().m_dwGold = 77;
+    control::getme().dispatchGoldEvent();
+    EXPECT_TRUE(shows(47, 77)) << "the money event";
+    b.Close();
 }

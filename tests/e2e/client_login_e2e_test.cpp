@@ -10,6 +10,8 @@
 #include "../core/ShellFixture.h"
 #include "LoginRoadHarness.h"
 #include "ui/hud/HudPeriphery.h"
+#include "ui/item/itemshowpanel.h"
+#include "ui/item/itembox.h"
 
 #include <chrono>
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "core/MsgProc_Reconnect.h"
 #include "core/ShellLoginHost.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "creatures/MainPlayer.h"
 #include "questMsg/npcdialog.h"
 #include "questMsg/questpanel.h"
@@ -1361,5 +1364,123 @@ TEST_F(ClientLogin, OnTheSocialWorldTheMateJoinsARequesterBecomesAFriendAndAMail
     EXPECT_TRUE(mail.getButton(47)->visible());
     mail.onClose();
     EXPECT_TRUE(hud.panel(375)->visible()) << "the second mail is still unread";
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// The bag open while a purchase of its portable shop lands: the server takes
+// the price off the gold (566) and sends the piece; the open bag's gold label
+// shows the new amount at once, and the piece is in the bag.
+TEST_F(ClientLogin, OnTheDemoWorldTheOpenBagShowsTheGoldAPurchaseLeaves)
+{
+    json scenario = demoScenario(60000);
+    ASSERT_TRUE(scenario.is_object());
+    scenario["inventory"]["shop_gold"] = 500;
+    scenario["inventory"]["shop_prices"] = {{"30001", 20}};
+    scenario["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
+                                     {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 50000}},
+                                     {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_bag_gold", scenario);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    std::shared_ptr<VzButton> bagButton;
+    ASSERT_TRUE(framesUntil([&] {
+        bagButton = control::instance ? control::instance->button(17) : nullptr;
+        return AvaterStageReadyEncoder::boisready && bagButton && bagButton->stage() && bagButton->visible();
+    })) << "the HUD's bag button";
+    tap(bagButton->localToGlobal({bagButton->width() / 2, bagButton->height() / 2}));
+    std::shared_ptr<VzButton> buy;
+    ASSERT_TRUE(framesUntil([&] {
+        if (!bag::instance || !bag::instance->visible() || bag::instance->shopRows().empty()) return false;
+        const auto& row = bag::instance->shopRows()[0];
+        buy = row.baseId == 30001 ? row.buy : nullptr;
+        return buy && buy->stage();
+    })) << "the bag with its shop";
+    advance(600);
+    auto gold = [] {
+        auto l = bag::instance ? bits::find<VzLabel>(*bag::instance, 47) : nullptr;
+        return l ? l->text() : std::string();
+    };
+    const std::string before = gold();
+    tap(buy->localToGlobal({buy->width() / 2, buy->height() / 2}));
+    ASSERT_TRUE(framesUntil([] { return bag::getItemCount(30001) > 20; })) << "the bought piece in the bag";
+    EXPECT_EQ(Game::mainPlayer().m_dwGold, 480u);
+    EXPECT_NE(gold(), before);
+    EXPECT_NE(gold().find("480"), std::string::npos) << gold();
+    endRoad();
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// A buff the server puts on the player shows on the HUD's buff list by its
+// name, and its time counts down frame by frame on the client's clock.
+TEST_F(ClientLogin, OnTheDemoWorldABuffsTimeCountsDownOnTheHud)
+{
+    json scenario = demoScenario(60000);
+    ASSERT_TRUE(scenario.is_object());
+    scenario["steps"] = json::array(
+        {{{"on", {{"message", 521}}},
+          {"timeout_ms", 30000},
+          {"send", json::array({{{"message", 664},
+                                 {"fields", {{"dwMagicID", 3}, {"btBuffOrAction", 1}, {"dwTime", 3600}, {"btLevel", 1}}}}})}},
+         {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 50000}},
+         {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_buff_countdown", scenario);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    // The buff list's first row (the list hangs its rows when it shows).
+    auto rowLabel = [](int id) -> std::shared_ptr<VzLabel> {
+        auto list = control::instance ? std::dynamic_pointer_cast<VzListBox>(control::instance->getComponent(392)) : nullptr;
+        return list && !list->getAllChild().empty() ? bits::find<VzLabel>(*list->getAllChild().front(), id) : nullptr;
+    };
+    ASSERT_TRUE(framesUntil([&] { return rowLabel(396) && !rowLabel(396)->text().empty(); })) << "the buff's row";
+    EXPECT_EQ(rowLabel(394)->text(), "双倍经验");
+    const std::string first = rowLabel(396)->text();
+    EXPECT_TRUE(first == "01:00:00" || first == "00:59:59") << first;
+    advance(5000);
+    EXPECT_EQ(rowLabel(396)->text(), first == "01:00:00" ? "00:59:55" : "00:59:54");
+    endRoad();
+    EXPECT_EQ(server.finish(), 0);
+}
+
+// The tooltip's use button: the touch that begins on it closes the tooltip,
+// and the use still goes out when it ends there.
+TEST_F(ClientLogin, OnTheDemoWorldTheTooltipsUseButtonUsesTheItemAndClosesTheTooltip)
+{
+    json scenario = demoScenario(60000);
+    ASSERT_TRUE(scenario.is_object());
+    scenario["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 30000}},
+                                     {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 50000}},
+                                     {{"on", {{"after_ms", 300}}}}});
+    e2e::TestServerRun server("client_demo_tooltip_use", scenario);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    std::shared_ptr<VzButton> bagButton;
+    ASSERT_TRUE(framesUntil([&] {
+        bagButton = control::instance ? control::instance->button(17) : nullptr;
+        return AvaterStageReadyEncoder::boisready && bagButton && bagButton->stage() && bagButton->visible();
+    }));
+    tap(bagButton->localToGlobal({bagButton->width() / 2, bagButton->height() / 2}));
+    ASSERT_TRUE(framesUntil([] {
+        return bag::instance && bag::instance->visible() && bag::instance->cells().size() > 1 &&
+               bag::instance->cells()[1]->hasItem() && bag::instance->cells()[1]->stage();
+    })) << "the bag with the potions in cell 1";
+    advance(600);
+    auto cell = bag::instance->cells()[1];
+    tap(cell->localToGlobal({cell->width() / 2, cell->height() / 2}));
+    advance(200);
+    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible()) << "the potion's tooltip";
+    auto use = itemshowpanel::instance->getButton(26);
+    ASSERT_TRUE(use && use->visible() && use->stage());
+    tap(use->localToGlobal({use->width() / 2, use->height() / 2}));
+    advance(100);
+    EXPECT_FALSE(itemshowpanel::instance && itemshowpanel::instance->visible()) << "the use closed the tooltip";
+    auto used = [&] {
+        for (const auto& m : server.received())
+            if (m.value("number", 0) == 2330 && m["fields"].value("str", "").rfind("LoopUseItem(", 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(framesUntil(used)) << "the use went out";
+    endRoad();
     EXPECT_EQ(server.finish(), 0);
 }

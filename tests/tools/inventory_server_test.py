@@ -73,6 +73,16 @@ class InventoryTest(unittest.TestCase):
         inv.on_message(conn, 620, {"i64id": got[0]["i64ItemID"]})
         self.assertEqual([(n, f.get("btErrorCode")) for n, f in sent], [(789, 1)])
 
+    def test_a_priced_purchase_is_charged_in_gold_before_the_piece_comes(self):
+        inv, sent, conn = bag_with({"shop_gold": 50, "shop_prices": {"30001": 20}})
+        del sent[:]
+        for call in ("SuiShengShangDian_BuyItem(30001,1)", "SuiShengShangDian_BuyItem(30001,2)",
+                     "SuiShengShangDian_BuyItem(30001,1)", "SuiShengShangDian_BuyItem(30009,1)"):
+            inv.on_message(conn, 2330, {"str": call})
+        self.assertEqual([(n, f.get("nGold"), f.get("nChanged")) for n, f in sent],
+                         [(566, 30, -20), (771, None, None), (566, 10, -20), (771, None, None),
+                          (566, 10, 0), (771, None, None)], "two pieces cost 40: too much")
+
     def test_decomposed_pieces_leave_the_bag(self):
         # The decompose answer sent only its result text: the pieces stayed listed.
         inv, sent, conn = bag_with({"bag": [["0300000000000010", 10101, 1, 1], ["0400000000000010", 10102, 1, 2],

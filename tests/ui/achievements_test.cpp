@@ -11,6 +11,11 @@
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
 #include "ui/achievement/achievementdialog.h"
+#include "engine/AssetManager.h"
+#include "platform/RecordingSound.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
+
+#include <algorithm>
 
 using namespace client;
 
@@ -123,6 +128,43 @@ TEST_F(Achievements, MedalPanelAndUpgradeGap)
     clock->advance(100000);
     dlg().upgrade();
     EXPECT_EQ(calls().size(), 2u);
+}
+
+// The upgrade's answer plays its sound when effect sounds are on; the shop
+// drawer slides out and back with the move tween instead of jumping.
+TEST_F(Achievements, TheUpgradeAnswerSoundsAndTheDrawerSlides)
+{
+    platform::RecordingSound sound;
+    AssetManager::Services services = assets->services();
+    services.sound = &sound;
+    assets = &AssetManager::create(services);
+    auto upgradeSounds = [&] {
+        const auto names = sound.effectNames();
+        return std::count(names.begin(), names.end(), "sound_sys_godfurnace");
+    };
+    dlg().selectTab(1);
+    stUserSettingsEndecoder::settinginfo.boEfMusic(false);
+    payload("3");
+    EXPECT_EQ(upgradeSounds(), 0);
+    stUserSettingsEndecoder::settinginfo.boEfMusic(true);
+    payload("3");
+    EXPECT_EQ(upgradeSounds(), 1);
+
+    auto drawer = dlg().getPanel(133);
+    auto button = dlg().getButton(69);
+    ASSERT_TRUE(drawer && button);
+    loadAtlas("ui_social", {{"rank_popup_scale9", 40, 40}, {"btn_1", 120, 50}});
+    dlg().setVisible(true);
+    runFor(200);
+    ASSERT_TRUE(dlg().visible());
+    const float startY = drawer->y();
+    const float target = startY == 63 ? 668 : 63;
+    ASSERT_TRUE(stageTap(button));
+    EXPECT_NE(drawer->y(), target) << "on its way, not there at once";
+    EXPECT_TRUE(drawer->moving());
+    runFor(1000);
+    EXPECT_EQ(drawer->y(), target);
+    EXPECT_EQ(drawer->x(), 643);
 }
 
 TEST_F(Achievements, TheWalletFollowsTheMoneyEventUntilClosed)

@@ -5,6 +5,10 @@
 #include "SocialFixture.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/item/itembox.h"
+#include "ui/warehouseDialog.h"
+
+#include <algorithm>
 
 using namespace client;
 
@@ -13,9 +17,15 @@ namespace {
 
 class BagOnHud : public SocialTest {
 protected:
+    // The bag's and the warehouse's pictures, their close buttons' too.
+    void loadBagPictures() {
+        loadAtlas("ui_bag", {{"bag_bg_scale9", 120, 120}, {"bag_itemBg_1", 83, 83}, {"btn_close_1", 60, 60},
+                             {"btn_close_11", 60, 60}, {"btn_close_21", 60, 60}});
+    }
     void TearDown() override {
         if (bag::instance) bag::instance->Close();
         if (characterDialog::instance) characterDialog::instance->Close();
+        warehouseDialog::resetModel();
         bag::resetModel();
         SocialTest::TearDown();
     }
@@ -51,6 +61,69 @@ TEST_F(BagOnHud, ATapOnTheCharacterButtonBesideTheBagReachesTheCover)
     ASSERT_TRUE(tapButtonWithoutHitTest(character));
     runFor(200);
     EXPECT_TRUE(characterDialog::instance && (characterDialog::instance->visible() || characterDialog::instance->isloading()));
+}
+
+// The bag's own close button: the closing call goes out, the bag closes
+// through the HUD (cover off) and the HUD's buy-drugs hint goes.
+TEST_F(BagOnHud, TheBagsCloseButtonClosesItAndHidesTheBuyDrugsHint)
+{
+    loadBagPictures();
+    hud().setVisible(true);
+    hud().onBag();
+    runFor(200);
+    ASSERT_TRUE(bag::instance);
+    hud().setBuyDrug(true);
+    ASSERT_TRUE(hud().buyDrugShown());
+    auto close = bag::instance->getCloseBtn();
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(stageTap(close));
+    EXPECT_FALSE(bag::instance);
+    EXPECT_FALSE(control::showBGPanel);
+    EXPECT_FALSE(hud().buyDrugShown());
+    const auto c = calls();
+    EXPECT_NE(std::find(c.begin(), c.end(), "shuxingxitong_huoqukeshengji(control`13)"), c.end());
+}
+
+// The warehouse docked beside the bag: its cells stand in 83 x 83 panels, a
+// purchase of cells scrolls the grid to its end over 150 ms, and its close
+// button closes it and the bag beside it, without the bag's closing call.
+TEST_F(BagOnHud, TheWarehouseScrollsToItsEndAndClosesWithTheBag)
+{
+    loadBagPictures();
+    hud().setVisible(true);
+    bag& b = bag::getme();
+    warehouseDialog& w = warehouseDialog::getme();
+    b.openWarehouse();
+    w.setVisible(true);
+    control::getme().setBGpanelVisible(true);
+    runFor(200);
+    w.OnScriptMsg({"0+8+40+4"});
+    ASSERT_EQ(w.cells().size(), 8u);
+    auto holder = w.cells()[5]->parent();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->width(), 83);
+    EXPECT_EQ(holder->height(), 83);
+    EXPECT_EQ(holder->x(), 99) << "the second column";
+    EXPECT_EQ(holder->y(), 101) << "the second row";
+
+    w.OnScriptMsg({"2+40+40+0"});
+    ASSERT_EQ(w.cells().size(), 40u);
+    const float end = std::min(0.0f, 520.0f - 10 * 101.0f + 12);
+    runFor(16);
+    EXPECT_GT(w.contentsY(), end) << "on its way";
+    runFor(200);
+    EXPECT_FLOAT_EQ(w.contentsY(), end);
+
+    sent.clear();
+    auto close = w.getCloseBtn();
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(stageTap(close));
+    EXPECT_FALSE(warehouseDialog::instance);
+    EXPECT_FALSE(bag::instance) << "the bag beside it went too";
+    EXPECT_FALSE(control::showBGPanel);
+    const auto c = calls();
+    EXPECT_EQ(std::find(c.begin(), c.end(), "shuxingxitong_huoqukeshengji(control`13)"), c.end())
+        << "without the bag's own closing call";
 }
 
 } // namespace

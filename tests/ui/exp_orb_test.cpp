@@ -1,5 +1,5 @@
 // The experience orb: digits, the flight to the bar's filled end, the fill
-// through a queued level-up (one step a frame), a plain gain, a landing
+// through a queued level-up (the remainder two steps a frame), a plain gain, a landing
 // without an amount, and the pause of a recycling answer without gain.
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
     EXPECT_EQ(orb().y(), 700 - 96) << "the burst picture at the bar's end";
 }
 
-TEST_F(Orb, AQueuedLevelUpFillsTheRemainderThenTheNewLevelOneStepAFrame)
+TEST_F(Orb, AQueuedLevelUpFillsTheRemainderTwoStepsAFrameThenTheNewLevel)
 {
     v = 4000, m = 4500;
     control::m_boExpbloodpause = true;
@@ -67,9 +67,10 @@ TEST_F(Orb, AQueuedLevelUpFillsTheRemainderThenTheNewLevelOneStepAFrame)
     hud().getExpValue(800); // the world handler's amount while paused
     hud().setUpExp(300, 5000);
     const auto fill = fly();
-    const std::vector<std::pair<double, double>> want = {{4000, 4500}, {4100, 4500}, {4200, 4500}, {4300, 4500}, {4400, 4500},
-                                                         {0, 5000},    {0, 5000},    {100, 5000},  {200, 5000},  {300, 5000},
-                                                         {300, 5000}};
+    // Frames 1 and 2 show 4000 and 4100; the third switches to 0 of 5000;
+    // 0 and 100 follow, and the sixth ends on the landing pair.
+    const std::vector<std::pair<double, double>> want = {{4000, 4500}, {4100, 4500}, {4200, 4500}, {0, 5000},
+                                                         {0, 5000},    {100, 5000},  {200, 5000},  {300, 5000}};
     EXPECT_EQ(fill, want);
     EXPECT_FALSE(expaddedialog::instance) << "the orb ends after its burst";
     EXPECT_FALSE(expaddedialog::m_boRunning);

@@ -11,6 +11,8 @@
 #include "ui/hud/HudPeriphery.h"
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
+#include "core/Game.h"
+#include "platform/display/Image.h"
 
 using namespace client;
 
@@ -264,6 +266,66 @@ TEST_F(Guide, HudStepsFindTheIconBarAndOpenTheBarsTheyName)
     EXPECT_EQ(guide().flightCountdown(), 240) << "the destination icon was found";
     runFor(300);
     EXPECT_TRUE(h.bottomBarOpen());
+}
+
+// A function reveal: the pictures on the guide layer back to front, the
+// looping base effect's frame following the reveal's counter, and the
+// pictures put back when the guide layer was cleared under the reveal.
+TEST_F(Guide, AFunctionRevealDrawsItsPicturesInOrderAndPutsThemBackOnAClearedLayer)
+{
+    auto d = dialog("revealDialog");
+    // The game root's guide layer (its roots come after the dialog's).
+    std::shared_ptr<Game> root;
+    if (!Game::getme()) {
+        root = Game::create();
+        root->mountLayers();
+    }
+    Game* g = Game::getme();
+    ASSERT_TRUE(g && g->GuideLayer());
+    GuideStep reveal = step(11, "revealDialog", "openfun_1", "5#6");
+    reveal.param1 = "fun";
+    reveal.param2 = "funname";
+    guide().table = {reveal};
+    start(11);
+    guildManager::Instance().openDialog("revealDialog");
+    ASSERT_EQ(guide().flightCountdown(), 240);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : g->GuideLayer()->children())
+            if (!c->name().empty() && c->name().rfind("guider_", 0) == 0) out.push_back(c->name());
+        return out;
+    };
+    guide().updata();
+    ASSERT_TRUE(guide().revealShown());
+    EXPECT_EQ(names(), (std::vector<std::string>{"guider_main_icon_di_1", "guider_main_icon_di_mc_1", "guider_main_fun_1",
+                                                 "guider_main_funname_1", "guider_main_addnewFunIcon_1",
+                                                 "guider_main_des_di_1"}));
+    // The counter reaches 36 (frame 3 of the loop) within 40 ticks.
+    for (int i = 0; i < 40 && guide().revealFrame() < 36; ++i) guide().updata();
+    guide().updata();
+    EXPECT_EQ(names().at(1), "guider_main_icon_di_mc_3");
+    EXPECT_EQ(names().at(4), "guider_main_addnewFunIcon_3");
+    g->GuildLayerRemoveChilds();
+    EXPECT_TRUE(names().empty());
+    guide().updata();
+    EXPECT_EQ(names().size(), 6u) << "the reveal's pictures are back on the layer";
+
+    // Pictures made before their atlas was in take their textures when it comes.
+    auto base = [&]() -> const platform::Image* {
+        for (const auto& c : g->GuideLayer()->children())
+            if (c->name() == "guider_main_icon_di_1") return dynamic_cast<const platform::Image*>(c.get());
+        return nullptr;
+    };
+    ASSERT_TRUE(base());
+    if (!base()->texture()) {
+        loadAtlas(guildPluge::ATLAS, {{"guider_main_icon_di_1", 300, 120}, {"guider_main_des_di_1", 400, 50}});
+        guide().updata();
+        ASSERT_TRUE(base());
+        EXPECT_TRUE(base()->texture()) << "the base took its texture";
+        EXPECT_EQ(base()->width(), 300);
+    }
+    guildManager::reset();
+    if (root) Game::reset();
 }
 
 } // namespace

@@ -247,8 +247,9 @@ TEST(HudIcons, RecordsAndTheBarLayout) {
     EXPECT_FALSE(bad.read("1=2=3"));
     EXPECT_EQ(bad.id, 0);
     EXPECT_TRUE(bad.pic.empty());
-    EXPECT_FALSE(v.read("x=1=p=q"));
-    EXPECT_EQ(v.id, 5);
+    EXPECT_TRUE(v.read("x=1=p=q"));
+    EXPECT_EQ(v.id, 0) << "a non-numeric id reads as 0";
+    EXPECT_EQ(v.index, 1);
 
     std::vector<IconVO> icons;
     for (int i = 10; i >= 1; --i) icons.push_back(IconVO{100 + i, i, "p", ""});

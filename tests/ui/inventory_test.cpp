@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
@@ -29,6 +30,7 @@ using wiretest::Wire;
 namespace {
 
 constexpr int SWORD = 101, RING = 102, JEWEL = 103, POTION = 201, STONE = 202, HIGH = 104, NOEFFECT = 105;
+constexpr int TELEPORT = 85;
 
 struct Sent {
     int number;
@@ -67,6 +69,7 @@ protected:
                     std::vector{N(NOEFFECT), T("残片"), N(2), N(2), N(2), E, T("1"), N(0), N(1), E, E},
                     std::vector{N(POTION), T("金创药"), N(3), E, N(3), E, T("1"), N(0), N(1), N(1), N(30001)},
                     std::vector{N(STONE), T("金刚石"), N(11), E, N(11), E, T("4"), N(0), N(1), E, N(10301)},
+                    std::vector{N(TELEPORT), T("传送石"), N(3), E, N(3), E, T("1"), N(0), N(1), E, E},
                 });
         w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("maxdc"), ICol("mindc")},
                 {std::vector{N(12), N(10), N(5)}});
@@ -167,6 +170,42 @@ TEST_F(Inventory, SlotCountsIdxTextsAndIcons)
     none->setitem(&potion);
     none->callclick();
     EXPECT_FALSE(itemshowpanel::instance->visible());
+}
+
+// The slot's marks: the grey icon, the pick mark (which a clear leaves
+// attached but empty, so that clearing it then changes nothing), and the
+// background moved to an offset (the default background keeps the place).
+TEST_F(Inventory, SlotGreyIconPickMarkAndBackgroundOffset)
+{
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    stItem potion(block(1, POTION, 2));
+    box->setitem(&potion);
+    box->setIconGay(true);
+    EXPECT_TRUE(box->iconGrey());
+    EXPECT_FALSE(box->colorFilter().has_value()) << "only the icon, not the counts and marks";
+    box->setIconGay(false);
+    EXPECT_FALSE(box->iconGrey());
+
+    loadAtlas(itembox::ATLAS, {{"itemicon_select_1", 20, 20}});
+    box->setSelectImage();
+    EXPECT_TRUE(box->selectImageShown());
+    box->clearSelectImage();
+    EXPECT_FALSE(box->selectImageShown());
+    box->setSelectImage();
+    box->ClearImage();
+    EXPECT_FALSE(box->selectImageShown()) << "cleared slots show no pick mark";
+    box->setIconGay(true);
+    box->ClearImage();
+    EXPECT_TRUE(box->iconGrey()) << "a clear leaves the grey filter";
+
+    box->bagSetIconBg("bag_item_di2_1", {-4, -5});
+    EXPECT_EQ(box->bgName(), "bag_item_di2_1");
+    EXPECT_EQ(box->backgroundImage()->x(), -4);
+    EXPECT_EQ(box->backgroundImage()->y(), -5);
+    box->bagSetIconBg("");
+    EXPECT_EQ(box->bgName(), "itemicon_default_1");
+    EXPECT_EQ(box->backgroundImage()->x(), -4) << "the default background keeps the offset";
 }
 
 // God items wear an animated frame chosen by the row's god colour and tier;
@@ -379,6 +418,23 @@ TEST_F(Inventory, UseDropAndDestroy)
     EXPECT_EQ(sent.back().bytes[12], 5) << "the dropped id";
 }
 
+// The teleport stone: when its dialog cannot be shown, an alert says so and
+// the cover goes; the use is sent either way.
+TEST_F(Inventory, ATeleportStoneWhoseDialogFailsAlertsAndDropsTheCover)
+{
+    deliver(list(0, 3, {block(7, TELEPORT, 2, 3, 0)}));
+    auto stone = bag::getstItem("7");
+    ASSERT_TRUE(stone);
+    auto real = stItem::teleportDialogShower;
+    stItem::teleportDialogShower = [] { throw std::runtime_error("no layout"); };
+    control::getme();
+    EXPECT_TRUE(stone->useItem());
+    stItem::teleportDialogShower = real;
+    EXPECT_TRUE(alertdialogmanager::dialog) << "the alert";
+    EXPECT_FALSE(control::showBGPanel) << "the cover is gone";
+    EXPECT_EQ(count(620), 1u) << "the use still goes out";
+}
+
 TEST_F(Inventory, WarehouseCellsAndArrangeCooldown)
 {
     warehouseDialog& w = warehouseDialog::getme();
@@ -434,7 +490,9 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
     frame();
     ASSERT_TRUE(b.stage());
     ASSERT_GE(b.cells().size(), 2u);
-    platform::DisplayObject* contents = b.cells()[1]->parent();
+    // The cells stand in the grid's slot layer, on the sheet's contents.
+    ASSERT_NE(b.cells()[1]->parent(), nullptr);
+    platform::DisplayObject* contents = b.cells()[1]->parent()->parent();
     ASSERT_NE(contents, nullptr);
 
     const struct {

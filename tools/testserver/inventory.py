@@ -14,7 +14,10 @@ from then on it answers what the client asks of the items it gave:
   scenario's replies answer the move;
 - the portable shop's purchase, "SuiShengShangDian_BuyItem(base,1)" (2330):
   the bought piece arrives as an added item (771, type 1) in the first free
-  cell from "shop_first" on, with a new id.
+  cell from "shop_first" on, with a new id. With "shop_gold" (the player's
+  gold) the purchase is charged first: the piece's "shop_prices" entry (base
+  id to a price, 0 when missing) times the count comes off in the gold
+  message (566); too little gold buys nothing.
 
 Items the living world (world.py) put into the bag are found there too, so a
 batch use of a picked-up potion is answered the same way.
@@ -22,7 +25,8 @@ batch use of a picked-up potion is answered the same way.
 The value is an object; every key is optional:
   {"worn": [["0100000000000010", 10101, 1, 2]],
    "bag": [["0300000000000010", 30001, 20, 1]],
-   "shop_first": 30, "shop_ids": "0900000000000000"}
+   "shop_first": 30, "shop_ids": "0900000000000000",
+   "shop_gold": 500, "shop_prices": {"30001": 20}}
 A row is the item id (16 hexadecimal digits), base id, count, cell.
 """
 
@@ -62,6 +66,8 @@ class Inventory:
         self.shop_first = spec.get("shop_first", 30)
         # New ids of bought items count up from here (the low byte first).
         self.next_bought = int.from_bytes(bytes.fromhex(spec.get("shop_ids", "0000000000000009")), "little")
+        self.shop_gold = spec.get("shop_gold")
+        self.shop_prices = {int(k): int(v) for k, v in (spec.get("shop_prices") or {}).items()}
         # The forging window's and the dungeon road's calls (forging.py).
         self.forging = forging.Forging(self, spec.get("forging"))
         # The refine window, boss list, treasure and tower calls (refine.py).
@@ -147,6 +153,13 @@ class Inventory:
             return
         if base <= 0 or count <= 0:
             return
+        charge = []
+        if self.shop_gold is not None:
+            cost = self.shop_prices.get(base, 0) * count
+            if cost > self.shop_gold:
+                return
+            self.shop_gold -= cost
+            charge = [(566, {"nGold": self.shop_gold, "nChanged": -cost, "boMax": False})]
         used = {cell for bag in self._bags() for _, _, cell in bag.values()}
         cell = self.shop_first
         while cell in used:
@@ -154,7 +167,7 @@ class Inventory:
         item = self.next_bought.to_bytes(8, "little").hex()
         self.next_bought += 1
         self.bag[item] = [base, count, cell]
-        self.send([(771, {"btType": 1, "btPosition": 3, "items": [_record(item, base, count, 3, cell)]})])
+        self.send(charge + [(771, {"btType": 1, "btPosition": 3, "items": [_record(item, base, count, 3, cell)]})])
 
     # ---- events from the client ---------------------------------------
 

@@ -28,6 +28,9 @@ def draw(out):
     drawing.circle(lock, 42, 34, 8, (150, 130, 90, 255))
     drawing.circle(lock, 42, 34, 4, (20, 18, 16, 255))
     save(lock, out, "bag_lock_1")
+    # The warehouse's cell picture: one 83 x 83 square a cell.
+    well = drawing.rounded_panel(83, 83, 10, (24, 20, 18, 255), (120, 100, 70, 255), 2)
+    save(well, out, "bag_itemBg_1")
     tip = drawing.rounded_panel(120, 120, 18, (16, 14, 22, 255), (170, 140, 80, 255), 3)
     save(tip, out, "tip_bg_scale9")
     btn = drawing.rounded_panel(110, 50, 14, (176, 112, 34, 255), (90, 54, 18, 255), 3)

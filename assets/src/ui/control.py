@@ -306,6 +306,10 @@ def layout():
     panel(391, (232, 194, 300, 225), 0, "control_frame")
     add("listbox", 392, (8, 3, 290, 219), 391)
     panel(393, (0, 0, 290, 73), 391)
+    # The buff row: its name, its description and its time (right-aligned by the row).
+    label(394, (6, 4, 150, 26), 393, "", "0xffe9a0", 20, 0)
+    label(395, (6, 32, 278, 38), 393, "", "0xcccccc", 16, 0)
+    label(396, (194, 4, 86, 26), 393, "", "0xffe9a0", 20, 0)
     # (left of the player's name, right of the event exit)
     panel(399, (400, 150, 180, 40), 0, "control_frame")
     label(401, (0, 6, 180, 28), 399, "", "0xffff66", 20, 0)

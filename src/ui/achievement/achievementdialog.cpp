@@ -11,6 +11,9 @@
 #include "component/VzUIManager.h"
 #include "core/Game.h"
 #include "core/mydb_gamecfg.h"
+#include "engine/AssetManager.h"
+#include "engine/moveto.h"
+#include "ui/setting/stUserSettingsEndecoder.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
@@ -186,6 +189,8 @@ void achievementdialog::OnScriptMsg(const std::vector<std::string>& fields)
             a->setTouchable(false);
             a->start();
         }
+        if (stUserSettingsEndecoder::settinginfo.boEfMusic())
+            if (AssetManager* am = AssetManager::current()) am->PlayEffectSound("sound_sys_godfurnace");
         break;
     }
     case 4: onCounts(f); break;
@@ -443,11 +448,11 @@ void achievementdialog::toggleDrawer()
     auto p = getPanel(133);
     auto b = getButton(69);
     if (drawer_) {
-        if (p) p->setPosition(643, 668);
-        if (b) b->setPosition(58, -66);
+        if (p) moveto(*p, 643, 668);
+        if (b) moveto(*b, 58, -66);
     } else {
-        if (p) p->setPosition(643, 63);
-        if (b) b->setPosition(58, -58);
+        if (p) moveto(*p, 643, 63);
+        if (b) moveto(*b, 58, -58);
     }
     drawer_ = !drawer_;
 }

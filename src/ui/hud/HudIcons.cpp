@@ -30,8 +30,11 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 bool IconVO::read(const std::string& record) {
     const auto f = split(record, '=');
+    if (f.size() != 4) return false;
+    // A number field that is no whole number reads as 0.
     int newId = 0, newIndex = 0;
-    if (f.size() != 4 || !toInt(f[0], newId) || !toInt(f[1], newIndex)) return false;
+    if (!toInt(f[0], newId)) newId = 0;
+    if (!toInt(f[1], newIndex)) newIndex = 0;
     id = newId;
     index = newIndex;
     pic = f[2];

@@ -1,4 +1,5 @@
 #include "ui/hud/HudPeriphery.h"
+#include "ui/hud/BuffListCell.h"
 
 #include <algorithm>
 
@@ -26,16 +27,6 @@ constexpr int kTipBlinkChild[][2] = {{371, 333}, {372, 334}, {373, 335}, {374, 3
                                      {378, 357}, {379, 363}, {387, 388}, {441, 442}};
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
-
-std::shared_ptr<VzLabel> newLabel(float w, float h, int size, uint32_t colour) {
-    auto l = std::make_shared<VzLabel>();
-    l->setSize(w, h);
-    l->setFontsize(size);
-    l->setTextColor(colour);
-    l->setHAlign("left");
-    l->setTouchable(false);
-    return l;
-}
 
 bool numbers(const std::string& s, bool commas) {
     if (s.empty() || s.size() > 64) return false;
@@ -91,7 +82,7 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
         if (auto tmpl = ctl(413)) list->setTemplateClass<chatControlPanel>(tmpl);
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
-        if (auto tmpl = ctl(393)) list->setTemplateClass(VzListBox::rowClass<VzPanel>(), tmpl);
+        list->setTemplateClass(VzListBox::rowClass<BuffListCell>(), ctl(393)); // a layout without the row template gives bare rows
     if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
     // The boss tip's text is as wide as it is (its go button follows it); the
     // tip sits 6 below the quest tabs' holder.
@@ -464,7 +455,7 @@ void HudPeriphery::delinfosingle(int type, size_t index) {
 
 // ---------------------------------------------------------------- buffs and the countdown
 
-void HudPeriphery::refreshBuffRows() {
+void HudPeriphery::refreshBuffRows(const std::string& changed) {
     auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392));
     for (auto it = buffRows_.begin(); it != buffRows_.end();) {
         if (!buffs_.rows().count(it->first)) {
@@ -477,26 +468,33 @@ void HudPeriphery::refreshBuffRows() {
     if (!list) return;
     for (const auto& [type, row] : buffs_.rows()) {
         auto& cell = buffRows_[type];
-        if (!cell) {
-            cell = list->Addcom();
-            if (!cell) continue;
-            cell->addChild(newLabel(list->width() - 10, 70, 20, 0xFFE9A0));
+        const bool fresh = !cell;
+        if (fresh) {
+            cell = list->AddcomAs<BuffListCell>();
+            if (!cell) {
+                buffRows_.erase(type);
+                continue;
+            }
+            cell->init();
         }
-        const BdfRow r = mydb_gamecfg::mydb_drugbuff_get(HashKey(std::to_string(row.buffId)));
-        const std::string name = r ? r.getText("buffname") : std::to_string(row.buffId);
-        const std::string tips = r ? r.getText("bufftips") : std::string();
-        const std::string value = r && r.getInt("showtype") == 2 ? std::to_string(row.residue) : hud::formatTime(int64_t(row.time));
-        for (auto& c : cell->children())
-            if (auto* l = dynamic_cast<VzLabel*>(c.get()))
-                l->setHtmlText("<font color='#ffe9a0'>" + hud::escapeHtml(name) + "</font> " + hud::escapeHtml(value) + "\r" +
-                               "<font color='#cccccc' size='16'>" + hud::escapeHtml(tips) + "</font>");
+        // Only the row the message is about starts again: the others go on
+        // counting down from when their own buff came.
+        if (fresh || type == changed) {
+            const BdfRow r = mydb_gamecfg::mydb_drugbuff_get(HashKey(std::to_string(row.buffId)));
+            const BuffListCell::Row info = r ? BuffListCell::Row::of(r) : BuffListCell::Row{std::to_string(row.buffId), "", 0};
+            cell->setInfo(info, int64_t(row.time), row.residue);
+        }
         cell->setX(0);
     }
     list->refreshview();
 }
 
 void HudPeriphery::addBuff(int buffId, double time, int residue) {
-    if (buffs_.add(buffId, time, residue)) refreshBuffRows();
+    if (!buffs_.add(buffId, time, residue)) return;
+    std::string changed;
+    for (const auto& [type, row] : buffs_.rows())
+        if (row.buffId == buffId) changed = type;
+    refreshBuffRows(changed);
 }
 
 void HudPeriphery::removeBuff(int buffId) {

@@ -21,6 +21,7 @@ class VzDialog;
 class VzLabel;
 class VzPanel;
 class VzAnimation;
+class BuffListCell;
 
 // The HUD's periphery on the controls of the layout "control": the chat
 // ticker (411 in 274), the marquee (264 in 242), the centre and boss tips
@@ -108,7 +109,8 @@ private:
     void queueMarquee(const std::string& shown);
     void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);
     void refreshGainLog();
-    void refreshBuffRows();
+    // Rows follow the buff list; the row of type `changed` takes its buff again.
+    void refreshBuffRows(const std::string& changed = {});
 
     VzDialog& hud_;
     hud::ChatTicker ticker_;
@@ -131,7 +133,7 @@ private:
     hud::TipBlink blink_;
     hud::InvitationLists invitations_;
     hud::BuffList buffs_;
-    std::map<std::string, std::shared_ptr<VzComponent>> buffRows_;
+    std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
     uint64_t fast_ = 0, slow_ = 0;
     int slowSub_ = 0;

@@ -61,6 +61,8 @@ void dress(VzButton& b, Owner owner)
     b.setSize(e->width, e->height);
 }
 
+bool keepsTooltip(int id) { return id == 97 || id == 98; }
+
 std::shared_ptr<VzButton> make(Owner owner, int id)
 {
     const Entry* e = find(owner, id);
@@ -68,7 +70,7 @@ std::shared_ptr<VzButton> make(Owner owner, int id)
     auto b = std::make_shared<VzButton>(std::nullopt, "", "ui_bag");
     b->setID(id);
     dress(*b, owner);
-    if (owner == Owner::Tooltip) b->setExtendData(std::string("isItempanelBtn"));
+    if (owner == Owner::Tooltip && keepsTooltip(id)) b->setExtendData(std::string("isItempanelBtn"));
     return b;
 }
 

@@ -30,9 +30,13 @@ struct Entry {
 const Entry* find(Owner owner, int id);
 // The tooltip's action buttons in the order a row lays them out.
 std::span<const int> tooltipRow();
+// The tooltip's count selector buttons (minus 97, plus 98): a touch on them
+// keeps the tooltip open. Any other touch closes it, its own action buttons'
+// too (their action still runs when the touch ends on them).
+bool keepsTooltip(int id);
 // A button built from its entry: caption, picture, size, text size and
-// colour, id; the tooltip's carry the mark that keeps a touch on them from
-// closing the tooltip. Null for an id the list does not have.
+// colour, id; the tooltip's count selector buttons carry the mark that keeps
+// a touch on them from closing the tooltip. Null for an id the list does not have.
 std::shared_ptr<VzButton> make(Owner owner, int id);
 // Puts the entry's picture, caption and text on a button (again once the
 // atlas is in); a button without an entry is left as it is.

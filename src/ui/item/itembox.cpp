@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/AssetManager.h"
+#include "platform/display/ColorFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/StrongEqManager.h"
@@ -351,6 +352,8 @@ void itembox::ClearImage()
     m_countLabel->setText("");
     m_zlLabel->setText("");
     m_qhLabel->setText("");
+    // The pick mark stays attached and shows nothing.
+    if (m_pick) m_pick->setTexture(nullptr);
     if (m_frame) m_frame->setVisible(false);
     leaveIconTick();
 }
@@ -418,9 +421,47 @@ void itembox::setisSelect(bool on)
     }
 }
 
+void itembox::setSelectImage()
+{
+    if (!m_pick) {
+        m_pick = platform::Image::create();
+        m_pick->setTouchable(false);
+    }
+    addChild(m_pick);
+    m_pick->setTexture(texture("itemicon_select_1"));
+    m_pick->readjustSize();
+    m_pick->setPosition(SIZE - m_pick->width() - 6, SIZE - m_pick->height() - 6);
+}
+
+void itembox::clearSelectImage()
+{
+    if (m_pick && m_pick->texture()) {
+        m_pick->removeFromParent();
+        m_pick.reset();
+    }
+}
+
+bool itembox::selectImageShown() const { return m_pick && m_pick->parent() == this && m_pick->texture(); }
+
+void itembox::setIconGay(bool grey)
+{
+    if (!m_icon) return;
+    m_icon->setColorFilter(grey ? std::optional(platform::ColorFilter::grey()) : std::nullopt);
+}
+
+bool itembox::iconGrey() const { return m_icon && m_icon->colorFilter().has_value(); }
+
 void itembox::setdefaultbg() { setBackground("itemicon_default_1"); }
 
-void itembox::bagSetIconBg(const std::string& name) { setBackground(name.empty() ? "itemicon_default_1" : name); }
+void itembox::bagSetIconBg(const std::string& name, platform::Point offset)
+{
+    if (name.empty()) {
+        setBackground("itemicon_default_1");
+        return;
+    }
+    setBackground(name);
+    m_bg->setPosition(offset.x, offset.y);
+}
 
 platform::DisplayObject* itembox::hitTest(platform::Point local)
 {

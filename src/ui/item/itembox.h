@@ -59,8 +59,17 @@ public:
     void setStronger(bool on);
     void setableDress(bool on);
     void setisSelect(bool on);
+    // The pick mark (bottom right, on top); cleared only while it shows a picture.
+    void setSelectImage();
+    void clearSelectImage();
+    bool selectImageShown() const;
+    // The icon drawn grey (true) or in its colours.
+    void setIconGay(bool grey);
+    bool iconGrey() const;
     void setdefaultbg();
-    void bagSetIconBg(const std::string& texture);
+    // The background picture, moved to `offset`; "" is the default
+    // background and keeps the background's place.
+    void bagSetIconBg(const std::string& texture, platform::Point offset = {0, 0});
     // true hides the god-item frame and leaves the icon tick; false chooses
     // the frame again for the item shown.
     void HideEffect(bool hide);
@@ -94,6 +103,14 @@ public:
     bool frameShown() const;
     const platform::Image* frameImage() const { return m_frame.get(); }
     const platform::Image* backgroundImage() const { return m_bg.get(); }
+    // The drawn parts a container may hang into shared layers that draw in
+    // few batches (the slot keeps updating them wherever they hang): the
+    // quality background, the icon and the three count labels.
+    const std::shared_ptr<platform::Image>& colorbg() const { return m_bg; }
+    const std::shared_ptr<platform::Image>& image() const { return m_icon; }
+    const std::shared_ptr<VzLabel>& countlabel() const { return m_countLabel; }
+    const std::shared_ptr<VzLabel>& Zlcountlabel() const { return m_zlLabel; }
+    const std::shared_ptr<VzLabel>& Qhcountlabel() const { return m_qhLabel; }
     bool onIconTick() const;
 
     // Asks the server to move the item to (type, tab, index); nothing moves here.
@@ -129,7 +146,7 @@ private:
     int m_type;
     std::unique_ptr<stItem> m_item;
     int m_count = 0;
-    std::shared_ptr<platform::Image> m_bg, m_icon, m_frame, m_mark, m_mask, m_select;
+    std::shared_ptr<platform::Image> m_bg, m_icon, m_frame, m_mark, m_mask, m_select, m_pick;
     std::shared_ptr<VzLabel> m_countLabel, m_zlLabel, m_qhLabel;
     std::string m_iconName, m_bgName;
     bool m_strongerShown = false, m_maskShown = false;

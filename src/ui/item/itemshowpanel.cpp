@@ -362,7 +362,7 @@ void itemshowpanel::LoadokInit()
         auto b = getButton(id);
         if (b) {
             ItemButtons::dress(*b, ItemButtons::Owner::Tooltip);
-            b->setExtendData(std::string("isItempanelBtn"));
+            if (ItemButtons::keepsTooltip(id)) b->setExtendData(std::string("isItempanelBtn"));
         } else if ((b = ItemButtons::make(ItemButtons::Owner::Tooltip, id))) {
             if (auto row = getPanel(id == 97 || id == 98 ? 95 : 21)) row->addChild(b);
         }

@@ -148,7 +148,7 @@ void equipsyn3cell::showinput(bool on)
 void equipsyn3cell::shownoHave(bool on)
 {
     if (auto l = bits::find<VzComponent>(*this, equipSynDialog::SLOT_NOT_OWNED)) l->setVisible(on);
-    box->setColorFilter(on ? std::optional(platform::ColorFilter::grey()) : std::nullopt);
+    box->setIconGay(on);
 }
 
 void equipsyn3cell::setcount(const std::string& text) { box->changeCount2(text); }
