@@ -59,7 +59,6 @@ inline client::Brov_Main& makeEntry(const char* name)
     SystemUtil::create(config);
     LoadWorkerModule::registerBuiltin();
     platform::Settings settings;
-    settings.set("login.manualLoginAppId", "");
     settings.set("credentials.folder", (scratch / "credentials").string());
     settings.set("credentials.secretService", false);
     return Brov_Main::create(runtime, settings);

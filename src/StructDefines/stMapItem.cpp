@@ -344,11 +344,9 @@ size_t stMapItem::poolSize() { return state().pool.size(); }
 void stMapItem::ensureLayers() {
     if (!g_GroundItemSprite) {
         g_GroundItemSprite = platform::Sprite::create();
-        g_GroundItemSprite->setTouchable(false);
     }
     if (!g_GroundItemNameSprite) {
         g_GroundItemNameSprite = platform::Sprite::create();
-        g_GroundItemNameSprite->setTouchable(false);
     }
 }
 

@@ -916,7 +916,7 @@ void Brov_Main::removeElements() {
 
 void Brov_Main::autoPlatformLogin() {
     // 12.
-    const std::string manual = settings_.getString("login.manualLoginAppId");
+    const std::string manual = settings_.getString("login.twoButtonAppId");
     if (!manual.empty() && manual == deviceInfo::getAppID()) return;
     auto attempt = [] {
         if (!NewselectserverDialog::instance || !NewselectserverDialog::instance->visible()) return false;
@@ -1130,7 +1130,7 @@ void Brov_Main::toLogin(bool noLogin) {
     toSelectServer();
     NewselectserverDialog::getme().logout();
     Brov_Main* me = current();
-    const std::string manual = me ? me->settings_.getString("login.manualLoginAppId") : std::string();
+    const std::string manual = me ? me->settings_.getString("login.twoButtonAppId") : std::string();
     if (!manual.empty() && manual == deviceInfo::getAppID()) return;
     if (!noLogin) NewselectserverDialog::getme().onLoginPlat();
 }

@@ -47,7 +47,7 @@ class StageEngine;
 // Settings it reads:
 //   "cdn"                   the content-server address the launcher passes
 //   "services.url"          the update service's base address ("/getUpdate.php")
-//   "login.manualLoginAppId" the application id of the edition whose login waits for the player
+//   "login.twoButtonAppId"  the application id of the two-button edition, whose login waits for the player
 //   "app.id", "app.name", "app.version"  the application (when the system utilities are made here)
 //   "fonts.module"          the text-font module (a font file), relative to the application folder
 //   "fonts.bitmap"          the bitmap font's name under "assets/fonts/"

@@ -233,6 +233,8 @@ public:
     size_t pendingTileLoads() const { return pending_.size(); }
     // Tile files read so far (the benchmark's and the tests' count).
     int64_t tileLoads() const { return tileLoads_; }
+    // Textures of tiles that left the window, kept for the next tiles.
+    size_t spareTextures() const { return spareTextures_.size(); }
     // The gates shown on this map (set by the map change).
     std::vector<std::unique_ptr<mapAnimatStruct>> m_MapAnimats;
     platform::Sprite& tileLayer() { return *tileLayer_; }
@@ -309,7 +311,10 @@ private:
         int mapX = 0, mapY = 0;
     };
     void initLayers();
-    bool loadTile(gamemapimage& tile);
+    // checkLayout: the window's own loads compare the file's header layout
+    // with the spare textures' (the pending loads do not).
+    bool loadTile(gamemapimage& tile, bool checkLayout);
+    void spareTexture(gamemapimage& tile);
     void checkGateAnimations();
     // Time left in this frame's budget: the engine's average frame time less
     // what the frame has used (unlimited without an engine).
@@ -331,6 +336,8 @@ private:
     std::vector<std::shared_ptr<gamemapimage>> active_;
     std::vector<PendingTile> pending_;
     int64_t tileLoads_ = 0;
+    std::vector<std::shared_ptr<platform::Texture>> spareTextures_;
+    bool spareNewLayout_ = true; // the spares hold the newer header layout
     bool restoreTile(gamemapimage& tile);
 
     std::map<int, std::shared_ptr<platform::Sprite>> livingRows_;        // by cell row, in the creature layer

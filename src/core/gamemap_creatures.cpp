@@ -32,11 +32,13 @@ void gamemap::ensureCreatureLayers() {
     m_GroundMagicLayer = magic.g_GroundMagicSprite;
     m_LayerMagicLayer = magic.g_LayerMagicSprite;
     m_MagicLayer = MagicManager::getmePtr();
+    // The row layers of the dead and the living never take touches (the game
+    // root finds the touched creature itself); the others do.
     for (auto* layer : {&BaseCreatureShadow, &m_DeadCreatureLayer, &m_GroundMagicLayer, &m_LayerMagicLayer,
                         &m_CreatureLayer, &BaseCreatureName, &BaseCreatureBlood, &m_MagicLayer}) {
-        (*layer)->setTouchable(layer == &m_CreatureLayer);
+        (*layer)->setTouchable(layer != &m_CreatureLayer && layer != &m_DeadCreatureLayer);
         addChild(*layer);
-        if (layer == &m_DeadCreatureLayer) { // ground items lie under the living
+        if (layer == &m_LayerMagicLayer) { // ground items lie over the ground effects, under the living
             stMapItem::ensureLayers();
             addChild(stMapItem::g_GroundItemSprite);
             addChild(stMapItem::g_GroundItemNameSprite);

@@ -3,6 +3,7 @@
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
+#include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
 
 namespace client {
@@ -83,6 +84,18 @@ void gamemap::ClearMapRoadPoint() {
     m_APathList.clear();
     if (m_MapGameRoad) m_MapGameRoad->mapgatelist.clear();
     m_nPathDestMap = m_nPathDestX = m_nPathDestY = -1;
+    if (!Game::hasMainPlayer()) return;
+    // The player's own destination goes with the route: otherwise the idle
+    // step plans again toward it as soon as the route runs out.
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nDestMap = me.m_nDestX = me.m_nDestY = 0;
+    me.m_pNextPt.reset();
+    control* hud = control::instance.get();
+    if (!hud || !hud->autoRoadShown(0)) return;
+    // The walk's banner does not outlive the walk; in automatic play the
+    // banner shows the hunt instead.
+    if (me.m_boAutoAttack || me.m_boAutoHoot) hud->StartautoRoad(1);
+    else hud->StopautoRoad();
 }
 
 } // namespace client

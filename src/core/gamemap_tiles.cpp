@@ -82,8 +82,13 @@ void gamemap::setPreview(std::shared_ptr<platform::Texture> texture) {
     preview_->setVisible(true);
 }
 
+void gamemap::spareTexture(gamemapimage& tile) {
+    if (auto t = tile.texture()) spareTextures_.push_back(std::move(t));
+    tile.setTexture(nullptr);
+}
+
 void gamemap::resetTiles() {
-    for (auto& tile : active_) tile->setTexture(nullptr);
+    for (auto& [key, tile] : tiles_) spareTexture(*tile);
     active_.clear();
     pending_.clear();
     for (auto& [key, tile] : tiles_) tile->removeFromParent();
@@ -137,14 +142,28 @@ void gamemap::UpdateMap(int64_t) {
     window_.firstRow = std::max(0, window_.lastRow - down_);
 }
 
-bool gamemap::loadTile(gamemapimage& tile) {
+bool gamemap::loadTile(gamemapimage& tile, bool checkLayout) {
     ++tileLoads_;
     platform::Bytes buffer = AssetManager::PopByteArray();
     std::shared_ptr<platform::Texture> texture;
     if (AssetManager::getStorageFileByte(tile.FullMapFileName, buffer)) {
+        if (checkLayout) {
+            // Textures of the other header layout cannot take this file.
+            const bool newer = buffer.size() > 6 && buffer[6] == 255;
+            if (newer != spareNewLayout_) {
+                spareTextures_.clear();
+                spareNewLayout_ = newer;
+            }
+        }
         std::string error;
         texture = platform::decodeImage(buffer, tile.MapFile, tile.FullMapFileName, &error);
         if (!texture) platform::logError("gamemap", "tile " + tile.MapFile + " does not decode: " + error);
+        if (texture && !spareTextures_.empty()) {
+            // A spare texture is refilled with the picture instead of keeping a new one.
+            std::shared_ptr<platform::Texture> spare = std::move(spareTextures_.back());
+            spareTextures_.pop_back();
+            if (spare->uploadFrom(*texture)) texture = std::move(spare);
+        }
     } else {
         platform::logWarn("gamemap", "tile " + tile.MapFile + " is missing from " + tileFolder_);
     }
@@ -208,7 +227,7 @@ void gamemap::draw(bool force) {
             if (inWindow(*tile)) continue;
             std::erase_if(pending_, [&](const PendingTile& p) { return p.path == tile->FullMapFileName; });
             tile->removeFromParent();
-            tile->setTexture(nullptr);
+            spareTexture(*tile);
         }
         active_.clear();
         checkGateAnimations();
@@ -223,7 +242,7 @@ void gamemap::draw(bool force) {
                 }
                 active_.push_back(tile);
                 if (!tile->texture()) {
-                    if (force || frameUsed() <= b - 3) loadTile(*tile);
+                    if (force || frameUsed() <= b - 3) loadTile(*tile, true);
                     if (!tile->texture()) {
                         const bool known = std::any_of(pending_.begin(), pending_.end(), [&](const PendingTile& p) {
                             return p.path == tile->FullMapFileName;
@@ -245,7 +264,7 @@ void gamemap::draw(bool force) {
         const PendingTile entry = pending_[worked++];
         auto it = tiles_.find(std::to_string(entry.mapX) + "_" + std::to_string(entry.mapY));
         if (it == tiles_.end() || it->second->texture()) continue;
-        if (loadTile(*it->second)) tileLayer_->addChild(it->second);
+        if (loadTile(*it->second, false)) tileLayer_->addChild(it->second);
     }
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(worked));
 }

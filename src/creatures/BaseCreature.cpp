@@ -522,10 +522,10 @@ void BaseCreature::ProcessPackage() {
     }
     Struct* head = m_MsgList.front().get();
     if (!head || head->cmd() != AvaterMoveDecoder::value) return;
-    // How far the drawn creature still is from its target cell's centre,
-    // measured on the ground (without the lift of the figure).
+    // How far the drawn creature (lifted above its cell's centre) still is
+    // from its target cell's centre.
     const double px = double(m_nMapX * CELL_W + CELL_W / 2) + m_nOffsetX;
-    const double py = double(m_nMapY * CELL_H + CELL_H / 2) + m_nOffsetY;
+    const double py = double(m_nMapY * CELL_H + CELL_H / 2 - LIFT) + m_nOffsetY;
     const double tx = double(m_nNewMapX * CELL_W + CELL_W / 2);
     const double ty = double(m_nNewMapY * CELL_H + CELL_H / 2);
     const int d = int(std::sqrt((px - tx) * (px - tx) + (py - ty) * (py - ty)));
@@ -658,7 +658,8 @@ void BaseCreature::OnBeaten(const AvaterBeatenDecoder& message) {
         HealthShowChange(-int(message.GetInt("npower")), attacker, damageType, int(message.GetInt("wdMagicID")));
     if (m_nState == enumCreature::STATE_STAND || m_nState == enumCreature::STATE_HOLD)
         SetMotionFrame(enumCreature::STATE_BEATEN);
-    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel && control::instance->m_cTargetPanel->visible() &&
+        control::Target.lock().get() == this)
         control::instance->UpTargetdate();
 }
 
@@ -676,7 +677,8 @@ void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
             }
             if (isMainPlayer()) me.stopAllAutomaticAction();
         }
-        if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
+        if (control::instance && control::instance->m_cTargetPanel && control::instance->m_cTargetPanel->visible() &&
+        control::Target.lock().get() == this)
             control::instance->UpTargetdate();
     } else {
         SetMotionFrame(enumCreature::STATE_STAND);
@@ -1099,7 +1101,8 @@ void BaseCreature::featureChanged(const stCretFeature& f) {
     if (vip > 0) applyVipBits(vip);
     else m_nVipLevel = 0;
     applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
-    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel && control::instance->m_cTargetPanel->visible() &&
+        control::Target.lock().get() == this)
         control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
 }
@@ -1121,7 +1124,8 @@ void BaseCreature::newFeatureChanged(NewCreatureFeature& f) {
         else if (name == "dwMasterTmpID") m_nMasterTmpID = std::to_string(uint32_t(f.GetInt("dwMasterTmpID")));
         else if (name == "n_bo_AllFeature") applyStatusBits(uint32_t(f.GetInt("n_bo_AllFeature")));
     }
-    if (control::instance && control::instance->m_cTargetPanel->visible() && control::Target.lock().get() == this)
+    if (control::instance && control::instance->m_cTargetPanel && control::instance->m_cTargetPanel->visible() &&
+        control::Target.lock().get() == this)
         control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
 }

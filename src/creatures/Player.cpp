@@ -12,6 +12,7 @@
 #include "ui/guild/MsgProc_Guild.h"
 #include "core/gamemap.h"
 #include "creatures/MainPlayer.h"
+#include "engine/VzFilter.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/VzXmlParse.h"
@@ -510,8 +511,11 @@ void Player::setShowTbox() {
         m_TboxImage->setPosition(-m_TboxImage->width() / 2, -200);
         addChild(m_TboxImage);
         m_TboxTF = platform::TextField::create(250, 36);
+        m_TboxTF->setFontName("msyh");
         m_TboxTF->setFontSize(32);
         m_TboxTF->setColor(kWhite);
+        m_TboxTF->setNativeFilters({VzFilter::ExploitNativeFilter});
+        m_TboxTF->setIsHtmlText(true);
         m_TboxTF->setHAlign(platform::HAlign::Center);
         m_TboxTF->setTouchable(false);
         m_TboxTF->setText("0:00");
@@ -760,6 +764,8 @@ void Player::jobShown(int before) {
 }
 
 void Player::mainPlayerUpdate() {
+    // An open character window shows the new looks on its paper doll.
+    if (characterDialog::instance) characterDialog::instance->RefInsightImage();
     if (control::instance) control::instance->setFace(m_nJob, m_nSex);
     storeRoleData();
 }
@@ -908,7 +914,10 @@ void Player::featureChanged(const stCretFeature& f) {
     set_m_nWeaponID(int(look.GetInt("weapon")));
     if (int(f.GetInt("dwShenJia")) != m_nWingID) m_nWingID = int(f.GetInt("dwShenJia"));
     m_nGuildMaster = int(f.GetInt("btClanMaster"));
-    if (isMainPlayer() && control::instance) control::instance->setFace(m_nJob, m_nSex);
+    if (isMainPlayer()) {
+        if (characterDialog::instance) characterDialog::instance->RefInsightImage();
+        if (control::instance) control::instance->setFace(m_nJob, m_nSex);
+    }
     const uint32_t bits = uint32_t(f.GetInt("n_bo_AllFeature"));
     if (bits & stCretFeature::STATE_Mofadun) LoadLastEffect(2004);
     else StopLastEffect(2004);

@@ -32,7 +32,8 @@ std::string monstertalkpanel::getTalkstr(const stTalkstruct& row) {
     std::vector<std::string> lines;
     if (!row.talking.empty()) lines = row.lines;
     if (lines.empty()) return {};
-    // Every line may be said, the last one too.
+    if (lines.size() == 1) return lines[0];
+    // The pick is floor(r x (count - 1)): the last line is never said.
     double r;
     if (BaseCreature::random) {
         r = BaseCreature::random();
@@ -40,8 +41,8 @@ std::string monstertalkpanel::getTalkstr(const stTalkstruct& row) {
         static std::mt19937 gen(5);
         r = std::uniform_real_distribution<double>(0.0, 1.0)(gen);
     }
-    size_t i = size_t(r * double(lines.size()));
-    if (i >= lines.size()) i = lines.size() - 1;
+    size_t i = size_t(r * double(lines.size() - 1));
+    if (i > lines.size() - 2) i = lines.size() - 2;
     return lines[i];
 }
 

@@ -1,6 +1,8 @@
 #include "sdk/PushNotifications.h"
 
 #include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "engine/RequestController.h"
 #include "platform/Http.h"
@@ -113,8 +115,9 @@ void PushNotifications::sendTokenToGame() {
         return;
     }
     if (hooks_->pending) return; // one post at a time
-    const std::string body = Base64::encode(report(Brov_Main::szAccount, Brov_Main::dwUserOnlyId2(),
-                                                   Brov_Main::selectrolename, *sToken));
+    // The role in the game: a role row's name is known only when it was tapped.
+    const std::string role = Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string();
+    const std::string body = Base64::encode(report(Brov_Main::szAccount, Brov_Main::dwUserOnlyId2(), role, *sToken));
     platform::HttpRequest req;
     req.method = platform::HttpRequest::Method::Post;
     req.url = url;

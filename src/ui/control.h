@@ -229,6 +229,8 @@ public:
     void StopautoRoad();
     // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
+    // The map name the HUD shows (its map-name label).
+    std::string getMapName();
     void openAutoTask();
     void ResetAutotaskCD();
     // The PK mode forced by a map or a script command, and its release.

@@ -358,6 +358,11 @@ void control::setMapName(const std::string& name)
     l->setText(name);
 }
 
+std::string control::getMapName()
+{
+    return label(328)->text();
+}
+
 // ---------------------------------------------------------------- banners
 
 void control::StartautoRoad(int kind, const std::string& road, bool flyButton)

@@ -152,7 +152,6 @@ protected:
         config.folders = folders;
         SystemUtil::create(config);
         LoadWorkerModule::registerBuiltin();
-        settings.set("login.manualLoginAppId", "");
         // Saved passwords stay in the test's own folder.
         settings.set("credentials.folder", (scratch / "credentials").string());
         settings.set("credentials.secretService", false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ShellFixture.h"
 #include "../engine/AssetFixture.h"
 #include "core/gamemapimage.h"
@@ -113,6 +115,40 @@ TEST_F(GameMapView, TilesLoadOnceWhileTheyStayInTheWindow) {
     for (int i = 0; i < m->tileLayer().numChildren(); ++i)
         if (static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture()) ++withTexture;
     EXPECT_EQ(withTexture, 24);
+}
+
+// Tiles that leave the window give their textures to the tiles that come;
+// a tile file of the other header layout (byte 6 is 255) makes the spares go.
+TEST_F(GameMapView, TexturesOfTilesThatLeaveAreRefilledForTheNewOnes) {
+    map(8000, 8000);
+    standAt(40, 40);
+    frame(true);
+    std::set<const platform::Texture*> first;
+    for (int i = 0; i < m->tileLayer().numChildren(); ++i)
+        first.insert(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture().get());
+    ASSERT_EQ(first.size(), 24u);
+    standAt(46, 41); // one column out, one in
+    frame(true);
+    EXPECT_EQ(m->spareTextures(), 0u) << "the four that left went to the four that came";
+    for (int i = 0; i < m->tileLayer().numChildren(); ++i)
+        EXPECT_TRUE(first.count(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture().get()));
+
+    // The next column's first tile is of the newer layout (and does not decode here).
+    assetfixture::Bytes newer(64, 0);
+    newer[6] = 255;
+    assetfixture::writeAll(scratch / "storage" / "assets/res_and/map/7" / gamemap::tileName(7, 4, 13), newer);
+    standAt(51, 41);
+    frame(true);
+    EXPECT_EQ(m->spareTextures(), 0u);
+    int fresh = 0;
+    for (int i = 0; i < m->tileLayer().numChildren(); ++i) {
+        auto* tile = static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get());
+        if (int(tile->x()) == 13 * 256) {
+            EXPECT_FALSE(first.count(tile->texture().get())) << "made anew after the spares went";
+            ++fresh;
+        }
+    }
+    EXPECT_EQ(fresh, 3) << "the newer tile is a hole";
 }
 
 TEST_F(GameMapView, ABrokenTileLeavesAHoleAndIsTriedAgainWhenTheWindowMoves) {

@@ -104,10 +104,10 @@ TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScree
     EXPECT_TRUE(LoadWorker::getMe().isWorking());
 }
 
-TEST_F(ShellFixture, ManualLoginEditionWaitsForThePlayer) {
+TEST_F(ShellFixture, TheTwoButtonEditionWaitsForThePlayer) {
     settings.set("app.id", "unused");
     auto& brov = make();
-    brov.settings().set("login.manualLoginAppId", "com.ostrel.test");
+    brov.settings().set("login.twoButtonAppId", "com.ostrel.test");
     Brov_Main::szAccount = "abc";
     brov.start();
     ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));

@@ -26,6 +26,7 @@
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
 #include "engine/Base64.h"
+#include "engine/VzFilter.h"
 #include "platform/Gb2312.h"
 #include "StructDefines/NewCreatureFeature.h"
 #include "StructDefines/stCretFeature.h"
@@ -167,13 +168,16 @@ TEST_F(WorldHandler, ARevivalTakesTheQueuedDeathAwayAndADeathWaitsBehindTheMoves
     MsgProc_Cret::Init();
     auto mon = monster(9001, 20, 20);
     mon->m_nState = enumCreature::STATE_FIGHT; // busy: what comes waits in its queue
+    // A move goes early (the lifted figure is far from its cell's centre) and
+    // the monster walks; a death then waits for the end of the step.
     feed(AvaterMoveDecoder::value, move(9001, 21, 20, 0, 0));
+    EXPECT_TRUE(mon->m_MsgList.empty());
+    EXPECT_EQ(mon->m_nNewMapX, 21);
     feed(CretLifestateChangeDecoder::value, life(9001, 1));
-    ASSERT_EQ(mon->m_MsgList.size(), 2u);
-    EXPECT_EQ(mon->m_MsgList.back()->cmd(), CretLifestateChangeDecoder::value) << "behind the move before it";
-    feed(CretLifestateChangeDecoder::value, life(9001, 0));
     ASSERT_EQ(mon->m_MsgList.size(), 1u);
-    EXPECT_EQ(mon->m_MsgList.front()->cmd(), AvaterMoveDecoder::value);
+    EXPECT_EQ(mon->m_MsgList.front()->cmd(), CretLifestateChangeDecoder::value);
+    feed(CretLifestateChangeDecoder::value, life(9001, 0));
+    EXPECT_TRUE(mon->m_MsgList.empty()) << "the revival takes the queued death away";
     EXPECT_FALSE(mon->isDead());
 }
 
@@ -227,6 +231,19 @@ TEST_F(WorldHandler, TheCarriedItemMarkerBelongsToItsCarrierAndABadCountIsRefuse
     EXPECT_TRUE(map.m_tmpItm);
     feed(stCretFeatureEx::value, extra(7, {}, 0));
     EXPECT_FALSE(map.m_tmpItm);
+
+    // The main player carries the box: its countdown is drawn in the text
+    // font with its own outline, as markup.
+    feed(stCretFeatureEx::value, extra(5001, {{88, 1, 125}}, 1));
+    Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+    MainPlayer& me = Game::mainPlayer();
+    ASSERT_TRUE(runUntil([&] { return me.m_TboxTF != nullptr; }, 200));
+    EXPECT_EQ(me.m_TboxTF->fontName(), "msyh");
+    EXPECT_EQ(me.m_TboxTF->fontSize(), 32);
+    ASSERT_EQ(me.m_TboxTF->nativeFilters().size(), 1u);
+    EXPECT_EQ(me.m_TboxTF->nativeFilters()[0], VzFilter::ExploitNativeFilter);
+    EXPECT_TRUE(me.m_TboxTF->isHtmlText());
+    EXPECT_TRUE(runUntil([&] { return me.m_TboxTF->text() == "2:05"; }, 200));
 }
 
 TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {

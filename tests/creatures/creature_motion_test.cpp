@@ -119,24 +119,33 @@ TEST_F(CreatureMotion, MovesArrivingDuringAStepTakeOverAtOnce) {
     EXPECT_TRUE(m->m_MsgList.empty());
 }
 
-TEST_F(CreatureMotion, EarlyMoveIsMeasuredOnTheGroundNotAtTheLiftedFigure) {
-    // Straight up: the move waits only in the last 8 px of the step (the
-    // figure's 23 px lift does not count).
-    auto m = make<Monster>("10", 20, 20);
-    m->pushDelayMsg(move(20, 19, 0));
-    run(*m, 400); // 40 x 400/600 = 27 px up: 13 px left
-    m->pushDelayMsg(move(20, 18, 0));
-    EXPECT_EQ(m->m_nMapY, 19);
-    EXPECT_EQ(m->m_nNewMapY, 18);
-    run(*m, 512); // 34 px of the second step: 6 px left
-    EXPECT_EQ(m->m_nOffsetY, -34);
-    m->pushDelayMsg(move(20, 17, 0));
-    EXPECT_EQ(m->m_MsgList.size(), 1u); // waits for the end of the step
-    EXPECT_EQ(m->m_nMapY, 19);
-    run(*m, 96);
-    EXPECT_EQ(m->m_nMapY, 18);
-    EXPECT_EQ(m->m_nNewMapY, 17);
-    EXPECT_TRUE(m->m_MsgList.empty());
+// The early release measures from the drawn figure, 23 px above its cell's
+// centre: during a step straight up a queued move waits only while the
+// figure passes within 8 px of the target's centre (offsets 10 to 24 px).
+TEST_F(CreatureMotion, EarlyMoveIsMeasuredFromTheLiftedFigure) {
+    struct Case {
+        int64_t ms; // into the 600 ms step of 40 px
+        int offset;
+        bool early;
+    };
+    const Case cases[] = {{135, -9, true}, {150, -10, false}, {240, -16, false},
+                          {360, -24, false}, {375, -25, true}, {510, -34, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ms);
+        auto m = make<Monster>(std::to_string(10 + c.ms), 20, 20);
+        m->pushDelayMsg(move(20, 19, 0));
+        run(*m, c.ms);
+        ASSERT_EQ(m->m_nOffsetY, c.offset);
+        m->pushDelayMsg(move(20, 18, 0));
+        if (c.early) {
+            EXPECT_EQ(m->m_nMapY, 19) << "the step ends at once";
+            EXPECT_EQ(m->m_nNewMapY, 18);
+            EXPECT_TRUE(m->m_MsgList.empty());
+        } else {
+            EXPECT_EQ(m->m_nMapY, 20) << "the move waits for the end of the step";
+            EXPECT_EQ(m->m_MsgList.size(), 1u);
+        }
+    }
 }
 
 TEST_F(CreatureMotion, ChargeReachesThreeCellsAndRefusedMovesStand) {

@@ -2,7 +2,9 @@
 // and its per-frame draw queues.
 #include "CreatureFixture.h"
 
+#include "magicsystem/MagicManager.h"
 #include "map/stMapData.h"
+#include "StructDefines/stMapItem.h"
 #include "platform/Runtime.h"
 #include "ui/control.h"
 
@@ -159,6 +161,38 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
     EXPECT_EQ(at(520), 0u) << "without the cover every frame updates and draws";
     EXPECT_EQ(at(530), 0u);
     hud.Close();
+}
+
+// The view's layers from bottom to top, and which of them take touches.
+TEST_F(DrawRows, TheLayersLieInTheirOrderAndOnlyTheRowLayersRefuseTouches) {
+    make<Monster>("10", 30, 10); // the creature layers are made with the first creature
+    auto& magic = MagicManager::getme();
+    struct Layer {
+        const char* name;
+        platform::DisplayObject* layer;
+        bool touch;
+    };
+    const std::vector<Layer> order{
+        {"shadows", view().BaseCreatureShadow.get(), true},
+        {"dead rows", view().m_DeadCreatureLayer.get(), false},
+        {"ground magic", magic.g_GroundMagicSprite.get(), true},
+        {"layer magic", magic.g_LayerMagicSprite.get(), true},
+        {"ground items", stMapItem::g_GroundItemSprite.get(), true},
+        {"ground item names", stMapItem::g_GroundItemNameSprite.get(), true},
+        {"living rows", view().m_CreatureLayer.get(), false},
+        {"names", view().BaseCreatureName.get(), true},
+        {"hp bars", view().BaseCreatureBlood.get(), true},
+        {"magic effects", MagicManager::getmePtr().get(), true},
+    };
+    int below = view().getChildIndex(view().m_SafeAniSprite.get());
+    for (const Layer& l : order) {
+        ASSERT_TRUE(l.layer) << l.name;
+        EXPECT_EQ(l.layer->parent(), &view()) << l.name;
+        const int at = view().getChildIndex(l.layer);
+        EXPECT_GT(at, below) << l.name;
+        below = at;
+        EXPECT_EQ(l.layer->touchable(), l.touch) << l.name;
+    }
 }
 
 TEST_F(DrawRows, TheTouchMarkerLiesInTheMarkerLayerOnlyOnAWalkableCellAndWhileTheTouchHolds) {

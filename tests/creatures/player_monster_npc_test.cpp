@@ -140,14 +140,22 @@ TEST_F(Looks, MonsterNamesAndBars) {
     EXPECT_EQ(m->nameText(), "Lv35X【Y】");
 }
 
-TEST_F(Looks, ChatterMayPickEveryLine) {
-    const stTalkstruct three(1, 1000, "a#b#c");
-    BaseCreature::random = [] { return 0.99; };
-    EXPECT_EQ(monstertalkpanel::getTalkstr(three), "c");
-    BaseCreature::random = [] { return 0.0; };
-    EXPECT_EQ(monstertalkpanel::getTalkstr(three), "a");
-    EXPECT_EQ(monstertalkpanel::getTalkstr(stTalkstruct(1, 1000, "only")), "only");
-    EXPECT_EQ(monstertalkpanel::getTalkstr(stTalkstruct(1, 1000, "")), "");
+// The chatter line is drawn at floor(r x (count - 1)): three lines show only
+// the first two, two lines always the first, one line that line.
+TEST_F(Looks, ChatterNeverPicksTheLastOfSeveralLines) {
+    struct Case {
+        const char* lines;
+        double r;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a#b#c", 0.0, "a"}, {"a#b#c", 0.49, "a"}, {"a#b#c", 0.5, "b"}, {"a#b#c", 0.999, "b"},
+        {"a#b", 0.999, "a"}, {"only", 0.999, "only"}, {"", 0.5, ""},
+    };
+    for (const Case& c : cases) {
+        BaseCreature::random = [r = c.r] { return r; };
+        EXPECT_EQ(monstertalkpanel::getTalkstr(stTalkstruct(1, 1000, c.lines)), c.said) << c.lines << " " << c.r;
+    }
 }
 
 TEST_F(Looks, NpcVisitsAreGuardedPerNpc) {

@@ -3,6 +3,7 @@
 #include "../core/ShellFixture.h"
 #include "../e2e/TestServerRun.h"
 
+#include "creatures/MainPlayer.h"
 #include "engine/Base64.h"
 #include "platform/Log.h"
 #include "sdk/PushNotifications.h"
@@ -74,7 +75,8 @@ TEST_F(BridgesHttp, DeviceIdReportCarriesEncodedValuesAndLogsTheStartOfTheAnswer
 TEST_F(BridgesHttp, PushTokenStaysUntilTheServiceAcceptsIt) {
     startToLogin("android");
     Brov_Main::szAccount = "abc_c9";
-    Brov_Main::selectrolename = "阿明";
+    Brov_Main::selectrolename = ""; // no row was tapped: the role came in by itself
+    Game::mainPlayer().m_szName = "阿明";
     Brov_Main::setDwUserOnlyId(platform::Bytes{0x05, 0, 0, 0, 0x01, 0, 0, 0});
     PushNotifications push;
     push.sendTokenToGame(); // no token yet: nothing is posted

@@ -1,6 +1,7 @@
 // The device bridge (identifiers, analytics, notifications), in-app purchase
 // and its signals, and the voice bridge; each edition's branch.
 #include "../core/ShellFixture.h"
+#include "platform/Log.h"
 
 #include "com/ostrel/CallbackEvent.h"
 #include "com/ostrel/YaYaVoiceSDK.h"
@@ -129,12 +130,24 @@ TEST_F(DeviceBridge, PurchasesOnIos) {
     auto received = std::make_shared<std::function<void(const std::vector<IAPProduct>&)>>(
         [&](const std::vector<IAPProduct>& l) { got.push_back("products " + std::to_string(l.size())); });
     deviceInfo::productInformationReceived.add(received);
+    std::string logged;
+    const int sink = platform::addLogSink([&](platform::LogLevel, std::string_view, std::string_view m) {
+        logged += std::string(m) + "\n";
+    });
     deviceInfo::IAP_getProducts({});
     EXPECT_EQ(device->callCount("IAP_getProductInformation"), 0u);
     device->on("IAP_getStoredProductInformation", nlohmann::json::array({{{"id", "p6"}, {"price", 6.0}}, 5}));
     deviceInfo::IAP_getProducts({"p6"});
     report("fetchProductsSuccess", "k1");
-    EXPECT_EQ(got, (std::vector<std::string>{"products 0", "products 1"}));
+    report("fetchProductsSuccess", "k1"); // a second answer to the one request
+    platform::removeLogSink(sink);
+    EXPECT_EQ(got, (std::vector<std::string>{"products 0", "products 1", "products 1"}));
+    // The bridge logs the products of each request once, then stops listening.
+    size_t lines = 0;
+    for (size_t at = logged.find("product p6"); at != std::string::npos; at = logged.find("product p6", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << logged;
+    EXPECT_EQ(deviceInfo::productInformationReceived.numListeners(), 1u) << "only the test's own";
+    EXPECT_EQ(deviceInfo::productInformationFailed.numListeners(), 0u);
 
     deviceInfo::IAP_purchaseProduct("", 1);
     deviceInfo::IAP_purchaseProduct("p6", 0);
@@ -167,6 +180,17 @@ TEST_F(DeviceBridge, PurchasesOnIos) {
     report("transactionFailed", "k4");
     EXPECT_EQ(receipt, "none");
     EXPECT_TRUE(failed);
+
+    // A failure with its transaction reaches the listeners before it is finished.
+    device->on("IAP_getStoredTransaction", nlohmann::json({{"id", "T5"}, {"productId", "p6"}, {"state", 2}}));
+    device->on("IAP_finishTransaction", nlohmann::json(true));
+    bool keptWhileShown = false;
+    rt().addEventListener(DeviceEvent::transactionFailed, [&](platform::Event&) {
+        keptWhileShown = deviceInfo::failedPurchases.count("T5") == 1;
+    });
+    report("transactionFailed", "k5");
+    EXPECT_TRUE(keptWhileShown);
+    EXPECT_EQ(deviceInfo::failedPurchases.count("T5"), 0u) << "finished after the event";
 }
 
 TEST_F(DeviceBridge, PurchasesDoNothingOffIos) {

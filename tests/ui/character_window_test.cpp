@@ -2,6 +2,11 @@
 // the equipment slots in their holders and the empty pictures a taken-off
 // ring leaves, the paper doll's pictures, the tab buttons with their locks and
 // dots, and the inner-power page's fill that asks for level-ups one by one.
+#include "MsgDefines/AvaterIconDecoder.h"
+#include "StructDefines/stSimpleFeature.h"
+#include "core/CreatureManager.h"
+#include "core/MsgProc.h"
+#include "core/MsgProc_Cret.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -171,6 +176,33 @@ TEST_F(CharacterWindow, PaperDollTakesItsPicturesOnce)
     w.RefInsightImage();
     EXPECT_EQ(AssetManager::getme().getTextureAtlas("equip_human_100"), nullptr) << "the old body is released";
     EXPECT_EQ(w.dollPicture(1), "equip_human_0");
+}
+
+// The server's new looks of the main player (the full record, 552) reach an
+// open window's paper doll at once.
+TEST_F(CharacterWindow, TheOpenPaperDollFollowsTheMainPlayersNewLooks)
+{
+    characterDialog& w = open();
+    ASSERT_EQ(w.dollPicture(2), "weapon_insight_20001");
+    me->m_szTmpID = "5001";
+    CreatureManager::Add(me);
+    MsgProc_Cret::Init();
+    AvaterIconDecoder m;
+    m.SetValue("dwTmpId", int64_t(5001));
+    m.feature.SetValue("btCretType", int64_t(1));
+    stSimpleFeature look;
+    look.SetValue("job", int64_t(1));
+    look.SetValue("sex", int64_t(enumCreature::SEX_FEMALE));
+    look.SetValue("weapon", int64_t(20002));
+    m.feature.SetValue("Feature", look.GetData());
+    Bytes b = m.GetData();
+    b[6] = uint8_t(AvaterIconDecoder::value >> 8);
+    b[7] = uint8_t(AvaterIconDecoder::value & 0xFF);
+    MsgProc::ProcessMsg(AvaterIconDecoder::value, b);
+    MsgProc_Cret::reset();
+    CreatureManager::clear();
+    EXPECT_EQ(me->m_nWeaponID, 20002);
+    EXPECT_EQ(w.dollPicture(2), "weapon_insight_20002");
 }
 
 TEST_F(CharacterWindow, TabButtonsLocksAndDots)

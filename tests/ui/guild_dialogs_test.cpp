@@ -1,6 +1,7 @@
 // The guild windows: the no-guild list with its paging, marks and founding
 // road; the member window's summary, member list, action panel, powers and
 // join requests; the invitation tip, the notice editor and the bonfire tip.
+#include "platform/gfx/TtfFontEngine.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,10 +111,10 @@ TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWi
     tapId(d, 29);
     EXPECT_TRUE(sentOf(10753).empty()) << "an empty name sends nothing";
     // A name that would lose a character the font cannot draw sends nothing.
-    createhero::hasGlyph = [](char32_t ch) { return ch != U'龘'; };
-    ctl<VzEdit>(d, 26)->setText("新龘会");
+    platform::setFontEngine(std::make_shared<platform::TtfFontEngine>());
+    ctl<VzEdit>(d, 26)->setText("新😀会");
     tapId(d, 29);
-    createhero::hasGlyph = nullptr;
+    platform::setFontEngine(nullptr);
     EXPECT_TRUE(sentOf(10753).empty()) << "a name losing a character sends nothing";
 
     ctl<VzEdit>(d, 26)->setText("新会");

@@ -11,6 +11,7 @@
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
 #include "component/VzPanel.h"
+#include "component/VzProgressBar.h"
 #include "component/VzTouchSheet.h"
 #include "platform/CredentialStore.h"
 #include "platform/Files.h"
@@ -19,6 +20,10 @@
 #include "ui/login/MsgDef/stSelectPlayerInfo.h"
 #include "ui/notice/noticedialog.h"
 #include "platform/Browser.h"
+#include "platform/gfx/TtfFontEngine.h"
+#include "component/VzAnimation.h"
+#include "engine/VzFilter.h"
+#include <cstring>
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -32,6 +37,18 @@ std::string serverList(int n, int status = 101) {
                         {"server_address", "127.0.0.1:" + std::to_string(7000 + i)}, {"server_status", status},
                         {"tradeid", 1}});
     return nlohmann::json({{"Ver", "7"}, {"server_list", list}}).dump();
+}
+
+// The shown label of that id (and text, unless empty) in a dialog's tree.
+VzLabel* labelIn(platform::DisplayObjectContainer& in, int id, const std::string& text) {
+    for (const auto& c : in.children()) {
+        auto* k = dynamic_cast<VzComponent*>(c.get());
+        if (!k || !k->visible()) continue;
+        auto* l = dynamic_cast<VzLabel*>(k);
+        if (l && l->ID() == id && (text.empty() || l->text() == text)) return l;
+        if (auto* deeper = labelIn(*k, id, text)) return deeper;
+    }
+    return nullptr;
 }
 
 class LoginScreens : public ShellFixture {
@@ -54,6 +71,17 @@ protected:
 
 TEST_F(LoginScreens, FiftyServersMakeThreeRangesTheNewestFirst) {
     start();
+    // The logo sits in the middle of the space above the logged-in page; the
+    // last-server entry's label grows from the left with its text.
+    auto logo = dialog().control(1), page = dialog().control(6);
+    ASSERT_TRUE(logo && page);
+    EXPECT_FLOAT_EQ(logo->y(), (page->y() - logo->height()) / 2);
+    {
+        VzLabel* l = labelIn(*dialog().control(28), 30, "");
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->hAlign(), platform::HAlign::Left);
+        EXPECT_EQ(l->m_TextField().autoSize(), platform::TextAutoSize::Both);
+    }
     dialog().onServerListAnswer(serverList(50), true);
     EXPECT_EQ(dialog().rangeTexts(), (std::vector<std::string>{"43-50", "22-42", "1-21"}));
     auto rows = dialog().shownRows();
@@ -178,6 +206,46 @@ TEST_F(LoginScreens, AnOlderFileWithItsPasswordMovesItIntoTheStore) {
     o.folder = scratch / "credentials";
     o.trySecretService = false;
     EXPECT_EQ(platform::CredentialStore(o).lookup("abc"), std::optional<std::string>("old-pw"));
+}
+
+// The built-in rows: the first fixed server, the running edition's test
+// server from the build's table, the other fixed server; the table's key is
+// the application id, four editions share one key, an unknown one takes the
+// default row.
+TEST_F(LoginScreens, TheEditionsTestServerFollowsTheFirstFixedRow) {
+    settings.set("login.internalServers", nlohmann::json::array({{{"name", "开发一"}, {"ip", "10.0.0.1"}, {"tradeid", "4"}},
+                                                                 {{"name", "开发二"}, {"ip", "10.0.0.2"}, {"tradeid", "4"}}}));
+    settings.set("login.editionTestServers",
+                 nlohmann::json{{"rows",
+                                 {{"com.ostrel.test", {{"name", "本版测试"}, {"ip", "10.1.0.1"}, {"zoneid", "7"}, {"tradeid", "2"}}},
+                                  {"pub", {{"name", "合版测试"}, {"ip", "10.1.0.2"}}},
+                                  {"chan", {{"name", "渠道测试"}, {"ip", "10.1.0.3"}}}}},
+                                {"default", {{"ip", "10.1.0.9"}}},
+                                {"channels", {{{"id", "c1"}, {"key", "chan"}}}},
+                                {"sharedAppIds", {"a1", "a2", "a3", "a4"}},
+                                {"sharedKey", "pub"}});
+    start(true);
+    const auto& rows = NewselectserverDialog::mInterSvrList;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["name"], "开发一");
+    EXPECT_EQ(rows[1]["name"], "本版测试");
+    EXPECT_EQ(rows[1]["ip"], "10.1.0.1");
+    EXPECT_EQ(rows[1]["zoneid"], "7");
+    EXPECT_EQ(rows[1]["port"], "8001");
+    EXPECT_EQ(rows[2]["name"], "开发二");
+    const std::pair<const char*, const char*> keys[] = {
+        {"com.ostrel.test", "10.1.0.1"}, {"a3", "10.1.0.2"}, {"a4", "10.1.0.2"}, {"other", "10.1.0.9"}};
+    for (const auto& [app, ip] : keys) EXPECT_EQ(NewselectserverDialog::changetestserver(app)["ip"], ip) << app;
+    // On the desktop the channel label is not read: "c1" in it changes nothing.
+    EXPECT_EQ(NewselectserverDialog::changetestserver("c1")["ip"], "10.1.0.9");
+    // A row added by the player comes after the three and alone has a delete button.
+    ASSERT_TRUE(dialog().addServerRow({"自建", "10.9.9.9", "1", "1", "9"}));
+    ASSERT_EQ(rows.size(), 4u);
+    dialog().deleteServerRow(1); // a built-in row stays
+    EXPECT_EQ(rows.size(), 4u);
+    dialog().deleteServerRow(3);
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "");
 }
 
 TEST_F(LoginScreens, ACorruptSaveFileStartsAsIfAbsent) {
@@ -325,6 +393,17 @@ TEST_F(LoginScreens, OneRoleGivesOneRowAndThreeEmptyOnes) {
         EXPECT_FLOAT_EQ(rows[size_t(i)].y - rows[0].y, float(134 * i));
     }
     EXPECT_EQ(s.heroPicture(), "login_hero12");
+    // The row's name, level and job plates: outlined; name and level grow
+    // from the left with their text.
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{7, "甲"}, {8, "LV.12"}, {9, ""}}) {
+        VzLabel* l = labelIn(s, id, text);
+        ASSERT_TRUE(l) << id;
+        ASSERT_EQ(l->m_TextField().nativeFilters().size(), 1u) << id;
+        EXPECT_EQ(l->m_TextField().nativeFilters()[0], VzFilter::nameNativeFilter) << id;
+        if (id == 9) continue;
+        EXPECT_EQ(l->hAlign(), platform::HAlign::Left) << id;
+        EXPECT_EQ(l->m_TextField().autoSize(), platform::TextAutoSize::Horizontal) << id;
+    }
     EXPECT_EQ(Brov_Main::selectrolename, ""); // selected by the rebuild, not tapped
     s.tapRow(0);
     EXPECT_EQ(Brov_Main::selectrolename, "甲");
@@ -359,36 +438,130 @@ TEST_F(LoginScreens, HeroEffectsFollowTheTableOnceTheirAtlasIsLoaded) {
     EXPECT_FLOAT_EQ(a1->x(), 355);
 }
 
-TEST_F(LoginScreens, RoleCreationDrawsEveryJobAndEveryName) {
-    start();
-    createhero& c = createhero::getme();
-    c.m_cSurname = {"赵", "钱", "孙"};
-    c.m_cManname = {"一", "二", "三"};
-    c.m_cWomanname = {"甲", "乙", "丙"};
-    createhero::random = [] { return 0.99; };
-    c.initSelect();
-    EXPECT_EQ(c.m_nJob, 3);
-    EXPECT_EQ(c.m_nSex, 1);
-    EXPECT_EQ(c.nameFieldText(), "孙三"); // the last entries too
-    createhero::random = [] { return 0.0; };
-    c.randomName();
-    EXPECT_EQ(c.nameFieldText(), "赵一");
-    // A typed name is kept over a sex change.
-    c.typeName("自取");
-    c.setSex(2);
-    EXPECT_EQ(c.nameFieldText(), "自取");
-    createhero::random = nullptr;
+// The login answer (260) as the server sends it: no error, the roles' records.
+Bytes loginAnswer(const std::vector<stSelectPlayerInfo*>& roles) {
+    Bytes b(36, 0);
+    b[6] = uint8_t(260 >> 8);
+    b[7] = uint8_t(260 & 0xFF);
+    const int32_t n = int32_t(roles.size());
+    std::memcpy(b.data() + 32, &n, 4);
+    for (auto* r : roles) {
+        const Bytes rec = r->GetData();
+        b.insert(b.end(), rec.begin(), rec.end());
+    }
+    const uint32_t size = uint32_t(b.size() - 6);
+    std::memcpy(b.data(), &size, 4);
+    return b;
 }
 
-TEST_F(LoginScreens, NamesWithMissingGlyphsOrForbiddenCharactersAreNotSent) {
-    start();
+class RoleCreation : public LoginScreens {
+protected:
+    void SetUp() override {
+        LoginScreens::SetUp();
+        start();
+        // The names are checked against the text font as the client draws it.
+        platform::setFontEngine(std::make_shared<platform::TtfFontEngine>());
+        VzComponent::setFilterText("坏蛋");
+    }
+    void TearDown() override {
+        createhero::random = nullptr;
+        LoginScreens::TearDown();
+    }
+    // A player's tap where a control shows: only what the stage hits there takes it.
+    bool stageTap(const std::shared_ptr<VzComponent>& c) {
+        if (!c || !c->stage()) return false;
+        const platform::Point at = c->localToGlobal({c->width() / 2, c->height() / 2});
+        const platform::DisplayObject* hit = rt().stage().hitTest(at);
+        if (!hit || !(hit == c.get() || hit->isInside(c.get()))) return false;
+        rt().stage().injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
+        rt().stage().injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
+        rt().runFrames(1, 16);
+        return true;
+    }
+    bool slidIn(VzDialog& d) {
+        const float centre = (float(Brov_Main::StageWidth) - d.width()) / 2;
+        return runUntil([&] { return d.x() == centre; }, 200);
+    }
+    std::string alertText() { return alertdialogmanager::isOpen() ? alertdialogmanager::message()->text() : ""; }
+};
+
+// An account without roles meets role creation: each opening draws job 1 or
+// 2 (never 3), either sex, and a name from the tables that is never a list's
+// last entry; a list of one gives its entry, an empty one nothing.
+TEST_F(RoleCreation, TheLoginAnswerWithoutRolesOpensItWithTheDrawsOfTheTables) {
     createhero& c = createhero::getme();
-    createhero::hasGlyph = [](char32_t ch) { return ch != U'龘'; };
-    c.typeName("好龘名");
+    struct Case {
+        double r;
+        std::vector<std::string> sur, man, woman;
+        int job, sex;
+        std::string name;
+    };
+    const std::vector<std::string> sur{"赵", "钱", "孙"}, man{"一", "二", "三"}, woman{"甲", "乙", "丙"};
+    const std::vector<Case> cases{
+        {0.0, sur, man, woman, 1, 2, "赵甲"},
+        {0.5, sur, man, woman, 2, 2, "钱乙"},
+        {0.999, sur, man, woman, 2, 1, "钱二"},
+        {0.999, {"周"}, {"五"}, {"戊"}, 2, 1, "周五"},
+        {0.999, {"周"}, {}, {}, 2, 1, "周"},
+        {0.3, {}, {}, {}, 1, 2, ""},
+        // Masked words in a drawn name come out as "*"; a character the
+        // font cannot draw is taken out before it is shown.
+        {0.0, {"坏"}, {"蛋"}, {"蛋"}, 1, 2, "*"},
+        {0.0, {"好😀"}, {"名"}, {"名"}, 1, 2, "好名"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.r);
+        c.m_cSurname = k.sur;
+        c.m_cManname = k.man;
+        c.m_cWomanname = k.woman;
+        createhero::random = [r = k.r] { return r; };
+        alertdialogmanager::reset();
+        MsgProc::ProcessMsg(260, loginAnswer({}));
+        EXPECT_TRUE(c.visible());
+        EXPECT_EQ(c.m_nJob, k.job);
+        EXPECT_EQ(c.m_nSex, k.sex);
+        EXPECT_EQ(c.nameFieldText(), k.name);
+        EXPECT_EQ(c.m_strSelectName, k.name);
+        // The job's animation runs, the others are stopped and hidden.
+        for (int a = 26; a <= 28; ++a) {
+            auto anim = std::dynamic_pointer_cast<VzAnimation>(c.getComponent(a));
+            ASSERT_TRUE(anim);
+            EXPECT_EQ(anim->running(), a - 25 == k.job) << a;
+            EXPECT_EQ(anim->visible(), a - 25 == k.job) << a;
+        }
+    }
+    EXPECT_EQ(alertText(), std::string(createhero::MISSING_GLYPHS_TEXT) + "😀");
+}
+
+// Role creation slides in from role selection and, sent back, slides out
+// and is hidden once its slide has ended off the centre.
+TEST_F(RoleCreation, BackSlidesItOutAndHidesItAtTheSlidesEnd) {
+    stSelectPlayerInfo role;
+    fill(role, "甲", 12, 2, 1);
+    MsgProc::ProcessMsg(260, loginAnswer({&role}));
+    selectrole& s = selectrole::getme();
+    ASSERT_TRUE(slidIn(s));
+    createhero::random = [] { return 0.7; };
+    s.openCreation(); // an empty row or enter without a role
+    createhero& c = createhero::getme();
+    ASSERT_TRUE(slidIn(c));
+    EXPECT_TRUE(c.visible()) << "at the centre it stays";
+    ASSERT_TRUE(stageTap(std::dynamic_pointer_cast<VzComponent>(c.getComponent(19))));
+    ASSERT_TRUE(slidIn(s));
+    EXPECT_TRUE(runUntil([&] { return !c.visible(); }, 200)) << "off the stage it hides";
+    EXPECT_FLOAT_EQ(c.x(), float(Brov_Main::StageWidth));
+    EXPECT_TRUE(s.visible());
+}
+
+// Create checks the name as typed: characters the text font lacks are named
+// in an alert and nothing goes out; so for forbidden characters; seven
+// characters pass.
+TEST_F(RoleCreation, NamesWithMissingGlyphsOrForbiddenCharactersAreNotSent) {
+    createhero& c = createhero::getme();
+    c.typeName("好😀名");
     EXPECT_FALSE(c.onCreate());
-    ASSERT_TRUE(alertdialogmanager::isOpen());
-    EXPECT_EQ(alertdialogmanager::message()->text(), "存在不允许使用的字符:龘");
-    EXPECT_EQ(c.nameFieldText(), "好龘名"); // the field keeps what was typed
+    EXPECT_EQ(alertText(), "存在不允许使用的字符:😀");
+    EXPECT_EQ(c.nameFieldText(), "好😀名"); // the field keeps what was typed
     alertdialogmanager::reset();
     c.typeName("好@名");
     EXPECT_FALSE(c.onCreate());
@@ -397,7 +570,19 @@ TEST_F(LoginScreens, NamesWithMissingGlyphsOrForbiddenCharactersAreNotSent) {
     EXPECT_TRUE(c.onCreate()); // seven characters pass
     EXPECT_EQ(Brov_Main::selectroleid, -1);
     EXPECT_EQ(createhero::testNameValid("好名"), "好名");
-    createhero::hasGlyph = nullptr;
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    // A typed name is kept over a sex change; after the random button a sex change draws anew.
+    c.m_cSurname = {"赵", "钱"};
+    c.m_cManname = c.m_cWomanname = {"一", "二"};
+    createhero::random = [] { return 0.0; };
+    c.typeName("自取");
+    c.setSex(2);
+    EXPECT_EQ(c.nameFieldText(), "自取");
+    c.randomName();
+    c.typeName("自取");
+    c.randomName();
+    c.setSex(1);
+    EXPECT_EQ(c.nameFieldText(), "赵一");
 }
 
 TEST_F(LoginScreens, LoadingBarShowsItsPercentage) {
@@ -415,8 +600,20 @@ TEST_F(LoginScreens, LoadingBarShowsItsPercentage) {
     EXPECT_EQ(l.progressText(), "加载地图资源:100%");
     l.setValue(10, "下载地图资源:");
     EXPECT_EQ(l.progressText(), "下载地图资源:10%");
+    // Both labels are outlined; the progress is markup.
+    for (int id : {3, 5}) {
+        auto label = std::dynamic_pointer_cast<VzLabel>(l.getComponent(id));
+        ASSERT_TRUE(label);
+        ASSERT_EQ(label->m_TextField().nativeFilters().size(), 1u) << id;
+        EXPECT_EQ(label->m_TextField().nativeFilters()[0], VzFilter::nameNativeFilter) << id;
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<VzLabel>(l.getComponent(3))->m_TextField().isHtmlText());
+    auto bar = std::dynamic_pointer_cast<VzProgressBar>(l.getComponent(2));
+    ASSERT_TRUE(bar);
     l.stoploading();
     EXPECT_FALSE(l.visible());
+    EXPECT_EQ(bar->value(), 0) << "hiding empties the bar with its label";
+    EXPECT_EQ(l.progressText(), "0%");
     l.startloading();
     EXPECT_EQ(l.progressText(), "0%");
     // The runner: frames 1..11 at 30 ms, then again from 1.

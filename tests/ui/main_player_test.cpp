@@ -207,9 +207,10 @@ TEST_F(MainPlayerGate, RushesAndKnockBacksFromTheServerAreApplied) {
         move->location.SetValue("ncury", 10);
         move->SetValue("dir", 2);
         move->SetValue("btMoveType", c.moveType);
-        me().m_nState = enumCreature::STATE_WALK; // busy: the answer waits in the queue
+        // Mid-walk the answer goes at once: the lifted figure is far from
+        // its cell's centre (a wait would come only near the target's).
+        me().m_nState = enumCreature::STATE_WALK;
         me().pushDelayMsg(std::move(move));
-        EXPECT_EQ(me().m_MsgList.size(), 1u);
         for (int i = 0; i < 5 && me().m_nState != c.state; ++i) {
             clock->advance(500);
             me().update(BaseCreature::now());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../engine/AssetFixture.h"
+#include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzTab.h"
 #include "component/VzUIManager.h"
@@ -129,6 +130,8 @@ protected:
 };
 
 TEST_F(MapDialog, MarkersIconAndTapOnAHalfScaleMap) {
+    // A tower floor: the HUD names the floor, the map file keeps its own name.
+    control::instance->OnScriptMsg({"14+5"});
     minimapDialog& d = open();
     ASSERT_TRUE(d.visible());
     ASSERT_NE(d.picture()->texture(), nullptr);
@@ -150,7 +153,7 @@ TEST_F(MapDialog, MarkersIconAndTapOnAHalfScaleMap) {
     EXPECT_FLOAT_EQ(icon.y, 109);
     // The coordinate label and the map name.
     EXPECT_EQ(d.getLabel(29)->text(), "X:10 Y:5");
-    EXPECT_EQ(d.getLabel(27)->text(), "demo");
+    EXPECT_EQ(d.getLabel(27)->text(), "通天塔5层") << "the name the HUD shows";
 
     // A tap at (280, 100) of the picture is cell (10, 5): a walk there.
     d.tapMap(280, 100);
@@ -221,6 +224,43 @@ TEST_F(MapDialog, RouteDotsEveryThirdCellFromTheEnd) {
     EXPECT_EQ(d.nSTANDCount, 0);
     d.drawPalyer();
     EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYERNOM);
+}
+
+// A quest walk's banner, with its link and fly button, outlives what the open
+// dialog does: the route dots of the walk, and reopening the dialog while the
+// icon still shows the last arrival.
+TEST_F(MapDialog, TheWalksBannerKeepsItsLinkWhileTheDialogDrawsTheWalk) {
+    minimapDialog& d = open();
+    std::vector<stARoadPoint> cells(30);
+    std::vector<stARoadPoint*> route;
+    for (int i = 0; i < 30; ++i) {
+        cells[size_t(i)].px = 10 + i;
+        cells[size_t(i)].py = 5;
+        route.push_back(&cells[size_t(i)]);
+    }
+    const std::string link = "<a href=\"event:findnpc`120`48`18\"></a>";
+    control& hud = *control::instance;
+    hud.StartautoRoad(0, link);
+    ASSERT_TRUE(hud.button(132)->visible());
+    d.drawRoute(route);
+    EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYERRUN);
+    EXPECT_TRUE(hud.autoRoadShown(0));
+    EXPECT_EQ(hud.cur_AutoRoadStr, link);
+    EXPECT_TRUE(hud.button(132)->visible()) << "the walk keeps its teleport button";
+    EXPECT_TRUE(hud.label(398)->visible());
+
+    // An arrival: the icon holds the arriving state, its counter runs down.
+    d.drawRoute({route[28], route[29]});
+    for (int i = 0; i < 5; ++i) frame(minimapDialog::ICON_STEP_MS); // 4 set at the first step, then down to 0
+    ASSERT_EQ(d.m_nPlayState, minimapDialog::PLAYEROVER);
+    ASSERT_LE(d.nSTANDCount, 0);
+    // The next walk's banner, then the dialog reopened while open: the icon
+    // is only placed, the banner stays with its link.
+    hud.StartautoRoad(0, link);
+    d.setVisible(true);
+    EXPECT_TRUE(hud.autoRoadShown(0));
+    EXPECT_EQ(hud.cur_AutoRoadStr, link);
+    EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYEROVER);
 }
 
 TEST_F(MapDialog, DoorLabelStopsAtTheLeftEdgeAndReopeningReusesTheMarkers) {

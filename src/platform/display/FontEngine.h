@@ -21,6 +21,9 @@ public:
     virtual Metrics metrics(const std::string& font, float size, bool bold) = 0;
     // The advance width of one line of text (no line breaks inside).
     virtual float measure(std::string_view utf8, const std::string& font, float size, bool bold) = 0;
+    // Whether the font has a picture of the code point; a font that cannot
+    // be asked (the fallback) draws everything.
+    virtual bool hasGlyph(char32_t, const std::string&) { return true; }
 };
 
 // nullptr brings the fallback back.

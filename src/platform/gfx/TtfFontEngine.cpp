@@ -78,6 +78,12 @@ float TtfFontEngine::measure(std::string_view utf8, const std::string& font, flo
     return float(w);
 }
 
+bool TtfFontEngine::hasGlyph(char32_t codePoint, const std::string& font) {
+    TTF_Font* f = open(font, 16, false);
+    if (!f) return true; // no font to ask: nothing is refused
+    return TTF_GlyphIsProvided32(f, Uint32(codePoint)) != 0;
+}
+
 std::shared_ptr<Texture> TtfFontEngine::render(const std::string& utf8, const std::string& font, float size, bool bold) {
     if (utf8.empty()) return nullptr;
     TTF_Font* f = open(font, size, bold);

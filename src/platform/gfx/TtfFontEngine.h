@@ -44,6 +44,8 @@ public:
     Metrics metrics(const std::string& font, float size) { return metrics(font, size, false); }
     // Width of one line (no line breaks inside) in pixels.
     float measure(std::string_view utf8, const std::string& font, float size, bool bold) override;
+    // Whether the font's file has a glyph of the code point.
+    bool hasGlyph(char32_t codePoint, const std::string& font) override;
     float width(const std::string& utf8, const std::string& font, float size, bool bold = false) {
         return measure(utf8, font, size, bold);
     }

@@ -44,6 +44,7 @@ struct Config {
     std::string listLabel = "pc";
     bool internalPanel = false;
     nlohmann::json internalServers = nlohmann::json::array();
+    nlohmann::json editionTestServers; // an object, or null when the build has no such table
     std::string twoButtonAppId;
     std::string credentialFolder;
     bool secretService = true;
@@ -52,6 +53,12 @@ struct Config {
 Config& config() {
     static Config c;
     return c;
+}
+
+// The built-in rows: the first fixed server, the edition's test server when
+// the build has its table, then the other fixed servers.
+size_t builtInRows() {
+    return config().internalServers.size() + (config().editionTestServers.is_object() ? 1 : 0);
 }
 
 std::string sys(int index) {
@@ -111,6 +118,8 @@ void NewselectserverDialog::configure(const platform::Settings& s) {
     c.internalPanel = s.getBool("login.internalPanel", false);
     c.internalServers = s.get("login.internalServers");
     if (!c.internalServers.is_array()) c.internalServers = nlohmann::json::array();
+    c.editionTestServers = s.get("login.editionTestServers");
+    if (!c.editionTestServers.is_object()) c.editionTestServers = nullptr;
     c.twoButtonAppId = s.getString("login.twoButtonAppId");
     c.credentialFolder = s.getString("credentials.folder");
     c.secretService = s.getBool("credentials.secretService", true);
@@ -231,6 +240,41 @@ std::vector<nlohmann::json> NewselectserverDialog::parseSvrConfig(const std::str
     return rows;
 }
 
+nlohmann::json NewselectserverDialog::changetestserver(const std::string& appId) {
+    const nlohmann::json& t = config().editionTestServers;
+    std::string key = appId;
+    if (t.is_object() && !deviceInfo::isWindows()) {
+        // A channel's own build takes that channel's row (the later test wins).
+        const std::string label = jwSdk::getMe().getChannelLabel();
+        const nlohmann::json channels = t.value("channels", nlohmann::json::array());
+        if (channels.is_array())
+            for (const auto& c : channels) {
+                const std::string id = c.is_object() ? textOf(c.value("id", nlohmann::json())) : std::string();
+                if (!id.empty() && label.find(id) != std::string::npos) key = textOf(c.value("key", nlohmann::json()));
+            }
+    }
+    if (t.is_object()) {
+        const nlohmann::json shared = t.value("sharedAppIds", nlohmann::json::array());
+        if (shared.is_array())
+            for (const auto& id : shared)
+                if (textOf(id) == key) key = textOf(t.value("sharedKey", nlohmann::json()));
+    }
+    nlohmann::json row;
+    if (t.is_object()) {
+        const nlohmann::json rows = t.value("rows", nlohmann::json::object());
+        if (rows.is_object() && rows.contains(key) && rows[key].is_object()) row = rows[key];
+        else row = t.value("default", nlohmann::json::object());
+    }
+    if (!row.is_object()) row = nlohmann::json::object();
+    nlohmann::json r{{"name", textOf(row.value("name", nlohmann::json("测试服")))},
+                     {"ip", textOf(row.value("ip", nlohmann::json()))},
+                     {"zoneid", textOf(row.value("zoneid", nlohmann::json()))},
+                     {"trueid", textOf(row.value("trueid", nlohmann::json()))},
+                     {"tradeid", textOf(row.value("tradeid", nlohmann::json()))},
+                     {"port", INTERNAL_PORT}};
+    return r;
+}
+
 // ---------------------------------------------------------------- saved data
 
 std::filesystem::path NewselectserverDialog::saveFile() { return SystemUtil::getme().storageDirectory() / SAVE_FILE; }
@@ -242,7 +286,12 @@ void NewselectserverDialog::initMsg() {
             nlohmann::json r = row;
             if (!r.contains("port")) r["port"] = INTERNAL_PORT; // a build's row may name its own port
             mInterSvrList.push_back(r);
+            // The edition's test server follows the first fixed server.
+            if (mInterSvrList.size() == 1 && config().editionTestServers.is_object())
+                mInterSvrList.push_back(changetestserver(deviceInfo::getAppID()));
         }
+    if (mInterSvrList.empty() && config().editionTestServers.is_object())
+        mInterSvrList.push_back(changetestserver(deviceInfo::getAppID()));
     const auto file = saveFile();
     if (platform::fileExists(file)) {
         bool good = false;
@@ -527,7 +576,16 @@ void NewselectserverDialog::LoadokInit() {
             l->setVisible(false);
         }
     }
-    if (auto logo = control(1)) logo->setX((sw - logo->width()) / 2 - x());
+    // The logo centred across, and down in the middle of the space above the logged-in page.
+    if (auto logo = control(1)) {
+        logo->setX((sw - logo->width()) / 2 - x());
+        if (auto page = control(6)) logo->setY((page->y() - logo->height()) / 2);
+    }
+    if (auto last = control(28))
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*last, 30))) {
+            l->setHAlign("left");
+            l->setAutoSize(platform::TextAutoSize::Both);
+        }
 
     initMsg();
     setAccountFields(Brov_Main::szAccount, Brov_Main::szPassword());
@@ -904,7 +962,7 @@ void NewselectserverDialog::initInternalSvrlist() {
     }
     if (lastServer.is_null() && !mInterSvrList.empty() && internalPanelShown()) lastServer = mInterSvrList.front();
     std::optional<size_t> chosen;
-    const size_t builtIn = config().internalServers.size();
+    const size_t builtIn = builtInRows();
     float bottom = 0;
     for (size_t i = 0; i < mInterSvrList.size(); ++i) {
         const auto& row = mInterSvrList[i];
@@ -1022,7 +1080,7 @@ bool NewselectserverDialog::addServerRow(const std::vector<std::string>& fields)
 }
 
 void NewselectserverDialog::deleteServerRow(size_t index) {
-    const size_t builtIn = config().internalServers.size();
+    const size_t builtIn = builtInRows();
     if (index < builtIn || index >= mInterSvrList.size()) return;
     mInterSvrList.erase(mInterSvrList.begin() + long(index));
     SvrConfig.clear();

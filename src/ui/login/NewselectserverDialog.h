@@ -65,11 +65,15 @@ public:
     //   login.desktopNoticeLabel  the channel label of the notice request on the desktop
     //   login.desktopListLabel    the channel label of the server-list request on the desktop
     //   login.internalPanel       the staff's internal login panel (off by default)
-    //   login.internalServers     its built-in rows: a list of {name, ip, zoneid, trueid, tradeid}
+    //   login.internalServers     its fixed rows: a list of {name, ip, zoneid, trueid, tradeid}
+    //   login.editionTestServers  the editions' test servers: {rows: {key: row}, default: row,
+    //                             channels: [{id, key}], sharedAppIds: [ids], sharedKey}
     //   login.twoButtonAppId      the application id of the two-button edition
     //   credentials.folder        the saved-password file's folder (default: the XDG data folder)
     //   credentials.secretService false keeps the Secret Service out (tests)
     static void configure(const platform::Settings& settings);
+    // The running edition's test-server row, from the build's table.
+    static nlohmann::json changetestserver(const std::string& appId);
 
     static inline std::shared_ptr<NewselectserverDialog> instance;
     static NewselectserverDialog& getme();

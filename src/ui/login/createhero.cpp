@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzUIManager.h"
@@ -10,6 +11,7 @@
 #include "engine/BdfManager.h"
 #include "engine/moveto.h"
 #include "network/TcpSock.h"
+#include "platform/display/FontEngine.h"
 #include "platform/display/Utf8.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/login/selectrole.h"
@@ -25,8 +27,9 @@ double draw() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
 }
 
-// A whole number in [0, n): every entry can come.
-size_t pick(size_t n) { return n == 0 ? 0 : std::min(n - 1, size_t(double(n) * draw())); }
+// An index drawn as int((n - 1) x r): the last entry of a list of more than
+// one never comes, a list of one always gives its entry.
+size_t pick(size_t n) { return n <= 1 ? 0 : std::min(n - 2, size_t(double(n - 1) * draw())); }
 
 std::vector<std::string> split(const std::string& s) {
     std::vector<std::string> out;
@@ -81,6 +84,7 @@ void createhero::LoadokInit() {
         e->setMaxChar(MAX_CHAR);
         e->setFontsize(26);
         e->setTextAlign("center");
+        e->setFilter(true); // masked words in a name put into it become "*"
         e->addEventListener("change", [this](platform::Event&) {
             if (auto f = std::dynamic_pointer_cast<VzEdit>(getComponent(14))) typeName(f->text());
         });
@@ -98,11 +102,16 @@ void createhero::LoadokInit() {
             b->addActionListener([this, job = job](platform::Event&) { setJob(job); });
     if (auto hero = getComponent(18)) hero->setTouchable(false);
     initSelect();
+    // A slide that ends anywhere but the centre took the dialog away.
+    addEventListener(platform::EventType::MoveComplete, [this](platform::Event&) {
+        const int centre = int((float(Brov_Main::StageWidth) - width()) / 2);
+        if (int(x()) != centre) setVisible(false);
+    });
 }
 
-// Every job can be drawn, job 3 too.
+// The job is drawn as int(1 + 2 x r): a new role starts as job 1 or 2.
 void createhero::initSelect() {
-    m_nJob = int(1 + pick(3));
+    m_nJob = int(1 + 2 * draw());
     m_nSex = draw() > 0.5 ? 1 : 2;
     setJob(m_nJob);
     setSex(m_nSex);
@@ -111,8 +120,14 @@ void createhero::initSelect() {
 void createhero::setJob(int job) {
     m_nJob = job;
     if (auto p = getComponent(2)) p->setBgImage("login_jobtl" + std::to_string(job), "", true);
-    for (int a = 26; a <= 28; ++a)
-        if (auto anim = getComponent(a)) anim->setVisible(a - 25 == job);
+    for (int a = 26; a <= 28; ++a) {
+        auto anim = std::dynamic_pointer_cast<VzAnimation>(getComponent(a));
+        if (!anim) continue;
+        const bool mine = a - 25 == job;
+        anim->setVisible(mine);
+        if (mine) anim->start();
+        else anim->stop();
+    }
     if (auto hero = getComponent(18)) {
         hero->setPosition(selectrole::HEROIMAGEX, selectrole::HEROIMAGEY);
         hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
@@ -125,18 +140,11 @@ void createhero::setSex(int sex) {
     m_nSex = sex;
     if (auto p = getComponent(6)) p->setBgImage(sex == 1 ? "login_sex1_2" : "login_sex1_1");
     if (auto p = getComponent(7)) p->setBgImage(sex == 1 ? "login_sex2_1" : "login_sex2_2");
-    if (!m_bLockname) {
-        std::string n = drawName(sex);
-        if (n.empty()) n = drawName(sex);
-        n = testNameValid(n);
-        if (auto e = std::dynamic_pointer_cast<VzEdit>(getComponent(14))) e->setText(n);
-        m_strSelectName = n;
-    }
+    if (!m_bLockname) randomName();
     if (auto hero = getComponent(18)) hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
     m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
 }
 
-// Every entry of each list can be drawn, the last one too.
 std::string createhero::drawName(int sex) {
     const auto& given = sex == 1 ? m_cManname : m_cWomanname;
     std::string s = m_cSurname.empty() ? std::string() : m_cSurname[pick(m_cSurname.size())];
@@ -165,10 +173,11 @@ void createhero::typeName(const std::string& text) {
 }
 
 std::string createhero::testNameValid(const std::string& name) {
-    if (!hasGlyph) return name;
+    // Role names are drawn in the text font: what it cannot draw is dropped.
+    platform::FontEngine& font = platform::fontEngine();
     std::u32string kept, dropped;
     for (char32_t c : utf32(name)) {
-        if (hasGlyph(c)) kept += c;
+        if (font.hasGlyph(c, NAME_FONT)) kept += c;
         else {
             if (!dropped.empty()) dropped += U',';
             dropped += c;

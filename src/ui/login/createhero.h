@@ -30,8 +30,8 @@ public:
 
     // The random draws (uniform in [0, 1)); tests replace it.
     static inline std::function<double()> random;
-    // Whether the role-name font can draw a character (none: every one passes).
-    static inline std::function<bool(char32_t)> hasGlyph;
+    // The font role names are drawn in; the glyph check asks it.
+    static constexpr const char* NAME_FONT = "msyh";
 
     void LoadokInit() override;
     void initSelect();

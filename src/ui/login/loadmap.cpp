@@ -10,6 +10,7 @@
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/SystemUtil.h"
+#include "engine/VzFilter.h"
 #include "platform/Runtime.h"
 
 namespace client {
@@ -36,6 +37,8 @@ void loadmap::LoadokInit() {
         static std::mt19937 gen{std::random_device{}()};
         tipIndex = int(20 * std::uniform_real_distribution<double>(0.0, 1.0)(gen));
     }
+    for (int id : {3, 5})
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(getComponent(id))) l->setNativeFilter({VzFilter::nameNativeFilter});
     if (auto l = std::dynamic_pointer_cast<VzLabel>(getComponent(5))) {
         const std::string* tip = BdfManager::getGlobalString("maploadtips", tipIndex);
         // The operator's tip is shown as markup of the kit's subset, never formatted.
@@ -107,7 +110,7 @@ void loadmap::setValue(double n, const std::string& text) {
     }
     const std::string pct = std::to_string(_value) + "%";
     if (auto l = std::dynamic_pointer_cast<VzLabel>(getComponent(3)))
-        l->setText(!text.empty() ? text + pct : !_headstr.empty() ? _headstr + pct : pct);
+        l->setHtmlText(!text.empty() ? text + pct : !_headstr.empty() ? _headstr + pct : pct);
     if (auto runner = getComponent(4); runner && bar) runner->setX(bar->x() + bar->width() * float(_value) / 100 - 160);
 }
 
@@ -124,8 +127,7 @@ float loadmap::runnerX() const {
 void loadmap::setVisible(bool v) {
     if (!v) {
         _headstr.clear();
-        _value = 0;
-        if (auto l = std::dynamic_pointer_cast<VzLabel>(getComponent(3))) l->setText("0%");
+        setValue(0); // the bar with the label
     }
     VzDialog::setVisible(v);
 }

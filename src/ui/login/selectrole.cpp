@@ -8,6 +8,7 @@
 #include "core/MsgProc_Login.h"
 #include "core/mydb_gamecfg.h"
 #include "com/ostrel/deviceInfo.h"
+#include "engine/VzFilter.h"
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "engine/SystemUtil.h"
@@ -108,9 +109,19 @@ void selectrole::rebuild() {
             face->setPosition(11, 12);
             row->addChild(face); // above the row's other children
         }
-        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 7))) l->setText(role.name);
-        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 8))) l->setText("LV." + std::to_string(role.level));
-        if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, 9))) {
+        auto plate = [&](int id) {
+            auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*row, id));
+            if (l) l->setNativeFilter({VzFilter::nameNativeFilter});
+            return l;
+        };
+        // Name and level grow with their text from the left edge.
+        for (int id : {7, 8})
+            if (auto l = plate(id)) {
+                l->setHAlign("left");
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                l->setText(id == 7 ? role.name : "LV." + std::to_string(role.level));
+            }
+        if (auto l = plate(9)) {
             const std::string* job = BdfManager::getGlobalString("system", role.job + 1);
             l->setText(job ? *job : std::string());
             l->setTextColor(jobColour(role.job));

@@ -197,7 +197,9 @@ void minimapDialog::setMinimap(int id) {
         moveLayers();
     }
     if (auto label = getLabel(27)) {
-        label->setText(map ? map->m_szMapName : std::string());
+        // The HUD's name of the map: on tower floors it is not the map file's.
+        label->setText(control::instance ? control::instance->getMapName() : std::string());
+        label->setHAlign("left");
         label->setAutoSize(platform::TextAutoSize::Horizontal);
         if (auto* parent = label->parent()) label->setX(parent->width() - label->width());
     }
@@ -279,7 +281,9 @@ void minimapDialog::DrawNpcs() {
         }
     }
     drawClear();
-    if (gamemap::ins && mapgenid == gamemap::ins->mapId()) drawPalyer();
+    // Only placed: the arriving icon's state rule belongs to the walk, and a
+    // redraw of a dialog still open must not stop the walk's banner.
+    if (gamemap::ins && mapgenid == gamemap::ins->mapId()) placeIcon();
 }
 
 void minimapDialog::createmapgate(int id) {
@@ -399,12 +403,13 @@ void minimapDialog::drawRoute(const std::vector<stARoadPoint*>& route) {
 void minimapDialog::setPlayerState(int n) {
     m_nPlayState = n;
     if (!control::instance) return;
+    control& hud = *control::instance;
     if (n == PLAYERRUN) {
-        // The banner may already be running; starting it again is harmless.
-        control::instance->StartautoRoad(0);
+        // A banner already showing keeps its link and its fly button.
+        if (!hud.autoRoadShown(0)) hud.StartautoRoad(0);
         m_bGotofly = true;
     } else if (n == PLAYERNOM || n == PLAYEROVER || n == PLAYERSTART) {
-        control::instance->StopautoRoad();
+        if (hud.autoRoadShown(0) || hud.autoRoadShown(1)) hud.StopautoRoad();
     }
 }
 

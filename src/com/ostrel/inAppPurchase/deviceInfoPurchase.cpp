@@ -11,7 +11,34 @@ namespace {
 
 constexpr const char* kTag = "iap";
 
-bool productListeners = false;
+// The bridge's own listeners of one product request: they log the answer and
+// then take themselves off both product signals.
+using ProductsFn = std::function<void(const std::vector<IAPProduct>&)>;
+using FailedFn = std::function<void()>;
+std::shared_ptr<ProductsFn> logProducts;
+std::shared_ptr<FailedFn> logProductsFailed;
+
+void dropProductLog() {
+    if (logProducts) deviceInfo::productInformationReceived.remove(logProducts);
+    if (logProductsFailed) deviceInfo::productInformationFailed.remove(logProductsFailed);
+}
+
+void listenForProductLog() {
+    if (!logProducts) {
+        logProducts = std::make_shared<ProductsFn>([](const std::vector<IAPProduct>& products) {
+            for (const IAPProduct& p : products)
+                platform::logInfo(kTag, "product " + p.id + " | " + p.title + " | " + p.desc + " | " +
+                                            std::to_string(p.price) + " | " + p.formattedPrice + " | " + p.priceLocale);
+            dropProductLog();
+        });
+        logProductsFailed = std::make_shared<FailedFn>([] {
+            platform::logInfo(kTag, "the product information did not come");
+            dropProductLog();
+        });
+    }
+    deviceInfo::productInformationReceived.add(logProducts);
+    deviceInfo::productInformationFailed.add(logProductsFailed);
+}
 
 } // namespace
 
@@ -26,7 +53,7 @@ bool deviceInfo::IAP_canMakePayments() {
 }
 
 void deviceInfo::IAP_getProducts(const std::vector<std::string>& ids) {
-    productListeners = true;
+    listenForProductLog();
     if (!isIOS() || !open()) return;
     if (ids.empty()) {
         productInformationReceived.dispatch({});
@@ -83,10 +110,6 @@ void deviceInfo::finishRestoredPurchases() { finishAll(restoredPurchases); }
 
 void deviceInfo::onPurchaseStatus(const std::string& code, const std::string& level) {
     if (code == InternalMessages::fetchProductsSuccess || code == InternalMessages::fetchProductsFailed) {
-        if (!productListeners) {
-            platform::logInfo(kTag, "product information nobody asked for; ignored");
-            return;
-        }
         if (code == InternalMessages::fetchProductsFailed) return productInformationFailed.dispatch();
         auto v = call(NativeMethods::getStoredProductInformation, {level});
         if (!v.is_array()) {
@@ -107,11 +130,10 @@ void deviceInfo::onPurchaseStatus(const std::string& code, const std::string& le
         const std::string receipt = t->receipt ? std::string(t->receipt->begin(), t->receipt->end()) : std::string();
         dispatchDevice(DeviceEvent::transactionPurchased, receipt, t);
     } else if (code == InternalMessages::transactionFailed) {
-        if (t) {
-            failedPurchases[t->id] = t;
-            finishFailedPurchases();
-        }
+        if (t) failedPurchases[t->id] = t;
+        // The listeners see the failure before the store is told it is finished.
         dispatchDevice(DeviceEvent::transactionFailed, level, t ? std::any(t) : std::any());
+        finishFailedPurchases();
     } else if (code == InternalMessages::transactionRestored) {
         if (!t) return platform::logWarn(kTag, "a restored purchase without a stored transaction; ignored");
         restoredPurchases[t->id] = t;
