@@ -151,7 +151,7 @@ def draw(out):
     fill = drawing.rounded_panel(60, 24, 10, (230, 170, 40, 255), (255, 230, 150, 255), 2)
     for k, piece in drawing.three_slice(fill, 12, 12).items():
         save(piece, out, "vip_pbar_%d" % k)
-    save(drawing.rounded_panel(98, 98, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
+    save(drawing.rounded_panel(82, 83, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
     # The daily top-up's title: a red plate with a row of gold ingots, the
     # gift of topping up; each tier's amount plate: an ingot and the day's
     # total that reaches the tier (the dailyCharge table's need).
