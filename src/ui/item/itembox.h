@@ -94,6 +94,7 @@ public:
     bool frameShown() const;
     const platform::Image* frameImage() const { return m_frame.get(); }
     const platform::Image* backgroundImage() const { return m_bg.get(); }
+    const platform::Image* iconImage() const { return m_icon.get(); }
     bool onIconTick() const;
 
     // Asks the server to move the item to (type, tab, index); nothing moves here.
