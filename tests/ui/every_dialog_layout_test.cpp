@@ -17,7 +17,8 @@
 //   picture larger than its panel),
 // - an item slot's frame (its own or the one of the panel that holds it)
 //   drawn over a neighbouring slot, and an item's icon off the centre of
-//   its slot's frame.
+//   its slot's frame,
+// - a wrapped text taller than its box.
 // Every registered dialog is opened (one that does not open is a fault
 // unless listed with its reason), filled, and checked again in its folded
 // states; so are the screens before the map, the prompts and the tooltip.
@@ -219,6 +220,13 @@ protected:
                     t->width() > 0 && t->textBounds().width > t->width() + 1)
                     out.push_back("text wider than its box: " + what(*o, key) + " " + std::to_string(int(t->textBounds().width)) +
                                   " > " + std::to_string(int(t->width())));
+            }
+            // A wrapped text taller than its box runs over what lies below.
+            if (auto* t = dynamic_cast<platform::TextField*>(o.get())) {
+                if (!t->text().empty() && t->wordWrap() && t->autoSize() == platform::TextAutoSize::None && t->height() > 0 &&
+                    t->textBounds().height > t->height() + 2 && !clipped(o.get(), &d))
+                    out.push_back("wrapped text taller than its box: " + what(*o, key) + " " +
+                                  std::to_string(int(t->textBounds().height)) + " > " + std::to_string(int(t->height())));
             }
             if (auto* t = dynamic_cast<platform::TextField*>(o.get()); t && !t->text().empty()) texts.emplace_back(key, o);
             if (auto* i = dynamic_cast<platform::Image*>(o.get()); i && i->texture()) pictures.emplace_back(key, o);
