@@ -97,11 +97,16 @@ protected:
         for (size_t round = 0;; ++round) {
             auto maker = LuaScript::dialogMaker(name);
             if (!maker) return nullptr;
+            // What the server told the HUD for the dialog (the gifts of a
+            // top-up) before the dialog's own messages of that road reached
+            // it before the player opened the dialog, as on the roads: the
+            // dialog reads it when it is built.
+            replayRoadMessages(name, nullptr, ended, Replay::ToTheHud);
             auto d = maker();
             if (!d) return nullptr;
             if (!d->visible()) d->setVisible(true);
             for (int i = 0; i < 100 && (d->isloading() || !d->visible()); ++i) frame();
-            const RoadMessage* closer = replayRoadMessages(name, d.get(), ended);
+            const RoadMessage* closer = replayRoadMessages(name, d.get(), ended, Replay::ToTheDialog);
             if (!closer || round > roadMessages.size()) {
                 for (int i = 0; i < 5; ++i) frame();
                 return d;
@@ -133,12 +138,27 @@ protected:
     // messages from its entry in ended on are left out. With a shown dialog
     // given, the replay stops at the message that closes it (it is hidden or
     // sliding out after it) and gives that message.
+    // The HUD's script messages for the dialog ("opendialog`control`...")
+    // that came on a road before the first message named for the dialog
+    // itself can be replayed apart from the rest.
+    enum class Replay { All, ToTheHud, ToTheDialog };
+    bool beforeTheDialog(const std::string& dialog, size_t at) const {
+        const RoadMessage& m = roadMessages[at];
+        if (m.text.rfind("opendialog`control`", 0) != 0) return false;
+        for (size_t i = at + 1; i < roadMessages.size(); ++i)
+            if (roadMessages[i].road == m.road && roadMessages[i].http.empty() &&
+                std::find(roadMessages[i].to.begin(), roadMessages[i].to.end(), dialog) != roadMessages[i].to.end() &&
+                roadMessages[i].text.rfind("opendialog`" + dialog + "`", 0) == 0)
+                return true;
+        return false;
+    }
     const RoadMessage* replayRoadMessages(const std::string& dialog, const VzDialog* watched = nullptr,
-                                          const std::map<std::string, size_t>& ended = {}) {
+                                          const std::map<std::string, size_t>& ended = {}, Replay which = Replay::All) {
         auto showing = [&] { return watched && shown(watched) && !watched->isclosing; };
         for (size_t i = 0; i < roadMessages.size(); ++i) {
             const RoadMessage& m = roadMessages[i];
             if (!m.http.empty() || !m.fills(dialog)) continue;
+            if (which != Replay::All && (which == Replay::ToTheHud) != beforeTheDialog(dialog, i)) continue;
             if (auto e = ended.find(m.road); e != ended.end() && i >= e->second) continue;
             const bool before = showing();
             receive(m.body);

@@ -14,7 +14,11 @@
 // - an item slot drawn without its frame picture (a picture its atlases
 //   lack, so the item floats on what lies under it),
 // - a control's background picture drawn past the control's frame (a
-//   picture larger than its panel).
+//   picture larger than its panel),
+// - an item slot's frame (its own or the one of the panel that holds it)
+//   drawn over a neighbouring slot, and an item's icon off the centre of
+//   its slot's frame,
+// - a wrapped text taller than its box.
 // Every registered dialog is opened (one that does not open is a fault
 // unless listed with its reason), filled, and checked again in its folded
 // states; so are the screens before the map, the prompts and the tooltip.
@@ -123,6 +127,60 @@ protected:
         return dynamic_cast<const VzButton*>(&o) || dynamic_cast<const VzCheckBox*>(&o) || dynamic_cast<const VzEdit*>(&o);
     }
 
+    // A slot's frame pictures: its own background and the background of the
+    // panel that holds it alone (a dialog's slot plate).
+    static std::vector<const platform::Image*> framePictures(const VzDialog& d, const itembox& box) {
+        std::vector<const platform::Image*> out;
+        if (const auto* bg = box.backgroundImage(); bg && bg->texture() && shown(bg)) out.push_back(bg);
+        const auto* holder = dynamic_cast<const VzComponent*>(box.parent());
+        if (!holder || holder == &d) return out;
+        int boxes = 0;
+        walk(*holder, [&](const Obj& o, const std::string&) { boxes += dynamic_cast<const itembox*>(o.get()) ? 1 : 0; });
+        if (boxes != 1) return out;
+        // A row that holds a slot beside its texts is no frame of the slot.
+        if (holder->width() > 1.5f * box.width() || holder->height() > 1.5f * box.height()) return out;
+        for (const auto& piece : holder->bgImages())
+            if (piece && piece->texture() && piece->parent() && shown(piece.get())) out.push_back(piece.get());
+        return out;
+    }
+    static std::vector<std::string> slotFaults(VzDialog& d, const std::vector<std::pair<std::string, itembox*>>& slots) {
+        std::vector<std::string> out;
+        std::vector<std::pair<std::string, itembox*>> seen;
+        for (const auto& s : slots)
+            if (shown(s.second)) seen.push_back(s);
+        auto name = [](const platform::Image* i) { return i->texture() ? i->texture()->name() : std::string(); };
+        for (const auto& [ka, a] : seen) {
+            const auto frames = framePictures(d, *a);
+            // Over a neighbour: a frame picture reaches into another slot.
+            for (const auto& [kb, b] : seen) {
+                if (a == b || b->isInside(a) || a->isInside(b)) continue;
+                // The slot's own square, not what it draws past it (a god
+                // item's larger frame, its count).
+                const auto p0 = d.globalToLocal(b->localToGlobal({0, 0}));
+                const auto p1 = d.globalToLocal(b->localToGlobal({b->width(), b->height()}));
+                const platform::Rectangle bb{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+                for (const auto* f : frames) {
+                    const auto r = f->getBounds(&d).intersection(bb);
+                    if (r.width > 3 && r.height > 3)
+                        out.push_back("slot frame over a neighbouring slot: " + ka + " [" + name(f) + "] over " + kb + " at " + rect(r));
+                }
+            }
+            // The icon stands in the middle of the frame it is drawn in.
+            const auto* icon = a->image().get();
+            if (!icon || !icon->texture() || !shown(icon) || a->iconName() == "itemicon_0") continue;
+            const auto ib = icon->getBounds(&d);
+            for (const auto* f : frames) {
+                const auto fb = f->getBounds(&d);
+                const float dx = (ib.x + ib.width / 2) - (fb.x + fb.width / 2), dy = (ib.y + ib.height / 2) - (fb.y + fb.height / 2);
+                if (std::abs(dx) > 3 || std::abs(dy) > 3)
+                    out.push_back("icon off the centre of its slot frame: " + ka + " [" + a->iconName() + "] in [" + name(f) + "] " +
+                                  rect(fb) + ", off by (" + std::to_string(int(std::lround(dx))) + "," +
+                                  std::to_string(int(std::lround(dy))) + ")");
+            }
+        }
+        return out;
+    }
+
     std::vector<std::string> check(VzDialog& d) {
         std::vector<std::string> out;
         const platform::Rectangle frameBox{0, 0, d.width(), d.height()};
@@ -133,6 +191,7 @@ protected:
         std::map<const platform::DisplayObject*, std::string> keys;
         std::vector<std::pair<std::string, Obj>> controls;
         std::vector<std::pair<std::string, Obj>> texts, pictures;
+        std::vector<std::pair<std::string, itembox*>> slots;
         walk(d, [&](const Obj& o, const std::string& key) {
             keys[o.get()] = key;
             if (!shown(o.get())) return;
@@ -164,8 +223,16 @@ protected:
                     out.push_back("text wider than its box: " + what(*o, key) + " " + std::to_string(int(t->textBounds().width)) +
                                   " > " + std::to_string(int(t->width())));
             }
+            // A wrapped text taller than its box runs over what lies below.
+            if (auto* t = dynamic_cast<platform::TextField*>(o.get())) {
+                if (!t->text().empty() && t->wordWrap() && t->autoSize() == platform::TextAutoSize::None && t->height() > 0 &&
+                    t->textBounds().height > t->height() + 2 && !clipped(o.get(), &d))
+                    out.push_back("wrapped text taller than its box: " + what(*o, key) + " " +
+                                  std::to_string(int(t->textBounds().height)) + " > " + std::to_string(int(t->height())));
+            }
             if (auto* t = dynamic_cast<platform::TextField*>(o.get()); t && !t->text().empty()) texts.emplace_back(key, o);
             if (auto* i = dynamic_cast<platform::Image*>(o.get()); i && i->texture()) pictures.emplace_back(key, o);
+            if (auto* box = dynamic_cast<itembox*>(o.get())) slots.emplace_back(key, box);
             // An item slot shows its frame picture.
             if (auto* box = dynamic_cast<itembox*>(o.get()); box && !box->bgName().empty() && box->backgroundImage() &&
                                                             !box->backgroundImage()->texture())
@@ -248,6 +315,7 @@ protected:
                                   "] over " + what(*t, tk) + " at " + rect(r));
             }
         }
+        for (const std::string& f : slotFaults(d, slots)) out.push_back(f);
         for (const auto& [key, o] : outside)
             out.push_back("outside the frame " + rect(frameBox) + ": " + what(*o, key) + " at " + rect(o->getBounds(&d)));
         // Touchable controls over each other (a control inside another is one control).

@@ -385,14 +385,16 @@ TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)
     EXPECT_EQ(d.getLabel(248)->text(), "新公告");
     EXPECT_FALSE(GuildEditDialog::instance);
     EXPECT_TRUE(tipShows(bits::text("system", 214)));
-    // An officer's words are drawn as written, markup and all.
+    // An officer's words are drawn as plain text: the tags typed in them
+    // neither style the notice nor show; a "<" that opens no tag stays.
     GuildEditDialog::getme().setVisible(true);
-    GuildEditDialog::getme().getEdit(GuildEditDialog::EDIT)->setText("<font size='40'>[系统]</font>");
+    GuildEditDialog::getme().getEdit(GuildEditDialog::EDIT)->setText("<font size='40'>[系统]</font> 1<2 & 'x'");
     GuildEditDialog::getme().save();
     reply(10773, ok);
-    EXPECT_EQ(d.getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;");
+    const std::string plain = "[系统] 1&lt;2 &amp; &#39;x&#39;";
+    EXPECT_EQ(d.getLabel(248)->text(), plain);
     d.Close();
-    EXPECT_EQ(memberWindow(2).getLabel(248)->text(), "&lt;font size=&#39;40&#39;&gt;[系统]&lt;/font&gt;") << "and when the window is built again";
+    EXPECT_EQ(memberWindow(2).getLabel(248)->text(), plain) << "and when the window is built again";
 }
 
 TEST_F(GuildWindows, FundsBarShowsItsShareAboveItsTrough)

@@ -129,10 +129,10 @@ def draw(out):
         drawing.gradient(bg, 4, 4, 74, 74, c + (90,), (0, 0, 0, 0))
         save(bg, out, "itemiconMc5_%d" % tier)
     save(drawing.rounded_panel(82, 82, 10, (28, 24, 22, 255), (80, 70, 60, 255), 2), out, "itemicon_default_1")
-    sel = drawing.canvas(24, 24)
-    drawing.circle(sel, 12, 12, 11, (60, 220, 60, 255))
-    drawing.line(sel, 6, 12, 11, 17, 3, (255, 255, 255, 255))
-    drawing.line(sel, 11, 17, 19, 7, 3, (255, 255, 255, 255))
+    # The selection and pick mark: a frame 6 px inside the slot's edge (the
+    # slot puts it in its bottom-right corner, 6 px in), open in the middle
+    # so the icon and the counts show through it.
+    sel = drawing.rounded_panel(70, 70, 8, (60, 220, 60, 40), (80, 240, 80, 255), 3)
     save(sel, out, "itemicon_select_1")
     up = drawing.canvas(20, 26)
     drawing.line(up, 10, 4, 10, 24, 6, (60, 230, 60, 255))

@@ -77,8 +77,11 @@ def draw(out):
     button(44, 40, (70, 55, 40, 255), out, "bossext_help")
     for f in range(1, 9):
         save(dig(f, 8), out, "bossext_dig_%d" % f)
-    ribbon = drawing.rounded_panel(100, 32, 10, (170, 40, 40, 255), GOLD, 2)
-    for x in range(12, 90, 16):
+    # The title ribbon stands right after the boss's name: its picture keeps
+    # a clear margin on the left, so the two do not touch.
+    ribbon = drawing.canvas(100, 32)
+    drawing.rounded_rect(ribbon, 8, 0, 92, 32, 10, (170, 40, 40, 255), GOLD, 2)
+    for x in range(20, 96, 16):
         drawing.circle(ribbon, x, 16, 3, (255, 220, 120, 255))
     save(ribbon, out, "bossext_title_1")
     save(side_arrow(False), out, "tarinfo_rBtn_1")

@@ -101,7 +101,12 @@ def draw(out):
     drawing.line(img, 20, 10, 10, 20, 3, (255, 255, 255, 255))
     save(img, out, "control_close_1")
     save(round_button(50, (40, 110, 60, 240)), out, "control_fly_1")
-    save(drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2), out, "control_slide_1")
+    # The wheel's "more slots" hint, the size of its panel beside the slots:
+    # a plate with three dots.
+    img = drawing.rounded_panel(22, 44, 8, (60, 50, 40, 230), GOLD, 2)
+    for y in (13, 22, 31):
+        drawing.circle(img, 11, y, 2, GOLD)
+    save(img, out, "control_slide_1")
     save(round_button(50, (60, 50, 40, 230)), out, "control_toggle_1")
     save(round_button(80, (40, 90, 130, 245)), out, "main_guaji_1")
     for level, colour in ((1, (0, 255, 0, 255)), (2, (255, 255, 0, 255)), (3, (255, 0, 0, 255))):

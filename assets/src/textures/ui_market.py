@@ -124,7 +124,7 @@ def draw(out):
     save(coin((250, 210, 90, 255), True), out, "shop_pic_texk_1")
     save(coin((180, 140, 200, 255), True), out, "shop_pic_texbk_1")
     save(coin((190, 170, 120, 255), False), out, "shop_pic_texbj_1")
-    save(drawing.rounded_panel(91, 91, 8, (46, 38, 30, 255), (120, 100, 64, 255), 2), out, "shop_tex_h_1")
+    save(drawing.rounded_panel(83, 83, 8, (46, 38, 30, 255), (120, 100, 64, 255), 2), out, "shop_tex_h_1")
     save(drawing.rounded_panel(91, 91, 8, (40, 30, 44, 255), (150, 110, 170, 255), 2), out, "treasure__tex_h_1")
     save(drawing.rounded_panel(300, 40, 6, (30, 60, 30, 255), (120, 200, 120, 255), 1), out, "market_bar_fill")
     thumb = drawing.canvas(40, 40)
@@ -151,7 +151,7 @@ def draw(out):
     fill = drawing.rounded_panel(60, 24, 10, (230, 170, 40, 255), (255, 230, 150, 255), 2)
     for k, piece in drawing.three_slice(fill, 12, 12).items():
         save(piece, out, "vip_pbar_%d" % k)
-    save(drawing.rounded_panel(98, 98, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
+    save(drawing.rounded_panel(82, 83, 10, (60, 40, 20, 255), (240, 200, 110, 255), 3), out, "firstdaily_item_1")
     # The daily top-up's title: a red plate with a row of gold ingots, the
     # gift of topping up; each tier's amount plate: an ingot and the day's
     # total that reaches the tier (the dailyCharge table's need).

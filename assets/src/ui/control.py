@@ -139,12 +139,13 @@ def layout():
             fontsize=20, bgimageurl="control_qtab", bgimageidx="1,21")
     # the quest tab template: the rows' list, the row template (title 75, body
     # 76, finish animation 257), the selection frame, the ring finish arrow and
-    # the choice list (button template 403 in container 404)
+    # the choice list (button template 403 in container 404); the rows' texts
+    # end before the fold button 157 that lies over the tracker's right edge
     panel(77, (4, 46, 214, 228), 70)
     add("listbox", 386, (0, 0, 214, 228), 77)
     panel(74, (0, 0, 214, 100), 77)
-    label(75, (8, 6, 200, 30), 74, "", "0xffe9a0", 20, 0)
-    label(76, (8, 38, 200, 60), 74, "", "0xffffff", 17, 0)
+    label(75, (8, 6, 176, 30), 74, "", "0xffe9a0", 20, 0)
+    label(76, (8, 38, 176, 60), 74, "", "0xffffff", 17, 0)
     anim(257, (164, 50, 44, 44), 74, "control_questdone", "6", delay=80)
     panel(256, (0, 0, 232, 118), 77, "control_questsel", "9")
     panel(277, (170, 10, 40, 40), 77, "control_questarrow", "1")
@@ -156,8 +157,8 @@ def layout():
     panel(78, (4, 46, 214, 228), 70)
     add("touchsheet", 244, (0, 0, 214, 228), 78)
     panel(108, (0, 0, 214, 96), 78, "control_frame")
-    label(109, (8, 4, 200, 28), 108, "", "0xffe9a0", 20, 0)
-    label(110, (8, 32, 200, 60), 108, "", "0xffffff", 17, 0)
+    label(109, (8, 4, 176, 28), 108, "", "0xffe9a0", 20, 0)
+    label(110, (8, 32, 176, 60), 108, "", "0xffffff", 17, 0)
     button(157, (188, 110, 30, 60), 21, "", pic="main_lTaskBtn")
     # the exit panel of event maps, right of the quest tabs
     panel(233, (280, 150, 110, 44))

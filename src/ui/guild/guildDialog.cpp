@@ -688,8 +688,9 @@ void guildDialog::setMyGuildInfo(stGSGuildInfo& st)
 
 void guildDialog::setGuildNotice(const std::string& notice)
 {
-    // The notice is the words a guild officer typed: drawn as written.
-    if (auto l = getLabel(248)) l->setHtmlText(hud::escapeHtml(notice));
+    // The notice is the words a guild officer typed: its words are drawn as
+    // plain text, without the tags an officer may have typed in them.
+    if (auto l = getLabel(248)) l->setHtmlText(hud::escapeHtml(hud::stripTags(notice)));
 }
 
 // ---------------------------------------------------------------- other controls

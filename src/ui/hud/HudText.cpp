@@ -26,6 +26,24 @@ std::string escapeHtml(std::string_view text) {
     return out;
 }
 
+std::string stripTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<' && i + 1 < text.size()) {
+            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+            const size_t close = text.find('>', i + 1);
+            if ((std::isalpha(next) || next == '/' || next == '!') && close != std::string_view::npos) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 std::string colourHex(uint32_t rgb) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));

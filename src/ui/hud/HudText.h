@@ -11,6 +11,11 @@ namespace client::hud {
 // before it is put into markup: "<", ">", "&" and both quotes.
 std::string escapeHtml(std::string_view text);
 
+// The words of a markup text without its tags: each "<" that opens a tag
+// (a letter, "/" or "!" after it) up to its ">" is dropped; a "<" that opens
+// none, and an unclosed tag, stay as text.
+std::string stripTags(std::string_view text);
+
 // A colour as six lower-case hexadecimal digits, zero-padded (0x00BDFF gives "00bdff").
 std::string colourHex(uint32_t rgb);
 

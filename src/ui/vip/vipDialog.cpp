@@ -250,6 +250,8 @@ void vipDialog::browse(int v)
             box->setNonpareilByIdx(entries[i]);
             auto& it = box->getStitem();
             it.btBinding = 1;
+            // The slot stands in the middle of its frame.
+            box->setPosition((frame->width() - box->width()) / 2, (frame->height() - box->height()) / 2);
             frame->addChild(box);
             holder->addChild(frame);
             m_frames.push_back(frame);
