@@ -179,7 +179,9 @@ void itembox::setIcon(const std::string& name)
     m_iconName = use;
     m_icon->setTexture(tex);
     m_icon->readjustSize();
-    m_icon->setPosition(SIZE / 2 - m_icon->width() / 2, SIZE / 2 - m_icon->height() / 2);
+    // Centred in the slot as it is sized (a bag cell is larger than the
+    // default square).
+    m_icon->setPosition(width() / 2 - m_icon->width() / 2, height() / 2 - m_icon->height() / 2);
 }
 
 void itembox::setBackground(const std::string& name)
@@ -414,7 +416,7 @@ void itembox::setisSelect(bool on)
         }
         m_select->setTexture(texture("itemicon_select_1"));
         m_select->readjustSize();
-        m_select->setPosition(SIZE - m_select->width() - 6, SIZE - m_select->height() - 6);
+        m_select->setPosition(width() - m_select->width() - 6, height() - m_select->height() - 6);
     } else if (m_select) {
         removeChild(m_select.get());
         m_select.reset();
@@ -430,7 +432,7 @@ void itembox::setSelectImage()
     addChild(m_pick);
     m_pick->setTexture(texture("itemicon_select_1"));
     m_pick->readjustSize();
-    m_pick->setPosition(SIZE - m_pick->width() - 6, SIZE - m_pick->height() - 6);
+    m_pick->setPosition(width() - m_pick->width() - 6, height() - m_pick->height() - 6);
 }
 
 void itembox::clearSelectImage()

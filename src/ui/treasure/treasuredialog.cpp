@@ -36,6 +36,10 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "treasure";
+// The warehouse's grid cells are 91 square, as the empty cells' picture; an
+// item slot is smaller and stands in the middle of its cell.
+constexpr float kCellSize = 91;
+constexpr float kSlotInset = (kCellSize - itembox::SIZE) / 2;
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
@@ -429,7 +433,9 @@ void treasuredialog::showmytreasure()
         const auto [id, count] = idAndCount(all[i], '=');
         box->ClearImage();
         box->setItemIdandCount(id, count);
-        box->bagSetIconBg("treasure__tex_h_1");
+        // The slot stands in the middle of its grid cell, its frame picture
+        // (the cell's size, as the empty cells') over the whole cell.
+        box->bagSetIconBg("treasure__tex_h_1", {-kSlotInset, -kSlotInset});
         const bool chosen = std::find(cur_selectlst.begin(), cur_selectlst.end(), int(i) + 1) != cur_selectlst.end();
         box->setisSelect(chosen);
         box->setStronger(false);
@@ -440,7 +446,7 @@ void treasuredialog::showmytreasure()
             box->setStronger(wear == 0);
             box->setableDress(wear == 3 || wear == 4 || StrongEqManager::testWearingLvl(it) == 2);
         }
-        box->setPosition(float(i % GRID_COLUMNS) * GRID_PITCH, float(i / GRID_COLUMNS) * GRID_PITCH);
+        box->setPosition(float(i % GRID_COLUMNS) * GRID_PITCH + kSlotInset, float(i / GRID_COLUMNS) * GRID_PITCH + kSlotInset);
         sheet->addChild(box);
         m_slots.push_back(box);
     }
@@ -452,7 +458,7 @@ void treasuredialog::showmytreasure()
             m_emptyPool.pop_back();
         } else {
             cell = std::make_shared<VzPanel>();
-            cell->setSize(91, 91);
+            cell->setSize(kCellSize, kCellSize);
             cell->setBgImage("treasure__tex_h", "1");
         }
         cell->setPosition(float(i % GRID_COLUMNS) * GRID_PITCH, float(i / GRID_COLUMNS) * GRID_PITCH);
