@@ -108,7 +108,9 @@ int main(int argc, char** argv) {
         }
     };
     if (auto tab = demo->getTab(20))
-        tab->addEventListener(VzTab::TabComponentCreated, [fillTree](platform::Event&) { fillTree(); });
+        tab->addEventListener(VzTab::TabComponentCreated, [fillTree](platform::Event& e) {
+            if (VzTab::createdPageIndex(e) == 1) fillTree();
+        });
     if (auto bar = demo->getTyped<VzProgressBar>(35)) bar->setValue(65);
     demo->setVisible(true);
 

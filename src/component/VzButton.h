@@ -61,7 +61,11 @@ public:
     void setTextHAlign(platform::HAlign a);
     std::vector<platform::TextFilter> fontnativeFilters() const;
     void setFontnativeFilters(std::vector<platform::TextFilter> filters);
-    void setTextFieldXY(int x, int y) { mTextFieldX = x, mTextFieldY = y; }
+    // The caption's offset from the button's corner; a shown caption moves at once.
+    void setTextFieldXY(int x, int y) {
+        mTextFieldX = x, mTextFieldY = y;
+        if (mTextField) layoutCaption();
+    }
 
     // ---- pictures
     const std::shared_ptr<platform::Texture>& upState() const { return mUpState; }

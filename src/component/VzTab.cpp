@@ -27,6 +27,12 @@ VzTab::VzTab() {
 
 VzTab::~VzTab() = default;
 
+int VzTab::createdPageIndex(const platform::Event& e) {
+    const auto* page = e.dataAs<std::shared_ptr<VzComponent>>();
+    const auto* t = page && *page ? dynamic_cast<const IVzTabableComponent*>(page->get()) : nullptr;
+    return t ? t->tabidx() : -1;
+}
+
 void VzTab::relayStageEvent(const std::string& type) {
     // Hidden pages see the stage events that the shown page sees.
     for (const auto& e : std::vector<std::optional<TabChild>>(m_TabChilds)) {

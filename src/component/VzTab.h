@@ -22,6 +22,11 @@ public:
     static constexpr const char* TabSelected = "tabselected";            // bubbles, no data
     static constexpr const char* TabComponentCreated = "TabComponentCreated"; // data: the new panel
 
+    // The tab index of the page a "TabComponentCreated" event brings, -1 for
+    // none. The event comes before the tab records its new selection, so a
+    // handler reads the page it is given, never selectindex().
+    static int createdPageIndex(const platform::Event& e);
+
     struct TabChild {
         std::shared_ptr<VzTabButton> button;
         std::shared_ptr<VzComponent> panel;

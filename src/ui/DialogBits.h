@@ -12,8 +12,10 @@
 #include "component/VzButton.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
+#include "component/VzLabel.h"
 #include "component/VzUIManager.h"
 #include "engine/BdfManager.h"
+#include "engine/VzFilter.h"
 #include "platform/Log.h"
 
 namespace client::bits {
@@ -61,6 +63,17 @@ template <class T = VzComponent> std::shared_ptr<T> find(const platform::Display
         if (auto deeper = find<T>(*k, id)) return deeper;
     }
     return nullptr;
+}
+
+// Every text label under the node gets the outline of names (a dialog's own
+// labels, or a page's as it is built).
+inline void nameFilterLabels(platform::DisplayObjectContainer& node)
+{
+    for (int i = 0; i < node.numChildren(); ++i) {
+        auto child = node.getChildAt(i);
+        if (auto l = std::dynamic_pointer_cast<VzLabel>(child)) l->setNativeFilter({VzFilter::nameNativeFilter});
+        if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) nameFilterLabels(*c);
+    }
 }
 
 // A row made from a template panel: the kit's clone, then the captions of

@@ -352,7 +352,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         showBtnRedTip(18, f.size() > 1 && num(f, 1) == 0);
         handOn("FirstTopUpDialog.SetAwardsData", f);
         break;
-    case 26: handOn("DailyTopUpDialog.setAwardsData", f); break;
+    case 26:
+        handOn("DailyTopUpDialog.setAwardsData", f);
+        showBtnRedTip(19, hud::askDialog("DailyTopUpDialog.hasAward", f));
+        break;
     case 27: handOn("YunRewardHallDialog.setOutLineExpSerData", f); break;
     case 28: {
         cur_wakuangTaskInfo["circle"] = std::to_string(num(f, 3) - num(f, 1));

@@ -10,9 +10,11 @@
 #include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzProgressBar.h"
+#include "component/VzTab.h"
 #include "core/CreatureManager.h"
 #include "creatures/NPC.h"
 #include "engine/Sprintf.h"
+#include "engine/VzFilter.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -358,6 +360,51 @@ TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
     frame(1010);
     d.shopCells()[1]->buy();
     EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
+}
+
+// The honour tabs as a player opens them: the rank texts spaced 16 and the
+// rank pop-up 10, the buy rows' names and prices from the left, the shop's
+// prices too, and every text of both tabs outlined.
+TEST_F(CrossServerWar, HonourTabsTextsAreSpacedAlignedAndOutlined)
+{
+    withPictures({"ui_kfyz", "ui_base"});
+    kf_zqhdialog& d = kf_zqhdialog::getme();
+    d.setVisible(true);
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    const auto outlined = [](const VzComponent& page) {
+        int labels = 0, plain = 0;
+        const std::function<void(const platform::DisplayObjectContainer&)> walk = [&](const platform::DisplayObjectContainer& c) {
+            for (int i = 0; i < c.numChildren(); ++i) {
+                auto child = c.getChildAt(i);
+                if (auto l = std::dynamic_pointer_cast<VzLabel>(child)) {
+                    ++labels;
+                    plain += l->m_TextField().nativeFilters() != std::vector<platform::TextFilter>{VzFilter::nameNativeFilter};
+                }
+                if (auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) walk(*box);
+            }
+        };
+        walk(page);
+        return std::pair{labels, plain};
+    };
+
+    ASSERT_TRUE(stageTap(d.getButton(17))) << "the rank tab";
+    for (auto [id, leading] : {std::pair{81, 16.f}, std::pair{86, 16.f}, std::pair{126, 10.f}}) {
+        auto l = ctl<VzLabel>(d, id);
+        ASSERT_TRUE(l) << id;
+        EXPECT_EQ(l->m_TextField().leading(), leading) << id;
+    }
+    ASSERT_FALSE(d.rankBuyRows().empty());
+    for (int id : {121, 122}) EXPECT_EQ(bits::find<VzLabel>(*d.rankBuyRows()[0], id)->hAlign(), platform::HAlign::Left) << id;
+    const auto [rankLabels, rankPlain] = outlined(*d.getTab(14)->entry(2)->panel);
+    EXPECT_GT(rankLabels, 0);
+    EXPECT_EQ(rankPlain, 0) << "texts of the rank tab without the outline";
+
+    ASSERT_TRUE(stageTap(d.getButton(18))) << "the shop tab";
+    ASSERT_FALSE(d.shopCells().empty());
+    EXPECT_EQ(bits::find<VzLabel>(*d.shopCells()[0], 135)->hAlign(), platform::HAlign::Left);
+    const auto [shopLabels, shopPlain] = outlined(*d.getTab(14)->entry(3)->panel);
+    EXPECT_GT(shopLabels, 0);
+    EXPECT_EQ(shopPlain, 0) << "texts of the shop tab without the outline";
 }
 
 // The war window's requests hold on its gate as taps through the stage

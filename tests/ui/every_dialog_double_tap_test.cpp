@@ -473,6 +473,11 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapAt(d.getButton(23));
              if (auto e = d.getEdit(26)) e->setText("龙门");
          }},
+        {"KfyzTeamDialog", "the creation view with a name typed", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             t.server("opendialog`KfyzTeamDialog`1+1");
+             if (auto e = d.getEdit(32)) e->setText("猛虎");
+         }},
         {"activenpcNormalDialog", "the options of an NPC's talk document", nullptr,
          [](DoubleTapSweep& t, VzDialog&) {
              t.talk(88, "<r text='活动' id='88'><q t='兑换一次' f='huodong_duihuan#1' isn='1'/>"

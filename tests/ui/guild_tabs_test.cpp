@@ -118,6 +118,18 @@ protected:
 
 // ---------------------------------------------------------------- messages
 
+// A donation code is a signed byte: a negative code names its text as every
+// code below 6 does.
+TEST_F(GuildTabs, ANegativeDonationCodeShowsItsText) {
+    BdfTestWriter strings;
+    strings.section("guildbagecode", -1, "仓库已满").section("guildbagecode", 0, "捐献成功");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    window(2);
+    result(11010, -1);
+    EXPECT_TRUE(tipShows("仓库已满"));
+}
+
 TEST_F(GuildTabs, RequestsCarryTheirFieldsAndTailsAreBoundByTheBytesLeft)
 {
     stBeginDonateEquip donate;

@@ -7,6 +7,7 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "component/VzProgressBar.h"
 #include "component/VzTab.h"
 #include "../component/LogCapture.h"
@@ -188,6 +189,21 @@ TEST_F(YuanbaoPagesTest, RecordsKeepElevenAndEscapeNames) {
     EXPECT_EQ(d.recordRows(), 11);
     code("8+late+" + std::to_string(ORE) + "+1");
     EXPECT_EQ(d.recordRows(), 11) << "a refresh within 5000 ms is dropped";
+}
+
+// An exchange record row: a space before its word, and a record of count 0
+// still shows who took which item (the count is not shown).
+TEST_F(YuanbaoPagesTest, ExchangeRecordRowsShowEveryRecordWithTheirLeadingSpace) {
+    code("16+q+" + std::to_string(ORE) + "+0");
+    treasure2dialog& d = shown<treasure2dialog>();
+    auto list = d.getListBox(treasure2dialog::RECORDS);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->comCount(), 1);
+    auto row = std::dynamic_pointer_cast<VzComponent>(list->getAllChild().at(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(bits::find<VzLabel>(*row, 46)->text(), " " + bits::text("system", 234) + "：");
+    EXPECT_EQ(bits::find<VzLabel>(*row, 47)->text(), "q");
+    EXPECT_FALSE(bits::find<VzLabel>(*row, 45)->text().empty());
 }
 
 TEST_F(YuanbaoPagesTest, TheWarehouseCodeFeedsTheOpenLog) {

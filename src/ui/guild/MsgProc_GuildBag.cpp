@@ -46,7 +46,8 @@ void MsgProc_GuildBag::ProcessMsg(int ncmd, const Bytes& pbuf)
             stBeginDonateEquipRet m(pbuf);
             const int error = int(m.GetInt("btError"));
             m.Clear();
-            if (error >= 0 && error < 6) setServerGlobalStringMsg(bits::text("guildbagecode", error), 6);
+            // A code is a signed byte: every code below 6, negative ones too, has its text.
+            if (error < 6) setServerGlobalStringMsg(bits::text("guildbagecode", error), 6);
             if (guildDialog::instance) guildDialog::instance->setHaveDonate(false);
             if (error == 0) refreshAfterSuccess();
             break;

@@ -105,7 +105,10 @@ void guildDialog::LoadokInit()
     if (auto tab = getTab(TAB)) {
         tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
             if (auto p = e.dataAs<std::shared_ptr<VzComponent>>())
-                if (auto t = std::dynamic_pointer_cast<IVzTabableComponent>(*p)) onPageBuilt(t->tabidx());
+                if (auto t = std::dynamic_pointer_cast<IVzTabableComponent>(*p)) {
+                    onPageBuilt(t->tabidx());
+                    bits::nameFilterLabels(**p);
+                }
         });
         tab->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
             if (auto t = getTab(TAB)) onTabSelected(t->selectindex());
@@ -142,8 +145,13 @@ void guildDialog::LoadokInit()
         e->setMaxChar(2);
         e->setRestrict("0-9");
     }
-    for (int id : {149, 52, 53, 162, 46, 420, 297})
-        if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
+    // The tab buttons' captions sit 6 to the right, on buttons the size of their pictures.
+    for (int id : {3, 4, 5, 6, 7, 8, 9, kLockedBoss})
+        if (auto b = getButton(id)) {
+            b->setTextFieldXY(6, 0);
+            if (b->upState()) b->readjustSize();
+        }
+    bits::nameFilterLabels(*this);
 
     // The upgrade and the entry to the base get no answer of their own; the
     // leave check holds until its answer (sub-command 10) brings the confirm box.
@@ -309,8 +317,6 @@ void guildDialog::buildMembersPage()
             if (container) container->dispatchEventWith(DISAGREEALL);
         });
     }
-    for (int id : {330, 334})
-        if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
     showMemberPage();
 }
 

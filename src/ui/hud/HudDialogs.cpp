@@ -18,6 +18,12 @@ std::map<std::string, Call>& calls()
     return m;
 }
 
+std::map<std::string, Query>& queries()
+{
+    static std::map<std::string, Query> m;
+    return m;
+}
+
 } // namespace
 
 std::shared_ptr<VzDialog> liveDialog(const std::string& name) { return VzUIManager::creategetmeDialog(name); }
@@ -64,6 +70,22 @@ bool callDialog(const std::string& what, const Fields& args)
     return true;
 }
 
-void resetCalls() { calls().clear(); }
+void registerQuery(const std::string& what, Query fn) { queries()[what] = std::move(fn); }
+
+bool askDialog(const std::string& what, const Fields& args)
+{
+    auto it = queries().find(what);
+    if (it == queries().end() || !it->second) {
+        platform::logTrace("hud", "no dialog answers " + what);
+        return false;
+    }
+    return it->second(args);
+}
+
+void resetCalls()
+{
+    calls().clear();
+    queries().clear();
+}
 
 } // namespace client::hud

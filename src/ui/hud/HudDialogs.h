@@ -37,6 +37,12 @@ bool closeDialog(const std::string& name);
 using Call = std::function<void(const Fields&)>;
 void registerCall(const std::string& what, Call fn);
 bool callDialog(const std::string& what, const Fields& args);
+// A question of the HUD to another feature, "dialog.question" with its
+// arguments; false when no feature answers it.
+using Query = std::function<bool(const Fields&)>;
+void registerQuery(const std::string& what, Query fn);
+bool askDialog(const std::string& what, const Fields& args);
+// Forgets the calls and the questions.
 void resetCalls();
 
 } // namespace client::hud

@@ -208,6 +208,15 @@ void DailyTopUpDialog::setAwardsData(const std::vector<std::string>& f)
 
 bool DailyTopUpDialog::hasAward() { return std::find(states.begin(), states.end(), STATE_CANGET) != states.end(); }
 
+bool DailyTopUpDialog::hasAward(const std::vector<std::string>& f)
+{
+    // The five tier states are fields 2 to 6, read as setAwardsData reads
+    // them; a payload without them has none to claim.
+    for (size_t i = 2; i <= 6 && i < f.size(); ++i)
+        if (bits::leadingInt(f[i]) == STATE_CANGET) return true;
+    return false;
+}
+
 void DailyTopUpDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
@@ -326,6 +335,7 @@ void registerTopUpGiftCalls()
 {
     hud::registerCall("FirstTopUpDialog.SetAwardsData", [](const hud::Fields& f) { FirstTopUpDialog::SetAwardsData(f); });
     hud::registerCall("DailyTopUpDialog.setAwardsData", [](const hud::Fields& f) { DailyTopUpDialog::setAwardsData(f); });
+    hud::registerQuery("DailyTopUpDialog.hasAward", [](const hud::Fields& f) { return DailyTopUpDialog::hasAward(f); });
 }
 
 } // namespace client

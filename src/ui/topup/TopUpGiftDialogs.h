@@ -69,6 +69,8 @@ public:
     // The tier states of the last daily payload (code 26 included).
     static inline std::vector<int> states;
     static bool hasAward();
+    // Whether a daily payload (cut at "+") shows a tier that can be claimed.
+    static bool hasAward(const std::vector<std::string>& fields);
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void onClaim();

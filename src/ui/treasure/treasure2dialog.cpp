@@ -240,7 +240,7 @@ void treasure2dialog::showtreasureInfo()
     list->Clear(true);
     for (const std::string& r : treasureData::infolst2) {
         const auto parts = bits::cut(r, '+');
-        auto row = std::make_shared<treasureRecordCell>(m_recordTemplate, treasureRecordCell::Ids{47, 46, 45, 234});
+        auto row = std::make_shared<treasureRecordCell>(m_recordTemplate, treasureRecordCell::Ids{47, 46, 45, 234, " ", false});
         row->setinfo(parts.size() > 1 ? bits::leadingInt(parts[1]) : 0, parts.size() > 2 ? bits::leadingInt(parts[2]) : 0,
                      parts[0]);
         list->Addcom2(row);

@@ -122,7 +122,8 @@ void treasureRecordCell::setinfo(int itemId, int count, const std::string& name)
     const auto row = mydb_gamecfg::mydb_item_base_map_get(itemId);
     m_item = 0;
     m_nameMarkup.clear();
-    if (itemId == 0 || count == 0 || (m_ids.name && name.empty()) || !row) {
+    const bool empty = itemId == 0 || count == 0 || (m_ids.name && name.empty());
+    if ((m_ids.blankEmpty && empty) || !row) {
         for (auto& l : {nameLabel, word, item})
             if (l) l->setText("");
         return;
@@ -137,7 +138,7 @@ void treasureRecordCell::setinfo(int itemId, int count, const std::string& name)
     }
     if (word) {
         word->setAutoSize(platform::TextAutoSize::Horizontal);
-        word->setText(bits::text("system", m_ids.wordIndex) + (m_ids.name ? "：" : ""));
+        word->setText(m_ids.lead + bits::text("system", m_ids.wordIndex) + (m_ids.name ? "：" : ""));
         if (nameLabel) word->setPosition(x, word->y());
         x = word->x() + word->width();
     }
@@ -188,8 +189,8 @@ void treasuredialog::LoadokInit()
         }
     });
     if (auto tab = getTab(TAB)) {
-        tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event&) {
-            if (auto t = getTab(TAB); t && t->selectindex() == 1 && !m_warehouseBuilt) {
+        tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
+            if (VzTab::createdPageIndex(e) == 1 && !m_warehouseBuilt) {
                 m_warehouseBuilt = true;
                 // The claims wait for their answer (5).
                 requestButton(getButton(CLAIM_SELECTED), "claim", [this] { onClaim(false); });

@@ -23,6 +23,10 @@ public:
     struct Ids {
         int name, word, item; // name 0: a draw-log row
         int wordIndex;        // the global string "system" before the item
+        const char* lead = ""; // put before that string
+        // An item id or count of 0, or an empty name, blanks the row; else
+        // only an item missing from the item table does.
+        bool blankEmpty = true;
     };
     treasureRecordCell(const std::shared_ptr<VzComponent>& tmpl, Ids ids);
     void setinfo(int itemId, int count, const std::string& name = "");

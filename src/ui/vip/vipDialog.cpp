@@ -106,8 +106,8 @@ void vipDialog::LoadokInit()
     needSpaceClose = true;
     if (auto b = getButton(2)) b->setVisible(true);
     if (auto tab = getTab(TAB))
-        tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event&) {
-            if (auto t = getTab(TAB); t && t->selectindex() == 1) buildPrivileges();
+        tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
+            if (VzTab::createdPageIndex(e) == 1) buildPrivileges();
         });
     if (auto bar = getProgressbar(BAR)) {
         bar->setMaxValue(100);

@@ -68,10 +68,14 @@ void KfyzRankBuyCom::setInfo(const std::string& info)
     slotIn(*this, 120, item, 0);
     if (auto l = bits::find<VzLabel>(*this, 121)) {
         const auto base = mydb_gamecfg::mydb_item_base_map_get(item);
+        l->setHAlign("left");
         l->setText(base ? base->name : std::string());
         if (base) l->setTextColor(base->namecolor);
     }
-    if (auto l = bits::find<VzLabel>(*this, 122)) l->setText(f.size() > 2 ? f[2] : std::string());
+    if (auto l = bits::find<VzLabel>(*this, 122)) {
+        l->setHAlign("left");
+        l->setText(f.size() > 2 ? f[2] : std::string());
+    }
     wireBuy(*this, 124, [this] { buy(); });
 }
 
@@ -87,7 +91,11 @@ void KfyzShopCom::setInfo(const std::string& info)
         const auto base = mydb_gamecfg::mydb_item_base_map_get(item);
         l->setText(base ? base->name : std::string());
     }
-    if (auto l = bits::find<VzLabel>(*this, 135)) l->setText(f.size() > 2 ? f[2] : std::string());
+    if (auto l = bits::find<VzLabel>(*this, 135)) {
+        l->setHAlign("left");
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+        l->setText(f.size() > 2 ? f[2] : std::string());
+    }
     wireBuy(*this, 136, [this] { buy(); });
 }
 

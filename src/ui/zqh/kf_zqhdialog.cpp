@@ -119,7 +119,11 @@ void kf_zqhdialog::LoadokInit()
     if (auto tab = getTab(TAB))
         tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
             if (auto p = e.dataAs<std::shared_ptr<VzComponent>>())
-                if (auto t = std::dynamic_pointer_cast<IVzTabableComponent>(*p)) onPageBuilt(t->tabidx());
+                if (auto t = std::dynamic_pointer_cast<IVzTabableComponent>(*p)) {
+                    onPageBuilt(t->tabidx());
+                    // The honour tabs' texts carry the outline of names.
+                    if (t->tabidx() == 2 || t->tabidx() == 3) bits::nameFilterLabels(**p);
+                }
         });
     // A tap anywhere else closes the open description panels.
     addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
@@ -544,6 +548,12 @@ void kf_zqhdialog::buildRankTab()
     if (auto p = getPanel(119)) p->setTouchable(false);
     for (int id : {77, 82, 87})
         if (auto p = getPanel(id)) p->setVisible(false);
+    // The rank texts and the attribute pop-up grow both ways, their lines spaced.
+    for (auto [id, leading] : {std::pair{81, 16.f}, std::pair{86, 16.f}, std::pair{126, 10.f}})
+        if (auto l = getLabel(id)) {
+            l->setAutoSize(platform::TextAutoSize::Both);
+            l->m_TextField().setLeading(leading);
+        }
 
     if (auto list = getListBox(101)) {
         auto tmpl = getPanel(102);
