@@ -190,8 +190,10 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     ASSERT_TRUE(joy);
     EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
     const auto at = area->localToGlobal({200, 150});
+    Game::mainPlayer().m_boAutoQuest = true;
     touchOn(area, platform::TouchPhase::Began, at.x, at.y);
     EXPECT_FLOAT_EQ(joy->alpha(), 1.0f);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoQuest) << "a touch on the stick ends quest auto-run";
     EXPECT_FLOAT_EQ(joy->x(), 200 - joy->width() / 2);
     touchOn(area, platform::TouchPhase::Ended, at.x, at.y);
     EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
