@@ -1,4 +1,5 @@
 #include "core/Brov_Main.h"
+#include "ui/hud/HudPeriphery.h"
 #include "questMsg/npcdialog.h"
 
 #include <algorithm>
@@ -320,6 +321,7 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
     yayasdk::configure(settings_);
     NewselectserverDialog::configure(settings_);
     welcomedialog::configure(settings_);
+    HudPeriphery::configure(settings_);
     if (!SystemUtil::current()) {
         const std::string edition = runtime_.edition() == platform::Edition::Ios       ? "ios"
                                     : runtime_.edition() == platform::Edition::Android ? "android"

@@ -26,6 +26,7 @@
 #include "engine/StageEngine.h"
 #include "engine/getNumberTextures.h"
 #include "magicsystem/MagicManager.h"
+#include "magicsystem/stMagicInfo.h"
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
@@ -850,6 +851,7 @@ void BaseCreature::LoadLastEffect(int magicId, bool toBottom) {
     buff.blend = magicRowHas(row, "blend") ? magicRowText(row, "blend") : "normal";
     buff.botobottom = toBottom;
     buff.BuffImage = platform::Image::create();
+    buff.BuffImage->setBlendMode(stMagicInfo::blendModeOf(buff.blend));
     buff.nBuffLastUpdateTime = now();
     buff.nBuffFrame = 1;
     buff.boBuffRedraw = true;

@@ -1,5 +1,6 @@
 #include "creatures/MainPlayer.h"
 #include "questMsg/NpcSidePanel.h"
+#include "questMsg/questpanel.h"
 
 #include "engine/AssetManager.h"
 
@@ -12,8 +13,11 @@
 #include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
+#include "core/mydb_gamecfg.h"
 #include "engine/BaseFunctions.h"
 #include "engine/CRC32.h"
+#include "engine/StageEngine.h"
+#include "component/VzJoyStick.h"
 #include "MsgDefines/AvatorMagicEncoder.h"
 #include "MsgDefines/AvaterMoveEncoder.h"
 #include "platform/Runtime.h"
@@ -171,7 +175,8 @@ bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCr
     if (Brov_Main::isReconnect) return false;
     const bool warriorRush = nState == enumCreature::STATE_MAGIC && nSkillId == 1002 && m_nJob == enumCreature::JOB_WARRIOR;
     if (m_boLock && !warriorRush) return false;
-    const bool hunting = m_boAutoAttack;
+    // Hunting or hang-up: a hit or cast shows the auto-attack banner once.
+    const bool banner = (m_boAutoAttack || m_boAutoHoot) && control::instance && !control::instance->autoRoadShown(1);
     switch (nState) {
     case enumCreature::STATE_STAND:
         sendwalk(0, boForceChangeMap);
@@ -185,7 +190,7 @@ bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCr
         SetMotionFrame(nState);
         return true;
     case enumCreature::STATE_FIGHT: {
-        if (hunting && control::instance) control::instance->StartautoRoad(1);
+        if (banner) control::instance->StartautoRoad(1);
         if (!CheckHitDelayTime() || m_boLock) return true;
         m_nStartHitTime = nowMs();
         m_nNowHitEffectID = chooseHitEffect();
@@ -200,7 +205,7 @@ bool MainPlayer::SetMotionState(int nState, int nSkillId, std::shared_ptr<BaseCr
     case enumCreature::STATE_MAGIC: {
         if (!CheckMagicDelayTime()) return false;
         if (m_boLock && !warriorRush) return false;
-        if (hunting && control::instance) control::instance->StartautoRoad(1);
+        if (banner) control::instance->StartautoRoad(1);
         m_nStartMagicTime = nowMs();
         sendfight(nSkillId, target.get(), true, 0);
         if (nSkillId != 1004 && nSkillId != 1005) {
@@ -232,8 +237,10 @@ int MainPlayer::findrunpath(int bDir, int nStep) const
 
 void MainPlayer::walkto(int nTargetX, int nTargetY, bool bomousedown)
 {
-    if (m_boLock || isDead()) return;
+    if (m_boLock || isDead() || isPetrifaction()) return;
     if (m_nMapX == nTargetX && m_nMapY == nTargetY) return;
+    // Walking by hand counts as play: the auto-task watchdog starts over.
+    if (control::instance) control::instance->ResetAutotaskCD();
     const int dx = nTargetX - m_nMapX, dy = nTargetY - m_nMapY;
     m_nDir = BaseFunctions::CalcTitleDir(m_nMapX, m_nMapY, nTargetX, nTargetY);
     const bool near2 = std::abs(dx) <= 2 && std::abs(dy) <= 2;
@@ -264,6 +271,12 @@ void MainPlayer::walkto(int nTargetX, int nTargetY, bool bomousedown)
             m_nDir = side;
             SetMotionState(enumCreature::STATE_WALK);
         }
+    }
+    // The safe-zone badge of the three towns with a safe area.
+    const int here = map.mapId();
+    if ((here == 1000 || here == 1001 || here == 1003) && control::instance) {
+        if (const auto* polygon = mydb_gamecfg::mydb_blockpoint_map.find(here))
+            control::instance->showinSafe(gamemap::isBlockpoint(*polygon, gamemap::Point{m_nMapX, m_nMapY}));
     }
     // Every accepted walk request checks the NPC side panels' distance.
     NpcSidePanel::checkAll();
@@ -333,10 +346,14 @@ void MainPlayer::onTouch(float nmouseX, float nmouseY, bool boStart)
     if (target && target->m_nState != enumCreature::STATE_DIE) {
         const bool caster = m_nJob == enumCreature::JOB_WIZZARD || m_nJob == enumCreature::JOB_TAOIST;
         const bool reach = caster ? MagicTargetIsInRange(target.get(), 6) : TargetIsInRange(target.get(), 1);
-        if (target.get() == this) {
+        const bool ownPet = target->m_nMasterTmpID == szTmpID();
+        if (target->isCollection()) {
+            // A collection object is gathered from next to it, never hit.
+            if (!TargetIsInRange(target.get(), 1)) walkto(target->m_nMapX, target->m_nMapY);
+        } else if (target.get() == this) {
             const auto cell = map.GetPosMouseToTile(nmouseX, nmouseY);
             walkto(cell.x, cell.y, boStart);
-        } else if (reach && !target->isNPC()) {
+        } else if (reach && !target->isNPC() && !ownPet) {
             m_nDir = BaseFunctions::CalcTitleDir(m_nMapX, m_nMapY, target->m_nNewMapX, target->m_nNewMapY);
             const int skill = control::nowSkillID();
             if (caster && skill != 1000) SetMotionState(enumCreature::STATE_MAGIC, skill, target);
@@ -361,15 +378,24 @@ void MainPlayer::update(uint32_t t)
     if (m_nOffsetX != 0 || m_nOffsetY != 0) {
         if (gamemap::ins) gamemap::ins->m_boNeedToDraw = true;
     }
-    if (joystickDirection >= 0 && joystickStep > 0) {
+    // Input runs only while the display engine does.
+    if (!StageEngine::current()) return;
+    // A finger held on the map keeps walking toward where it now is.
+    if (m_boTouchDown) {
+        if (const auto at = platform::Runtime::get().stage().pointerPosition()) onTouch(at->x, at->y, true);
+    }
+    // The HUD joystick: pushed, it ends automatic play and steps (two cells
+    // straight ahead let the player run).
+    const auto joy = control::instance ? control::instance->getTyped<VzJoyStick>(19) : nullptr;
+    if (joy && joy->Direction() >= 0 && joy->Step() > 0) {
         m_sFindMonster.clear();
         set_m_boAutoAttack(false);
         if (gamemap::ins) gamemap::ins->ClearMapRoadPoint();
         m_pNextPt.reset();
         m_pHitTarget.reset();
         if (m_boAutoHoot) stopSutoAttack();
-        const int d = joystickDirection % 8;
-        walkto(m_nMapX + kDx[size_t(d)] * joystickStep, m_nMapY + kDy[size_t(d)] * joystickStep, false);
+        const int d = joy->Direction() % 8, step = joy->Step();
+        walkto(m_nMapX + kDx[size_t(d)] * step, m_nMapY + kDy[size_t(d)] * step, false);
     }
     UpdateOperate();
     if (isDead()) ClickSTOP();
@@ -431,8 +457,17 @@ void MainPlayer::AutoTargetting()
             takeFirst();
     } else if (m_pNextPt && m_pNextPt->first == m_nMapX && m_pNextPt->second == m_nMapY) {
         m_pNextPt.reset();
-        if (control::instance) control::instance->StopautoRoad();
+        // Arrival ends the auto-walk banner; an auto-attack banner stays.
+        if (control::instance && control::instance->autoRoadShown(0)) control::instance->StopautoRoad();
         ClickSTOP();
+    } else if (!m_pNextPt && here >= 2500 && here <= 2502 && control::instance) {
+        // On these event maps the quest panel's pending go-to link leads on
+        // once nothing is left to pick up or fight.
+        questpanel& quests = control::instance->m_cQuestPanel;
+        if (!quests.strGotoNext.empty() && !havePickItem() && control::Target.expired()) {
+            const std::string link = quests.strGotoNext;
+            quests.analyticText(link);
+        }
     }
     if (m_nDestMap == here && std::abs(m_nMapX - m_nDestX) <= 5 && std::abs(m_nMapY - m_nDestY) <= 5)
         m_nDestMap = m_nDestX = m_nDestY = 0;
@@ -445,6 +480,11 @@ void MainPlayer::AutoTargetting()
             map.ClearMapRoadPoint();
             m_pNextPt.reset();
             return;
+        }
+        // Out of sight on an automatic walk: head for where the NPC is placed.
+        if (!npc && !m_pNextPt && m_boAutoRoad) {
+            const auto row = mydb_gamecfg::mydb_npcgen_tbl_map_byid.get(HashKey(int64_t(m_nFindNpc)));
+            if (row && row->mapid == here) map.findAPath(here, here, row->mapx, row->mapy);
         }
     }
     if (m_pNextPt) {
@@ -460,7 +500,10 @@ void MainPlayer::AutoTargetting()
         } else {
             if (LuaScript::IsWatingXFX()) return;
             if (m_boAutoRoad && control::instance && !control::instance->autoRoadShown(0))
-                control::instance->StartautoRoad(0, control::instance->cur_AutoRoadStr);
+                // The remembered road text (and its fly button) only until
+                // the map dialog exists.
+                control::instance->StartautoRoad(0, minimapDialog::instance ? std::string()
+                                                                             : control::instance->cur_AutoRoadStr);
             walkto(m_pNextPt->first, m_pNextPt->second);
         }
         huntWhileWalking(c);
@@ -476,6 +519,27 @@ void MainPlayer::set_m_nLevel(int level) {
     if (characterDialog::instance) characterDialog::instance->setLevel(level);
     jwSdk::getMe().jwObj["roleLevel"] = level;
     deviceInfo::roleData["roleLevel"] = level;
+}
+
+namespace {
+void refreshCharacterWindow() {
+    if (!characterDialog::instance) return;
+    characterDialog& c = *characterDialog::instance;
+    c.showshenicon();
+    c.changehpmp();
+    c.setNeigongBar();
+    c.initProterties();
+}
+} // namespace
+
+void MainPlayer::featureChanged(const stCretFeature& feature) {
+    Player::featureChanged(feature);
+    refreshCharacterWindow();
+}
+
+void MainPlayer::newFeatureChanged(NewCreatureFeature& feature) {
+    Player::newFeatureChanged(feature);
+    refreshCharacterWindow();
 }
 
 void MainPlayer::set_m_dwMoney(uint32_t amount) {

@@ -53,6 +53,9 @@ public:
     // HUD's level label and skill wheel, the character window and the role
     // data the channel and analytics reports carry.
     void set_m_nLevel(int level) override;
+    // A changed look or title also refreshes an open character window.
+    void featureChanged(const stCretFeature& feature) override;
+    void newFeatureChanged(NewCreatureFeature& feature) override;
 
     // The move request's check value: CRC-32 of the request's direction,
     // step, cell, move type and a running counter, mixed with the key agreed
@@ -78,9 +81,6 @@ public:
     // The touch marker's picture ("mainclick_<n>_1" of the creature atlas),
     // centred on the touched cell in the map view's marker layer.
     std::shared_ptr<platform::Image> m_ClickImage;
-    // The HUD joystick's direction (-1 released) and step, as the HUD reads it.
-    int joystickDirection = -1;
-    int joystickStep = 0;
     // Calls of onTouch so far (the game root's touch tests count them).
     static inline int touchesSeen = 0;
 

@@ -479,13 +479,13 @@ void MainPlayer::AutoRunBefore()
     if (m_nState == enumCreature::STATE_DIE) return;
     const auto& settings = stUserSettingsEndecoder::settinginfo;
     const int64_t now = int64_t(nowMs());
-    // One kind: the potion when it does not lift the value above its
-    // maximum, else a pack, else the buy-potions tip.
+    // One kind: the potion when it does not lift the value above the
+    // limit, else a pack, else the buy-potions tip.
     auto keep = [&](bool on, int value, int maxValue, int percent, auto& potions, auto& packs, auto restore) {
         if (!on || value >= maxValue) return;
         const int limit = int(int64_t(maxValue) * percent / 100);
         if (value >= limit || now - m_nDrugCD <= DRUG_SPACING_MS) return;
-        if (!potions.empty() && value + restore(*potions.front()) <= maxValue) {
+        if (!potions.empty() && value + restore(*potions.front()) <= limit) {
             use(*potions.front());
             m_nDrugCD = now;
         } else if (!packs.empty()) {

@@ -124,10 +124,12 @@ void stMagicInfo::Init(int id) {
     setVisible(true);
 }
 
-void stMagicInfo::setBlend(const std::string& blend) {
+platform::BlendMode stMagicInfo::blendModeOf(const std::string& blend) {
     const bool add = blend == "add" || blend == "screen" || blend == "lighten";
-    m_ImageBmp->setBlendMode(add ? platform::BlendMode::Add : platform::BlendMode::Normal);
+    return add ? platform::BlendMode::Add : platform::BlendMode::Normal;
 }
+
+void stMagicInfo::setBlend(const std::string& blend) { m_ImageBmp->setBlendMode(blendModeOf(blend)); }
 
 void stMagicInfo::dropLowerPicture() {
     if (!m_ImageBmpDown) return;

@@ -116,6 +116,9 @@ public:
     bool boDrawFabao = false;
     std::shared_ptr<platform::Image> m_ImageBmpDown;
     std::shared_ptr<platform::Image> m_ImageBmp;
+    // The picture blend of an effect row's "blend" text: additive for
+    // "add", "screen" and "lighten", else normal.
+    static platform::BlendMode blendModeOf(const std::string& blend);
 
 private:
     bool enterGroundPhase(int type, const char* frames, const char* interval, bool clearRotation);

@@ -108,6 +108,8 @@ void bag::addItem(const stItem& item)
         } else {
             m_cAllItemMap.put(HashKey(key), copy);
             held = copy;
+            // A potion gained joins the automatic potions.
+            if (Game::hasMainPlayer()) Game::mainPlayer().AddDrug(held);
         }
         bagItemChange();
         if (instance && instance->isVisible()) instance->Refresh(key);
@@ -129,6 +131,8 @@ void bag::delItem(const stItem* item)
             setAutoPickFlag();
             return;
         }
+        // A stack used up or dropped is no longer drunk.
+        if (Game::hasMainPlayer()) Game::mainPlayer().deleteDrug(*gone);
         itemshowpanel::followBagItem(key);
         if (instance) {
             const int at = gone->location.btIndex;

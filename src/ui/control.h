@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -512,7 +513,8 @@ private:
     hud::BannerFrames banner_;
     hud::PkModeState pk_;
     std::optional<float> attackStartY_;
-    hud::PopupTimer skillPopupTimer_;
+    // One 5 s timer per popup shown; any of them closes the popup shown then.
+    std::list<hud::PopupTimer> skillPopupTimers_;
     int shownSkill_ = 0, flyingSkill_ = 0;
     float flyToX_ = 0, flyToY_ = 0;
     std::shared_ptr<VzPanel> flyingSkillPic_;

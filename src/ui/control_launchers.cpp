@@ -71,6 +71,8 @@ void control::setBGpanelVisible(bool b, float alpha)
                     if (auto* t = dynamic_cast<platform::TouchEvent*>(&e)) hud->onCoverTouch(*t);
             });
         }
+        // A dialog opening counts as play: the bottom bar's collapse watch starts over.
+        resetchangepanel();
     } else {
         m_nCloseTime = nowMs();
         cover_->removeFromParent();
@@ -152,7 +154,7 @@ void control::onCharacter()
 {
     guardedOpen("characterDialog", [this] {
         characterDialog& c = characterDialog::getme();
-        c.setX(float(Brov_Main::StageWidth) / 2 - c.width() / 2);
+        c.setPosition(float(Brov_Main::StageWidth) / 2 - c.width() / 2, float(Brov_Main::StageHeight) / 2 - c.height() / 2);
         // The ornament view switch shows only with feature 40; the dialog
         // opens on its character view.
         c.openCharacterView(isFunctionOpen("40"));

@@ -8,6 +8,7 @@
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzJoyStick.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
 #include "component/VzTab.h"
@@ -438,6 +439,7 @@ void control::onJoystickArea(platform::TouchEvent& e)
                 me->m_sFindMonster.clear();
                 me->set_m_boAutoAttack(false);
             }
+            me->m_boAutoQuest = false;
             me->stopSutoAttack();
             me->m_boAutoRoad = false;
         }
@@ -518,8 +520,7 @@ void control::onAttackTouch(platform::TouchEvent& e)
     me.AutoAttack();
     const int state = me.nState();
     if (state != enumCreature::STATE_DEAD && state != enumCreature::STATE_DIE && state != enumCreature::STATE_FIGHT &&
-        state != enumCreature::STATE_MAGIC && Brov_Main::ClientMapchangeComplete &&
-        !gamemap::boIsChangeMap)
+        state != enumCreature::STATE_MAGIC && AvaterStageReadyEncoder::boisready && !gamemap::boIsChangeMap)
         me.AutoTargetting();
     me.m_boAutoBattle = true;
 }
@@ -552,9 +553,10 @@ void control::showAddskill(int skillId)
         flyingSkillPic_->setTouchable(false);
     }
     flyingSkillPic_->setBgImage(picture, "1", true);
-    // Each popup has its own 5 s: arming cancels the earlier popup's timer.
+    // Every popup starts its own 5 s; an earlier one's may close a later popup.
     std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
-    skillPopupTimer_.arm(5000, [weak] {
+    skillPopupTimers_.remove_if([](const hud::PopupTimer& t) { return !t.armed(); });
+    skillPopupTimers_.emplace_back().arm(5000, [weak] {
         if (auto hud = weak.lock()) hud->closeSkillPopup();
     });
 }
@@ -564,7 +566,6 @@ void control::closeSkillPopup()
     auto popup = panel(170);
     if (!popup->visible()) return;
     popup->setVisible(false);
-    skillPopupTimer_.cancel();
     const int id = shownSkill_;
     if (id == 1001 || id == 1003) {
         if (Game::hasMainPlayer()) {

@@ -85,15 +85,19 @@ void reviveDialog::LoadokInit()
         l->setText("");
         l->setHAlign("center");
     }
-    // One revive, in place or in town: the revive itself hides the dialog.
-    requestButton(getButton(5), "revive", [this] { choose("2"); });
-    requestButton(getButton(6), "revive", [this] { choose("1"); });
+    // Each kind of revive goes out once until the server's revive script
+    // answers (a new death's dialog or the close); a refused revive on the
+    // spot holds nothing of the town button.
+    requestButton(getButton(5), "revive:2", [this] { choose("2"); });
+    requestButton(getButton(6), "revive:1", [this] { choose("1"); });
 }
 
 void reviveDialog::OnScriptMsg(const std::vector<std::string>& arr)
 {
     if (arr.empty()) return;
     const std::vector<std::string> p = cut(arr[0], '+');
+    // Whatever the revive script says answers the revive asked for.
+    if (p[0] == "1" || p[0] == "2") actionGate()->releaseMatching("revive:");
     if (p[0] == "1") {
         open(p);
     } else if (p[0] == "2") {
@@ -157,7 +161,7 @@ void reviveDialog::open(const std::vector<std::string>& p)
     counting_ = true;
     StageEngine::getme().addStageEnterFrameListener(StageListenerKey(this, 1), [this](const StageTimerData&) { tick(); }, 1000);
     setVisible(true);
-    if (auto player = Game::mainPlayerPtr()) player->m_boAutoHoot = false;
+    if (auto player = Game::mainPlayerPtr(); player && player->m_boAutoHoot) player->set_m_boAutoHoot(false);
     if (control::instance) control::instance->StopautoRoad();
 }
 

@@ -112,14 +112,15 @@ TEST_F(EvaluatorTest, LoopsAndSwitch)
 
 TEST_F(EvaluatorTest, TryCatchAndFinallyRun)
 {
-    EXPECT_EQ(run("var r = 0; var f = 0; try { throw 1 } catch (e) { r = e } finally { f = 1 } return [r, f];"), "1,1");
+    EXPECT_EQ(run("var r = ''; var f = 0; try { var v = int(1); } catch (e) { r = 'caught' } finally { f = 1 } return [r, f];"),
+              "caught,1");
     // A runtime error reaches the catch as its text.
     EXPECT_EQ(run("var m = ''; try { var v = int(1); } catch (e) { m = e; } return m;").find("不存在int方法") != std::string::npos, true);
     // The finally block runs after a return, and a return of the try stands.
     EXPECT_EQ(run("var g = 0; function t() { try { return 5; } catch (e) { } finally { g = 9; } return 6; } return [t(), g];"), "5,9");
     // An error in the catch still runs the finally and then reaches the caller.
     traces.clear();
-    EXPECT_NE(errorOf([&] { run("try { throw 'a'; } catch (e) { throw 'b'; } finally { trace('fin'); }"); }), "");
+    EXPECT_NE(errorOf([&] { run("try { var a = int(1); } catch (e) { var b = int(2); } finally { trace('fin'); }"); }), "");
     EXPECT_EQ(traces, (std::vector<std::string>{"fin"}));
     // A break in a try inside a loop leaves the loop; the finally runs.
     EXPECT_EQ(run("function b() { var n = 0; while (true) { try { n++; break; } catch (e) { } finally { n += 10; } } return n; } return b();"),

@@ -37,6 +37,7 @@ TEST_F(LexerTest, TokensOfTheLanguage)
         {"0X1F", "0:2 X1F:1"},
         {"1e5 .5 1_000", "1:2 e5:1 .:25 5:2 1_000:1"},
         {"in is as instanceof each static", "in:6 is:6 as:6 instanceof:6 each:55 static:1"},
+        {"throw override", "throw:1 override:1"}, // plain names, no keywords
         {"TRUE Class true null", "TRUE:1 Class:1 true:2 null:2"},
         {"中文名 = 1;", "中文名:1 =:3 1:2 ;:27"},
         {"a // note", "a:1"},

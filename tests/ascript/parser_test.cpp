@@ -34,7 +34,6 @@ std::string dump(const GNode& n)
     }
     default: {
         std::string s = std::string(NT::getName(n.gtype));
-        if (n.gtype == NT::THROW) s = "THROW";
         if (n.gtype == NT::ForEACHStm) s = "ForEACHStm";
         s += "[";
         for (size_t i = 0; i < n.childs.size(); ++i) s += (i ? " " : "") + dump(*n.childs[i]);
@@ -99,7 +98,6 @@ TEST_F(ParserTest, StatementShapes)
         {"while (a) { break; }", "Stms[WhileStm[a Stms[BREAK[]]]]"},
         {"switch (a) { case 1: b(); break; default: c(); }", "Stms[SWITCH[a CASE[1 FunCall[b] BREAK[]] DEFAULT[FunCall[c]]]]"},
         {"try { a(); } catch (e:Error) { } finally { }", "Stms[TRY[Stms[FunCall[a]] CATCH[e Stms[]] Stms[]]]"},
-        {"throw 1", "Stms[THROW[1]]"},
         {"import a.b.C;", "Stms[importStm[]]"},
     };
     for (const auto& c : cases) EXPECT_EQ(statements(c.src), c.tree) << c.src;

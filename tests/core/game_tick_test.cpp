@@ -156,11 +156,14 @@ TEST_F(GameRoot, SecondBeginWithin500MsIsIgnoredUntilASingleTouchEnds) {
     tap(1, TouchPhase::Began, 300, 300);
     EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
     rt().runFrames(10, 16);
+    // Finger 1 is held on the map: each frame hands it to the player again.
+    const int held = MainPlayer::touchesSeen;
+    EXPECT_GT(held, 1);
     tap(2, TouchPhase::Began, 320, 300); // finger 1 still down
-    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 1u);
+    EXPECT_EQ(MainPlayer::touchesSeen, held);
     tap(2, TouchPhase::Ended, 320, 300);
     tap(3, TouchPhase::Began, 340, 300); // accepted at once after the end
-    EXPECT_EQ(size_t(MainPlayer::touchesSeen), 2u);
+    EXPECT_EQ(MainPlayer::touchesSeen, held + 1);
     tap(3, TouchPhase::Ended, 340, 300);
     tap(1, TouchPhase::Ended, 300, 300);
 }

@@ -140,6 +140,12 @@ TEST_F(CreatureCombat, LastingEffectsOnceAndOnlyOnce) {
     EXPECT_EQ(p->m_LastBuffMap.size(), 1u);
     p->StopLastEffect(2004);
     EXPECT_TRUE(p->m_LastBuffMap.empty());
+    // The row's blend reaches the picture.
+    MagicManager::m_MagicLastInfoXml["id_2005"] = {{"frame", "4"}, {"interval", "100"}, {"blend", "add"}};
+    p->LoadLastEffect(2004);
+    p->LoadLastEffect(2005);
+    EXPECT_EQ(p->m_LastBuffMap.at(2004).BuffImage->blendMode(), platform::BlendMode::Normal);
+    EXPECT_EQ(p->m_LastBuffMap.at(2005).BuffImage->blendMode(), platform::BlendMode::Add);
 }
 
 TEST_F(CreatureCombat, StatusTintAndVipMarks) {

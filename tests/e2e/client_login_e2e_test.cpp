@@ -43,6 +43,7 @@
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/top/stTopMsg.h"
 #include "component/VzButton.h"
+#include "component/VzJoyStick.h"
 #include "component/VzUIManager.h"
 #include "component/VzPanel.h"
 #include "ui/StrongEqManager.h"
@@ -651,6 +652,107 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
             visited = m["fields"].value("dwtmpid", 0) == int(npc->tmpId()) && m["fields"].value("xDes", 0) == npc->m_nMapX &&
                       m["fields"].value("yDes", 0) == npc->m_nMapY;
     EXPECT_TRUE(visited);
+}
+
+// The HUD joystick on the demo world, pushed by a finger through the stage:
+// pushed all the way to the right the player runs, pushed half way it walks;
+// released, the player stops. Then a finger held on the map
+// keeps the player walking toward it, also once the first destination is
+// reached (the camera follows the player, so the held point moves ahead).
+TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalking)
+{
+    json demo = demoScenario(60000);
+    ASSERT_TRUE(demo.is_object());
+    demo["world"]["monsters"] = json::array();
+    demo["world"]["npcs"] = json::array();
+    demo["world"]["unlocked"] = json::array({10, 12, 14});
+    demo["steps"] = json::array({{{"on", {{"message", 521}}}, {"timeout_ms", 20000}},
+                                 {{"on", {{"message", stTopMsg::value}}}, {"timeout_ms", 50000}}});
+    e2e::TestServerRun server("client_demo_joystick", demo);
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(enterDemoWorld(server.gamePort()));
+    advance(500);
+    ASSERT_TRUE(until([&] {
+        rt().runFrames(1, 16);
+        return AvaterStageReadyEncoder::boisready;
+    }));
+    MainPlayer& me = Game::mainPlayer();
+    gamemap& map = gamemap::getme();
+    const int startX = me.m_nMapX, row = me.m_nMapY;
+    for (int x = startX + 1; x <= startX + 12; ++x) ASSERT_TRUE(map.checkcanwalkxy(x, row)) << x;
+    auto joy = control::getme().getTyped<VzJoyStick>(19);
+    ASSERT_TRUE(joy);
+    const platform::Point centre = joy->localToGlobal({joy->width() / 2, joy->height() / 2});
+    const platform::DisplayObject* hit = rt().stage().hitTest(centre);
+    ASSERT_TRUE(hit && (hit == joy.get() || hit->isInside(joy.get()))) << "the joystick takes the touch where it shows";
+    auto moves = [&] {
+        std::vector<std::array<int, 3>> out; // cell and move type
+        for (const auto& m : server.received())
+            if (m.value("number", 0) == 542 && m.contains("fields") && m["fields"].value("btsetp", 0) > 0)
+                out.push_back({m["fields"].value("ncurx", -1), m["fields"].value("ncury", -1), m["fields"].value("movetype", -1)});
+        return out;
+    };
+    const auto realUntil = [](const std::function<bool()>& pred) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!pred() && std::chrono::steady_clock::now() < end) {
+            platform::Runtime::get().runFrames(1, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return pred();
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) rt().runFrames(1, 16);
+    };
+
+    // Pushed to the rim, to the right: the player runs, cell after cell.
+    advance(400);
+    const float radius = joy->width() / 2;
+    rt().stage().injectTouch(2, platform::TouchPhase::Began, centre.x, centre.y);
+    frames(1);
+    const platform::Point pressed = joy->localToGlobal({joy->width() / 2, joy->height() / 2});
+    rt().stage().injectTouch(2, platform::TouchPhase::Moved, pressed.x + radius, pressed.y);
+    EXPECT_EQ(joy->Direction(), 2);
+    EXPECT_EQ(joy->Step(), 2);
+    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= startX + 4; })) << "at " << me.m_nMapX;
+    EXPECT_EQ(me.m_nMapY, row);
+    ASSERT_TRUE(realUntil([&] { return moves().size() >= 2; }));
+    const auto runs = moves();
+    EXPECT_EQ(runs[0][0], startX + 1) << "a request names the cell entered";
+    EXPECT_EQ(runs[0][2], 3) << "a run";
+    EXPECT_EQ(runs[1][0], startX + 2);
+    EXPECT_EQ(runs[1][2], 3);
+
+    // Half way: walking.
+    rt().stage().injectTouch(2, platform::TouchPhase::Moved, pressed.x + radius * 0.3f, pressed.y);
+    EXPECT_EQ(joy->Step(), 1);
+    frames(40);
+    const size_t before = moves().size();
+    const int walkFrom = me.m_nMapX;
+    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= walkFrom + 2; }));
+    rt().stage().injectTouch(2, platform::TouchPhase::Ended, pressed.x + radius * 0.3f, pressed.y);
+    EXPECT_EQ(joy->Direction(), -1);
+    frames(60);
+    const int stoppedAt = me.m_nMapX;
+    frames(60);
+    EXPECT_EQ(me.m_nMapX, stoppedAt) << "released, the player stands";
+    ASSERT_TRUE(realUntil([&] { return moves().size() > before; }));
+    EXPECT_EQ(moves()[before][2], 0) << "a walk";
+
+    // A finger held on the map three cells ahead keeps walking the player.
+    advance(600);
+    const int holdFrom = me.m_nMapX;
+    const platform::Point ahead = map.cellToStage(holdFrom + 3, row);
+    ASSERT_TRUE(onMap(ahead));
+    rt().stage().injectTouch(1, platform::TouchPhase::Began, ahead.x, ahead.y);
+    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= holdFrom + 6; }))
+        << "held, the player went on past the first destination; at " << me.m_nMapX;
+    rt().stage().injectTouch(1, platform::TouchPhase::Ended, ahead.x, ahead.y);
+    frames(120);
+    const int releasedAt = me.m_nMapX;
+    frames(60);
+    EXPECT_EQ(me.m_nMapX, releasedAt);
+    endRoad();
+    EXPECT_EQ(server.finish(), 0);
 }
 
 // The living demo world: hang-up finds the monster standing near the arrival

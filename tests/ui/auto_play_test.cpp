@@ -7,11 +7,16 @@
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
 #include "StructDefines/stCretFeature.h"
 #include "core/MsgProc_Cret.h"
+#include "ui/item/MsgProc_Item.h"
+#include "../MsgDefines/WireBuilder.h"
+#include "../engine/BdfTestWriter.h"
+#include "ui/bagsystem/BagItemListDecoder.h"
 #include "engine/StageEngine.h"
 #include "StructDefines/stNpcGen.h"
 #include "core/mydb_gamecfg.h"
 #include "map/stMapData.h"
 #include "component/VzAnimation.h"
+#include "component/VzJoyStick.h"
 #include "ui/bag.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/character/characterDialog.h"
@@ -83,6 +88,24 @@ protected:
         ASSERT_TRUE(tapButton(hud().button(33)));
     }
 };
+
+// The auto-attack banner comes with the first hit of hang-up mode as of
+// hunting, and a later hit leaves the running banner as it is.
+TEST_F(AutoPlay, HangUpHitsShowTheAutoAttackBannerOnceAndKeepItsPicture) {
+    auto scarecrow = monster(21, 20);
+    me().set_m_boAutoHoot(true);
+    me().m_boAutoBattle = true;
+    me().setHitTarget(scarecrow);
+    idle();
+    ASSERT_EQ(sentOf(562).size(), 1u);
+    EXPECT_TRUE(hud().autoRoadShown(1)) << "hang-up alone shows it";
+    runFor(250);
+    const std::string shown = hud().panel(134)->getImageURL();
+    ASSERT_FALSE(shown.empty());
+    idle();
+    ASSERT_EQ(sentOf(562).size(), 2u);
+    EXPECT_FALSE(hud().panel(134)->getImageURL().empty()) << "the next hit does not blank the banner";
+}
 
 TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
     me().set_m_boAutoHoot(true);
@@ -276,7 +299,7 @@ TEST_F(AutoPlay, CastersChooseTheirSkillsByJobAndSetting) {
     characterDialog::m_cMagicArr.clear();
 }
 
-TEST_F(AutoPlay, PotionsWithinTheMaximumThenPacksThenTheBuyTipOnce) {
+TEST_F(AutoPlay, PotionsWithinTheLimitThenPacksThenTheBuyTipOnce) {
     auto& s = stUserSettingsEndecoder::settinginfo;
     s.boKeepHp(true);
     s.nHpValue(50);
@@ -287,10 +310,10 @@ TEST_F(AutoPlay, PotionsWithinTheMaximumThenPacksThenTheBuyTipOnce) {
         int restore;
         bool pack;
         int expectUsed; // base id used, 0 none
-    } cases[] = {{"restores 100", 100, false, 3},
-                 {"restores 150 (within the maximum, drunk)", 150, false, 3},
+    } cases[] = {{"restores 100 (up to the limit of 500, drunk)", 100, false, 3},
+                 {"restores 150 (beyond the limit): the pack", 150, true, 4},
                  {"restores 700 (beyond the maximum): the pack", 700, true, 4},
-                 {"restores 700, no pack: nothing drunk", 700, false, 0}};
+                 {"restores 150, no pack: nothing drunk", 150, false, 0}};
     for (const Case& c : cases) {
         me().m_HPDrugs = {potion(3, c.restore)};
         me().m_HPDrugs_Pack.clear();
@@ -364,6 +387,131 @@ TEST_F(AutoPlay, AnEmptyPotionSlotFallsBackToTheListsFirstEntry) {
     me().m_HPDrugs.clear();
     me().AddDrug(potion(11, 10));
     EXPECT_TRUE(me().m_HPDrugs.empty());
+}
+
+// The potion lists follow the bag as the item messages change it: the stack
+// drunk first is used up and deleted, the next stack is drunk; with none left
+// the buy tip shows, and a stack bought then is drunk.
+TEST_F(AutoPlay, PotionsFollowTheBagThroughTheItemMessages) {
+    using namespace client::testing;
+    BdfTestWriter w;
+    w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("effectid1")},
+            {std::vector{N(3), T("金创药"), N(3), N(30)}, std::vector{N(11), T("强效金创药"), N(3), N(31)}});
+    w.table("mydb_effect_base_tbl", {ICol("effectid"), ICol("hpresume")},
+            {std::vector{N(30), N(100)}, std::vector{N(31), N(300)}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    auto& s = stUserSettingsEndecoder::settinginfo;
+    s.boKeepHp(true);
+    s.nHpValue(50);
+    s.HPDrugid(3);
+    std::vector<std::string> drunk;
+    MainPlayer::useItemHook = [&](stItem& item) {
+        drunk.push_back(item.getItemId());
+        return true;
+    };
+    me().m_nMaxHp = 1000;
+    me().m_nHp = 300;
+    // Item messages (771 list, 769 delete) as the item handler receives them.
+    auto list = [](int type, const std::vector<std::array<int, 3>>& items) {
+        wiretest::Wire m;
+        m.i32(0).i8(0).i8(0).u8(771 >> 8).u8(771 & 0xFF);
+        m.i8(int8_t(type)).u8(3).i8(0).i32(0).i32(int32_t(items.size()));
+        int cell = 0;
+        for (const auto& [id, base, count] : items) {
+            m.i64(uint64_t(id)).i32(base).u8(3).u8(0).u8(uint32_t(cell++)).zeros(4 * 3 + 1 + 4 * 2);
+            m.i32(count).u32(0).i8(0).i32(0).zeros(48).u32(0).i8(0).i8(0).i32(0).zeros(28).u32(0).i32(0).i8(0);
+            m.zeros(251).i8(0).zeros(240);
+        }
+        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(m.bytes()), m.bytes());
+    };
+    auto gone = [](int id) {
+        wiretest::Wire m;
+        m.i32(0).i8(0).i8(0).u8(769 >> 8).u8(769 & 0xFF);
+        m.u8(3).i64(uint64_t(id));
+        MsgProc_Item::porcessMsg(Struct::ReadPackCmd(m.bytes()), m.bytes());
+    };
+    auto frame = [&] {
+        clock->advance(1100);
+        endMotion();
+        me().update(BaseCreature::now());
+    };
+    // Two stacks of the chosen potion, and one of a stronger potion, above
+    // the chosen one, which is never drunk.
+    list(BagItemListDecoder::TYPE_REPLACE, {{9001, 3, 1}, {9002, 3, 2}});
+    list(BagItemListDecoder::TYPE_ADD, {{9003, 11, 5}});
+    frame();
+    ASSERT_EQ(drunk.size(), 1u) << "a potion in the bag is drunk";
+    const std::string first = drunk[0];
+    const std::string second = first == "9001" ? "9002" : "9001";
+    // The stack is used up: the server deletes it, the other stack follows.
+    gone(std::stoi(first));
+    frame();
+    EXPECT_EQ(drunk, (std::vector<std::string>{first, second}));
+    gone(std::stoi(second));
+    frame();
+    EXPECT_EQ(drunk.size(), 2u) << "nothing of the chosen kind is left";
+    EXPECT_TRUE(hud().buyDrugShown());
+    // Bought later: drunk at the next frame.
+    list(BagItemListDecoder::TYPE_ADD, {{9004, 3, 10}});
+    frame();
+    EXPECT_EQ(drunk, (std::vector<std::string>{first, second, "9004"}));
+    // A replaced bag takes its potions along: nothing gone is drunk.
+    list(BagItemListDecoder::TYPE_REPLACE, {});
+    frame();
+    EXPECT_EQ(drunk.size(), 3u);
+    s.boKeepHp(false);
+    mydb_gamecfg::reset();
+}
+
+// Steps taken with the HUD joystick, pushed through the stage, frame by
+// frame: each restarts the auto-task watchdog (a player walking by hand is
+// not pulled back to the main quest), shows the safe-zone badge of the town
+// and none is taken while the player is petrified.
+TEST_F(AutoPlay, HandStepsRestartTheWatchdogShowTheSafeBadgeAndWaitForPetrification) {
+    control& h = hud();
+    showWithPictures(h);
+    mydb_gamecfg::mydb_blockpoint_map.put(HashKey(int64_t(1000)),
+                                          {{30, 30}, {40, 30}, {40, 40}, {30, 40}}); // the safe area lies elsewhere
+    auto joy = h.getTyped<VzJoyStick>(19);
+    ASSERT_TRUE(joy);
+    // A point of the stick that the stage gives to it (the chat ticker lies
+    // over part of it).
+    std::optional<platform::Point> free;
+    for (float dy = 0; dy < joy->height() && !free; dy += 10)
+        for (float dx = 0; dx < joy->width() && !free; dx += 10) {
+            const platform::Point p = joy->localToGlobal({dx, dy});
+            const platform::DisplayObject* hit = rt->stage().hitTest(p);
+            if (hit && (hit == joy.get() || hit->isInside(joy.get()))) free = p;
+        }
+    ASSERT_TRUE(free) << "the joystick takes touches where it shows";
+    const platform::Point centre = *free;
+    touch(TouchPhase::Began, centre.x, centre.y);
+    const platform::Point pressed = joy->localToGlobal({joy->width() / 2, joy->height() / 2});
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frame(16);
+            me().update(BaseCreature::now());
+        }
+    };
+    me().m_boPetrifaction = true;
+    h.AutoTask_Walkcheck = true;
+    h.AutoTask_WalkcheckCD = int64_t(BaseCreature::now()) - 110000;
+    touch(TouchPhase::Moved, pressed.x + joy->width() / 2, pressed.y);
+    ASSERT_EQ(joy->Step(), 2);
+    frames(30);
+    EXPECT_TRUE(sentOf(542).empty()) << "petrified, no step";
+    me().m_boPetrifaction = false;
+    frames(30);
+    ASSERT_FALSE(sentOf(542).empty());
+    EXPECT_GT(me().m_nNewMapX, 20) << "to the right";
+    EXPECT_TRUE(h.panel(306)->visible()) << "the badge tells the player is outside the safe area";
+    EXPECT_FALSE(h.cur_safestage);
+    touch(TouchPhase::Ended, pressed.x + joy->width() / 2, pressed.y);
+    clock->advance(60000); // 120 s since the watchdog's start, far less since the last step
+    h.AutoTaskstep();
+    EXPECT_TRUE(h.AutoTask_Walkcheck) << "the walk restarted the watchdog's period";
+    mydb_gamecfg::mydb_blockpoint_map.clear();
 }
 
 TEST_F(AutoPlay, TheReturnItemIsUsedAtMostEvery10sWhenAHitTakesHpBelowTheLine) {

@@ -21,6 +21,9 @@
 #include "component/VzTabButton.h"
 #include "component/VzUIManager.h"
 #include "core/Game.h"
+#include "core/CreatureManager.h"
+#include "core/MsgProc_Cret.h"
+#include "MsgDefines/AvaterIconDecoder.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
@@ -159,6 +162,23 @@ TEST_F(CharacterWindow, SlotsHoldTheWornItemsAndATakenOffRingLeavesTheLeftPictur
     EXPECT_FALSE(w.getPartitembox(7)->hasItem());
     EXPECT_EQ(w.getPanel(28)->getImageURL(), "hero_item6") << "the right ring shows the left one's picture";
     EXPECT_TRUE(w.getPartitembox(3)->hasItem());
+}
+
+// A look message about the player refreshes the open window's values.
+TEST_F(CharacterWindow, ALookMessageAboutThePlayerRefreshesTheOpenWindow)
+{
+    characterDialog& w = open();
+    control::instance.reset(); // this window needs no HUD; a bare one has no target frame
+    me->m_szTmpID = "5001";
+    CreatureManager::Add(me);
+    me->m_nNowNG = 15;
+    me->m_nMaxNG = 90;
+    AvaterIconDecoder m;
+    m.cmd(AvaterIconDecoder::value);
+    m.SetValue("dwTmpId", int64_t(5001));
+    MsgProc_Cret::ProcessMsg(AvaterIconDecoder::value, m.GetData());
+    EXPECT_EQ(w.getLabel(169)->text(), "15/90");
+    CreatureManager::clear();
 }
 
 TEST_F(CharacterWindow, PaperDollTakesItsPicturesOnce)

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "component/ActionGate.h"
+#include "component/VzAnimation.h"
 #include "component/VzEdit.h"
 #include "ui/DialogBits.h"
 #include "ui/achievement/achievementdialog.h"
@@ -171,6 +172,41 @@ TEST_F(CostlyButtons, NpcPanelsMovesAndClaims) {
     cases.push_back({"reward hall: sign-in claim", "YunRewardHallDialog", nullptr, byId(108),
                      [this] { replayRoadMessages("YunRewardHallDialog"); }});
     runAll(cases);
+}
+
+TEST_F(CostlyButtons, ReviveOnTheSpotAndInTown) {
+    // The death's payload shows both buttons; the server's revive script
+    // answers with the dialog anew (a refusal leaves the player dead).
+    const auto died = [this](VzDialog&) { say("reviveDialog", "1+K+10+0+1"); };
+    const auto answered = [this] { say("reviveDialog", "1+K+10+0+1"); };
+    runAll({
+        {"revive: on the spot", "reviveDialog", died, byId(5), answered},
+        {"revive: in town", "reviveDialog", died, byId(6), answered},
+    });
+}
+
+// Dying in hang-up mode switches it off as the HUD's button does: reported
+// once, the button's glow out. A revive on the spot that the server refuses
+// (no answer) holds only itself: the town button takes the next tap at once.
+TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFree) {
+    Game::mainPlayer().set_m_boAutoHoot(true);
+    ASSERT_TRUE(hud().animation(343)->visible());
+    auto d = open("reviveDialog");
+    ASSERT_TRUE(d);
+    say("reviveDialog", "1+K+10+0+1");
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoHoot);
+    EXPECT_FALSE(hud().animation(343)->visible());
+    EXPECT_EQ(callCount("SetGuaJiStatus(0)"), 1u);
+    HudGearPopup::hideAndStop();
+    runFor(600);
+    ASSERT_TRUE(tapOn(d->getButton(5)));
+    frame(100);
+    ASSERT_TRUE(tapOn(d->getButton(6)));
+    frame(100);
+    EXPECT_EQ(callCount("FuHuoQianDuan(2)"), 1u);
+    EXPECT_EQ(callCount("FuHuoQianDuan(1)"), 1u) << "the town button is not held by the spot revive";
+    EXPECT_TRUE(d->visible()) << "the dialog stays until the server closes it";
+    say("reviveDialog", "2");
 }
 
 TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {

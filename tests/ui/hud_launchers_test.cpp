@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "ui/ClientDialogs.h"
 #include "ui/minimap/minimapDialog.h"
+#include "ui/character/characterDialog.h"
 
 namespace kit {
 namespace {
@@ -106,6 +107,20 @@ TEST_F(HudLauncherTest, NoHudControlShowsTheStandInOfABuiltDialog) {
         frame();
     }
     EXPECT_GT(tapped, 15) << "the HUD's controls are not shown to tap";
+}
+
+// The character button opens the character window centred on the stage,
+// both ways.
+TEST_F(HudLauncherTest, CharacterButtonOpensTheWindowCentred) {
+    loadSampleAtlas("ui_control");
+    control& h = hud();
+    showWithPictures(h);
+    ASSERT_TRUE(stageTap(h.button(14))) << "the character button is not there to tap";
+    ASSERT_TRUE(characterDialog::instance);
+    characterDialog& c = *characterDialog::instance;
+    for (int i = 0; i < 200 && c.isloading(); ++i) frame();
+    EXPECT_FLOAT_EQ(c.x(), float(Brov_Main::StageWidth) / 2 - c.width() / 2);
+    EXPECT_FLOAT_EQ(c.y(), float(Brov_Main::StageHeight) / 2 - c.height() / 2);
 }
 
 TEST_F(HudLauncherTest, MapButtonOpensTheMapDialogOverTheCover) {

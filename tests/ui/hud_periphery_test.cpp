@@ -292,7 +292,7 @@ TEST(HudIcons, TipRowBlinkAndInvitations) {
     for (const char* n : {"a", "b", "c"}) inv.add(2, {n, ""});
     EXPECT_TRUE(inv.add(3, {"申请人", ""}));
     EXPECT_FALSE(inv.add(3, {"申请人", ""}));
-    EXPECT_EQ(inv.list(2).size(), 3u); // the invitations are kept
+    EXPECT_TRUE(inv.list(2).empty()) << "an application drops the team invitations";
     EXPECT_EQ(inv.list(3).size(), 1u);
     inv.add(1, {"会长", "行会一"});
     inv.add(1, {"会长", "行会二"});
@@ -392,24 +392,13 @@ TEST(HudModes, AttackSwipes) {
     EXPECT_EQ(attackGesture(100, 38), AttackGesture::Tap);
 }
 
-TEST(HudModes, BannersWatchdogMapNamePkForcingAndGainNumbers) {
+TEST(HudModes, BannersMapNameAndPkForcing) {
     BannerFrames b;
     b.start(0);
     for (int i = 0; i < 12; ++i) b.tick();
     b.start(1); // auto-attack while the walk counter stands at 12
     EXPECT_EQ(b.tick(), 1);
     EXPECT_EQ(b.picture(1), "char_autoatt_1");
-
-    AutoTaskWatchdog w;
-    w.open(1, true);
-    EXPECT_FALSE(w.step(120000, true));
-    w.reset(100000); // a walk step
-    EXPECT_FALSE(w.step(219999, true));
-    EXPECT_TRUE(w.step(220000, true));
-    EXPECT_FALSE(w.step(999999, true)); // once, until opened again
-    w.open(1000, true);
-    EXPECT_FALSE(w.step(121000, false)); // no main quest row: it disables itself
-    EXPECT_FALSE(w.enabled());
 
     const std::pair<const char*, int> names[] = {{"盟重", 25}, {"比奇城外围", 25}, {"一二三四五六", 23},
                                                  {"一二三四五六七", 21}, {"一二三四五六七八", 19}, {"一二三四五六七八九十", 17}};
@@ -420,18 +409,6 @@ TEST(HudModes, BannersWatchdogMapNamePkForcingAndGainNumbers) {
     EXPECT_EQ(pk.bind(6, 2), 6);
     EXPECT_TRUE(pk.forced());
     EXPECT_EQ(pk.unbind(), 2);
-
-    GainNumbers g;
-    g.add(2, 0);
-    EXPECT_TRUE(g.queue().empty());
-    g.add(1, 10);
-    g.add(2, 20);
-    g.add(3, 30);
-    int64_t t = 0;
-    std::vector<int64_t> faded;
-    for (int i = 0; i < 200 && faded.size() < 3; ++i, t += 16)
-        if (auto n = g.frame(t)) faded.push_back(n->value);
-    EXPECT_EQ(faded, (std::vector<int64_t>{10, 20, 30}));
 }
 
 TEST(HudModes, BlacklistTakesTheNameWhenAsking) {

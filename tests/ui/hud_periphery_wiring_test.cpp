@@ -12,6 +12,9 @@
 #include "platform/display/TouchEvent.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/hud/HudPeriphery.h"
+#include "MsgDefines/VisitNPCEncoder.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+#include "ui/login/NewselectserverDialog.h"
 
 namespace kit {
 namespace {
@@ -48,6 +51,84 @@ TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
     five->callclick();
     ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
     EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`malldialog");
+}
+
+// A button that left the bar serves the next icon: a tap on it runs the
+// icon it now shows. The messenger login's icon joins every listing.
+TEST_F(HudPeripheryWiring, APooledIconButtonRunsTheIconItNowShows) {
+    control& h = hud();
+    showWithPictures(h);
+    HudPeriphery* p = h.periphery();
+    ASSERT_TRUE(p);
+    code("192+90&-8&410&100&630&209&539+3+5+6=6=control_icon_huodong=opendialog*ui_activeDialog"
+         "+27=2=control_icon_hefu=opendialog*YunMergeSerDialog+16=4=control_icon_fuli=opendialog*YunRewardHallDialog"
+         "+38=7=control_icon_jieri=opendialog*malldialog");
+    code("19+6");
+    const auto pooled = p->getIcon(6);
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(p->getIcon(38));
+    code("19+27");    // icon 6 leaves the bar, its button waits in the pool
+    code("19+27+16"); // icon 16 takes it
+    ASSERT_EQ(p->getIcon(16), pooled);
+    frame();
+    Brov_Main::ClientMapchangeComplete = false; // commands are held: they show
+    ASSERT_TRUE(stageTap(p->getIcon(16)));
+    ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`YunRewardHallDialog");
+    LuaScript::UIMsg_delayLst.clear();
+    Brov_Main::ClientMapchangeComplete = true;
+
+    NewselectserverDialog::qfwPlatForm = 1;
+    code("19+27");
+    EXPECT_TRUE(p->getIcon(38)) << "logged in through the messenger";
+    NewselectserverDialog::qfwPlatForm = -1;
+}
+
+// The player holds the marquee text and drags it: it stands still under the
+// finger (following it sideways), and scrolls on from there once let go.
+TEST_F(HudPeripheryWiring, TheMarqueeTextPausesAndFollowsAFingerThatDragsIt) {
+    control& h = hud();
+    showWithPictures(h);
+    code("99+1+服务器维护通知，请各位勇士提前下线休息");
+    frame(16 * 30);
+    auto label = h.label(264);
+    ASSERT_TRUE(h.periphery()->marquee().running());
+    const platform::Point at = label->localToGlobal({15, label->height() / 2}); // inside the clip window
+    const platform::DisplayObject* hit = rt->stage().hitTest(at);
+    ASSERT_TRUE(hit && (hit == label.get() || hit->isInside(label.get()))) << "the text takes the touch";
+    const float before = label->x();
+    touch(TouchPhase::Began, at.x, at.y);
+    frame(16 * 20);
+    EXPECT_FLOAT_EQ(label->x(), before) << "held, it stands still";
+    touch(TouchPhase::Moved, at.x - 40, at.y);
+    frame(16 * 20);
+    EXPECT_FLOAT_EQ(label->x(), before - 40) << "it follows the finger";
+    touch(TouchPhase::Ended, at.x - 40, at.y);
+    frame(16 * 20);
+    EXPECT_LT(label->x(), before - 40) << "let go, it scrolls on";
+}
+
+// A tap on the attack button runs the idle step at once only on a ready
+// stage: what counts is the stage-ready flag, not the end of the map change.
+TEST_F(HudPeripheryWiring, TheAttackTapRunsTheIdleStepOnlyOnAReadyStage) {
+    control& h = hud();
+    showWithPictures(h);
+    MainPlayer& me = Game::mainPlayer();
+    struct Case {
+        bool stageReady, mapChangeComplete, runs;
+    } cases[] = {{false, true, false}, {true, false, true}};
+    for (const Case& c : cases) {
+        me.m_nextAction.clear();
+        me.m_nextAction.push_back(std::make_unique<VisitNPCEncoder>()); // the idle step sends it first
+        AvaterStageReadyEncoder::boisready = c.stageReady;
+        Brov_Main::ClientMapchangeComplete = c.mapChangeComplete;
+        sent.clear();
+        ASSERT_TRUE(stageTap(h.button(8)));
+        EXPECT_EQ(sentOf(VisitNPCEncoder::value).size(), c.runs ? 1u : 0u) << c.stageReady;
+    }
+    me.m_nextAction.clear();
+    AvaterStageReadyEncoder::boisready = false;
+    Brov_Main::ClientMapchangeComplete = true;
 }
 
 TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
@@ -109,8 +190,10 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     ASSERT_TRUE(joy);
     EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
     const auto at = area->localToGlobal({200, 150});
+    Game::mainPlayer().m_boAutoQuest = true;
     touchOn(area, platform::TouchPhase::Began, at.x, at.y);
     EXPECT_FLOAT_EQ(joy->alpha(), 1.0f);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoQuest) << "a touch on the stick ends quest auto-run";
     EXPECT_FLOAT_EQ(joy->x(), 200 - joy->width() / 2);
     touchOn(area, platform::TouchPhase::Ended, at.x, at.y);
     EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
@@ -201,7 +284,7 @@ TEST_F(HudPeripheryWiring, ThePkButtonKeepsItsModesNameAndTheBarCentreShrinksWhi
     EXPECT_TRUE(h.bottomBarOpen());
 }
 
-TEST_F(HudPeripheryWiring, ALaterNewSkillPopupKeepsItsOwnFiveSecondsAndClosingEnablesTheSkill) {
+TEST_F(HudPeripheryWiring, EachNewSkillPopupStartsItsOwnFiveSecondsAndClosingEnablesTheSkill) {
     using namespace client::testing;
     BdfTestWriter w;
     w.table("mydb_magic_tbl", {ICol("skillid"), ICol("skilllvl"), TCol("name"), ICol("coldtime")},
@@ -218,13 +301,22 @@ TEST_F(HudPeripheryWiring, ALaterNewSkillPopupKeepsItsOwnFiveSecondsAndClosingEn
     EXPECT_NE(h.label(174)->text().find("雷电术"), std::string::npos);
     runFor(3000);
     h.showAddskill(2004); // the later popup
-    runFor(2500);
-    EXPECT_TRUE(popup->visible()) << "the earlier popup's timer does not close the later one";
+    runFor(1900);
+    EXPECT_TRUE(popup->visible());
     EXPECT_TRUE(sentOf(681).empty());
-    runFor(2600);
-    EXPECT_FALSE(popup->visible());
+    runFor(200);
+    EXPECT_FALSE(popup->visible()) << "the earlier popup's 5 s close the popup shown then";
     // Closing the magic shield's popup switches its continuous casting on (681).
     EXPECT_EQ(sentOf(681).size(), 1u);
+    // The later popup's own timer finds it closed: nothing more.
+    runFor(3000);
+    EXPECT_EQ(sentOf(681).size(), 1u);
+    // Shown again, it closes 5 s later.
+    h.showAddskill(2004);
+    runFor(4900);
+    EXPECT_TRUE(popup->visible());
+    runFor(200);
+    EXPECT_FALSE(popup->visible());
 }
 
 } // namespace

@@ -65,7 +65,7 @@ std::u32string fromUtf8(std::string_view s)
 
 const char* const Token::wordpatten =
     "|as|is|instanceof|extends|in|package|for|var|new|class|function|if|else|while|return|import|public|private|protected|switch|case|break|"
-    "continue|default|try|catch|finally|each|throw|";
+    "continue|default|try|catch|finally|each|";
 
 namespace {
 const std::string& emptyText()
@@ -85,7 +85,7 @@ int keywordType(std::string_view w)
         {"switch", TokenType::keyswitch},     {"case", TokenType::keycase},       {"break", TokenType::keybreak},
         {"default", TokenType::keydefault},   {"continue", TokenType::keycontinue}, {"try", TokenType::keytry},
         {"catch", TokenType::keycatch},       {"finally", TokenType::keyfinally}, {"each", TokenType::keyeach},
-        {"throw", TokenType::keythrow},       {"as", TokenType::COP},             {"is", TokenType::COP},
+        {"as", TokenType::COP},             {"is", TokenType::COP},
         {"in", TokenType::COP},               {"instanceof", TokenType::COP},
     };
     for (const auto& [k, t] : kTable)

@@ -56,7 +56,6 @@ enum : int {
     keyeach = 55,
     keystatic = 56,
     keyoverride = 56,
-    keythrow = 57,
 };
 }
 

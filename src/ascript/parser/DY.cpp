@@ -334,16 +334,12 @@ Value DY::executeST(const GNode& node)
         return Value();
     }
     case GNodeType::TRY: return runTry(node);
-    case GNodeType::THROW: {
-        Value v = getValue(*node.childs[0]);
-        throw ScriptError(ScriptError::Kind::Thrown, "脚本抛出异常:" + ops::toText(v), v);
-    }
     default: return Value(); // a bare path, constant, literal, operator or new does nothing as a statement
     }
 }
 
-// try, catch and finally: the catch takes the script error (a thrown value,
-// or the error's text); the finally always runs. The run limits pass every catch.
+// try, catch and finally: the catch takes the script error's text; the
+// finally always runs. The run limits pass every catch.
 Value DY::runTry(const GNode& node)
 {
     const GNode& tryBlock = *node.childs[0];
@@ -363,7 +359,7 @@ Value DY::runTry(const GNode& node)
         r = executeST(tryBlock);
     } catch (const ScriptError& e) {
         if (e.kind == ScriptError::Kind::Limit) pending = std::current_exception();
-        else runCatch(e.kind == ScriptError::Kind::Thrown ? e.thrown : Value(std::string(e.what())));
+        else runCatch(Value(std::string(e.what())));
     } catch (const std::bad_alloc&) {
         pending = std::current_exception();
     } catch (const std::runtime_error& e) {

@@ -50,7 +50,6 @@ enum : int {
     PREINCREMENT = 38,
     INCREMENT = 39,
     ForEACHStm = 40,
-    THROW = 41,
 };
 const char* getName(int kind);
 }

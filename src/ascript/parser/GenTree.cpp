@@ -426,13 +426,6 @@ struct GenTree::Parser {
             optional(TokenType::Semicolon);
             return b;
         }
-        case TokenType::keythrow: {
-            auto t = node(GNodeType::THROW, tok);
-            next();
-            t->childs.push_back(expression());
-            optional(TokenType::Semicolon);
-            return t;
-        }
         default: fail();
         }
     }

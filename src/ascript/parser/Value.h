@@ -109,16 +109,14 @@ private:
 };
 
 // An error of a script run: syntax errors, errors raised by the evaluator and
-// by program functions, values thrown by a script, and the run limits. A
+// by program functions, and the run limits. A
 // limit error is not caught by a script's catch, so a script cannot keep
 // itself running past its budget.
 class ScriptError : public std::runtime_error {
 public:
-    enum class Kind { Syntax, Runtime, Thrown, Limit };
-    ScriptError(Kind kind, const std::string& message, Value thrown = {})
-        : std::runtime_error(message), kind(kind), thrown(std::move(thrown)) {}
+    enum class Kind { Syntax, Runtime, Limit };
+    ScriptError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
     Kind kind;
-    Value thrown;
 };
 
 // The arrays, objects, functions and instances that may form reference

@@ -107,6 +107,9 @@ bool InvitationLists::add(int type, const Entry& e, bool friendRequestsBlocked) 
     auto same = [&](const Entry& o) { return o.name1 == e.name1 && (type != 1 || o.name2 == e.name2); };
     if (type == 0 && friendRequestsBlocked) return false;
     if (type == 3) {
+        // An application to the player's team: the player leads a team, so
+        // the invitations to other teams are void.
+        lists_[2].clear();
         if (std::any_of(l.begin(), l.end(), same)) return false; // the older application stays
         l.push_back(e);
         return true;

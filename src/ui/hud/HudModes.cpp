@@ -122,24 +122,6 @@ std::string BannerFrames::picture(int frame) const {
     return std::string(frames_ == 14 ? "char_autoroad_" : "char_autoatt_") + std::to_string(frame);
 }
 
-void AutoTaskWatchdog::open(int64_t nowMs, bool hasMainQuest) {
-    enabled_ = true;
-    if (hasMainQuest) start_ = nowMs;
-}
-
-bool AutoTaskWatchdog::step(int64_t nowMs, bool mainQuestRowShown) {
-    if (!enabled_) return false;
-    if (start_ == 0) start_ = nowMs;
-    if (nowMs - start_ < kPeriodMs) return false;
-    start_ = nowMs;
-    if (!mainQuestRowShown) {
-        enabled_ = false;
-        return false;
-    }
-    enabled_ = false; // the quest panel's tap disables it until it is opened again
-    return true;
-}
-
 int mapNameFontSize(std::string_view name) {
     const size_t chars = platform::Utf8::count(name);
     if (chars <= 5) return 25;
@@ -157,26 +139,6 @@ std::optional<int> PkModeState::unbind() {
     if (!forced_) return std::nullopt;
     forced_ = false;
     return prev_;
-}
-
-void GainNumbers::add(int kind, int64_t value) {
-    if (value == 0) return;
-    queue_.push_back(Number{kind, value});
-}
-
-std::optional<GainNumbers::Number> GainNumbers::frame(int64_t nowMs) {
-    if (queue_.empty()) return std::nullopt;
-    Number& first = queue_.front();
-    if (first.start < 0) {
-        first.start = nowMs;
-        first.y = 0;
-        return std::nullopt;
-    }
-    first.y -= 7;
-    if (nowMs - first.start < 500) return std::nullopt;
-    Number done = first;
-    queue_.pop_front();
-    return done;
 }
 
 } // namespace client::hud

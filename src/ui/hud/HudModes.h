@@ -87,23 +87,6 @@ private:
     int frames_ = 14, counter_ = 0;
 };
 
-// The auto-task watchdog: after 120 s without a walk step it resumes the
-// main quest once (when its row is shown) or disables itself.
-class AutoTaskWatchdog {
-public:
-    static constexpr int64_t kPeriodMs = 120000;
-    void open(int64_t nowMs, bool hasMainQuest);
-    void reset(int64_t nowMs) { start_ = nowMs; }
-    // True when the main quest is to be resumed now.
-    bool step(int64_t nowMs, bool mainQuestRowShown);
-    bool enabled() const { return enabled_; }
-    void disable() { enabled_ = false; }
-
-private:
-    bool enabled_ = false;
-    int64_t start_ = 2000;
-};
-
 // The map name label's font size by the name's length in characters.
 int mapNameFontSize(std::string_view name);
 
@@ -120,25 +103,6 @@ public:
 private:
     bool forced_ = false;
     int prev_ = 0;
-};
-
-// The gain numbers: one at a time rises 7 units a frame for 500 ms, then
-// fades while the next one starts.
-class GainNumbers {
-public:
-    struct Number {
-        int kind = 0;
-        int64_t value = 0;
-        int64_t start = -1; // not shown yet
-        float y = 0;
-    };
-    void add(int kind, int64_t value);
-    // One frame: the number that starts fading, if one does.
-    std::optional<Number> frame(int64_t nowMs);
-    const std::deque<Number>& queue() const { return queue_; }
-
-private:
-    std::deque<Number> queue_;
 };
 
 } // namespace client::hud

@@ -13,10 +13,14 @@
 #include "engine/SystemUtil.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Settings.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/TouchEvent.h"
 #include "ui/chatsystem/chatControlPanel.h"
 #include "ui/hud/IconCommand.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/login/NewselectserverDialog.h"
+#include "com/ostrel/deviceInfo.h"
 #include "ui/login/MsgDef/stClientErrorMsg.h"
 
 namespace client {
@@ -83,7 +87,33 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         if (auto tmpl = ctl(413)) list->setTemplateClass<chatControlPanel>(tmpl);
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
         list->setTemplateClass(VzListBox::rowClass<BuffListCell>(), ctl(393)); // a layout without the row template gives bare rows
-    if (auto l = labelOf(264)) l->setAutoSize(platform::TextAutoSize::Both);
+    if (auto l = labelOf(264)) {
+        l->setAutoSize(platform::TextAutoSize::Both);
+        // The player may drag the marquee text sideways; it stands still
+        // while held and scrolls on from where it was let go. A label's text
+        // takes no touches by itself: this one does.
+        l->m_TextField().setTouchable(true);
+        l->addEventListener(platform::EventType::Touch, [this](platform::Event& e) {
+            auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+            auto label = labelOf(264);
+            if (!t || !label) return;
+            const auto touch = t->getTouch(label.get());
+            if (!touch) return;
+            switch (touch->phase) {
+            case platform::TouchPhase::Began:
+                if (!marquee_.dragging()) marquee_.beginDrag();
+                break;
+            case platform::TouchPhase::Moved:
+                if (t->getTouches(label.get(), platform::TouchPhase::Moved).size() == 1) {
+                    marquee_.dragBy(touch->getMovement(label->parent()).x);
+                    showMarqueeLabel();
+                }
+                break;
+            case platform::TouchPhase::Ended: marquee_.endDrag(); break;
+            default: break;
+            }
+        });
+    }
     // The boss tip's text is as wide as it is (its go button follows it); the
     // tip sits 6 below the quest tabs' holder.
     if (auto l = labelOf(276)) l->setAutoSize(platform::TextAutoSize::Both);
@@ -208,10 +238,29 @@ void HudPeriphery::setGoldandExpTip(const std::string& text) {
 
 void HudPeriphery::setIconData(std::map<std::string, std::string> records) { iconData_ = std::move(records); }
 
+void HudPeriphery::configure(const platform::Settings& s) {
+    icon39AppIds.clear();
+    std::string list = s.getString("hud.icon39AppIds");
+    size_t from = 0;
+    while (from <= list.size()) {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        if (comma > from) icon39AppIds.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+}
+
 void HudPeriphery::updateIcons(const std::vector<std::string>& ids) {
     auto holder = ctl(280);
-    for (size_t i = 1; i < ids.size(); ++i) {
-        auto rec = iconData_.find(ids[i]);
+    std::vector<std::string> wanted(ids.size() > 1 ? ids.begin() + 1 : ids.end(), ids.end());
+    // Two icons the unlock list never names: the messenger login's and the
+    // one of the editions whose application ids the settings list.
+    if (NewselectserverDialog::qfwPlatForm == 1) wanted.push_back("38");
+    if (!icon39AppIds.empty()) {
+        const std::string app = deviceInfo::getAppID();
+        if (std::find(icon39AppIds.begin(), icon39AppIds.end(), app) != icon39AppIds.end()) wanted.push_back("39");
+    }
+    for (const std::string& wantedId : wanted) {
+        auto rec = iconData_.find(wantedId);
         if (rec == iconData_.end()) continue;
         IconVO vo;
         if (!vo.read(rec->second)) {
@@ -230,8 +279,16 @@ void HudPeriphery::updateIcons(const std::vector<std::string>& ids) {
             idleButtons_.erase(idleButtons_.begin());
         } else {
             b = std::make_shared<VzButton>();
-            const int id = vo.id;
-            b->addActionListener([this, id](platform::Event&) { onClickIcons(id); });
+            // A pooled button serves another icon later: a tap runs the icon
+            // the button now shows, found by the button.
+            const VzButton* raw = b.get();
+            b->addActionListener([this, raw](platform::Event&) {
+                for (const auto& [iconId, shown] : iconButtons_)
+                    if (shown.get() == raw) {
+                        onClickIcons(iconId);
+                        return;
+                    }
+            });
         }
         if (holder) holder->addChild(b);
         b->setBgImage(vo.pic, "1", true);

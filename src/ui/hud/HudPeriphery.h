@@ -15,6 +15,9 @@
 
 namespace client {
 
+namespace platform {
+class Settings;
+}
 class VzButton;
 class VzComponent;
 class VzDialog;
@@ -65,6 +68,10 @@ public:
     hud::LinkReplacer& links() { return links_; }
 
     // ---- top icon bar
+    // The application ids (setting "hud.icon39AppIds", comma-separated) of
+    // the editions that show icon 39.
+    static inline std::vector<std::string> icon39AppIds;
+    static void configure(const platform::Settings& s);
     void setIconData(std::map<std::string, std::string> records);
     void updateIcons(const std::vector<std::string>& ids);
     void deleticon(const std::vector<std::string>& ids);

@@ -111,7 +111,8 @@ void onList(BagItemListDecoder& m)
     if (pos == C::TYPE_EQUIP && replace) refEquip();
     if (pos == C::TYPE_STORE && warehouseDialog::instance && warehouseDialog::instance->isVisible())
         warehouseDialog::instance->Refresh();
-    if ((type == BagItemListDecoder::TYPE_ADD_DRUGS || type == BagItemListDecoder::TYPE_REPLACE_DRUGS) && pos == C::TYPE_BAG)
+    // A replaced bag takes its potions with it: the potion lists start over.
+    if ((replace || type == BagItemListDecoder::TYPE_ADD_DRUGS) && pos == C::TYPE_BAG)
         if (Game::hasMainPlayer()) Game::mainPlayer().RefreshDrug();
 }
 
