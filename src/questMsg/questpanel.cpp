@@ -120,7 +120,8 @@ void fitRow(taskCell& cell, VzComponent& tmpl)
     if (!body || !model) return;
     const float below = tmpl.height() - (model->localToGlobal({0, model->height()}).y - tmpl.localToGlobal({0, 0}).y);
     const float top = body->localToGlobal({0, 0}).y - cell.localToGlobal({0, 0}).y;
-    cell.setHeight(std::max(tmpl.height(), top + body->gettextBounds().height + std::max(below, 0.0f)));
+    // Whole units: the list stacks its rows at whole positions.
+    cell.setHeight(std::max(tmpl.height(), std::ceil(top + body->gettextBounds().height + std::max(below, 0.0f))));
 }
 
 bool isVerb(const std::string& cmd)
