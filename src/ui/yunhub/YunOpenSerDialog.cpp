@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -431,7 +432,16 @@ void yunOpenserDialog::LoadokInit()
     for (int id : {FUND_CHARGE, TT_CHARGE})
         if (auto b = bits::find<VzButton>(*this, id)) b->addActionListener([this](platform::Event&) { onCharge(); });
     if (auto b = bits::find<VzButton>(*this, TT_BET)) b->addActionListener([this](platform::Event&) { bet(); });
-    yunhub::showOnTap(*this, bits::find<VzButton>(*this, TT_DES_BTN), bits::find<VzPanel>(*this, TT_DES));
+    // The description lies over the stake and the bet: 说明 shows it, any
+    // other tap in the hub puts it away.
+    if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(false);
+    if (auto b = bits::find<VzButton>(*this, TT_DES_BTN))
+        b->addActionListener([this](platform::Event&) {
+            if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(true);
+        });
+    hideOnTapsElsewhere(*this, [this] { return bits::find<VzButton>(*this, TT_DES_BTN); }, [this] {
+        if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(false);
+    });
     if (auto e = bits::find<VzEdit>(*this, TT_STAKE)) {
         e->setRestrict("0-9");
         e->setText("0");
