@@ -6,12 +6,10 @@
 
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
-#include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
-#include "platform/gfx/Atlas.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
