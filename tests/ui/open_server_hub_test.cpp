@@ -8,9 +8,11 @@
 #include <numbers>
 
 #include "HubFixture.h"
+#include "../engine/AssetFixture.h"
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "platform/display/Image.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
@@ -243,6 +245,55 @@ TEST_F(OpenServer, FundSelectsTheHighestReachedLevel)
     h.tapFundLevel(1);
     EXPECT_EQ(part<VzButton>(259)->text(), "b11");
     EXPECT_FALSE(part<VzButton>(259)->touchable());
+}
+
+// The fund's picture is made on the fund's first selection, at the back of
+// its page; one the hub loaded leaves the client with the hub, even when it
+// arrives after the hub closed; one the client held already stays.
+TEST_F(OpenServer, TheFundPictureLoadsOnceAndLeavesWithTheHub)
+{
+    const std::string name = "yun_active_op18";
+    assetfixture::writeAll(dir / ("app/assets/icon/picture/" + name + ".jpg"), assetfixture::solidPng(8, 4, 0x336699ff));
+    auto loaded = [&] { return bool(assets->getTexture(name)); };
+    {
+        SCOPED_TRACE("loaded by the hub, closed by its button");
+        auto& h = hub();
+        showWithPictures(h);
+        msg("1+10+12");
+        const auto pic = h.fundPicture();
+        ASSERT_TRUE(pic);
+        ASSERT_TRUE(part<VzPanel>(110));
+        EXPECT_EQ(part<VzPanel>(110)->getChildAt(0), pic) << "at the back of the fund's page";
+        for (int i = 0; i < 50 && !pic->texture(); ++i) frame();
+        ASSERT_TRUE(loaded());
+        EXPECT_EQ(pic->texture(), assets->getTexture(name));
+        press(bits::find<VzButton>(*h.tabOf(12), YunOpenSerCell::BUTTON));
+        press(bits::find<VzButton>(*h.tabOf(10), YunOpenSerCell::BUTTON));
+        ASSERT_EQ(h.selectedKind(), 10);
+        EXPECT_EQ(h.fundPicture(), pic) << "made once per hub";
+        press(part<VzButton>(yunOpenserDialog::CLOSE));
+        EXPECT_FALSE(Hub::instance);
+        EXPECT_FALSE(loaded()) << "the hub's picture leaves with it";
+    }
+    {
+        SCOPED_TRACE("closed while the picture loads");
+        hub("10");
+        Hub::instance->onClose();
+        for (int i = 0; i < 50; ++i) frame();
+        EXPECT_FALSE(loaded());
+    }
+    {
+        SCOPED_TRACE("held by the client before");
+        assets->enqueue(AssetManager::Item("assets/icon/picture/" + name + ".jpg"));
+        assets->loadQueue();
+        for (int i = 0; i < 50 && !loaded(); ++i) frame();
+        ASSERT_TRUE(loaded());
+        auto& h = hub("10");
+        ASSERT_TRUE(h.fundPicture());
+        EXPECT_EQ(h.fundPicture()->texture(), assets->getTexture(name)) << "used at once";
+        h.onClose();
+        EXPECT_TRUE(loaded()) << "not the hub's to remove";
+    }
 }
 
 TEST_F(OpenServer, TheFundsSecondTextStandsOverTheTopUpButton)

@@ -189,6 +189,30 @@ TEST_F(WonderfulHub, TurntablePageRecordsAndSectors)
     expectSlotsApart(h.sectorSlots());
 }
 
+// The rules lie over the wheel's controls: 规则 shows them, any other tap in
+// the hub (beside them or on them) puts them away, and the bet then takes
+// its tap.
+TEST_F(WonderfulHub, TheRulesGoAwayOnATapElsewhereAndTheBetTakesATap)
+{
+    auto& h = hub("17");
+    showWithPictures(h);
+    wd("17+0+3+100+500+1+" + wheelDefinition());
+    auto rules = h.getComponent(Wd::WHEEL_RULES);
+    ASSERT_TRUE(rules);
+    EXPECT_FALSE(rules->visible());
+    skipCalls();
+    for (const auto& elsewhere : {std::static_pointer_cast<VzComponent>(h.getListBox(Wd::WHEEL_RECORDS)), rules}) {
+        press(h.getButton(Wd::WHEEL_RULES_BTN));
+        ASSERT_TRUE(rules->visible()) << "规则 shows the rules";
+        tapOver(elsewhere);
+        frame();
+        EXPECT_FALSE(rules->visible()) << "a tap elsewhere hides the rules";
+    }
+    EXPECT_EQ(newCalls(), Calls{});
+    press(h.getButton(Wd::WHEEL_BET_BTN));
+    EXPECT_EQ(newCalls(), Calls{"Wonderful_zhuanpan_sys(YunWonderfulDailog`18,1)"});
+}
+
 TEST_F(WonderfulHub, BetsSpinToTheServersSectorAndALaterResultReplacesThePendingOne)
 {
     auto& h = hub("17");

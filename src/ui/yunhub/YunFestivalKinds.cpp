@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "StructDefines/stItemBase.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/hud/HudText.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
@@ -523,7 +524,16 @@ void YunFestivalDialog::openWheel()
             l->setAutoSize(platform::TextAutoSize::Vertical);
             l->setHtmlText(bits::text("active", 11));
         }
-        yunhub::showOnTap(*this, getButton(WHEEL_RULES_BTN), getComponent(WHEEL_RULES_PANEL));
+        // The rules lie over the bet, stake and top-up controls: 规则 shows
+        // them, any other tap in the hub puts them away.
+        if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(false);
+        if (auto b = getButton(WHEEL_RULES_BTN))
+            b->addActionListener([this](platform::Event&) {
+                if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(true);
+            });
+        hideOnTapsElsewhere(*this, [this] { return getButton(WHEEL_RULES_BTN); }, [this] {
+            if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(false);
+        });
     }
     if (!sectorSlots_.empty()) return;
     for (int k = 0; k < TURNTABLE_SCORES; ++k) {

@@ -1,5 +1,4 @@
 #include "ui/yunhub/YunHubCells.h"
-#include "platform/display/TouchEvent.h"
 
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
@@ -35,30 +34,6 @@ void outlineLabels(platform::DisplayObjectContainer& page)
 }
 
 void emptyPanel(VzPanel& p) { p.removeChildren(0, -1, true); }
-
-void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel)
-{
-    if (!panel) return;
-    panel->setVisible(false);
-    std::weak_ptr<VzButton> weakButton = button;
-    std::weak_ptr<VzComponent> weakPanel = panel;
-    if (button)
-        button->addActionListener([weakPanel](platform::Event&) {
-            if (auto p = weakPanel.lock()) p->setVisible(true);
-        });
-    // Every touch in the hub bubbles up to it, whatever it lands on (a
-    // button, a label, the panel itself): a finished one off the button
-    // hides the panel, so it never stays over the controls beneath it.
-    VzComponent* self = &hub;
-    hub.addEventListener(platform::EventType::Touch, [self, weakButton, weakPanel](platform::Event& e) {
-        auto* te = dynamic_cast<platform::TouchEvent*>(&e);
-        const auto t = te ? te->getTouch(self, platform::TouchPhase::Ended) : std::nullopt;
-        auto p = weakPanel.lock();
-        if (!t || !p || !p->visible()) return;
-        if (auto b = weakButton.lock(); b && t->isTouching(*b)) return;
-        p->setVisible(false);
-    });
-}
 
 } // namespace yunhub
 

@@ -54,9 +54,6 @@ void outline(VzLabel& l);
 void outlineLabels(platform::DisplayObjectContainer& page);
 // Disposes every child of the panel.
 void emptyPanel(VzPanel& p);
-// A panel (rules, a description) that a tap on its button shows and any
-// other tap in the hub hides; hidden to begin with.
-void showOnTap(VzComponent& hub, const std::shared_ptr<VzButton>& button, const std::shared_ptr<VzComponent>& panel);
 
 } // namespace yunhub
 

@@ -6,12 +6,10 @@
 
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
-#include "engine/AssetManager.h"
 #include "engine/StageEngine.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
-#include "platform/gfx/Atlas.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
@@ -34,18 +32,12 @@ int64_t nowMs()
     return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0;
 }
 
-// A picture name of the hub table becomes part of a path: a plain name only.
-bool plainName(const std::string& n)
-{
-    if (n.empty() || n.find("..") != std::string::npos) return false;
-    for (char c : n)
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-    return true;
-}
-
 } // namespace
 
-YunHubDialog::YunHubDialog(HubSpec spec) : spec_(std::move(spec))
+YunHubDialog::YunHubDialog(HubSpec spec)
+    : spec_(std::move(spec)),
+      pictures_(spec_.className, spec_.pictures == HubSpec::Pictures::Atlases ? yunhub::KindPictures::Source::Atlases
+                                                                             : yunhub::KindPictures::Source::Files)
 {
     m_sHour = bits::text("system", 27);
     m_sMinute = bits::text("system", 26);
@@ -273,7 +265,7 @@ void YunHubDialog::removeUnusedActs()
         const std::string id = r.getText("id");
         if (m_cells.containsKey(HashKey(id))) continue;
         removeUnusedActByKey(award::intOr(id, -1));
-        removeOpsOf(id);
+        pictures_.remove(id);
     }
 }
 
@@ -362,89 +354,14 @@ void YunHubDialog::showRedTip(const award::Fields& fields)
 
 void YunHubDialog::loadJpgOp(const std::shared_ptr<platform::Image>& image, const std::string& name, const std::string& kind)
 {
-    loadPicture(name, kind, image);
+    pictures_.load(name, kind, image);
 }
 
-void YunHubDialog::loadPicture(const std::string& name, const std::string& kind, std::shared_ptr<platform::Image> image)
+void YunHubDialog::loadPicture(const std::string& name, const std::string& kind)
 {
-    if (name.empty()) return;
-    if (!plainName(name)) {
-        platform::logWarn(spec_.className, "kind " + kind + ": picture name \"" + name + "\" is not a plain name; not loaded");
-        return;
-    }
-    AssetManager* am = AssetManager::current();
-    if (!am) return;
-    const bool atlases = spec_.pictures == HubSpec::Pictures::Atlases;
-    const bool own = image != nullptr;
-    std::weak_ptr<platform::Image> target = own ? image : m_cActiveOp;
-    auto show = [target](const std::shared_ptr<platform::Texture>& t) {
-        auto img = target.lock();
-        if (!img || !t) return;
-        img->setTexture(t);
-        img->readjustSize();
-    };
-    if (atlases) {
-        if (auto atlas = am->getTextureAtlas(name)) {
-            show(atlas->texture(name));
-            return;
-        }
-        am->enqueue(AssetManager::Item("assets/icon/yunActOp/" + name + ".vmpk"));
-    } else {
-        if (auto t = am->getTexture(name)) {
-            show(t);
-            return;
-        }
-        am->enqueue(AssetManager::Item("assets/icon/picture/" + name + ".jpg"));
-    }
-    std::weak_ptr<bool> alive = alive_;
-    am->loadQueue(nullptr, [this, alive, name, kind, atlases, show, own] {
-        AssetManager* m = AssetManager::current();
-        if (!m) return;
-        std::shared_ptr<platform::Texture> t;
-        if (atlases) {
-            if (auto atlas = m->getTextureAtlas(name)) t = atlas->texture(name);
-        } else {
-            t = m->getTexture(name);
-        }
-        if (!alive.lock()) {
-            // The hub closed while its picture loaded: nobody will show it.
-            if (t) atlases ? m->removeTextureAtlas(name, true) : m->removeTexture(name, true);
-            return;
-        }
-        if (!t) return;
-        auto& names = m_loadedOps[kind];
-        if (atlases) names = {name};
-        else names.push_back(name);
-        if (own || currentKind() == kind) show(t);
-    });
-}
-
-std::vector<std::string> YunHubDialog::loadedOps(const std::string& kind) const
-{
-    auto it = m_loadedOps.find(kind);
-    return it == m_loadedOps.end() ? std::vector<std::string>{} : it->second;
-}
-
-void YunHubDialog::removeOpsOf(const std::string& kind)
-{
-    auto it = m_loadedOps.find(kind);
-    if (it == m_loadedOps.end()) return;
-    if (AssetManager* am = AssetManager::current()) {
-        for (const std::string& n : it->second) {
-            if (spec_.pictures == HubSpec::Pictures::Atlases) {
-                if (am->getTextureAtlas(n)) am->removeTextureAtlas(n, true);
-            } else if (am->getTexture(n)) {
-                if (m_cActiveOp && m_cActiveOp->texture() == am->getTexture(n)) m_cActiveOp->setTexture(nullptr);
-                am->removeTexture(n, true);
-            }
-        }
-    }
-    m_loadedOps.erase(it);
-}
-
-void YunHubDialog::removeAllOps()
-{
-    while (!m_loadedOps.empty()) removeOpsOf(m_loadedOps.begin()->first);
+    // The frame's one picture shows the selected kind's: a picture that
+    // arrives after the player moved on is kept for its kind, not shown.
+    pictures_.load(name, kind, m_cActiveOp, [this, kind] { return currentKind() == kind; });
 }
 
 // ---------------------------------------------------------------- definitions
@@ -501,7 +418,7 @@ void YunHubDialog::dispose()
     if (auto* e = StageEngine::current()) e->removeStageEnterFrameListeners(this);
     m_cCurCell.reset();
     clearCells();
-    removeAllOps();
+    pictures_.close();
     clearAllKinds();
     if (m_cActiveOp) m_cActiveOp->removeFromParent(true);
     m_cActiveOp.reset();

@@ -15,6 +15,7 @@
 #include "engine/HashKey.h"
 #include "engine/HashMap.h"
 #include "ui/yunhub/AwardDefs.h"
+#include "ui/yunhub/KindPictures.h"
 #include "ui/yunhub/YunHubCells.h"
 
 namespace client {
@@ -86,7 +87,7 @@ public:
     bool countdownRunning() const;
     double residueTime() const { return m_residueTime; }
     // The picture names loaded for a kind.
-    std::vector<std::string> loadedOps(const std::string& kind) const;
+    std::vector<std::string> loadedOps(const std::string& kind) const { return pictures_.loaded(kind); }
     const std::shared_ptr<platform::Image>& activeOp() const { return m_cActiveOp; }
 
 protected:
@@ -137,10 +138,8 @@ private:
     void showCountDown(const award::Fields& f);
     void countdownTick();
     void hideRedTip();
-    void loadPicture(const std::string& name, const std::string& kind,
-                     std::shared_ptr<platform::Image> image = nullptr);
-    void removeOpsOf(const std::string& kind);
-    void removeAllOps();
+    // The frame's picture of the kind (shown while the kind is selected).
+    void loadPicture(const std::string& name, const std::string& kind);
     void clearCells();
 
     HubSpec spec_;
@@ -156,7 +155,7 @@ private:
     std::string m_expiredKind;
     std::string m_sHour, m_sMinute, m_sSecond;
     std::shared_ptr<platform::Image> m_cActiveOp;
-    std::map<std::string, std::vector<std::string>> m_loadedOps;
+    yunhub::KindPictures pictures_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The payload being handed out, for the definition cache to share.
     std::shared_ptr<const award::Fields> m_payload;

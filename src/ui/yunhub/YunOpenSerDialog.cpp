@@ -18,7 +18,9 @@
 #include "engine/StageListenerKey.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/display/Image.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
@@ -43,7 +45,7 @@ constexpr int GIFT_BUY = 24, GIFT_PIC = 25, GIFT_WORD = 26;
 constexpr int SIEGE_AWARDS = 310, SIEGE_CLAIM = 311;
 constexpr int LIST = 130, LIST_CONTENTS = 135, LIST_TMPL = 131, LIST_TITLE = 125, KIND3_LABEL = 124, LEVEL_TABS = 121, LIST_TAB = 122,
               RANK_TAB = 123, RANK_PANEL = 120, OWN_CAPTION = 126, OWN_VALUE = 127, OWN_RANK = 128, RANK_DES = 129;
-constexpr int FUND_BEFORE = 250, FUND_AFTER = 251, FUND_CHARGE = 252, FUND_BUY = 258, FUND_CLAIM = 259,
+constexpr int FUND_PAGE = 110, FUND_BEFORE = 250, FUND_AFTER = 251, FUND_CHARGE = 252, FUND_BUY = 258, FUND_CLAIM = 259,
               FUND_AMOUNT = 260, FUND_LEVEL_AMOUNT = 261, FUND_FRAME = 262, FUND_YIELD = 263, FUND_SYCEE = 264;
 constexpr int TT_CAPTION = 280, TT_RULE = 281, TT_RECORDS = 282, TT_RECORD_CONTENTS = 296, TT_RECORD_TMPL = 283,
               TT_RECORD_LABEL = 297, TT_STAKE = 284, TT_TURNS = 285, TT_VALUE = 286, TT_BET = 287, TT_CHARGE = 288,
@@ -430,7 +432,16 @@ void yunOpenserDialog::LoadokInit()
     for (int id : {FUND_CHARGE, TT_CHARGE})
         if (auto b = bits::find<VzButton>(*this, id)) b->addActionListener([this](platform::Event&) { onCharge(); });
     if (auto b = bits::find<VzButton>(*this, TT_BET)) b->addActionListener([this](platform::Event&) { bet(); });
-    yunhub::showOnTap(*this, bits::find<VzButton>(*this, TT_DES_BTN), bits::find<VzPanel>(*this, TT_DES));
+    // The description lies over the stake and the bet: 说明 shows it, any
+    // other tap in the hub puts it away.
+    if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(false);
+    if (auto b = bits::find<VzButton>(*this, TT_DES_BTN))
+        b->addActionListener([this](platform::Event&) {
+            if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(true);
+        });
+    hideOnTapsElsewhere(*this, [this] { return bits::find<VzButton>(*this, TT_DES_BTN); }, [this] {
+        if (auto des = bits::find<VzPanel>(*this, TT_DES)) des->setVisible(false);
+    });
     if (auto e = bits::find<VzEdit>(*this, TT_STAKE)) {
         e->setRestrict("0-9");
         e->setText("0");
@@ -598,6 +609,9 @@ void yunOpenserDialog::openKind(int kind)
     case 9: send("xiaofeipaihang_sys", "10,0"); break;
     case 10:
         if (first) {
+            fundPicture_ = platform::Image::create();
+            if (auto p = bits::find<VzPanel>(*this, FUND_PAGE)) p->addChildAt(fundPicture_, 0);
+            pictures_.load("yun_active_op18", "10", fundPicture_);
             for (int i = 0; i < 4; ++i)
                 if (auto l = bits::find<VzLabel>(*this, 265 + i)) l->setText(gs("openSer", 4 + i));
             // The second text stands centred over the top-up button, 3 units to its left.
@@ -720,6 +734,9 @@ void yunOpenserDialog::dispose()
 {
     if (isDisposed()) return;
     stopCountdown();
+    pictures_.close();
+    if (fundPicture_) fundPicture_->removeFromParent(true);
+    fundPicture_.reset();
     if (turntable_) {
         turntable_->clear();
         // A result still to be shown is announced now, without its record row.

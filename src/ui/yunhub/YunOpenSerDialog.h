@@ -12,10 +12,15 @@
 
 #include "component/VzDialog.h"
 #include "engine/BdfRow.h"
+#include "ui/yunhub/KindPictures.h"
 #include "ui/yunhub/Turntable.h"
 #include "ui/yunhub/YunHubCells.h"
 
 namespace client {
+
+namespace platform {
+class Image;
+}
 
 class YunRecordCell;
 class itembox;
@@ -144,6 +149,8 @@ public:
     Turntable* turntable() const { return turntable_.get(); }
     bool countdownRunning() const { return countLeft_ >= 0; }
     int fundLevel() const { return fundLevel_; }
+    // The picture at the back of the fund's page (made on its first selection).
+    const std::shared_ptr<platform::Image>& fundPicture() const { return fundPicture_; }
     void bet();
     void tapBag(int tab);
     void tapFundLevel(int level);
@@ -223,7 +230,10 @@ private:
     int64_t snatchSeconds_ = 0, snatchStart_ = 0;
     std::vector<std::shared_ptr<VzPanel>> snatchCells_;
     std::map<VzPanel*, std::vector<std::shared_ptr<itembox>>> snatchSlots_;
+    // The kinds' pictures, removed with the hub.
+    yunhub::KindPictures pictures_{"yunOpenserDialog", yunhub::KindPictures::Source::Files};
     // Fund.
+    std::shared_ptr<platform::Image> fundPicture_;
     std::vector<std::string> fundData_;
     bool fundSelectable_ = true;
     int fundKey_ = -1, fundLevel_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "StructDefines/stItemBase.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
@@ -342,7 +343,16 @@ void YunWonderfulDailog::openWheel()
             l->setAutoSize(platform::TextAutoSize::Vertical);
             l->setHtmlText(bits::text("active", 11));
         }
-        yunhub::showOnTap(*this, getButton(WHEEL_RULES_BTN), getComponent(WHEEL_RULES));
+        // The rules lie over the wheel's controls: 规则 shows them, any other
+        // tap in the hub puts them away.
+        if (auto rules = getComponent(WHEEL_RULES)) rules->setVisible(false);
+        if (auto b = getButton(WHEEL_RULES_BTN))
+            b->addActionListener([this](platform::Event&) {
+                if (auto rules = getComponent(WHEEL_RULES)) rules->setVisible(true);
+            });
+        hideOnTapsElsewhere(*this, [this] { return getButton(WHEEL_RULES_BTN); }, [this] {
+            if (auto rules = getComponent(WHEEL_RULES)) rules->setVisible(false);
+        });
         for (int id : {WHEEL_COUNT, WHEEL_TEXT, WHEEL_TOPUP_TEXT})
             if (auto l = getLabel(id)) yunhub::outline(*l);
     }
