@@ -339,7 +339,8 @@ void BaseCreature::SetMotionFrame(int state, bool created) {
 }
 
 bool BaseCreature::isBusyUpdate() const {
-    return !m_MsgList.empty() || m_nState != enumCreature::STATE_STAND || isMainPlayer() || !bodyLoaded();
+    return !m_MsgList.empty() || m_nState != enumCreature::STATE_STAND || isMainPlayer() || !bodyLoaded() ||
+           m_boFigurePending;
 }
 
 void BaseCreature::update(uint32_t t) {
@@ -418,6 +419,7 @@ void BaseCreature::update(uint32_t t) {
         m_boNeedToUpdate = true;
         m_boNeedToDrawEffect = true;
     }
+    if (m_boFigurePending) m_boNeedToUpdate = true;
     // 9. sounds of walking, running and standing
     if (m_boNeedToUpdate && m_nAudioAudioId != 0) {
         const std::string base = "sound_obj_" + std::to_string(m_nAudioAudioId);
@@ -1192,6 +1194,11 @@ void BaseCreature::sendfight(int magicId, BaseCreature* target, bool skill, int 
 } // namespace client
 
 namespace client {
+
+void BaseCreature::noteFigure(bool placed, const std::string& pack) {
+    auto* assets = AssetManager::current();
+    m_boFigurePending = !placed && assets && assets->syncPackPending(pack);
+}
 
 void BaseCreature::placeStockFigure(const std::string& name) {
     auto* assets = AssetManager::current();

@@ -307,6 +307,13 @@ protected:
                     const std::string& frame, bool mirrored, float yOffset);
     // Places an atlas picture as the stock figure, keeping its mirroring.
     void placeStockFigure(const std::string& name);
+    // After a body frame was asked for: whether the stock figure stands in only
+    // until the body's pack is decoded. While it does, the creature is
+    // updated and drawn every frame and asks for its frame again, so its own
+    // picture shows the frame after the pack arrives instead of at its next
+    // idle update.
+    void noteFigure(bool placed, const std::string& pack);
+    bool m_boFigurePending = false;
     void playSound(const std::string& name, bool flag = false);
     void ensureNameTF();
     bool bodyLoaded() const { return m_DressImage && m_DressImage->texture(); }

@@ -182,9 +182,13 @@ void Monster::draw() {
             if (const stMotionInfo* row = getMotionInfo(); row && row->diedir >= 0) digit = row->diedir;
         }
         bool got = false;
-        if (!blockedFigure())
+        if (!blockedFigure()) {
             got = placeFrame(*m_DressImage, packPath(m_nDress), atlasKey(m_nDress, action, digit),
                              frameName(action, digit, m_dwFrameIndex), mirrored, 0);
+            noteFigure(got, packPath(m_nDress));
+        } else {
+            noteFigure(true, {});
+        }
         if (!got) {
             if (isDead()) m_DressImage->setTexture(nullptr);
             else placeStockFigure("default_mot_1");

@@ -144,8 +144,9 @@ void NPC::draw() {
     const bool mirrored = Player::directionMirrored(m_nDir);
     char frame[32];
     std::snprintf(frame, sizeof frame, "%s%d%04d", action.c_str(), digit, m_dwFrameIndex);
-    if (!placeFrame(*m_DressImage, packPath(m_nDress), atlasKey(m_nDress, action, digit), frame, mirrored, 0))
-        placeStockFigure("default_npc_1");
+    const bool placed = placeFrame(*m_DressImage, packPath(m_nDress), atlasKey(m_nDress, action, digit), frame, mirrored, 0);
+    noteFigure(placed, packPath(m_nDress));
+    if (!placed) placeStockFigure("default_npc_1");
     drawShadow();
     if (isQuestNpc()) {
         queststruct();

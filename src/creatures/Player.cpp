@@ -621,6 +621,7 @@ void Player::draw() {
         if (isShow) {
             bool got = placeFrame(*m_DressImage, packPath("hum", dress), atlasKey("hum", dress, action, digit), frame,
                                   mirrored, action == "run" ? -1.f : -5.f);
+            noteFigure(got, packPath("hum", dress));
             if (got) m_nLastDress = m_nDress;
             else if (m_nLastDress != 0)
                 got = placeFrame(*m_DressImage, packPath("hum", m_nLastDress),
@@ -638,6 +639,7 @@ void Player::draw() {
             }
         } else {
             m_DressImage->setTexture(nullptr);
+            noteFigure(true, {});
         }
         drawShadow();
         if (!(isShow && weapon != 0 &&

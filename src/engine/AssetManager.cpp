@@ -508,6 +508,11 @@ void AssetManager::finishSyncPack(const std::string& packPath, SyncPack& state,
     state.lastUse = now();
 }
 
+bool AssetManager::syncPackPending(const std::string& packPath) const {
+    auto it = syncPacks_.find(packPath);
+    return it != syncPacks_.end() && it->second.state == SyncPack::State::Loading;
+}
+
 std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::string& packPath, const std::string& key,
                                                                  const std::string& name, bool readNow) {
     auto it = syncPacks_.find(packPath);

@@ -138,6 +138,9 @@ public:
     // "<pack file name>:<key>" ("hum_3.vmpk:hum_3_0_2").
     std::shared_ptr<platform::Texture> loadSyncTexture(const std::string& packPath, const std::string& key,
                                                        const std::string& name, bool readNow = false);
+    // True while a pack that loadSyncTexture started is still being read and
+    // decoded (not yet there, not failed).
+    bool syncPackPending(const std::string& packPath) const;
 
     // ---- release
     void removeTexture(const std::string& name, bool dispose = false);

@@ -1,10 +1,14 @@
 // Player looks (pack, atlas and frame names, mirroring, stock looks, the sex
 // rule), name colours, feature records; monster names, bars and chatter; NPC
 // visits.
+#include "../engine/AssetFixture.h"
 #include "CreatureFixture.h"
 #include "StructDefines/NewCreatureFeature.h"
 #include "creatures/monstertalkpanel.h"
+#include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
+#include "platform/Poll.h"
+#include "platform/Worker.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
 
@@ -230,4 +234,58 @@ TEST_F(Looks, TheMainPlayersRecordsFillTheRoleData) {
     jwSdk::reset();
     deviceInfo::reset();
     BdfManager::reset();
+}
+
+// A monster that enters before its pack is decoded shows the stock figure
+// meanwhile; the frame after the pack arrives it shows its own picture, not
+// at its next idle update half a second later.
+TEST_F(Looks, AMonsterShowsItsOwnPictureTheFrameAfterItsPackArrives) {
+    namespace fs = std::filesystem;
+    const fs::path app = assetfixture::scratchDir("monster_pack_arrives");
+    using assetfixture::PackWriter;
+    assetfixture::writeAll(app / "assets/res_and/textures/creature_atlas.vmpk",
+                           PackWriter().page("creature_atlas").region("default_mot_1", 0, 0, 0, 8, 12).bytes());
+    PackWriter pack;
+    for (int digit = 0; digit < 5; ++digit) {
+        pack.page(Monster::atlasKey(2001, "stand_", digit));
+        for (int frame = 1; frame <= 4; ++frame)
+            pack.region(Monster::frameName("stand_", digit, frame), uint16_t(digit), 0, 0, 6, 6);
+    }
+    assetfixture::writeAll(app / "assets/res_and/monster/mon_2001.vmpk", pack.bytes());
+    AssetManager::Services s;
+    s.clock = &clock;
+    s.applicationDir = app;
+    s.userStorageDir = app / "user";
+    s.storageDir = app / "storage";
+    s.platformFolder = "assets/res_and";
+    AssetManager& assets = AssetManager::create(std::move(s));
+    assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
+    bool loaded = false;
+    assets.loadQueue(nullptr, [&] { loaded = true; });
+    for (int i = 0; i < 20 && !loaded; ++i) platform::PollRegistry::pollAll();
+    ASSERT_TRUE(loaded);
+    auto stock = assets.getTextureInAtlas("creature_atlas", "default_mot_1");
+    ASSERT_NE(stock, nullptr);
+
+    useMotion(R"(<actormotion><id_monster_2001 id="2001" standframe="4" standtime="400"/></actormotion>)");
+    auto m = make<Monster>("30", 22, 20);
+    m->m_nDress = 2001;
+    m->SetMotionFrame(E::STATE_STAND);
+    auto frame = [&] {
+        advance(16);
+        m->update(now());
+        m->draw();
+    };
+    frame();
+    EXPECT_EQ(m->m_DressImage->texture(), stock) << "the stock figure while the pack loads";
+    platform::Worker::waitBackgroundTasks(10000);
+    platform::PollRegistry::pollAll();
+    ASSERT_FALSE(assets.syncPackPending(Monster::packPath(2001)));
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_NE(m->m_DressImage->texture(), nullptr);
+    EXPECT_NE(m->m_DressImage->texture(), stock) << "its own picture within three frames";
+    EXPECT_FALSE(m->isBusyUpdate()) << "then idle again";
+    m->dispose();
+    AssetManager::reset();
+    fs::remove_all(app);
 }

@@ -1374,7 +1374,7 @@ TEST_F(ClientLogin, OnTheActivityMapTheSidePanelsAndTheRankPanelFollowTheServers
     EXPECT_GE(std::atoi(rank.row(0)->score().c_str()), 1500);
     EXPECT_TRUE(rank.getPanel(ActRankInfoDialog::OWN)->visible()) << "kind 1 shows the own-info area";
     EXPECT_GE(std::atoi(rank.getLabel(ActRankInfoDialog::OWN_SCORE)->text().c_str()), 300);
-    EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_RANK)->text(), "4");
+    EXPECT_EQ(rank.getLabel(ActRankInfoDialog::OWN_RANK)->text(), "5") << "behind the four listed";
     EXPECT_TRUE(hud.getPanel(233)->visible()) << "the exit button's panel";
     hud.cancelyzbq();
     ASSERT_TRUE(home()) << "the invasion's exit leads home";

@@ -112,7 +112,7 @@ class ActivityMapsTest(unittest.TestCase):
         cases = {activities.CONTEST: ([], True),
                  activities.TREASURE: (["opendialog`control`201+2"], False),
                  activities.CARNIVAL: ([], False),
-                 activities.INVASION: (["guildwar`16+300+4+[3区]铁血,1500+[12区]青云,1100+风行者,900+龙吟,640"], True)}
+                 activities.INVASION: (["guildwar`16+300+5+[3区]铁血,1500+[12区]青云,1100+风行者,900+龙吟,640"], True)}
         for npc in activities.DEFAULT["npcs"]:
             with self.subTest(envoy=npc["name"]):
                 w = FakeWorld()

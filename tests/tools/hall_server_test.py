@@ -50,12 +50,16 @@ class HallServerTest(unittest.TestCase):
         self.assertEqual(claimed[6], "2=2")
 
     def test_online_login_supreme_offline_and_redeem(self):
-        self.clock.t += 100
+        # Today's and the week's claims agree with the award states: the
+        # first claimed earlier today (75 s online then), the week at four.
         online = fields(self.h.answer("zaixiangjiangli_minbandakai,0()")[0])
-        self.assertEqual(online[3:8], ["100", "0", "1", "1", "1"])
-        online = fields(self.h.answer("zaixiangjiangli_minbandakai,1()")[0])
-        self.assertEqual(online[4], "2")
-        self.assertEqual(fields(self.h.answer("zaixiangjiangli_minbandakai,5()")[0])[1], "1-2", "the week award")
+        self.assertEqual(online[1:8], ["1-0", "4", "75", "2", "1", "1", "1"])
+        self.clock.t += 300
+        online = fields(self.h.answer("zaixiangjiangli_minbandakai,0()")[0])
+        self.assertEqual(online[3:6], ["375", "2", "0"], "the second reached")
+        online = fields(self.h.answer("zaixiangjiangli_minbandakai,2()")[0])
+        self.assertEqual(online[1:6], ["2-0", "5", "375", "2", "2"])
+        self.assertEqual(fields(self.h.answer("zaixiangjiangli_minbandakai,5()")[0])[1], "2-2", "the week award")
         login = fields(self.h.answer("leijidenglu_minbandakai,2()")[0])
         self.assertEqual(login[1:9], ["3", "2", "2", "0", "1", "1", "1", "1"])
         self.assertEqual(self.h.answer("kqqd_zhizunhaoli_sys(YunRewardHallDialog`5,1)"), [HALL + "5+0+1=2+2=0+1=1+2=0"])

@@ -52,8 +52,9 @@ DEFAULT = {
     "contest": [600, 38, 2],
     "treasure_style": 2,
     # The own score, rank and rows of the invasion's ranking at arrival (each
-    # push adds 10 to every score).
-    "rank1": [300, 4, [["[3区]铁血", 1500], ["[12区]青云", 1100], ["风行者", 900], ["龙吟", 640]]],
+    # push adds 10 to every score, so the order holds): the rows are the four
+    # best, all ahead of the player, who is fifth.
+    "rank1": [300, 5, [["[3区]铁血", 1500], ["[12区]青云", 1100], ["风行者", 900], ["龙吟", 640]]],
 }
 
 # The calls that leave an event map for home.

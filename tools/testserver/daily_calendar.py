@@ -31,7 +31,10 @@ class Calendar:
         # What the turntable has given back to the player so far, in yuanbao.
         self.returned = 88
         self.lists = {
-            5: ["0=12", "1=30", "2=45"],
+            # Level milestones 5, 10 and 30 for the level-12 player of the
+            # demo: the first claimed, the second claimable, the third not
+            # reached.
+            5: ["2=5", "0=10", "1=30"],
             6: ["0", "1", "2"],
             7: ["0", "1", "1"],
             8: ["1", "1", "2"],
@@ -41,7 +44,8 @@ class Calendar:
         self.siege = "0"
 
     def on_enter(self):
-        return ["opendialog`control`22+1=0+2=1+3=1+4=0+5=0", "opendialog`control`32+1+2+4+12",
+        # Today's counts done: the calendar shows what is left of each target.
+        return ["opendialog`control`22+1=0+2=1+3=1+4=0+5=2", "opendialog`control`32+1+2+4+12",
                 "opendialog`control`24+1"]
 
     # ---- the calendar

@@ -50,7 +50,9 @@ class Celebration:
         self.start = clock()
         self.rows = {
             2: [0 if d <= OPEN_DAY else 2 for d in range(1, 8)],
-            4: [1, 0, 0, 2, 2, 2, 2, 2],
+            # Thresholds 500, 1000, ... against the 1280 spent: the first two
+            # reached (one claimed), the rest not yet.
+            4: [1, 0, 2, 2, 2, 2, 2, 2],
             5: [0, 1, 0, 0],
             6: [1 if d < OPEN_DAY else (0 if d == OPEN_DAY else 2) for d in range(1, 8)],
         }

@@ -7,8 +7,11 @@ online awards, 3 login awards, 4 supreme gifts, 5 offline experience, 6
 redeem code. The month is the server's today; days 1 to 3 of it are signed
 (or fewer when today is earlier), a sign-in signs today. Cumulative awards
 for 2, 5, 10, 17 and 26 days: claimable once the signed days reach them.
-Online awards need 60, 300, 900 and 1800 s online, counted from the server's
-start; the week award is claimable. Login: 3 days logged in, day 1 claimed.
+Online awards need 60, 300, 900 and 1800 s online today: the player was
+online 75 s earlier today and claimed the first then, and the time goes on
+from the server's start. Three online awards were claimed on the week's
+earlier days, so today's first makes the four the week award asks for: it is
+claimable. Login: 3 days logged in, day 1 claimed.
 Supreme gifts: gift 1 has 3 left, gift 2 none (top up first). Offline: 3725 s
 and 52000 experience until claimed. Redeem: "WELFARE2024" gives the gift
 once; any other code is refused. Every claim changes the red dots.
@@ -26,6 +29,11 @@ SIGN_AWARDS = {2: "30001=5=1-10301=1", 5: "30001=10=1-40002=1", 10: "40002=2=1-1
                17: "30001=30=1-40002=3", 26: "40002=5=1-10301=5-30001=50"}
 ONLINE_NEEDS = [60, 300, 900, 1800]
 ONLINE_AWARDS = ["30001=2", "10301=1=1", "40002=1", "30001=10=1"]
+# Online seconds today before this login, and the online awards claimed on the
+# week's earlier days; the week award wants WEEK_NEEDS claims in the week.
+ONLINE_BEFORE = 75
+WEEK_BEFORE = 3
+WEEK_NEEDS = 4
 LOGIN_AWARDS = {d: "30001=%d=1-10301=%d" % (d * 5, d) for d in range(1, 8)}
 GOOD_CODE = "WELFARE2024"
 
@@ -38,8 +46,8 @@ class Hall:
         d = today().day
         self.signed = list(range(1, min(3, d - 1) + 1))
         self.signin_claimed = set()
-        self.online = [1, 1, 1, 1]  # 1 not reached, 0 claimable, 2 claimed
-        self.week = 0
+        self.online = [2, 1, 1, 1]  # 1 not reached, 0 claimable, 2 claimed
+        self.week_claimed = False
         self.login = {1: 2, 2: 0, 3: 0, 4: 1, 5: 1, 6: 1, 7: 1}
         self.gifts = {1: [3, 0], 2: [0, 0]}  # left, state
         self.offline = (3725, 52000)
@@ -57,7 +65,13 @@ class Hall:
         return "opendialog`%s`%s" % (HALL, payload)
 
     def _online_seconds(self):
-        return int(self.clock() - self.start)
+        return ONLINE_BEFORE + int(self.clock() - self.start)
+
+    def _week_state(self):
+        """0 claimable, 1 not yet, 2 claimed."""
+        if self.week_claimed:
+            return 2
+        return 0 if WEEK_BEFORE + self.online.count(2) >= WEEK_NEEDS else 1
 
     def _online_states(self):
         now = self._online_seconds()
@@ -70,7 +84,7 @@ class Hall:
     def _dots(self):
         dots = {
             1: any(v == 1 for v in self._sign_states().values()) or self.today().day not in self.signed,
-            2: any(v == 0 for v in self._online_states()) or self.week == 0,
+            2: any(v == 0 for v in self._online_states()) or self._week_state() == 0,
             3: any(v == 0 for v in self.login.values()),
             4: any(s == 0 and left > 0 for left, s in self.gifts.values()),
             5: self.offline[1] > 0,
@@ -109,8 +123,8 @@ class Hall:
             states = self._online_states()
             if 1 <= n <= 4 and states[n - 1] == 0:
                 self.online[n - 1] = 2
-            elif n == 5 and self.week == 0:
-                self.week = 2
+            elif n == 5 and self._week_state() == 0:
+                self.week_claimed = True
             return [self._online()]
         if fn == "leijidenglu_minbandakai" and number.isdigit():
             n = int(number)
@@ -146,9 +160,10 @@ class Hall:
 
     def _online(self):
         states = "".join("+%d" % s for s in self._online_states())
-        claimed = sum(1 for s in self.online if s == 2)
+        claimed = self.online.count(2)
         defs = "".join("+%d-%s" % (need, item) for need, item in zip(ONLINE_NEEDS, ONLINE_AWARDS))
-        return self._to_hall("3+%d-%d+%d+%d%s%s" % (claimed, self.week, claimed, self._online_seconds(), states, defs))
+        return self._to_hall("3+%d-%d+%d+%d%s%s" % (claimed, self._week_state(), WEEK_BEFORE + claimed,
+                                                    self._online_seconds(), states, defs))
 
     def _login(self):
         states = "".join("+%d" % self.login[d] for d in range(1, 8))

@@ -17,10 +17,11 @@ script commands (2329) to the calling dialog ("opendialog`<dialog>`<payload>"):
   bosses of RESPAWN, the first one due `boss_due_s` seconds after the first
   request; with the first answer the HUD's code 35 offers the boss treasure;
 - the dig "bosswabao(BossTreasureDialog`1)": "1+30001=2";
-- the tower: "wujingchiyan_xiaoxi" (status), "_jinru" (floor 1 as HUD code 18),
+- the tower: "wujingchiyan_xiaoxi" (status), "_jinru" (the change to the
+  tower's map, TOWER_MAP "通天塔第1层", then floor 1 as HUD code 18),
   "_jinruxiayiceng" (the next floor), "_npc(control`14)" (the map name),
   "_huoqujiangli" (the experience: "tower_exp" for each floor cleared), "_jianglilingqu" (the claim),
-  "_likaifuben" (leave).
+  "_likaifuben" (leave: back to the home map).
 """
 
 import random
@@ -37,6 +38,10 @@ MAXIMA = "3=200-4=150-5=200-6=150-17=5-22=9-25=300"
 RESPAWN = [(2001, None, 1001), (2002, 0, 1002), (2003, 3725, 1003), (2004, 360000, 3001)]
 TREASURE = "35+2001+1001+30001=2-40001=1-30201=3"
 TOWER_FLOOR_S = 600
+# The tower's map (drawn from the demo map's file); the way back names the
+# map the role entered (its login's map name).
+TOWER_MAP = 1207
+HOME_NAME = "银杏村"
 
 
 def listed(attrs):
@@ -192,12 +197,26 @@ class Refine:
         return "opendialog`control`18+0+%d+%d+9+%d+1=%d+%d" % (TOWER_FLOOR_S, left, self.floor, 500 * self.floor,
                                                               20 * self.floor)
 
+    def _move(self, to, name):
+        """The map change into or out of the tower, in a world (none without one)."""
+        world = getattr(getattr(self.inv, "server", None), "world", None)
+        if world is None:
+            return []
+        if to is None:
+            if world.here != TOWER_MAP:
+                return []
+            to = world.cfg["map"]
+        x, y = world.cfg["start"]
+        world.player = [x, y]
+        world.arrival = [x, y]
+        return [world.map_change(to, x, y, name)]
+
     def _tower(self, name, args):
         if name == "wujingchiyan_xiaoxi":
             self._send("opendialog`tongtianTarDialog`2+1+3+0")
         elif name == "wujingchiyan_jinru":
             self.floor = 1
-            self._send(self._info())
+            self._send(self._info(), updates=self._move(TOWER_MAP, "通天塔第1层"))
         elif name == "wujingchiyan_jinruxiayiceng":
             self.floor = min(self.floor + 1, 10)
             self._send(self._info(), "opendialog`tongtianTarDialog`1+%d+0+第%d层挑战中" % (self.floor, self.floor))
@@ -211,4 +230,7 @@ class Refine:
                 self._send("opendialog`" + target)
         elif name == "wujingchiyan_likaifuben":
             self.floor = 0
+            book = getattr(getattr(self.inv, "server", None), "roles", None)
+            home = book.cfg.get("map_name", HOME_NAME) if book is not None else HOME_NAME
+            self._send(updates=self._move(None, home))
         return True

@@ -14,6 +14,8 @@ seconds after entry a friend request (10/5) arrives and the new-mail count
 item in the next free bag cell, 771) and deleting (8/8).
 """
 
+import guild
+
 MATE_ID = 9701
 MATE_UID = "c525000000000000"
 MATE_NAME = "[2区]小伙伴"
@@ -22,6 +24,11 @@ REQUEST_AFTER_S = 2.0
 REQUESTER = "[3区]求友者"
 RECOMMENDED = [("推荐甲", 1, 1, 45), ("推荐乙", 2, 2, 52), ("[5区]推荐丙", 3, 1, 60)]
 MAIL_ITEM = {"id": "a100000000000010", "base": 30001, "count": 3}
+# The team mate's guild, one of the world's guilds (guild.py lists them all at
+# entry): the relation list names it and the mate's sight carries its id, so
+# the friends tab and the nearby-players page agree.
+MATE_GUILD_ID = 2
+MATE_GUILD = guild.NAMES[MATE_GUILD_ID - 1]
 
 
 def _relation(name, level=40, job=1, sex=1, guild="", uid="0000000000000000"):
@@ -36,7 +43,7 @@ def _member(uid, name, job, sex, level):
 class Social:
     def __init__(self, world):
         self.world = world
-        self.lists = {0: [_relation("[2区]小伙伴", 48, 2, 2, "龙门", MATE_UID),
+        self.lists = {0: [_relation(MATE_NAME, 48, 2, 2, MATE_GUILD, MATE_UID),
                           _relation("老朋友", 61, 3, 1, "", "c625000000000000")],
                       1: [_relation("捣乱者", 20, 1, 1)], 2: []}
         self.mails = [
@@ -57,8 +64,8 @@ class Social:
         x, y = player_cell
         sight = {"dwTmpId": MATE_ID, "ncurx": x - 1, "ncury": y + 1, "nNowHp": 100, "nMaxHp": 100, "nNowMp": 50,
                  "nMaxMp": 50, "btDir": 2,
-                 "feature": {"CretType": {"btCretType": 1, "dwCretTypeId": 0}, "dwClanId": 0, "btClanMaster": 0,
-                             "job": 2, "sex": 2, "dress": 0, "szShowName": MATE_NAME, "nLevel": 48,
+                 "feature": {"CretType": {"btCretType": 1, "dwCretTypeId": 0}, "dwClanId": MATE_GUILD_ID,
+                             "btClanMaster": 0, "job": 2, "sex": 2, "dress": 0, "szShowName": MATE_NAME, "nLevel": 48,
                              "lifestate": 0}}
         self.world.later(REQUEST_AFTER_S, lambda: self.world.send([
             (2565, {"szName": REQUESTER, "szVerify": ""}), (2052, {"dwCount": 2})]))
