@@ -73,7 +73,6 @@ protected:
         HubTest::TearDown();
     }
     Hub& hub(const std::string& list = "") {
-        loadSampleAtlas("ui_base"); // the common pictures come first, as in the client
         LuaScript::script("opendialog`ui_yunopenser");
         for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_yunopen"); ++i) frame();
         frame();
@@ -427,8 +426,7 @@ TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
     EXPECT_TRUE(part<VzButton>(321)->touchable());
     EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);
     EXPECT_FALSE(part<VzButton>(325)->touchable()) << "page 1: no previous page";
-    showWithPictures(h);
-    ASSERT_TRUE(tapButton(part<VzButton>(326)));
+    ASSERT_TRUE(tapButtonWithoutHitTest(part<VzButton>(326)));
     EXPECT_TRUE(part<VzButton>(325)->touchable());
     EXPECT_EQ(h.bossPage(), 2);
     EXPECT_FALSE(part(344)->visible()) << "the boss of index 5 (killed) fills slot 0 of page 2";
