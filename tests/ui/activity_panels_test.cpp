@@ -79,7 +79,9 @@ protected:
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         registerClientDialogs();
         comingsoonManager::reset();
-        loadAtlas("ui_active", {{"active_bg_scale9", 64, 64}, {"tarinfo_rBtn_1", 32, 90}, {"tarinfo_lBtn_1", 32, 90}});
+        // The panels' pictures, in place before any panel is built, as the
+        // client has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_active"}) loadSampleAtlas(a);
         Game::setMainPlayer(std::make_shared<MainPlayer>());
         Game::mainPlayer().m_nLevel = 30;
         Game::mainPlayer().m_nSex = 1;
@@ -310,7 +312,7 @@ TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
             runFor(1000);
         }
         const std::string before = label(*p, active_zhengfenginfo::COUNTDOWN);
-        ASSERT_TRUE(tapButtonWithoutHitTest(arrow));
+        ASSERT_TRUE(tapButton(arrow));
         runFor(1000);
         EXPECT_EQ(body->x(), ActivityMapPanel::SLID_OUT_X);
         EXPECT_TRUE(tab->visible());

@@ -37,8 +37,7 @@ protected:
 // the character window.
 TEST_F(BagOnHud, ATapOnTheCharacterButtonBesideTheBagReachesTheCover)
 {
-    hud().setVisible(true);
-    runFor(200);
+    showWithPictures(hud());
     auto character = hud().button(14);
     ASSERT_TRUE(character && character->stage());
     const platform::Point at = character->localToGlobal({character->width() / 2, character->height() / 2});
@@ -58,7 +57,7 @@ TEST_F(BagOnHud, ATapOnTheCharacterButtonBesideTheBagReachesTheCover)
     EXPECT_FALSE(bag::instance) << "the cover tap closes the bag";
     EXPECT_FALSE(control::showBGPanel);
 
-    ASSERT_TRUE(tapButtonWithoutHitTest(character));
+    ASSERT_TRUE(tapButton(character));
     runFor(200);
     EXPECT_TRUE(characterDialog::instance && (characterDialog::instance->visible() || characterDialog::instance->isloading()));
 }

@@ -46,7 +46,9 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         registerClientDialogs();
-        loadAtlas("ui_bossext", {{"bossext_list_scale9", 40, 40}, {"main_upBtn_1", 32, 32}, {"main_downBtn_1", 32, 32}});
+        // The panels' pictures, in place before any panel is built, as the
+        // client has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_bossext"}) loadSampleAtlas(a);
         gamemap::getme().setMapIdForTest(2001);
     }
     void TearDown() override
@@ -216,7 +218,8 @@ TEST_F(BossExtras, TowerBannersExperienceAndRewards)
     // Leaving floor 5 with monsters left: 4 floors, the close button.
     info("18+0+600+3+9+5+1=500+20");
     sent.clear();
-    ASSERT_TRUE(tapButtonWithoutHitTest(t.getButton(18)));
+    showWithPictures(t);
+    ASSERT_TRUE(tapButton(t.getButton(18)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"wujingchiyan_huoqujiangli(tongtianinfoDailog`1)"}));
     t.OnScriptMsg({"1+600000000"});
     ASSERT_TRUE(TongGetDialog::instance);

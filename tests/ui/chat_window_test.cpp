@@ -65,8 +65,8 @@ protected:
     bool tipShows(const std::string& text) { return centreTip().find(text) != std::string::npos; }
     void type(const std::string& text) { chat().getEdit(30)->setText(text); }
     void press(int id) {
-        if (!chat().visible() || chat().isloading()) showWithPictures(chat());
-        ASSERT_TRUE(tapButtonWithoutHitTest(chat().getButton(id))) << id;
+        if (!chat().visible() || chat().isloading() || chat().moving()) showWithPictures(chat());
+        ASSERT_TRUE(tapButton(chat().getButton(id))) << id;
     }
     void tab(int index) { chat().getTab(4)->setSelectIndex(index); }
     std::shared_ptr<chatMessage> lastRow(int tabIndex) {

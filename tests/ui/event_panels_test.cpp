@@ -71,7 +71,9 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         registerClientDialogs();
-        loadAtlas("ui_bossext", {{"bossext_list_scale9", 40, 40}, {"bossext_bg_scale9", 64, 64}});
+        // The panels' pictures, in place before any panel is built, as the
+        // client has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_bossext"}) loadSampleAtlas(a);
         Game::setMainPlayer(std::make_shared<MainPlayer>());
         SeafantasyDialog::s_delayTime = -1;
         gamemap::getme().setMapIdForTest(1000);
@@ -101,7 +103,7 @@ protected:
         auto b = bits::find<VzButton>(d, id);
         ASSERT_TRUE(b) << id;
         showWithPictures(d);
-        ASSERT_TRUE(tapButtonWithoutHitTest(b)) << id;
+        ASSERT_TRUE(tapButton(b)) << id;
     }
     // A tap on the open alert's first or second button, the box shown as the player sees it.
     void answerAlert(bool first)

@@ -108,6 +108,13 @@ protected:
         sent.clear();
         return *shenyiDialog::instance;
     }
+    // A tap on a 32 x 32 check box itself (its caption widens its bounds
+    // and takes no touch).
+    ::testing::AssertionResult tapBox(const std::shared_ptr<VzComponent>& c)
+    {
+        if (!c) return ::testing::AssertionFailure() << "no check box to tap";
+        return tapThrough(*c, platform::Point{16, 16});
+    }
     // Frames until a dialog built from its layout has its pictures and shows.
     void settle(VzDialog& d)
     {
@@ -470,15 +477,15 @@ TEST_F(Growth, TickingAutoBuyDuringARunWaitsForTheOwedAnswer)
 {
     auto& d = openWing();
     wing("1+0+3001+3002+10+100+200-5");
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(shenyiDialog::AUTO)));
+    ASSERT_TRUE(tapButton(d.getButton(shenyiDialog::AUTO)));
     ASSERT_EQ(calls().size(), 1u);
     runFor(1100);
     // Auto-buy ticked and unticked with the first step unanswered.
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    ASSERT_TRUE(tapBox(d.getCheckbox(shenyiDialog::AUTO_BUY)));
     ASSERT_TRUE(d.getCheckbox(shenyiDialog::AUTO_BUY)->selected());
     runFor(1100);
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getCheckbox(shenyiDialog::AUTO_BUY)));
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    ASSERT_TRUE(tapBox(d.getCheckbox(shenyiDialog::AUTO_BUY)));
+    ASSERT_TRUE(tapBox(d.getCheckbox(shenyiDialog::AUTO_BUY)));
     runFor(1100);
     EXPECT_EQ(calls().size(), 1u) << "no step while one is owed";
     wing("2+0+10+100+1");

@@ -54,13 +54,15 @@ protected:
         guildManager::questPanel = nullptr;
         SocialTest::TearDown();
     }
-    // A registered, shown dialog with buttons 5 and 6.
+    // A registered, shown dialog with buttons 5 and 6, drawn with their
+    // pictures (a tap lands on them).
     std::shared_ptr<VzDialog> dialog(const std::string& name) {
+        if (!assets->getTextureAtlas("ui_guidetest")) loadAtlas("ui_guidetest", {{"gb_1", 100, 50}, {"gb_21", 100, 50}});
         auto d = VzUIManager::createdialog(
             name, nullptr,
-            std::string(R"({"dialog": {"rect": "100,100,400,300", "controls": [)"
-                        R"({"type": "button", "id": "5", "rect": "20,20,100,50"},)"
-                        R"({"type": "button", "id": "6", "rect": "200,20,100,50"}]}})"));
+            std::string(R"({"dialog": {"rect": "100,100,400,300", "atlas": "ui_guidetest", "controls": [)"
+                        R"({"type": "button", "id": "5", "rect": "20,20,100,50", "bgimageurl": "gb", "bgimageidx": "1,21"},)"
+                        R"({"type": "button", "id": "6", "rect": "200,20,100,50", "bgimageurl": "gb", "bgimageidx": "1,21"}]}})"));
         d->setDialogName(name);
         d->setVisible(true);
         return d;
@@ -71,6 +73,12 @@ protected:
         s.taskid = task, s.dialog = dlg, s.compType = type, s.compIndex = index, s.daley = daley, s.isforce = force;
         s.complete = complete, s.text = "点这里", s.arrow = "top";
         return s;
+    }
+    // A tap at the middle of a 100 x 50 button of those dialogs: the
+    // guide's arrow hangs on the button it points at and widens its bounds.
+    ::testing::AssertionResult tapGuided(const std::shared_ptr<VzComponent>& b) {
+        if (!b) return ::testing::AssertionFailure() << "no control to tap";
+        return tapThrough(*b, platform::Point{50, 25});
     }
     guildManager& guide() { return guildManager::Instance(); }
     void start(int quest) {
@@ -130,12 +138,12 @@ TEST_F(Guide, StepsOfTheNewQuestWithDelayLookupAndCompletion)
     EXPECT_EQ(guide().draws(), 1) << "a start delay of 3 draws on the third tick";
     EXPECT_EQ(guildPluge::Instance().parent(), bag->getButton(5).get());
 
-    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(5)));
+    ASSERT_TRUE(tapGuided(bag->getButton(5)));
     EXPECT_EQ(guide().steps.size(), 1u);
     EXPECT_EQ(guide().currentTarget(), bag->getButton(6));
     guide().updata();
     EXPECT_EQ(guide().draws(), 2) << "the next step starts at once";
-    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(6)));
+    ASSERT_TRUE(tapGuided(bag->getButton(6)));
     EXPECT_TRUE(guide().steps.empty());
     EXPECT_FALSE(guildManager::isGuiding);
     EXPECT_EQ(questCalls, (std::vector<std::string>{"useRunticText"})) << "the end resumes the quest";
@@ -157,7 +165,7 @@ TEST_F(Guide, AMissingControlIsReportedAndTheStepWaitsForItsDialog)
     shop->setVisible(true);
     EXPECT_TRUE(guildManager::isGuiding);
     guide().updata(); // drawn: its complete flag is remembered
-    ASSERT_TRUE(tapButtonWithoutHitTest(shop->getButton(5)));
+    ASSERT_TRUE(tapGuided(shop->getButton(5)));
     EXPECT_TRUE(questCalls.empty()) << "complete 1 does not resume the quest";
 }
 
@@ -213,7 +221,7 @@ TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)
     alertdialogmanager::setAlertDialog(nullptr, "另一个提示");
     ASSERT_TRUE(alertdialogmanager::isOpen());
     start(7);
-    ASSERT_TRUE(tapButtonWithoutHitTest(bag->getButton(5))); // the alert step is attached while another alert is open
+    ASSERT_TRUE(tapGuided(bag->getButton(5))); // the alert step is attached while another alert is open
     EXPECT_FALSE(guide().alertPaused()) << "its alert did not open: no pause for ever";
     EXPECT_EQ(guide().steps.size(), 1u);
     alertdialogmanager::reset();

@@ -212,10 +212,15 @@ TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     // The mail launcher asks for the mail list.
     h.button(245)->onClick();
     EXPECT_EQ(sentOf(8 * 256 + 1).size(), 1u);
+    // The mail is open over the HUD's cover: a tap on the bag lands on the
+    // cover and only closes the mail; the next reaches the bag.
+    EXPECT_FALSE(tapButton(h.button(17))) << "covered while the mail is open";
+    tap(2, 2);
+    EXPECT_FALSE(control::showBGPanel) << "a tap outside the mail closed it";
     // The bag clears the buy-potions tip.
     h.setBuyDrug(true);
     EXPECT_TRUE(h.panel(374)->visible());
-    ASSERT_TRUE(tapButtonWithoutHitTest(h.button(17)));
+    ASSERT_TRUE(tapButton(h.button(17)));
     EXPECT_FALSE(h.buyDrugShown());
     EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
 }

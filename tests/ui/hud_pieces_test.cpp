@@ -99,6 +99,8 @@ TEST_F(HudPieces, BuffRowCountsDownAndShowsCounts)
 TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
 {
     welcomedialog::registerMaker();
+    // Its pictures in place before it is built, as the client has them.
+    for (const char* a : {"ui_base", "ui_social"}) loadSampleAtlas(a);
     LuaScript::script("opendialog`welcomedialog`1,5");
     ASSERT_TRUE(welcomedialog::instance) << "the command makes the screen and delivers the payload";
     EXPECT_TRUE(shown(welcomedialog::instance));
@@ -109,7 +111,8 @@ TEST_F(HudPieces, WelcomeScreenPayloadsAndConfirm)
     EXPECT_FALSE(shown(welcomedialog::instance));
     welcomedialog::instance->OnScriptMsg({"1"});
     EXPECT_TRUE(shown(welcomedialog::instance));
-    ASSERT_TRUE(tapButtonWithoutHitTest(welcomedialog::instance->getButton(2)));
+    showWithPictures(*welcomedialog::instance);
+    ASSERT_TRUE(tapButton(welcomedialog::instance->getButton(2)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"HuangYingJieMian_QianDuan"}));
     EXPECT_FALSE(welcomedialog::instance) << "closed";
 }

@@ -31,7 +31,9 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         for (const char* l : {"activeNpcDialog", "transferm", "ui_lymg_npc", "zhuanshengshandialog"}) useLayout(l);
-        loadAtlas("ui_periph", {{"periph_bg_scale9", 8, 8}});
+        // The panels' pictures, in place before any panel is built, as the
+        // client has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_periph", "ui_hero"}) loadSampleAtlas(a);
         BdfTestWriter s;
         s.section("system", 213, "打开失败")
             .section("system", 196, "已报名")
@@ -50,7 +52,7 @@ protected:
         w.table("clientdb_activeNpc",
                 {ICol("luaNpcid"), TCol("des1"), TCol("des2"), TCol("des3"), TCol("luastr"), TCol("btnlocal"), TCol("title")},
                 {std::vector{N(9001), T("上"), T("下"), T("领取<br>进入<br>说明"), T("lua#huodong#1*2%lua#jinru"), T(""), T("")},
-                 std::vector{N(9002), T("上"), T(""), T("甲<br>乙"), T("openUI#nowhere%zqhlua"), T("5*6#7*8"), T("")},
+                 std::vector{N(9002), T("上"), T(""), T("甲<br>乙"), T("openUI#nowhere%zqhlua"), T("5*6#7*200"), T("")},
                  std::vector{N(87), T("殿一"), T("殿二"), T("殿三"), T(""), T(""), T("")}});
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::reset();
@@ -140,7 +142,7 @@ TEST_F(FeaturePanels, ActivityRowShowsItsButtonsRunsItsScriptsAndLeavesTheExtraC
     ASSERT_TRUE(act().setUIinfo("9002"));
     ASSERT_EQ(act().buttons().size(), 2u);
     EXPECT_EQ(act().buttons()[1]->x(), 7);
-    EXPECT_EQ(act().buttons()[1]->y(), 8);
+    EXPECT_EQ(act().buttons()[1]->y(), 200);
     activenpcNormalDialog::Content talk;
     talk.des1 = "t";
     talk.des3 = "一";
@@ -161,16 +163,16 @@ TEST_F(FeaturePanels, ActivityOpeningCheckSignUpReplyAndOpenUiClose)
 
     npcAt(9002, 24, 20);
     act().setUIinfo("9002");
-    act().setVisible(true);
+    showWithPictures(act());
     ASSERT_TRUE(activenpcNormalDialog::instance);
     act().OnScriptMsg({"1+5+6"});
     EXPECT_FALSE(act().getLabel(14)->visible()) << "not the player's guild";
     act().OnScriptMsg({"1+5+77"});
     EXPECT_TRUE(act().getLabel(14)->visible());
     EXPECT_EQ(act().getLabel(14)->text(), "已报名");
-    ASSERT_TRUE(tapButtonWithoutHitTest(act().buttons()[1]));
+    ASSERT_TRUE(tapButton(act().buttons()[1]));
     EXPECT_EQ(calls(), (std::vector<std::string>{"gongchengzhan_baoming(2,activenpcNormalDialog`2)"}));
-    ASSERT_TRUE(tapButtonWithoutHitTest(act().buttons()[0]));
+    ASSERT_TRUE(tapButton(act().buttons()[0]));
     runFor(400);
     EXPECT_FALSE(activenpcNormalDialog::instance) << "an unknown openUI name opens nothing and closes the panel";
 }
@@ -186,24 +188,25 @@ TEST_F(FeaturePanels, TeleporterPlacesDestinationsAndOnlyTheItemOpenedDialogUses
     const auto& d = t.destinations();
     ASSERT_EQ(d.size(), 4u);
     ASSERT_TRUE(d[0] && d[2] && d[3]);
+    showWithPictures(t);
     EXPECT_FALSE(d[1]) << "the empty entry keeps its place";
     EXPECT_EQ(std::make_pair(d[0]->x(), d[0]->y()), std::make_pair(0.f, 0.f));
     EXPECT_EQ(std::make_pair(d[2]->x(), d[2]->y()), std::make_pair(514.f, 0.f));
-    ASSERT_TRUE(tapButtonWithoutHitTest(d[3]));
+    ASSERT_TRUE(tapButton(d[3]));
     EXPECT_TRUE(transfermanDialog::instance) << "a destination without a command does nothing";
-    ASSERT_TRUE(tapButtonWithoutHitTest(d[0]));
+    ASSERT_TRUE(tapButton(d[0]));
     EXPECT_FALSE(transfermanDialog::instance);
     EXPECT_EQ(teleports(), (std::vector<std::string>{"1000~5~6~\"findpoint`1000`5`6\")"}));
 
     sent.clear();
     transfermanDialog::getme().setpayofmoneyTransferman(true);
     showWithPictures(transfermanDialog::getme());
-    ASSERT_TRUE(tapButtonWithoutHitTest(transfermanDialog::getme().destinations()[0]));
+    ASSERT_TRUE(tapButton(transfermanDialog::getme().destinations()[0]));
     EXPECT_EQ(teleports(), (std::vector<std::string>{"1000~5~6~\"findpoint`1000`5`6\",1)"})) << "the stone flag";
     sent.clear();
     transfermanDialog::getme().setpayofmoneyTransferman(true);
     showWithPictures(transfermanDialog::getme());
-    ASSERT_TRUE(tapButtonWithoutHitTest(transfermanDialog::getme().getButton(11)));
+    ASSERT_TRUE(tapButton(transfermanDialog::getme().getButton(11)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"guaji_enter(1)"})) << "hang-up calls never carry the stone";
     EXPECT_FALSE(transfermanDialog::instance);
 }
@@ -215,8 +218,9 @@ TEST_F(FeaturePanels, ExchangeOptionsFollowTheKindAndRepliesShowFallbacks)
     npcdialog::getme().openfunNpcdialog("lymg_1");
     ASSERT_TRUE(lymg_npcDialog::instance);
     auto& x = lymg_npcDialog::getme();
+    showWithPictures(x);
     x.getButton(16)->onClick();
-    ASSERT_TRUE(tapButtonWithoutHitTest(x.getButton(8)));
+    ASSERT_TRUE(tapButton(x.getButton(8)));
     x.getButton(16)->onClick();
     EXPECT_EQ(calls(), (std::vector<std::string>{"LianYuMoGongDuihuan_openView(lymg_npcDialog`1,1,2)",
                                                  "LianYuMoGongDuihuan_openView(lymg_npcDialog`2,2,0)",
@@ -246,10 +250,11 @@ TEST_F(FeaturePanels, RebirthHallShowsItsRowAndEnterKeepsItOpen)
     npcdialog::getme().openfunNpcdialog("zhuansheng_1");
     ASSERT_TRUE(zhuanshengsdialog::instance);
     auto& z = zhuanshengsdialog::getme();
+    showWithPictures(z);
     EXPECT_EQ(z.getLabel(2)->text(), "殿一");
     EXPECT_EQ(z.getLabel(6)->text(), "殿三");
     EXPECT_EQ(z.getLabel(6)->y(), z.getLabel(3)->height() + 20);
-    ASSERT_TRUE(tapButtonWithoutHitTest(z.getButton(4)));
+    ASSERT_TRUE(tapButton(z.getButton(4)));
     runFor(400);
     EXPECT_EQ(calls(), (std::vector<std::string>{"ZhuangshenShengdianjinru()"}));
     EXPECT_TRUE(zhuanshengsdialog::instance);
@@ -378,10 +383,11 @@ TEST_F(HeroSummon, InfoRepliesSelectTheirTabShowTheirButtonAndMinutes)
     EXPECT_EQ(action(), "74 ") << "recall only";
     EXPECT_TRUE(hero().getPanel(herosummondialog::kMarker)->visible());
     sent.clear();
-    ASSERT_TRUE(tapButtonWithoutHitTest(hero().getButton(herosummondialog::kRecall)));
+    showWithPictures(hero());
+    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kRecall)));
     EXPECT_TRUE(calls().empty()) << "no live hero: recall sends nothing";
     Game::mainPlayer().m_LivePets[3] = 60013;
-    ASSERT_TRUE(tapButtonWithoutHitTest(hero().getButton(herosummondialog::kRecall)));
+    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kRecall)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"yingxiong_qianduan(herosummondialog`4,4)"}));
     hero().showUseType(0);
     EXPECT_FALSE(hero().getPanel(herosummondialog::kMarker)->visible()) << "the hero died";

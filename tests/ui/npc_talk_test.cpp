@@ -117,7 +117,9 @@ protected:
         useLayout("questdialog");
         useLayout("equiprev");
         // The panel's pictures are there, so a show is not held back.
-        loadAtlas("ui_npc", {{"npc_bg_scale9", 8, 8}});
+        // The panel's pictures, in place before it is built, as the client
+        // has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_npc"}) loadSampleAtlas(a);
         BdfTestWriter w;
         w.table("mydb_item_base_tbl", {ICol("id"), TCol("name"), ICol("type"), ICol("job"), ICol("sex")},
                 {std::vector{N(101), T("金疮药"), N(1), N(0), N(0)}, std::vector{N(102), T("战甲"), N(2), N(1), N(1)},
@@ -184,7 +186,8 @@ TEST_F(NpcTalk, AHandInTalkShowsItsButtonsTitleAndWordsAndSendsTheQuestFunction)
     EXPECT_EQ(npcdialog::m_nNpcId, 88);
     EXPECT_EQ(npcdialog::m_curNpcDlgName, "npc");
 
-    ASSERT_TRUE(tapButtonWithoutHitTest(dlg().getButton(10)));
+    showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(dlg().getButton(10)));
     const auto out = sentOf(SelectTalkOptionEncoder::value);
     ASSERT_EQ(out.size(), 1u);
     const Bytes& b = out[0].bytes;
@@ -202,7 +205,8 @@ TEST_F(NpcTalk, AcceptSendsNothingAndAHandInWithoutAFittingFunctionSendsNothing)
                             "<e qid='12' f='start_12'/></quest></r>"));
     EXPECT_TRUE(on(8));
     EXPECT_FALSE(on(10));
-    ASSERT_TRUE(tapButtonWithoutHitTest(dlg().getButton(8)));
+    showWithPictures(dlg());
+    ASSERT_TRUE(tapButton(dlg().getButton(8)));
     EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
     EXPECT_TRUE(dlg().isclosing);
 

@@ -96,7 +96,7 @@ protected:
         auto b = bits::find<VzButton>(*offlinedialog::instance, id);
         ASSERT_TRUE(b) << id;
         showWithPictures(*offlinedialog::instance);
-        ASSERT_TRUE(tapButtonWithoutHitTest(b)) << id;
+        ASSERT_TRUE(tapButton(b)) << id;
     }
     int returns = 0;
     double nextRandom = 0;
@@ -135,26 +135,26 @@ TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerOrTheTimeout)
     showWithPictures(d);
     auto startButton = [] { return bits::find<VzButton>(*offlinedialog::instance, offlinedialog::START); };
     sent.clear();
-    ASSERT_TRUE(tapButtonWithoutHitTest(startButton()));
+    ASSERT_TRUE(tapButton(startButton()));
     frame(100);
-    tapButtonWithoutHitTest(startButton());
+    EXPECT_TRUE(tapButton(startButton())) << "a held button is still hit";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 1u);
 
     // No answer: the button comes back by itself.
     runFor(ActionGate::kReplyTimeoutMs + 20);
-    ASSERT_TRUE(tapButtonWithoutHitTest(startButton()));
-    tapButtonWithoutHitTest(startButton());
+    ASSERT_TRUE(tapButton(startButton()));
+    EXPECT_TRUE(tapButton(startButton())) << "a held button is still hit";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 2u);
     // An answer settles the oldest start owed: taken as the first one's,
     // late, it leaves the second owed.
     reply("2");
-    tapButtonWithoutHitTest(startButton());
+    EXPECT_FALSE(tapButton(startButton())) << "idling: the start is hidden";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 2u);
     // The next frees it at once (a refused start comes back as the view).
     reply("2");
     reply("1+0+0+32,420000+33,800000");
-    ASSERT_TRUE(tapButtonWithoutHitTest(startButton()));
-    tapButtonWithoutHitTest(startButton());
+    ASSERT_TRUE(tapButton(startButton()));
+    EXPECT_TRUE(tapButton(startButton())) << "a held button is still hit";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 3u);
 
     // Closed and opened again, the start still owed: the new dialog waits
@@ -162,12 +162,12 @@ TEST_F(Offline, TwoTapsOnStartSendOneStartUntilItsAnswerOrTheTimeout)
     offlinedialog::instance->Close();
     auto& again = open();
     showWithPictures(again);
-    tapButtonWithoutHitTest(startButton());
+    EXPECT_TRUE(tapButton(startButton())) << "a held button is still hit";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 3u);
     reply("2");
     reply("1+0+0+32,420000+33,800000");
-    ASSERT_TRUE(tapButtonWithoutHitTest(startButton()));
-    tapButtonWithoutHitTest(startButton());
+    ASSERT_TRUE(tapButton(startButton()));
+    EXPECT_TRUE(tapButton(startButton())) << "a held button is still hit";
     EXPECT_EQ(callCount("StartGuaJi(offlinedialog`2,7)"), 4u);
 }
 
@@ -445,6 +445,7 @@ TEST_F(Offline, ClosingStopsOrClaimsAfterItsQuestionOrClosesAtOnce)
 
     // Otherwise at once; the VIP double's view request still goes a second later.
     open();
+    reply("1+0+0+32,1+33,2");
     sent.clear();
     press(offlinedialog::VIP_DOUBLE);
     press(offlinedialog::CLOSE);

@@ -34,10 +34,15 @@ using namespace client::testing;
 
 class Periphery : public SocialTest {
 protected:
+    bool samplePictures = false; // the sample set's atlases instead of a stand-in
     void SetUp() override {
         SocialTest::SetUp();
         for (const char* l : {"chat", "ui_alliance", "gm"}) useLayout(l);
-        loadAtlas("ui_periph", {{"periph_bg_scale9", 8, 8}});
+        if (samplePictures) {
+            for (const char* a : {"ui_base", "ui_periph"}) loadSampleAtlas(a);
+        } else {
+            loadAtlas("ui_periph", {{"periph_bg_scale9", 8, 8}});
+        }
         BdfTestWriter s;
         s.section("system", 240, "太频繁").section("system", 8, "确定").section("system", 9, "取消")
             .section("alliance_str", 1, "盟:%s").section("alliance_str", 2, "解除?").section("alliance_str", 3, "规则");
@@ -285,11 +290,14 @@ TEST_F(Periphery, AlliancePagesApplyLockAndRedDots)
 
 class GmPanel : public Periphery {
 protected:
+    // The panel's pictures are in place before it is built, as the client
+    // has them: its buttons are drawn and take a tap.
+    GmPanel() { samplePictures = true; }
     GMDialog& gm() { return GMDialog::getme(); }
     void type(int id, const std::string& text) { gm().getEdit(id)->setText(text); }
     void press(int id) {
-        if (!gm().visible() || gm().isloading()) showWithPictures(gm());
-        ASSERT_TRUE(tapButtonWithoutHitTest(gm().getButton(id))) << id;
+        showWithPictures(gm());
+        ASSERT_TRUE(tapButton(gm().getButton(id))) << id;
     }
 };
 

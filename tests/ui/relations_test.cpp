@@ -260,13 +260,17 @@ TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
     ASSERT_TRUE(friendsBeAddDialog::instance);
     EXPECT_NE(friendsBeAddDialog::getme().getLabel(6)->text().find("&lt;b&gt;访客&lt;/b&gt;"), std::string::npos)
         << "a name is text, not markup";
+    // Closed by another step of the client (not by its buttons; a tap on
+    // the cover does not close a tip): the tip takes the cover down with it.
+    tap(2, 2);
+    EXPECT_TRUE(friendsBeAddDialog::instance) << "a tip is not closed from outside";
     friendsBeAddDialog::instance->Close();
+    EXPECT_FALSE(control::showBGPanel) << "no cover left over the HUD";
     EXPECT_TRUE(sentOf(2566).empty());
     ASSERT_EQ(hud().friendsinfos.size(), 1u);
     EXPECT_EQ(hud().friendsinfos[0].name1, "<b>访客</b>");
-    // Refusing sends false and does not queue it again. (The tip closed by
-    // code leaves the HUD's cover over the icon: the touch goes onto it.)
-    ASSERT_TRUE(tapButtonWithoutHitTest(hud().button(199))) << "the friend request icon";
+    // Refusing sends false and does not queue it again.
+    ASSERT_TRUE(stageTap(hud().button(199))) << "the friend request icon";
     showWithPictures(friendsBeAddDialog::getme());
     ASSERT_TRUE(tapButton(friendsBeAddDialog::getme().getButton(8)));
     ASSERT_EQ(bodies(2566).size(), 1u);

@@ -113,9 +113,9 @@ protected:
         for (const char* l : {"randomStarTask", "randomStarOver", "ui_youlidialog", "ui_weektaskdialog", "mining", "miningexp",
                               "questdialog"})
             useLayout(l);
-        loadAtlas("ui_ring", {{"ring_bg_scale9", 8, 8}});
-        loadAtlas("ui_kfyz", {{"kfyz_glass_scale9", 8, 8}});
-        loadAtlas("ui_npc", {{"npc_bg_scale9", 8, 8}});
+        // The panels' pictures, in place before any panel is built, as the
+        // client has them: its buttons are drawn and take a tap.
+        for (const char* a : {"ui_base", "ui_ring", "ui_kfyz", "ui_npc"}) loadSampleAtlas(a);
         BdfTestWriter w;
         std::vector<BdfTestWriter::Row> items;
         for (int id = 101; id <= 110; ++id) items.push_back(std::vector{N(id), T("物品"), N(1), N(0), N(0)});
@@ -274,13 +274,13 @@ TEST_F(Repeatables, TheBlinkSwingsItsAlphaBetweenZeroAndOne)
 
 TEST_F(Repeatables, RingButtonsSendTheirCallsAndTheRerollReplyPlaysItsSound)
 {
-    ring().setVisible(true);
-    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(29)));
-    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(27)));
+    showWithPictures(ring());
+    ASSERT_TRUE(tapButton(ring().getButton(29)));
+    ASSERT_TRUE(tapButton(ring().getButton(27)));
     EXPECT_TRUE(randomStarDialog::m_boAutoTarget) << "accepting sets the auto-target";
     EXPECT_TRUE(SocialTest::shown(randomStarDialog::instance)) << "the panel stays";
     code("4+10+10+0+2");
-    ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(42)));
+    ASSERT_TRUE(tapButton(ring().getButton(42)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"huanrenwu_shuaxingxingji()", "huanrenwu_jieshourenwu()",
                                                  "huanrenwu_goumai(randomStarDialog`3)", "huanrenwu_dakaimianban()",
                                                  "huanrenwu_huoquhuanshu(control`4)"}));
@@ -311,15 +311,15 @@ TEST_F(Repeatables, ContinueWalksOnlyToThreeWholeNumbersAndClosesThePanel)
         sent.clear();
         gamemap::getme().setMapIdForTest(c.map);
         hud().cur_HuanTaskInfo["goto"] = c.gotoText;
-        ring().setVisible(true);
+        showWithPictures(ring());
         ring().showContinue();
-        ASSERT_TRUE(tapButtonWithoutHitTest(ring().getButton(33)));
+        ASSERT_TRUE(tapButton(ring().getButton(33)));
         EXPECT_EQ(walks(), c.walk) << c.what;
         EXPECT_FALSE(randomStarDialog::instance) << c.what << ": closed";
     }
     // Without a target text nothing happens.
     hud().cur_HuanTaskInfo.erase("goto");
-    ring().setVisible(true);
+    showWithPictures(ring());
     ring().getButton(33)->onClick();
     EXPECT_TRUE(randomStarDialog::instance);
 }
@@ -333,13 +333,13 @@ TEST_F(Repeatables, CompletionPanelHandsInAndItsReplyLeadsBackToTheRingPanel)
                               {"circle", "3"},
                               {"totalcircle", "10"}};
     randomStarOver& over = randomStarOver::getme();
-    over.setVisible(true);
+    showWithPictures(over);
     over.setinfo();
     EXPECT_EQ(over.getLabel(7)->text(), "900");
     EXPECT_EQ(over.getLabel(10)->text(), "30");
     EXPECT_EQ(over.getLabel(27)->text(), "已除掉");
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButtonWithoutHitTest(over.getButton(16)));
+    ASSERT_TRUE(tapButton(over.getButton(16)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"huanrenwu_wanchengrenwu(2,randomStarOver`1)"}));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     EXPECT_TRUE(SocialTest::shown(randomStarOver::instance)) << "open until the reply";
@@ -416,12 +416,12 @@ TEST_F(Repeatables, TravelPanelOpensInTheStateOfItsRecordAndHandsIn)
     youlitaskdialog& d = youlitaskdialog::getme();
     EXPECT_EQ(d.getLabel(3)->text(), "<font size='26' color='#66cb01'>游历使者</font><br>\t去村外");
     EXPECT_EQ(d.getPanel(4)->numChildren(), 2);
-    d.setVisible(true);
+    showWithPictures(d);
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(11)));
+    ASSERT_TRUE(tapButton(d.getButton(11)));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     // One hand-in until its answer, with or without the bonus.
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(7)));
+    ASSERT_TRUE(tapButton(d.getButton(7)));
     EXPECT_EQ(calls(), (std::vector<std::string>{"youliquest_wanchengrenwu(1,youlitaskdialog`2)"}));
     EXPECT_FALSE(d.isclosing) << "open until the server's sub-command 2";
     LuaScript::script("opendialog`youlitaskdialog`3");
@@ -468,8 +468,8 @@ TEST_F(Repeatables, TravelContinueRunsTheFirstLinkRebuiltFromCheckedFields)
         sent.clear();
         hud().cur_YLTaskInfo["goto"] = c.gotoText;
         youlitaskdialog& d = youlitaskdialog::getme();
-        d.setVisible(true);
-        ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(9)));
+        showWithPictures(d);
+        ASSERT_TRUE(tapButton(d.getButton(9)));
         EXPECT_EQ(walks(), c.walk) << c.what;
         EXPECT_TRUE(d.isclosing) << c.what << ": hides";
         runFor(300);
@@ -497,7 +497,8 @@ TEST_F(Repeatables, WeeklyPanelOpensOnlyForACompletedRecordAndHandsIn)
     EXPECT_EQ(d.getLabel(3)->text(), "\t周常");
     EXPECT_EQ(calls(), (std::vector<std::string>{"weekquest_huoquhuanshu(control`39)"}));
     randomStarDialog::m_boAutoTarget = true;
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(11)));
+    showWithPictures(d);
+    ASSERT_TRUE(tapButton(d.getButton(11)));
     EXPECT_FALSE(randomStarDialog::m_boAutoTarget);
     EXPECT_EQ(calls().back(), "weekquest_wanchengrenwu(1,weektaskdialog`2)");
     LuaScript::script("opendialog`weektaskdialog`2");
@@ -613,24 +614,24 @@ TEST_F(Repeatables, MiningPanelFollowsTheStatusAndLaysOutItsRewards)
 TEST_F(Repeatables, MiningButtonsAcceptWalkToTheMineHandInAndClose)
 {
     miningDialog& d = miningDialog::getme();
-    d.setVisible(true);
+    showWithPictures(d);
     EXPECT_TRUE(d.hasCloseBtn()) << "the back key closes it";
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(13)));
+    ASSERT_TRUE(tapButton(d.getButton(13)));
     hud().cur_wakuangTaskStatus = 1;
     d.setquest();
-    ASSERT_TRUE(tapButtonWithoutHitTest(d.getButton(6)));
+    ASSERT_TRUE(tapButton(d.getButton(6)));
     EXPECT_TRUE(d.isclosing);
     runFor(300);
     hud().cur_wakuangTaskStatus = 2;
-    miningDialog::getme().setVisible(true);
-    ASSERT_TRUE(tapButtonWithoutHitTest(miningDialog::getme().getButton(7)));
+    showWithPictures(miningDialog::getme());
+    ASSERT_TRUE(tapButton(miningDialog::getme().getButton(7)));
     EXPECT_TRUE(miningDialog::instance->isclosing);
     EXPECT_EQ(walks(), "xfxmove(1202~22~17~\"findpoint`1202`22`17\");");
     EXPECT_EQ(calls().front(), "jieshouwakuangrenwu()");
     EXPECT_EQ(calls().back(), "wakuan_wanchengrenwu()");
     runFor(300);
-    miningDialog::getme().setVisible(true);
-    ASSERT_TRUE(tapButtonWithoutHitTest(miningDialog::getme().getButton(5)));
+    showWithPictures(miningDialog::getme());
+    ASSERT_TRUE(tapButton(miningDialog::getme().getButton(5)));
     EXPECT_FALSE(miningDialog::instance) << "closed at once, without the slide";
 }
 

@@ -60,6 +60,12 @@ void GuildTipBase::showText(const std::string& markup, float leading)
     l->setY(Y_MIN + (Y_MAX - Y_MIN - h) / 2);
 }
 
+void GuildTipBase::Close()
+{
+    if (control::instance && control::showBGPanel) control::instance->setBGpanelVisible(false);
+    VzDialog::Close();
+}
+
 void GuildTipBase::closeTip()
 {
     if (control::instance) control::instance->ClosethisDialog(this);

@@ -20,6 +20,11 @@ public:
     // Builds the tip from its layout (a plain box when the set lacks it).
     static void build(const std::string& name, const std::shared_ptr<VzDialog>& tip);
     void closeTip();
+    // Closed by anything but its own buttons (another step of the client
+    // closing dialogs), the tip still takes the HUD's cover down with it:
+    // a tip is not closed by a tap on the cover, so a cover left up would
+    // lie over the whole HUD with nothing to close.
+    void Close() override;
 
 protected:
     void LoadokInit() override;

@@ -189,6 +189,13 @@ void offlinedialog::LoadokInit()
     on(VIP_DOUBLE, &offlinedialog::vipDouble);
     on(BECOME_VIP, &offlinedialog::becomeVip);
     on(CLOSE, &offlinedialog::onClose);
+    // Until the server's view comes, the dialog shows the look of no idling
+    // and neither VIP button: the layout lays every state's buttons on the
+    // same places (the claim over the start, the VIP double over "become
+    // VIP"), so shown all at once a tap on start would claim instead.
+    applyView(0);
+    show(VIP_DOUBLE, false);
+    show(BECOME_VIP, false);
     // The close button above the content.
     if (auto b = getButton(CLOSE)) {
         b->removeFromParent();
