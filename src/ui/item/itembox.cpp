@@ -409,30 +409,27 @@ void itembox::setisSelect(bool on)
 {
     isSelected = on;
     if (on) {
-        if (!m_select) {
-            m_select = platform::Image::create();
-            m_select->setTouchable(false);
-            addChild(m_select);
-        }
-        m_select->setTexture(texture("itemicon_select_1"));
-        m_select->readjustSize();
-        m_select->setPosition(width() - m_select->width() - 6, height() - m_select->height() - 6);
+        showCornerMark(m_select);
     } else if (m_select) {
         removeChild(m_select.get());
         m_select.reset();
     }
 }
 
-void itembox::setSelectImage()
+void itembox::setSelectImage() { showCornerMark(m_pick); }
+
+void itembox::showCornerMark(std::shared_ptr<platform::Image>& mark)
 {
-    if (!m_pick) {
-        m_pick = platform::Image::create();
-        m_pick->setTouchable(false);
+    // The selection and pick marks go on top, in the bottom-right corner 6
+    // in from both edges.
+    if (!mark) {
+        mark = platform::Image::create();
+        mark->setTouchable(false);
     }
-    addChild(m_pick);
-    m_pick->setTexture(texture("itemicon_select_1"));
-    m_pick->readjustSize();
-    m_pick->setPosition(width() - m_pick->width() - 6, height() - m_pick->height() - 6);
+    addChild(mark);
+    mark->setTexture(texture("itemicon_select_1"));
+    mark->readjustSize();
+    mark->setPosition(width() - mark->width() - 6, height() - mark->height() - 6);
 }
 
 void itembox::clearSelectImage()

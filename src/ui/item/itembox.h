@@ -138,6 +138,7 @@ private:
     // The better-gear arrow and the cannot-wear mask cover icon and counts
     // but not the god-item frame.
     void addBelowFrame(const std::shared_ptr<platform::Image>& mark);
+    void showCornerMark(std::shared_ptr<platform::Image>& mark);
     void setIcon(const std::string& name);
     void setBackground(const std::string& name);
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
