@@ -123,6 +123,15 @@ protected:
             return row < list.size() ? client::bits::find<VzButton>(*list[row], id) : nullptr;
         };
     }
+    // Button `id` of the first row of a list that shows it (a list's
+    // claimable row, wherever the server's state puts it).
+    template <class D, class Rows> static Find inFirstRowShowing(Rows (D::*rows)() const, int id) {
+        return [rows, id](VzDialog& d) -> std::shared_ptr<VzButton> {
+            for (const auto& row : (static_cast<D&>(d).*rows)())
+                if (auto b = client::bits::find<VzButton>(*row, id); b && shown(b.get())) return b;
+            return nullptr;
+        };
+    }
     // A tap on a control the player uses to reach the button (a drawer, a tab).
     void press(VzDialog& d, int id) {
         ASSERT_TRUE(tapOn(d.getButton(id))) << "button " << id;
@@ -576,7 +585,7 @@ TEST_F(CostlyButtons, EventHubRowClaimsAndTheFinanceBuy) {
     const std::string rank = "96+x+y+1=0=张三+2=1=null+1-30001=1+2-40002=1";
     std::vector<Case> cases{
         {"open-server: a milestone row's claim", open.c_str(), openKind("3", list),
-         inRow(&yunOpenserDialog::listRows, 0, YunOpenListCell::CLAIM), openAnswer("95+0=12+1=30+2=45")},
+         inFirstRowShowing(&yunOpenserDialog::listRows, YunOpenListCell::CLAIM), openAnswer("95+0=12+1=30+2=45")},
         {"open-server: a finance row's claim", open.c_str(), openKind("12", finance),
          inRow(&yunOpenserDialog::financeRows, 0, YunOpenFinanceCell::CLAIM), openAnswer(finance)},
         {"open-server: the finance buy", open.c_str(), openKind("12", finance), byId(301), openAnswer(finance)},
