@@ -735,8 +735,14 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
     const int stoppedAt = me.m_nMapX;
     frames(60);
     EXPECT_EQ(me.m_nMapX, stoppedAt) << "released, the player stands";
-    ASSERT_TRUE(realUntil([&] { return moves().size() > before; }));
-    EXPECT_EQ(moves()[before][2], 0) << "a walk";
+    // A run asked before the knob came back may reach the server's record
+    // after `before` was counted: what the half push asks is a walk.
+    ASSERT_TRUE(realUntil([&] {
+        const auto all = moves();
+        for (size_t i = before; i < all.size(); ++i)
+            if (all[i][2] == 0) return true;
+        return false;
+    })) << "a walk";
 
     // A finger held on the map three cells ahead keeps walking the player.
     advance(600);
