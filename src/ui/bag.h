@@ -86,6 +86,7 @@ public:
     // The shop button (13) and the shop's close button (25).
     void onShopButton();
     void onShopClose();
+    const std::shared_ptr<VzButton>& shopButton() const { return m_shopBtn; }
     float getAllwidth() const;
 
 private:

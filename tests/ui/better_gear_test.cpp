@@ -617,7 +617,14 @@ namespace {
 
 TEST_F(BetterGear, PortableShopRowsFollowThePayload)
 {
+    // The bag shown as the client shows it: its pictures in place, at rest.
+    useSampleAtlas("ui_base");
+    useSampleAtlas("ui_bag");
+    useSampleAtlas("itemicons");
     bag& b = bag::getme();
+    b.setVisible(true);
+    for (int i = 0; i < 200 && (b.isloading() || !b.visible() || b.moving()); ++i) frame();
+    ASSERT_TRUE(b.stage());
     b.OnScriptMsg({"1+401,402,310,301,302"});
     ASSERT_EQ(b.shopRows().size(), 5u);
     b.OnScriptMsg({"1+302,abc,301"});
@@ -626,7 +633,7 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     EXPECT_EQ(b.shopRows()[1].baseId, 402) << "a row whose id is not a number keeps what it showed";
     EXPECT_EQ(b.shopRows()[2].baseId, 301);
     EXPECT_EQ(b.shopRows()[0].price->text(), "0");
-    b.shopRows()[2].buy->onClick();
+    ASSERT_TRUE(tapOn(b.shopRows()[2].buy)) << "the third row's buy button";
     EXPECT_EQ(calls(), (std::vector<std::string>{"SuiShengShangDian_BuyItem(301,1)"}));
     b.OnScriptMsg({"1+"});
     EXPECT_TRUE(b.shopRows().empty());
@@ -634,7 +641,6 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     b.OnScriptMsg({""});
 
     // The server's command reaches the bag built in code by its name while it is shown.
-    b.setVisible(true);
     const bool mapReady = std::exchange(Brov_Main::ClientMapchangeComplete, true);
     LuaScript::script("opendialog`bag`1+401,402");
     Brov_Main::ClientMapchangeComplete = mapReady;
@@ -642,9 +648,11 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
 
     // The shop button closes a shown shop, and opens it again asking for its goods.
     ASSERT_TRUE(b.shopShown());
-    b.onShopButton();
+    ASSERT_TRUE(tapOn(b.shopButton()));
+    frame();
     EXPECT_FALSE(b.shopShown());
-    b.onShopButton();
+    ASSERT_TRUE(tapOn(b.shopButton()));
+    frame();
     EXPECT_TRUE(b.shopShown());
     EXPECT_EQ(calls().back(), "SuiShengShangDian()");
 }
