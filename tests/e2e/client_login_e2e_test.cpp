@@ -216,6 +216,20 @@ protected:
         Game* game = Game::getme();
         return hit && game && !hit->isInside(game->UIRoot().get()) && !hit->isInside(game->OverUIRoot().get());
     }
+    // Once the stage is ready, a tap on the HUD's bag button (17), as a
+    // player opens the bag.
+    bool tapTheHudsBagButton()
+    {
+        advance(500);
+        std::shared_ptr<VzButton> bagButton;
+        if (!framesUntil([&] {
+                bagButton = control::instance ? control::instance->button(17) : nullptr;
+                return AvaterStageReadyEncoder::boisready && bagButton && bagButton->stage() && bagButton->visible();
+            }))
+            return false;
+        tap(bagButton->localToGlobal({bagButton->width() / 2, bagButton->height() / 2}));
+        return true;
+    }
     void tap(platform::Point p)
     {
         rt().stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
@@ -1490,13 +1504,7 @@ TEST_F(ClientLogin, OnTheDemoWorldTheOpenBagShowsTheGoldAPurchaseLeaves)
     e2e::TestServerRun server("client_demo_bag_gold", scenario);
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
-    advance(500);
-    std::shared_ptr<VzButton> bagButton;
-    ASSERT_TRUE(framesUntil([&] {
-        bagButton = control::instance ? control::instance->button(17) : nullptr;
-        return AvaterStageReadyEncoder::boisready && bagButton && bagButton->stage() && bagButton->visible();
-    })) << "the HUD's bag button";
-    tap(bagButton->localToGlobal({bagButton->width() / 2, bagButton->height() / 2}));
+    ASSERT_TRUE(tapTheHudsBagButton()) << "the HUD's bag button";
     std::shared_ptr<VzButton> buy;
     ASSERT_TRUE(framesUntil([&] {
         if (!bag::instance || !bag::instance->visible() || bag::instance->shopRows().empty()) return false;
@@ -1562,13 +1570,7 @@ TEST_F(ClientLogin, OnTheDemoWorldTheTooltipsUseButtonUsesTheItemAndClosesTheToo
     e2e::TestServerRun server("client_demo_tooltip_use", scenario);
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(enterDemoWorld(server.gamePort()));
-    advance(500);
-    std::shared_ptr<VzButton> bagButton;
-    ASSERT_TRUE(framesUntil([&] {
-        bagButton = control::instance ? control::instance->button(17) : nullptr;
-        return AvaterStageReadyEncoder::boisready && bagButton && bagButton->stage() && bagButton->visible();
-    }));
-    tap(bagButton->localToGlobal({bagButton->width() / 2, bagButton->height() / 2}));
+    ASSERT_TRUE(tapTheHudsBagButton()) << "the HUD's bag button";
     ASSERT_TRUE(framesUntil([] {
         return bag::instance && bag::instance->visible() && bag::instance->cells().size() > 1 &&
                bag::instance->cells()[1]->hasItem() && bag::instance->cells()[1]->stage();
