@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "ascript/parse/Lex.h"
 #include "ascript/parser/DY.h"
@@ -430,8 +431,22 @@ Value Script::getDef(const std::string& name)
 
 std::shared_ptr<GenTree> Script::LoadFromString(const std::string& code)
 {
-    // The modifier words are the parser's business: texts stay whole.
-    auto t = std::make_shared<GenTree>(code);
+    // The server's class sources are written for a loader that drops these
+    // words, each with its blank, wherever they stand (string literals and
+    // the ends of longer words too).
+    std::string text = code;
+    for (std::string_view word : {"public ", "private ", "protected ", "override "}) {
+        std::string out;
+        out.reserve(text.size());
+        for (size_t from = 0;;) {
+            const size_t at = text.find(word, from);
+            out.append(text, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos) break;
+            from = at + word.size();
+        }
+        text = std::move(out);
+    }
+    auto t = std::make_shared<GenTree>(text);
     GenTree::Branch()[t->name] = t;
     return t;
 }

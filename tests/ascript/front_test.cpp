@@ -54,9 +54,14 @@ TEST_F(FrontTest, ClassesLoadAndInstancesAreMade)
     ASSERT_TRUE(a);
     EXPECT_EQ(text(a->faceGet("x")), "1");
     EXPECT_FALSE(Script::New("NotThere"));
-    // The modifier words are dropped by the parser: literals stay whole.
-    Script::LoadFromString("class B { var s = 'public notice'; }");
-    EXPECT_EQ(text(Script::New("B")->faceGet("s")), "public notice");
+    // The modifier words go with their blank wherever they stand: in
+    // literals and at the ends of longer words too.
+    Script::LoadFromString("class B { var s = 'public notice'; var t = 'override protected x'; var republic = 'private 1'; }");
+    auto b = Script::New("B");
+    EXPECT_EQ(text(b->faceGet("s")), "notice");
+    EXPECT_EQ(text(b->faceGet("t")), "x");
+    EXPECT_EQ(text(b->faceGet("republic")), "undefined");
+    EXPECT_EQ(text(b->faceGet("re")), "1") << "\"republic \" loses its \"public \"";
 }
 
 TEST_F(FrontTest, ClassFilesComeFromTheScriptFolderOnly)

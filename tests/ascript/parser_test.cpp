@@ -133,7 +133,7 @@ TEST_F(ParserTest, BreakOrContinueOutsideEveryLoopIsRefused)
         EXPECT_EQ(errorOf([&] { statements(src); }), "") << src;
 }
 
-TEST_F(ParserTest, ClassSourcesDropModifiersAndKeepLiteralsWhole)
+TEST_F(ParserTest, ClassSourcesDropModifiersWhereverTheyStand)
 {
     auto t = Script::LoadFromString(
         "package a.b { import x.y.Z; public class A extends B {\n"
@@ -141,16 +141,21 @@ TEST_F(ParserTest, ClassSourcesDropModifiersAndKeepLiteralsWhole)
         "  private var note = 'public notice';\n"
         "  override public function A(p) { }\n"
         "  protected function republic() { return 'override protected '; }\n"
+        "  public\tfunction kept() { }\n"
         "} }");
     EXPECT_EQ(t->name, "A");
     EXPECT_EQ(t->Package, "a.b");
     EXPECT_TRUE(t->imports.count("x.y.Z"));
     EXPECT_EQ(t->fields.size(), 2u);
-    EXPECT_EQ(t->fields[0].second->vis, "public");
+    EXPECT_EQ(t->fields[0].second->vis, "protected") << "its word went with its blank";
     ASSERT_TRUE(t->method("A"));
     ASSERT_TRUE(t->method("republic"));
-    EXPECT_EQ((*t->method("republic"))->vis, "protected");
-    EXPECT_EQ(text(Script::New("A")->faceGet("note")), "public notice");
+    // A visibility word without a blank after it is the parser's.
+    ASSERT_TRUE(t->method("kept"));
+    EXPECT_EQ((*t->method("kept"))->vis, "public");
+    auto a = Script::New("A");
+    EXPECT_EQ(text(a->faceGet("note")), "notice");
+    EXPECT_EQ(text(a->call("republic", {})), "");
 
     // A class that fails to parse registers nothing.
     const size_t before = GenTree::Branch().size();
