@@ -4,6 +4,9 @@
 
 #include "com/ostrel/RoleReport.h"
 #include "com/qk/GameProxy.h"
+#include "core/Brov_Main.h"
+#include "core/MsgProc_Mission.h"
+#include "ui/lua/LuaScript.h"
 #include "network/Struct.h"
 
 using namespace client;
@@ -62,6 +65,34 @@ TEST_F(RoleReports, AbsentKeysGoOutWithTheirDefaultsAndTheServerTagIsDropped) {
     EXPECT_EQ(analytics[0].size(), 11u); // twelve keys, "_id" absent stays absent
     EXPECT_EQ(analytics[0]["roleName"], "阿明");
     EXPECT_EQ(analytics[0]["userId"], "");
+}
+
+// The server's script opens "gameCenterDialog": the editions named in the
+// settings tell the channel SDK of the game centre, the others nothing.
+TEST_F(RoleReports, TheGameCentreIsReportedByTheEditionsOfTheSetting) {
+    Brov_Main::ClientMapchangeComplete = true;
+    auto serverOpens = [] {
+        const std::string text = "opendialog`gameCenterDialog`1";
+        platform::Bytes b(16 + text.size(), 0);
+        b[6] = 2329 >> 8;
+        b[7] = 2329 & 0xFF;
+        b[12] = uint8_t(text.size());
+        std::copy(text.begin(), text.end(), b.begin() + 16);
+        MsgProc_Mission::ProcessMsg(2329, b);
+    };
+    serverOpens();
+    settings.set("script.gameCenterAppIds", nlohmann::json::array({"com.other.app"}));
+    LuaScript::applySettings(settings);
+    serverOpens();
+    EXPECT_TRUE(channelReports().empty());
+    settings.set("script.gameCenterAppIds", nlohmann::json::array({"com.other.app", deviceInfo::getAppID()}));
+    LuaScript::applySettings(settings);
+    serverOpens();
+    auto sent = channelReports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (nlohmann::json{{"_id", "gameCenter"}}));
+    LuaScript::applySettings(platform::Settings{});
+    Brov_Main::ClientMapchangeComplete = false;
 }
 
 TEST(RoleReportRules, ServerTag) {

@@ -16,6 +16,7 @@
 #include "core/MsgProc_Mission.h"
 #include "ui/bag.h"
 #include "StructDefines/stItem.h"
+#include "ui/control.h"
 #include "ui/lua/LuaDialog.h"
 #include "ui/reviveDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
@@ -128,8 +129,11 @@ TEST_F(FeatureDialogs, ServerDefinedDialogGridsCellsAndReopening)
     LuaScript::script(std::string("luaOpenStaticDialog`other`") + kServerLayout + "`");
     ASSERT_TRUE(LuaDialog::instance);
     EXPECT_EQ(LuaDialog::instance->curName, "other");
+    // The close command takes the modal cover down with the dialog.
+    control::getme().setBGpanelVisible(true);
     EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`LuaDialog"));
     EXPECT_FALSE(LuaDialog::instance);
+    EXPECT_FALSE(control::showBGPanel);
 }
 
 class ReviveDialogTest : public FeatureDialogs {

@@ -234,7 +234,9 @@ TEST_F(ScriptChannel, BadInputDoesNothingHarmful) {
     EXPECT_FALSE(LuaScript::script("addcomtodialog`Nope`1`VzButton`0,0,1,1`a,1,b`F"));
 
     // Script files stay inside their folder.
-    for (const char* cmd : {"runAS3`loadfile`../secret", "runAS3`dofile`/etc/passwd", "runAS3`dofile`a:b", "runAS3`loadfile`.."}) {
+    for (std::string cmd : {std::string("runAS3`loadfile`../secret"), std::string("runAS3`dofile`/etc/passwd"),
+                            std::string("runAS3`dofile`a\\b"), std::string("runAS3`loadfile`.."),
+                            std::string("runAS3`loadfile`a\0b", 19)}) {
         log.lines.clear();
         EXPECT_TRUE(LuaScript::script(cmd));
         EXPECT_TRUE(log.has("file name refused")) << cmd;

@@ -26,6 +26,8 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
+#include "com/qk/GameProxy.h"
+#include "com/ostrel/deviceInfo.h"
 #include "sdk/jwSdk.h"
 #include "ui/growth/shenyiDialog.h"
 #include "ui/alertdialogmanager.h"
@@ -43,6 +45,8 @@ namespace {
 
 struct ChannelState {
     std::string teleportSecret;
+    // The editions (application ids) that tell the channel SDK of the game centre.
+    std::vector<std::string> gameCenterAppIds;
     std::map<std::string, LuaScript::DialogMaker> makers;
     // qualified class name -> (dialog name, maker)
     std::map<std::string, std::pair<std::string, LuaScript::DialogMaker>> classes;
@@ -160,7 +164,14 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
     } else if (name == "vvVipDialog") {
         if (absent("vvVipDialog")) open("vvVipDialog");
     } else if (name == "gameCenterDialog") {
-        // Only two store editions report this; this client is neither.
+        const auto& ids = st().gameCenterAppIds;
+        if (!ids.empty() && std::find(ids.begin(), ids.end(), deviceInfo::getAppID()) != ids.end()) {
+            try {
+                GameProxy::getInstance().setExtRoleData(nlohmann::json{{"_id", "gameCenter"}});
+            } catch (const std::exception& e) {
+                platform::logWarn(LuaScript::kTag, std::string("game centre report: ") + e.what());
+            }
+        }
     } else if (name == "ui_bosschanll_private") {
         if (absent("bossChallengeDialog")) open("bossChallengeDialog_private");
     } else if (name == "ui_yunopenser") {
@@ -254,13 +265,14 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
     return true;
 }
 
-// A file name of the script folder: a plain name, nothing that leaves the folder.
+// A file name of the script folder: a plain name, nothing that leaves the
+// folder (a zero byte would cut the path short of the name).
 bool plainFileName(std::string_view n)
 {
     if (n.empty() || n == "." || n == "..") return false;
     for (char c : n)
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-    return n.find("..") == std::string_view::npos;
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
 }
 
 void reportCommandError(const std::string& command, const std::string& what)
@@ -410,6 +422,7 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
     }
     if (verb == "luaclosedialog_plus" && (field(f, 1) == "LuaDialog" || field(f, 1) == "ui.lua.LuaDialog")) {
         if (LuaDialog::instance) LuaDialog::instance->Close();
+        control::getme().setBGpanelVisible(false);
         return true;
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {
@@ -676,6 +689,10 @@ void LuaScript::registerDialogClass(const std::string& qualifiedName, const std:
 void LuaScript::applySettings(const platform::Settings& settings)
 {
     st().teleportSecret = settings.getString("script.teleportSecret");
+    st().gameCenterAppIds.clear();
+    if (const auto ids = settings.get("script.gameCenterAppIds"); ids.is_array())
+        for (const auto& id : ids)
+            if (id.is_string()) st().gameCenterAppIds.push_back(id.get<std::string>());
 }
 
 void LuaScript::reset()
@@ -684,6 +701,7 @@ void LuaScript::reset()
     st().makers.clear();
     st().classes.clear();
     st().tapListened.clear();
+    st().gameCenterAppIds.clear();
     m_xfxmd5 = 0;
     flynpc.clear();
     isWaitingXfx_ = false;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
 #include "core/mydb_gamecfg.h"
@@ -199,15 +198,10 @@ void LuaScript::excuteScript(const std::string& str, bool isstone)
         }
         if (auto p = placement(target)) {
             map = std::to_string(p->mapid), x = std::to_string(p->mapx), y = std::to_string(p->mapy);
-            if (p->mapid == here) {
-                MainPlayer& me = Game::mainPlayer();
-                for (const auto& c : CreatureManager::values()) {
-                    if (!c || !c->isNPC() || c->m_nMapX != p->mapx || c->m_nMapY != p->mapy) continue;
-                    if (std::abs(c->m_nMapX - me.m_nMapX) <= 5 && std::abs(c->m_nMapY - me.m_nMapY) <= 5) {
-                        script(str);
-                        return;
-                    }
-                }
+            // An NPC in sight on that very cell, within 5 cells: walk to it.
+            if (p->mapid == here && Game::mainPlayer().GetXYtoRate(p->mapx, p->mapy)) {
+                script(str);
+                return;
             }
         }
     } else if (verb == "findpoint" || verb == "findapath") {
