@@ -260,6 +260,11 @@ void control::wire()
     label(272)->setWordWrap(true);
     label(276)->setHVAlign("left");
     nameLabel(276);
+    // The task panel sits 30 below the player frame.
+    {
+        auto frame = panel(5);
+        panel(21)->setPosition(0, frame->x() + frame->height() + 30);
+    }
     // Map HUD: the banner holder, centred and 32 lower.
     {
         auto banner = panel(133);

@@ -2,6 +2,7 @@
 // properties, the modal cover, the unlock list, the launchers, the ping
 // display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
+#include "component/VzListBox.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
@@ -23,6 +24,15 @@ TEST_F(HudTest, BuildsFromItsLayoutWithEveryWiredControlAndTakesItsScriptMessage
     EXPECT_EQ(h.label(362)->text(), "0");
     // The chat area sits on the bottom edge (3 below it).
     EXPECT_EQ(h.panel(274)->y(), 768 - h.panel(274)->height() + 3);
+    // The task panel 30 below the player frame; the marquee's clip window;
+    // the buff rows' pitch.
+    EXPECT_EQ(h.panel(21)->x(), 0);
+    EXPECT_EQ(h.panel(21)->y(), h.panel(5)->x() + h.panel(5)->height() + 30);
+    ASSERT_TRUE(h.panel(243)->clipRect());
+    EXPECT_EQ(*h.panel(243)->clipRect(), (platform::Rectangle{0, 0, 620, 44}));
+    auto buffs = std::dynamic_pointer_cast<VzListBox>(h.getComponent(392));
+    ASSERT_TRUE(buffs);
+    EXPECT_EQ(buffs->rowHeight(), 73);
     // Script messages reach it by its dialog name, also when it is not built yet.
     control::instance->Close();
     code("41+120");

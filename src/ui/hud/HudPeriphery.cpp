@@ -67,7 +67,7 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         return l ? l->m_TextField().width() : 0.0f;
     };
     // The marquee scrolls inside a clip window of 620 by 44.
-    if (auto p = ctl(242)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
+    if (auto p = ctl(243)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
     // A blink child's id is above its tip's button, so the build stacks it on
     // top; it is only a pulse of light and lets the taps through to the button.
     for (const auto& [tip, child] : kTipBlinkChild)
@@ -85,8 +85,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     };
     if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(411)))
         if (auto tmpl = ctl(413)) list->setTemplateClass<chatControlPanel>(tmpl);
-    if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392)))
+    if (auto list = std::dynamic_pointer_cast<VzListBox>(ctl(392))) {
         list->setTemplateClass(VzListBox::rowClass<BuffListCell>(), ctl(393)); // a layout without the row template gives bare rows
+        list->setRowHeight(73);
+    }
     if (auto l = labelOf(264)) {
         l->setAutoSize(platform::TextAutoSize::Both);
         // The player may drag the marquee text sideways; it stands still
