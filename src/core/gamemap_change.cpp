@@ -202,7 +202,8 @@ void gamemap::startChange(MapEntry e) {
     if (miningExpDialog::instance && miningExpDialog::instance->visible()) miningExpDialog::instance->setVisible(false);
     Brov_Main::m_TalkmonsterArr.clear();
     AvaterStageReadyEncoder::boisready = false;
-    control::Target.reset();
+    // Through the property: the target frame and its menu go with the target.
+    control::setTarget(nullptr);
     clearUIvisible();
     if (control::instance) control::instance->showDeal(false);
     ishideheroMap = heroRule(e.mapId);

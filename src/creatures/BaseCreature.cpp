@@ -144,10 +144,8 @@ void BaseCreature::dispose() {
             me.m_szTargetTmpID.clear();
         }
     }
-    if (control::Target.lock().get() == this) {
-        control::Target.reset();
-        if (control::instance) control::instance->m_cTargetPanel->setVisible(false);
-    }
+    // Through the property: the target frame and its menu go with the target.
+    if (control::Target.lock().get() == this) control::setTarget(nullptr);
     // Held alive until the end: the registry may hold the last reference.
     auto self = sharedFromThis();
     // 2. registry and draw row

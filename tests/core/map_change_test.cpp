@@ -212,6 +212,61 @@ TEST_F(MapChange, TheTapMarkerGoesWithTheMapAndWithLeaving) {
     EXPECT_FALSE(marked());
 }
 
+// The HUD's target goes through its property when the creature leaves sight
+// and when the map changes: the target frame and the target menu go with it.
+TEST_F(MapChange, ATargetThatLeavesOrAMapChangeTakesTheTargetFrameAndItsMenu) {
+    map().ChangeMap(entry(1000, 1000));
+    ASSERT_TRUE(untilDataRead());
+    advanceWatchingGame(gamemap::FINISH_MS);
+    MsgProc_Cret::Init();
+    auto serverSends = [](Bytes b, int number) {
+        b[6] = uint8_t(number >> 8);
+        b[7] = uint8_t(number & 0xFF);
+        TcpSock::getMe().receive(wiretest::plainPacket(Bytes(b.begin() + 6, b.end())));
+    };
+    auto comes = [&](int64_t id) {
+        AvaterInSightCreationDecoder m;
+        m.SetValue("dwTmpId", id);
+        m.SetValue("szShowName", std::string("wolf"));
+        m.SetValue("nNowHp", int64_t(80));
+        m.SetValue("nMaxHp", int64_t(100));
+        m.location.SetValue("ncurx", int64_t(33));
+        m.location.SetValue("ncury", int64_t(22));
+        m.feature.SetValue("btCretType", int64_t(3));
+        m.feature.SetValue("dwCretTypeId", int64_t(2001));
+        serverSends(m.GetData(), AvaterInSightCreationDecoder::value);
+        for (int i = 0; i < 50 && !CreatureManager::Get(std::to_string(id)); ++i) rt().runFrames(1, 16);
+        return CreatureManager::Get(std::to_string(id));
+    };
+    control& hud = control::getme();
+    auto targetShownWithMenu = [&](const std::shared_ptr<BaseCreature>& c) {
+        control::setTarget(c);
+        hud.m_cTargetPanel->setVisible(true);
+        hud.panel(180)->setVisible(true);
+    };
+    auto wolf = comes(81);
+    ASSERT_TRUE(wolf);
+    targetShownWithMenu(wolf);
+    wolf.reset();
+    AvaterInSightDecreationDecoder gone;
+    gone.SetValue("dwTmpId", int64_t(81));
+    gone.SetValue("btCretType", int64_t(3));
+    serverSends(gone.GetData(), AvaterInSightDecreationDecoder::value);
+    rt().runFrames(1, 16);
+    EXPECT_TRUE(control::Target.expired());
+    EXPECT_FALSE(hud.m_cTargetPanel->visible());
+    EXPECT_FALSE(hud.panel(180)->visible()) << "the menu does not outlive its target";
+
+    auto other = comes(82);
+    ASSERT_TRUE(other);
+    targetShownWithMenu(other);
+    other.reset();
+    map().ChangeMap(entry(2000, 2000));
+    EXPECT_TRUE(control::Target.expired());
+    EXPECT_FALSE(hud.m_cTargetPanel->visible());
+    EXPECT_FALSE(hud.panel(180)->visible());
+}
+
 // A long stay on one map while monster kinds come and go, every message
 // through the socket and the pump: the pack of a kind nobody shows any more
 // is let go once it has been idle past the manager's limit, the pack of a kind
