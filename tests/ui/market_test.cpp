@@ -9,6 +9,7 @@
 #include "ui/consignSales/MsgDef/ConsignMessages.h"
 #include "ui/consignSales/MsgProc_Consignment.h"
 #include "ui/item/itembox.h"
+#include "platform/ProgrammaticTextEntry.h"
 
 namespace kit {
 namespace {
@@ -204,6 +205,30 @@ TEST_F(ConsignTest, SellChecksRefuseInOrder) {
     EXPECT_TRUE(sentOf(7940).empty());
 }
 
+// The player chooses a bag item with a tap and types the price and the count:
+// the total follows every key, in either entry.
+TEST_F(ConsignTest, TheTotalFollowsWhatThePlayerTypes) {
+    bagItem(1, ORE, 20);
+    D& d = open();
+    select(d, 1);
+    ASSERT_TRUE(stageTap(d.bagSlots()[0])) << "the ore's bag slot";
+    ASSERT_TRUE(d.saleSlot()->hasItem());
+    EXPECT_EQ(d.totalText(), "0");
+    auto typeInto = [&](int id, const std::string& keys) {
+        auto e = d.getEdit(id);
+        ASSERT_TRUE(stageTap(e)) << "entry " << id;
+        auto& entry = static_cast<platform::ProgrammaticTextEntry&>(e->nativeEntry());
+        ASSERT_TRUE(entry.focused()) << "entry " << id;
+        while (!entry.text().empty()) entry.backspace();
+        entry.type(keys);
+        entry.tapOutside();
+    };
+    typeInto(D::PRICE_EDIT, "15");
+    EXPECT_EQ(d.totalText(), "300") << "15 x the whole stack of 20";
+    typeInto(D::COUNT_EDIT, "4");
+    EXPECT_EQ(d.totalText(), "60");
+}
+
 TEST_F(ConsignTest, TheSaleFollowsTheBag) {
     auto ore = bagItem(1, ORE, 20);
     bagItem(2, POTION, 3, 1); // bound: never shown
@@ -305,12 +330,22 @@ TEST_F(ConsignTest, AConfirmedRequestIsSentOncePerListingOrItem) {
     EXPECT_EQ(sentOf(7946).size(), 1u);
 }
 
-// The market button sits on the HUD's bottom bar, hidden until the bar
-// slides out: its handler is reached by a dispatch onto the hidden button.
-TEST_F(ConsignTest, TheHudButtonOnItsHiddenBarOpensTheMarketThroughTheRegistry) {
-    hud().getButton(434)->dispatchEventWith(VzEvent::Triggered, false);
+// The market button sits on the HUD's bottom bar: the player slides the bar
+// out with a tap on its centre, then taps the button.
+TEST_F(ConsignTest, TheHudButtonOnItsBottomBarOpensTheMarketThroughTheRegistry) {
+    control& h = hud();
+    showWithPictures(h);
+    runFor(600); // the HUD's first collapse of the bar
+    ASSERT_TRUE(stageTap(h.panel(88))) << "the bottom bar's centre";
+    runFor(600);
+    ASSERT_TRUE(h.bottomBarOpen());
+    ASSERT_TRUE(stageTap(h.getButton(434))) << "the market button";
     EXPECT_FALSE(D::instance) << "without the unlock key \"35\" the market stays closed";
     EXPECT_TRUE(tipShows(bits::text("system", 255)));
+    h.openBtnindexLst = {"35"};
+    runFor(400);
+    ASSERT_TRUE(stageTap(h.getButton(434))) << "the market button";
+    EXPECT_TRUE(D::instance) << "unlocked, the market opens";
 }
 
 } // namespace

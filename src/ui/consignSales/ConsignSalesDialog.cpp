@@ -507,12 +507,14 @@ void ConsignSalesDialog::initSales()
         e->setRestrict("0-9");
         e->setMaxChar(8);
         e->setTextAlign("center");
+        e->setIsTextChange(true);
         e->addEventListener(VzEdit::Change, [this](platform::Event&) { changeSalesTotal(); });
     }
     if (auto e = getEdit(COUNT_EDIT)) {
         e->setRestrict("0-9");
         e->setMaxChar(4);
         e->setTextAlign("center");
+        e->setIsTextChange(true);
         e->addEventListener(VzEdit::Change, [this](platform::Event&) { changeSalesTotal(); });
     }
     onTap(*this, SELL, [this] { onSell(); });
