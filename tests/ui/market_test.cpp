@@ -125,6 +125,27 @@ TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     EXPECT_EQ(sentOf(7946)[0].bytes[12], 1);
 }
 
+// The level list as the player uses it: the panel opens the list, a tap on a
+// range's text chooses it and searches with it, the chosen one again only
+// closes the list.
+TEST_F(ConsignTest, ALevelRangeIsChosenWithATapOnItsText) {
+    D& d = open();
+    ASSERT_TRUE(stageTap(d.getPanel(D::LEVEL_PANEL))) << "the level panel";
+    ASSERT_TRUE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(d.getPanel(D::LEVEL_ARROW)->m_BgName, "consign_up");
+    ASSERT_TRUE(stageTap(d.getLabel(41))) << "the range 50-69";
+    EXPECT_FALSE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(d.getPanel(D::LEVEL_ARROW)->m_BgName, "consign_down");
+    EXPECT_EQ(d.getLabel(D::LEVEL_LABEL)->text(), d.getLabel(41)->text());
+    ASSERT_EQ(sentOf(7937).size(), 1u);
+    EXPECT_EQ(sentOf(7937)[0].u32(61), 50u) << "\"consign\" 9: 41,50,69,0,0";
+    EXPECT_EQ(sentOf(7937)[0].u32(65), 69u);
+    ASSERT_TRUE(stageTap(d.getPanel(D::LEVEL_PANEL)));
+    ASSERT_TRUE(stageTap(d.getLabel(41))) << "the chosen range again";
+    EXPECT_FALSE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(sentOf(7937).size(), 1u) << "the chosen range sends no search";
+}
+
 TEST_F(ConsignTest, PageButtonsFollowTheTotal) {
     D& d = open();
     struct Case {

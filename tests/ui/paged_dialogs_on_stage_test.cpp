@@ -100,6 +100,9 @@ TEST_F(PagedDialogsOnStage, TheVipPrivilegeTableShowsOnItsTabsFirstShowing) {
     EXPECT_EQ(callCount("vip_dengjijianglilingqu(vipDialog`1,0)"), 1u);
     say("opendialog`vipDialog`1+5+350+1000+0+1+2");
     runFor(600);
+    // At the current level the double-experience link is tapped on its text.
+    ASSERT_TRUE(stageTap(vip.getLabel(vipDialog::DOUBLE_EXP))) << "the double-experience link";
+    EXPECT_EQ(callCount("vip_shuangbeilingqu()"), 1u);
 
     tapThrough(tabButton(vip, vipDialog::TAB, 1), "the privilege tab");
     ASSERT_EQ(vip.columns().size(), 4u) << "the privilege table is built";
