@@ -9,6 +9,7 @@
 #include "ui/consignSales/MsgDef/ConsignMessages.h"
 #include "ui/consignSales/MsgProc_Consignment.h"
 #include "ui/item/itembox.h"
+#include "platform/ProgrammaticTextEntry.h"
 
 namespace kit {
 namespace {
@@ -124,6 +125,27 @@ TEST_F(ConsignTest, RequestsHaveTheServersSizesAndFields) {
     EXPECT_EQ(sentOf(7946)[0].bytes[12], 1);
 }
 
+// The level list as the player uses it: the panel opens the list, a tap on a
+// range's text chooses it and searches with it, the chosen one again only
+// closes the list.
+TEST_F(ConsignTest, ALevelRangeIsChosenWithATapOnItsText) {
+    D& d = open();
+    ASSERT_TRUE(stageTap(d.getPanel(D::LEVEL_PANEL))) << "the level panel";
+    ASSERT_TRUE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(d.getPanel(D::LEVEL_ARROW)->m_BgName, "consign_up");
+    ASSERT_TRUE(stageTap(d.getLabel(41))) << "the range 50-69";
+    EXPECT_FALSE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(d.getPanel(D::LEVEL_ARROW)->m_BgName, "consign_down");
+    EXPECT_EQ(d.getLabel(D::LEVEL_LABEL)->text(), d.getLabel(41)->text());
+    ASSERT_EQ(sentOf(7937).size(), 1u);
+    EXPECT_EQ(sentOf(7937)[0].u32(61), 50u) << "\"consign\" 9: 41,50,69,0,0";
+    EXPECT_EQ(sentOf(7937)[0].u32(65), 69u);
+    ASSERT_TRUE(stageTap(d.getPanel(D::LEVEL_PANEL)));
+    ASSERT_TRUE(stageTap(d.getLabel(41))) << "the chosen range again";
+    EXPECT_FALSE(d.getPanel(D::LEVEL_LIST)->visible());
+    EXPECT_EQ(sentOf(7937).size(), 1u) << "the chosen range sends no search";
+}
+
 TEST_F(ConsignTest, PageButtonsFollowTheTotal) {
     D& d = open();
     struct Case {
@@ -202,6 +224,30 @@ TEST_F(ConsignTest, SellChecksRefuseInOrder) {
     }
     EXPECT_EQ(d.totalText(), "999899990001") << "the total is exact beyond 32 bits";
     EXPECT_TRUE(sentOf(7940).empty());
+}
+
+// The player chooses a bag item with a tap and types the price and the count:
+// the total follows every key, in either entry.
+TEST_F(ConsignTest, TheTotalFollowsWhatThePlayerTypes) {
+    bagItem(1, ORE, 20);
+    D& d = open();
+    select(d, 1);
+    ASSERT_TRUE(stageTap(d.bagSlots()[0])) << "the ore's bag slot";
+    ASSERT_TRUE(d.saleSlot()->hasItem());
+    EXPECT_EQ(d.totalText(), "0");
+    auto typeInto = [&](int id, const std::string& keys) {
+        auto e = d.getEdit(id);
+        ASSERT_TRUE(stageTap(e)) << "entry " << id;
+        auto& entry = static_cast<platform::ProgrammaticTextEntry&>(e->nativeEntry());
+        ASSERT_TRUE(entry.focused()) << "entry " << id;
+        while (!entry.text().empty()) entry.backspace();
+        entry.type(keys);
+        entry.tapOutside();
+    };
+    typeInto(D::PRICE_EDIT, "15");
+    EXPECT_EQ(d.totalText(), "300") << "15 x the whole stack of 20";
+    typeInto(D::COUNT_EDIT, "4");
+    EXPECT_EQ(d.totalText(), "60");
 }
 
 TEST_F(ConsignTest, TheSaleFollowsTheBag) {
@@ -305,12 +351,22 @@ TEST_F(ConsignTest, AConfirmedRequestIsSentOncePerListingOrItem) {
     EXPECT_EQ(sentOf(7946).size(), 1u);
 }
 
-// The market button sits on the HUD's bottom bar, hidden until the bar
-// slides out: its handler is reached by a dispatch onto the hidden button.
-TEST_F(ConsignTest, TheHudButtonOnItsHiddenBarOpensTheMarketThroughTheRegistry) {
-    hud().getButton(434)->dispatchEventWith(VzEvent::Triggered, false);
+// The market button sits on the HUD's bottom bar: the player slides the bar
+// out with a tap on its centre, then taps the button.
+TEST_F(ConsignTest, TheHudButtonOnItsBottomBarOpensTheMarketThroughTheRegistry) {
+    control& h = hud();
+    showWithPictures(h);
+    runFor(600); // the HUD's first collapse of the bar
+    ASSERT_TRUE(stageTap(h.panel(88))) << "the bottom bar's centre";
+    runFor(600);
+    ASSERT_TRUE(h.bottomBarOpen());
+    ASSERT_TRUE(stageTap(h.getButton(434))) << "the market button";
     EXPECT_FALSE(D::instance) << "without the unlock key \"35\" the market stays closed";
     EXPECT_TRUE(tipShows(bits::text("system", 255)));
+    h.openBtnindexLst = {"35"};
+    runFor(400);
+    ASSERT_TRUE(stageTap(h.getButton(434))) << "the market button";
+    EXPECT_TRUE(D::instance) << "unlocked, the market opens";
 }
 
 } // namespace

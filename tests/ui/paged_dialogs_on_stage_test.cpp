@@ -85,9 +85,14 @@ TEST_F(PagedDialogsOnStage, TheLotteryWarehouseClaimsFromItsFirstShowing) {
 TEST_F(PagedDialogsOnStage, TheVipPrivilegeTableShowsOnItsTabsFirstShowing) {
     control& h = hud();
     showWithPictures(h);
-    // The bottom bar that holds the VIP button, opened.
-    h.changebarpanel(true);
+    // The bottom bar that holds the VIP button, opened by a tap on its
+    // centre once the HUD's first collapse of it has come to rest: a tap
+    // while the bar still slides only restarts its collapse watch.
     runFor(600);
+    ASSERT_FALSE(h.bottomBarOpen());
+    ASSERT_TRUE(stageTap(h.panel(88))) << "the bottom bar's centre";
+    runFor(600);
+    ASSERT_TRUE(h.bottomBarOpen());
     tapThrough(h.getButton(159), "the HUD's VIP button");
     ASSERT_TRUE(vipDialog::instance);
     vipDialog& vip = *vipDialog::instance;
@@ -95,6 +100,9 @@ TEST_F(PagedDialogsOnStage, TheVipPrivilegeTableShowsOnItsTabsFirstShowing) {
     EXPECT_EQ(callCount("vip_dengjijianglilingqu(vipDialog`1,0)"), 1u);
     say("opendialog`vipDialog`1+5+350+1000+0+1+2");
     runFor(600);
+    // At the current level the double-experience link is tapped on its text.
+    ASSERT_TRUE(stageTap(vip.getLabel(vipDialog::DOUBLE_EXP))) << "the double-experience link";
+    EXPECT_EQ(callCount("vip_shuangbeilingqu()"), 1u);
 
     tapThrough(tabButton(vip, vipDialog::TAB, 1), "the privilege tab");
     ASSERT_EQ(vip.columns().size(), 4u) << "the privilege table is built";

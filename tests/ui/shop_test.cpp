@@ -8,6 +8,7 @@
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
 #include "component/VzTouchSheet.h"
+#include "platform/ProgrammaticTextEntry.h"
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/malldialog.h"
@@ -155,6 +156,48 @@ TEST_F(ShopTest, TheBuyPanelsCountSitsBetweenEvenButtonsOnADrawnTrack) {
     }
     EXPECT_TRUE(trough) << "past the thumb the track is bare";
     EXPECT_TRUE(thumb.y <= bar.y + bar.height / 2 && thumb.bottom() >= bar.y + bar.height / 2) << "the thumb beside its track";
+}
+
+// The player types the count into the entry: the total follows each key,
+// and the purchase carries the count the entry shows. A count above 100 is
+// brought back to 100 in the entry itself.
+TEST_F(ShopTest, ACountTypedIntoTheEntryIsTheCountBought) {
+    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
+    for (const char* atlas : {"ui_market", "ui_base"})
+        std::filesystem::copy_file(
+            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
+            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
+    D& d = D::getme();
+    d.setVisible(true);
+    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    ASSERT_FALSE(d.cells().empty());
+    ASSERT_TRUE(stageTap(d.cells()[0]->getButton(44))) << "the ore's buy button";
+    auto entry = d.getEdit(D::COUNT_EDIT);
+    ASSERT_TRUE(stageTap(entry)) << "the count entry";
+    auto& keys = static_cast<platform::ProgrammaticTextEntry&>(entry->nativeEntry());
+    ASSERT_TRUE(keys.focused());
+    keys.backspace();
+    keys.type("37");
+    EXPECT_EQ(entry->text(), "37");
+    EXPECT_EQ(d.totalText(), std::to_string(37 * 30)) << "the total follows the typed count";
+    keys.type("5");
+    EXPECT_EQ(entry->text(), "100") << "375 is brought back to the largest count";
+    EXPECT_EQ(d.totalText(), std::to_string(100 * 30));
+    keys.backspace();
+    keys.backspace();
+    keys.backspace();
+    EXPECT_EQ(entry->text(), "") << "an emptied entry is left to be typed into";
+    EXPECT_EQ(d.totalText(), "30");
+    keys.tapOutside();
+    EXPECT_EQ(entry->text(), "1") << "left empty, the entry shows the count again";
+    ASSERT_TRUE(stageTap(entry)) << "the count entry";
+    keys.type("2");
+    EXPECT_EQ(entry->text(), "12");
+    keys.tapOutside();
+    sent.clear();
+    ASSERT_TRUE(stageTap(d.getButton(D::BUY))) << "buy";
+    ASSERT_EQ(sentOf(1086).size(), 1u);
+    EXPECT_EQ(sentOf(1086)[0].u32(12), 12u) << "the count the entry shows";
 }
 
 TEST_F(ShopTest, APurchaseGoesOutOnceAsTheServerReadsIt) {

@@ -73,6 +73,8 @@ std::vector<std::vector<uint32_t>> table(int index)
 void tapEnded(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
 {
     c->setTouchable(true);
+    // A label is tapped on its text, which takes no touches by itself.
+    if (auto* l = dynamic_cast<VzLabel*>(c.get())) l->m_TextField().setTouchable(true);
     c->addEventListener(VzEvent::Triggered, [fn = std::move(fn)](platform::Event& e) {
         e.stopPropagation();
         fn();
@@ -507,12 +509,14 @@ void ConsignSalesDialog::initSales()
         e->setRestrict("0-9");
         e->setMaxChar(8);
         e->setTextAlign("center");
+        e->setIsTextChange(true);
         e->addEventListener(VzEdit::Change, [this](platform::Event&) { changeSalesTotal(); });
     }
     if (auto e = getEdit(COUNT_EDIT)) {
         e->setRestrict("0-9");
         e->setMaxChar(4);
         e->setTextAlign("center");
+        e->setIsTextChange(true);
         e->addEventListener(VzEdit::Change, [this](platform::Event&) { changeSalesTotal(); });
     }
     onTap(*this, SELL, [this] { onSell(); });

@@ -157,7 +157,11 @@ void malldialog::LoadokInit()
         e->setRestrict("0-9");
         e->setMaxChar(4);
         e->setTextAlign("center");
+        // Each key the player types reports itself, so the count, the total
+        // and the purchase follow the entry.
+        e->setIsTextChange(true);
         e->addEventListener(VzEdit::Change, [this](platform::Event&) { onCountTyped(); });
+        e->addEventListener(VzEdit::FocusOut, [this](platform::Event&) { showEntry(); });
     }
     if (auto p = getPanel(87)) p->setTouchable(false);
     if (auto tmpl = getPanel(CELL_TEMPLATE)) {
@@ -272,12 +276,12 @@ void malldialog::onPlus()
     showEntry();
 }
 
-void malldialog::setSliderValue(double v)
+void malldialog::setSliderValue(double v, bool inEntry)
 {
     v = std::clamp(v, double(MIN_COUNT), double(MAX_COUNT));
     if (auto track = getProgressbar(TRACK)) track->setValue(v);
     setCount(int(v));
-    showEntry();
+    if (inEntry) showEntry();
 }
 
 float malldialog::trackLeft() const
@@ -298,9 +302,9 @@ float malldialog::thumbCentre() const
     return thumb ? thumb->x() + thumb->width() / 2 : 0;
 }
 
-void malldialog::placeThumb()
+void malldialog::placeThumb(bool inEntry)
 {
-    setSliderValue(buyCount);
+    setSliderValue(buyCount, inEntry);
     auto thumb = getButton(THUMB);
     if (!thumb) return;
     const float left = trackLeft(), w = trackWidth();
@@ -344,9 +348,13 @@ void malldialog::onCountTyped()
     int v = 0;
     std::from_chars(t.data(), t.data() + t.size(), v);
     // The entry takes four digits; the count it stands for stays 1..100,
-    // so the total shown and the count sent are the same number.
+    // so the total shown and the count sent are the same number. A number
+    // above the largest count is brought back to it in the entry at once;
+    // an empty entry or 0 is left to be typed over, and shows the count
+    // again when the player leaves the entry.
     setCount(std::clamp(v, MIN_COUNT, MAX_COUNT));
-    placeThumb();
+    placeThumb(false);
+    if (v > MAX_COUNT) showEntry();
 }
 
 void malldialog::onBuy()

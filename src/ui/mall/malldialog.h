@@ -59,7 +59,7 @@ public:
     void onMinus();
     void onPlus();
     // A slider value (1..100): the track, the count and the entry.
-    void setSliderValue(double v);
+    void setSliderValue(double v, bool inEntry = true);
     // The thumb's touch: begins on the thumb, moves by dx, ends.
     void thumbBegan();
     void thumbMoved(float dx);
@@ -86,7 +86,7 @@ protected:
 
 private:
     void showBalances();
-    void placeThumb();
+    void placeThumb(bool inEntry = true);
     void showEntry();
     float trackLeft() const;
     float trackWidth() const;
