@@ -11,6 +11,9 @@
 #include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzEdit.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
+#include "component/VzTouchSheet.h"
 #include "ui/DialogBits.h"
 #include "ui/achievement/achievementdialog.h"
 #include "ui/active/activeDialog.h"
@@ -23,6 +26,7 @@
 #include "ui/events/SeaIllusion.h"
 #include "ui/friend/addfriendsDialog.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/guild/guildinfo2cell.h"
 #include "ui/item/itembox.h"
@@ -635,6 +639,113 @@ TEST_F(CostlyButtons, RingBuyHoldsUntilItsOwnAnswer) {
     frame();
     EXPECT_EQ(buys() - before, 2u) << "its answer frees it";
     say("randomStarDialog", "3+1");
+}
+
+// The guild warehouse: a donatable piece in the bag and one in the guild's
+// stock, the warehouse page open; the item tooltip's one guild button gives
+// or takes the piece.
+class GuildWarehouseButtons : public CostlyButtons {
+protected:
+    static constexpr int kPiece = 10202; // wear level 65, 30 guild points
+    // The warehouse page, selected by a tap on its tab.
+    void warehousePage(VzDialog& d) {
+        me->m_nGuildID = 5;
+        me->m_GuildJF = 60;
+        says::itemList(3, {{9101, kPiece, 1}});
+        frame();
+        auto tabs = d.getTab(guildDialog::TAB);
+        ASSERT_TRUE(tabs && tabs->entry(2));
+        ASSERT_TRUE(tapButton(tabs->entry(2)->button));
+        runFor(300);
+    }
+    // The stock as the server sends it, in one chunk.
+    void stock() {
+        platform::Bytes f{3, 0, 0, 0, 0, 1, 0, 0, 0};
+        const platform::Bytes p = piece(9201);
+        f.insert(f.end(), p.begin(), p.end());
+        answer(11012, f);
+        frame();
+    }
+    static platform::Bytes piece(uint64_t id) {
+        platform::Bytes b(stItem::SIZE, 0);
+        for (int k = 0; k < 8; ++k) b[size_t(k)] = uint8_t(id >> (8 * k));
+        for (int k = 0; k < 4; ++k) b[size_t(8 + k)] = uint8_t(uint32_t(kPiece) >> (8 * k));
+        return b;
+    }
+    // A tap on the first item of a grid: its tooltip shows.
+    void tapFirstItem(VzDialog& d, int grid) {
+        auto sheet = d.getTouchSheet(grid);
+        ASSERT_TRUE(sheet);
+        std::vector<std::shared_ptr<itembox>> items;
+        for (int i = 0; i < sheet->getContentNumChild(); ++i)
+            if (auto b = std::dynamic_pointer_cast<itembox>(sheet->getContentChild(i))) items.push_back(b);
+        ASSERT_FALSE(items.empty()) << "grid " << grid << " shows no item";
+        tapCell(items, 0);
+        ASSERT_TRUE(itemshowpanel::instance && shown(itemshowpanel::instance.get())) << "the tooltip shows";
+    }
+    static Find tooltipButton(int id) {
+        return [id](VzDialog&) { return itemshowpanel::instance ? itemshowpanel::instance->getButton(id) : nullptr; };
+    }
+    // The server's refusal (code 1): nothing moves.
+    void result(int number) {
+        platform::Bytes f{1};
+        f.resize(number == 11010 ? 641 : 637, 0);
+        answer(number, f);
+    }
+    Case donate() {
+        return {"guild warehouse: donate", "guildDialog",
+                [this](VzDialog& d) {
+                    warehousePage(d);
+                    tapFirstItem(d, 136);
+                },
+                tooltipButton(itemshowpanel::BTN_GUILD_DONATE), [this] { result(11010); }};
+    }
+    Case exchange() {
+        return {"guild warehouse: exchange", "guildDialog",
+                [this](VzDialog& d) {
+                    warehousePage(d);
+                    stock();
+                    tapFirstItem(d, 137);
+                },
+                tooltipButton(itemshowpanel::BTN_GUILD_EXCHANGE), [this] { result(11015); }};
+    }
+};
+
+TEST_F(GuildWarehouseButtons, DonateAndExchangeAskOnceUntilTheirReply) { runAll({donate(), exchange()}); }
+
+// A donation or an exchange whose reply never comes frees its button at the
+// reply timeout, and one still owed holds across closing and reopening the
+// window.
+TEST_F(GuildWarehouseButtons, AnUnansweredRequestHoldsAcrossTheWindowUntilTheTimeout) {
+    for (const Case& c : {donate(), exchange()}) {
+        SCOPED_TRACE(c.what);
+        const int number = c.what == donate().what ? 11009 : 11013;
+        auto d = open(c.dialog);
+        ASSERT_TRUE(d);
+        c.setup(*d);
+        const size_t from = sentOf(number).size();
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        ASSERT_EQ(sentOf(number).size() - from, 1u);
+        closeAllBut(nullptr);
+        // Made again as the guild button makes it (the sweep's opening
+        // replays the road's replies, a donation's among them).
+        ASSERT_FALSE(guildDialog::instance);
+        guildDialog& again = guildDialog::getme();
+        showWithPictures(again);
+        d = guildDialog::instance;
+        c.setup(*d);
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        EXPECT_EQ(sentOf(number).size() - from, 1u) << "the reopened window still waits for the reply";
+        runFor(ActionGate::kReplyTimeoutMs);
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        EXPECT_EQ(sentOf(number).size() - from, 2u) << "no reply within the timeout: the next tap asks again";
+        c.answer();
+        c.answer();
+        closeAllBut(nullptr);
+    }
 }
 
 TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {

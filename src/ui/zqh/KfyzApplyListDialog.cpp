@@ -23,7 +23,12 @@ using zqhbits::sendNow;
 void KfyzApplyPlayer::setInfo(szAskJoinMinUserInfo& info)
 {
     m_sName = info.GetString("szName");
-    if (auto l = bits::find<VzLabel>(*this, 19)) l->setText(m_sName);
+    if (auto l = bits::find<VzLabel>(*this, 19)) {
+        // The name starts at the row's left edge and is as wide as it is long.
+        l->setHAlign("left");
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+        l->setText(m_sName);
+    }
     if (auto l = bits::find<VzLabel>(*this, 20)) l->setText(bits::text("kfzqh", 40 + int(info.GetInt("btJob"))));
     if (auto l = bits::find<VzLabel>(*this, 21)) l->setText(std::to_string(info.GetInt("dwPlayFight")));
 }
