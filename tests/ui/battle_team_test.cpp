@@ -228,6 +228,10 @@ TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)
     applicants(1, 1, {"甲", "乙", "丙"});
     EXPECT_FALSE(l.players()[3]->visible());
     EXPECT_EQ(bits::find<VzLabel>(*l.players()[0], 20)->text(), str("kfzqh", 42));
+    // The applicant's name starts at the row's left and is as wide as it is long.
+    auto name = bits::find<VzLabel>(*l.players()[0], 19);
+    EXPECT_EQ(name->hAlign(), platform::HAlign::Left);
+    EXPECT_EQ(name->m_TextField().autoSize(), platform::TextAutoSize::Horizontal);
 
     l.refuseAll();
     const auto answers = bodies(11272);

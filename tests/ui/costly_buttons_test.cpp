@@ -11,6 +11,9 @@
 #include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzEdit.h"
+#include "component/VzTab.h"
+#include "component/VzTabButton.h"
+#include "component/VzTouchSheet.h"
 #include "ui/DialogBits.h"
 #include "ui/achievement/achievementdialog.h"
 #include "ui/active/activeDialog.h"
@@ -23,6 +26,7 @@
 #include "ui/events/SeaIllusion.h"
 #include "ui/friend/addfriendsDialog.h"
 #include "ui/guild/guild2Dialog.h"
+#include "ui/guild/guildDialog.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/guild/guildinfo2cell.h"
 #include "ui/item/itembox.h"
@@ -33,6 +37,7 @@
 #include "ui/mall/MallAllDatas.h"
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 #include "ui/warehouseDialog.h"
+#include "ui/zqh/KfyzApplyListDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
@@ -262,6 +267,78 @@ TEST_F(CostlyButtons, BattleTeamFounding) {
     };
     const auto refused = [this] { answer(11266, {0, 0, 0, 0, 0, 3}); };
     runAll({{"battle team: found", "KfyzTeamDialog", creationView, byId(31), refused}});
+}
+
+// The battle-team leader's applicants list, opened from the war window's
+// own-team view (button 68) over a team the server described: accepting or
+// refusing an applicant, and refusing the whole page, each answer once until
+// the server acknowledges it (44/23).
+TEST_F(CostlyButtons, BattleTeamApplicantAnswers) {
+    const auto text48 = [](platform::Bytes& b, const std::string& utf8) {
+        const std::string gb = client::platform::utf8ToGb2312(utf8).value_or(utf8);
+        platform::Bytes f(48, 0);
+        std::copy(gb.begin(), gb.end(), f.begin());
+        b.insert(b.end(), f.begin(), f.end());
+    };
+    const auto u32 = [](platform::Bytes& b, uint32_t v) {
+        for (int k = 0; k < 4; ++k) b.push_back(uint8_t(v >> (8 * k)));
+    };
+    const auto applicants = [this, text48, u32](VzDialog& war) {
+        me->m_szName = "队长";
+        me->m_nMinGuildId = 7;
+        ASSERT_TRUE(tapOn(war.getButton(16))) << "the battle tab";
+        runFor(300);
+        ASSERT_TRUE(tapOn(war.getButton(37))) << "the own team";
+        runFor(300);
+        // The own team: named 猛虎, led by the player, one member.
+        platform::Bytes team{0};
+        platform::Bytes info(4, 0);
+        text48(info, "猛虎");
+        info.resize(132, 0);
+        text48(info, "队长");
+        info.resize(198, 0);
+        team.insert(team.end(), info.begin(), info.end());
+        u32(team, 1);
+        platform::Bytes member;
+        text48(member, "队长");
+        member.resize(116, 0);
+        team.insert(team.end(), member.begin(), member.end());
+        answer(11274, team);
+        ASSERT_TRUE(tapOn(war.getButton(68))) << "the applicants";
+        runFor(300);
+        // Page 1 of 1: two applicants.
+        platform::Bytes page;
+        for (uint32_t v : {1u, 1u, 2u, 2u}) u32(page, v);
+        for (const char* name : {"甲", "乙"}) {
+            platform::Bytes p;
+            text48(p, name);
+            p.resize(63, 0);
+            page.insert(page.end(), p.begin(), p.end());
+        }
+        answer(11280, page);
+        runFor(300);
+    };
+    const auto rowButton = [](size_t row, int id) -> Find {
+        return [row, id](VzDialog&) -> std::shared_ptr<VzButton> {
+            auto l = KfyzApplyListDialog::instance;
+            return l && row < l->players().size() ? client::bits::find<VzButton>(*l->players()[row], id) : nullptr;
+        };
+    };
+    const auto listButton = [](int id) -> Find {
+        return [id](VzDialog&) { return KfyzApplyListDialog::instance ? KfyzApplyListDialog::instance->getButton(id) : nullptr; };
+    };
+    const auto acknowledged = [this](int index) {
+        return [this, index] { answer(11287, {0, uint8_t(index)}); };
+    };
+    const auto bothAcknowledged = [this] {
+        answer(11287, {0, 1});
+        answer(11287, {0, 2});
+    };
+    runAll({
+        {"applicants: accept", "kf_zqhdialog", applicants, rowButton(0, 23), acknowledged(0)},
+        {"applicants: refuse", "kf_zqhdialog", applicants, rowButton(1, 22), acknowledged(0)},
+        {"applicants: refuse all", "kf_zqhdialog", applicants, listButton(17), bothAcknowledged},
+    });
 }
 
 TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {
@@ -635,6 +712,113 @@ TEST_F(CostlyButtons, RingBuyHoldsUntilItsOwnAnswer) {
     frame();
     EXPECT_EQ(buys() - before, 2u) << "its answer frees it";
     say("randomStarDialog", "3+1");
+}
+
+// The guild warehouse: a donatable piece in the bag and one in the guild's
+// stock, the warehouse page open; the item tooltip's one guild button gives
+// or takes the piece.
+class GuildWarehouseButtons : public CostlyButtons {
+protected:
+    static constexpr int kPiece = 10202; // wear level 65, 30 guild points
+    // The warehouse page, selected by a tap on its tab.
+    void warehousePage(VzDialog& d) {
+        me->m_nGuildID = 5;
+        me->m_GuildJF = 60;
+        says::itemList(3, {{9101, kPiece, 1}});
+        frame();
+        auto tabs = d.getTab(guildDialog::TAB);
+        ASSERT_TRUE(tabs && tabs->entry(2));
+        ASSERT_TRUE(tapButton(tabs->entry(2)->button));
+        runFor(300);
+    }
+    // The stock as the server sends it, in one chunk.
+    void stock() {
+        platform::Bytes f{3, 0, 0, 0, 0, 1, 0, 0, 0};
+        const platform::Bytes p = piece(9201);
+        f.insert(f.end(), p.begin(), p.end());
+        answer(11012, f);
+        frame();
+    }
+    static platform::Bytes piece(uint64_t id) {
+        platform::Bytes b(stItem::SIZE, 0);
+        for (int k = 0; k < 8; ++k) b[size_t(k)] = uint8_t(id >> (8 * k));
+        for (int k = 0; k < 4; ++k) b[size_t(8 + k)] = uint8_t(uint32_t(kPiece) >> (8 * k));
+        return b;
+    }
+    // A tap on the first item of a grid: its tooltip shows.
+    void tapFirstItem(VzDialog& d, int grid) {
+        auto sheet = d.getTouchSheet(grid);
+        ASSERT_TRUE(sheet);
+        std::vector<std::shared_ptr<itembox>> items;
+        for (int i = 0; i < sheet->getContentNumChild(); ++i)
+            if (auto b = std::dynamic_pointer_cast<itembox>(sheet->getContentChild(i))) items.push_back(b);
+        ASSERT_FALSE(items.empty()) << "grid " << grid << " shows no item";
+        tapCell(items, 0);
+        ASSERT_TRUE(itemshowpanel::instance && shown(itemshowpanel::instance.get())) << "the tooltip shows";
+    }
+    static Find tooltipButton(int id) {
+        return [id](VzDialog&) { return itemshowpanel::instance ? itemshowpanel::instance->getButton(id) : nullptr; };
+    }
+    // The server's refusal (code 1): nothing moves.
+    void result(int number) {
+        platform::Bytes f{1};
+        f.resize(number == 11010 ? 641 : 637, 0);
+        answer(number, f);
+    }
+    Case donate() {
+        return {"guild warehouse: donate", "guildDialog",
+                [this](VzDialog& d) {
+                    warehousePage(d);
+                    tapFirstItem(d, 136);
+                },
+                tooltipButton(itemshowpanel::BTN_GUILD_DONATE), [this] { result(11010); }};
+    }
+    Case exchange() {
+        return {"guild warehouse: exchange", "guildDialog",
+                [this](VzDialog& d) {
+                    warehousePage(d);
+                    stock();
+                    tapFirstItem(d, 137);
+                },
+                tooltipButton(itemshowpanel::BTN_GUILD_EXCHANGE), [this] { result(11015); }};
+    }
+};
+
+TEST_F(GuildWarehouseButtons, DonateAndExchangeAskOnceUntilTheirReply) { runAll({donate(), exchange()}); }
+
+// A donation or an exchange whose reply never comes frees its button at the
+// reply timeout, and one still owed holds across closing and reopening the
+// window.
+TEST_F(GuildWarehouseButtons, AnUnansweredRequestHoldsAcrossTheWindowUntilTheTimeout) {
+    for (const Case& c : {donate(), exchange()}) {
+        SCOPED_TRACE(c.what);
+        const int number = c.what == donate().what ? 11009 : 11013;
+        auto d = open(c.dialog);
+        ASSERT_TRUE(d);
+        c.setup(*d);
+        const size_t from = sentOf(number).size();
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        ASSERT_EQ(sentOf(number).size() - from, 1u);
+        closeAllBut(nullptr);
+        // Made again as the guild button makes it (the sweep's opening
+        // replays the road's replies, a donation's among them).
+        ASSERT_FALSE(guildDialog::instance);
+        guildDialog& again = guildDialog::getme();
+        showWithPictures(again);
+        d = guildDialog::instance;
+        c.setup(*d);
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        EXPECT_EQ(sentOf(number).size() - from, 1u) << "the reopened window still waits for the reply";
+        runFor(ActionGate::kReplyTimeoutMs);
+        ASSERT_TRUE(tapOn(c.button(*d)));
+        frame();
+        EXPECT_EQ(sentOf(number).size() - from, 2u) << "no reply within the timeout: the next tap asks again";
+        c.answer();
+        c.answer();
+        closeAllBut(nullptr);
+    }
 }
 
 TEST_F(CostlyButtons, GuildFoundingChecksOneNameAndFoundsOnce) {

@@ -365,7 +365,7 @@ TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
 // The honour tabs as a player opens them: the rank texts spaced 16 and the
 // rank pop-up 10, the buy rows' names and prices from the left, the shop's
 // prices too, and every text of both tabs outlined.
-TEST_F(CrossServerWar, HonourTabsTextsAreSpacedAlignedAndOutlined)
+TEST_F(CrossServerWar, EveryTabsTextsAreOutlinedAndTheHonourTabsSpacedAndAligned)
 {
     withPictures({"ui_kfyz", "ui_base"});
     kf_zqhdialog& d = kf_zqhdialog::getme();
@@ -386,6 +386,16 @@ TEST_F(CrossServerWar, HonourTabsTextsAreSpacedAlignedAndOutlined)
         walk(page);
         return std::pair{labels, plain};
     };
+
+    // The frame, the information tab and the battle tab (built on its
+    // first showing) too.
+    const auto [frameLabels, framePlain] = outlined(d);
+    EXPECT_GT(frameLabels, 0);
+    EXPECT_EQ(framePlain, 0) << "texts of the frame and the information tab without the outline";
+    ASSERT_TRUE(stageTap(d.getButton(16))) << "the battle tab";
+    const auto [battleLabels, battlePlain] = outlined(*d.getTab(14)->entry(1)->panel);
+    EXPECT_GT(battleLabels, 0);
+    EXPECT_EQ(battlePlain, 0) << "texts of the battle tab without the outline";
 
     ASSERT_TRUE(stageTap(d.getButton(17))) << "the rank tab";
     for (auto [id, leading] : {std::pair{81, 16.f}, std::pair{86, 16.f}, std::pair{126, 10.f}}) {

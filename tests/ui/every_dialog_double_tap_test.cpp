@@ -20,6 +20,8 @@
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
 #include "ui/bag.h"
+#include "ui/guild/guildDialog.h"
+#include "component/VzTouchSheet.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
@@ -362,6 +364,24 @@ public:
         says::itemList(container, items);
         frame();
     }
+    // The guild's warehouse as the server sends it in one chunk (43/4): one
+    // piece (item id, base id).
+    void guildStock(uint64_t id, uint32_t base) {
+        platform::Bytes body{11012 >> 8, 11012 & 0xFF, 3, 0, 0, 0, 0, 1, 0, 0, 0};
+        platform::Bytes item(stItem::SIZE, 0);
+        for (int k = 0; k < 8; ++k) item[size_t(k)] = uint8_t(id >> (8 * k));
+        for (int k = 0; k < 4; ++k) item[size_t(8 + k)] = uint8_t(base >> (8 * k));
+        body.insert(body.end(), item.begin(), item.end());
+        receive(body);
+    }
+    // A tap on the first item a sheet of the dialog shows.
+    void tapFirstItem(VzDialog& d, int sheet) {
+        auto s = d.getTouchSheet(sheet);
+        ASSERT_TRUE(s) << "sheet " << sheet;
+        for (int i = 0; i < s->getContentNumChild(); ++i)
+            if (auto b = std::dynamic_pointer_cast<itembox>(s->getContentChild(i))) return tapAt(b);
+        FAIL() << "sheet " << sheet << " shows no item";
+    }
     // The mall's catalogue as the server sends it: (item, cost type, price)
     // entries, the cost type 2 for yuanbao.
     void catalogue(const std::vector<std::array<int, 3>>& entries) {
@@ -459,6 +479,17 @@ void bagAndStore(DoubleTapSweep& t) {
     t.itemList(2, {{9003, 30001, 8}});
 }
 
+// A member with guild points and a donatable piece (wear level 65) in the
+// bag, on the guild window's warehouse page.
+void guildWarehouse(DoubleTapSweep& t, VzDialog& d) {
+    Game::mainPlayer().m_nGuildID = 5;
+    Game::mainPlayer().m_GuildJF = 60;
+    t.itemList(3, {{9101, 10202, 1}});
+    auto tabs = d.getTab(guildDialog::TAB);
+    ASSERT_TRUE(tabs && tabs->entry(2));
+    t.tapAt(tabs->entry(2)->button);
+}
+
 TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     const Scene scenes[] = {
         {"tongtianTarDialog", "the floor's claim shown", nullptr,
@@ -525,6 +556,19 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
          [](DoubleTapSweep& t, VzDialog& d) {
              bagAndStore(t);
              t.tapAt(static_cast<bag&>(d).cells().at(0));
+         }},
+        // The guild warehouse page: the tooltip's one guild button gives a
+        // piece of the bag or takes one of the stock.
+        {"guildDialog", "a donatable piece on the warehouse page", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             guildWarehouse(t, d);
+             t.tapFirstItem(d, 136);
+         }},
+        {"guildDialog", "a piece of the guild's stock", nullptr,
+         [](DoubleTapSweep& t, VzDialog& d) {
+             guildWarehouse(t, d);
+             t.guildStock(9201, 10202);
+             t.tapFirstItem(d, 137);
          }},
         {"warehouseDialog", "a stored item", nullptr,
          [](DoubleTapSweep& t, VzDialog& d) {

@@ -13,6 +13,7 @@
 #include "ui/guild/guildMembercell.h"
 #include "ui/guild/guildinfo2cell.h"
 #include "ui/login/createhero.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
 
@@ -372,10 +373,14 @@ TEST_F(GuildWindows, NoticeEditorSavesWhatFitsAndClosesOnTheServersYes)
     std::string big;
     for (int i = 0; i < 300; ++i) big += "会";
     e.getEdit(GuildEditDialog::EDIT)->setText(big);
-    e.save();
+    stagenoticelabel::resetForTest();
+    ASSERT_TRUE(tapButton(e.getButton(GuildEditDialog::BTN_SAVE)));
     EXPECT_EQ(bodies(10772).size(), 1u);
     EXPECT_EQ(myguildTemData::myguildNotice, " ");
-    EXPECT_TRUE(tipShows(bits::text("guild", 8)));
+    // The notice says the text is too long, not the boss page's description.
+    ASSERT_FALSE(bits::text("guild", 9).empty());
+    EXPECT_TRUE(tipShows(bits::text("guild", 9))) << centreTip();
+    EXPECT_FALSE(tipShows(bits::text("guild", 8)));
 
     e.getEdit(GuildEditDialog::EDIT)->setText("新公告");
     e.save();

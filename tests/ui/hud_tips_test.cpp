@@ -253,7 +253,11 @@ TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
         EXPECT_TRUE(tip.visible());
         EXPECT_EQ(tip.inviter(), "剑客") << "a second invitation while the tip showed was dropped";
         EXPECT_EQ(tip.team(), "<龙>战队");
-        EXPECT_NE(tip.getLabel(KfyzTeamTip::LABEL_TEXT)->text().find("&lt;龙&gt;战队"), std::string::npos);
+        auto text = tip.getLabel(KfyzTeamTip::LABEL_TEXT);
+        EXPECT_NE(text->text().find("&lt;龙&gt;战队"), std::string::npos);
+        // Wrapped and centred, the text grows downwards with its lines.
+        EXPECT_EQ(text->hAlign(), platform::HAlign::Center);
+        EXPECT_EQ(text->m_TextField().autoSize(), platform::TextAutoSize::Vertical);
         sent.clear();
         tip.getButton(c.button)->callclick();
         auto answers = sentOf(11290);

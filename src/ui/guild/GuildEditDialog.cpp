@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kName = "GuildEditDialog";
 constexpr const char* kLayout = "guildEditDialog";
 // The notice shown when a notice is too long for the message.
-constexpr int kTooLong = 8;
+constexpr int kTooLong = 9;
 
 } // namespace
 

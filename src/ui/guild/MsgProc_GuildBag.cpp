@@ -48,7 +48,7 @@ void MsgProc_GuildBag::ProcessMsg(int ncmd, const Bytes& pbuf)
             m.Clear();
             // A code is a signed byte: every code below 6, negative ones too, has its text.
             if (error < 6) setServerGlobalStringMsg(bits::text("guildbagecode", error), 6);
-            if (guildDialog::instance) guildDialog::instance->setHaveDonate(false);
+            guildDialog::setHaveDonate(false);
             if (error == 0) refreshAfterSuccess();
             break;
         }
@@ -56,7 +56,7 @@ void MsgProc_GuildBag::ProcessMsg(int ncmd, const Bytes& pbuf)
             stSucessGetGuildPackageItem m(pbuf);
             const int error = int(m.GetInt("btError"));
             m.Clear();
-            if (guildDialog::instance) guildDialog::instance->setHaveExchange(false);
+            guildDialog::setHaveExchange(false);
             if (error == 0) refreshAfterSuccess();
             break;
         }

@@ -93,8 +93,14 @@ public:
     void onGetGuildPackLst();
     void showMybaglst();
     void setGuildPackLst(const ItemList& lst, int attype);
-    void setHaveDonate(bool isHave) { m_bHaveDonate = isHave; }
-    void setHaveExchange(bool isHave) { m_bHaveExchange = isHave; }
+    // The donation and the exchange each wait for their reply on the one
+    // request gate (under the window's name, so the hold outlives a closing
+    // and ends at the reply timeout); every reply frees its action, whether
+    // or not a window exists.
+    static constexpr const char* kDonate = "warehouse:donate";
+    static constexpr const char* kExchange = "warehouse:exchange";
+    static void setHaveDonate(bool isHave);
+    static void setHaveExchange(bool isHave);
     void setGuildLog(const LogList& lst);
     void openLog();
     void flipJobFilter();
@@ -102,8 +108,8 @@ public:
     void onWarehouseTabTap();
     bool jobFilter() const { return ismyJob; }
     bool priceFilter() const { return isCanBuy; }
-    bool donateLocked() const { return m_bHaveDonate; }
-    bool exchangeLocked() const { return m_bHaveExchange; }
+    bool donateLocked() const;
+    bool exchangeLocked() const;
     int placedSlots() const { return guildbagVp; }
     // Slot walk without its filters and marks (the bench's baseline).
     static inline bool plainSlots = false;
@@ -234,7 +240,6 @@ private:
 
     bool ismyJob = true, isCanBuy = true;
     int guildbagVp = 0;
-    bool m_bHaveDonate = false, m_bHaveExchange = false;
     bool m_bHaveBoss = false;
     int m_doubuleFireState = 0;
     bool mboInitRedPacket = false;

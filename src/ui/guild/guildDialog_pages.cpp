@@ -5,6 +5,7 @@
 #include <ctime>
 #include <set>
 
+#include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -317,24 +318,47 @@ void guildDialog::setGuildLog(const LogList& lst)
     }
 }
 
+namespace {
+
+// The holds of the window's name, for a reply that may find no window.
+void warehouseHold(const char* key, bool isHave)
+{
+    ActionGate holds;
+    holds.join("guildDialog");
+    if (isHave) holds.enter(key);
+    else holds.release(key);
+}
+
+bool warehouseHeld(const char* key)
+{
+    ActionGate holds;
+    holds.join("guildDialog");
+    return holds.held(key);
+}
+
+} // namespace
+
+void guildDialog::setHaveDonate(bool isHave) { warehouseHold(kDonate, isHave); }
+void guildDialog::setHaveExchange(bool isHave) { warehouseHold(kExchange, isHave); }
+bool guildDialog::donateLocked() const { return warehouseHeld(kDonate); }
+bool guildDialog::exchangeLocked() const { return warehouseHeld(kExchange); }
+
 void guildDialog::dispatchEvent(const std::string& name, const Bytes& id64)
 {
     if (id64.size() < 8) return;
     std::array<uint8_t, 8> id{};
     std::copy_n(id64.begin(), 8, id.begin());
     if (name == TIPSEVENTGUILD1) {
-        if (m_bHaveExchange) return;
+        if (!actionGate()->enter(kExchange)) return;
         stWantGetGuildPackageItem m;
         m.SetValue("i64ItemId", id);
         sendNow(m);
-        m_bHaveExchange = true;
     } else if (name == TIPSEVENTGUILD2) {
-        if (m_bHaveDonate) return;
+        if (!actionGate()->enter(kDonate)) return;
         stBeginDonateEquip m;
         m.SetValue("i64ItemId", id);
         m.SetValue("dwStoreId", 0);
         sendNow(m);
-        m_bHaveDonate = true;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/ActionGate.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "engine/StageEngine.h"
@@ -23,7 +24,12 @@ using zqhbits::sendNow;
 void KfyzApplyPlayer::setInfo(szAskJoinMinUserInfo& info)
 {
     m_sName = info.GetString("szName");
-    if (auto l = bits::find<VzLabel>(*this, 19)) l->setText(m_sName);
+    if (auto l = bits::find<VzLabel>(*this, 19)) {
+        // The name starts at the row's left edge and is as wide as it is long.
+        l->setHAlign("left");
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
+        l->setText(m_sName);
+    }
     if (auto l = bits::find<VzLabel>(*this, 20)) l->setText(bits::text("kfzqh", 40 + int(info.GetInt("btJob"))));
     if (auto l = bits::find<VzLabel>(*this, 21)) l->setText(std::to_string(info.GetInt("dwPlayFight")));
 }
@@ -39,6 +45,10 @@ void KfyzApplyPlayer::handle(bool isAgree, int index)
 {
     auto war = kf_zqhdialog::instance;
     if (!war || war->getTeamName().empty() || war->getMasterName().empty()) return;
+    // One answer to an applicant until the server acknowledges it.
+    ActionGate holds;
+    holds.join(KfyzApplyListDialog::kName);
+    if (!holds.enter(KfyzApplyListDialog::kAnswer + m_sName)) return;
     stGlobalMinGuildMasterRetAskJoin m;
     m.SetValue("szJoinName", m_sName);
     m.SetValue("szMasterName", war->getMasterName());
@@ -136,6 +146,14 @@ void KfyzApplyListDialog::refuseAll()
             m_players[i]->handle(false, int(i) + 1);
             ++m_iRefuseCount;
         }
+}
+
+void KfyzApplyListDialog::answerAcknowledged()
+{
+    // The list may be gone: its holds live under its name.
+    ActionGate holds;
+    holds.join(kName);
+    holds.releaseOldestMatching(kAnswer);
 }
 
 void KfyzApplyListDialog::refPage(int index)

@@ -85,7 +85,12 @@ void KfyzTeamTip::LoadokInit()
 {
     VzDialog::LoadokInit();
     setNoCloseBtn(true);
-    if (auto l = getLabel(LABEL_TEXT)) l->setWordWrap(true);
+    if (auto l = getLabel(LABEL_TEXT)) {
+        // The invitation wraps, centred, and grows downwards with its text.
+        l->setWordWrap(true);
+        l->setHAlign("center");
+        l->setAutoSize(platform::TextAutoSize::Vertical);
+    }
     if (auto b = getButton(BTN_ACCEPT)) b->addActionListener([this](platform::Event&) { answer(true); });
     if (auto b = getButton(BTN_REFUSE)) b->addActionListener([this](platform::Event&) { answer(false); });
 }

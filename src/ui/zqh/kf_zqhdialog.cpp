@@ -121,8 +121,9 @@ void kf_zqhdialog::LoadokInit()
             if (auto p = e.dataAs<std::shared_ptr<VzComponent>>())
                 if (auto t = std::dynamic_pointer_cast<IVzTabableComponent>(*p)) {
                     onPageBuilt(t->tabidx());
-                    // The honour tabs' texts carry the outline of names.
-                    if (t->tabidx() == 2 || t->tabidx() == 3) bits::nameFilterLabels(**p);
+                    // Every text of the window carries the outline of names,
+                    // those of the pages built later too.
+                    bits::nameFilterLabels(**p);
                 }
         });
     // A tap anywhere else closes the open description panels.
@@ -154,9 +155,8 @@ void kf_zqhdialog::LoadokInit()
         l->setWordWrap(true);
         l->setAutoSize(platform::TextAutoSize::Vertical);
     }
-    for (int id : {8, 12, 35, 41, 42, 45, 63, 66})
-        if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
     fillAwards();
+    bits::nameFilterLabels(*this);
     LuaScript::sendLuaPack("KuaFuWar_Baoming", std::string(kName) + "`1,0");
 }
 
