@@ -1132,6 +1132,7 @@ void BaseCreature::newFeatureChanged(NewCreatureFeature& f) {
         control::Target.lock().get() == this)
         control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
+    TeammDialog::freshIfShown();
 }
 
 // ---------------------------------------------------------------- the attack request
