@@ -18,7 +18,4 @@ def draw(out):
     for cx in (44, W - 44):
         drawing.circle(logo, cx, H // 2, 24, GOLD)
         drawing.circle(logo, cx, H // 2, 13, RED)
-    for k, x in enumerate(range(110, W - 100, 60)):
-        drawing.line(logo, x, 70, x + 36, 70, 6, GOLD)
-        drawing.line(logo, x + 18, 70, x + 18, 112 - 4 * (k % 2), 6, GOLD)
     pngio.save(logo, os.path.join(out, "logo.png"))
