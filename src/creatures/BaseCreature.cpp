@@ -1130,6 +1130,7 @@ void BaseCreature::newFeatureChanged(NewCreatureFeature& f) {
         control::Target.lock().get() == this)
         control::instance->UpTargetdate();
     if (isNPC()) isQuestNpc();
+    TeammDialog::freshIfShown();
 }
 
 // ---------------------------------------------------------------- the attack request

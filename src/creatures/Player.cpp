@@ -860,6 +860,7 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
         } else if (name == "dwMinGuildId") m_nMinGuildId = num("dwMinGuildId");
         else if (name == "btMinGuildMaster") m_nMinGuildMaster = num("btMinGuildMaster");
         else if (name == "job") {
+            if (me && m_nJob == 0 && control::instance) control::instance->setMagicMsg(num("job"));
             m_nJob = num("job");
         } else if (name == "sex") {
             m_nSex = num("sex");
@@ -908,6 +909,7 @@ void Player::setGuildId(int id) {
 void Player::featureChanged(const stCretFeature& f) {
     const stSimpleFeature& look = f.Feature;
     const int jobBefore = m_nJob;
+    if (isMainPlayer() && m_nJob == 0 && control::instance) control::instance->setMagicMsg(int(look.GetInt("job")));
     m_nJob = int(look.GetInt("job"));
     m_nSex = int(look.GetInt("sex"));
     if ((isPlayer() || isMonsterPlayer()) && m_nJob == 0) m_nJob = 1;

@@ -196,7 +196,7 @@ void jwSdk::onLogin(int code, const std::string& msg, const std::optional<QkUser
     check["userId"] = user->UserId;
     check["token"] = user->Token;
     Brov_Main::szISPCheckParams = check.dump();
-    const std::string account = label + "_" + user->ChannelUserId;
+    const std::string account = getAccountId();
     deviceInfo::roleData["userId"] = account;
     NewselectserverDialog::getme().loginISP(account);
     sendDeviceReport();

@@ -313,6 +313,10 @@ public:
     // The auto-attack banner shows.
     bool getAutoAtt() const { return autoRoadShown(1); }
     void setFace(int job, int sex);
+    // The skill type of the HUD, from the main player's job as its first
+    // record tells it: 3 for a warrior, 4 for a wizard or taoist (0 until then).
+    void setMagicMsg(int job);
+    int magicType() const { return m_nMagicType; }
     int getNowQuestID() const { return m_cQuestPanel.MainquestID; }
     // The picture alerts of quests and maps (panel 341), once their atlas is in.
     void enableTaskImgAlerts();
@@ -466,6 +470,7 @@ public:
     bool timerRunning(int slot) const;
 
 private:
+    int m_nMagicType = 0;
     void build();
     void wire();
     void loadExtraAtlas();

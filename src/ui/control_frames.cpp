@@ -151,6 +151,12 @@ void control::setFace(int job, int sex)
     if (frames_) frames_->setFace(job, sex);
 }
 
+void control::setMagicMsg(int job)
+{
+    if (job == 1) m_nMagicType = 3;
+    else if (job == 2 || job == 3) m_nMagicType = 4;
+}
+
 void control::setHpMpValue(int hp, int maxHp, int mp, int maxMp)
 {
     if (frames_) frames_->setHpMpValue(hp, maxHp, mp, maxMp);

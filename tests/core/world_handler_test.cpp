@@ -22,6 +22,9 @@
 #include "MsgDefines/stTipMsg.h"
 #include "ShellFixture.h"
 #include "../network/WirePackets.h"
+#include "MsgDefines/AvaterIconDecoder.h"
+#include "StructDefines/stSimpleFeature.h"
+#include "MsgDefines/stNewCreatureChangeFeature.h"
 #include "core/MsgProc_Cret.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/Monster.h"
@@ -656,6 +659,61 @@ TEST_F(WorldHandler, ThePowerFigureIsTheMaximumAttackOfTheJobAndFollowsAChangeOf
     f.values = {"job"};
     other.newFeatureChanged(f);
     EXPECT_EQ(control::getme().oldnum, 7);
+}
+
+// The HUD's skill type comes from the main player's first job: a masked look
+// (575) or a full one (552) while its job is still 0; later records, and
+// other creatures' records, leave it.
+TEST_F(WorldHandler, TheHudLearnsItsSkillTypeFromTheMainPlayersFirstJob) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    control& hud = control::getme();
+    auto masked = [&](uint32_t id, int job) {
+        Bytes fields;
+        le32(fields, id);
+        fields.push_back(1);
+        le32(fields, 1u << 18); // the mask's job bit
+        le32(fields, 1);
+        fields.push_back(uint8_t(job));
+        feed(stNewCreatureChangeFeature::value,
+             wiretest::plainPacket(wiretest::body(stNewCreatureChangeFeature::value, fields)));
+    };
+    auto full = [&](uint32_t id, int job) {
+        feed(AvaterIconDecoder::value, wire<AvaterIconDecoder>([&](AvaterIconDecoder& m) {
+                 m.SetValue("dwTmpId", int64_t(id));
+                 m.feature.SetValue("btCretType", int64_t(1));
+                 stSimpleFeature look;
+                 look.SetValue("job", int64_t(job));
+                 look.SetValue("sex", int64_t(1));
+                 m.feature.SetValue("Feature", look.GetData());
+             }));
+    };
+    struct Case {
+        const char* what;
+        bool maskedRecord;
+        int job, type;
+    };
+    for (const Case& c : {Case{"masked wizard", true, 2, 4}, Case{"masked taoist", true, 3, 4},
+                          Case{"full warrior", false, 1, 3}, Case{"full taoist", false, 3, 4}}) {
+        SCOPED_TRACE(c.what);
+        hud.setMagicMsg(0); // leaves the type as it is
+        me.m_nJob = 0;
+        auto other = std::make_shared<Player>();
+        other->m_szTmpID = "7001";
+        CreatureManager::Add(other);
+        const int before = hud.magicType();
+        c.maskedRecord ? masked(7001, c.job) : full(7001, c.job);
+        EXPECT_EQ(hud.magicType(), before) << "another creature's job";
+        c.maskedRecord ? masked(5001, c.job) : full(5001, c.job);
+        EXPECT_EQ(me.m_nJob, c.job);
+        EXPECT_EQ(hud.magicType(), c.type);
+        // The job is known now: a later record tells the HUD nothing.
+        c.maskedRecord ? masked(5001, c.job == 1 ? 2 : 1) : full(5001, c.job == 1 ? 2 : 1);
+        EXPECT_EQ(hud.magicType(), c.type);
+        EXPECT_EQ(other->m_nJob, c.job);
+        CreatureManager::Remove("7001");
+    }
+    MsgProc_Cret::reset();
 }
 
 // Each money message reaches its own label of the open bag: gold 47, yuanbao

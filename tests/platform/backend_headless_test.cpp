@@ -119,6 +119,34 @@ TEST_F(BackendHeadless, ScreenshotShowsQuadImageAndChineseText) {
     SDL_FreeSurface(shot);
 }
 
+// A glowing sprite is ringed by its shape in the glow colour, out to the
+// glow's reach and no farther; its own pixels stay its own, and without the
+// glow nothing is drawn around it.
+TEST_F(BackendHeadless, AGlowRingsItsObjectInTheGlowColour) {
+    auto box = Sprite::create();
+    box->setPosition(80, 30);
+    box->addChild(Quad::create(40, 40, 0xFF0000FF));
+    stage().addChild(box);
+    backend->draw();
+    EXPECT_EQ(backend->pixel(78, 50) & 0xFFFFFF, 0u) << "no glow yet";
+
+    box->setGlowFilter(GlowFilter{.color = 0xFFFF00, .alpha = 1, .blur = 6});
+    backend->draw();
+    EXPECT_EQ(backend->pixel(100, 50) & 0xFFFFFF, 0x0000FFu) << "the object itself";
+    for (auto [x, y] : {std::pair{77, 50}, {123, 50}, {100, 27}, {100, 73}}) {
+        const uint32_t p = backend->pixel(x, y);
+        EXPECT_GT((p >> 16) & 0xFF, 60u) << x << "," << y << std::hex << " " << p;
+        EXPECT_GT((p >> 8) & 0xFF, 60u) << x << "," << y;
+        EXPECT_LT(p & 0xFF, 30u) << x << "," << y << ": yellow, not the object's blue";
+    }
+    EXPECT_EQ(backend->pixel(70, 50) & 0xFFFFFF, 0u) << "beyond the reach";
+    EXPECT_EQ(backend->pixel(100, 20) & 0xFFFFFF, 0u) << "beyond the reach";
+
+    box->setGlowFilter(std::nullopt);
+    backend->draw();
+    EXPECT_EQ(backend->pixel(77, 50) & 0xFFFFFF, 0u) << "the glow is gone";
+}
+
 TEST_F(BackendHeadless, ViewportScalesTheStageIntoTheFrame) {
     // A 400 x 200 stage in the 200 x 100 frame: half size.
     stage().setStageSize(400, 200);

@@ -23,6 +23,7 @@
 #include "platform/gfx/TtfFontEngine.h"
 #include "component/VzAnimation.h"
 #include "engine/VzFilter.h"
+#include "engine/BdfManager.h"
 #include <cstring>
 
 using namespace client;
@@ -154,6 +155,55 @@ TEST_F(LoginScreens, BadListsKeepTheCacheAndBadAddressesEnterNothing) {
         EXPECT_TRUE(dialog().enterEnabled()) << address;
     }
     EXPECT_EQ(NewselectserverDialog::splitAddress("10.0.0.1:8001"), std::make_pair(std::string("10.0.0.1"), 8001));
+}
+
+// A "nodata" answer empties the rows and leaves the row template without
+// the entry it may still carry, its label telling that there are no servers.
+TEST_F(LoginScreens, NoDataClearsTheRowTemplatesEntry) {
+    start();
+    dialog().onServerListAnswer(serverList(5), true);
+    ASSERT_FALSE(dialog().shownRows().empty());
+    auto tmpl = dialog().control(52);
+    ASSERT_TRUE(tmpl);
+    tmpl->setExtendData(std::any(NewselectserverDialog::serverList[0]));
+    dialog().onServerListAnswer("nodata", true);
+    EXPECT_TRUE(dialog().shownRows().empty());
+    EXPECT_FALSE(tmpl->getExtendData().has_value());
+    VzLabel* label = labelIn(*tmpl, 53, "");
+    ASSERT_TRUE(label);
+    const std::string* none = BdfManager::getGlobalString("system", 160);
+    EXPECT_EQ(label->text(), none ? *none : std::string());
+}
+
+// The logo is the file "logo.png" at its own size, centred across and
+// half way down to the logged-in page; without the file the layout's
+// picture stands there, centred the same way.
+TEST_F(LoginScreens, TheLogoComesFromItsFileAtItsOwnSize) {
+    for (bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with logo.png" : "without it");
+        if (!withFile) {
+            TearDown();
+            SetUp();
+            useApplicationCopy(); // the sample assets without the application folder's files
+        }
+        start();
+        ASSERT_TRUE(runUntil([&] { return !withFile || dialog().logoTexture(); }, 200));
+        auto logo = dialog().control(1);
+        auto page = dialog().control(6);
+        ASSERT_TRUE(logo && page);
+        if (withFile) {
+            auto t = dialog().logoTexture();
+            ASSERT_TRUE(t);
+            EXPECT_FLOAT_EQ(logo->width(), 460);
+            EXPECT_FLOAT_EQ(logo->height(), 180);
+        } else {
+            rt().runFrames(10, 16);
+            EXPECT_FALSE(dialog().logoTexture());
+            EXPECT_FLOAT_EQ(logo->width(), 500); // the layout's size and picture
+        }
+        EXPECT_FLOAT_EQ(logo->x() + dialog().x(), (float(Brov_Main::StageWidth) - logo->width()) / 2);
+        EXPECT_FLOAT_EQ(logo->y(), (page->y() - logo->height()) / 2);
+    }
 }
 
 TEST_F(LoginScreens, QueriesAreEncodedAndCarryEmptyVersionsAtFirst) {
@@ -531,6 +581,33 @@ TEST_F(RoleCreation, TheLoginAnswerWithoutRolesOpensItWithTheDrawsOfTheTables) {
         }
     }
     EXPECT_EQ(alertText(), std::string(createhero::MISSING_GLYPHS_TEXT) + "😀");
+}
+
+// The selected role row glows with the engine's default glow; a tap on
+// another row moves the glow there, and only there.
+TEST_F(RoleCreation, TheSelectedRowGlowsAndATapMovesTheGlow) {
+    stSelectPlayerInfo first, second;
+    fill(first, "甲", 12, 2, 1);
+    fill(second, "乙", 30, 1, 2);
+    second.SetValue("lastlogintime", 5); // the last one played is selected
+    MsgProc::ProcessMsg(260, loginAnswer({&first, &second}));
+    selectrole& s = selectrole::getme();
+    ASSERT_TRUE(slidIn(s));
+    auto glowing = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : s.shownRows())
+            if (r.glowing) out.push_back(r.name);
+        return out;
+    };
+    EXPECT_EQ(glowing(), std::vector<std::string>{"乙"});
+    VzLabel* name = labelIn(s, 7, "甲");
+    ASSERT_TRUE(name && name->parent() && name->parent()->parent());
+    auto* row = dynamic_cast<VzComponent*>(name->parent()->parent()); // the row holding the name plate
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(stageTap(std::static_pointer_cast<VzComponent>(row->sharedFromThis())));
+    EXPECT_EQ(glowing(), std::vector<std::string>{"甲"});
+    EXPECT_EQ(Brov_Main::selectrolename, "甲");
+    for (const auto& r : s.shownRows()) EXPECT_EQ(r.selected, r.glowing) << r.name;
 }
 
 // Role creation slides in from role selection and, sent back, slides out

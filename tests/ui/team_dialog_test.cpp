@@ -10,6 +10,7 @@
 #include "component/VzTab.h"
 #include "component/VzTouchSheet.h"
 #include "core/MsgProc_Cret.h"
+#include "creatures/Monster.h"
 #include "MsgDefines/stNewCreatureChangeFeature.h"
 
 using namespace client;
@@ -433,6 +434,29 @@ TEST_F(TeamWindow, ThePlayersLookUpdateWithATeamTurnsCreateIntoLeaveWhileTheWind
     look(0, 0);
     EXPECT_TRUE(d.getButton(TeammDialog::BTN_CREATE)->visible()) << "out of the team again";
     EXPECT_FALSE(d.getButton(TeammDialog::BTN_LEAVE)->visible());
+    CreatureManager::Clear();
+    MsgProc_Cret::reset();
+}
+
+// Any creature's masked look update (575) refreshes the shown window's
+// buttons, a monster's as well as a player's.
+TEST_F(TeamWindow, AMonstersLookUpdateRefreshesTheShownWindowsButtons)
+{
+    MsgProc_Cret::Init();
+    CreatureManager::Add(Game::mainPlayerPtr());
+    auto mon = std::make_shared<Monster>();
+    mon->m_szTmpID = "9";
+    CreatureManager::Add(mon);
+    Game::mainPlayer().m_nGroupID = 0;
+    TeammDialog& d = openTeam();
+    showWithPictures(d);
+    ASSERT_TRUE(d.getButton(TeammDialog::BTN_CREATE)->visible());
+    Game::mainPlayer().m_nGroupID = 77; // joined, the window not told yet
+    Wire w;
+    w.u32(9).i8(1).u32(1u << 25).i32(1).i32(12); // the monster's level
+    MsgProc::ProcessMsg(stNewCreatureChangeFeature::value, wiretest::received(stNewCreatureChangeFeature::value, w.bytes()));
+    EXPECT_EQ(mon->m_nLevel, 12);
+    EXPECT_FALSE(d.getButton(TeammDialog::BTN_CREATE)->visible()) << "the window follows the team it is in";
     CreatureManager::Clear();
     MsgProc_Cret::reset();
 }

@@ -91,6 +91,7 @@ void StageRenderer::visit(DisplayObject& obj, const State& parent) {
         combined = parent.filter ? f->concat(ColorFilter(*parent.filter)).matrix() : f->matrix();
         s.filter = &combined;
     }
+    if (const auto& g = obj.glowFilter(); g && !inGlow_ && g->alpha > 0.f) drawGlow(obj, *g, parent);
     out_.setAdditive(s.additive);
 
     if (auto* img = dynamic_cast<Image*>(&obj)) {
@@ -122,6 +123,29 @@ void StageRenderer::visit(DisplayObject& obj, const State& parent) {
         if (clipped) out_.popClip();
     }
     filterDepth_ = filterDepth;
+}
+
+// The object's shape in the glow colour, drawn a ring of times around its
+// place (half way and all the way out), under the object itself. Glows
+// inside a glowing object are not drawn again in its glow.
+void StageRenderer::drawGlow(DisplayObject& obj, const GlowFilter& g, const State& parent) {
+    const float r = float((g.color >> 16) & 0xFF), gr = float((g.color >> 8) & 0xFF), b = float(g.color & 0xFF);
+    ColorFilter::Matrix shape{0, 0, 0, 0, r, 0, 0, 0, 0, gr, 0, 0, 0, 0, b, 0, 0, 0, 1, 0};
+    glowMatrix_ = parent.filter ? ColorFilter(shape).concat(ColorFilter(*parent.filter)).matrix() : shape;
+    State around = parent;
+    around.filter = &glowMatrix_;
+    around.alpha = parent.alpha * g.alpha * 0.35f;
+    inGlow_ = true;
+    const float reach = std::max(1.f, g.blur);
+    constexpr int kSteps = 12;
+    for (float radius : {reach / 2, reach}) {
+        for (int i = 0; i < kSteps; ++i) {
+            const float ang = float(i) * 2.f * float(M_PI) / float(kSteps);
+            around.m = parent.m * Affine::translate(std::cos(ang) * radius, std::sin(ang) * radius);
+            visit(obj, around);
+        }
+    }
+    inGlow_ = false;
 }
 
 void StageRenderer::drawImage(Image& img, const State& s) {

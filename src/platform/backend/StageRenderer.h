@@ -14,13 +14,14 @@ class Image;
 class TextField;
 class BitmapFontText;
 class SdlRenderer;
+struct GlowFilter;
 class TtfFontEngine;
 
 // Draws the display tree with an SdlRenderer: stage units are mapped into the
 // stage's viewport (window pixels, times the output's pixel density), then
 // every visible object is drawn in tree order with its transform (rotation
 // included), alpha, colour filter (its own concatenated with its parents'),
-// blend mode and its containers' clip rectangles. Text fields draw their laid
+// blend mode, glow and its containers' clip rectangles. Text fields draw their laid
 // out runs with the TrueType engine (the same one that measured them), with
 // outline, glow and shadow filters; bitmap-font text draws its glyphs.
 class Runtime;
@@ -59,6 +60,7 @@ private:
         bool additive = false;
     };
     void visit(DisplayObject& obj, const State& parent);
+    void drawGlow(DisplayObject& obj, const GlowFilter& g, const State& parent);
     void drawImage(Image& img, const State& s);
     void drawTextField(TextField& tf, const State& s);
     void drawBitmapText(BitmapFontText& bt, const State& s);
@@ -77,6 +79,9 @@ private:
     // depth of nested filters; kept from frame to frame.
     std::vector<std::unique_ptr<ColorFilter::Matrix>> filterStack_;
     size_t filterDepth_ = 0;
+    // While a glow's shape is drawn: its colour matrix (glows do not nest).
+    ColorFilter::Matrix glowMatrix_{};
+    bool inGlow_ = false;
 };
 
 // The device lost its copies of the textures (its targets were reset) or was

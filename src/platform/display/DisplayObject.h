@@ -18,6 +18,16 @@ namespace client::platform {
 class DisplayObjectContainer;
 class Stage;
 
+// A glow around an object and everything inside it: its shape in one colour,
+// spread `blur` pixels out on every side and drawn under it. The defaults are
+// the engine's default glow (a selected row, a highlighted slot).
+struct GlowFilter {
+    uint32_t color = 0xFFFF00; // 0xRRGGBB
+    float alpha = 1;
+    float blur = 4; // how far out the glow reaches, in pixels
+    bool operator==(const GlowFilter&) const = default;
+};
+
 // A node of the display tree. Display objects live in std::shared_ptr (make
 // them with std::make_shared); a container owns its children, the parent
 // pointer does not own, and everyone else keeps a std::weak_ptr.
@@ -65,6 +75,8 @@ public:
     // Applies to the object and everything inside it.
     const std::optional<ColorFilter>& colorFilter() const { return colorFilter_; }
     void setColorFilter(std::optional<ColorFilter> f) { colorFilter_ = std::move(f); }
+    const std::optional<GlowFilter>& glowFilter() const { return glowFilter_; }
+    void setGlowFilter(std::optional<GlowFilter> f) { glowFilter_ = std::move(f); }
 
     // A free slot for the caller's data.
     std::any& data() { return data_; }
@@ -157,6 +169,7 @@ private:
     std::string name_;
     BlendMode blendMode_ = BlendMode::Auto;
     std::optional<ColorFilter> colorFilter_;
+    std::optional<GlowFilter> glowFilter_;
     std::any data_;
     DisplayObjectContainer* parent_ = nullptr;
     std::optional<Tween> tween_;

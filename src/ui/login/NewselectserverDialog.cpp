@@ -452,7 +452,10 @@ void NewselectserverDialog::onServerListAnswer(const std::string& text, bool ok)
     if (text == "nodata") {
         serverList = nullptr;
         removeRows();
-        setLabel(childWithId(*control(52), 53), sys(160));
+        if (auto tmpl = control(52)) {
+            tmpl->setExtendData({});
+            setLabel(childWithId(*tmpl, 53), sys(160));
+        }
         return;
     }
     auto j = nlohmann::json::parse(text, nullptr, false);
@@ -576,11 +579,7 @@ void NewselectserverDialog::LoadokInit() {
             l->setVisible(false);
         }
     }
-    // The logo centred across, and down in the middle of the space above the logged-in page.
-    if (auto logo = control(1)) {
-        logo->setX((sw - logo->width()) / 2 - x());
-        if (auto page = control(6)) logo->setY((page->y() - logo->height()) / 2);
-    }
+    placeLogo();
     if (auto last = control(28))
         if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*last, 30))) {
             l->setHAlign("left");
@@ -595,6 +594,52 @@ void NewselectserverDialog::LoadokInit() {
         serverListVersion.clear();
     }
     AssignServerList();
+}
+
+// The logo is the picture "logo", read from the file "logo.png" when the
+// asset manager lacks it; until it is there (and when there is no such file)
+// the layout's own picture stands in its place.
+void NewselectserverDialog::placeLogo() {
+    AssetManager* am = AssetManager::current();
+    if (auto t = am ? am->getTexture(kLogo) : nullptr) return showLogo(t);
+    centreLogo();
+    if (!am) return;
+    am->enqueue(std::string(kLogo) + ".png");
+    std::weak_ptr<NewselectserverDialog> self = instance;
+    am->loadQueue(nullptr, [self] {
+        auto me = self.lock();
+        AssetManager* m = AssetManager::current();
+        if (!me || !m || me->disposed()) return;
+        if (auto t = m->getTexture(kLogo)) me->showLogo(t);
+    });
+}
+
+void NewselectserverDialog::showLogo(const std::shared_ptr<platform::Texture>& texture) {
+    auto logo = control(1);
+    if (!logo) return;
+    logo->setBgImage("");
+    if (!logoImage_) {
+        logoImage_ = platform::Image::create(texture);
+        logo->addChildAt(logoImage_, 0);
+    } else {
+        logoImage_->setTexture(texture);
+    }
+    logoImage_->readjustSize();
+    logo->setSize(texture->width(), texture->height()); // the picture's own frame size
+    centreLogo();
+}
+
+// Centred across, and down in the middle of the space between the stage's
+// top and the logged-in page.
+void NewselectserverDialog::centreLogo() {
+    auto logo = control(1);
+    if (!logo) return;
+    logo->setX((float(Brov_Main::StageWidth) - logo->width()) / 2 - x());
+    if (auto page = control(6)) logo->setY((page->y() - logo->height()) / 2);
+}
+
+std::shared_ptr<platform::Texture> NewselectserverDialog::logoTexture() const {
+    return logoImage_ && logoImage_->parent() ? logoImage_->texture() : nullptr;
 }
 
 void NewselectserverDialog::AssignServerList() {
@@ -654,6 +699,7 @@ void NewselectserverDialog::showServerRangeLst(int s, int e) {
         row->setPosition(float(k % 3) * 270, float(k / 3) * 60);
         const size_t index = rows_.size();
         row->addEventListener(VzEvent::Triggered, [this, index](platform::Event&) { tapRow(index); });
+        row->setExtendData(std::any(entry));
         box->addChild(row);
         rows_.push_back(row);
         rowEntries_.push_back(entry);

@@ -176,7 +176,14 @@ public:
     std::shared_ptr<VzComponent> control(int id);
     ~NewselectserverDialog() override;
 
+    // The logo picture read from its file, or none while the layout's shows.
+    std::shared_ptr<platform::Texture> logoTexture() const;
+
 private:
+    static constexpr const char* kLogo = "logo";
+    void placeLogo();
+    void showLogo(const std::shared_ptr<platform::Texture>& texture);
+    void centreLogo();
     void showLoginButtons(bool show);
     void loadPlatformButtonPictures();
     void enableLoginButtons(bool on);
@@ -186,6 +193,7 @@ private:
 
     std::vector<std::shared_ptr<VzComponent>> rows_;
     std::vector<nlohmann::json> rowEntries_;
+    std::shared_ptr<platform::Image> logoImage_;
     uint64_t loginTimer_ = 0;
     uint64_t enterTimer_ = 0;
     int64_t lastLogoTap_ = 0;

@@ -86,7 +86,10 @@ void selectrole::pushUser(const stSelectPlayerInfo& info, int nIdx) {
 }
 
 void selectrole::rebuild() {
-    for (auto& r : rows_) r.panel->removeFromParent(true);
+    for (auto& r : rows_) {
+        r.panel->setGlowFilter(std::nullopt);
+        r.panel->removeFromParent(true);
+    }
     rows_.clear();
     auto roleTmpl = getComponent(4);
     auto emptyTmpl = getComponent(2);
@@ -145,6 +148,8 @@ void selectrole::select(int index, bool tapped) {
         if (auto p5 = childWithId(*r.panel, 5)) p5->setBgImage(on ? "login_sel_face2" : "login_sel_face");
         if (auto p6 = childWithId(*r.panel, 6)) p6->setBgImage(on ? "login_sel_name" : "login_sel_name1");
         r.panel->setAlpha(1);
+        // The selected row glows with the engine's default glow; the others lose theirs.
+        r.panel->setGlowFilter(on ? std::optional(platform::GlowFilter{}) : std::nullopt);
     }
     if (tapped) Brov_Main::selectrolename = it->second.name;
     Brov_Main::selectroleid = index;
@@ -164,7 +169,7 @@ std::vector<selectrole::ShownRow> selectrole::shownRows() const {
         std::string name;
         if (r.index >= 0)
             if (auto l = std::dynamic_pointer_cast<VzLabel>(childWithId(*r.panel, 7))) name = l->text();
-        out.push_back({name, r.panel->x(), r.panel->y(), r.index >= 0 && r.index == m_nSelectID});
+        out.push_back({name, r.panel->x(), r.panel->y(), r.index >= 0 && r.index == m_nSelectID, r.panel->glowFilter().has_value()});
     }
     return out;
 }

@@ -59,6 +59,7 @@ public:
         std::string name;
         float x, y;
         bool selected;
+        bool glowing = false;
     };
     std::vector<ShownRow> shownRows() const;
     std::string heroPicture() const;
