@@ -84,7 +84,8 @@ std::string PageWebView::pageMarkup(const std::string& html)
         const std::string name = lower(body.substr(0, n));
         if (name.empty()) continue; // a doctype or a stray mark
         // What a reader never sees: skipped up to its closing tag.
-        if (!closing && (name == "script" || name == "style" || name == "noscript" || name == "template" || name == "svg")) {
+        if (!closing && (name == "script" || name == "style" || name == "noscript" || name == "template" || name == "svg" ||
+                         name == "title")) {
             const std::string lowered = lower(html.substr(i));
             const size_t end = lowered.find("</" + name);
             if (end == std::string::npos) break;
@@ -92,7 +93,7 @@ std::string PageWebView::pageMarkup(const std::string& html)
             i = close == std::string::npos ? html.size() : close + 1;
             continue;
         }
-        const bool heading = name == "title" || name == "h1" || name == "h2" || name == "h3";
+        const bool heading = name == "h1" || name == "h2" || name == "h3";
         if (heading) {
             if (closing) {
                 out += "</b></font>";

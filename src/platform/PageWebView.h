@@ -15,7 +15,7 @@ class TextField;
 // The desktop's embedded view. The desktop has no browser engine to embed,
 // so the view fetches the page through the client's HTTP client (its address
 // rule decides, as for every request) and draws what a reader sees of it:
-// the title, the headings and the paragraphs' text with their line breaks,
+// the headings and the paragraphs' text with their line breaks,
 // in dark text on a white plate that fills the viewport, above the whole
 // display tree. Scripts, styles, pictures and links are left out; a page
 // longer than the viewport is cut at its bottom. A failed fetch raises the

@@ -478,9 +478,8 @@ TEST_F(HttpTest, TheDesktopPageViewDrawsThePagesTextAboveTheDisplayTree) {
     ASSERT_TRUE(pollUntil([&] { return loaded > 0; }, 5000));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(view->location(), peer_->url("/page.html"));
-    EXPECT_EQ(view->text()->text(), "<font size='28'><b>会员中心</b></font><br><font size='28'><b>特权</b></font><br>每日 礼包<br>"
-                                    "· 经验 +10%<br>· a &lt; b")
-        << "title, heading, paragraph and list, without the style, the script or the comment";
+    EXPECT_EQ(view->text()->text(), "<font size='28'><b>特权</b></font><br>每日 礼包<br>· 经验 +10%<br>· a &lt; b")
+        << "heading, paragraph and list, without the title (a browser's tab shows it), the style, the script or the comment";
     EXPECT_LE(view->text()->x() + view->text()->width(), 400) << "the text inside the viewport";
 
     // A failed page: the error event, the location kept for the reload.
