@@ -33,6 +33,7 @@
 #include "platform/Http.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PageWebView.h"
 #include "platform/Runtime.h"
 #include "platform/Uncaught.h"
 #include "platform/Worker.h"
@@ -297,6 +298,14 @@ void Brov_Main::reset() {
     updateRequest().reset();
 }
 
+namespace {
+// The shell that set the desktop's embedded view maker (it ends with it).
+const Brov_Main*& webViewMakerOwner() {
+    static const Brov_Main* owner = nullptr;
+    return owner;
+}
+} // namespace
+
 platform::HttpRequest Brov_Main::contentRequest(const std::string& url) {
     platform::HttpRequest req;
     req.url = url;
@@ -315,6 +324,15 @@ Brov_Main::Brov_Main(platform::Runtime& runtime, platform::Settings settings)
                                                                int64_t(platform::HttpClient::kDefaultContentBodyLimit), 1,
                                                                int64_t(4) << 30)));
     RequestController::setHttpClient(http_.get());
+    // The desktop embeds no browser engine: its embedded view (the membership
+    // page) fetches the page with this client and draws the page's text.
+    if (runtime_.edition() == platform::Edition::Desktop && !platform::hasWebView()) {
+        platform::setWebViewMaker([alive = alive_, http = http_.get()]() -> std::shared_ptr<platform::WebView> {
+            return std::make_shared<platform::PageWebView>(
+                [alive, http]() -> platform::HttpClient* { return *alive ? http : nullptr; });
+        });
+        webViewMakerOwner() = this;
+    }
     jwSdk::configure(settings_);
     PushNotifications::configure(settings_);
     deviceInfo::configure(settings_);
@@ -374,6 +392,10 @@ Brov_Main::~Brov_Main() {
     }
     updateRequest().reset();
     if (RequestController::httpClient() == http_.get()) RequestController::setHttpClient(nullptr);
+    if (webViewMakerOwner() == this) {
+        platform::setWebViewMaker(nullptr);
+        webViewMakerOwner() = nullptr;
+    }
     if (ownsAssets_) AssetManager::reset();
     if (ownsSystemUtil_) SystemUtil::reset();
 }

@@ -261,7 +261,20 @@ void questpanel::moveFinishArrow()
     // Level with the ring row while the row is on the stage.
     auto row = arrowTarget_.lock();
     if (!row || !row->stage() || !finishArrow_->parent()) return;
-    const float dy = row->localToGlobal({0, 0}).y - finishArrow_->localToGlobal({0, 0}).y;
+    const float rowTop = row->localToGlobal({0, 0}).y;
+    // The arrow is drawn above the list, not clipped by it: while the ring
+    // row is scrolled out of the list's view the arrow waits hidden at its
+    // height, else it would point past the list, over the player frame.
+    if (list_ && list_->stage()) {
+        const float top = list_->localToGlobal({0, 0}).y;
+        const float bottom = list_->localToGlobal({0, list_->height()}).y;
+        const float tall = finishArrow_->localToGlobal({0, finishArrow_->height()}).y -
+                           finishArrow_->localToGlobal({0, 0}).y;
+        const bool inView = rowTop >= top - 0.5f && rowTop + tall <= bottom + 0.5f;
+        finishArrow_->setVisible(inView);
+        if (!inView) return;
+    }
+    const float dy = rowTop - finishArrow_->localToGlobal({0, 0}).y;
     finishArrow_->setY(finishArrow_->y() + dy);
 }
 

@@ -40,11 +40,21 @@ TEST(DisplayText, WrapsAtWordsAndBetweenWideCharacters) {
         {"中文，字体", 20, "中|文，|字体"},
         {"？？？", 20, "？？|？"}, // nothing to take along: the line breaks as it can
         {"ab？", 10, "ab|？"},       // nor when the line holds only the word before it
+        // A word joiner (U+2060, not drawn) keeps a word whole; a no-break
+        // space keeps a number with its unit.
+        {"寄售 12 小时？", 55, "寄售 12 小|时？"},
+        {"寄售 12\u00a0小\u2060时？", 55, "寄售|12 小时？"},
+        {"寄售 12\u00a0小\u2060时？", 0, "寄售 12 小时？"},
+        {"中文\u2060字体", 20, "中|文字|体"},
     };
     for (auto& c : cases) {
         auto l = TextLayout::build({{c.text, st}}, fe, c.wrap, 100, 100, HAlign::Left, VAlign::Top, 0);
         EXPECT_EQ(texts(l), c.lines) << c.text << " @" << c.wrap;
     }
+    // The same marks written as entities in markup (the strings file is
+    // GB2312, which has neither character).
+    auto l = TextLayout::build(parseHtmlText("寄售 12&nbsp;小&#x2060;时？", st, true), fe, 55, 100, 100, HAlign::Left, VAlign::Top, 0);
+    EXPECT_EQ(texts(l), "寄售|12 小时？");
 }
 
 TEST(DisplayText, FieldAlignsAutoSizesAndReportsRedraws) {

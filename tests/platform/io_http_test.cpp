@@ -18,6 +18,10 @@
 
 #include "io_test_support.h"
 #include "platform/Http.h"
+#include "platform/PageWebView.h"
+#include "platform/Runtime.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 extern char** environ;
 
@@ -46,6 +50,11 @@ public:
              {{"static", "content"},
               {"routes",
                {{"/hello.txt", {{"text", "你好, world"}}},
+                {"/page.html",
+                 {{"text", "<!DOCTYPE html><html><head><title>会员中心</title><style>b{color:red}</style></head>"
+                           "<body><h2>特权</h2><p>每日\n  礼包</p><ul><li>经验 +10%</li><li>a &lt; b</li></ul>"
+                           "<script>if (x<1) go();</script><!-- <p>hidden</p> --></body></html>"},
+                  {"content_type", "text/html; charset=utf-8"}}},
                 {"/slow.php", {{"text", "late"}, {"delay_ms", 1500}}},
                 {"/broken.php", {{"status", 500}, {"text", "oops"}}},
                 {"/post.php", {{"json", {{"ok", 1}}}}},
@@ -444,3 +453,44 @@ TEST(HttpUrlEncode, EncodesReservedAndNonAsciiBytes) {
 }
 
 } // namespace
+
+// The desktop's embedded view: the page fetched with the client's HTTP and
+// its text drawn in the viewport, above the whole display tree.
+TEST_F(HttpTest, TheDesktopPageViewDrawsThePagesTextAboveTheDisplayTree) {
+    using client::platform::PageWebView;
+    client::platform::Runtime::reset();
+    auto& stage = client::platform::Runtime::get().stage();
+    stage.addChild(client::platform::Sprite::create()); // the dialogs' layers
+    HttpClient http{loopback()};
+    auto view = std::make_shared<PageWebView>([&http] { return &http; });
+    int loaded = 0;
+    std::vector<std::string> errors;
+    view->onLoadComplete = [&] { ++loaded; };
+    view->onError = [&](const std::string& e) { errors.push_back(e); };
+    view->setViewport({100, 50, 400, 300});
+    ASSERT_TRUE(view->view());
+    EXPECT_EQ(view->view()->parent(), &stage);
+    EXPECT_EQ(stage.getChildIndex(view->view().get()), stage.numChildren() - 1) << "above the display tree";
+    EXPECT_EQ(view->view()->x(), 100);
+    EXPECT_EQ(view->view()->y(), 50);
+
+    ASSERT_TRUE(view->load(peer_->url("/page.html")));
+    ASSERT_TRUE(pollUntil([&] { return loaded > 0; }, 5000));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(view->location(), peer_->url("/page.html"));
+    EXPECT_EQ(view->text()->text(), "<font size='28'><b>特权</b></font><br>每日 礼包<br>· 经验 +10%<br>· a &lt; b")
+        << "heading, paragraph and list, without the title (a browser's tab shows it), the style, the script or the comment";
+    EXPECT_LE(view->text()->x() + view->text()->width(), 400) << "the text inside the viewport";
+
+    // A failed page: the error event, the location kept for the reload.
+    ASSERT_TRUE(view->load(peer_->url("/broken.php")));
+    ASSERT_TRUE(pollUntil([&] { return !errors.empty(); }, 5000));
+    EXPECT_EQ(errors.front(), "HTTP 500");
+    EXPECT_EQ(view->location(), peer_->url("/broken.php"));
+    EXPECT_EQ(loaded, 1);
+
+    view->dispose();
+    EXPECT_FALSE(view->view());
+    EXPECT_EQ(stage.numChildren(), 1) << "off the stage";
+    client::platform::Runtime::reset();
+}

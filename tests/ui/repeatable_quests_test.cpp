@@ -540,6 +540,49 @@ TEST_F(Repeatables, RingUpdatesStoreTheStateFlyAtZeroAndShowTheFinishArrowUntilH
     EXPECT_FALSE(q.finishArrowShown());
 }
 
+// The arrow is drawn above the list, unclipped: it points at the ring row
+// only while that row is in the list's view, and is not drawn past the list.
+TEST_F(Repeatables, TheFinishArrowShowsOnlyWhileTheRingRowIsInTheListsView)
+{
+    questpanel& q = hud().m_cQuestPanel;
+    showWithPictures(hud());
+    ASSERT_TRUE(hud().stage()) << "the HUD is on the stage, as in the game";
+    deliver(created({.status = 1, .target = link("findpoint`1000`48`22")}));
+    deliver(created({.id = 30601, .type = 6, .status = 1, .target = link("findpoint`1000`1`1")}));
+    deliver(created({.id = 30801, .type = 2, .status = 1, .target = link("findpoint`1000`1`1")}));
+    deliver(created({.id = 30701, .type = 7, .status = 1, .target = link("findpoint`1000`1`1")}));
+    deliver(doing(30501, 2));
+    ASSERT_TRUE(q.finishArrowShown());
+    auto arrow = q.finishArrow();
+    auto ring = q.cellOf(5);
+    ASSERT_TRUE(arrow && ring && ring->parent() && ring->parent()->parent());
+    // The rows' list: the ring row lies in its content.
+    platform::DisplayObject* list = ring->parent()->parent();
+    for (int i = 0; i < 30; ++i) frame();
+    const auto within = [&] {
+        const float top = list->localToGlobal({0, 0}).y, bottom = list->localToGlobal({0, list->height()}).y;
+        const float y = arrow->localToGlobal({0, 0}).y;
+        return y >= top - 0.5f && y + arrow->height() <= bottom + 0.5f;
+    };
+    EXPECT_TRUE(arrow->visible()) << "the list scrolled to the ring row";
+    EXPECT_NEAR(arrow->localToGlobal({0, 0}).y, ring->localToGlobal({0, 0}).y, 0.5f) << "level with it";
+    EXPECT_TRUE(within());
+
+    // The travel row completed: the list scrolls down to it, the ring row out of view above.
+    deliver(doing(30601, 2));
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_LT(ring->localToGlobal({0, 0}).y, list->localToGlobal({0, 0}).y) << "the ring row is scrolled out of view";
+    EXPECT_TRUE(q.finishArrowShown()) << "the ring is still to hand in";
+    EXPECT_FALSE(arrow->visible() && !within()) << "no arrow drawn outside the list, over the player frame";
+    EXPECT_FALSE(arrow->visible());
+
+    // Back in view: the arrow shows again, level with the row.
+    deliver(doing(30501, 2));
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_NEAR(arrow->localToGlobal({0, 0}).y, ring->localToGlobal({0, 0}).y, 0.5f);
+}
+
 TEST_F(Repeatables, TravelWeeklyAndMiningUpdatesFollowTheirOwnSteps)
 {
     questpanel& q = hud().m_cQuestPanel;

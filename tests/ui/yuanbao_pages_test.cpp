@@ -375,7 +375,7 @@ TEST_F(YuanbaoPagesTest, TheMembershipAddressIsSignedAndEncoded) {
 }
 
 TEST_F(YuanbaoPagesTest, WithoutAnEmbeddedViewTheSystemBrowserOpensTheSignedAddress) {
-    vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "secret-token-77"};
+    vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "secret-token-77", {}};
     Brov_Main::nSvrZoneid = "4";
     std::vector<std::string> opened;
     platform::setBrowserOpener([&opened](const std::string& url) {
@@ -400,7 +400,7 @@ TEST_F(YuanbaoPagesTest, WithoutAnEmbeddedViewTheSystemBrowserOpensTheSignedAddr
 }
 
 TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsThreeTimesThenShowsItsError) {
-    vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "3"};
+    vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "3", {}};
     Brov_Main::nSvrZoneid = "4";
     // A backend with an embedded browser.
     platform::setWebViewMaker([] {
@@ -425,6 +425,37 @@ TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsThreeTimesThenShowsItsError) {
     hud::showDialog("vipDialog");
     EXPECT_FALSE(vvVipDialog::instance) << "another dialog closes the page";
     EXPECT_TRUE(view->disposed);
+}
+
+// Plain http only to a host the client's address rule lists (the roads'
+// test server), as for every request.
+TEST_F(YuanbaoPagesTest, APlainHttpMembershipPageOpensOnlyOnAListedHost) {
+    Brov_Main::nSvrZoneid = "4";
+    platform::setWebViewMaker([] {
+        auto v = std::make_shared<platform::StandInWebView>();
+        platform::StandInWebView::last = v;
+        return std::shared_ptr<platform::WebView>(v);
+    });
+    struct Case {
+        std::string page;
+        std::vector<std::string> plainHosts;
+        bool opens;
+    } cases[] = {
+        {"http://127.0.0.1:8080/m/game/embed", {}, false},
+        {"http://127.0.0.1:8080/m/game/embed", {"127.0.0.1"}, true},
+        {"http://vip.example/m/game/embed", {"127.0.0.1"}, false},
+        {"https://vip.example/m/game/embed", {}, true},
+        {"ftp://vip.example/m/game/embed", {"vip.example"}, false},
+    };
+    for (const Case& c : cases) {
+        vvVipDialog::config = {c.page, "1", "k", "2", "3", c.plainHosts};
+        vvVipDialog& d = shown<vvVipDialog>();
+        auto view = platform::StandInWebView::last.lock();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->loads.size(), c.opens ? 1u : 0u) << c.page;
+        if (c.opens) EXPECT_EQ(d.address().rfind(c.page + "?", 0), 0u) << c.page;
+        d.onClose();
+    }
 }
 
 } // namespace

@@ -34,7 +34,11 @@ bool closesLine(const std::string& unit) {
     return marks.find(first) != std::u32string::npos;
 }
 
-void splitUnits(const TextLayout::Piece& piece, std::vector<Unit>& out) {
+// The text's own marks against a break: a word joiner (U+2060, drawn as
+// nothing) keeps its neighbours on one line, so a two-character word such as
+// 小时 is not split; a no-break space (U+00A0, drawn as a space) keeps a
+// number with its unit. joinNext carries a joiner over to the next piece.
+void splitUnits(const TextLayout::Piece& piece, std::vector<Unit>& out, bool& joinNext) {
     const std::string& s = piece.text;
     size_t pos = 0;
     Unit cur{{}, &piece.style};
@@ -45,15 +49,37 @@ void splitUnits(const TextLayout::Piece& piece, std::vector<Unit>& out) {
     while (pos < s.size()) {
         char32_t cp = Utf8::next(s, pos);
         if (cp == '\r') continue;
+        if (cp == 0x2060) {
+            joinNext = true;
+            continue;
+        }
         if (cp == '\n') {
             flush();
+            joinNext = false;
             Unit br{{}, &piece.style};
             br.lineBreak = true;
             out.push_back(br);
             continue;
         }
         if (cp == '\t') cp = ' ';
-        bool space = cp == ' ' || cp == 0x3000;
+        const bool noBreakSpace = cp == 0xA0;
+        if (noBreakSpace) cp = ' ';
+        bool space = !noBreakSpace && (cp == ' ' || cp == 0x3000);
+        if ((joinNext || noBreakSpace) && !space) {
+            joinNext = noBreakSpace;
+            // Onto the unit before it, when that one is a word of this style.
+            if (cur.text.empty() && !out.empty() && !out.back().space && !out.back().lineBreak &&
+                out.back().style == &piece.style) {
+                cur = out.back();
+                out.pop_back();
+            }
+            if (!cur.text.empty() && cur.space) flush();
+            cur.space = false;
+            Utf8::append(cur.text, cp);
+            if (breaksAnywhere(cp)) flush(); // a break after it stays allowed
+            continue;
+        }
+        joinNext = false;
         if (breaksAnywhere(cp) && !space) {
             flush();
             Unit u{{}, &piece.style};
@@ -91,7 +117,8 @@ TextLayout TextLayout::build(const std::vector<Piece>& pieces, FontEngine& engin
                              float boxH, HAlign h, VAlign v, float leading) {
     TextLayout out;
     std::vector<Unit> units;
-    for (const Piece& p : pieces) splitUnits(p, units);
+    bool joinNext = false;
+    for (const Piece& p : pieces) splitUnits(p, units, joinNext);
     if (units.empty()) return out;
     for (Unit& u : units)
         if (!u.lineBreak) u.width = measureUnit(engine, u.text, *u.style);

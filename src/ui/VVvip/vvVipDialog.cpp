@@ -9,6 +9,7 @@
 #include "component/VzLabel.h"
 #include "core/Brov_Main.h"
 #include "platform/Digest.h"
+#include "platform/Http.h"
 #include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -48,10 +49,13 @@ std::string orNull(const std::optional<std::string>& v) { return v ? *v : std::s
 void vvVipDialog::configure(const platform::Settings& s)
 {
     config = {s.getString("membership.page"), s.getString("membership.testAppId"), s.getString("membership.testAppKey"),
-              s.getString("membership.testOpenId"), s.getString("membership.testOpenKey")};
-    if (!config.page.empty() && config.page.rfind("https://", 0) != 0)
-        platform::logWarn(kTag, "the membership page address is not https; the page will not open");
+              s.getString("membership.testOpenId"), s.getString("membership.testOpenKey"),
+              platform::AddressRule::fromSettings(s).plainHttpHosts()};
+    if (!config.page.empty() && !pageAllowed())
+        platform::logWarn(kTag, "the membership page address is neither https nor on a plain-http host; the page will not open");
 }
+
+bool vvVipDialog::pageAllowed() { return platform::AddressRule(config.plainHttpHosts).allows(config.page); }
 
 std::string vvVipDialog::roleIdOf(const std::string& onlyId)
 {
@@ -139,8 +143,8 @@ void vvVipDialog::openSwv()
     m_roleid = roleIdOf(Brov_Main::dwUserOnlyId2());
     p["roleid"] = m_roleid;
     p["partition"] = Brov_Main::nSvrZoneid;
-    if (config.page.rfind("https://", 0) != 0) {
-        platform::logWarn(kTag, "no https membership page address is set; the page stays empty");
+    if (!pageAllowed()) {
+        platform::logWarn(kTag, "no membership page address the client may open is set; the page stays empty");
         return;
     }
     m_address = signedAddress(config.page, p, appKey);

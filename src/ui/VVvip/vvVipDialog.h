@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "component/VzDialog.h"
 
@@ -14,9 +15,10 @@ class WebView;
 
 // The membership page of the publisher's messenger service in an embedded
 // web view over the dialog, loaded with a query signed by the application's
-// key for that service; where the backend has no embedded view (the
-// desktop) the system browser opens the signed address. The key never
-// enters the address nor a log, and the address (its token) no log.
+// key for that service; where the backend has no embedded view the system
+// browser opens the signed address (the desktop's view draws the page's
+// text, platform::PageWebView). The key never enters the address nor a log,
+// and the address (its token) no log.
 class vvVipDialog : public VzDialog {
 public:
     static constexpr const char* NAME = "vvVipDialog";
@@ -28,11 +30,15 @@ public:
     // "membership.page" (https, path "/m/game/embed") and, for desktop test
     // runs, "membership.testAppId", "membership.testAppKey",
     // "membership.testOpenId", "membership.testOpenKey". None is built in.
+    // The page is opened when the client's address rule allows it: https,
+    // or plain http to a host of "http.plainHttpHosts" (the test server).
     struct Config {
         std::string page, testAppId, testAppKey, testOpenId, testOpenKey;
+        std::vector<std::string> plainHttpHosts;
     };
     static inline Config config;
     static void configure(const platform::Settings& settings);
+    static bool pageAllowed();
 
     // The role id of an only-id text ("123_45" gives "4500000123").
     static std::string roleIdOf(const std::string& onlyId);
