@@ -197,7 +197,8 @@ def layout():
     # ---- skill wheel and attack button, bottom right; the hub (424) is the
     # wheel's centre, so that slot 0 sits at x -3 at home
     panel(7, (W - 340, H - 340, 330, 330))
-    panel(424, (162, 220, 20, 20), 7)
+    # (at x 159 for the 70-square slots: slot 0 still sits at x -3 at home)
+    panel(424, (159, 220, 20, 20), 7)
     button(8, (112, 170, 120, 120), 7, "", pic="control_attack")
     for cid, (x, y) in ((427, (67, 210)), (428, (152, 125)), (429, (237, 210)), (430, (152, 295))):
         panel(cid, (x, y, 40, 40), 7, "control_hint", "9")
