@@ -106,6 +106,15 @@ protected:
             if (!d) return nullptr;
             if (!d->visible()) d->setVisible(true);
             for (int i = 0; i < 100 && (d->isloading() || !d->visible()); ++i) frame();
+            // A dialog filled by another's message (a dig's result by the
+            // dig's) gets it as on the road: with that dialog open.
+            for (const std::string& other : namedBy(name)) {
+                auto make = LuaScript::dialogMaker(other);
+                auto o = make ? make() : nullptr;
+                if (!o) continue;
+                if (!o->visible()) o->setVisible(true);
+                for (int i = 0; i < 100 && (o->isloading() || !o->visible()); ++i) frame();
+            }
             const RoadMessage* closer = replayRoadMessages(name, d.get(), ended, Replay::ToTheDialog);
             if (!closer || round > roadMessages.size()) {
                 for (int i = 0; i < 5; ++i) frame();
@@ -115,6 +124,19 @@ protected:
             ended[closer->road] = size_t(closer - roadMessages.data());
             closeAllBut(nullptr);
         }
+    }
+
+    // The other dialogs the road messages that fill the dialog are named
+    // for ("opendialog`OTHER`...", the HUD aside).
+    std::set<std::string> namedBy(const std::string& dialog) const {
+        std::set<std::string> out;
+        for (const RoadMessage& m : roadMessages) {
+            if (!m.http.empty() || std::find(m.to.begin(), m.to.end(), dialog) == m.to.end() || m.text.rfind("opendialog`", 0) != 0)
+                continue;
+            const std::string other = m.text.substr(11, m.text.find('`', 11) - 11);
+            if (other != dialog && other != "control" && LuaScript::dialogMaker(other)) out.insert(other);
+        }
+        return out;
     }
 
     // A message the test server sent on a road: its number, the body past

@@ -84,6 +84,13 @@ const Free kMayRepeat[] = {
 // The dialog's own close button needs no row. Any other button that is not
 // under the second tap is a fault: the sweep did not tap it twice.
 const Free kMayLeave[] = {
+    {"FBInfoDialog", "#0/10/40/41", "leaves the dungeon: the panel closes with it"},
+    {"TongGetDialog", "#0/21", "a floor's result without experience: the choice leaves the tower and the window closes"},
+    {"TongGetDialog", "#0/22", "as above"},
+    {"TongGetDialog", "#0/23", "as above"},
+    {"TongGetDialog", "#0/24", "as above"},
+    {"TongGetDialog", "#0/25", "as above"},
+    {"TongGetDialog", "#0/26", "as above"},
     {"DailyTopUpDialog", "#1/1", "its close button: the dialog closes"},
     {"FirstTopUpDialog", "#1/1", "its close button: the dialog closes"},
     {"activeDialog", "#1/66", "its close button: the dialog closes"},

@@ -18,10 +18,17 @@
 // - an item slot's frame (its own or the one of the panel that holds it)
 //   drawn over a neighbouring slot, and an item's icon off the centre of
 //   its slot's frame,
-// - a wrapped text taller than its box.
+// - a wrapped text taller than its box,
+// - a count under a badge: a picture of the text's own control, none of its
+//   plates, drawn over part of it (a tick over a slot's count),
+// - a table's cell under none of the captions that head its columns.
 // Every registered dialog is opened (one that does not open is a fault
-// unless listed with its reason), filled, and checked again in its folded
-// states; so are the screens before the map, the prompts and the tooltip.
+// unless listed with its reason), filled (one that no road message and no
+// fill reaches is a fault unless listed as reading none of its own), and
+// checked again in its folded states; so are the HUD as the player enters
+// the world, the screens before the map, the prompts and the tooltip. The
+// launcher's screens are checked by the same rules in
+// tests/launcher/launcher_layout_test.cpp.
 #include "EveryDialogFixture.h"
 
 #include "BarCover.h"
@@ -42,6 +49,8 @@
 #include "component/VzTabButton.h"
 #include "ui/active/ActRankInfoDialog.h"
 #include "ui/treasure/treasuredialog.h"
+#include "ui/copy/BossTreasureDialog.h"
+#include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -81,7 +90,15 @@ const Exception kExceptions[] = {
     {"PracticeBodyDialog", "text partly under a picture: #1/21/49/#0 [lianti_eff2_",
      "a training's success burst plays once over the figures and fades as it spreads; its last faint frame passes "
      "over the attribute text before it hides"},
+    {"BossTGotDialog", "count under a badge: #0/11/#0/#6 [itemicon_select_1] and #0/11/#0/#2/#0 text \"2\" at (228,156 6x17)",
+     "the selection mark's picture is open at its lower right corner, where the count stands: no line of it crosses "
+     "the count (the check sees the picture's box, not its clear pixels)"},
     {"tongtianinfoDailog", "outside the frame (0,0 300x300): #0/13", "the tower's start banner stands over the middle of the screen, beyond its side panel"},
+    {"control", "outside the frame (0,0 1366x768): #0/274 [control_chatbg]",
+     "the chat strip stands on the bottom edge; in its short size only its top 110 units are on the screen"},
+    {"control", "picture missing: #0/1/163/#1 [main_pkmodeName",
+     "the PK mode's name shows as the button's caption; the sample set draws no name picture for it"},
+    {"control", "drawn 0 x 0: #0/1/163/#1 [main_pkmodeName", "the name picture the sample set lacks, as above"},
     // The screens.
     {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
     {"server list", "outside the frame (0,0 1366x768): #0/14", "the staff panel, as on the login"},
@@ -181,6 +198,144 @@ protected:
         return out;
     }
 
+    // A text's drawn glyphs in the dialog's coordinates.
+    static platform::Rectangle glyphsOf(const VzDialog& d, const platform::TextField& t) {
+        const auto tb = t.textBounds();
+        const auto a = d.globalToLocal(t.localToGlobal({tb.x, tb.y}));
+        const auto b = d.globalToLocal(t.localToGlobal({tb.x + tb.width, tb.y + tb.height}));
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // The picture is a plate the text stands on: a background piece of a
+    // control the text is inside (a button's face, a row's plate), or the
+    // item icon of the slot that holds the text (a count on its corner).
+    static bool plateOf(const platform::DisplayObject& text, const platform::DisplayObject& picture) {
+        for (auto* p = text.parent(); p; p = p->parent()) {
+            if (const auto* k = dynamic_cast<const VzComponent*>(p))
+                for (const auto& piece : k->bgImages())
+                    if (piece.get() == &picture) return true;
+            if (const auto* box = dynamic_cast<const itembox*>(p); box && box->image().get() == &picture) return true;
+        }
+        return false;
+    }
+
+    // A table's columns: the texts of a table's rows (a container that holds
+    // two rows or more, each with texts side by side) stand each under one
+    // of the captions that head the table (two or more texts on one line
+    // just above its first row, outside it). A cell under no caption reads
+    // as the wrong column's.
+    // A text not cut away by a clipping area around it.
+    static bool cellShown(const VzDialog& d, const platform::DisplayObject& t) {
+        const auto g = glyphsOf(d, static_cast<const platform::TextField&>(t));
+        for (auto* p = t.parent(); p && p != &d; p = p->parent())
+            if (p->clipRect() || (dynamic_cast<const VzComponent*>(p) && static_cast<const VzComponent*>(p)->isTouchSheet()))
+                if (g.intersection(p->getBounds(&d)).height < g.height / 2) return false;
+        return true;
+    }
+    static std::vector<std::string> columnFaults(VzDialog& d, const std::vector<std::pair<std::string, Obj>>& texts) {
+        std::vector<std::string> out;
+        struct Text {
+            std::string key;
+            const platform::DisplayObject* o;
+            platform::Rectangle glyphs;
+        };
+        std::vector<Text> loose;
+        // The texts of each container's child (a row), by container.
+        std::map<const platform::DisplayObject*, std::map<const platform::DisplayObject*, std::vector<Text>>> rowsOf;
+        for (const auto& [key, o] : texts) {
+            const auto g = glyphsOf(d, static_cast<const platform::TextField&>(*o));
+            if (g.width <= 0 || g.height <= 0) continue;
+            loose.push_back({key, o.get(), g});
+            for (const platform::DisplayObject* row = o->parent(); row && row != &d && row->parent(); row = row->parent())
+                rowsOf[row->parent()][row].push_back(loose.back());
+        }
+        auto sideBySide = [](const std::vector<Text>& ts) {
+            for (size_t i = 0; i < ts.size(); ++i)
+                for (size_t j = i + 1; j < ts.size(); ++j)
+                    if (std::abs(ts[i].glyphs.y - ts[j].glyphs.y) <= 6 && ts[i].glyphs.intersection(ts[j].glyphs).width <= 0) return true;
+            return false;
+        };
+        std::map<const platform::DisplayObject*, std::vector<Text>> lists;
+        std::map<const platform::DisplayObject*, platform::Rectangle> tops;
+        for (const auto& [holder, rows] : rowsOf) {
+            std::vector<Text> cells;
+            int tableRows = 0;
+            platform::Rectangle box{};
+            for (const auto& [row, ts] : rows) {
+                if (!sideBySide(ts)) continue;
+                ++tableRows;
+                const auto rb = row->getBounds(&d);
+                if (tableRows == 1) box = rb;
+                else {
+                    const float x0 = std::min(box.x, rb.x), y0 = std::min(box.y, rb.y);
+                    const float x1 = std::max(box.x + box.width, rb.x + rb.width), y1 = std::max(box.y + box.height, rb.y + rb.height);
+                    box = {x0, y0, x1 - x0, y1 - y0};
+                }
+                cells.insert(cells.end(), ts.begin(), ts.end());
+            }
+            if (tableRows < 2) continue;
+            lists[holder] = cells;
+            tops[holder] = box;
+        }
+        for (const auto& [list, cells] : lists) {
+            const auto lb = tops[list];
+            // The captions: free texts on one line ending at most 40 px
+            // above the list (or a little inside its top), within its width.
+            std::vector<Text> heads;
+            for (const Text& t : loose) {
+                if (t.o->isInside(list)) continue;
+                // A caption names a column: not a button's, not a value (a
+                // number) nor the name of one ("我的排名：").
+                const std::string& text = static_cast<const platform::TextField*>(t.o)->text();
+                bool button = false;
+                for (auto* p = t.o->parent(); p && p != &d; p = p->parent()) button |= dynamic_cast<const VzButton*>(p) != nullptr;
+                if (button || text.find_first_not_of("0123456789/%+-. ") == std::string::npos ||
+                    text.ends_with(":") || text.ends_with("："))
+                    continue;
+                const float mid = t.glyphs.x + t.glyphs.width / 2;
+                if (t.glyphs.y + t.glyphs.height < lb.y - 40 || t.glyphs.y + t.glyphs.height > lb.y + 4 || mid < lb.x ||
+                    mid > lb.x + lb.width)
+                    continue;
+                heads.push_back(t);
+            }
+            // Keep the line nearest the list that holds two captions or more.
+            std::sort(heads.begin(), heads.end(), [](const Text& a, const Text& b) { return a.glyphs.y > b.glyphs.y; });
+            std::vector<Text> line;
+            for (const Text& h : heads) {
+                std::vector<Text> same;
+                for (const Text& o : heads)
+                    if (std::abs(o.glyphs.y + o.glyphs.height / 2 - (h.glyphs.y + h.glyphs.height / 2)) <= 6) same.push_back(o);
+                if (same.size() >= 2) {
+                    line = same;
+                    break;
+                }
+            }
+            if (line.size() < 2) continue;
+            auto below = [](const Text& c, const Text& h) {
+                return c.glyphs.x <= h.glyphs.x + h.glyphs.width + 8 && c.glyphs.x + c.glyphs.width >= h.glyphs.x - 8;
+            };
+            // A header line: most of its captions stand over cells.
+            size_t over = 0;
+            for (const Text& h : line)
+                over += std::any_of(cells.begin(), cells.end(), [&](const Text& c) { return below(c, h); }) ? 1 : 0;
+            if (over * 2 < line.size() + 1) continue;
+            // A cell the list shows (not scrolled out of it).
+            for (const Text& c : cells) {
+                // A row's button (its 申请) heads no column.
+                bool button = false;
+                for (auto* p = c.o->parent(); p && p != &d; p = p->parent()) button |= dynamic_cast<const VzButton*>(p) != nullptr;
+                if (button || !cellShown(d, *c.o)) continue;
+                if (std::any_of(line.begin(), line.end(), [&](const Text& h) { return below(c, h); })) continue;
+                std::string caps;
+                for (const Text& h : line)
+                    caps += " " + static_cast<const platform::TextField*>(h.o)->text() + " " + std::to_string(int(h.glyphs.x)) + ".." +
+                            std::to_string(int(h.glyphs.x + h.glyphs.width));
+                out.push_back("cell under no caption of its column: " + what(*c.o, c.key) + " at x " + std::to_string(int(c.glyphs.x)) +
+                              ".." + std::to_string(int(c.glyphs.x + c.glyphs.width)) + ", captions" + caps);
+            }
+        }
+        return out;
+    }
+
     std::vector<std::string> check(VzDialog& d) {
         std::vector<std::string> out;
         const platform::Rectangle frameBox{0, 0, d.width(), d.height()};
@@ -192,8 +347,11 @@ protected:
         std::vector<std::pair<std::string, Obj>> controls;
         std::vector<std::pair<std::string, Obj>> texts, pictures;
         std::vector<std::pair<std::string, itembox*>> slots;
+        // The order things are drawn in (a later one over an earlier one).
+        std::map<const platform::DisplayObject*, size_t> drawOrder;
         walk(d, [&](const Obj& o, const std::string& key) {
             keys[o.get()] = key;
+            drawOrder[o.get()] = drawOrder.size();
             if (!shown(o.get())) return;
             const auto box = o->getBounds(&d);
             const auto onStage = o->getBounds(nullptr);
@@ -215,7 +373,7 @@ protected:
                 if (std::none_of(outside.begin(), outside.end(), [&](const auto& q) { return q.second == owner; }))
                     outside.emplace_back(keys.count(owner.get()) ? keys[owner.get()] : key, owner);
             }
-            if (control(*o) && reachable(o.get())) controls.emplace_back(key, o);
+            if (control(*o) && reachable(o.get()) && !offStage) controls.emplace_back(key, o);
             // A text wider than its box.
             if (auto* t = dynamic_cast<platform::TextField*>(o.get())) {
                 if (!t->text().empty() && !t->wordWrap() && t->autoSize() == platform::TextAutoSize::None &&
@@ -315,6 +473,29 @@ protected:
                                   "] over " + what(*t, tk) + " at " + rect(r));
             }
         }
+        // A count and a badge inside the same control: a picture drawn over
+        // part of a text's glyphs that is none of the text's own plates (the
+        // backgrounds of the controls it stands in, a slot's item icon): a
+        // tick or corner mark hides part of the count.
+        for (const auto& [tk, t] : texts) {
+            const auto glyphs = glyphsOf(d, static_cast<const platform::TextField&>(*t));
+            if (glyphs.width <= 0 || glyphs.height <= 0) continue;
+            for (const auto& [pk, p] : pictures) {
+                const auto* owner = ownerOf(p.get());
+                if (owner == &d || !t->isInside(owner) || clipOf(p.get()) != clipOf(t.get())) continue;
+                if (plateOf(*t, *p) || drawOrder[p.get()] < drawOrder[t.get()]) continue;
+                const auto pb = p->getBounds(&d);
+                const auto r = glyphs.intersection(pb);
+                // A text that stands wholly on the picture is written on it
+                // (a button's caption on its face, a count on its icon).
+                const bool on = glyphs.x >= pb.x - 3 && glyphs.y >= pb.y - 3 && glyphs.x + glyphs.width <= pb.x + pb.width + 3 &&
+                                glyphs.y + glyphs.height <= pb.y + pb.height + 3;
+                if (r.width > 3 && r.height > 3 && !on)
+                    out.push_back("count under a badge: " + pk + " [" + static_cast<const platform::Image*>(p.get())->texture()->name() +
+                                  "] and " + what(*t, tk) + " at " + rect(r));
+            }
+        }
+        for (const std::string& f : columnFaults(d, texts)) out.push_back(f);
         for (const std::string& f : slotFaults(d, slots)) out.push_back(f);
         for (const auto& [key, o] : outside)
             out.push_back("outside the frame " + rect(frameBox) + ": " + what(*o, key) + " at " + rect(o->getBounds(&d)));
@@ -324,13 +505,58 @@ protected:
                 const auto& [ka, a] = controls[i];
                 const auto& [kb, b] = controls[j];
                 if (a->isInside(b.get()) || b->isInside(a.get())) continue;
-                const auto r = a->getBounds(&d).intersection(b->getBounds(&d));
+                // A control is touched within its own frame (its bounds
+                // also take in hidden children: a slot's count label).
+                auto frameOf = [&](const Obj& o) {
+                    const auto* k = dynamic_cast<const VzComponent*>(o.get());
+                    if (!k || k->width() <= 0 || k->height() <= 0) return o->getBounds(&d);
+                    const auto p0 = d.globalToLocal(o->localToGlobal({0, 0}));
+                    const auto p1 = d.globalToLocal(o->localToGlobal({k->width(), k->height()}));
+                    return platform::Rectangle{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+                };
+                const auto r = frameOf(a).intersection(frameOf(b));
                 if (r.width > 2 && r.height > 2)
                     out.push_back("controls overlap: " + what(*a, ka) + " and " + what(*b, kb) + " over " + rect(r));
             }
         return out;
     }
 };
+
+// Dialogs that read no message of their own, so that neither a road nor a
+// fill gives them one, with what fills them instead.
+struct NoMessage {
+    const char* dialog;
+    const char* reason;
+};
+const NoMessage kNoMessage[] = {
+    {"ActiveTipDialog", "the timed activity's tip: the HUD's tip icon hands it the row of the activity table it offers"},
+    {"ActivityDetailDialog", "an activity's details: a tap on a row of the activity list hands it that row of the activity table"},
+    {"CanghaiShopDialog", "the sea event's shop: its goods are the sample strings' list"},
+    {"Dailydecision", "the daily dungeon's confirmation: the dungeon list's script call names the dungeon; its texts are the sample strings'"},
+    {"GMDialog", "the game master's form: its fields are what the player types"},
+    {"activenpcNormalDialog", "the guild activity NPC's panel: its texts are the NPC row's; the server only marks a guild that has entered"},
+    {"auxiliaryDialog", "the auto-play settings: the player's own saved record"},
+    {"bossChallengeDialog_private", "the personal boss page of the boss hall: built by the boss hall's tab, filled by its messages"},
+    {"characterDialog", "the hero's equipment: the worn items the player's state brings (the roads' bag and equipment messages)"},
+    {"comingsoondialog", "the next feature's preview: the sample table's row for the player's level"},
+    {"expaddedialog", "the experience orb: the player's experience changes (the player's state)"},
+    {"forgingDialog", "the forge: the item the player puts in from the bag (the player's state), then the answers to its calls"},
+    {"godwingSp", "the wing's unlock splash: a bar that fills by itself, then opens the wing dialog"},
+    {"guildDialog_page2", "the guild list page: built by the guild dialog's tab, filled by the guild list messages"},
+    {"mainiconalertdialog", "the pending invitations: the HUD's invitation icons hand it their queue"},
+    {"otherEqinfoDialog", "another player's equipment: opened only by the answer to the player's own request"},
+    {"transfermanDialog", "the teleporter: its destinations are the sample table's list"},
+    {"vvVipDialog", "the membership page: a web page in a web view (none on the desktop)"},
+    {"zhuanshengsdialog", "the rebirth hall's side panel: three texts of its NPC row"},
+    {"zqhchengzhu", "the castle lord's picture: the lord's look the castle panel hands it"},
+    {"zqhmobaiexp", "the worship offer: its costs are the sample strings'"},
+};
+
+bool readsNoMessage(const std::string& name) {
+    for (const NoMessage& u : kNoMessage)
+        if (name == u.dialog) return true;
+    return false;
+}
 
 // Dialogs that do not show when opened by name alone, with the reason.
 struct Unopened {
@@ -426,6 +652,15 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
         }
     };
     const std::vector<std::string> names = dialogNames();
+    // Every dialog gets the messages a server sends it (the roads' or the
+    // test server's fills), unless it reads none of its own.
+    {
+        const auto filled = filledOnTheRoads();
+        for (const std::string& n : names)
+            if (!filled.count(n) && !readsNoMessage(n)) faults.push_back(n + ": no road message and no fill reaches it; its rows stay empty");
+        for (const NoMessage& u : kNoMessage)
+            if (filled.count(u.dialog)) faults.push_back(std::string(u.dialog) + ": listed as reading no message, but messages fill it");
+    }
     std::set<const Closer*> used;
     for (const std::string& name : names) {
         const int level = me->m_nLevel;
@@ -557,6 +792,37 @@ TEST_F(LayoutCheck, TheScreensBeforeTheMapThePromptsAndTheTooltipShowASaneLayout
     std::string text;
     for (const auto& f : faults) text += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << text;
+}
+
+// The HUD as the player sees it on the map: drawn with its pictures and
+// filled with what the server sends it as the player enters the world (the
+// top icons and their unlocks, the quest tracker's rows, the chat strip,
+// the level and the frames' values), then checked by the same rules.
+TEST_F(LayoutCheck, TheHudFilledAsOnTheRoadsShowsASaneLayout) {
+    auto& h = hud();
+    showWithPictures(h);
+    replayRoadMessages("control");
+    for (int i = 0; i < 60; ++i) frame();
+    // Filled as on the road: the tracker holds the tasks in hand, the top
+    // icon bar its icons, the chat strip its lines.
+    EXPECT_GE(h.m_cQuestPanel.rows().size(), 2u);
+    EXPECT_TRUE(h.hasIcon(6) && h.iconShown(6));
+    size_t lines = 0;
+    walk(*h.getComponent(411), [&](const Obj& o, const std::string&) {
+        if (auto* t = dynamic_cast<platform::TextField*>(o.get()); t && !t->text().empty() && shown(o.get())) ++lines;
+    });
+    EXPECT_GE(lines, 2u) << "the chat strip's lines";
+    std::vector<std::string> faults;
+    std::string all;
+    for (const std::string& f : check(h)) {
+        const bool ok = excepted("control", f);
+        all += (ok ? "  (excepted) " : "  ") + f + "\n";
+        if (!ok) faults.push_back(f);
+    }
+    if (const char* path = std::getenv("LAYOUT_CHECK_HUD_OUT")) std::ofstream(path) << all;
+    std::string text;
+    for (const auto& f : faults) text += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults on the HUD:" << text;
 }
 
 // No trough drawn over a bar's fill.

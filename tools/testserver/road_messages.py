@@ -8,6 +8,11 @@ PLAY_OUT/play-record.jsonl; the server puts the body of every message it
 sends into its "out" lines, "body_hex"). The road is named by the record's
 folder (PLAY_OUT=/tmp/roads/social gives "social").
 
+    road_messages.py --fills [--out tests/ui/road_messages.json]
+
+rewrites only the fills of an existing output (below), keeping its roads'
+messages (their receivers worked out again).
+
 The output, tests/ui/road_messages.json, is read by the dialog tests
 (tests/ui/EveryDialogFixture.h), which feed each dialog the messages that
 fill it through the client's socket and message pump, as on the road. It is
@@ -31,8 +36,15 @@ read it past the packet head: the message number's two bytes and the fields.
 dialog its "opendialog`NAME" names, or by the dialog behind its HUD code
 ("opendialog`control`CODE") or its command verb; other messages by their
 feature's group (FEATURES below); "*" is the player's own state (the bag,
-money) that every dialog may show. Messages that fill no dialog (the map,
-creatures, login) are left out.
+money) that every dialog may show; "control" is the HUD (its codes, the
+quest tracker, the chat strip, the player's level and money). Messages that
+fill no screen (the map, creatures, login) are left out.
+
+The fills (road "fills") are what the server sends a screen the roads do
+not reach, made by the test server's own code: the HUD's messages as a
+player entering the world of HUD_WORLD gets them (the world's entry), and
+for each dialog fills.py names its messages, of the shapes its handlers
+read (fills.py).
 """
 
 import argparse
@@ -40,22 +52,29 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 EVERY = "*"
+HUD = "control"
 
 # Messages by number (a group's first byte times 256 plus the sub-command)
 # or by group: the dialogs they fill.
 NUMBERS = {
     566: [EVERY], 600: [EVERY], 601: [EVERY], 694: [EVERY],  # money
     260: ["selectrole"], 304: ["selectrole"],  # the account's roles
-    569: ["chatDialog"],
+    569: ["chatDialog", HUD],
     1084: ["malldialog"],
     2309: ["npcdialog"],
     # A ring or travel quest's record: the client gives it to the panel its
     # quest type names.
     2331: ["randomStarDialog", "youlitaskdialog"],
+    # The level, the combat values and the quests: the HUD's frames and
+    # tracker.
+    576: [HUD], 571: [HUD],
+    2306: [HUD], 2307: [HUD], 2308: [HUD], 2311: [HUD],
 }
 for n in range(1025, 1036):
     NUMBERS[n] = ["businessDialog"]
@@ -122,7 +141,7 @@ def receivers(number, text):
             if fields[1] != "control":
                 return [fields[1]] + RESULTS.get(fields[1], [])
             code = leading_number(fields[2]) if len(fields) > 2 else None
-            return HUD_CODES.get(code, [])
+            return [HUD] + HUD_CODES.get(code, [])
         return VERBS.get(fields[0], [])
     if number in NUMBERS:
         return NUMBERS[number]
@@ -162,6 +181,72 @@ def collect(paths):
     return messages
 
 
+# The world whose entry fills the HUD: the repeatables road's (tracker rows
+# of the tasks in hand, the top icons, the chat strip).
+HUD_WORLD = os.path.join(HERE, "scenarios", "repeatables.json")
+
+
+def _entry(registry, road, number, fields):
+    body = registry.encode_body(number, fields)
+    m = {"road": road, "number": number, "name": registry.lookup(number).name}
+    if number == 2329:
+        m["text"] = fields.get("text", "")
+    m["to"] = receivers(number, m.get("text"))
+    m["body"] = body.hex()
+    return m
+
+
+def fill_messages():
+    """The fills: the HUD's world entry, then fills.FILLS."""
+    import fills
+    import tables
+    import world
+
+    registry = tables.load()
+
+    class Quiet:
+        """A server for a world that is only asked what it would send."""
+        http_port = 0
+        roles = None
+
+    server = Quiet()
+    server.registry = registry
+    with open(HUD_WORLD, encoding="utf-8") as f:
+        w = world.World(server, json.load(f).get("world"))
+    sent = []
+    w.send = sent.extend
+    w.populate()
+    out = []
+    for number, fields in sent:
+        m = _entry(registry, "fills", number, fields)
+        if HUD in m["to"]:
+            m["to"] = [HUD]
+            out.append(m)
+    for dialog, messages in fills.fills(w).items():
+        for number, fields in messages:
+            m = _entry(registry, "fills", number, fields)
+            m["to"] = [dialog]
+            out.append(m)
+    return out
+
+
+def refill(path):
+    """The output at path with its fills made again and its roads' receivers
+    worked out again."""
+    with open(path, encoding="utf-8") as f:
+        old = json.load(f)["messages"]
+    messages = []
+    for m in old:
+        if m.get("road") == "fills":
+            continue
+        if not m.get("http"):
+            m["to"] = receivers(m["number"], m.get("text"))
+        messages.append(m)
+    seen = {m.get("body") for m in messages}
+    messages += [m for m in fill_messages() if m["body"] not in seen]
+    return messages
+
+
 def write(out, messages):
     with open(out, "w", encoding="utf-8") as f:
         f.write('{"about": "what the test server sent the client\'s dialogs on the roads; '
@@ -173,9 +258,15 @@ def write(out, messages):
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--out", default=os.path.join(ROOT, "tests/ui/road_messages.json"))
-    p.add_argument("records", nargs="+")
+    p.add_argument("--fills", action="store_true", help="make the fills of the output again, keeping its roads")
+    p.add_argument("records", nargs="*")
     args = p.parse_args()
-    messages = collect(args.records)
+    if args.fills:
+        messages = refill(args.out)
+    elif args.records:
+        messages = collect(args.records) + fill_messages()
+    else:
+        p.error("give the roads' records, or --fills")
     write(args.out, messages)
     dialogs = {d for m in messages for d in m["to"]}
     print("%d messages for %d dialogs" % (len(messages), len(dialogs)), file=sys.stderr)

@@ -131,8 +131,14 @@ def draw(out):
     save(drawing.rounded_panel(82, 82, 10, (28, 24, 22, 255), (80, 70, 60, 255), 2), out, "itemicon_default_1")
     # The selection and pick mark: a frame 6 px inside the slot's edge (the
     # slot puts it in its bottom-right corner, 6 px in), open in the middle
-    # so the icon and the counts show through it.
+    # so the icon shows through it, and open at its lower right corner, where
+    # the slot's count stands (up to three digits), so that no line of the
+    # mark, drawn over the slot, crosses the count.
     sel = drawing.rounded_panel(70, 70, 8, (60, 220, 60, 40), (80, 240, 80, 255), 3)
+    for yy in range(48, 70):
+        for xx in range(34, 70):
+            i = (yy * sel.width + xx) * 4
+            sel.pixels[i:i + 4] = bytes(4)
     save(sel, out, "itemicon_select_1")
     up = drawing.canvas(20, 26)
     drawing.line(up, 10, 4, 10, 24, 6, (60, 230, 60, 255))

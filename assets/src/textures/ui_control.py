@@ -61,7 +61,9 @@ def draw(out):
     save(img, out, "control_portrait_9")
     save(round_button(20, (230, 30, 30, 255), (255, 240, 200, 255)), out, "control_reddot_9")
     save(drawing.rounded_panel(64, 64, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_9")
-    save(drawing.rounded_panel(76, 76, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_1")
+    # a wheel slot: 70 square, so that slots 40 degrees apart on the wheel
+    # stand clear of each other
+    save(drawing.rounded_panel(70, 70, 10, (40, 34, 44, 230), GOLD, 2), out, "control_skill_1")
     save(round_button(76, (60, 46, 70, 235)), out, "control_tip_9")
     img = drawing.canvas(76, 76)
     drawing.circle(img, 38, 38, 37, (255, 230, 120, 90))
@@ -94,6 +96,9 @@ def draw(out):
     save(img, out, "control_hint_9")
     save(round_button(76, (110, 40, 30, 240)), out, "control_btn_1")
     save(round_button(64, (110, 40, 30, 240)), out, "control_btn64_1")
+    # the chat strip's voice buttons: 70 square, so that the one the short
+    # strip shows ends inside its 110 visible units
+    save(round_button(70, (110, 40, 30, 240)), out, "control_voice_1")
     save(drawing.rounded_panel(96, 40, 10, (110, 40, 30, 240), GOLD, 2), out, "control_btn_wide_1")
     save(round_button(120, (170, 30, 20, 245)), out, "control_attack_1")
     img = round_button(30, (120, 30, 30, 255))

@@ -70,7 +70,9 @@ def layout():
     # ---- player frame, top left
     panel(1, (0, 0, 396, 140))
     panel(5, (0, 0, 396, 140), 1, "control_frame")
-    panel(44, (12, 12, 110, 110), 5, "control_portrait", "9")
+    # the portrait's plate the size of its face picture (96 square), so that
+    # the level below it is not drawn over the plate's lower edge
+    panel(44, (19, 12, 96, 96), 5, "control_portrait", "9")
     # the level under the portrait's picture (96 high), not under the picture
     label(64, (12, 108, 110, 26), 5, "1", "0xffe9a0", 20, 0)
     panel(367, (136, 14, 200, 34), 5)
@@ -170,7 +172,7 @@ def layout():
     panel(274, (0, H - 260, 440, 263), 0, "control_chatbg")
     button(407, (1, 1, 70, 34), 274, "", pic="main_chat_arrowup")
     for i, cid in enumerate((408, 409, 410)):
-        button(cid, (1, 37 + i * 74, 70, 70), 274, ("会", "队", "世")[i], pic="control_btn", size=22)
+        button(cid, (1, 37 + i * 74, 70, 70), 274, ("会", "队", "世")[i], pic="control_voice", size=22)
     add("listbox", 411, (76, 2, 362, 108), 274)
     panel(413, (0, 0, 362, 28), 274)
     label(414, (0, 0, 362, 28), 413, "", "0xffffff", 19, 0)
@@ -195,23 +197,26 @@ def layout():
     # ---- skill wheel and attack button, bottom right; the hub (424) is the
     # wheel's centre, so that slot 0 sits at x -3 at home
     panel(7, (W - 340, H - 340, 330, 330))
-    panel(424, (162, 220, 20, 20), 7)
+    # (at x 159 for the 70-square slots: slot 0 still sits at x -3 at home)
+    panel(424, (159, 220, 20, 20), 7)
     button(8, (112, 170, 120, 120), 7, "", pic="control_attack")
     for cid, (x, y) in ((427, (67, 210)), (428, (152, 125)), (429, (237, 210)), (430, (152, 295))):
         panel(cid, (x, y, 40, 40), 7, "control_hint", "9")
     panel(321, (-26, 200, 22, 44), 7, "control_slide", "1")
-    panel(322, (276, 30, 22, 44), 7, "control_slide", "1")
-    button(12, (0, 0, 76, 76), 7, "", pic="control_skill")
-    anim(138, (0, 0, 76, 76), 7)
+    # above the upper right slot, left of the launch column
+    panel(322, (228, 18, 22, 44), 7, "control_slide", "1")
+    button(12, (0, 0, 70, 70), 7, "", pic="control_skill")
+    anim(138, (0, 0, 70, 70), 7)
     # raised: the HUD's construction collapses the bottom bar and lowers it
     panel(13, (W - 90, H - 492, 90, 420))
 
     # ---- launch buttons: a column on the right
+    # (at x 10: clear of the skill wheel's upper slot, 4 units from the edge)
     col = [(14, "角色"), (17, "背包"), (15, "强化"), (16, "社交"), (129, "设置")]
     for i, (cid, text) in enumerate(col):
-        button(cid, (4, i * 80, 76, 76), 13, text, size=20)
-    panel(221, (56, 0, 20, 20), 13, "control_reddot", "9")
-    panel(220, (56, 160, 20, 20), 13, "control_reddot", "9")
+        button(cid, (10, i * 80, 76, 76), 13, text, size=20)
+    panel(221, (62, 0, 20, 20), 13, "control_reddot", "9")
+    panel(220, (62, 160, 20, 20), 13, "control_reddot", "9")
     button(33, (W - 440, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
     anim(343, (W - 450, H - 330, 100, 100))
     # the launch row, in the bottom bar's left half

@@ -180,7 +180,10 @@ void achievementdialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (fields.empty()) return;
     const auto f = bits::cut(fields[0], '+');
     switch (bits::leadingInt(f[0])) {
-    case 1: onEntryStates(f); break;
+    case 1:
+        actionGate()->releaseMatching("claim:");
+        onEntryStates(f);
+        break;
     case 2: onMedal(f); break;
     case 3: {
         AttributeTrack::pageRequest(kName, 2, 7);
@@ -237,7 +240,10 @@ void achievementdialog::fillEntryRow(VzPanel& row, const AchievementEntry& e)
     show(in<VzLabel>(row, 123), e.state == 3);
     if (claim) {
         const int id = e.id;
+        // One claim a tap: the entry's claim waits for the entry states it
+        // is answered with.
         claim->addActionListener([this, id](platform::Event&) {
+            if (!actionGate()->enter("claim:" + std::to_string(id))) return;
             LuaScript::sendLuaPack("chengjiu_mianban", "achievementdialog`1," + cur_achId + "," + std::to_string(id));
         });
     }
