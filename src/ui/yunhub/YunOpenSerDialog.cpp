@@ -502,6 +502,10 @@ void yunOpenserDialog::OnScriptMsg(const std::vector<std::string>& fields)
 
 void yunOpenserDialog::onTabList(const std::vector<std::string>& f)
 {
+    // The kind shown until now goes with its tab: its page (and its live
+    // buttons) would otherwise stay under or over the next kind's.
+    if (selected_)
+        if (auto p = bits::find<VzPanel>(*this, int(selected_->getTbl().getInt("showPanel")))) p->setVisible(false);
     for (auto& t : tabs_) t->removeFromParent(true);
     tabs_.clear();
     byId_.clear();
