@@ -279,6 +279,8 @@ public:
     void showSidePanel(const std::string& name);
     void closeSidePanel(const std::string& name);
     void closeActiveWicket();
+    // Recorded as opened by the map's mode, or the rank panel built by a ranking.
+    bool sidePanelOpen(const std::string& name) const;
     // The exit button of event maps (236): the exit call of each event flag set.
     void cancelyzbq();
     // Code 1: a dungeon entered (its kind, seconds left, monsters killed and in all, awards).

@@ -100,11 +100,26 @@ void control::closeSidePanel(const std::string& name)
     hud::closeDialog(name);
 }
 
+namespace {
+
+// The rank panel is built by the server's rankings ("guildwar") as well as
+// by the map's mode: the mode closes it whoever built it, or a ranking
+// pushed just after the player left the activity map would stay on every
+// later map.
+bool builtByTheServerToo(const std::string& name) { return name == "ActRankInfoDialog"; }
+
+} // namespace
+
+bool control::sidePanelOpen(const std::string& name) const
+{
+    return sidePanel(name) || (builtByTheServerToo(name) && hud::liveDialog(name));
+}
+
 void control::closeActiveWicket()
 {
     for (const char* name : {"active_duobaoinfo", "active_zhengfenginfo", "active_jianianhuainfo", "FBInfoDialog",
                              "ActRankInfoDialog", "CanghaiDialog", "KfyzFighting", kBossList})
-        if (sidePanel(name)) closeSidePanel(name);
+        if (sidePanelOpen(name)) closeSidePanel(name);
 }
 
 void control::sethidetask() { panel(21)->setVisible(false); }
@@ -153,7 +168,7 @@ void control::special_mapUI_Fun(const hud::MapHudRow* row)
     }
 
     for (const std::string& name : s.close)
-        if (sidePanel(name)) closeSidePanel(name);
+        if (sidePanelOpen(name)) closeSidePanel(name);
     int delayed = 0;
     for (const std::string& name : s.open) {
         // The event panels open a second later (without looking at the map again).

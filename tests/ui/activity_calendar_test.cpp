@@ -5,7 +5,10 @@
 // and the activity tip, and bad input dropped.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "HubFixture.h"
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
@@ -334,6 +337,46 @@ TEST_F(Calendar, BarsPlaceTheirAwardsAndKeepDefinitionsAcrossOpenings)
     EXPECT_FLOAT_EQ(again.awardCells(1).at("1")->x(), bar->x() - 41);
     msg("9+1");
     msg("x+1");
+}
+
+// A claimable award glows: its glow plays frame after frame on the loop,
+// lets the tap through to the claim, and stops when the award is claimed.
+TEST_F(Calendar, AClaimableAwardsGlowPlaysAndStopsWithTheClaim)
+{
+    auto& d = open();
+    showWithPictures(d);
+    msg("1+30+100+1=0+2=1+1-20-1001=2=0+2-60-1002=1=0");
+    const auto& cells = d.awardCells(1);
+    ASSERT_EQ(cells.size(), 2u);
+    auto glow = cells.at("1")->getAnimation(ActivityAwardCell::GLOW_ANIM);
+    ASSERT_TRUE(glow) << "the award cell has its glow";
+    EXPECT_TRUE(glow->running());
+    EXPECT_TRUE(glow->visible());
+    std::set<std::string> drawn;
+    int undrawn = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        drawn.insert(glow->currentFrame());
+        undrawn += glow->frameImage()->texture() ? 0 : 1;
+    }
+    EXPECT_GE(drawn.size(), 8u) << "the glow runs through its frames on the loop";
+    EXPECT_EQ(undrawn, 0) << "every frame has its picture";
+    auto still = cells.at("2")->getAnimation(ActivityAwardCell::GLOW_ANIM);
+    ASSERT_TRUE(still);
+    EXPECT_FALSE(still->running()) << "state 1: no glow";
+    EXPECT_FALSE(still->visible());
+
+    skipCalls();
+    ASSERT_TRUE(stageTap(cells.at("1")->getButton(ActivityAwardCell::GLOW))) << "the glow lets the tap through";
+    EXPECT_EQ(newCalls(), (Calls{"HuoYueDuSys(activeDialog`1,1)", "huishouandhuoyudu(control`34)"}));
+    msg("1+40+100+1=2+2=1");
+    EXPECT_FALSE(glow->running()) << "claimed: the glow stops";
+    EXPECT_FALSE(glow->visible());
+    const std::string last = glow->currentFrame();
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(glow->currentFrame(), last);
+    msg("1+40+100+1=2+2=0");
+    EXPECT_TRUE(still->running()) << "the next award becomes claimable and glows";
 }
 
 TEST_F(Calendar, OversizedPayloadsAreCapped)

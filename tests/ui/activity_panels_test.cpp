@@ -334,6 +334,23 @@ TEST_F(Activity, OnItsMapEachPanelSlidesToItsTabAndBackAtATap)
     hud().special_mapUI_Fun();
 }
 
+// A ranking the server pushes just after the player left the activity map
+// builds the rank panel on a map without a mode: the next map's mode closes
+// it, as it closes the panel it opened itself.
+TEST_F(Activity, ARankingPushedOffItsMapClosesWithTheNextMapsMode)
+{
+    constexpr int PLAIN_MAP = 1001, OTHER_PLAIN_MAP = 1002;
+    gamemap::getme().setMapIdForTest(PLAIN_MAP);
+    hud().special_mapUI_Fun();
+    LuaScript::script("guildwar`15+:甲+120");
+    ASSERT_TRUE(ActRankInfoDialog::instance) << "a late ranking builds the panel";
+    gamemap::getme().setMapIdForTest(OTHER_PLAIN_MAP);
+    hud().special_mapUI_Fun();
+    EXPECT_FALSE(ActRankInfoDialog::instance) << "a map without a mode closes the rank panel";
+    gamemap::getme().setMapIdForTest(0);
+    hud().special_mapUI_Fun();
+}
+
 TEST_F(Activity, RankPanelSlidesOutOfTheWayAndBack)
 {
     auto& p = ActRankInfoDialog::getme();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "com/ostrel/deviceInfo.h"
 #include "component/ActionGate.h"
 #include "component/VzAnimation.h"
 #include "component/VzEdit.h"
@@ -18,6 +19,7 @@
 #include "ui/achievement/achievementdialog.h"
 #include "ui/active/activeDialog.h"
 #include "ui/active/ActivityElement.h"
+#include "ui/active/yunexplvlDialog.h"
 #include "ui/bag.h"
 #include "ui/copy/bossChallengeDialog.h"
 #include "ui/growth/godfurnaceDialog.h"
@@ -33,12 +35,15 @@
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/MsgProc_Item.h"
+#include "ui/leveUpGift/levelUpDialog.h"
+#include "platform/Settings.h"
 #include "ui/bagsystem/SplitItemEnDecoder.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 #include "ui/warehouseDialog.h"
 #include "ui/zqh/KfyzApplyListDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
+#include "ui/yunhub/YunMerchantDialog.h"
 #include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/tongtiantar/tongtianinfoDailog.h"
 
@@ -631,6 +636,8 @@ TEST_F(CostlyButtons, ExchangesRecyclingAndClaims) {
         {"boss score: exchange", "bossChallengeDialog", scorePage, byId(81), [this] { say("bossChallengeDialog", "7"); }},
         {"forging: soul recycling", "forgingDialog", recycle, byId(96), [this] { say("forgingDialog", "5+0"); }},
         {"activity: award claim", "activeDialog", liveness, firstAward, [this, bar] { say("activeDialog", bar); }},
+        {"experience refining", "yunexplvlDialog", [this](VzDialog&) { say("yunexplvlDialog", "1+4+1000+10+3600"); },
+         byId(yunexplvlDialog::REFINE), [this] { say("yunexplvlDialog", "2"); }},
     });
     base->m_nInjectsoul = 0;
 }
@@ -674,6 +681,85 @@ TEST_F(CostlyButtons, EventHubRowClaimsAndTheFinanceBuy) {
         cases.push_back({"festival: a rank reward's claim", fest.c_str(), festKind(kind, rank),
                          inRow(&YunFestivalDialog::rankRows, 0, 101), festAnswer("96+x+y+1=0=张三+2=1=null")});
     runAll(cases);
+}
+
+// The full package's gift: on the full package the tip's button claims it,
+// once for two quick taps, and once more after the server's next word on
+// the tip (HUD code 51).
+TEST_F(CostlyButtons, FullPackageGiftClaim) {
+    platform::Settings full;
+    full.set("bundle.ISFULLPACKAGE", "1");
+    deviceInfo::configure(full);
+    const std::string show = "51+0+https://dl.example.com/full.apk+<i id='1001' co='2'/>-<i id='1002' co='3'/>";
+    code(show);
+    runFor(600);
+    ASSERT_TRUE(downloadfullpackage::instance && downloadfullpackage::instance->visible());
+    ASSERT_EQ(downloadfullpackage::instance->mode(), 1);
+    auto b = downloadfullpackage::instance->getButton(downloadfullpackage::ACTION);
+    const auto claims = [this] {
+        size_t n = 0;
+        for (const Sent& s : sent) n += s.number == 2330 && s.callText() == "download_gift()";
+        return n;
+    };
+    const size_t before = claims();
+    ASSERT_TRUE(tapOn(b));
+    frame(50);
+    frame(50);
+    ASSERT_TRUE(tapOn(b));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(claims() - before, 1u) << "one claim for two quick taps";
+    code(show);
+    frame();
+    ASSERT_TRUE(tapOn(b));
+    frame();
+    EXPECT_EQ(claims() - before, 2u) << "the server's word on the tip frees it";
+    code("51+1");
+    EXPECT_FALSE(downloadfullpackage::instance->visible());
+    deviceInfo::configure(platform::Settings());
+}
+
+// The merchant's recast is paid: two quick taps recast once, and the
+// button asks again only after the result (sub-command 2) came.
+TEST_F(CostlyButtons, MerchantRecastWaitsForItsResult) {
+    auto d = open("YunMerchantDialog");
+    ASSERT_TRUE(d && shown(d.get()));
+    auto& m = static_cast<YunMerchantDialog&>(*d);
+    // A plain reborn ring in the bag: the grid takes it.
+    says::itemList(3, {{9101, 10511, 1}});
+    runFor(600);
+    Game::mainPlayer().m_dwMoney = 100000;
+    const auto recasts = [this] {
+        size_t n = 0;
+        for (const Sent& s : sent)
+            n += s.number == 2330 && s.callText().rfind("JieRishengmishangrenChange(YunMerchantDialog`2,2,", 0) == 0;
+        return n;
+    };
+    const auto choose = [&] {
+        ASSERT_FALSE(m.gridSlots().empty());
+        ASSERT_TRUE(m.gridSlots()[0]->hasItem()) << "the ring in the grid";
+        ASSERT_TRUE(tapButton(m.gridSlots()[0])) << "the ring in the grid";
+        runFor(300);
+        say("YunMerchantDialog", "1+10+40001=1=0");
+        ASSERT_EQ(m.chosenIndex(), 0);
+    };
+    choose();
+    auto b = m.getButton(YunMerchantDialog::RECAST);
+    ASSERT_TRUE(tapOn(b));
+    frame(50);
+    frame(50);
+    ASSERT_TRUE(tapOn(b));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(recasts(), 1u) << "one recast for two quick taps";
+    say("YunMerchantDialog", "2+40001=1=0");
+    EXPECT_TRUE(m.resultShown());
+    runFor(int(YunMerchantDialog::RESULT_MS) + 100);
+    EXPECT_FALSE(m.resultShown());
+    choose();
+    ASSERT_TRUE(tapOn(b));
+    frame();
+    EXPECT_EQ(recasts(), 2u) << "its result frees it";
+    say("YunMerchantDialog", "2+40001=1=0");
+    Game::mainPlayer().m_dwMoney = 0;
 }
 
 // A ring buy waits for its own answer (sub-command 3): the re-roll's answer

@@ -16,9 +16,11 @@
 #include <map>
 #include <sstream>
 
+#include "com/ostrel/deviceInfo.h"
 #include "component/VzEdit.h"
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
+#include "platform/Settings.h"
 #include "ui/bag.h"
 #include "ui/guild/guildDialog.h"
 #include "component/VzTouchSheet.h"
@@ -556,6 +558,16 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
              t.tapTab(d, 4);
              t.tapAt(d.getButton(316));
          }},
+        // On the full package the tip's button claims the gift.
+        {"downloadfullpackage", "the full package's gift to claim",
+         [](DoubleTapSweep&) {
+             platform::Settings full;
+             full.set("bundle.ISFULLPACKAGE", "1");
+             deviceInfo::configure(full);
+         },
+         [](DoubleTapSweep& t, VzDialog&) {
+             t.server("opendialog`control`51+0+https://dl.example.com/full.apk+<i id='30001' co='2'/>-<i id='30002' co='3'/>");
+         }},
     };
     // The item tooltip, shown by a tap on an item of the dialog opened.
     const Scene tooltips[] = {
@@ -591,6 +603,8 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
         sweep(s.dialog, std::string(s.dialog) + " (" + s.state + ")", s.reach, f);
         EXPECT_GT(f.dialogs, shownBefore) << s.dialog << " was shown in " << s.state;
     }
+    deviceInfo::configure(platform::Settings());
+    before = nullptr;
     target = [] { return std::static_pointer_cast<VzDialog>(itemshowpanel::instance); };
     for (const Scene& s : tooltips) {
         const size_t shownBefore = f.dialogs;
@@ -601,7 +615,8 @@ TEST_F(DoubleTapSweep, NoButtonAsksTwiceInTheStatesTheServerLeadsTo) {
     expectClean(f);
 }
 
-// The event hubs' claim rows, as the server's list replies show them.
+// The event hubs' claim, buy and exchange rows and their pages' costly
+// buttons, as the server's replies show them.
 TEST_F(DoubleTapSweep, NoHubRowAsksTwiceInTheListsTheServerSends) {
     const auto hub = [](const std::string& dialog, const std::string& tabs, const std::string& reply) {
         return [dialog, tabs, reply](DoubleTapSweep& t, VzDialog&) {
@@ -622,6 +637,24 @@ TEST_F(DoubleTapSweep, NoHubRowAsksTwiceInTheListsTheServerSends) {
         {"YunFestivalDialog", "kind 23's goals", nullptr, hub("YunFestivalDialog", "0+23", people)},
         {"YunFestivalDialog", "kind 22's rank rewards", nullptr, hub("YunFestivalDialog", "0+22", rank)},
         {"YunFestivalDialog", "kind 24's rank rewards", nullptr, hub("YunFestivalDialog", "0+24", rank)},
+        {"yunOpenserDialog", "the gift bags, all buyable", nullptr,
+         hub("yunOpenserDialog", "1+1", "2+0+0+0+0+1-40001=1=1+2-40001=1=1+3-40001=1=1+4-40002=1=1")},
+        {"yunOpenserDialog", "the boss kill, page 1 claimable", nullptr,
+         hub("yunOpenserDialog", "1+2", "3+0+0+0+0+1=0=1-2=2=2+1-40001=1=1+2-40001=1=1+3-40001=1=1+4-40001=1=1")},
+        {"yunOpenserDialog", "the castle siege, claimable", nullptr, hub("yunOpenserDialog", "1+7", "4+0+40001=1=1")},
+        {"YunCelebrationDialog", "a generic kind's rows to claim and to buy", nullptr,
+         hub("YunCelebrationDialog", "0+2", "2+1+0+a=0+b=0+登录&说明+a-lq-1-第一天-40001=1=1+b-gm-1-第二天-40002=1=1")},
+        {"YunWonderfulDailog", "the daily top-up's rows", nullptr,
+         hub("YunWonderfulDailog", "0+1", "1+x+0+0+a-40001=1=1+b-40002=1=1+标题+说明")},
+        {"YunWonderfulDailog", "the ranking rewards", nullptr,
+         hub("YunWonderfulDailog", "0+4", "3+x+y+1=0=甲+2=0=乙+1-40001=1=1+2-40002=1=1")},
+        {"YunWonderfulDailog", "the all-people gift bag", nullptr, hub("YunWonderfulDailog", "0+9", "9+0+40001=1=1-40002=1=1")},
+        {"YunWonderfulDailog", "the rush purchase", nullptr,
+         hub("YunWonderfulDailog", "0+7", "7+0+0+50-40001=1=1+80-40002=2=0+标题+说明")},
+        {"YunWonderfulDailog", "the exchange", nullptr,
+         hub("YunWonderfulDailog", "0+11", "11+1+1+40001=5=1-40002=1=1+40002=5=1-40001=1=1+标题+说明")},
+        {"YunWonderfulDailog", "the mystery shop", nullptr,
+         hub("YunWonderfulDailog", "0+15", "15+x+100+1=0+2=0+1-40001=1=1+2-40002=1=1+1-x=10+2-x=20+说明")},
     };
     Findings f;
     for (const Scene& s : scenes) {

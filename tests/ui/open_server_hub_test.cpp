@@ -130,6 +130,28 @@ TEST_F(OpenServer, TabListSelectsTheFirstKindLeavesGapsAndTakesRedDots)
     EXPECT_EQ(newCalls(), Calls{"shifouyoujianglingqu(control`21,1)"});
 }
 
+// A later tab list that starts with another kind shows that kind's page
+// alone: the page shown until then goes, and its buttons take no taps.
+TEST_F(OpenServer, ALaterTabListTakesTheShownKindsPageAway)
+{
+    const auto shown = [](const platform::DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (!o->visible()) return false;
+        return true;
+    };
+    auto& h = hub("1+2");
+    showWithPictures(h);
+    ASSERT_TRUE(shown(part(101).get())) << "the gift bags' page";
+    msg("1+12+1");
+    EXPECT_EQ(h.selectedKind(), 12);
+    EXPECT_TRUE(shown(part(112).get())) << "the finance page";
+    EXPECT_FALSE(part(101)->visible()) << "the gift bags' page goes";
+    EXPECT_FALSE(tapButton(part<VzButton>(24))) << "the gift bag's buy takes no tap";
+    msg("1+1");
+    EXPECT_TRUE(shown(part(101).get()));
+    EXPECT_FALSE(part(112)->visible());
+}
+
 TEST_F(OpenServer, CountdownFormatsAndScrollingKeepsRowsInView)
 {
     EXPECT_EQ(Hub::formatTime(3661), "1时1分1秒");

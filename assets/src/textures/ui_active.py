@@ -4,6 +4,7 @@ full-package tip and the festival merchant: frames, buttons, slide arrows,
 the treasure panel's three title banners, the level digits, the preview
 pictures of two features and the merchant's grid cell, the offline map rows' mark."""
 
+import math
 import os
 
 import drawing
@@ -105,10 +106,15 @@ def calendar(out):
     bar = drawing.canvas(40, 22)
     drawing.gradient(bar, 0, 0, 40, 22, (250, 210, 80, 255), (200, 120, 20, 255))
     save(bar, out, "active_bar_scale9")
-    glow = drawing.canvas(90, 90)
-    for r, a in ((44, 60), (40, 110), (36, 150)):
-        drawing.circle(glow, 45, 45, r, (255, 220, 90, a))
-    save(glow, out, "active_glow_1")
+    # The claim glow: a halo that swells and fades in eight frames, drawn
+    # over a clear tap area of the same size.
+    for f in range(1, 9):
+        glow = drawing.canvas(90, 90)
+        a = 0.5 + 0.5 * math.sin((f - 1) / 8 * 2 * math.pi)
+        for r, alpha in ((44, 40), (40, 80), (36, 120)):
+            drawing.circle(glow, 45, 45, r - 4 + 4 * a, (255, 220, 90, int(alpha + 70 * a)))
+        save(glow, out, "active_glow_%d" % f)
+    save(drawing.canvas(90, 90), out, "active_glowtap_1")
     dot = drawing.canvas(24, 24)
     drawing.circle(dot, 12, 12, 11, (230, 40, 30, 255))
     save(dot, out, "active_reddot_1")

@@ -10,7 +10,7 @@ scrolling sheets 21, 23, 25; the row template 30 (icon holder 31, name 32,
 time 33, liveness 34, status box 35 with status label 36, join button 37),
 the recycle row template 40 (head 41, name picture 42, description 43, enter
 button 44), the award cell template 50 (slot holder 51, threshold label 52,
-claim glow 53); the liveness bar panel 60 (trough 58, bar 61, value label
+claim tap area 53 under the glow animation 54); the liveness bar panel 60 (trough 58, bar 61, value label
 62) and the recycle bar panel 63 (trough 59, bar 64, value label 65); the
 close button 66. A built dialog stacks a parent's children by ascending id,
 so what lies over another part has the higher id.
@@ -281,7 +281,9 @@ def calendar_layout():
     panel(50, (0, 0, 82, 108), 0, hidden=True)
     panel(51, (0, 0, 82, 82), 50)
     label(52, (-20, 86, 122, 22), 50, "", "0xffe9a0", 18, 0)
-    button(53, (-4, -4, 90, 90), 50, "", "active_glow", "1", 20)
+    button(53, (-4, -4, 90, 90), 50, "", "active_glowtap", "1", 20)
+    # The glow is drawn over the tap area and lets taps through to it.
+    add("animation", 54, (-4, -4, 90, 90), 50, True, bgimageurl="active_glow", bgimageidx="8", delay="100")
     # Each bar's trough takes an id below the bar's, so the bar is stacked over it.
     for bar_panel, trough, bar, value in ((60, 58, 61, 62), (63, 59, 64, 65)):
         panel(bar_panel, (20, 560, 1060, 60))

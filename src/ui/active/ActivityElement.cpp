@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "core/Game.h"
@@ -358,6 +359,11 @@ ActivityAwardCell::ActivityAwardCell(const std::shared_ptr<VzComponent>& tmpl, i
         g->setVisible(false);
         g->addActionListener([this](platform::Event&) { claim(); });
     }
+    // The glow lies over the tap area and lets the taps through to it.
+    if (auto a = getAnimation(GLOW_ANIM)) {
+        a->setTouchable(false);
+        a->setVisible(false);
+    }
 }
 
 void ActivityAwardCell::setInfo(const std::vector<std::string>& def)
@@ -379,6 +385,14 @@ void ActivityAwardCell::setInfo(const std::vector<std::string>& def)
 void ActivityAwardCell::setState(int state)
 {
     if (auto g = getButton(GLOW)) g->setVisible(state == 0);
+    if (auto a = getAnimation(GLOW_ANIM)) {
+        if (state == 0) {
+            if (!a->running()) a->start();
+        } else {
+            a->stop();
+            a->setVisible(false);
+        }
+    }
 }
 
 bool ActivityAwardCell::glowing() const

@@ -95,7 +95,8 @@ private:
 // An award over a bar: its definition "key-threshold-id=count=binding".
 class ActivityAwardCell : public VzPanel {
 public:
-    static constexpr int SLOT = 51, LABEL = 52, GLOW = 53;
+    // GLOW is the claim's tap area, GLOW_ANIM the glow drawn over it.
+    static constexpr int SLOT = 51, LABEL = 52, GLOW = 53, GLOW_ANIM = 54;
     static constexpr float CELL_WIDTH = 82;
     ActivityAwardCell() = default;
     // `bar` 1 is the liveness bar, 2 the recycle bar.

@@ -72,6 +72,8 @@ void ActivityMapPanel::slide()
 
 void ActivityMapPanel::back()
 {
+    // The mode applied again may close this panel: it stays alive until the end.
+    auto keep = sharedFromThis();
     if (control::instance) control::instance->special_mapUI_Fun();
     LuaScript::sendLuaPack("xfxmove", target_);
     // The mode applied again may already have closed the panel.

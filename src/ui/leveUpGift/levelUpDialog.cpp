@@ -226,6 +226,8 @@ void downloadfullpackage::registerMaker()
     });
     // HUD code 51: "51+1" hides the tip; otherwise the address and the items.
     hud::registerCall("downloadfullpackage.show", [](const hud::Fields& f) {
+        // Every code 51 is the server's word on the tip: a claim sent is answered.
+        if (instance) instance->actionGate()->release(kClaimKey);
         if (f.size() > 1 && f[1] == "1") {
             if (instance) instance->setVisible(false);
             return;
@@ -264,7 +266,12 @@ void downloadfullpackage::LoadokInit()
         b->addActionListener([this](platform::Event&) {
             if (auto d = getPanel(DETAILS)) d->setVisible(false);
         });
-    if (auto b = getButton(ACTION)) b->addActionListener([this](platform::Event&) { action(); });
+    if (auto b = getButton(ACTION)) {
+        // Claiming waits for the server's next word on the tip; the download
+        // opens the browser and asks the server nothing.
+        gateButton(b, kClaimKey);
+        b->addActionListener([this](platform::Event&) { action(); });
+    }
     setVisible(false);
 }
 
@@ -296,7 +303,7 @@ void downloadfullpackage::showlog(const std::string& address, const std::string&
 void downloadfullpackage::action()
 {
     if (m_nMode == 1) {
-        LuaScript::sendLuaPack("download_gift", "");
+        if (actionGate()->enter(kClaimKey)) LuaScript::sendLuaPack("download_gift", "");
         return;
     }
     if (!webAddress(m_szUrl) || !platform::openInBrowser(m_szUrl))

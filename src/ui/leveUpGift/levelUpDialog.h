@@ -54,6 +54,7 @@ private:
 class downloadfullpackage : public VzDialog {
 public:
     static constexpr int ITEMS = 10, ACTION = 11, DETAILS_BUTTON = 12, DETAILS = 13, DETAILS_CLOSE = 14;
+    static constexpr const char* kClaimKey = "download_gift";
     static inline std::shared_ptr<downloadfullpackage> instance;
     static inline std::string m_szUrl;
     static downloadfullpackage& getme();

@@ -391,13 +391,18 @@ void yunOpenserDialog::LoadokInit()
     for (const auto& bag : GIFTBAG_TBL)
         if (auto b = bits::find<VzButton>(*this, bag.tab))
             b->addActionListener([this, tab = bag.tab](platform::Event&) { tapBag(tab); });
-    if (auto b = bits::find<VzButton>(*this, GIFT_BUY))
-        b->addActionListener([this](platform::Event&) {
+    // The buy and the claims show their hold on their own buttons.
+    if (auto b = bits::find<VzButton>(*this, GIFT_BUY)) {
+        std::weak_ptr<VzButton> weak = b;
+        b->addActionListener([this, weak](platform::Event&) {
             const GiftBag* bag = bagOf(bagTab_);
-            if (bag) send("libaogoumai_sys", "2," + std::to_string(bag->type));
+            if (bag) send("libaogoumai_sys", "2," + std::to_string(bag->type), weak.lock());
         });
-    if (auto b = bits::find<VzButton>(*this, SIEGE_CLAIM))
-        b->addActionListener([this](platform::Event&) { send("hongyanzhengba_sys", "4,1"); });
+    }
+    if (auto b = bits::find<VzButton>(*this, SIEGE_CLAIM)) {
+        std::weak_ptr<VzButton> weak = b;
+        b->addActionListener([this, weak](platform::Event&) { send("hongyanzhengba_sys", "4,1", weak.lock()); });
+    }
     if (auto b = bits::find<VzButton>(*this, LIST_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(true); });
     if (auto b = bits::find<VzButton>(*this, RANK_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(false); });
     for (int place = 0; place < 3; ++place)
@@ -412,8 +417,11 @@ void yunOpenserDialog::LoadokInit()
             p->addEventListener(VzEvent::Triggered, [this, level](platform::Event&) { tapFundLevel(level); });
         }
     if (auto b = bits::find<VzButton>(*this, FUND_BUY)) b->addActionListener([this](platform::Event&) { buyFund(); });
-    if (auto b = bits::find<VzButton>(*this, BOSS_CLAIM))
-        b->addActionListener([this](platform::Event&) { send("bossjisha_sys", "3," + std::to_string(bossPage_)); });
+    if (auto b = bits::find<VzButton>(*this, BOSS_CLAIM)) {
+        std::weak_ptr<VzButton> weak = b;
+        b->addActionListener(
+            [this, weak](platform::Event&) { send("bossjisha_sys", "3," + std::to_string(bossPage_), weak.lock()); });
+    }
     if (auto b = bits::find<VzButton>(*this, BOSS_PREV))
         b->addActionListener([this](platform::Event&) {
             if (bossPage_ > 1) showBossPage(bossPage_ - 1);
@@ -502,6 +510,10 @@ void yunOpenserDialog::OnScriptMsg(const std::vector<std::string>& fields)
 
 void yunOpenserDialog::onTabList(const std::vector<std::string>& f)
 {
+    // The kind shown until now goes with its tab: its page (and its live
+    // buttons) would otherwise stay under or over the next kind's.
+    if (selected_)
+        if (auto p = bits::find<VzPanel>(*this, int(selected_->getTbl().getInt("showPanel")))) p->setVisible(false);
     for (auto& t : tabs_) t->removeFromParent(true);
     tabs_.clear();
     byId_.clear();
