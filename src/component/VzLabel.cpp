@@ -32,6 +32,11 @@ TextField& VzLabel::m_TextField() {
     return *_m_TextField;
 }
 
+VzComponent::ListenerId VzLabel::addEventListener(const std::string& type, Listener fn) {
+    if (type == VzEvent::Triggered) m_TextField().setTouchable(true);
+    return VzComponent::addEventListener(type, std::move(fn));
+}
+
 void VzLabel::setText(const std::string& value) {
     m_Text = value;
     TextField& f = m_TextField();

@@ -20,6 +20,9 @@ public:
 
     // The field, created on first access.
     platform::TextField& m_TextField();
+    // A label with a tap listener is tapped on its text, which otherwise
+    // takes no touches (a caption lets them through to what lies below).
+    ListenerId addEventListener(const std::string& type, Listener fn) override;
     bool hasTextField() const { return _m_TextField != nullptr; }
 
     // The text as last set: plain text before filtering, markup after its sizes were scaled.

@@ -87,6 +87,12 @@ void VzPanel::stopFades() {
     }
 }
 
+platform::DisplayObject* VzPanel::hitTest(platform::Point local) {
+    if (auto* hit = VzComponent::hitTest(local)) return hit;
+    if (!touchesWholeArea_ || !visible() || !touchable()) return nullptr;
+    return platform::Rectangle{0, 0, width(), height()}.contains(local) ? this : nullptr;
+}
+
 void VzPanel::dispose() {
     stopFades();
     VzComponent::dispose();

@@ -59,12 +59,19 @@ public:
     std::shared_ptr<VzComponent> newInstance() const override { return std::make_shared<VzPanel>(); }
     void dispose() override;
 
+    // A tap area: a touch anywhere in the panel's rectangle is the panel's
+    // (or a child's it lands on), not only one on a drawn child; a row of a
+    // mark and its caption takes a tap on the caption too.
+    void setTouchesWholeArea(bool on) { touchesWholeArea_ = on; }
+    platform::DisplayObject* hitTest(platform::Point local) override;
+
     bool isfade = false;
     bool ischange = false;
 
 private:
     void stopFades();
     int _tabidx = -1;
+    bool touchesWholeArea_ = false;
 };
 
 } // namespace client

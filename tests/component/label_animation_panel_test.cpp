@@ -63,6 +63,35 @@ TEST_F(TextTest, PlainTextDefaultsAndEmptyTextDetaches) {
     EXPECT_EQ(l->width(), l->m_TextField().width()) << "the label follows its field";
 }
 
+// A label or a mark's row with a tap listener is tapped where the player
+// sees it: on the text, and for a tap area anywhere in its rectangle; a
+// caption without a listener lets the tap through.
+TEST_F(TextTest, TappedTextAndTapAreasTakeTheTapOverTheirWholeShape) {
+    auto row = std::make_shared<VzPanel>();
+    row->setSize(320, 50);
+    auto caption = std::make_shared<VzLabel>();
+    caption->setSize(270, 30);
+    caption->setPosition(44, 10);
+    caption->setText("refuse every invitation");
+    row->addChild(caption);
+    auto link = std::make_shared<VzLabel>();
+    link->setSize(200, 30);
+    link->setPosition(0, 100);
+    link->setText("double experience");
+    uiRoot->addChild(row);
+    uiRoot->addChild(link);
+    auto rowTaps = countTaps(*row), linkTaps = countTaps(*link);
+    frame();
+    const platform::Point onCaption{caption->x() + caption->width() / 2, caption->y() + caption->height() / 2};
+    EXPECT_FALSE(tapThrough(*row, onCaption)) << "a plain panel is hit only where a child is drawn";
+    row->setTouchesWholeArea(true);
+    EXPECT_TRUE(tapThrough(*row, onCaption)) << "the caption is part of the tap area";
+    EXPECT_TRUE(tapThrough(*row, platform::Point{5, 5})) << "so is its empty corner";
+    EXPECT_TRUE(tapThrough(*link));
+    EXPECT_EQ(*rowTaps, 2);
+    EXPECT_EQ(*linkTaps, 1);
+}
+
 // A markup label keeps its own bounds: centred markup (the alert's message)
 // sits in the middle of the label, not at its left.
 TEST_F(TextTest, CentredMarkupStaysInTheMiddleOfTheLabel) {

@@ -43,18 +43,9 @@ protected:
     // The windows' sample atlas and the common one (buttons), so that an
     // opened window draws its pictures and a tap through the stage hits them.
     void useSampleAtlas() {
-        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        for (const char* atlas : {"ui_friend", "ui_base"})
-            std::filesystem::copy_file(
-                std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-                dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-                std::filesystem::copy_options::overwrite_existing);
+        PromptTest::useSampleAtlas("ui_friend");
         // The common atlas is asked for at start, before it was there.
-        if (!assets->getTextureAtlas("ui_base")) {
-            assets->enqueue("assets/res_and/textures/ui_base.vmpk");
-            assets->loadQueue();
-            for (int i = 0; i < 50 && !assets->getTextureAtlas("ui_base"); ++i) frame();
-        }
+        loadSampleAtlas("ui_base");
     }
     // Frames until the window has its atlas and shows.
     void untilShown(VzDialog& d) {

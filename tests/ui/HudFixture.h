@@ -66,22 +66,6 @@ protected:
         platform::TouchEvent e({t}, 0);
         target->dispatchEvent(e);
     }
-    // Puts the sample set's atlas of that name in place and loads it (a
-    // dialog built after it draws its pictures).
-    void loadSampleAtlas(const std::string& atlas) {
-        std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        if (atlas.empty()) return; // a dialog drawn without an atlas of its own
-        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
-        ASSERT_TRUE(std::filesystem::exists(from)) << "the sample set has no atlas " << from;
-        std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        if (!assets->getTextureAtlas(atlas)) {
-            assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
-            assets->loadQueue();
-            for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
-        }
-        ASSERT_TRUE(assets->getTextureAtlas(atlas)) << "the sample atlas " << atlas << " did not load";
-    }
     // Puts the sample set's layout of that name in place (a dialog built
     // after it is laid out by it).
     void useLayout(const std::string& name) {
@@ -112,21 +96,6 @@ protected:
     ::testing::AssertionResult tapButton(const std::shared_ptr<VzComponent>& b) {
         if (!b) return ::testing::AssertionFailure() << "no control to tap";
         return tapThrough(*b);
-    }
-    // A touch dispatched straight onto the control, with no hit test: the
-    // stage is not asked what lies under the finger, so a covered, undrawn
-    // or off-screen control still takes it. Only for the tests whose
-    // fixtures do not yet show their dialog as the client does (drawn with
-    // its pictures and come to rest); every other test taps with tapButton.
-    // False when the control is not on the stage, shown and touchable.
-    static bool tapButtonWithoutHitTest(const std::shared_ptr<VzComponent>& b) {
-        if (!b || !b->stage()) return false;
-        for (const platform::DisplayObject* o = b.get(); o; o = o->parent())
-            if (!o->visible() || !o->touchable()) return false;
-        const platform::Point c = b->localToGlobal({b->width() / 2, b->height() / 2});
-        touchOn(b, platform::TouchPhase::Began, c.x, c.y);
-        touchOn(b, platform::TouchPhase::Ended, c.x, c.y);
-        return true;
     }
     // The same tap, with a frame after it.
     ::testing::AssertionResult stageTap(const std::shared_ptr<VzComponent>& b) {

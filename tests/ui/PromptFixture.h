@@ -41,12 +41,26 @@ protected:
     // A texture pack of the sample set in the application folder, so that a
     // dialog drawn with it finishes loading and shows on the stage (a
     // dialog whose atlas is missing stays loading, off the stage, where no
-    // tap reaches it).
+    // tap reaches it). Whoever asks for it first loads it.
     void useSampleAtlas(const std::string& atlas) {
         std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk"),
-                                   dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
+        if (atlas.empty()) return; // a dialog drawn without an atlas of its own
+        const auto from = std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (atlas + ".vmpk");
+        ASSERT_TRUE(std::filesystem::exists(from)) << "the sample set has no atlas " << from;
+        std::filesystem::copy_file(from, dir / "app/assets/res_and/textures" / (atlas + ".vmpk"),
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+    // Puts the sample set's atlas of that name in place and loads it (a
+    // dialog built after it draws its pictures).
+    void loadSampleAtlas(const std::string& atlas) {
+        useSampleAtlas(atlas);
+        if (atlas.empty() || ::testing::Test::HasFatalFailure()) return;
+        if (!assets->getTextureAtlas(atlas)) {
+            assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
+            assets->loadQueue();
+            for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
+        }
+        ASSERT_TRUE(assets->getTextureAtlas(atlas)) << "the sample atlas " << atlas << " did not load";
     }
     void loadAlertAtlas() {
         loadAtlas("ui_alert", {{"alert_colorBg_scale9", 100, 100}, {"alert_bg_1", 573, 422}, {"alert_fhwztip_1", 81, 38},

@@ -455,6 +455,8 @@ TEST_F(BetterGear, TooltipFillsTheControlsOfItsLayout)
 
 TEST_F(BetterGear, CountSelectorDrivesUseAndSplit)
 {
+    loadSampleAtlas("ui_bag");
+    useSampleAtlas("itemicons");
     itemshowpanel& tip = itemshowpanel::getme();
     auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
     box->init();
@@ -462,38 +464,51 @@ TEST_F(BetterGear, CountSelectorDrivesUseAndSplit)
     bag::addItem(potions);
     box->setitem(&potions);
     tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false);
+    for (int i = 0; i < 50 && (tip.isloading() || !tip.visible()); ++i) frame();
+    ASSERT_TRUE(tip.visible());
     EXPECT_FALSE(tip.selectorShown()) << "shown without buttons (a chat link): no selector";
     tip.showitempanel(potions, 3, box.get(), 0, 100, 100);
+    frame();
     EXPECT_TRUE(tip.selectorShown());
     EXPECT_EQ(tip.selectCount(), 20);
-    tip.countPlus();
+    auto tapOn = [&](int id) { return tapShown(*tip.getButton(id)); };
+    ASSERT_TRUE(tapOn(98));
     EXPECT_EQ(tip.selectCount(), 20) << "plus at the count";
     EXPECT_FLOAT_EQ(tip.knobX(), itemshowpanel::BAR_X + itemshowpanel::BAR_W - itemshowpanel::KNOB_W / 2);
 
-    // A drag to the left: 300 / 20 = 15 units per piece.
-    tip.beginKnobDrag();
-    tip.moveKnob(-150);
+    // The knob dragged to the left: 300 / 20 = 15 units per piece.
+    auto knob = tip.getPanel(106);
+    ASSERT_TRUE(knob);
+    const auto kb = knob->getBounds(nullptr);
+    const float kx = kb.x + kb.width / 2, ky = kb.y + kb.height / 2;
+    ASSERT_TRUE(rt->stage().hitTest({kx, ky}) && rt->stage().hitTest({kx, ky})->isInside(knob.get()))
+        << "the knob, as the player sees it, lands on " << describeTouched(rt->stage().hitTest({kx, ky}));
+    touch(platform::TouchPhase::Began, kx, ky);
+    touch(platform::TouchPhase::Moved, kx - 150, ky);
     EXPECT_EQ(tip.selectCount(), 10);
-    tip.moveKnob(-500);
-    tip.moveKnob(-10);
+    touch(platform::TouchPhase::Moved, kx - 650, ky);
+    touch(platform::TouchPhase::Moved, kx - 660, ky);
     EXPECT_EQ(tip.selectCount(), 1) << "the left stop gives 1 and ends the drag";
     EXPECT_FALSE(tip.knobDragging());
-    tip.moveKnob(200);
+    touch(platform::TouchPhase::Moved, kx - 460, ky);
     EXPECT_EQ(tip.selectCount(), 1) << "a stopped drag ignores moves";
-    tip.endKnobDrag();
+    touch(platform::TouchPhase::Ended, kx - 460, ky);
 
-    for (int i = 0; i < 4; ++i) tip.countPlus();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(tapOn(98));
     EXPECT_EQ(tip.selectCount(), 5);
-    tip.press(itemshowpanel::BTN_USE);
+    ASSERT_TRUE(tapOn(itemshowpanel::BTN_USE));
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_EQ(calls()[0], "LoopUseItem(401,5,15_0)");
-    for (int i = 0; i < 5; ++i) tip.countMinus();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(tapOn(97));
     EXPECT_EQ(tip.selectCount(), 1) << "minus at 1";
-    tip.press(itemshowpanel::BTN_USE);
+    ASSERT_TRUE(tapOn(itemshowpanel::BTN_USE));
+    EXPECT_TRUE(of(620).empty()) << "the batch use still holds the button";
+    runFor(ActionGate::kNoReplyHoldMs);
+    ASSERT_TRUE(tapOn(itemshowpanel::BTN_USE));
     EXPECT_EQ(of(620).size(), 1u) << "used once";
-    tip.countPlus();
-    tip.countPlus();
-    tip.press(itemshowpanel::BTN_SPLIT);
+    ASSERT_TRUE(tapOn(98));
+    ASSERT_TRUE(tapOn(98));
+    ASSERT_TRUE(tapOn(itemshowpanel::BTN_SPLIT));
     ASSERT_EQ(of(783).size(), 1u);
     const Bytes split = of(783)[0].bytes;
     EXPECT_EQ(split[split.size() - 4], 3) << "split by the selector's count";
@@ -565,20 +580,27 @@ TEST_F(BetterGear, BodyTrainingReplyFillsOnlyTheEquipmentItWasAskedFor)
 
 TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
 {
+    loadSampleAtlas("ui_bag");
+    useSampleAtlas("itemicons");
     itemshowpanel& tip = itemshowpanel::getme();
     stItem sword = item(41, SWORD);
     tip.showitempanel(sword, 3, nullptr, 0, 100, 100, false, 1);
+    for (int i = 0; i < 50 && (tip.isloading() || !tip.visible()); ++i) frame();
+    ASSERT_TRUE(tip.visible());
     EXPECT_TRUE(tip.buttonsVisible()) << "a guild mode shows its row without the show-buttons flag";
     EXPECT_TRUE(tip.shownButtons().empty());
     std::vector<std::pair<int, Bytes>> sent;
     Struct::sendObserver = [&sent](const Struct& m) {
         if (m.cmd() == 11009 || m.cmd() == 11013) sent.emplace_back(m.cmd(), m.GetData());
     };
-    tip.press(itemshowpanel::BTN_GUILD_DONATE);
+    auto donate = tip.getButton(itemshowpanel::BTN_GUILD_DONATE);
+    auto exchange = tip.getButton(itemshowpanel::BTN_GUILD_EXCHANGE);
+    ASSERT_TRUE(donate && exchange);
+    ASSERT_TRUE(tapShown(*donate));
+    EXPECT_TRUE(sent.empty()) << "the guild dialog closed: nothing";
     guildDialog::getme().setVisible(true);
-    tip.press(itemshowpanel::BTN_GUILD_EXCHANGE);
-    EXPECT_TRUE(sent.empty()) << "closed dialog, or the other mode's button: nothing";
-    tip.press(itemshowpanel::BTN_GUILD_DONATE);
+    EXPECT_FALSE(tapShown(*exchange)) << "the other mode's button is not shown";
+    ASSERT_TRUE(tapShown(*donate));
     Struct::sendObserver = nullptr;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 11009) << "the donation request, with the item's own id bytes";

@@ -42,15 +42,7 @@ protected:
     // A dialog drawn as the player sees it: its sample atlas and the common
     // one loaded, frames until it shows, so a tap through the stage reaches it.
     void drawn(VzDialog& d) {
-        for (const std::string& atlas : {std::string("ui_base"), d.m_AtlasName}) {
-            if (atlas.empty()) continue;
-            useSampleAtlas(atlas);
-            if (!assets->getTextureAtlas(atlas)) {
-                assets->enqueue("assets/res_and/textures/" + atlas + ".vmpk");
-                assets->loadQueue();
-                for (int i = 0; i < 100 && !assets->getTextureAtlas(atlas); ++i) frame();
-            }
-        }
+        for (const std::string& atlas : {std::string("ui_base"), d.m_AtlasName}) loadSampleAtlas(atlas);
         d.setVisible(true);
         for (int i = 0; i < 200 && (d.isloading() || !d.visible() || d.moving()); ++i) frame();
     }
@@ -158,17 +150,26 @@ TEST_F(Inventory, SlotCountsIdxTextsAndIcons)
     EXPECT_FALSE(box->hasItem());
     EXPECT_EQ(box->getStitem().dwBaseID, 0);
 
-    // A slot of type -99 opens no tooltip, and closes an open one.
+    // A slot of type -99 opens no tooltip, and closes an open one (two
+    // slots side by side on the stage, tapped where they are drawn).
+    loadSampleAtlas("itemicons");
     auto shown = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
     shown->init();
     stItem potion(block(1, POTION, 2));
     shown->setitem(&potion);
-    shown->callclick();
-    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
     auto none = std::make_shared<itembox>(itemboxContainerPanel::TYPE_NOTIP);
     none->init();
     none->setitem(&potion);
-    none->callclick();
+    uiRoot->addChild(shown);
+    uiRoot->addChild(none);
+    shown->setPosition(100, 600);
+    none->setPosition(1250, 20); // clear of the tooltip, which stands below 180
+    frame();
+    ASSERT_TRUE(tapShown(*shown));
+    frame();
+    ASSERT_TRUE(itemshowpanel::instance && itemshowpanel::instance->visible());
+    ASSERT_TRUE(tapShown(*none));
+    frame();
     EXPECT_FALSE(itemshowpanel::instance->visible());
 }
 

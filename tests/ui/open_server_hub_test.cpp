@@ -499,7 +499,7 @@ TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
     EXPECT_TRUE(part<VzButton>(321)->touchable());
     EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);
     EXPECT_FALSE(part<VzButton>(325)->touchable()) << "page 1: no previous page";
-    ASSERT_TRUE(tapButtonWithoutHitTest(part<VzButton>(326)));
+    ASSERT_TRUE(tapButton(part<VzButton>(326))) << "the next-page arrow, as the player sees it";
     EXPECT_TRUE(part<VzButton>(325)->touchable());
     EXPECT_EQ(h.bossPage(), 2);
     EXPECT_FALSE(part(344)->visible()) << "the boss of index 5 (killed) fills slot 0 of page 2";

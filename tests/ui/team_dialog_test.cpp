@@ -176,7 +176,9 @@ TEST_F(TeamWindow, ARealTapOnAMemberCardKeepsItsMenuOpenAndTheNextTapClosesIt)
 
 TEST_F(TeamWindow, TheJoinModeMarkMovesOnlyWhenTheServerConfirmsIt)
 {
+    useSampleAtlas();
     TeammDialog& d = openTeam();
+    untilShown(d);
     auto marks = [&] {
         std::vector<bool> out;
         for (int id : {19, 21, 23}) out.push_back(d.getPanel(id)->visible());
@@ -184,7 +186,7 @@ TEST_F(TeamWindow, TheJoinModeMarkMovesOnlyWhenTheServerConfirmsIt)
     };
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
     sent.clear();
-    d.getPanel(20)->callclick();
+    ASSERT_TRUE(tapShown(*d.getPanel(20))) << "the join mode \"anyone\", as the player sees it";
     ASSERT_EQ(bodies(10272).size(), 1u);
     EXPECT_EQ(bodies(10272)[0], (Bytes{1}));
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true})) << "no mark before the answer";

@@ -1,7 +1,9 @@
 """The pictures of the open-server hub: its window and panels, the tab and
 kind buttons (usable, pressed and grey, at two sizes), the red dot, the
 title banner, the status mark, the fund's selection frame, the gift bags'
-pictures and titles, and the turntable's wheel and pointer."""
+pictures and titles, the boss pages' arrows (usable and grey) and the
+bosses' portraits, the list rows' icons, the fund's yield and ingot plates
+for each level, and the turntable's wheel and pointer."""
 
 import math
 import os
@@ -23,6 +25,58 @@ def button(out, name, w, h, fill, grey=None):
     save(drawing.rounded_panel(w, h, 12, bright, (255, 240, 200, 255), 2), out, name + "_21")
     if grey:
         save(drawing.rounded_panel(w, h, 12, (70, 70, 70, 255), GREY, 2), out, grey + "_1")
+
+
+def page_arrow(left, on):
+    """A boss page's arrow (36 x 90): a tall plate with a chevron, gold
+    while it turns the page, grey on the last page."""
+    img = drawing.rounded_panel(36, 90, 10, (50, 40, 30, 230) if on else (60, 60, 60, 230), GOLD if on else GREY, 2)
+    xs = (24, 12) if left else (12, 24)
+    drawing.line(img, xs[0], 30, xs[1], 45, 4, GOLD if on else GREY)
+    drawing.line(img, xs[1], 45, xs[0], 60, 4, GOLD if on else GREY)
+    return img
+
+
+def portrait(k):
+    """A boss portrait (120 x 120): a dark medallion with horns, eyes and a
+    fanged mouth, its hue turning with the boss."""
+    img = drawing.rounded_panel(120, 120, 16, (40, 30, 30, 255), GOLD, 3)
+    hue = [(150, 50, 40, 255), (60, 110, 60, 255), (70, 70, 150, 255), (140, 100, 40, 255)][k % 4]
+    drawing.circle(img, 60, 64, 38, hue)
+    drawing.line(img, 34, 40, 22, 14, 6, (230, 220, 200, 255))
+    drawing.line(img, 86, 40, 98, 14, 6, (230, 220, 200, 255))
+    for ex in (46, 74):
+        drawing.circle(img, ex, 56, 6, (255, 230, 80, 255))
+    drawing.fill_rect(img, 44, 80, 32, 6, (30, 10, 10, 255))
+    drawing.fill_rect(img, 48, 80, 4, 10, (240, 240, 240, 255))
+    drawing.fill_rect(img, 68, 80, 4, 10, (240, 240, 240, 255))
+    return img
+
+
+def row_icon(k, top_up):
+    """A list row's icon (82 x 82): a coin stack for the top-up rows, a
+    trophy for the ranking rows, marked with the row's number of dots."""
+    img = drawing.rounded_panel(82, 82, 12, (60, 50, 40, 255), GOLD, 2)
+    if top_up:
+        for i in range(3):
+            drawing.fill_rect(img, 22, 52 - i * 12, 38, 10, (240, 200, 60, 255))
+            drawing.outline_rect(img, 22, 52 - i * 12, 38, 10, (150, 110, 20, 255), 1)
+    else:
+        drawing.fill_rect(img, 26, 18, 30, 26, (240, 200, 60, 255))
+        drawing.fill_rect(img, 37, 44, 8, 12, (240, 200, 60, 255))
+        drawing.fill_rect(img, 28, 56, 26, 6, (200, 160, 40, 255))
+    for i in range(min(k, 8)):
+        drawing.circle(img, 12 + i * 8, 72, 2, (255, 250, 230, 255))
+    return img
+
+
+def level_plate(level, colour):
+    """The fund's plate for a level (200 x 40): a panel with one bar per
+    level, so the higher levels read fuller."""
+    img = drawing.rounded_panel(200, 40, 10, (40, 36, 30, 230), GOLD, 2)
+    for i in range(level):
+        drawing.fill_rect(img, 14 + i * 36, 12, 28, 16, colour)
+    return img
 
 
 def banner(w, h):
@@ -100,6 +154,18 @@ def draw(out):
         drawing.fill_rect(box, 4, 54, 112, 12, GOLD)
         save(box, out, "yunOpen_giftBagOp%d_1" % k)
         save(drawing.rounded_panel(300, 40, 10, colour, GOLD, 2), out, "yunOpen_giftBagWord%d_1" % k)
+    save(page_arrow(True, True), out, "yunOpen_arrowBtn_left_1")
+    save(page_arrow(False, True), out, "yunOpen_arrowBtn_right_1")
+    save(page_arrow(True, False), out, "yunOpen_arrowLGray_1")
+    save(page_arrow(False, False), out, "yunOpen_arrowRightGray_1")
+    for k in range(1, 17):
+        save(portrait(k), out, "yunopen_bossionboss%d_1" % k)
+    for k in range(1, 9):
+        save(row_icon(k, True), out, "yunOpen_cz_icon%d_1" % k)
+        save(row_icon(k, False), out, "yunOpen_cb_icon%d_1" % k)
+    for level in range(1, 6):
+        save(level_plate(level, (120, 200, 90, 255)), out, "yunOpen_yieldRate%d_1" % level)
+        save(level_plate(level, (240, 200, 60, 255)), out, "yunOpen_sycee%d_1" % level)
     save(wheel(300), out, "yunOpen_wheel_1")
     pointer = drawing.canvas(36, 140)
     for y in range(70):

@@ -152,9 +152,11 @@ void TeammDialog::LoadokInit()
     }
     for (int i = 0; i < 3; ++i) {
         const int mode = i;
-        if (auto p = getPanel(MODE_AREAS[i])) p->addEventListener(VzEvent::Triggered, [this, mode](platform::Event&) {
-            chooseMode(mode);
-        });
+        if (auto p = getPanel(MODE_AREAS[i])) {
+            // The mark's caption is part of the area.
+            p->setTouchesWholeArea(true);
+            p->addEventListener(VzEvent::Triggered, [this, mode](platform::Event&) { chooseMode(mode); });
+        }
     }
     // The tab captions stand 6 units in from their buttons' left edge.
     for (int id : {9, 10, 11})
