@@ -48,8 +48,6 @@ void VzComboBox::setView(const std::vector<std::string>& items) {
         auto row = m_listbox->AddcomAs<VzLabel>();
         if (!row) continue;
         row->setText(item);
-        // The row is tapped on its text.
-        row->m_TextField().setTouchable(true);
         row->addEventListener(VzEvent::Triggered, [this](platform::Event& e) { onRowTap(e); });
     }
     // Rows are as tall as the template label (font size + 6): the list is

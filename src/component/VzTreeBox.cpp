@@ -132,7 +132,6 @@ void VzTreeBox::layoutNode(const TreeNode::Ptr& node, int depth, float& y) {
     label->setHVAlign("left");
     label->setSize(kRowWidth, kRowHeight);
     label->setText(node->text());
-    label->m_TextField().setTouchable(true); // the row is tapped on its text
     label->addEventListener(VzEvent::Triggered, [this](platform::Event& e) { onLabelTap(e); });
     if (button) {
         row->addChild(button);

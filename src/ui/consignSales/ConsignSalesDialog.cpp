@@ -73,8 +73,6 @@ std::vector<std::vector<uint32_t>> table(int index)
 void tapEnded(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
 {
     c->setTouchable(true);
-    // A label is tapped on its text, which takes no touches by itself.
-    if (auto* l = dynamic_cast<VzLabel*>(c.get())) l->m_TextField().setTouchable(true);
     c->addEventListener(VzEvent::Triggered, [fn = std::move(fn)](platform::Event& e) {
         e.stopPropagation();
         fn();

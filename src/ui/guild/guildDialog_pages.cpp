@@ -156,7 +156,6 @@ void guildDialog::buildWarehousePage()
         if (auto p = getPanel(id)) p->setVisible(false);
     if (auto l = getLabel(kLogLink)) {
         l->setHtmlText("<u>" + hud::escapeHtml(bits::text("system", 124)) + "</u>");
-        l->m_TextField().setTouchable(true); // the link is tapped on its text
         l->addEventListener(VzEvent::Triggered, [this](platform::Event&) { openLog(); });
     }
     if (auto t = getPanel(kLogTemplate)) t->setVisible(false);

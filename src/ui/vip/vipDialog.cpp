@@ -35,8 +35,6 @@ void onTap(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
     }
     if (!c) return;
     c->setTouchable(true);
-    // A label is tapped on its text, which takes no touches by itself.
-    if (auto l = std::dynamic_pointer_cast<VzLabel>(c)) l->m_TextField().setTouchable(true);
     c->addEventListener(VzEvent::Triggered, [fn = std::move(fn)](platform::Event&) { fn(); });
 }
 
