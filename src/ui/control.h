@@ -287,6 +287,8 @@ public:
     void changeChatsize(bool tall);
     void ondeformation();
     bool m_bDefor = false;
+    // The chat opener (51): shows the chat window at its newest line when it is hidden.
+    void onCseMsg();
     // The hold-to-record voice buttons (408 guild, 409 team, 410 world).
     hud::VoiceRecording* voice() const { return voice_.get(); }
     void setMapName(const std::string& name);
