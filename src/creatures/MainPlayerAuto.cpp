@@ -405,8 +405,9 @@ void MainPlayer::targetAndAttack()
                 _collTime = now;
                 setCollecting(true);
             }
-        } else if (m_CollODe && !miningExpDialog::m_boIsRuning) {
-            // Each finished bar, while the target stays, starts the next.
+        } else if (!miningExpDialog::m_boIsRuning) {
+            // Under way or within 5 s of a start: the bar goes on (each
+            // finished bar, while the target stays, starts the next).
             setCollecting(true);
         }
         return;

@@ -312,6 +312,25 @@ TEST_F(SettingsDialogTest, ADragPastTheLeftEndStopsAtOnePercentAndTheRestIsIgnor
     EXPECT_LT(d.sliderValue(auxiliaryDialog::HP), 60);
 }
 
+// Each threshold's sentence starts where the layout puts it and is as wide
+// as its text, whatever the value makes it say.
+TEST_F(SettingsDialogTest, EachThresholdSentenceIsAsWideAsItsText)
+{
+    auxiliaryDialog& d = open();
+    for (int id : {151, 144, 145}) {
+        auto l = d.getLabel(id);
+        ASSERT_TRUE(l);
+        EXPECT_FALSE(l->text().empty()) << id;
+        EXPECT_GT(l->width(), 0) << id;
+        EXPECT_LT(l->width(), 340) << id << " keeps the layout's width";
+        EXPECT_FLOAT_EQ(l->x(), 372) << id;
+    }
+    const float at50 = d.getLabel(151)->width();
+    const auto p = centreOf(d.getButton(15));
+    drag(p.x, p.y, {{p.x - 300, p.y}}); // 1 %
+    EXPECT_LT(d.getLabel(151)->width(), at50) << "one digit fewer";
+}
+
 TEST_F(SettingsDialogTest, ClosingSendsTheRecordAndShowsTheTip)
 {
     auxiliaryDialog& d = open();
