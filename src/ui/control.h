@@ -230,6 +230,8 @@ public:
     void StopautoRoad();
     // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
+    // True while the current map is 1202, where the player gathers for the travel quest.
+    static bool getYLCJquest();
     // The map name the HUD shows (its map-name label).
     std::string getMapName();
     void openAutoTask();

@@ -399,6 +399,8 @@ void control::bannerTick()
     picture->setBgImage(bannerPicture_, "1");
 }
 
+bool control::getYLCJquest() { return gamemap::ins && gamemap::ins->mapId() == 1202; }
+
 void control::StopautoRoad()
 {
     bannerKind_ = -1;
