@@ -105,7 +105,7 @@ void jump(const Bytes& buffer) {
         // Only the main player's own jump ends its route.
         if (type >= 0 && type <= 2) {
             map.ClearMapRoadPoint();
-            if (map.mapId() == 1202) me.SetAutoAttack(2000);
+            if (control::getYLCJquest()) me.SetAutoAttack(2000);
         }
         map.m_boRedrawAll = map.m_boNeedToDraw = true;
         if (minimapDialog::isShown()) minimapDialog::instance->drawPalyer();

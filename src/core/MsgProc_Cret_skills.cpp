@@ -114,12 +114,7 @@ void groundMagicAdd(const Bytes& buffer) {
 void groundMagicDel(const Bytes& buffer) {
     auto m = decode<MapMagicEventDel>(MapMagicEventDel::value, buffer);
     if (!m) return;
-    const int tmpId = int(m->GetInt("dwTmpId"));
-    for (const auto& effect : MagicManager::getme().m_vGroundMagicList)
-        if (effect && effect->nID == tmpId) {
-            effect->SetToGroundOut();
-            break;
-        }
+    MagicManager::getme().EndGroundMagic(int(m->GetInt("dwTmpId")));
     m->Clear();
 }
 

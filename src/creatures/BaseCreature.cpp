@@ -389,7 +389,7 @@ void BaseCreature::update(uint32_t t) {
         if (state != enumCreature::STATE_DIE) {
             if ((isPlayer() || isMonsterPlayer() || isMainPlayer()) && m_nWarModeTime > t) {
                 SetMotionFrame(enumCreature::STATE_HOLD);
-            } else if (me && me->m_boIsMinging && gamemap::ins && gamemap::ins->mapId() == 1202) {
+            } else if (me && me->m_boIsMinging && control::getYLCJquest()) {
                 SetMotionFrame(enumCreature::STATE_FIGHT);
             } else {
                 SetMotionFrame(enumCreature::STATE_STAND);

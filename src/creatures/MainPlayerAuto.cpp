@@ -114,7 +114,7 @@ std::shared_ptr<BaseCreature> MainPlayer::hangUpSearch(int range)
     // collection object off the gathering map stays the nearest for every
     // larger n, so it ends the search without a result.
     auto c = CreatureManager::GetNearByTarget(range);
-    if (c && alive(*c) && (isNoColl(c.get()) || mapNow() == 1202)) {
+    if (c && alive(*c) && (isNoColl(c.get()) || control::getYLCJquest())) {
         setHitTarget(c);
         set_m_boAutoAttack(true);
         return c;
@@ -395,7 +395,7 @@ void MainPlayer::targetAndAttack()
     }
     auto t = m_pHitTarget.lock();
     // 2. Collection on the travel-quest gathering map.
-    if (t && t->isMonster() && t->isCollection() && mapNow() == 1202) {
+    if (t && t->isMonster() && t->isCollection() && control::getYLCJquest()) {
         const int64_t now = int64_t(nowMs());
         if (!m_CollODe && now - _collTime >= 5000) {
             if (m_nMapX != t->m_nMapX && m_nMapY != t->m_nMapY) {
@@ -405,8 +405,9 @@ void MainPlayer::targetAndAttack()
                 _collTime = now;
                 setCollecting(true);
             }
-        } else if (m_CollODe && !miningExpDialog::m_boIsRuning) {
-            // Each finished bar, while the target stays, starts the next.
+        } else if (!miningExpDialog::m_boIsRuning) {
+            // Under way or within 5 s of a start: the bar goes on (each
+            // finished bar, while the target stays, starts the next).
             setCollecting(true);
         }
         return;

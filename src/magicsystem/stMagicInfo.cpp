@@ -356,8 +356,12 @@ void stMagicInfo::Update(int64_t nNow) {
             if (boNofly) {
                 if (nCurrFrame >= nMaxFrame) SetToBomb();
             } else {
-                if (nCurrFrame >= nMaxFrame) nCurrFrame = 0;
-                if (nNow - m_nstartflytime > kFlyLifeMs) SetToFinish();
+                // A flight that never reaches its target ends at the end of
+                // a loop of its frames once its time is up.
+                if (nCurrFrame >= nMaxFrame) {
+                    nCurrFrame = 0;
+                    if (nNow - m_nstartflytime > kFlyLifeMs) SetToFinish();
+                }
             }
             break;
         case TYPE_GROUND_START:

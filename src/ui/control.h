@@ -230,6 +230,8 @@ public:
     void StopautoRoad();
     // Whether the auto-walk (kind 0) or auto-attack (kind 1) banner shows.
     bool autoRoadShown(int kind) const { return bannerKind_ == kind; }
+    // True while the current map is 1202, where the player gathers for the travel quest.
+    static bool getYLCJquest();
     // The map name the HUD shows (its map-name label).
     std::string getMapName();
     void openAutoTask();
@@ -289,6 +291,8 @@ public:
     void changeChatsize(bool tall);
     void ondeformation();
     bool m_bDefor = false;
+    // The chat opener (51): shows the chat window at its newest line when it is hidden.
+    void onCseMsg();
     // The hold-to-record voice buttons (408 guild, 409 team, 410 world).
     hud::VoiceRecording* voice() const { return voice_.get(); }
     void setMapName(const std::string& name);

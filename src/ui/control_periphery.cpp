@@ -117,10 +117,13 @@ void control::wirePeriphery()
     for (size_t i = 0; i < hud::kPkModes.size(); ++i)
         onTap(164 + int(i), [i](control& hud) { hud.onSelectPkMode(hud::kPkModes[i]); });
     // The floating joystick and the attack button take raw touches.
-    panel(275)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
-        auto hud = weak.lock();
-        if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onJoystickArea(*t);
-    });
+    // The chat opener lies over the joystick area: its touches count as the area's.
+    for (const std::shared_ptr<VzComponent>& c : std::initializer_list<std::shared_ptr<VzComponent>>{panel(275), button(51)})
+        c->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+            auto hud = weak.lock();
+            if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onJoystickArea(*t);
+        });
+    onTap(51, [](control& hud) { hud.onCseMsg(); });
     button(8)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
         auto hud = weak.lock();
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onAttackTouch(*t);
@@ -142,8 +145,7 @@ void control::wirePeriphery()
         case platform::TouchPhase::Moved: ticker.moved(touch->globalX, touch->globalY); break;
         case platform::TouchPhase::Hover: ticker.hover(); break;
         case platform::TouchPhase::Ended:
-            if (ticker.ended(touch->globalX, touch->globalY) && hud::openDialog("chatDialog"))
-                hud::callDialog("chatDialog.msgtoEnd", {});
+            if (ticker.ended(touch->globalX, touch->globalY)) hud->onCseMsg();
             break;
         default: break;
         }
@@ -397,6 +399,8 @@ void control::bannerTick()
     picture->setBgImage(bannerPicture_, "1");
 }
 
+bool control::getYLCJquest() { return gamemap::ins && gamemap::ins->mapId() == 1202; }
+
 void control::StopautoRoad()
 {
     bannerKind_ = -1;
@@ -424,15 +428,29 @@ void control::onFlyShoe()
 
 // ---------------------------------------------------------------- floating joystick
 
+void control::onCseMsg()
+{
+    const auto chat = hud::liveDialog("chatDialog");
+    if (chat && chat->visible()) return;
+    if (hud::openDialog("chatDialog")) hud::callDialog("chatDialog.msgtoEnd", {});
+}
+
 void control::onJoystickArea(platform::TouchEvent& e)
 {
     auto area = panel(275);
-    const auto t = e.getTouch(area.get());
+    auto opener = button(51);
+    auto t = e.getTouch(area.get());
+    const bool onOpener = !t && (t = e.getTouch(opener.get()));
     if (!t) return;
     auto joy = getTyped<VzJoyStick>(19);
     if (!joy) return;
     MainPlayer* me = Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr;
     if (me) me->ClickSTOP();
+    if (onOpener) {
+        // A touch begun on the chat opener only opens the chat; the stick stays as it is.
+        if (t->phase == platform::TouchPhase::Began) onCseMsg();
+        return;
+    }
     if (t->phase == platform::TouchPhase::Began && joy->alpha() != 1.0f) {
         if (me) {
             if (me->m_boAutoAttack) {

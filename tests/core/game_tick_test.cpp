@@ -6,9 +6,14 @@
 #include "ShellFixture.h"
 #include "core/MsgProc_KeepAlive.h"
 #include "creatures/MainPlayer.h"
+#include "core/gamemap.h"
+#include "map/stMapData.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "ui/guildPluge.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
+#include "ui/hud/HudPeriphery.h"
+#include "ui/lua/LuaScript.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -208,6 +213,54 @@ TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {
     tap(2, TouchPhase::Ended, 500, 300);
 }
 
+// A tapped collection object is only walked up to, never hit; the player's
+// own pet next to the player is not hit either (the player steps toward it),
+// where another creature there is.
+TEST_F(GameRoot, ATappedCollectionObjectIsWalkedToAndTheOwnPetIsNeverHit) {
+    gamemap::getme().setMapData(stMapData::filled(60, 60, stMapData::FLAG_WALK));
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = enumCreature::JOB_WARRIOR;
+    AvaterStageReadyEncoder::boisready = true; // moves and hits go out
+    struct Case {
+        const char* what;
+        bool collection;
+        bool ownPet;
+        int dx; // cells to the right of the player
+        bool walks, hits;
+    } cases[] = {
+        {"a collection object next to the player", true, false, 1, false, false},
+        {"the own pet next to the player", false, true, 1, true, false}, // walked toward, as anything not hit
+        {"another creature next to the player", false, false, 1, false, true},
+        {"a collection object three cells off", true, false, 3, true, false},
+    };
+    int finger = 1;
+    for (const Case& c : cases) {
+        CreatureManager::clear();
+        rt().runFrames(40, 16); // past the touch debounce and any motion
+        me.m_boLock = false;
+        me.m_nState = enumCreature::STATE_STAND;
+        me.m_nMapX = me.m_nNewMapX = 12;
+        me.m_nMapY = me.m_nNewMapY = 13;
+        me.m_pHitTarget.reset();
+        auto t = creature(enumCreature::TYPE_MONSTER, 500, 330);
+        t->m_nMapX = t->m_nNewMapX = 12 + c.dx;
+        t->m_nMapY = t->m_nNewMapY = 13;
+        t->m_nHp = t->m_nMaxHp = 100;
+        t->_iscollection = c.collection;
+        if (c.ownPet) t->m_nMasterTmpID = me.szTmpID();
+        // At stage point (500, 330) wherever the map view now is (it follows the player).
+        t->setPosition((500 - gamemap::ins->x()) / gamemap::ins->scaleX(), (330 - gamemap::ins->y()) / gamemap::ins->scaleY());
+        tap(finger, TouchPhase::Began, 500, 300);
+        ASSERT_EQ(hitTarget(), t) << c.what;
+        EXPECT_EQ(me.m_nState == enumCreature::STATE_FIGHT, c.hits) << c.what;
+        const bool moved = me.m_nNewMapX != 12 || me.m_nNewMapY != 13;
+        EXPECT_EQ(moved, c.walks) << c.what;
+        tap(finger, TouchPhase::Ended, 500, 300);
+        ++finger;
+    }
+    AvaterStageReadyEncoder::boisready = false;
+}
+
 TEST_F(GameRoot, ATappedCreatureIsTheHudTargetWithTheNameOnItsPlate) {
     control& hud = control::getme();
     MainPlayer& me = Game::mainPlayer();
@@ -293,6 +346,27 @@ TEST_F(GameRoot, ClearedBackgroundComesBackAboveTheMapView) {
     EXPECT_EQ(game->getChildIndex(game->bagcgroundsprite().get()), 1);
     EXPECT_EQ(game->backgroundName(), "login_dlbgc");
     EXPECT_FALSE(game->cloudRunning());
+}
+
+// Top icon 39 is never named by the server's unlock list: the client adds it
+// when its own application id is one the settings list (this one's is
+// "com.ostrel.test").
+TEST_F(ShellFixture, TopIcon39ShowsOnlyWhereTheSettingsNameTheApplicationId) {
+    for (const char* ids : {"com.other.edition,com.ostrel.test", "com.other.edition", ""}) {
+        shelltest::resetShellSingletons();
+        settings.set("hud.icon39AppIds", std::string(ids));
+        startToLogin();
+        Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+        Brov_Main::ClientMapchangeComplete = true; // the HUD's codes are not held
+        HudPeriphery* p = control::getme().periphery();
+        ASSERT_TRUE(p);
+        LuaScript::script("opendialog`control`192+90&-8&410&100&630&209&539+3+5"
+                          "+6=6=control_icon_huodong=opendialog*ui_activeDialog"
+                          "+39=8=control_icon_jieri=opendialog*malldialog");
+        LuaScript::script("opendialog`control`19+6");
+        EXPECT_TRUE(p->getIcon(6)) << ids;
+        EXPECT_EQ(p->getIcon(39) != nullptr, std::string(ids).find("com.ostrel.test") != std::string::npos) << ids;
+    }
 }
 
 TEST_F(ShellFixture, BackgroundFromAFileOfTheApplicationFolder) {

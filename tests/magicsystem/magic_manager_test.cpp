@@ -12,12 +12,13 @@ namespace {
 
 // 2001: an explosion only. 1001: a flight that homes, explodes over ten
 // frames and lays its ground effect at the third. 5000/5002: combs, the
-// second around the caster. 5003 refers to itself, 5004 and 5005 to each
+// second around the caster. 1007: a flight of three frames that never explodes. 5003 refers to itself, 5004 and 5005 to each
 // other. 303: a ground effect of eight 100 ms frames.
 const char* kDocument = R"(
 <magicFly>
   <id_1001 frame="4" interval="100" dir="1" alldir="1"/>
   <id_21000 frame="2" interval="100"/>
+  <id_1007 frame="3" interval="100"/>
 </magicFly>
 <magicBomb>
   <id_2001 frame="4" interval="100"/>
@@ -269,6 +270,22 @@ TEST_F(Effects, AFlightLongerThanThreeSecondsVanishesWithoutExplosion) {
     EXPECT_TRUE(flight->finished());
     EXPECT_GT(now() - flight->nStartTime, 3000);
     EXPECT_TRUE(mm().m_vGroundMagicList.empty());
+}
+
+// Its time up, a flight still ends only where a loop of its frames does: three
+// frames of 100 ms from the first advance end loops at 200, 500, ... 3200 ms.
+TEST_F(Effects, AFlightWhoseTimeIsUpEndsAtTheEndOfALoopOfItsFrames) {
+    auto runner = at<Monster>("51", 40, 20);
+    auto flight = mm().CreateMagic(1007, "1", "51", 40, 20, 0, 0, 2);
+    ASSERT_TRUE(flight);
+    int64_t endedAfter = -1;
+    for (int t = 0; t < 4000 && endedAfter < 0; t += 16) {
+        runner->m_nDrawX += 16.5f;
+        frames(16);
+        if (flight->finished()) endedAfter = now() - flight->m_nstartflytime;
+    }
+    EXPECT_GE(endedAfter, 3200) << "not at the first frame past 3000 ms (3100 ms), in the middle of a loop";
+    EXPECT_LT(endedAfter, 3300);
 }
 
 TEST_F(Effects, TargetsInRowOrColumnZeroAreAimedAtAndNoTargetIsItsOwnState) {

@@ -18,6 +18,7 @@
 #include "component/VzAnimation.h"
 #include "component/VzJoyStick.h"
 #include "ui/bag.h"
+#include "ui/minimap/minimapDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/character/characterDialog.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
@@ -568,6 +569,111 @@ TEST_F(AutoPlay, FlyToAPointAlwaysAsksForATeleportWithTheCommandQuoted) {
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(gamemap::getme().m_APathList.empty());
     EXPECT_EQ(me().m_nDestMap, 0);
+}
+
+// The idle step as the frames run it, in the branches that lead the player
+// on by themselves: the event maps' pending quest link, an NPC to visit that
+// is out of sight, the auto-walk banner with or without the remembered road
+// text, and an arrival that ends only the auto-walk banner.
+TEST_F(AutoPlay, TheIdleStepLeadsOnByTheEventMapsLinkAndTowardAnUnseenNpc) {
+    control& h = hud();
+    control::isluaReady = true;
+    gamemap& map = gamemap::getme();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frame(16);
+            me().update(BaseCreature::now());
+        }
+    };
+    auto restart = [&](int mapId) {
+        frames(60); // any step under way ends
+        clock->advance(2000); // and the spacing of moves has passed
+        map.setMapIdForTest(mapId);
+        map.ClearMapRoadPoint();
+        me().m_pNextPt.reset();
+        me().m_boAutoRoad = false;
+        me().m_nFindNpc = 0;
+        me().m_nMapX = me().m_nNewMapX = 20;
+        me().m_nMapY = me().m_nNewMapY = 20;
+        endMotion();
+        control::Target.reset();
+        h.StopautoRoad();
+        sent.clear();
+    };
+    auto walked = [&] { return !sentOf(542).empty() && me().m_nNewMapX > 20; };
+
+    // On maps 2500 to 2502 an idle player follows the quest panel's pending
+    // go-to link, unless the HUD has a target.
+    struct LinkCase {
+        int map;
+        bool hudTarget, follows;
+    } links[] = {{2500, false, true}, {2501, false, true}, {2502, false, true}, {2503, false, false}, {1000, false, false},
+                 {2500, true, false}};
+    for (const LinkCase& c : links) {
+        restart(c.map);
+        const auto seen = monster(40, 40);
+        if (c.hudTarget) control::Target = seen;
+        h.m_cQuestPanel.strGotoNext = "<a href=\"event:findpoint`" + std::to_string(c.map) + "`30`20\">去</a>";
+        frames(10);
+        EXPECT_EQ(walked(), c.follows) << c.map << (c.hudTarget ? " with a target" : "");
+        CreatureManager::clear();
+    }
+    h.m_cQuestPanel.strGotoNext.clear();
+
+    // An NPC to visit that is out of sight: on an automatic walk the player
+    // heads for the NPC's placement row, when that row is on this map.
+    auto npc = std::make_shared<stNpcGen>();
+    npc->npcid = 88;
+    npc->mapx = 40;
+    npc->mapy = 20;
+    mydb_gamecfg::mydb_npcgen_tbl_map_byid.put(88, npc);
+    struct NpcCase {
+        bool autoRoad;
+        int rowMap;
+        bool heads;
+    } npcs[] = {{true, 1000, true}, {false, 1000, false}, {true, 1001, false}};
+    for (const NpcCase& c : npcs) {
+        restart(1000);
+        npc->mapid = c.rowMap;
+        me().m_nFindNpc = 88;
+        me().m_boAutoRoad = c.autoRoad;
+        frames(10);
+        EXPECT_EQ(walked(), c.heads) << c.autoRoad << " " << c.rowMap;
+    }
+    me().m_nFindNpc = 0;
+
+    // The banner of an automatic walk keeps the remembered road text (and
+    // its fly button) only while the map dialog was never made.
+    const std::string road = "<a href=\"event:findpoint`1000`30`20\">去</a>";
+    for (bool dialogMade : {false, true}) {
+        restart(1000);
+        if (dialogMade) {
+            useLayout("minimapnew");
+            minimapDialog::getme();
+            ASSERT_TRUE(minimapDialog::instance);
+        }
+        h.cur_AutoRoadStr = road;
+        ASSERT_TRUE(map.findAPath(1000, 1000, 30, 20));
+        me().m_boAutoRoad = true;
+        frames(3);
+        EXPECT_TRUE(h.autoRoadShown(0)) << dialogMade;
+        EXPECT_EQ(h.cur_AutoRoadStr, dialogMade ? std::string() : road);
+        EXPECT_EQ(h.button(132)->visible(), !dialogMade);
+    }
+    if (minimapDialog::instance) minimapDialog::instance->Close();
+    minimapDialog::instance.reset();
+
+    // Arrival hides the auto-walk banner, never the auto-attack one.
+    for (int kind : {0, 1}) {
+        restart(1000);
+        ASSERT_TRUE(map.findAPath(1000, 1000, 22, 20));
+        h.StartautoRoad(kind);
+        me().m_boAutoRoad = false;
+        frames(120);
+        ASSERT_EQ(me().m_nMapX, 22) << "arrived";
+        EXPECT_EQ(h.autoRoadShown(kind), kind == 1) << kind;
+    }
+    control::isluaReady = false;
 }
 
 TEST_F(AutoPlay, TheTeleportWaitEndsNineCellsFromTheNpcNotTen) {

@@ -7,6 +7,7 @@
 #include "SocialFixture.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
+#include "component/VzJoyStick.h"
 #include "component/VzListBox.h"
 #include "component/VzTab.h"
 #include "MsgDefines/ChatMessageEnDecoder.h"
@@ -412,6 +413,37 @@ TEST_F(Chat, SettingsBoxesSendTheRecordAndTickerRowsSizeThemselves)
     row.setword("one line");
     EXPECT_TRUE(row.visible());
     EXPECT_FLOAT_EQ(row.height(), 28);
+}
+
+// The chat opener (51) lies over the joystick area. The construction hides
+// it; once shown, a touch that begins on it opens the chat window and does
+// nothing to the stick or to the automatic play. A tap on the ticker opens
+// the chat the same way, and only while it is hidden.
+TEST_F(Chat, ATouchOnTheChatOpenerOpensTheChatAndLeavesTheJoystickAlone)
+{
+    control& h = hud();
+    showWithPictures(h);
+    auto opener = h.button(51);
+    EXPECT_FALSE(opener->visible()) << "hidden by the construction";
+    opener->setVisible(true);
+    MainPlayer& me = Game::mainPlayer();
+    me.m_boAutoQuest = true;
+    auto joy = h.getTyped<VzJoyStick>(19);
+    ASSERT_TRUE(joy);
+    const auto b = opener->getBounds(nullptr);
+    const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+    const platform::DisplayObject* hit = rt->stage().hitTest(at);
+    ASSERT_TRUE(hit && hit->isInside(opener.get())) << "the touch lands on " << describeTouched(hit);
+    ASSERT_FALSE(chatDialog::instance && chatDialog::instance->visible());
+    touch(TouchPhase::Began, at.x, at.y);
+    ASSERT_TRUE(chatDialog::instance);
+    EXPECT_TRUE(chatDialog::instance->visible()) << "the touch's beginning opens the chat";
+    EXPECT_FLOAT_EQ(joy->alpha(), 0.25f) << "the stick stays idle";
+    EXPECT_TRUE(me.m_boAutoQuest) << "quest auto-run goes on";
+    touch(TouchPhase::Ended, at.x, at.y);
+    frame();
+    EXPECT_TRUE(chatDialog::instance->visible());
+    EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
 }
 
 TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)

@@ -8,6 +8,8 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "core/mydb_gamecfg.h"
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
 #include "component/VzTab.h"
@@ -272,7 +274,10 @@ protected:
     {
         FeatureDialogs::SetUp();
         writeLayout("auxiliary", sourceLayout("auxiliary"));
-        loadAtlas("ui_aux", {{"aux_itemnull_1", 86, 86}, {"aux_down_1", 28, 26}, {"aux_up_1", 28, 26}});
+        loadAtlas("ui_aux", {{"aux_itemnull_1", 86, 86}, {"aux_down_1", 28, 26}, {"aux_up_1", 28, 26}, {"aux_bar_1", 8, 24},
+                             {"aux_bar_2", 8, 24}, {"aux_bar_3", 8, 24}, {"aux_frame_1", 8, 8}, {"aux_frame_2", 8, 8},
+                             {"aux_frame_3", 8, 8}, {"aux_frame_4", 8, 8}, {"aux_frame_5", 8, 8}, {"aux_frame_6", 8, 8},
+                             {"aux_frame_7", 8, 8}, {"aux_frame_8", 8, 8}, {"aux_frame_9", 8, 8}});
         loadAtlas("ui_base", {{"slider_track_1", 8, 24}, {"slider_track_2", 8, 24}, {"slider_track_3", 8, 24}, {"slider_thumb_1", 40, 40},
                               {"slider_thumb_21", 40, 40}});
         stUserSettingsEndecoder::boReceived = true;
@@ -314,6 +319,80 @@ TEST_F(SettingsDialogTest, ADragPastTheLeftEndStopsAtOnePercentAndTheRestIsIgnor
     drag(q.x, q.y, {{q.x + 126, q.y}});
     EXPECT_GT(d.sliderValue(auxiliaryDialog::HP), 40);
     EXPECT_LT(d.sliderValue(auxiliaryDialog::HP), 60);
+}
+
+// The HP slot's picker offers the list's potions; one the player is too low
+// for is refused with the notice and the picker stays, another fills the slot
+// and closes the picker with its rows.
+TEST_F(SettingsDialogTest, TheItemPickerFillsTheSlotOnlyWithAnItemThePlayerMayUse)
+{
+    auto player = std::make_shared<MainPlayer>();
+    player->m_nLevel = 20;
+    Game::setMainPlayer(player);
+    for (auto [id, level] : {std::pair{3, 1}, std::pair{11, 30}, std::pair{16, 60}}) {
+        auto base = std::make_shared<stItemBase>();
+        base->id = id;
+        base->name = "药" + std::to_string(id);
+        base->wearlvl = level;
+        mydb_gamecfg::mydb_item_base_map.put(HashKey(int64_t(id)), base);
+    }
+    auxiliaryDialog& d = open();
+    ASSERT_TRUE(tapShown(*d.getPanel(16)));
+    runFor(200); // the list lays its rows out
+    auto list = d.getListBox(56);
+    ASSERT_TRUE(d.getPanel(201)->visible());
+    ASSERT_EQ(list->comCount(), 3);
+    auto row = [&](int i) { return std::dynamic_pointer_cast<Drugspanel>(list->getcom(i)); };
+    ASSERT_TRUE(row(1));
+    EXPECT_EQ(row(1)->itemId(), 11);
+    ASSERT_TRUE(tapShown(*row(1)));
+    frame();
+    EXPECT_TRUE(d.getPanel(201)->visible()) << "too high for level 20: the picker stays";
+    EXPECT_EQ(list->comCount(), 3);
+    EXPECT_TRUE(stagenoticelabel::instance && stagenoticelabel::instance->running());
+    ASSERT_TRUE(tapShown(*row(0)));
+    frame();
+    EXPECT_FALSE(d.getPanel(201)->visible());
+    EXPECT_EQ(list->comCount(), 0);
+    d.onClose();
+    EXPECT_EQ(stUserSettingsEndecoder::settinginfo.HPDrugid(), 3) << "the choice is saved with the dialog";
+    mydb_gamecfg::mydb_item_base_map.clear();
+}
+
+// A tap on a slider's bar puts the knob there; beyond either end's position
+// it takes that end's value.
+TEST_F(SettingsDialogTest, ATapOnTheBarBeyondAnEndGivesThatEnd)
+{
+    auxiliaryDialog& d = open();
+    auto bar = d.getPanel(13);
+    ASSERT_EQ(d.sliderValue(auxiliaryDialog::HP), 50);
+    const float mid = bar->height() / 2;
+    ASSERT_TRUE(tapThrough(*bar, platform::Point{bar->width() - 2, mid}));
+    EXPECT_EQ(d.sliderValue(auxiliaryDialog::HP), 100);
+    ASSERT_TRUE(tapThrough(*bar, platform::Point{1, mid}));
+    EXPECT_EQ(d.sliderValue(auxiliaryDialog::HP), 1);
+    EXPECT_EQ(d.getLabel(12)->text(), "1%");
+    ASSERT_TRUE(tapThrough(*bar, platform::Point{4 + (bar->width() - 8) * 0.305f, mid}));
+    EXPECT_EQ(d.sliderValue(auxiliaryDialog::HP), 30);
+}
+
+// Each threshold's sentence starts where the layout puts it and is as wide
+// as its text, whatever the value makes it say.
+TEST_F(SettingsDialogTest, EachThresholdSentenceIsAsWideAsItsText)
+{
+    auxiliaryDialog& d = open();
+    for (int id : {151, 144, 145}) {
+        auto l = d.getLabel(id);
+        ASSERT_TRUE(l);
+        EXPECT_FALSE(l->text().empty()) << id;
+        EXPECT_GT(l->width(), 0) << id;
+        EXPECT_LT(l->width(), 340) << id << " keeps the layout's width";
+        EXPECT_FLOAT_EQ(l->x(), 372) << id;
+    }
+    const float at50 = d.getLabel(151)->width();
+    const auto p = centreOf(d.getButton(15));
+    drag(p.x, p.y, {{p.x - 300, p.y}}); // 1 %
+    EXPECT_LT(d.getLabel(151)->width(), at50) << "one digit fewer";
 }
 
 TEST_F(SettingsDialogTest, ClosingSendsTheRecordAndShowsTheTip)

@@ -770,6 +770,8 @@ TEST_F(Gathering, ThePlayerStartsGatheringRepeatsItAndCode33EndsIt)
     code("33");
     idle();
     EXPECT_EQ(calls().size(), before) << "within 5000 ms of a start, none";
+    EXPECT_TRUE(miningExpDialog::m_boIsRuning) << "the bar goes on without a start report";
+    EXPECT_TRUE(me().m_CollODe);
     // Destroying the bar ends the gathering with a report.
     me().setCollecting(true);
     const size_t running = calls().size();

@@ -99,4 +99,22 @@ TEST_F(UserSettings, NewPlayerGetsEveryDefaultSentAndTheTeamMode) {
     EXPECT_EQ(sentOf(10272)[0].bytes.at(8), 2);
 }
 
+// The new-player defaults write only what the dialog offers: the two flags
+// nobody shows, the summon flag and the trade refusal keep what the record
+// held, and go back out as they were.
+TEST_F(UserSettings, ANewPlayerRecordLeavesTheSettingsWithoutADefaultAsTheyWere) {
+    platform::Bytes held = record(53);
+    for (int at : {34, 35, 38, 65}) held[size_t(at)] = 1; // boAttID1004, boAttID2004, boAttID3005, boNoTrade
+    held[58] = 1;                                         // boFps, which the defaults switch off
+    MsgProc_MainPlayer::ProcessMsg(682, held);
+    sent.clear();
+    MsgProc_MainPlayer::ProcessMsg(682, record(53, true));
+    ASSERT_EQ(sentOf(682).size(), 1u);
+    const platform::Bytes out = sentOf(682)[0].bytes;
+    for (int at : {34, 35, 38, 65}) EXPECT_EQ(out[size_t(at)], 1) << "offset " << at;
+    EXPECT_EQ(out[58], 0) << "a setting with a default takes it";
+    EXPECT_TRUE(stUserSettingsEndecoder::settinginfo.boAttID3005());
+    EXPECT_TRUE(stUserSettingsEndecoder::settinginfo.boNoTrade());
+}
+
 } // namespace kit

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "sdk/jwSdk.h"
+#include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
@@ -122,6 +123,14 @@ void auxiliaryDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
     needSpaceClose = true;
+    // Captions in the outline of names; each threshold's sentence starts at
+    // its left edge and is as wide as its text.
+    bits::nameFilterLabels(*this);
+    for (int id : kSentences)
+        if (auto l = getLabel(id)) {
+            l->setHVAlign("left");
+            l->setAutoSize(platform::TextAutoSize::Horizontal);
+        }
     if (auto tab = getTab(1)) tab->setSelectIndex(0);
     // The quality list: "number=name" entries joined by "-".
     for (const std::string& e : cut(text("setting", 0), '-')) {
@@ -568,12 +577,9 @@ void auxiliaryDialog::DefaultSettings()
     s.boAutoGuildspeak(false);
     s.boAutoTeamspeak(false);
     s.boAutoNearspeak(false);
-    // The settings the dialog does not offer get their fresh-run value too,
-    // so a new character never inherits them from the one played before.
-    s.SetValue("boAttID1004", false);
-    s.SetValue("boAttID2004", false);
-    s.boAttID3005(false);
-    s.boNoTrade(false);
+    // boAttID1004, boAttID2004, boAttID3005 and boNoTrade keep what the record
+    // holds (a new character's record starts from zeros: the return to server
+    // selection empties it).
     {
         // Shown through the dialog, built hidden when it does not exist yet.
         auxiliaryDialog& d = getme();
