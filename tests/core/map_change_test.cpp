@@ -212,6 +212,13 @@ TEST_F(MapChange, TheTapMarkerGoesWithTheMapAndWithLeaving) {
     EXPECT_FALSE(marked());
 }
 
+// A record the server sends, under its message number, through the socket.
+void serverSends(Bytes b, int number) {
+    b[6] = uint8_t(number >> 8);
+    b[7] = uint8_t(number & 0xFF);
+    TcpSock::getMe().receive(wiretest::plainPacket(Bytes(b.begin() + 6, b.end())));
+}
+
 // The HUD's target goes through its property when the creature leaves sight
 // and when the map changes: the target frame and the target menu go with it.
 TEST_F(MapChange, ATargetThatLeavesOrAMapChangeTakesTheTargetFrameAndItsMenu) {
@@ -219,11 +226,6 @@ TEST_F(MapChange, ATargetThatLeavesOrAMapChangeTakesTheTargetFrameAndItsMenu) {
     ASSERT_TRUE(untilDataRead());
     advanceWatchingGame(gamemap::FINISH_MS);
     MsgProc_Cret::Init();
-    auto serverSends = [](Bytes b, int number) {
-        b[6] = uint8_t(number >> 8);
-        b[7] = uint8_t(number & 0xFF);
-        TcpSock::getMe().receive(wiretest::plainPacket(Bytes(b.begin() + 6, b.end())));
-    };
     auto comes = [&](int64_t id) {
         AvaterInSightCreationDecoder m;
         m.SetValue("dwTmpId", id);
@@ -277,11 +279,6 @@ TEST_F(MapChange, ACreaturePackIdleOnALongStayIsReleasedAndReadAgainWhenItsKindR
     advanceWatchingGame(gamemap::FINISH_MS);
     ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
     MsgProc_Cret::Init();
-    auto serverSends = [](Bytes b, int number) {
-        b[6] = uint8_t(number >> 8);
-        b[7] = uint8_t(number & 0xFF);
-        TcpSock::getMe().receive(wiretest::plainPacket(Bytes(b.begin() + 6, b.end())));
-    };
     auto comes = [&](int64_t id, int dress) {
         AvaterInSightCreationDecoder m;
         m.SetValue("dwTmpId", id);

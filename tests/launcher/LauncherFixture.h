@@ -31,6 +31,7 @@
 #include "launcher/updatefilesworker.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
+#include "platform/display/Stage.h"
 #include "platform/Worker.h"
 #include "sdk/deviceInfo.h"
 #include "sdk/jwSdk.h"
@@ -205,6 +206,15 @@ protected:
         return true;
     }
     static void frames(int n, int64_t ms = 16) { client::platform::Runtime::get().runFrames(n, ms); }
+    // A tap in the middle of what is shown, through the window and the
+    // stage's hit test, as the player makes it.
+    static void tapOn(client::platform::DisplayObject& target) {
+        const auto b = target.getBounds(nullptr);
+        auto& stage = client::platform::Runtime::get().stage();
+        const auto w = stage.stageToWindow({b.x + b.width / 2, b.y + b.height / 2});
+        stage.injectTouch(1, client::platform::TouchPhase::Began, w.x, w.y);
+        stage.injectTouch(1, client::platform::TouchPhase::Ended, w.x, w.y);
+    }
 };
 
 } // namespace launchertest

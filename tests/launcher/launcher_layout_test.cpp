@@ -155,13 +155,6 @@ protected:
         server.reset();
         LauncherTest::TearDown();
     }
-    static void tapOn(platform::DisplayObject& target) {
-        const auto b = target.getBounds(nullptr);
-        auto& stage = platform::Runtime::get().stage();
-        const auto w = stage.stageToWindow({b.x + b.width / 2, b.y + b.height / 2});
-        stage.injectTouch(1, platform::TouchPhase::Began, w.x, w.y);
-        stage.injectTouch(1, platform::TouchPhase::Ended, w.x, w.y);
-    }
 };
 
 TEST_F(LauncherLayout, TheUpdateAlertTheDownloadAndTheHandOverShowASaneLayout) {

@@ -119,14 +119,8 @@ TEST_F(ShopTest, TheThumbStopsAtEitherEnd) {
 // plus stand clear of the count, one gap on either side, and the slider's
 // thumb lies on a drawn track (not a coin alone on the panel).
 TEST_F(ShopTest, TheBuyPanelsCountSitsBetweenEvenButtonsOnADrawnTrack) {
-    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-    for (const char* atlas : {"ui_market", "ui_base"})
-        std::filesystem::copy_file(
-            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
     D& d = D::getme();
-    d.setVisible(true);
-    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    showWithPictures(d);
     ASSERT_FALSE(d.cells().empty());
     ASSERT_TRUE(tapButton(d.cells()[0]->getButton(44)));
     auto panel = d.getPanel(D::BUY_PANEL);
@@ -162,14 +156,8 @@ TEST_F(ShopTest, TheBuyPanelsCountSitsBetweenEvenButtonsOnADrawnTrack) {
 // and the purchase carries the count the entry shows. A count above 100 is
 // brought back to 100 in the entry itself.
 TEST_F(ShopTest, ACountTypedIntoTheEntryIsTheCountBought) {
-    std::filesystem::create_directories(dir / "app/assets/res_and/textures");
-    for (const char* atlas : {"ui_market", "ui_base"})
-        std::filesystem::copy_file(
-            std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures" / (std::string(atlas) + ".vmpk"),
-            dir / "app/assets/res_and/textures" / (std::string(atlas) + ".vmpk"), std::filesystem::copy_options::overwrite_existing);
     D& d = D::getme();
-    d.setVisible(true);
-    for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+    showWithPictures(d);
     ASSERT_FALSE(d.cells().empty());
     ASSERT_TRUE(stageTap(d.cells()[0]->getButton(44))) << "the ore's buy button";
     auto entry = d.getEdit(D::COUNT_EDIT);
