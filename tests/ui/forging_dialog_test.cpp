@@ -383,6 +383,47 @@ TEST_F(Forging, TheActionButtonsReportTheirClickIds)
     for (int id : {25, 26, 27, 31}) EXPECT_NE(std::find(clicks.begin(), clicks.end(), id), clicks.end()) << id;
 }
 
+// The soul page's quick-buy drawer waits beyond the window's right edge: out
+// of view and out of reach until its toggle slides it in, inside the window,
+// and back out on the next tap.
+TEST_F(Forging, TheSoulDrawerStaysOutOfViewUntilItsToggleSlidesItIn)
+{
+    registerClientDialogs();
+    showWithPictures(dlg());
+    ASSERT_TRUE(stageTap(dlg().getButton(13)));
+    auto drawer = dlg().getPanel(72);
+    ASSERT_TRUE(drawer);
+    const float windowRight = dlg().localToGlobal({1079, 0}).x;
+    const auto inWindow = [&] {
+        const auto b = drawer->getBounds(nullptr);
+        return b.x >= dlg().localToGlobal({0, 0}).x && b.x + b.width <= windowRight + 1;
+    };
+    const auto buys = [&] {
+        size_t n = 0;
+        for (const auto& c : calls()) n += c.find("goumai_sys,681") != std::string::npos;
+        return n;
+    };
+    EXPECT_FALSE(inWindow());
+    EXPECT_FALSE(tapThrough(*drawer, platform::Point{20, 200})) << "the closed drawer takes a tap";
+    ASSERT_TRUE(stageTap(dlg().getButton(73)));
+    runFor(1000); // the slide
+    EXPECT_TRUE(inWindow()) << "the open drawer runs past the window's edge";
+    ASSERT_TRUE(stageTap(dlg().getButton(77)));
+    EXPECT_EQ(buys(), 1u);
+    ASSERT_TRUE(stageTap(dlg().getButton(73))) << "the toggle moves with the drawer";
+    runFor(1000);
+    EXPECT_FALSE(tapThrough(*drawer, platform::Point{20, 200})) << "the drawer slid back out of reach";
+    EXPECT_EQ(buys(), 1u);
+    // Two taps in one slide: it ends closed, where it began.
+    const float home = drawer->x();
+    ASSERT_TRUE(stageTap(dlg().getButton(73)));
+    runFor(100);
+    ASSERT_TRUE(stageTap(dlg().getButton(73)));
+    runFor(1000);
+    EXPECT_FLOAT_EQ(drawer->x(), home);
+    EXPECT_FALSE(dlg().drawerOpen());
+}
+
 TEST_F(Forging, StrengthenAndSoulInjectShareOneGapWhateverTheItem)
 {
     auto a = sword(7, 4), b = sword(8, 4, 12, 0, 2);

@@ -75,6 +75,8 @@ def draw(out):
     # The corner buttons drawn at the size their frames give them.
     button(56, 48, (110, 40, 30, 255), out, "forge_close")
     button(44, 40, (70, 55, 40, 255), out, "forge_help")
+    # The soul drawer's handle, a narrow tab standing at the drawer's edge.
+    button(28, 80, (70, 55, 40, 255), out, "forge_drawer")
     button(210, 56, (70, 55, 40, 255), out, "boss_cell")
     button(84, 44, (150, 85, 20, 255), out, "boss_buy")
     button(86, 40, (150, 85, 20, 255), out, "forge_buy")

@@ -24,11 +24,12 @@ HALL_PAGE = (280, 70, 760, 590)
 SHOP_PAGE = (290, 248, 790, 400)
 SHOP_SHEET = (0, 0, 640, 364)
 # Under the cards, the refresh countdown, which grows sideways, with its
-# "after" caption set behind it (as in the merge-server shop); the note runs
-# down the column beside the cards, wide enough for a short line.
+# "after" caption set behind it (as in the merge-server shop); the shop's note
+# on the same line under the right column of cards, one line as wide as the
+# column, so the refresh button has the column beside the cards to itself.
 SHOP_TIME = (0, 370, 100, 30)
 SHOP_AFTER = (100, 370, 60, 30)
-SHOP_DES = (648, 0, 142, 186)
+SHOP_DES = (320, 374, 320, 24)
 
 _items = []
 _hidden = set()
@@ -126,10 +127,11 @@ def merge_layout():
     label(40, (104, 54, 60, 30), 37, "价格：", "0xdddddd", 20)
     label(41, (164, 54, 140, 30), 37, "", "0xffd27a", 20)
     button(42, (170, 112, 130, 46), 37, "购买", "mergeSer_btn1", "1", 22)
-    label(46, (650, 0, 120, 230), 103, "", "0xdddddd", 16, 1)
     button(36, (650, 300, 118, 46), 103, "刷新", "mergeSer_btn1", "1", 22)
     label(45, (0, 358, 100, 30), 103, "", "0x7cff7c", 20)
-    label(44, (100, 358, 200, 30), 103, "后自动刷新", "0xdddddd", 20)
+    label(44, (100, 358, 110, 30), 103, "后自动刷新", "0xdddddd", 20)
+    # The shop's note, on the countdown's line under the right column of cards.
+    label(46, (320, 362, 320, 24), 103, "", "0xdddddd", 16, 1)
     # kind 5: four limited purchases, their goods drawn by the page
     panel(104, PAGE)
     for i, (bid, goods, price) in enumerate(((47, "神翼礼包", "188元宝"), (50, "宝石礼包", "288元宝"),

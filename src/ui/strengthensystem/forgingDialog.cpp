@@ -200,12 +200,17 @@ void forgingDialog::buildTab(int tab)
             b->addActionListener([this](platform::Event&) { onSoulInject(); });
         }
         if (auto b = getButton(kDrawerToggle)) b->addActionListener([this](platform::Event&) { onDrawerToggle(); });
+        for (int i : {0, 1})
+            if (auto c = getComponent(i == 0 ? kDrawer : kDrawerToggle)) drawerHomeX_[i] = c->x();
         gateButton(getButton(kBuy1), AttributeTrack::quickBuyKey(kSoulItems[0]));
         gateButton(getButton(kBuy2), AttributeTrack::quickBuyKey(kSoulItems[1]));
         if (auto b = getButton(kBuy1)) b->addActionListener([this](platform::Event&) { onBuy(0); });
         if (auto b = getButton(kBuy2)) b->addActionListener([this](platform::Event&) { onBuy(1); });
         if (auto b = getButton(kTopUp)) b->addActionListener([this](platform::Event&) { onTopUp(); });
-        if (auto p = getPanel(kSoulPanel)) p->setClipRect(platform::Rectangle{0, 0, 1079, 659});
+        // The clip is the window's own 1079 by 659, whatever the page's place
+        // inside it: the drawer waits beyond the window's right edge, out of
+        // view and out of reach, until its toggle slides it in.
+        if (auto p = getPanel(kSoulPanel)) p->setClipRect(platform::Rectangle{-p->x(), -p->y(), 1079, 659});
         // The quick-buy rows: every catalogue entry of items 68 and 69.
         const int rows[2][4] = {{68, kRow1Holder, kRow1Name, kRow1Price}, {69, kRow2Holder, kRow2Name, kRow2Price}};
         for (const auto& r : rows)
@@ -921,9 +926,11 @@ void forgingDialog::refreshBalances()
 void forgingDialog::onDrawerToggle()
 {
     drawerOpen_ = !drawerOpen_;
-    const float dx = drawerOpen_ ? -kDrawerShift : kDrawerShift;
-    for (int id : {kDrawer, kDrawerToggle})
-        if (auto c = getComponent(id)) c->moveTo(c->x() + dx, c->y());
+    // From the layout's places, not from where the slide has got to: a tap
+    // during a slide sends both back to their ends, not beside them.
+    for (int i : {0, 1})
+        if (auto c = getComponent(i == 0 ? kDrawer : kDrawerToggle))
+            c->moveTo(drawerHomeX_[i] - (drawerOpen_ ? kDrawerShift : 0), c->y());
 }
 
 void forgingDialog::onBuy(int row)

@@ -113,6 +113,8 @@ private:
     int lastAnimFrames_ = 0;
     int starCount_ = 0, starLit_ = 0;
     bool drawerOpen_ = false;
+    // The layout's places of the drawer and its toggle (closed).
+    float drawerHomeX_[2] = {0, 0};
     std::map<int, platform::Rectangle> boxes_;
     float descTop_ = 0, descPad_ = 0;
 };

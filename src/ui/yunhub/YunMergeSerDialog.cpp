@@ -203,7 +203,7 @@ void YunMergeSerDialog::initCurCell(int kind)
                 l->setHVAlign("left");
                 l->setAutoSize(platform::TextAutoSize::Horizontal);
             }
-            // The description runs down its column.
+            // The description wraps inside its box.
             if (auto l = getLabel(46)) {
                 l->setWordWrap(true);
                 l->setHVAlign("topleft");

@@ -29,8 +29,8 @@ void YunShopPage::setUp()
         l->setHVAlign("left");
         l->setAutoSize(platform::TextAutoSize::Horizontal);
     }
-    // The description runs down its column beside the cards instead of past
-    // the page's edge and over them.
+    // The description wraps inside its box instead of running past the
+    // page's edge and over the cards.
     if (auto l = hub_.getLabel(ids_.des)) {
         l->setWordWrap(true);
         l->setHVAlign("topleft");
