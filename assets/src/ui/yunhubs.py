@@ -291,7 +291,8 @@ def festival_layout():
     label(157, (0, 0, 300, 30), 311, "", "0xffe9a0", 22)
     label(154, (480, 0, 140, 30), 311, "", "0x7cff7c", 20)
     label(155, (630, 0, 140, 30), 311, "", "0x7cff7c", 20)
-    add("progressbar", 158, (0, 150, 700, 20), 311, bgimageurl="progress_bg", bgimageidx="1,2,3")
+    panel(9158, (0, 150, 700, 20), 311, "progress_bg", "1,2,3")  # the ladder's track under its fill
+    add("progressbar", 158, (0, 150, 700, 20), 311, bgimageurl="progress_fill", bgimageidx="1,2,3")
     panel(159, (0, 150, 700, 20), 311)
     panel(160, (0, 0, 130, 120), 311, hidden=True)
     panel(161, (0, 0, 83, 83), 160)
