@@ -89,7 +89,8 @@ TEST_F(GameCfg, SampleSetBuildsEveryIndex) {
     EXPECT_EQ(mydb_gamecfg::mydb_honourRank_Array.size(), 3u);
     EXPECT_EQ(mydb_gamecfg::mydb_honourRank_get("2").getText("name"), "百夫长");
     EXPECT_EQ(mydb_gamecfg::mydb_yunOpenSer_map.size(), 12u);
-    EXPECT_EQ(mydb_gamecfg::mydb_guildconfig_get().size(), 3u);
+    EXPECT_EQ(mydb_gamecfg::mydb_guildconfig_get().size(), 1u);
+    EXPECT_EQ(mydb_gamecfg::mydb_guildconfig_get()[0].getText("compIndex"), "33") << "text columns stay text";
 
     // Achievements are read by position as levels 1, 2, ...
     const auto levels = mydb_gamecfg::mydb_achievement_map.values();

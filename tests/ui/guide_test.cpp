@@ -3,6 +3,10 @@
 // missing controls, completion, forced steps, alerts, early end).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "../component/LogCapture.h"
 #include "SocialFixture.h"
 #include "component/VzButton.h"
@@ -12,6 +16,10 @@
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
 #include "core/Game.h"
+#include "core/MsgProc_Mission.h"
+#include "core/mydb_gamecfg.h"
+#include "engine/BdfManager.h"
+#include "questMsg/MsgDef/QuestMessages.h"
 #include "platform/display/Image.h"
 
 using namespace client;
@@ -334,6 +342,49 @@ TEST_F(Guide, AFunctionRevealDrawsItsPicturesInOrderAndPutsThemBackOnAClearedLay
     }
     guildManager::reset();
     if (root) Game::reset();
+}
+
+// The sample guide table, read at start: its step belongs to the main quest
+// the first hand-in gives (1002), not to the one a new character enters with
+// (the first main-quest notification after login selects nothing). It points
+// at the HUD's hang-up button and a tap there ends it.
+TEST_F(Guide, TheSampleTablesStepPointsAtTheHangUpButtonOnceTheNextMainQuestComes)
+{
+    std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/config/tables.bdf", std::ios::binary);
+    const platform::Bytes tables((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    ASSERT_TRUE(BdfManager::loadContainer("tables", tables, &error)) << error;
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    guildManager::reset(); // made again, it reads the sample table
+    control& h = hud();
+    showWithPictures(h);
+    ASSERT_EQ(guide().table.size(), 1u);
+    auto quest = [](int number, uint32_t id, bool list) {
+        stQuestInfo r;
+        r.SetValue("id", id);
+        r.SetValue("questtype", uint32_t(0));
+        r.SetValue("queststatus", 1);
+        r.SetValue("questname", std::string("主线"));
+        const Bytes body = r.GetData();
+        Bytes m(8, 0);
+        m[6] = uint8_t(number >> 8), m[7] = uint8_t(number & 0xFF);
+        if (list) m.insert(m.end(), {1, 0, 0, 0});
+        m.insert(m.end(), body.begin(), body.end());
+        MsgProc_Mission::ProcessMsg(number, m);
+    };
+    quest(2311, 1001, true); // entering the world with the first main quest
+    runFor(100);
+    EXPECT_FALSE(guildManager::isGuiding) << "the first notification after login selects nothing";
+    quest(2306, 1002, false); // the hand-in's next main quest
+    runFor(100);
+    auto hangUp = h.getButton(33);
+    ASSERT_TRUE(hangUp);
+    EXPECT_TRUE(guildManager::isGuiding);
+    EXPECT_EQ(guide().currentTarget(), hangUp);
+    EXPECT_EQ(guildPluge::Instance().parent(), hangUp.get()) << "the arrow hangs on the hang-up button";
+    ASSERT_TRUE(tapThrough(*hangUp, platform::Point{40, 40}));
+    EXPECT_TRUE(guide().steps.empty());
+    EXPECT_FALSE(guildManager::isGuiding);
 }
 
 } // namespace
