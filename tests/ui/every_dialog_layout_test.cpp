@@ -51,6 +51,8 @@
 #include "ui/treasure/treasuredialog.h"
 #include "ui/copy/BossTreasureDialog.h"
 #include "ui/control.h"
+#include "ui/guildManager.h"
+#include "ui/guildPluge.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -812,6 +814,12 @@ TEST_F(LayoutCheck, TheHudFilledAsOnTheRoadsShowsASaneLayout) {
         if (auto* t = dynamic_cast<platform::TextField*>(o.get()); t && !t->text().empty() && shown(o.get())) ++lines;
     });
     EXPECT_GE(lines, 2u) << "the chat strip's lines";
+    // The hand-in's new main quest starts the sample guide's step: its
+    // arrow hangs on the hang-up button and is checked with the HUD.
+    EXPECT_TRUE(guildManager::isGuiding);
+    EXPECT_TRUE(guildPluge::exists() && guildPluge::Instance().parent() == h.getButton(33).get() &&
+                shown(&guildPluge::Instance()))
+        << "the guide's arrow on the hang-up button";
     std::vector<std::string> faults;
     std::string all;
     for (const std::string& f : check(h)) {

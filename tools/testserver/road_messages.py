@@ -216,6 +216,14 @@ def fill_messages():
     sent = []
     w.send = sent.extend
     w.populate()
+    # A new character's first main quest (2311), then its hand-in: the next
+    # one comes (2306), the HUD's second main quest, at which the guide
+    # selects its steps (it passes over the first one after login).
+    import quests
+    first = quests.MainQuest(None)
+    sent += first.on_enter()
+    first.completed = True
+    sent += first.on_select(first.function())
     out = []
     for number, fields in sent:
         m = _entry(registry, "fills", number, fields)
