@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kTag = "webview";
 constexpr float kMargin = 16;
 constexpr float kTextSize = 22;
+// What of a page is read: a page is a few screens of text; the rest of a
+// larger answer is not drawn.
+constexpr size_t kMaxPageBytes = 256 * 1024;
 
 std::string lower(std::string s)
 {
@@ -36,8 +39,10 @@ PageWebView::~PageWebView()
     if (view_) view_->removeFromParent();
 }
 
-std::string PageWebView::pageMarkup(const std::string& html)
+std::string PageWebView::pageMarkup(const std::string& page)
 {
+    const std::string html = page.substr(0, kMaxPageBytes);
+    const std::string lowered = lower(html);
     std::string out;
     // Whether out ends at the start of a line (so does an empty one).
     bool lineStart = true;
@@ -86,10 +91,9 @@ std::string PageWebView::pageMarkup(const std::string& html)
         // What a reader never sees: skipped up to its closing tag.
         if (!closing && (name == "script" || name == "style" || name == "noscript" || name == "template" || name == "svg" ||
                          name == "title")) {
-            const std::string lowered = lower(html.substr(i));
-            const size_t end = lowered.find("</" + name);
+            const size_t end = lowered.find("</" + name, i);
             if (end == std::string::npos) break;
-            const size_t close = html.find('>', i + end);
+            const size_t close = html.find('>', end);
             i = close == std::string::npos ? html.size() : close + 1;
             continue;
         }

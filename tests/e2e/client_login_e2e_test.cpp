@@ -134,7 +134,7 @@ protected:
 
     // Frames in real time on a standing clock until pred holds or the real
     // deadline passes.
-    bool until(const std::function<bool()>& pred, int realMs = 10000)
+    bool until(const std::function<bool()>& pred, int realMs = 20000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
         while (!pred() && std::chrono::steady_clock::now() < end) rt().runFrames(1, 0);
@@ -626,15 +626,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
                 cells.emplace_back(m["fields"].value("ncurx", -1), m["fields"].value("ncury", -1));
         return cells;
     };
-    const auto realUntil = [](const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!pred() && std::chrono::steady_clock::now() < end) {
-            platform::Runtime::get().runFrames(1, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return pred();
-    };
-    ASSERT_TRUE(realUntil([&] { auto c = moves(); return !c.empty() && c.back() == std::make_pair(tx, ty); }));
+    ASSERT_TRUE(until([&] { auto c = moves(); return !c.empty() && c.back() == std::make_pair(tx, ty); }));
     auto cells = moves();
     std::pair<int, int> from{47, 22};
     for (const auto& c : cells) {
@@ -656,7 +648,7 @@ TEST_F(ClientLogin, OnTheDemoWorldATapWalksThePlayerAndATapOnTheNpcVisitsIt)
     // A target out of reach is walked toward: the step goes out and is taken.
     EXPECT_TRUE(walkUntil([&] { return toNpc() < before && me.nState() == enumCreature::STATE_STAND; }))
         << "at " << me.m_nMapX << "," << me.m_nMapY;
-    ASSERT_TRUE(realUntil([&] { return moves().size() > movesBefore; }));
+    ASSERT_TRUE(until([&] { return moves().size() > movesBefore; }));
     const auto step = moves()[movesBefore];
     EXPECT_LT(std::max(std::abs(step.first - npc->m_nMapX), std::abs(step.second - npc->m_nMapY)), before);
     EXPECT_EQ(server.finish(), 0);
@@ -706,14 +698,6 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
                 out.push_back({m["fields"].value("ncurx", -1), m["fields"].value("ncury", -1), m["fields"].value("movetype", -1)});
         return out;
     };
-    const auto realUntil = [](const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!pred() && std::chrono::steady_clock::now() < end) {
-            platform::Runtime::get().runFrames(1, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return pred();
-    };
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) rt().runFrames(1, 16);
     };
@@ -727,9 +711,9 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
     rt().stage().injectTouch(2, platform::TouchPhase::Moved, pressed.x + radius, pressed.y);
     EXPECT_EQ(joy->Direction(), 2);
     EXPECT_EQ(joy->Step(), 2);
-    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= startX + 4; })) << "at " << me.m_nMapX;
+    ASSERT_TRUE(until([&] { frames(1); return me.m_nMapX >= startX + 4; })) << "at " << me.m_nMapX;
     EXPECT_EQ(me.m_nMapY, row);
-    ASSERT_TRUE(realUntil([&] { return moves().size() >= 2; }));
+    ASSERT_TRUE(until([&] { return moves().size() >= 2; }));
     const auto runs = moves();
     EXPECT_EQ(runs[0][0], startX + 1) << "a request names the cell entered";
     EXPECT_EQ(runs[0][2], 3) << "a run";
@@ -742,7 +726,7 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
     frames(40);
     const size_t before = moves().size();
     const int walkFrom = me.m_nMapX;
-    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= walkFrom + 2; }));
+    ASSERT_TRUE(until([&] { frames(1); return me.m_nMapX >= walkFrom + 2; }));
     rt().stage().injectTouch(2, platform::TouchPhase::Ended, pressed.x + radius * 0.3f, pressed.y);
     EXPECT_EQ(joy->Direction(), -1);
     frames(60);
@@ -751,7 +735,7 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
     EXPECT_EQ(me.m_nMapX, stoppedAt) << "released, the player stands";
     // A run asked before the knob came back may reach the server's record
     // after `before` was counted: what the half push asks is a walk.
-    ASSERT_TRUE(realUntil([&] {
+    ASSERT_TRUE(until([&] {
         const auto all = moves();
         for (size_t i = before; i < all.size(); ++i)
             if (all[i][2] == 0) return true;
@@ -764,7 +748,7 @@ TEST_F(ClientLogin, OnTheDemoWorldTheJoystickWalksAndRunsAndAHeldTouchKeepsWalki
     const platform::Point ahead = map.cellToStage(holdFrom + 3, row);
     ASSERT_TRUE(onMap(ahead));
     rt().stage().injectTouch(1, platform::TouchPhase::Began, ahead.x, ahead.y);
-    ASSERT_TRUE(realUntil([&] { frames(1); return me.m_nMapX >= holdFrom + 6; }))
+    ASSERT_TRUE(until([&] { frames(1); return me.m_nMapX >= holdFrom + 6; }))
         << "held, the player went on past the first destination; at " << me.m_nMapX;
     rt().stage().injectTouch(1, platform::TouchPhase::Ended, ahead.x, ahead.y);
     frames(120);
