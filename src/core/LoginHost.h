@@ -38,6 +38,9 @@ public:
                        std::function<void()> /*onOk*/ = {})
     {
     }
+    // A login attempt failed without the connection's own error (the server
+    // never answered): handled as the connection failing on the login screen.
+    virtual void connectFailed(const std::string& /*why*/) {}
     // A global string, or nullptr.
     virtual const std::string* globalString(const std::string& section, int index) const;
 

@@ -75,6 +75,9 @@ struct State {
     LoginSession session;
     std::optional<std::filesystem::path> storage;
     int listener = 0;
+    // The first login's deadline: from startLogin until the login server's
+    // first answer, or the connection failing or closing.
+    platform::Timers::Id answerDeadline = 0;
     bool initialised = false;
 };
 
@@ -86,6 +89,28 @@ State& state()
 
 LoginHost& H() { return *state().host; }
 LoginSession& S() { return state().session; }
+
+void endAnswerDeadline()
+{
+    State& s = state();
+    if (s.answerDeadline && s.timers) s.timers->cancel(s.answerDeadline);
+    s.answerDeadline = 0;
+}
+
+// A login server that accepts the connection and never answers would leave
+// the player on the server screen for ever: past the deadline the attempt
+// counts as a failed connection. A silent reconnect has its own watchdog.
+void startAnswerDeadline()
+{
+    State& s = state();
+    endAnswerDeadline();
+    if (!s.timers) return;
+    s.answerDeadline = s.timers->after(MsgProc_Login::FIRST_ANSWER_MS, [] {
+        state().answerDeadline = 0;
+        if (H().gameProgress() != LoginHost::PROG_LOGIN || S().isReconnect) return;
+        H().connectFailed("no answer within " + std::to_string(MsgProc_Login::FIRST_ANSWER_MS) + " ms");
+    });
+}
 
 int64_t nowUnix()
 {
@@ -528,7 +553,12 @@ void MsgProc_Login::Init(LoginHost& host, TcpSock& sock, platform::Timers& timer
                        UserTokenDeocder::value, LoginCreateCharacterDecoder::value, stUpdateUserListDecoder::value})
         MsgProc::setMessageHandler(number, handleLogin);
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, handleWorld, WORLD_SLOT);
-    s.listener = MsgProc::addConnectionEvents({[] { onConnected(); }, [] { MsgProc_Reconnect::onClosedByServer(); }, nullptr});
+    s.listener = MsgProc::addConnectionEvents({[] { onConnected(); },
+                                               [] {
+                                                   endAnswerDeadline();
+                                                   MsgProc_Reconnect::onClosedByServer();
+                                               },
+                                               [](const std::string&) { endAnswerDeadline(); }});
     MsgProc_Reconnect::Init(timers, clock, sock);
     Brov_Main::reconnect.startreconnecting = [](int64_t lossMs) { MsgProc_Reconnect::startAfterLossAt(lossMs); };
     Brov_Main::reconnect.stopTestTime = [] { MsgProc_Reconnect::stopTestTime(); };
@@ -538,6 +568,7 @@ void MsgProc_Login::Init(LoginHost& host, TcpSock& sock, platform::Timers& timer
 void MsgProc_Login::reset()
 {
     State& s = state();
+    endAnswerDeadline();
     if (s.initialised) {
         MsgProc::removeConnectionEvents(s.listener);
         MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, nullptr, WORLD_SLOT);
@@ -594,6 +625,7 @@ void MsgProc_Login::startLogin(const std::string& hostName, int port)
     s.nPort = std::to_string(port);
     s.szLastLoginIP = host;
     s.nLastLoginPort = s.nPort;
+    startAnswerDeadline();
     st.sock->ConnectServer(host, port);
 }
 
@@ -648,6 +680,7 @@ void MsgProc_Login::onConnected()
 
 int MsgProc_Login::handleLogin(int number, const Bytes& buffer)
 {
+    endAnswerDeadline();
     switch (number) {
     case PreAuthDecoder::value: answerPreAuth(buffer); break;
     case stUserLoginRet::value: answerLoginRet(buffer); break;

@@ -73,6 +73,10 @@ public:
     // Where "regdata.json" lives: the application storage folder.
     static void setStorageFolder(const std::filesystem::path& folder);
 
+    // How long a login server may take to give its first answer after
+    // startLogin before the attempt counts as a failed connection.
+    static constexpr int64_t FIRST_ANSWER_MS = 10000;
+
     // The handler slot behind the world handler in group 2.
     static constexpr int WORLD_SLOT = 100;
 };

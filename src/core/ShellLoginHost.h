@@ -32,6 +32,7 @@ public:
     void toSelectServer() override;
     void stageNotice(const std::string& text, bool show) override;
     void alert(const std::string& text, const std::string& button = {}, std::function<void()> onOk = {}) override;
+    void connectFailed(const std::string& why) override { onConnectFailed(why); }
 
     std::string deviceId() override;
     std::string deviceJson() override;

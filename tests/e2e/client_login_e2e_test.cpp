@@ -545,6 +545,56 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
 }
 
+// A login server that takes the connection and the pre-login and never
+// answers: short of the deadline the player waits on the server screen; at it
+// the connection is closed, the enter button is back and the connect-failure
+// alert shows, and a second tap connects anew.
+TEST_F(ClientLogin, ALoginServerThatNeverAnswersEndsInTheConnectFailureAlertAtTheDeadline)
+{
+    json steps = json::array();
+    steps.push_back({{"on", "connect"}, {"timeout_ms", 15000}});
+    steps.push_back({{"on", {{"message", 257}}}});
+    steps.push_back({{"on", "close"}, {"timeout_ms", 15000}});
+    steps.push_back({{"on", "connect"}, {"timeout_ms", 15000}});
+    steps.push_back({{"on", {{"message", 257}}}});
+    e2e::TestServerRun server("client_login_silent", {{"name", "silent login server"}, {"timeout_ms", 40000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+
+    startToLogin();
+    NewselectserverDialog& dialog = NewselectserverDialog::getme();
+    accountLogin(dialog, server.gamePort(), "abc", "secret");
+    auto preLogins = [&] {
+        int n = 0;
+        for (const auto& m : server.received()) n += m.value("number", 0) == 257;
+        return n;
+    };
+    ASSERT_TRUE(until([&] { return preLogins() == 1; }));
+    advance(MsgProc_Login::FIRST_ANSWER_MS - 200);
+    EXPECT_EQ(alertdialogmanager::message(), nullptr) << "still waiting short of the deadline";
+    advance(300);
+    ASSERT_NE(alertdialogmanager::message(), nullptr);
+    EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
+    EXPECT_TRUE(dialog.enterEnabled());
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_TRUE(logged("the login server could not be reached: no answer within"));
+    auto ok = alertdialogmanager::firstButton();
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), ShellLoginHost::CONNECT_FAILED_BUTTON);
+
+    // The player taps it once the box has come in.
+    const platform::Point centre = ok->localToGlobal({ok->width() / 2, ok->height() / 2});
+    ASSERT_TRUE(runUntil([&] {
+        const platform::DisplayObject* hit = rt().stage().hitTest(centre);
+        return hit && hit->isInside(ok.get());
+    }, 200));
+    tap(centre);
+    rt().runFrames(2, 16);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    accountLogin(dialog, server.gamePort(), "abc", "secret");
+    ASSERT_TRUE(until([&] { return preLogins() == 2; }));
+    EXPECT_EQ(server.finish(), 0);
+}
+
 TEST_F(ClientLogin, TheDemoScenarioAnswersTheWholeRoad)
 {
     json demo = demoScenario(30000);
