@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "component/IVzTabControl.h"
@@ -59,6 +60,18 @@ const std::vector<std::string> VzDialog::NPC_DIALOG = {
     "EquipRecoveryDialog", "transfermanDialog",   "expFbDialog",      "warehouseDialog", "miningDialog",
     "zhuanshengsdialog", "tongtianTarDialog",     "weektaskdialog",   "lymg_npcDialog",  "jlsdDialog"};
 
+namespace {
+
+// The atlas load each dialog waits on, by dialog: a load that ends after its
+// dialog is gone (or after a newer load) finds no ticket of its own.
+uint64_t nextLoadTicket = 0;
+std::unordered_map<const VzDialog*, uint64_t>& loadTickets() {
+    static std::unordered_map<const VzDialog*, uint64_t> tickets;
+    return tickets;
+}
+
+} // namespace
+
 VzDialog::VzDialog() {
     _contentpanel = std::make_shared<VzContentPanel>();
     addSuperChild(_contentpanel);
@@ -67,7 +80,10 @@ VzDialog::VzDialog() {
         restoredListener_ = am->addEventListener(AssetManager::kTexturesRestored, [this](const std::string&) { addtexture(); });
 }
 
-VzDialog::~VzDialog() { stopListening(); }
+VzDialog::~VzDialog() {
+    loadTickets().erase(this);
+    stopListening();
+}
 
 void VzDialog::stopListening() {
     AssetManager* am = AssetManager::current();
@@ -126,7 +142,20 @@ void VzDialog::setAtlas(const std::string& name) {
     am->enqueue({folder + kBaseAtlas + ".vmpk", folder + name + ".vmpk"});
     if (!addedListener_)
         addedListener_ = am->addEventListener(AssetManager::kTextureAdded, [this](const std::string& atlas) { onTextureAdded(atlas); });
-    am->loadQueue();
+    // A pack that is missing or refused never adds its atlas: once the load
+    // is over the dialog goes on without its pictures rather than staying
+    // hidden for good behind a tap that seemed to do nothing.
+    const uint64_t ticket = ++nextLoadTicket;
+    loadTickets()[this] = ticket;
+    am->loadQueue(nullptr, [this, ticket, name] {
+        auto it = loadTickets().find(this);
+        if (it == loadTickets().end() || it->second != ticket) return;
+        loadTickets().erase(it);
+        if (disposed() || name != m_AtlasName || nComplete || atlasLoaded(name)) return;
+        platform::logWarn(kTag, "dialog " + _name + ": the atlas " + name + " did not load; shown without its pictures");
+        auto keep = sharedFromThis();
+        stopLoadTime();
+    });
 }
 
 void VzDialog::onTextureAdded(const std::string& atlas) {

@@ -877,6 +877,18 @@ void Brov_Main::onAssetProgress(double p) {
         }
         if (problems.empty() && !BdfManager::setGlobalString("string"))
             problems.push_back("assets/config/string.bdf holds no global strings");
+        // The login screens and the alert box are drawn from these two
+        // atlases: without them the player would face the bare background.
+        SystemUtil& util = SystemUtil::getme();
+        for (const char* atlas : {"ui_login", "ui_base"})
+            if (!assets.getTextureAtlas(atlas))
+                problems.push_back(util.platPath("textures/" + std::string(atlas) + ".vmpk") + " is missing or damaged");
+        // Every map's size comes from the map information: without it each
+        // map would be entered with no extent, a black world.
+        if (auto mapinfo = assets.getXml("mapinfo"); !mapinfo)
+            problems.push_back("assets/config/mapinfo.xml is missing or cannot be read");
+        else if (!mapinfo->child("mapinfo"))
+            problems.push_back("assets/config/mapinfo.xml is damaged (no \"mapinfo\" root)");
         if (!problems.empty()) {
             stopStartup(problems);
             return;

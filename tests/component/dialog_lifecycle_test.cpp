@@ -2,11 +2,15 @@
 // class slot, registry, cached layout and the cover-close list, the title
 // finish, script messages and controls added by the server.
 #include "KitFixture.h"
+#include "LogCapture.h"
+
+#include <functional>
 
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
+#include "platform/Files.h"
 
 namespace kit {
 namespace {
@@ -90,6 +94,32 @@ TEST_F(DialogTest, HiddenBeforeTheAtlasArrivesIsNeverShown) {
     runFor(100);
     EXPECT_FALSE(d.visible());
     EXPECT_FALSE(d.isloading());
+}
+
+// A pack that never gives its atlas (gone, or refused as garbled) still lets
+// the dialog show once its load is over, with a line naming the atlas.
+TEST_F(DialogTest, ShownWithoutItsPicturesWhenItsAtlasPackIsMissingOrRefused) {
+    const std::filesystem::path pack = dir / "app/assets/res_and/textures/ui_shop.vmpk";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"missing", [&] { std::filesystem::remove(pack); }},
+        {"garbled", [&] { platform::writeFile(pack, std::string(200, '\x5a')); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        shopDialog::instance.reset();
+        damage();
+        LogCapture log;
+        shopDialog& d = shopDialog::getme();
+        d.setVisible(true);
+        EXPECT_FALSE(d.visible()) << "the show waits for the load";
+        runFor(500);
+        EXPECT_TRUE(d.visible());
+        EXPECT_EQ(d.parent(), uiRoot.get());
+        EXPECT_FALSE(d.isloading());
+        EXPECT_TRUE(log.has("the atlas ui_shop did not load")) << name;
+        EXPECT_EQ(opened.size(), 1u) << "the open hooks ran once, at the request";
+        opened.clear();
+    }
 }
 
 TEST_F(DialogTest, CloseUnregistersEmptiesTheSlotAndTheCoverList) {

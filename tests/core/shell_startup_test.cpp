@@ -134,29 +134,45 @@ TEST_F(ShellFixture, MissingPicturesAreLoggedAndStartupGoesOn) {
     EXPECT_EQ(Game::getme()->backgroundName(), "");
 }
 
-TEST_F(ShellFixture, AMissingOrDamagedConfigurationStopsAtAMessageNamingTheFile) {
+TEST_F(ShellFixture, AMissingOrDamagedFileTheClientCannotStartWithoutStopsAtAMessageNamingIt) {
     struct Case {
         const char* name;
-        std::function<void(const fs::path& config)> damage;
+        std::function<void(const fs::path& assets)> damage;
         const char* file;
     };
+    auto cut = [](const fs::path& file) {
+        auto bytes = platform::readFile(file);
+        bytes->resize(bytes->size() / 2);
+        platform::writeFile(file, *bytes);
+    };
+    auto garble = [](const fs::path& file) {
+        auto bytes = platform::readFile(file);
+        for (size_t i = 0; i < bytes->size(); i += 7) (*bytes)[i] ^= 0xA5;
+        platform::writeFile(file, *bytes);
+    };
     const std::vector<Case> cases = {
-        {"half-length tables",
-         [](const fs::path& config) {
-             auto bytes = platform::readFile(config / "tables.bdf");
-             bytes->resize(bytes->size() / 2);
-             platform::writeFile(config / "tables.bdf", *bytes);
-         },
+        {"half-length tables", [&](const fs::path& a) { cut(a / "config/tables.bdf"); },
          "assets/config/tables.bdf is damaged"},
-        {"no global strings", [](const fs::path& config) { fs::remove(config / "string.bdf"); },
+        {"no global strings", [](const fs::path& a) { fs::remove(a / "config/string.bdf"); },
          "assets/config/string.bdf is missing"},
+        {"garbled login pack", [&](const fs::path& a) { garble(a / "res_and/textures/ui_login.vmpk"); },
+         "assets/res_and/textures/ui_login.vmpk is missing or damaged"},
+        {"cut login pack", [&](const fs::path& a) { cut(a / "res_and/textures/ui_login.vmpk"); },
+         "assets/res_and/textures/ui_login.vmpk is missing or damaged"},
+        {"no base pack", [](const fs::path& a) { fs::remove(a / "res_and/textures/ui_base.vmpk"); },
+         "assets/res_and/textures/ui_base.vmpk is missing or damaged"},
+        {"no map information", [](const fs::path& a) { fs::remove(a / "config/mapinfo.xml"); },
+         "assets/config/mapinfo.xml is missing"},
+        {"map information of another kind",
+         [](const fs::path& a) { platform::writeFile(a / "config/mapinfo.xml", std::string("<maps/>")); },
+         "assets/config/mapinfo.xml is damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::resetShellSingletons();
         fs::remove_all(scratch / "app");
         useApplicationCopy();
-        c.damage(application / "assets/config");
+        c.damage(application / "assets");
         LogCapture log;
         auto& brov = make();
         brov.start();
