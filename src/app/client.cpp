@@ -3,6 +3,7 @@
 // module's entry object in the same process and on the same stage.
 //   client                                   a window
 //   client --headless --frames 300 --dump-tree out/tree.json
+//   client --help                            the flags
 // A headless run, and a window that walks an input script, end with one line
 // of what the client saw, from its own state: the map, the creatures in
 // sight, the experience and the last pick-up.
@@ -95,7 +96,8 @@ void installSettingsExtensions(client::platform::NativeExtensions& registry, con
 
 int main(int argc, char** argv) {
     client::platform::App app("client");
-    if (!app.start(argc, argv)) return 2;
+    app.refuseOtherFlags();
+    if (!app.start(argc, argv)) return app.helpShown() ? 0 : 2;
     auto& runtime = app.runtime();
     if (!runtime.service<client::platform::NativeExtensions>())
         runtime.setService(std::make_shared<client::platform::NativeExtensions>());

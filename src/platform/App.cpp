@@ -47,6 +47,16 @@ double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// A message box of its own, before any window exists. Not where SDL is told
+// to have no display (the scripts' and tests' dummy driver): there is no one
+// to close it.
+void showStartFailure(const std::string& why) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "client", ("The client cannot start:\n" + why).c_str(), nullptr) != 0)
+        logWarn("app", std::string("the start-up failure could not be shown in a window: ") + SDL_GetError());
+}
+
 bool outsideWorkPending() { return HttpClient::anyPending() || TcpSocket::anyInUse() || Worker::anyBusy(); }
 
 Edition editionOf(const std::string& s) {
@@ -80,11 +90,25 @@ bool App::start(int argc, const char* const* argv) {
         return false;
     };
     std::vector<std::string> rest;
-    std::string error;
-    if (!settings_.parseCommandLine(argc, argv, Settings::defaultFile(), &rest, &error)) return fail(error);
+    std::string settingsError, error;
+    const bool settingsRead = settings_.parseCommandLine(argc, argv, Settings::defaultFile(), &rest, &settingsError);
     auto parsed = AppOptions::parse(rest, &error);
+    if (parsed && parsed->help) {
+        std::cout << AppOptions::usage(name_);
+        helpShown_ = true;
+        return false;
+    }
+    if (!settingsRead) {
+        // A player who started the window from a desktop never sees stderr.
+        if (!(parsed && parsed->headless)) showStartFailure(settingsError);
+        return fail(settingsError);
+    }
     if (!parsed) return fail(error);
     options_ = std::move(*parsed);
+    if (refuseOtherFlags_ && !options_.rest.empty()) {
+        std::cerr << AppOptions::usage(name_);
+        return fail("unknown option " + options_.rest.front());
+    }
 
     // SDL without video: surfaces, the software renderer and fonts need no display.
     if (SDL_Init(0) != 0) return fail(std::string("SDL does not start: ") + SDL_GetError());

@@ -45,8 +45,14 @@ public:
     App& operator=(const App&) = delete;
 
     // False (with the reason on stderr and in the log) when a flag or a named
-    // settings file is wrong or no backend starts.
+    // settings file is wrong or no backend starts; a refused settings file is
+    // also shown in a message box of its own unless the run is headless.
+    // With --help it prints the flags and returns false: helpShown().
     bool start(int argc, const char* const* argv);
+    bool helpShown() const { return helpShown_; }
+    // Executables without flags of their own: start() refuses any flag it
+    // does not know, with the usage on stderr.
+    void refuseOtherFlags() { refuseOtherFlags_ = true; }
 
     // Frames: headless, --frames N of them (without it, until the input
     // script is over, else one) on the manual clock (see HeadlessClock); in
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<SdlBackend> window_;
     bool sdlStarted_ = false;
     bool started_ = false; // start() succeeded
+    bool helpShown_ = false;
+    bool refuseOtherFlags_ = false;
     LongestFrame longest_;
     int64_t framesRun_ = 0, framesOver50_ = 0;
 };

@@ -26,7 +26,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             out = n;
             return true;
         };
-        if (a == "--headless") o.headless = true;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
         else if (a == "--frames") { if (!count(o.frames, 0)) return fail("--frames needs a number of frames"); }
         else if (a == "--width") { if (!count(o.width, 1)) return fail("--width needs a positive number of pixels"); }
         else if (a == "--height") { if (!count(o.height, 1)) return fail("--height needs a positive number of pixels"); }
@@ -36,6 +37,19 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         else o.rest.push_back(a);
     }
     return o;
+}
+
+std::string AppOptions::usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
+           "  --settings FILE       read the settings from FILE (default: client.settings.json beside the executable)\n"
+           "  --set KEY=VALUE       set one setting (VALUE as JSON, else as text), after the file\n"
+           "  --headless            no window: frames on a manual clock, drawn in memory\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --screenshot FILE     write the last frame as PNG on exit\n"
+           "  --dump-tree FILE      write the display tree as JSON on exit\n"
+           "  --input FILE          replay scripted input\n"
+           "  --width W --height H  window or frame size in pixels\n"
+           "  --help                print this and exit\n";
 }
 
 } // namespace client::platform

@@ -13,7 +13,9 @@ namespace client::platform {
 //   --dump-tree FILE      write the display tree as JSON on exit
 //   --input FILE          replay scripted input (headless on the frame clock, a window in real time)
 //   --width W --height H  window / frame size in pixels
+//   --help                the flags, then exit
 struct AppOptions {
+    bool help = false;
     bool headless = false;
     int frames = -1; // -1: not given
     std::string screenshot;
@@ -25,6 +27,10 @@ struct AppOptions {
     // nullopt (with an error naming the flag) when a flag lacks its value or
     // the value is not a positive whole number where one is needed.
     static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string* error = nullptr);
+
+    // The flags above and the settings flags, one per line, for --help and
+    // for a refused flag.
+    static std::string usage(const std::string& program);
 };
 
 } // namespace client::platform

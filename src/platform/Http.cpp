@@ -88,9 +88,16 @@ AddressRule::AddressRule(std::vector<std::string> plainHttpHosts) : plainHttpHos
 AddressRule AddressRule::fromSettings(const Settings& settings) {
     std::vector<std::string> hosts;
     const nlohmann::json list = settings.get("http.plainHttpHosts");
+    auto take = [&](const nlohmann::json& h) {
+        if (h.is_string() && !h.get<std::string>().empty()) hosts.push_back(h.get<std::string>());
+        else logWarn(kTag, "http.plainHttpHosts: " + h.dump() + " is not a host name; left out");
+    };
+    // One host given as it is typed (--set http.plainHttpHosts=127.0.0.1) is
+    // a list of one.
     if (list.is_array())
-        for (const auto& h : list)
-            if (h.is_string() && !h.get<std::string>().empty()) hosts.push_back(h.get<std::string>());
+        for (const auto& h : list) take(h);
+    else if (!list.is_null())
+        take(list);
     return AddressRule(std::move(hosts));
 }
 

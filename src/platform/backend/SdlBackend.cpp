@@ -65,6 +65,15 @@ SdlBackend::SdlBackend(Runtime& runtime, int width, int height, const std::strin
         return;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that draws nowhere, and the
+    // player would face a run with no window at all. A driver chosen on
+    // purpose (SDL_VIDEODRIVER, as the scripts choose "dummy") is kept.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !SDL_getenv("SDL_VIDEODRIVER") && driver &&
+                                                          (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        logError("backend", std::string("no display to open a window on (SDL fell back to its ") + driver +
+                                " driver); set DISPLAY, or SDL_VIDEODRIVER to choose a driver");
+        return;
+    }
     endWhenTheDisplayGoes();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
