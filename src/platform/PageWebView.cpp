@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -17,7 +22,7 @@ constexpr const char* kTag = "webview";
 constexpr float kMargin = 16;
 constexpr float kTextSize = 22;
 // What of a page is read: a page is a few screens of text; the rest of a
-// larger answer is not drawn.
+// larger answer is not parsed or drawn.
 constexpr size_t kMaxPageBytes = 256 * 1024;
 
 std::string lower(std::string s)
@@ -39,107 +44,148 @@ PageWebView::~PageWebView()
     if (view_) view_->removeFromParent();
 }
 
-std::string PageWebView::pageMarkup(const std::string& page)
-{
-    const std::string html = page.substr(0, kMaxPageBytes);
-    const std::string lowered = lower(html);
-    std::string out;
-    // Whether out ends at the start of a line (so does an empty one).
-    bool lineStart = true;
-    bool pendingSpace = false;
-    // A block (a heading, a paragraph, a list item) starts on a line of its own.
-    auto lineBreak = [&] {
-        pendingSpace = false;
-        if (lineStart) return;
-        out += "<br>";
-        lineStart = true;
-    };
-    auto text = [&](const std::string& t) {
-        for (char c : t) {
+namespace {
+
+// The display's markup of a page, written as its elements are entered and left.
+class MarkupWriter {
+public:
+    void enter(const std::string& name) { mark(name, false); }
+    void leave(const std::string& name) { mark(name, true); }
+
+    void text(const char* t) {
+        for (; *t; ++t) {
+            const char c = *t;
             if (std::isspace(static_cast<unsigned char>(c))) {
-                pendingSpace = true;
+                pendingSpace_ = true;
                 continue;
             }
-            if (pendingSpace && !lineStart) out += ' ';
-            pendingSpace = false;
-            // A stray ">" of the page's text stays text.
-            if (c == '>') out += "&gt;";
-            else out += c;
-            lineStart = false;
+            if (pendingSpace_ && !lineStart_) out_ += ' ';
+            pendingSpace_ = false;
+            // The parser gave the text with its entities read: the markup's
+            // own characters are written as entities again.
+            if (c == '<') out_ += "&lt;";
+            else if (c == '>') out_ += "&gt;";
+            else if (c == '&') out_ += "&amp;";
+            else out_ += c;
+            lineStart_ = false;
         }
-    };
-    size_t i = 0;
-    while (i < html.size()) {
-        const size_t lt = html.find('<', i);
-        text(html.substr(i, (lt == std::string::npos ? html.size() : lt) - i));
-        if (lt == std::string::npos) break;
-        if (html.compare(lt, 4, "<!--") == 0) {
-            const size_t end = html.find("-->", lt + 4);
-            i = end == std::string::npos ? html.size() : end + 3;
-            continue;
-        }
-        const size_t gt = html.find('>', lt + 1);
-        if (gt == std::string::npos) break;
-        std::string body = html.substr(lt + 1, gt - lt - 1);
-        i = gt + 1;
-        const bool closing = !body.empty() && body[0] == '/';
-        if (closing) body.erase(0, 1);
-        size_t n = 0;
-        while (n < body.size() && std::isalnum(static_cast<unsigned char>(body[n]))) ++n;
-        const std::string name = lower(body.substr(0, n));
-        if (name.empty()) continue; // a doctype or a stray mark
-        // What a reader never sees: skipped up to its closing tag.
-        if (!closing && (name == "script" || name == "style" || name == "noscript" || name == "template" || name == "svg" ||
-                         name == "title")) {
-            const size_t end = lowered.find("</" + name, i);
-            if (end == std::string::npos) break;
-            const size_t close = html.find('>', end);
-            i = close == std::string::npos ? html.size() : close + 1;
-            continue;
-        }
-        const bool heading = name == "h1" || name == "h2" || name == "h3";
-        if (heading) {
+    }
+
+    std::string finish() {
+        while (out_.size() >= 4 && out_.compare(out_.size() - 4, 4, "<br>") == 0) out_.erase(out_.size() - 4);
+        return std::move(out_);
+    }
+
+private:
+    // A block (a heading, a paragraph, a list item) starts on a line of its own.
+    void lineBreak() {
+        pendingSpace_ = false;
+        if (lineStart_) return;
+        out_ += "<br>";
+        lineStart_ = true;
+    }
+
+    void mark(const std::string& name, bool closing) {
+        if (name == "h1" || name == "h2" || name == "h3") {
             if (closing) {
-                out += "</b></font>";
+                out_ += "</b></font>";
                 lineBreak();
             } else {
                 lineBreak();
-                out += "<font size='28'><b>";
+                out_ += "<font size='28'><b>";
             }
-            continue;
+            return;
         }
         if (name == "h4" || name == "h5" || name == "h6" || name == "b" || name == "strong") {
             if (name[0] == 'h') lineBreak();
-            out += closing ? "</b>" : "<b>";
-            continue;
+            out_ += closing ? "</b>" : "<b>";
+            return;
         }
         if (name == "i" || name == "em") {
-            out += closing ? "</i>" : "<i>";
-            continue;
+            out_ += closing ? "</i>" : "<i>";
+            return;
         }
         if (name == "u") {
-            out += closing ? "</u>" : "<u>";
-            continue;
+            out_ += closing ? "</u>" : "<u>";
+            return;
         }
         if (name == "br") {
             // A line break of its own, even after another.
-            out += "<br>";
-            lineStart = true;
-            pendingSpace = false;
-            continue;
+            if (closing) return;
+            out_ += "<br>";
+            lineStart_ = true;
+            pendingSpace_ = false;
+            return;
         }
         static const char* const blocks[] = {"p",     "div",     "li",   "tr",     "ul",     "ol",      "table", "section",
                                               "article", "header", "footer", "hr", "dl", "dt", "dd", "body", "nav", "main"};
         if (std::find_if(std::begin(blocks), std::end(blocks), [&](const char* b) { return name == b; }) != std::end(blocks)) {
             lineBreak();
             if (name == "li" && !closing) {
-                out += "· ";
-                lineStart = false;
+                out_ += "· ";
+                lineStart_ = false;
             }
         }
     }
-    while (out.size() >= 4 && out.compare(out.size() - 4, 4, "<br>") == 0) out.erase(out.size() - 4);
-    return out;
+
+    std::string out_;
+    // Whether out_ ends at the start of a line (so does an empty one).
+    bool lineStart_ = true;
+    bool pendingSpace_ = false;
+};
+
+// What a reader never sees.
+bool unseen(const std::string& name) {
+    return name == "script" || name == "style" || name == "noscript" || name == "template" || name == "svg" ||
+           name == "title" || name == "head";
+}
+
+std::string nameOf(const xmlNode* n) { return lower(n->name ? reinterpret_cast<const char*>(n->name) : ""); }
+
+} // namespace
+
+std::string PageWebView::pageMarkup(const std::string& page)
+{
+    const size_t size = std::min(page.size(), kMaxPageBytes);
+    if (size == 0) return {};
+    xmlInitParser();
+    // A page is read as UTF-8, as the client's texts are; a broken page is
+    // read as far as the parser can make sense of it, and never fetches
+    // anything of its own.
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        htmlReadMemory(page.data(), int(size), nullptr, "UTF-8",
+                       HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET),
+        &xmlFreeDoc);
+    if (!doc) return {};
+    MarkupWriter out;
+    // The tree is walked without recursion: a page may nest as deep as the
+    // parser lets it.
+    xmlNode* n = doc->children;
+    while (n) {
+        bool descend = false;
+        if (n->type == XML_ELEMENT_NODE) {
+            const std::string name = nameOf(n);
+            if (!unseen(name)) {
+                out.enter(name);
+                descend = n->children != nullptr;
+                if (!descend) out.leave(name);
+            }
+        } else if ((n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) && n->content) {
+            out.text(reinterpret_cast<const char*>(n->content));
+        }
+        if (descend) {
+            n = n->children;
+            continue;
+        }
+        // On to the next node, leaving the elements whose last child this was.
+        while (n && !n->next) {
+            n = n->parent;
+            if (!n || n->type != XML_ELEMENT_NODE) n = nullptr;
+            else out.leave(nameOf(n));
+        }
+        if (n) n = n->next;
+    }
+    return out.finish();
 }
 
 void PageWebView::doLoad(const std::string& url)

@@ -20,6 +20,7 @@
 #include "platform/Http.h"
 #include "platform/PageWebView.h"
 #include "platform/Runtime.h"
+#include "platform/Settings.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -287,6 +288,31 @@ TEST(HttpAddressRule, HttpsAnywhereAndPlainHttpOnlyToAListedHost) {
     EXPECT_TRUE(AddressRule().allows("https://127.0.0.1/"));
 }
 
+// The hosts as a settings file or the command line gives them: a list, or one
+// host typed as it stands (--set http.plainHttpHosts=127.0.0.1 arrives as a
+// text); what is no host name is left out with a warning.
+TEST(HttpAddressRule, PlainHttpHostsFromTheSettings) {
+    struct Case {
+        const char* override;
+        std::vector<std::string> hosts;
+        bool warned;
+    };
+    for (const Case& c : {Case{"http.plainHttpHosts=[\"127.0.0.1\",\"test.local\"]", {"127.0.0.1", "test.local"}, false},
+                          Case{"http.plainHttpHosts=127.0.0.1", {"127.0.0.1"}, false},
+                          Case{"http.plainHttpHosts=localhost", {"localhost"}, false},
+                          Case{"http.plainHttpHosts=[\"127.0.0.1\",7]", {"127.0.0.1"}, true},
+                          Case{"http.plainHttpHosts=8080", {}, true},
+                          Case{"http.other=1", {}, false}}) {
+        client::platform::Settings settings;
+        ASSERT_TRUE(settings.applyOverride(c.override)) << c.override;
+        iotest::LogCapture logs;
+        const AddressRule rule = AddressRule::fromSettings(settings);
+        EXPECT_EQ(rule.plainHttpHosts(), c.hosts) << c.override;
+        EXPECT_EQ(logs.hasProblem({"http", "plainHttpHosts"}), c.warned) << c.override;
+        if (!c.hosts.empty()) EXPECT_TRUE(rule.allows("http://" + c.hosts.front() + ":8080/x")) << c.override;
+    }
+}
+
 // A client refuses an address outside its rule before any connection: the
 // rule is the client's own, so no caller can reach a plain-http host the
 // settings do not list, whatever it builds.
@@ -453,6 +479,46 @@ TEST(HttpUrlEncode, EncodesReservedAndNonAsciiBytes) {
 }
 
 } // namespace
+
+// What a reader sees of a page, as the display's markup: marks inside quoted
+// attributes stay in the tag, the page's text keeps its entities' characters
+// (written back as entities), hidden elements and comments give nothing, and
+// unclosed or misnested tags are closed as a browser closes them.
+TEST(PageMarkup, TheReadersTextOfAPage) {
+    using client::platform::PageWebView;
+    struct Case {
+        const char* page;
+        const char* markup;
+    };
+    for (const Case& c : {
+             Case{"<p title=\"a > b\">after</p>", "after"},
+             Case{"<a href='x?a=1&b=>2'>link</a> text", "link text"},
+             Case{"<p>a &lt; b &amp;&amp; c &gt; d</p>", "a &lt; b &amp;&amp; c &gt; d"},
+             Case{"<p>one</p><p>two</p>", "one<br>two"},
+             Case{"<ul><li>one<li>two</ul>", "· one<br>· two"},
+             Case{"<h1>Head</h1>body", "<font size='28'><b>Head</b></font><br>body"},
+             Case{"x<br><br>y", "x<br><br>y"},
+             Case{"<head><title>t</title><style>p{}</style></head><body><script>if (a > b) '</p>';</script>shown</body>", "shown"},
+             Case{"<!-- a > b -->seen<!-- gone", "seen"},
+             Case{"<b>bold <i>both</b> plain", "<b>bold<i> both</i></b> plain"},
+             Case{"  spaced \n\t out  ", "spaced out"},
+             Case{"&#x4e00;&#20108;", "一二"},
+             Case{"", ""},
+             Case{"<p>1 < 2</p>", "1 &lt; 2"},
+         }) {
+        EXPECT_EQ(PageWebView::pageMarkup(c.page), c.markup) << c.page;
+    }
+    // Only the first 256 KB of a page are read.
+    const std::string big = "<p>" + std::string(300 * 1024, 'x') + "</p>";
+    EXPECT_EQ(PageWebView::pageMarkup(big).size(), 256u * 1024 - 3);
+    // Deep nesting gives its text; nesting beyond the parser's depth gives
+    // what the parser kept, not a crash.
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += "<div>";
+    EXPECT_EQ(PageWebView::pageMarkup(deep + "deep"), "deep");
+    for (int i = 0; i < 5000; ++i) deep += "<div>";
+    EXPECT_LE(PageWebView::pageMarkup(deep + "deeper").size(), 16u * (deep.size() + 7));
+}
 
 // The desktop's embedded view: the page fetched with the client's HTTP and
 // its text drawn in the viewport, above the whole display tree.
