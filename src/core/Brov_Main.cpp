@@ -878,11 +878,17 @@ void Brov_Main::onAssetProgress(double p) {
         if (problems.empty() && !BdfManager::setGlobalString("string"))
             problems.push_back("assets/config/string.bdf holds no global strings");
         // The login screens and the alert box are drawn from these two
-        // atlases: without them the player would face the bare background.
+        // atlases. A pack that is there but refused (garbled, cut) means a
+        // damaged installation; one that is not there at all is logged by
+        // the load and the screens show without its pictures, as for every
+        // other file of the queue.
         SystemUtil& util = SystemUtil::getme();
-        for (const char* atlas : {"ui_login", "ui_base"})
-            if (!assets.getTextureAtlas(atlas))
-                problems.push_back(util.platPath("textures/" + std::string(atlas) + ".vmpk") + " is missing or damaged");
+        for (const char* atlas : {"ui_login", "ui_base"}) {
+            const std::string pack = util.platPath("textures/" + std::string(atlas) + ".vmpk");
+            if (!assets.getTextureAtlas(atlas) && (platform::fileExists(util.applicationDirectory() / pack) ||
+                                                   platform::fileExists(util.userStorageDirectory() / pack)))
+                problems.push_back(pack + " is damaged (its atlas did not load)");
+        }
         // Every map's size comes from the map information: without it each
         // map would be entered with no extent, a black world.
         if (auto mapinfo = assets.getXml("mapinfo"); !mapinfo)

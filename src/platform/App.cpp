@@ -53,8 +53,12 @@ double threadCpuMs() {
 void showStartFailure(const std::string& why) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "client", ("The client cannot start:\n" + why).c_str(), nullptr) != 0)
+    // With the video started, SDL shows the box with the display's own driver.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "client", ("The client cannot start:\n" + why).c_str(), nullptr) != 0)
         logWarn("app", std::string("the start-up failure could not be shown in a window: ") + SDL_GetError());
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool outsideWorkPending() { return HttpClient::anyPending() || TcpSocket::anyInUse() || Worker::anyBusy(); }

@@ -156,11 +156,11 @@ TEST_F(ShellFixture, AMissingOrDamagedFileTheClientCannotStartWithoutStopsAtAMes
         {"no global strings", [](const fs::path& a) { fs::remove(a / "config/string.bdf"); },
          "assets/config/string.bdf is missing"},
         {"garbled login pack", [&](const fs::path& a) { garble(a / "res_and/textures/ui_login.vmpk"); },
-         "assets/res_and/textures/ui_login.vmpk is missing or damaged"},
+         "assets/res_and/textures/ui_login.vmpk is damaged"},
         {"cut login pack", [&](const fs::path& a) { cut(a / "res_and/textures/ui_login.vmpk"); },
-         "assets/res_and/textures/ui_login.vmpk is missing or damaged"},
-        {"no base pack", [](const fs::path& a) { fs::remove(a / "res_and/textures/ui_base.vmpk"); },
-         "assets/res_and/textures/ui_base.vmpk is missing or damaged"},
+         "assets/res_and/textures/ui_login.vmpk is damaged"},
+        {"cut base pack", [&](const fs::path& a) { cut(a / "res_and/textures/ui_base.vmpk"); },
+         "assets/res_and/textures/ui_base.vmpk is damaged"},
         {"no map information", [](const fs::path& a) { fs::remove(a / "config/mapinfo.xml"); },
          "assets/config/mapinfo.xml is missing"},
         {"map information of another kind",
@@ -189,6 +189,21 @@ TEST_F(ShellFixture, AMissingOrDamagedFileTheClientCannotStartWithoutStopsAtAMes
         alertdialogmanager::firstButton()->onClick();
         EXPECT_TRUE(rt().quitRequested()) << "its button ends the program";
     }
+}
+
+// A login pack that is not there at all: the load says so and the login
+// screen shows without its pictures, never a screen with nothing to tap.
+TEST_F(ShellFixture, WithoutTheLoginPackTheLoginScreenShowsWithoutItsPictures) {
+    useApplicationCopy();
+    fs::remove(application / "assets/res_and/textures/ui_login.vmpk");
+    LogCapture log;
+    auto& brov = startToLogin();
+    EXPECT_FALSE(brov.startupStopped());
+    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_TRUE(log.has("ui_login.vmpk"));
+    ASSERT_TRUE(runUntil([] { return NewselectserverDialog::instance && NewselectserverDialog::instance->stage(); }));
+    EXPECT_TRUE(NewselectserverDialog::instance->visible());
+    EXPECT_TRUE(log.has("the atlas ui_login did not load"));
 }
 
 // The door takes the background's scales: the sample door pictures are drawn
