@@ -109,14 +109,22 @@ TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWi
     showWithPictures(d);
     tapId(d, 23);
     runFor(300); // the founding panel slides in
+    // A refused name's alert covers the window until the player closes it.
+    auto closeAlert = [&] {
+        if (!alertdialogmanager::isOpen()) return;
+        showWithPictures(*alertdialogmanager::dialog);
+        EXPECT_TRUE(tapButton(alertdialogmanager::firstButton()));
+    };
     tapId(d, 29);
     EXPECT_TRUE(sentOf(10753).empty()) << "an empty name sends nothing";
+    closeAlert();
     // A name that would lose a character the font cannot draw sends nothing.
     platform::setFontEngine(std::make_shared<platform::TtfFontEngine>());
     ctl<VzEdit>(d, 26)->setText("新😀会");
     tapId(d, 29);
     platform::setFontEngine(nullptr);
     EXPECT_TRUE(sentOf(10753).empty()) << "a name losing a character sends nothing";
+    closeAlert();
 
     ctl<VzEdit>(d, 26)->setText("新会");
     tapId(d, 29);
