@@ -294,7 +294,10 @@ revivepanel::revivepanel(VzDialog* window) : m_window(window)
     for (int id : {243, 162, 163, 110, 109, 121, 165, 120, 166})
         if (auto l = w.getLabel(id)) l->setAutoSize(platform::TextAutoSize::Horizontal);
     for (int id : {162, 163})
-        if (auto l = w.getLabel(id)) l->setFontName("msyh");
+        if (auto l = w.getLabel(id)) {
+            l->setFontName("msyh");
+            l->m_TextField().setLeading(4);
+        }
     if (auto a = w.getAnimation(277)) {
         a->setVisible(false);
         a->setTouchable(false);
