@@ -337,6 +337,7 @@ TEST_F(CharacterWindow, RebirthPageColumnsAndItsDrawer)
     w.setTabSelect(3);
     ASSERT_TRUE(w.m_cRevive);
     w.OnScriptMsg({"5+0+0+3=50*4=20+100+30"});
+    for (int id : {162, 163}) EXPECT_FLOAT_EQ(w.getLabel(id)->m_TextField().leading(), 4) << id;
     EXPECT_EQ(w.getLabel(92)->text(), "30");
     EXPECT_EQ(w.getLabel(92)->textColor(), 0xFF3300u);
     EXPECT_FALSE(w.getLabel(160)->visible()) << "no rebirth yet";
