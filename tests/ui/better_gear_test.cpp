@@ -615,9 +615,9 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     EXPECT_EQ(forgingDialog::getme().slot(forgingDialog::kStrengthSlot)->getStitem().dwBaseID, SWORD);
     EXPECT_FALSE(tip.isVisible());
 
-    // Near the right edge the frame ends at the stage's edge; never above 180.
+    // Near the right edge the tooltip's x plus its frame's width is the stage's width; never above 180.
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
-    EXPECT_FLOAT_EQ(tip.x() + tip.frameX() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
+    EXPECT_FLOAT_EQ(tip.x() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
     EXPECT_GE(tip.y(), 180.0f);
 
     // A chat link: beside a shown chat window, else where it stood.
@@ -633,6 +633,15 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     EXPECT_FLOAT_EQ(tip.x(), 559);
     EXPECT_FLOAT_EQ(tip.y(), std::max(keptY, 180.0f));
     chatDialog::instance.reset();
+
+    // Shown without a caller's slot, the wear button still moves the piece: through the tooltip's own slot.
+    size_t moves = 0;
+    Struct::sendObserver = [&moves](const Struct& m) { moves += m.cmd() == 775; };
+    tip.showitempanel(sword, 3, nullptr, 0, 100, 100, true);
+    ASSERT_EQ(tip.ownerBox(), nullptr);
+    tip.press(itemshowpanel::BTN_WEAR);
+    Struct::sendObserver = nullptr;
+    EXPECT_EQ(moves, 1u);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // handler applying the messages of group 3, and the tooltip's buttons.
 #include <gtest/gtest.h>
 
+#include "ui/tipmsg/stagenoticelabel.h"
+#include "component/VzLabel.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -337,17 +340,40 @@ TEST_F(Inventory, BagListsReplaceOrUpdateInPlace)
     EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
 }
 
-TEST_F(Inventory, AFullBagStillTakesUpdatesOfItsItems)
+TEST_F(Inventory, TheBagTakesOneRecordPastItsCapacityThenRefusesNewOnes)
 {
+    const std::string full = *BdfManager::getGlobalString("bossTreasure", 0);
+    const std::string refused = *BdfManager::getGlobalString("system", 31);
+    // The notice shown since the last add (the notice wraps its text in markup).
+    auto shows = [](const std::string& text) {
+        auto l = stagenoticelabel::getMe().label();
+        return l && l->text().find(text) != std::string::npos;
+    };
+    auto add = [&](int id) {
+        if (auto l = stagenoticelabel::getMe().label()) l->setText("");
+        bag::addItem(stItem(block(id, POTION, 1, 3, 0)));
+    };
     std::vector<wiretest::Bytes> items;
-    for (int i = 0; i < 90; ++i) items.push_back(block(100 + i, POTION, 1, 3, i));
+    for (int i = 0; i < 89; ++i) items.push_back(block(100 + i, POTION, 1, 3, i));
     deliver(list(0, 3, items));
-    ASSERT_EQ(bag::m_cAllItemMap.size(), 90u);
+    ASSERT_EQ(bag::m_cAllItemMap.size(), 89u);
+    EXPECT_FALSE(bag::isBagFull());
+
+    add(900); // the 90th
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 90u);
     EXPECT_TRUE(bag::isBagFull());
+    EXPECT_TRUE(shows(full));
     EXPECT_TRUE(Game::mainPlayer().m_boAutoPickError);
-    bag::addItem(stItem(block(999, POTION, 1)));
-    EXPECT_EQ(bag::m_cAllItemMap.size(), 90u) << "a new item beyond the capacity is refused";
-    bag::addItem(stItem(block(100, POTION, 5)));
+    add(901); // at exactly the capacity a new record is still taken
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 91u);
+    EXPECT_TRUE(shows(full)) << "and the notice shows again";
+    add(902); // above it every new record is refused, without the full notice
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 91u);
+    EXPECT_FALSE(bag::getstItem("902"));
+    EXPECT_TRUE(shows(refused));
+    EXPECT_FALSE(shows(full));
+
+    bag::addItem(stItem(block(100, POTION, 5, 3, 0)));
     EXPECT_EQ(bag::getstItem("100")->dwCount, 5) << "an item it holds still follows the server";
 }
 
@@ -462,6 +488,21 @@ TEST_F(Inventory, WarehouseCellsAndArrangeCooldown)
         frame();
     }
     EXPECT_FALSE(w.arrangeBlocked()) << "5 s later";
+}
+
+TEST_F(Inventory, AOneCellRedrawNeverTakesTheCannotWearMaskAway)
+{
+    Game::mainPlayer().m_nLevel = 10;
+    bag& b = bag::getme();
+    b.setVisible(true);
+    bag::addItem(stItem(block(1, HIGH, 1, 3, 0))); // wear level 90
+    b.Refresh();
+    ASSERT_TRUE(b.cells()[0]->dressMaskShown());
+    Game::mainPlayer().m_nLevel = 95;
+    bag::addItem(stItem(block(1, HIGH, 1, 3, 0))); // the same piece again: its cell alone is redrawn
+    EXPECT_TRUE(b.cells()[0]->dressMaskShown()) << "until the next whole redraw";
+    b.Refresh();
+    EXPECT_FALSE(b.cells()[0]->dressMaskShown());
 }
 
 TEST_F(Inventory, BagCapacityFromTheServerIsBounded)
