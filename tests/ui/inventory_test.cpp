@@ -427,22 +427,20 @@ TEST_F(Inventory, UseDropAndDestroy)
     deliver(use);
     EXPECT_FALSE(bag::getstItem("2")) << "code 1 removes the item";
 
-    // A refusal for an item the player did not drop asks nothing.
+    // A drop refusal asks about the id it names.
     Wire refusal = head(829);
     refusal.i8(33).i64(5).i32(0);
     deliver(refusal);
-    EXPECT_FALSE(alertdialogmanager::dialog);
-
-    MsgProc_Item::rememberDropped({5, 0, 0, 0, 0, 0, 0, 0});
-    deliver(refusal);
     ASSERT_TRUE(alertdialogmanager::dialog);
+    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
     alertdialogmanager::cancel(); // cancelled
     EXPECT_EQ(count(781), 0u);
     deliver(refusal);
     drawn(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     ASSERT_EQ(count(781), 1u);
-    EXPECT_EQ(sent.back().bytes[12], 5) << "the dropped id";
+    EXPECT_EQ(sent.back().bytes[12], 5) << "the refused id";
+    EXPECT_FALSE(MsgProc_Item::pendingDestroy()) << "and forgotten";
 }
 
 // The teleport stone: when its dialog cannot be shown, an alert says so and
@@ -544,7 +542,8 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
         bool scrolls;
     } cases[] = {
         {"a plain tap", {}, true, false},
-        {"a wobble of 10", {{10, -10}, {4, 6}}, true, false},
+        {"steps of 10 at most", {{10, -10}, {4, -4}, {-6, 6}}, true, false},
+        {"a step of 11 down", {{0, 11}}, false, false},
         {"a drag up scrolls", {{0, -11}, {0, -60}}, false, true},
         {"a move of 11 left and back", {{-11, 0}, {0, 0}}, false, false},
     };
@@ -587,6 +586,37 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
     const size_t before = count(775);
     tap(w.x, w.y);
     EXPECT_EQ(count(775), before + 1) << "wearing asks the server to move the sword";
+}
+
+// Outside a sheet a press holds while the finger stays within the slot's
+// bounds widened by 10.
+TEST_F(Inventory, ASlotOutsideASheetKeepsItsPressWithinItsBoundsAndTen)
+{
+    deliver(list(0, 3, {block(2, POTION, 5, 3, 1)}));
+    loadAtlas("ui_bag", {{"bag_bg_scale9", 120, 120}, {"itempanel_btn_1", 150, 56}});
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    box->setSize(91, 91);
+    box->DisplayObject::setPosition(300, 300);
+    box->setitem(bag::getstItem("2").get());
+    rt->stage().addChild(box);
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> path; // stage points after the press at (345, 345)
+        bool opens;
+    } cases[] = {
+        {"40 right and 40 down in steps of 20", {{365, 365}, {385, 385}}, true},
+        {"to 10 past the right edge", {{401, 345}}, true},
+        {"to 11 past the right edge", {{402, 345}}, false},
+        {"out and back", {{345, 420}, {345, 345}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (itemshowpanel::instance) itemshowpanel::instance->setVisible(false);
+        drag(345, 345, c.path);
+        EXPECT_EQ(itemshowpanel::instance && itemshowpanel::instance->visible(), c.opens);
+    }
+    box->removeFromParent();
 }
 
 TEST_F(Inventory, TooltipButtonsByKindAndContainer)
@@ -650,7 +680,6 @@ TEST_F(Inventory, RingSidesAndDiscardConfirmation)
     drawn(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     EXPECT_EQ(count(829), 2u);
-    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{12, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

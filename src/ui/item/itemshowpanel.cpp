@@ -881,7 +881,6 @@ void itemshowpanel::press(int id)
     }
     case BTN_DISCARD: {
         const auto id = m_item.i64ItemID;
-        MsgProc_Item::rememberDropped(id);
         auto discard = [id] {
             stCretForsakeItemEnDeCoder msg;
             msg.SetValue("i64Id", id);
