@@ -1060,7 +1060,8 @@ void characterDialog::decode(const std::vector<std::string>& fields)
             if (control::getme().isFunctionOpen("23")) LuaScript::sendLuaPack("kaifuqingdian_kelingqujiangli", "");
             effectSound("sound_sys_godfurnace");
             // The recycle rows count the new rebirth level.
-            if (hud::liveDialog("activeDialog")) hud::callDialog("activeDialog.refreshReccycle", {});
+            if (auto active = hud::liveDialog("activeDialog"); active && active->isVisible())
+                hud::callDialog("activeDialog.refreshReccycle", {});
         }
         break;
     case 7:

@@ -399,7 +399,6 @@ void revivepanel::draw()
     text(92, heldText);
     if (auto l = w.getLabel(92)) l->setTextColor(heldColour);
     if (captionShown) text(243, levelText);
-    if (auto l = w.getLabel(243)) l->setVisible(captionShown);
     if (auto l = w.getLabel(160)) l->setVisible(captionShown);
     // Each column's text as wide as it is, centred in its column.
     for (auto [labelId, colId, markup] : {std::tuple{162, 82, &nowText}, std::tuple{163, 83, &nextText}}) {
