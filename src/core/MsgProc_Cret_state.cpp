@@ -62,7 +62,7 @@ void goldEvent() {
 
 // Step 4 of a health change of the main player: the character sheet and the orbs.
 void mainPlayerBars(MainPlayer& me) {
-    characterDialog::SetAbility(nullptr, me.ability);
+    characterDialog::abilityChanged(me.ability);
     if (control::instance) control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
 }
 
@@ -226,7 +226,7 @@ void baseValues(const Bytes& buffer) {
     b.nNowHp = int(m->GetInt("nNowHp"));
     b.nNowMp = int(m->GetInt("nNowMp"));
     me.m_GuildJF = uint32_t(m->GetInt("dwJiFenGold"));
-    characterDialog::SetAbility(nullptr, me.ability);
+    characterDialog::abilityChanged(me.ability);
     me.set_m_nLevel(int(b.dwLevel));
     LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), b.dwLevel);
     me.HealthChange(b.nNowHp, me.m_nMaxHp, b.nNowMp, me.m_nMaxMp);

@@ -1,6 +1,7 @@
 #include "ui/StrongEqManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "StructDefines/stARpgAbility.h"
 #include "StructDefines/stItem.h"
@@ -12,6 +13,7 @@
 #include "engine/BdfManager.h"
 #include "platform/display/Image.h"
 #include "ui/StrongEqPopup.h"
+#include "ui/control.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"
 #include "ui/character/characterDialog.h"
@@ -215,8 +217,7 @@ void StrongEqManager::RoleEqAddTest(const stItem& worn)
 
 std::string StrongEqManager::Contrast::valueText() const
 {
-    auto sig = [](int v) { return (v > 0 ? "+" : "") + std::to_string(v); };
-    return hasMin ? sig(dmin) + "~" + sig(dmax) : sig(dmax);
+    return hasMin ? std::to_string(dmin) + "-" + std::to_string(dmax) : std::to_string(dmax);
 }
 
 std::vector<StrongEqManager::Contrast> StrongEqManager::contrastLines(const stItem& item, int slot)
@@ -233,18 +234,18 @@ std::vector<StrongEqManager::Contrast> StrongEqManager::contrastLines(const stIt
         c.code = k;
         c.name = attrName(k);
         c.hasMin = k <= 5;
-        // Signed changes against the worn piece: a loss shows as a loss.
-        c.dmin = c.hasMin ? e.getminvalue(k) - (w ? w->getminvalue(k) : 0) : 0;
-        c.dmax = e.getmaxvalue(k) - (w ? w->getmaxvalue(k) : 0);
-        if (c.dmin != 0 || c.dmax != 0) out.push_back(c);
+        // The size of the difference to the worn piece, or the piece's own values.
+        if (c.hasMin) c.dmin = w ? std::abs(e.getminvalue(k) - w->getminvalue(k)) : e.getminvalue(k);
+        c.dmax = w ? std::abs(e.getmaxvalue(k) - w->getmaxvalue(k)) : e.getmaxvalue(k);
+        if ((c.hasMin && c.dmin > 0) || c.dmax > 0) out.push_back(c);
     }
     return out;
 }
 
 std::shared_ptr<VzPanel> StrongEqManager::EquipContrast(const stItem& item, int slot)
 {
-    auto up = tex("main_up_1"), down = tex("main_down_1");
-    if (!up || !down) return nullptr;
+    auto up = tex("main_up_1");
+    if (!up) return nullptr;
     auto group = std::make_shared<VzPanel>();
     group->setTouchable(false);
     float y = 0;
@@ -255,14 +256,14 @@ std::shared_ptr<VzPanel> StrongEqManager::EquipContrast(const stItem& item, int 
         label->setFontName("msyh");
         label->setFontsize(22);
         label->setHVAlign("left");
-        label->setSize(240, 26);
-        label->setHtmlText("<font color=\"#ffffcc\">" + c.name + "</font>  <font color=\"" +
-                           std::string(c.gain() ? "#6ddf4c" : "#ff5a4c") + "\">" + c.valueText() + "</font>");
+        label->setAutoSize(platform::TextAutoSize::Horizontal);
+        label->setHtmlText("<font color=\"#ffffcc\">" + c.name + "</font>  <font color=\"#6ddf4c\">" + c.valueText() +
+                           "</font>");
         label->DisplayObject::setPosition(0, y);
         label->setTouchable(false);
         group->addChild(label);
-        auto arrow = platform::Image::create(c.gain() ? up : down);
-        arrow->setPosition(252, y + 3);
+        auto arrow = platform::Image::create(up);
+        arrow->setPosition(label->x() + label->width() + 12, y + 3);
         group->addChild(arrow);
         y += 26;
     }
@@ -299,7 +300,36 @@ void StrongEqManager::showParamsAdd(const stARpgAbility& ability)
     if (dmin <= 0 && dmax <= 0) return;
     m.m_floatKind = kind;
     m.m_floatValue = std::to_string(std::max(0, dmin)) + "-" + std::to_string(std::max(0, dmax));
-    StrongEqPopup::getme().floatGain(m.m_floatKind, m.m_floatValue);
+    m.floatGain();
+}
+
+void StrongEqManager::floatGain()
+{
+    if (m_floatGroup) m_floatGroup->removeFromParent();
+    m_floatGroup.reset();
+    auto holder = control::instance && !control::instance->disposed() ? control::instance->getComponent(136) : nullptr;
+    if (!holder) return;
+    m_floatGroup = platform::Sprite::create();
+    m_floatGroup->setTouchable(false);
+    m_floatGroup->setPosition(0, 100);
+    holder->addChild(m_floatGroup);
+    auto bomb = porpertyBomb::create(2.3f);
+    auto head = platform::Image::create(tex("main_" + m_floatKind + "_1"));
+    head->setName("main_" + m_floatKind + "_1");
+    head->setPosition(0, -8);
+    bomb->addChild(head);
+    float x = head->width() - 110;
+    for (char ch : m_floatValue) {
+        const std::string name = std::string("main_hpnumber_add_") + ch + "_1";
+        auto digit = platform::Image::create(tex(name));
+        digit->setName(name);
+        digit->setPosition(x, 0);
+        x += digit->width();
+        bomb->addChild(digit);
+    }
+    bomb->setPosition(0, 0);
+    m_floatGroup->addChild(bomb);
+    bomb->start();
 }
 
 } // namespace client

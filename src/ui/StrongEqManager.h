@@ -7,6 +7,9 @@
 
 
 namespace client {
+namespace platform {
+class Sprite;
+}
 
 class stItem;
 class stARpgAbility;
@@ -57,8 +60,7 @@ public:
         std::string name;
         int dmin = 0, dmax = 0;
         bool hasMin = true;
-        bool gain() const { return dmax > 0 || (dmax == 0 && dmin > 0); }
-        // "+2~+4", "-3~+1", "+120" (one value above code 5).
+        // "2-4", or "120" above code 5 (no minimum there).
         std::string valueText() const;
     };
     // The comparison lines (at most five are drawn).
@@ -72,6 +74,7 @@ public:
     // The kind and value text of the last float ("" when none was floated).
     static const std::string& lastFloatKind() { return Instance().m_floatKind; }
     static const std::string& lastFloatValue() { return Instance().m_floatValue; }
+    static const std::shared_ptr<platform::Sprite>& floatGroup() { return Instance().m_floatGroup; }
 
     // --- state, read by the popup and tests ---
     const std::shared_ptr<stItem>& suggestion(int slot) const;
@@ -89,6 +92,9 @@ private:
     int m_shownSlot = -1;
     bool m_showing = false;
     std::string m_floatKind, m_floatValue;
+    // The last gain float: a group at y 100 in the HUD's panel 136.
+    std::shared_ptr<platform::Sprite> m_floatGroup;
+    void floatGain();
 };
 
 } // namespace client

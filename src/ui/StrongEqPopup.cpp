@@ -137,38 +137,6 @@ void StrongEqPopup::hidePopup()
     if (isVisible()) setVisible(false);
 }
 
-void StrongEqPopup::floatGain(const std::string& kind, const std::string& value)
-{
-    if (!m_floatLayer) {
-        m_floatLayer = platform::Sprite::create();
-        m_floatLayer->setTouchable(false);
-        m_floatLayer->setPosition(static_cast<float>(Brov_Main::StageWidth) / 2 - 100,
-                                  static_cast<float>(Brov_Main::StageHeight) / 2 - 150);
-        if (const auto& root = VzUIManager::TopUIRoot()) root->addChild(m_floatLayer);
-    }
-    if (m_floatGroup) m_floatGroup->removeFromParent();
-    m_floatGroup = platform::Sprite::create();
-    m_floatGroup->setPosition(0, 100);
-    m_floatLayer->addChild(m_floatGroup);
-    auto bomb = porpertyBomb::create(2.3f);
-    auto head = platform::Image::create(tex("main_" + kind + "_1"));
-    head->setName("main_" + kind + "_1");
-    head->setPosition(0, -8);
-    bomb->addChild(head);
-    float x = head->width() - 110;
-    for (char ch : value) {
-        const std::string name = std::string("main_hpnumber_add_") + ch + "_1";
-        auto digit = platform::Image::create(tex(name));
-        digit->setName(name);
-        digit->setPosition(x, 0);
-        x += digit->width();
-        bomb->addChild(digit);
-    }
-    bomb->setPosition(0, 0);
-    m_floatGroup->addChild(bomb);
-    bomb->start();
-}
-
 void StrongEqPopup::addtexture()
 {
     VzDialog::addtexture();
@@ -190,9 +158,6 @@ void StrongEqPopup::Close()
         if (AssetManager* am = AssetManager::current()) am->removeEventListener(m_iconsListener);
     m_iconsListener = 0;
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListeners(this);
-    if (m_floatLayer) m_floatLayer->removeFromParent();
-    m_floatLayer.reset();
-    m_floatGroup.reset();
     VzDialog::Close();
 }
 

@@ -16,7 +16,7 @@ class porpertyBomb;
 // The HUD's better-gear popup: the suggested piece, its name in its colour
 // and the comparison lines against the worn piece, with a wear button. A
 // popup left alone wears its piece after 10 seconds (checked every 61st
-// frame). It also holds the layer the attack-gain float pops up on.
+// frame).
 class StrongEqPopup : public VzDialog {
 public:
     static constexpr int64_t AUTO_WEAR_MS = 10000;
@@ -39,10 +39,6 @@ public:
     const std::string& shownName() const { return m_nameText; }
     bool timerRunning() const { return m_timer; }
 
-    // Floats one gain entry ("main_<kind>_1" and the digit pictures of the value).
-    void floatGain(const std::string& kind, const std::string& value);
-    const std::shared_ptr<platform::Sprite>& floatGroup() const { return m_floatGroup; }
-
     void addtexture() override;
     void Close() override;
 
@@ -63,7 +59,6 @@ private:
     std::shared_ptr<VzLabel> m_name;
     std::shared_ptr<VzPanel> m_lines;
     std::shared_ptr<VzButton> m_wear;
-    std::shared_ptr<platform::Sprite> m_floatLayer, m_floatGroup;
 };
 
 } // namespace client

@@ -99,7 +99,9 @@ void bag::addItem(const stItem& item)
     if (copy->ItemBase) {
         const std::string key = copy->getItemId();
         std::shared_ptr<stItem> held = m_cAllItemMap.get(HashKey(key));
-        if (!held && static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX) {
+        // Refused only above capacity (at exactly COUNT_MAX a new record is
+        // still taken); an update of a record the bag holds is always taken.
+        if (!held && static_cast<int>(m_cAllItemMap.size()) > COUNT_MAX) {
             notice("system", 31);
             return;
         }
@@ -395,7 +397,9 @@ void bag::drawCell(const stItem& it, bool whole)
     if (it.ItemBase && it.ItemBase->type == stItem::ITEM_TYPE_EQUIP) {
         const int wear = StrongEqManager::testWearingEq(it);
         cell->setStronger(wear == 0);
-        cell->setableDress(wear == 3 || wear == 4 || StrongEqManager::testWearingLvl(it) == 2);
+        // Only a whole redraw, which cleared the cell, takes the mask away.
+        const bool masked = wear == 3 || wear == 4 || StrongEqManager::testWearingLvl(it) == 2;
+        if (whole || masked) cell->setableDress(masked);
     }
 }
 

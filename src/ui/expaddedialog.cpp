@@ -131,7 +131,7 @@ void expaddedialog::showfly(int64_t n)
                 auto d = std::make_shared<VzPanel>();
                 d->setTouchable(false);
                 p->addChild(d);
-                d->setAtlas("ui_social");
+                d->setAtlas("ui_control");
                 d->setBgImage(std::string("expad_num_") + digits[i], "1", true);
                 d->setPosition(x0 + 24 * float(i), 2);
             }

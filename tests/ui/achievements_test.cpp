@@ -104,6 +104,13 @@ TEST_F(Achievements, RedDotsOfCategoriesAndTheMedalTab)
 TEST_F(Achievements, MedalPanelAndUpgradeGap)
 {
     dlg().selectTab(1);
+    // The tab's panel 11 shows nothing past its own size plus 2 by 8, so the
+    // drawer waits out of sight; the bar shows no text of its own.
+    auto clip = dlg().getPanel(11);
+    ASSERT_TRUE(clip && clip->clipRect());
+    EXPECT_EQ(clip->clipRect()->width, clip->width() + 2);
+    EXPECT_EQ(clip->clipRect()->height, clip->height() + 8);
+    EXPECT_FALSE(dlg().getProgressbar(91)->showtext());
     sent.clear();
     payload("2+3+501+502+100+40+10");
     EXPECT_EQ(dlg().getLabel(128)->text(), "勋章4");

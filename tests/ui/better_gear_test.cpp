@@ -232,27 +232,45 @@ TEST_F(BetterGear, WearTestsForCellMarks)
     EXPECT_EQ(StrongEqManager::testWearingLvl(item(6, DEEP)), 2);
 }
 
-TEST_F(BetterGear, ComparisonLinesAreSignedAgainstTheWornPiece)
+TEST_F(BetterGear, ComparisonLinesShowTheSizeOfEachDifference)
 {
     // No worn piece: the piece's own values, the other jobs' attacks too.
     auto own = StrongEqManager::contrastLines(item(1, SWORD), 3);
     ASSERT_GE(own.size(), 2u);
     EXPECT_EQ(own[0].code, 1);
-    EXPECT_EQ(own[0].valueText(), "+10~+20");
+    EXPECT_EQ(own[0].valueText(), "10-20");
     EXPECT_EQ(own[1].code, 2) << "the wizard's attack is listed without a worn piece";
 
-    // Against a stronger worn sword the losses show as losses, not as gains.
+    // Against a stronger worn sword each line shows how far the values lie apart.
     wear(2, SWORD2, 3);
     auto lines = StrongEqManager::contrastLines(item(1, SWORD), 3);
     std::map<int, StrongEqManager::Contrast> by;
     for (auto& l : lines) by[l.code] = l;
     EXPECT_FALSE(by.count(2)) << "another job's attack is skipped";
     ASSERT_TRUE(by.count(1));
-    EXPECT_EQ(by[1].valueText(), "-2~-5");
-    EXPECT_FALSE(by[1].gain());
-    EXPECT_EQ(by[10].valueText(), "-5") << "dodge lost";
-    EXPECT_EQ(by[11].valueText(), "+150") << "crit gained";
-    EXPECT_TRUE(by[11].gain());
+    EXPECT_EQ(by[1].valueText(), "2-5");
+    EXPECT_EQ(by[10].valueText(), "5") << "one value above code 5";
+    EXPECT_EQ(by[11].valueText(), "150");
+}
+
+TEST_F(BetterGear, ComparisonLinesAreAsWideAsTheirTextWithTheArrowBeside)
+{
+    EXPECT_FALSE(StrongEqManager::EquipContrast(item(1, SWORD), 3)) << "no arrow picture: no lines";
+    loadAtlas("ui_bag", {{"main_up_1", 16, 20}});
+    wear(2, SWORD2, 3);
+    auto group = StrongEqManager::EquipContrast(item(1, SWORD), 3);
+    ASSERT_TRUE(group);
+    const size_t lines = std::min<size_t>(5, StrongEqManager::contrastLines(item(1, SWORD), 3).size());
+    ASSERT_EQ(size_t(group->numChildren()), 2 * lines) << "a label and its arrow per line, five at most";
+    for (size_t i = 0; i < lines; ++i) {
+        auto* label = dynamic_cast<VzLabel*>(group->getChildAt(int(2 * i)).get());
+        auto arrow = group->getChildAt(int(2 * i + 1));
+        ASSERT_TRUE(label);
+        EXPECT_FLOAT_EQ(label->y(), 26.f * float(i));
+        EXPECT_GT(label->width(), 0);
+        EXPECT_LT(label->width(), 240) << "as wide as its text";
+        EXPECT_FLOAT_EQ(arrow->x(), label->width() + 12);
+    }
 }
 
 TEST_F(BetterGear, GainFloatShowsTheRiseOfTheJobsAttack)
@@ -274,23 +292,7 @@ TEST_F(BetterGear, GainFloatShowsTheRiseOfTheJobsAttack)
     EXPECT_FALSE(StrongEqManager::isChangeEq);
     EXPECT_EQ(StrongEqManager::lastFloatKind(), "mfgj");
     EXPECT_EQ(StrongEqManager::lastFloatValue(), "0-12");
-    auto group = StrongEqPopup::getme().floatGroup();
-    ASSERT_TRUE(group);
-    ASSERT_EQ(group->numChildren(), 1);
-    auto* bomb = dynamic_cast<platform::DisplayObjectContainer*>(group->getChildAt(0).get());
-    ASSERT_TRUE(bomb);
-    std::vector<std::string> names;
-    for (int i = 0; i < bomb->numChildren(); ++i) names.push_back(bomb->getChildAt(i)->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"main_mfgj_1", "main_hpnumber_add_0_1", "main_hpnumber_add_-_1",
-                                                "main_hpnumber_add_1_1", "main_hpnumber_add_2_1"}));
-    // It pops, settles at 1.1 and is gone after 2.3 s.
-    EXPECT_FLOAT_EQ(bomb->scaleX(), 0.6f);
-    runFor(9 * 16, 16);
-    EXPECT_NEAR(bomb->scaleX(), 1.5f, 1e-4);
-    runFor(4 * 16, 16);
-    EXPECT_NEAR(bomb->scaleX(), 1.1f, 1e-4);
-    runFor(2400);
-    EXPECT_EQ(group->numChildren(), 0);
+    EXPECT_FALSE(StrongEqManager::floatGroup()) << "without the HUD nothing floats";
 }
 
 TEST_F(BetterGear, AttributeTrackCallsListsAndQuickBuy)
@@ -613,9 +615,9 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     EXPECT_EQ(forgingDialog::getme().slot(forgingDialog::kStrengthSlot)->getStitem().dwBaseID, SWORD);
     EXPECT_FALSE(tip.isVisible());
 
-    // Near the right edge the frame ends at the stage's edge; never above 180.
+    // Near the right edge the tooltip's x plus its frame's width is the stage's width; never above 180.
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
-    EXPECT_FLOAT_EQ(tip.x() + tip.frameX() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
+    EXPECT_FLOAT_EQ(tip.x() + itemshowpanel::WIDTH, float(Brov_Main::StageWidth));
     EXPECT_GE(tip.y(), 180.0f);
 
     // A chat link: beside a shown chat window, else where it stood.
@@ -631,6 +633,15 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     EXPECT_FLOAT_EQ(tip.x(), 559);
     EXPECT_FLOAT_EQ(tip.y(), std::max(keptY, 180.0f));
     chatDialog::instance.reset();
+
+    // Shown without a caller's slot, the wear button still moves the piece: through the tooltip's own slot.
+    size_t moves = 0;
+    Struct::sendObserver = [&moves](const Struct& m) { moves += m.cmd() == 775; };
+    tip.showitempanel(sword, 3, nullptr, 0, 100, 100, true);
+    ASSERT_EQ(tip.ownerBox(), nullptr);
+    tip.press(itemshowpanel::BTN_WEAR);
+    Struct::sendObserver = nullptr;
+    EXPECT_EQ(moves, 1u);
 }
 
 } // namespace

@@ -115,7 +115,8 @@ TEST_F(CharacterTabs, InnerPowerPage)
 TEST_F(CharacterTabs, RebirthPageAndItsBuyRows)
 {
     unlock({"8"});
-    MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 88, 1, 3, 1}, {30, false, 99, 1, 1, 1}};
+    // Item 29 first for bound yuanbao, then for gold; no entry of item 30.
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 88, 1, 3, 1}, {29, false, 99, 1, 1, 1}};
     characterDialog& w = characterDialog::getme();
     w.setTabSelect(3);
     reply("5+0+0+3=50*4=20+100+30");
@@ -131,8 +132,8 @@ TEST_F(CharacterTabs, RebirthPageAndItsBuyRows)
     calls.clear();
     w.buyRow(29);
     w.buyRow(30);
-    EXPECT_EQ(calls, (std::vector<std::string>{"goumai_sys,292()"}))
-        << "item 30's gold entry and a missing entry buy nothing";
+    EXPECT_EQ(calls, (std::vector<std::string>{"goumai_sys,292()", "goumai_sys,301()"}))
+        << "a gold entry leaves the digit of the entry before it; a row without an entry buys with 1";
 
     reply("6+2+0+0+100+100");
     EXPECT_EQ(Game::mainPlayer().ZSlevel, 2);
@@ -168,19 +169,19 @@ TEST_F(CharacterTabs, ReincarnationPage)
 TEST_F(CharacterTabs, SoulPageDotsAndPurchases)
 {
     characterDialog& w = characterDialog::getme();
-    // Dots of a list that comes before the soul tab was opened show at once.
+    // A list that comes before the soul tab was ever opened is held whole.
     reply("99+5+13");
-    EXPECT_TRUE(w.tabDots[0]);
-    EXPECT_TRUE(w.tabDots[3]);
-    EXPECT_FALSE(w.tabDots[1]);
+    EXPECT_EQ(w.tabDots, (std::array<bool, 4>{})) << "no dot changes yet";
     reply("26+1=20000=3");
-    EXPECT_EQ(w.MsgBuff[5].size(), 1u) << "held back until the soul page exists";
+    EXPECT_EQ(w.MsgBuff[5].size(), 2u) << "held back until the soul page exists";
 
     unlock({"42"});
     calls.clear();
     w.setTabSelect(5);
     ASSERT_TRUE(w.m_cWuhunpanel);
     wuhunpanel& s = *w.m_cWuhunpanel;
+    EXPECT_TRUE(w.MsgBuff[5].empty());
+    EXPECT_EQ(w.tabDots, (std::array<bool, 4>{true, false, false, true})) << "inner power and soul";
     EXPECT_TRUE(s.up_gongji);
     EXPECT_FALSE(s.up_fangyu);
     EXPECT_EQ(s.goldCount, "剩余次数：3") << "through the sample set's formats";

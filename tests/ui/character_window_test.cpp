@@ -225,6 +225,19 @@ TEST_F(CharacterWindow, TheOpenPaperDollFollowsTheMainPlayersNewLooks)
     EXPECT_EQ(w.dollPicture(2), "weapon_insight_20002");
 }
 
+TEST_F(CharacterWindow, LevelTextAndAttributeRowsStandWhereTheLayoutSays)
+{
+    characterDialog& w = open();
+    auto level = w.getLabel(176);
+    EXPECT_EQ(level->hAlign(), platform::HAlign::Left);
+    EXPECT_EQ(level->vAlign(), platform::VAlign::Top);
+    ASSERT_EQ(w.listRows.size(), 6u);
+    for (const auto& row : w.listRows) {
+        ASSERT_TRUE(row.valueLabel);
+        EXPECT_FLOAT_EQ(row.valueLabel->x(), 128) << "the value stands on its background";
+    }
+}
+
 TEST_F(CharacterWindow, TabButtonsLocksAndDots)
 {
     characterDialog& w = open();
@@ -237,10 +250,29 @@ TEST_F(CharacterWindow, TabButtonsLocksAndDots)
     w.getTabButton(5)->callclick();
     EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`3,5)"), 1u) << "the same tab again asks nothing";
 
+    // The tab and lock captions stand 6 in from the left, on buttons as large as their pictures.
+    for (int id : {3, 4, 5, 6, 276, 424, 338, 281, 373}) {
+        auto b = w.getButton(id);
+        ASSERT_TRUE(b && b->getTextField()) << id;
+        EXPECT_FLOAT_EQ(b->getTextField()->x(), 6) << id;
+        EXPECT_FLOAT_EQ(b->getTextField()->y(), 0) << id;
+        ASSERT_TRUE(b->upState()) << id;
+        EXPECT_FLOAT_EQ(b->width(), b->upState()->width()) << id;
+    }
+
+    // A red-dot list before the soul tab was ever opened is held whole.
     w.OnScriptMsg({"99+5+6+13"});
+    for (int dot : {177, 178, 337, 425}) EXPECT_FALSE(w.getPanel(dot)->visible()) << dot;
+    control::getme().openBtnindexLst.push_back("42");
+    w.setVisible(false);
+    w.setVisible(true);
+    w.getTabButton(373)->callclick();
+    ASSERT_TRUE(w.m_cWuhunpanel);
     EXPECT_TRUE(w.getPanel(177)->visible());
     EXPECT_FALSE(w.getPanel(178)->visible()) << "the locked rebirth tab shows no dot";
+    EXPECT_FALSE(w.getPanel(337)->visible());
     EXPECT_TRUE(w.getPanel(425)->visible());
+    EXPECT_TRUE(w.m_cWuhunpanel->up_gongji);
 
     control::getme().openBtnindexLst.push_back("8");
     w.setVisible(false);
@@ -305,6 +337,7 @@ TEST_F(CharacterWindow, RebirthPageColumnsAndItsDrawer)
     w.setTabSelect(3);
     ASSERT_TRUE(w.m_cRevive);
     w.OnScriptMsg({"5+0+0+3=50*4=20+100+30"});
+    for (int id : {162, 163}) EXPECT_FLOAT_EQ(w.getLabel(id)->m_TextField().leading(), 4) << id;
     EXPECT_EQ(w.getLabel(92)->text(), "30");
     EXPECT_EQ(w.getLabel(92)->textColor(), 0xFF3300u);
     EXPECT_FALSE(w.getLabel(160)->visible()) << "no rebirth yet";
@@ -352,7 +385,8 @@ TEST_F(CharacterWindow, BuyRowsShowTheirCatalogueEntries)
     calls.clear();
     w.getButton(125)->callclick();
     w.getButton(126)->callclick();
-    EXPECT_EQ(calls, std::vector<std::string>{"goumai_sys,291()"}) << "the row of an unknown cost type buys nothing";
+    EXPECT_EQ(calls, (std::vector<std::string>{"goumai_sys,291()", "goumai_sys,301()"}))
+        << "yuanbao buys with 1, and so does the row of an unknown cost type";
     MallAllDatas::reset();
 }
 
@@ -461,12 +495,30 @@ TEST_F(CharacterWindow, SkillPageListsTheJobsSkillsAndDetailsTheChosenOne)
     top.SetValue("level", 3);
     top.SetValue("dwexp", 300);
     characterDialog::addMagic(top);
+    stSkillLvl unknown; // a learnt level the table has no row for
+    unknown.SetValue("skillid", 1002);
+    unknown.SetValue("level", 7);
+    characterDialog::addMagic(unknown);
     characterDialog& w = open();
     w.setTabSelect(1);
     skillPanel* page = w.getSkillPanel();
     ASSERT_TRUE(page);
     ASSERT_EQ(page->rows().size(), 3u) << "job 1's skills that have a level-1 row";
     EXPECT_FALSE(page->rows()[0].open);
+    // A row shows its learnt level's row: that row's required level, and the
+    // next level's points as the bar's maximum (level 3 its own).
+    const auto& learnt = page->rows()[2];
+    EXPECT_EQ(learnt.skillid, 1003);
+    EXPECT_EQ(learnt.skillLV, 3);
+    EXPECT_EQ(learnt.Trainlvl, 15);
+    EXPECT_EQ(learnt.barMax, 300);
+    // Without a row for the learnt level the row keeps its level-1 texts and bar.
+    const auto& kept = page->rows()[1];
+    EXPECT_EQ(kept.skillid, 1002);
+    EXPECT_EQ(kept.skillLV, 1);
+    EXPECT_EQ(kept.Trainlvl, 5);
+    EXPECT_EQ(kept.name, "攻杀剑术");
+    EXPECT_EQ(kept.barMax, 200);
     EXPECT_EQ(page->selectedRow(), 0) << "the first row is chosen";
     EXPECT_EQ(page->detail().curName, "基本剑术");
     EXPECT_EQ(page->detail().nextLevel, BdfManager::getGlobalString("system", 77)->c_str() + std::string("2"));

@@ -52,6 +52,8 @@ TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
     control::m_boExpbloodpause = true;
     orb().showfly(120);
     EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1", "expad_num_2", "expad_num_0"}));
+    for (const auto& c : orb().getPanel(2)->children())
+        if (auto d = std::dynamic_pointer_cast<VzComponent>(c)) EXPECT_EQ(d->m_AtlasName, "ui_control") << "the HUD's atlas";
     EXPECT_TRUE(expaddedialog::m_boRunning);
     runFor(2016);
     for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();

@@ -7,6 +7,7 @@
 
 #include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
+#include "StructDefines/stARpgAbility.h"
 #include "StructDefines/stItem.h"
 #include "component/VzUIManager.h"
 #include "core/mydb_gamecfg.h"
@@ -345,6 +346,42 @@ TEST_F(HudTips, TheTeamAndFriendTipsSpaceTheirLinesBy16) {
     EXPECT_FLOAT_EQ(leading(*friendsBeAddDialog::instance), 16);
     friendsBeAddDialog::instance->Close();
 }
+
+TEST_F(HudTips, TheAttackGainPopsInTheHudsPanel136) {
+    player(30);
+    control& h = hud();
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nJob = 2;
+    stARpgAbility now;
+    now.SetValue("nMinMC", 10);
+    now.SetValue("nMaxMC", 20);
+    me.setability(now);
+    stARpgAbility next;
+    next.SetValue("nMinMC", 7);
+    next.SetValue("nMaxMC", 32);
+    StrongEqManager::isChangeEq = true;
+    StrongEqManager::showParamsAdd(next);
+    auto group = StrongEqManager::floatGroup();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->parent(), h.panel(136).get()) << "in the HUD's panel, not a layer of its own";
+    EXPECT_FLOAT_EQ(group->y(), 100);
+    ASSERT_EQ(group->numChildren(), 1);
+    auto* bomb = dynamic_cast<platform::DisplayObjectContainer*>(group->getChildAt(0).get());
+    ASSERT_TRUE(bomb);
+    std::vector<std::string> names;
+    for (int i = 0; i < bomb->numChildren(); ++i) names.push_back(bomb->getChildAt(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"main_mfgj_1", "main_hpnumber_add_0_1", "main_hpnumber_add_-_1",
+                                                "main_hpnumber_add_1_1", "main_hpnumber_add_2_1"}));
+    // It pops, settles at 1.1 and is gone after 2.3 s.
+    EXPECT_FLOAT_EQ(bomb->scaleX(), 0.6f);
+    runFor(9 * 16, 16);
+    EXPECT_NEAR(bomb->scaleX(), 1.5f, 1e-4);
+    runFor(4 * 16, 16);
+    EXPECT_NEAR(bomb->scaleX(), 1.1f, 1e-4);
+    runFor(2400);
+    EXPECT_EQ(group->numChildren(), 0);
+}
+
 
 TEST_F(HudTips, TheBetterEquipmentPopupStandsAboveTheDialogsWhileShown) {
     player(30);

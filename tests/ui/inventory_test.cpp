@@ -2,6 +2,9 @@
 // handler applying the messages of group 3, and the tooltip's buttons.
 #include <gtest/gtest.h>
 
+#include "ui/tipmsg/stagenoticelabel.h"
+#include "component/VzLabel.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -337,17 +340,40 @@ TEST_F(Inventory, BagListsReplaceOrUpdateInPlace)
     EXPECT_TRUE(bag::m_cAllItemMap.isEmpty());
 }
 
-TEST_F(Inventory, AFullBagStillTakesUpdatesOfItsItems)
+TEST_F(Inventory, TheBagTakesOneRecordPastItsCapacityThenRefusesNewOnes)
 {
+    const std::string full = *BdfManager::getGlobalString("bossTreasure", 0);
+    const std::string refused = *BdfManager::getGlobalString("system", 31);
+    // The notice shown since the last add (the notice wraps its text in markup).
+    auto shows = [](const std::string& text) {
+        auto l = stagenoticelabel::getMe().label();
+        return l && l->text().find(text) != std::string::npos;
+    };
+    auto add = [&](int id) {
+        if (auto l = stagenoticelabel::getMe().label()) l->setText("");
+        bag::addItem(stItem(block(id, POTION, 1, 3, 0)));
+    };
     std::vector<wiretest::Bytes> items;
-    for (int i = 0; i < 90; ++i) items.push_back(block(100 + i, POTION, 1, 3, i));
+    for (int i = 0; i < 89; ++i) items.push_back(block(100 + i, POTION, 1, 3, i));
     deliver(list(0, 3, items));
-    ASSERT_EQ(bag::m_cAllItemMap.size(), 90u);
+    ASSERT_EQ(bag::m_cAllItemMap.size(), 89u);
+    EXPECT_FALSE(bag::isBagFull());
+
+    add(900); // the 90th
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 90u);
     EXPECT_TRUE(bag::isBagFull());
+    EXPECT_TRUE(shows(full));
     EXPECT_TRUE(Game::mainPlayer().m_boAutoPickError);
-    bag::addItem(stItem(block(999, POTION, 1)));
-    EXPECT_EQ(bag::m_cAllItemMap.size(), 90u) << "a new item beyond the capacity is refused";
-    bag::addItem(stItem(block(100, POTION, 5)));
+    add(901); // at exactly the capacity a new record is still taken
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 91u);
+    EXPECT_TRUE(shows(full)) << "and the notice shows again";
+    add(902); // above it every new record is refused, without the full notice
+    EXPECT_EQ(bag::m_cAllItemMap.size(), 91u);
+    EXPECT_FALSE(bag::getstItem("902"));
+    EXPECT_TRUE(shows(refused));
+    EXPECT_FALSE(shows(full));
+
+    bag::addItem(stItem(block(100, POTION, 5, 3, 0)));
     EXPECT_EQ(bag::getstItem("100")->dwCount, 5) << "an item it holds still follows the server";
 }
 
@@ -401,22 +427,20 @@ TEST_F(Inventory, UseDropAndDestroy)
     deliver(use);
     EXPECT_FALSE(bag::getstItem("2")) << "code 1 removes the item";
 
-    // A refusal for an item the player did not drop asks nothing.
+    // A drop refusal asks about the id it names.
     Wire refusal = head(829);
     refusal.i8(33).i64(5).i32(0);
     deliver(refusal);
-    EXPECT_FALSE(alertdialogmanager::dialog);
-
-    MsgProc_Item::rememberDropped({5, 0, 0, 0, 0, 0, 0, 0});
-    deliver(refusal);
     ASSERT_TRUE(alertdialogmanager::dialog);
+    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
     alertdialogmanager::cancel(); // cancelled
     EXPECT_EQ(count(781), 0u);
     deliver(refusal);
     drawn(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     ASSERT_EQ(count(781), 1u);
-    EXPECT_EQ(sent.back().bytes[12], 5) << "the dropped id";
+    EXPECT_EQ(sent.back().bytes[12], 5) << "the refused id";
+    EXPECT_FALSE(MsgProc_Item::pendingDestroy()) << "and forgotten";
 }
 
 // The teleport stone: when its dialog cannot be shown, an alert says so and
@@ -464,6 +488,21 @@ TEST_F(Inventory, WarehouseCellsAndArrangeCooldown)
     EXPECT_FALSE(w.arrangeBlocked()) << "5 s later";
 }
 
+TEST_F(Inventory, AOneCellRedrawNeverTakesTheCannotWearMaskAway)
+{
+    Game::mainPlayer().m_nLevel = 10;
+    bag& b = bag::getme();
+    b.setVisible(true);
+    bag::addItem(stItem(block(1, HIGH, 1, 3, 0))); // wear level 90
+    b.Refresh();
+    ASSERT_TRUE(b.cells()[0]->dressMaskShown());
+    Game::mainPlayer().m_nLevel = 95;
+    bag::addItem(stItem(block(1, HIGH, 1, 3, 0))); // the same piece again: its cell alone is redrawn
+    EXPECT_TRUE(b.cells()[0]->dressMaskShown()) << "until the next whole redraw";
+    b.Refresh();
+    EXPECT_FALSE(b.cells()[0]->dressMaskShown());
+}
+
 TEST_F(Inventory, BagCapacityFromTheServerIsBounded)
 {
     bag::setCapacity(100);
@@ -503,7 +542,8 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
         bool scrolls;
     } cases[] = {
         {"a plain tap", {}, true, false},
-        {"a wobble of 10", {{10, -10}, {4, 6}}, true, false},
+        {"steps of 10 at most", {{10, -10}, {4, -4}, {-6, 6}}, true, false},
+        {"a step of 11 down", {{0, 11}}, false, false},
         {"a drag up scrolls", {{0, -11}, {0, -60}}, false, true},
         {"a move of 11 left and back", {{-11, 0}, {0, 0}}, false, false},
     };
@@ -546,6 +586,37 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
     const size_t before = count(775);
     tap(w.x, w.y);
     EXPECT_EQ(count(775), before + 1) << "wearing asks the server to move the sword";
+}
+
+// Outside a sheet a press holds while the finger stays within the slot's
+// bounds widened by 10.
+TEST_F(Inventory, ASlotOutsideASheetKeepsItsPressWithinItsBoundsAndTen)
+{
+    deliver(list(0, 3, {block(2, POTION, 5, 3, 1)}));
+    loadAtlas("ui_bag", {{"bag_bg_scale9", 120, 120}, {"itempanel_btn_1", 150, 56}});
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    box->setSize(91, 91);
+    box->DisplayObject::setPosition(300, 300);
+    box->setitem(bag::getstItem("2").get());
+    rt->stage().addChild(box);
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> path; // stage points after the press at (345, 345)
+        bool opens;
+    } cases[] = {
+        {"40 right and 40 down in steps of 20", {{365, 365}, {385, 385}}, true},
+        {"to 10 past the right edge", {{401, 345}}, true},
+        {"to 11 past the right edge", {{402, 345}}, false},
+        {"out and back", {{345, 420}, {345, 345}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (itemshowpanel::instance) itemshowpanel::instance->setVisible(false);
+        drag(345, 345, c.path);
+        EXPECT_EQ(itemshowpanel::instance && itemshowpanel::instance->visible(), c.opens);
+    }
+    box->removeFromParent();
 }
 
 TEST_F(Inventory, TooltipButtonsByKindAndContainer)
@@ -609,7 +680,6 @@ TEST_F(Inventory, RingSidesAndDiscardConfirmation)
     drawn(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     EXPECT_EQ(count(829), 2u);
-    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{12, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

@@ -156,20 +156,24 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(otherEqinfoDialog::getme().getButton(39)->visible());
 }
 
-TEST_F(Ranking, PagesOutsideOneToFourOrLongerThanEightAreRefused)
+TEST_F(Ranking, PagesBelowOneOrLongerThanEightAreRefused)
 {
     board();
     reply(page(0, 30, 1, run(0, 8)));
-    for (int p : {0, 5, 200 - 256, -1}) {
+    for (int p : {0, 200 - 256, -1}) {
         reply(page(0, 30, p, run(0, 2)));
         EXPECT_EQ(board().cachedLength(0), 8u) << p;
     }
+    // A page past the page count is stored and not shown.
+    reply(page(0, 30, 5, run(32, 2)));
+    EXPECT_EQ(board().cachedLength(0), 34u);
+    EXPECT_EQ(shownNames().size(), 8u) << "page 1 still shows";
     reply(page(0, 30, 2, run(8, 9)));
-    EXPECT_EQ(board().cachedLength(0), 8u) << "nine entries for one page";
+    EXPECT_EQ(board().cachedLength(0), 34u) << "nine entries for one page";
     EXPECT_FALSE(board().waiting());
     Bytes shortOne = page(0, 30, 2, run(8, 2), 50);
     EXPECT_NO_THROW(reply(shortOne)) << "the board drops a count its bytes cannot hold";
-    EXPECT_EQ(board().cachedLength(0), 8u);
+    EXPECT_EQ(board().cachedLength(0), 34u);
     EXPECT_THROW(stTopMsg{ByteSpan(shortOne)}, StructError);
     EXPECT_EQ(shownNames().size(), 8u) << "the page shown stays";
 }

@@ -36,6 +36,19 @@ def signal(level, colour):
     return img
 
 
+def orb_digit(d, w=24, h=40, colour=(255, 230, 90, 255)):
+    img = drawing.canvas(w, h)
+    g = drawing.glyph(str(d), int(w * 0.8), int(h * 0.8), colour)
+    ox, oy = int(w * 0.1), int(h * 0.1)
+    for y in range(g.height):
+        for x in range(g.width):
+            i = (y * g.width + x) * 4
+            px = tuple(g.pixels[i:i + 4])
+            if px[3]:
+                drawing.blend(img, x + ox, y + oy, px)
+    return img
+
+
 def draw(out):
     save(drawing.rounded_panel(64, 64, 10, DARK, GOLD, 2), out, "control_frame_9")
     save(drawing.rounded_panel(64, 64, 10, (10, 10, 16, 140)), out, "control_chatbg_9")
@@ -296,3 +309,7 @@ def draw(out):
             drawing.rounded_rect(img, 24, 22, 28, 34, 12, (255, 200, 60, 255), GOLD, 2)
             drawing.fill_rect(img, 35, 56, 6, 8, GOLD)
         save(img, out, name + "_1")
+
+    # The experience orb's digits.
+    for d in range(10):
+        save(orb_digit(d), out, "expad_num_%d_1" % d)

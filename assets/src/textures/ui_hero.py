@@ -185,6 +185,8 @@ def draw(out):
     save(bar(356, 22, (226, 50, 40, 255), (130, 16, 12, 255)), out, "hero_hpbar")
     save(bar(356, 22, (60, 120, 235, 255), (20, 50, 140, 255)), out, "hero_mpbar")
     save(bar(356, 22, (240, 196, 60, 255), (160, 100, 20, 255)), out, "hero_ngbar")
+    # The skill rows' training fill.
+    save(bar(236, 20, (120, 220, 90, 255), (40, 120, 30, 255)), out, "jn_exp_1")
     # The page switch (character / ornament view).
     for name, fill in (("hero_Btn8", (120, 40, 120, 255)), ("hero_Btn9", (40, 100, 130, 255))):
         b = drawing.rounded_panel(130, 46, 12, fill, GOLD, 2)

@@ -101,8 +101,6 @@ def draw(out):
             drawing.circle(img, 102 + d * math.cos(a), 96 + d * math.sin(a), 9 - f, (160, 230, 255, 230))
         drawing.circle(img, 102, 96, 40 - 5 * f, (200, 245, 255, 180))
         save(img, out, "expad_ballboom_%d_1" % f)
-    for d in range(10):
-        save(digit_img(d, 24, 40, (255, 230, 90, 255)), out, "expad_num_%d_1" % d)
     wel = drawing.canvas(300, 400)
     drawing.rounded_rect(wel, 0, 0, 300, 400, 24, (90, 60, 30, 255), GOLD, 3)
     drawing.circle(wel, 150, 170, 90, (255, 220, 150, 120))

@@ -302,6 +302,8 @@ void achievementdialog::buildMedalTab()
     medalBuilt_ = true;
     refreshWallet();
     if (auto p = getPanel(136)) p->setTouchable(false);
+    // The drawer waits below the tab, which shows nothing past its own edges.
+    if (auto p = getPanel(11)) p->setClipRect(platform::Rectangle{0, 0, p->width() + 2, p->height() + 8});
     if (auto b = getButton(69)) b->addActionListener([this](platform::Event&) { toggleDrawer(); });
     if (auto b = getButton(79)) b->addActionListener([this](platform::Event&) { topUp(); });
     if (auto b = getButton(107)) b->addActionListener([this](platform::Event&) {
@@ -319,6 +321,7 @@ void achievementdialog::buildMedalTab()
         l->setAutoSize(platform::TextAutoSize::Vertical);
         l->setHtmlText(bits::text("uidescript", 11));
     }
+    if (auto bar = getProgressbar(91)) bar->setShowtext(false);
     auto tmpl = getPanel(80);
     auto sheet = getTouchSheet(73);
     size_t k = 0;

@@ -53,6 +53,8 @@ std::optional<int> payDigit(int costType)
     return std::nullopt;
 }
 
+int keptPayDigit(int costType, int kept) { return payDigit(costType).value_or(kept); }
+
 std::string quickBuyName(int itemId, int digit) { return "goumai_sys," + std::to_string(itemId) + std::to_string(digit); }
 
 std::string quickBuyKey(int itemId) { return "quickBuy:" + std::to_string(itemId); }

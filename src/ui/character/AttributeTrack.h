@@ -42,6 +42,11 @@ HudDots hudDots(const std::vector<std::string>& fields, int playerLevel);
 // (bound yuanbao) for cost type 3, none for any other cost type (nothing is
 // bought on a currency the row does not ask for).
 std::optional<int> payDigit(int costType);
+// The digit a row keeps while it takes catalogue entries one by one: 1 for
+// cost type 2, 2 for cost type 3, any other entry leaves the kept digit. A
+// row starts at 1, so a row without an entry, or with only gold-priced ones,
+// still buys with 1.
+int keptPayDigit(int costType, int kept);
 // "goumai_sys,<id><digit>" with an empty argument text: "goumai_sys,291()".
 std::string quickBuyName(int itemId, int digit);
 // The gate key of an item's quick-buy; a row's buy button is bound to it.

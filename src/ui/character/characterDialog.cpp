@@ -111,6 +111,12 @@ void characterDialog::SetAbility(const stARpgAbility*, const stARpgAbility& a)
     showPower(a);
 }
 
+void characterDialog::abilityChanged(const stARpgAbility& a)
+{
+    SetAbility(nullptr, a);
+    if (instance) instance->RefAbilityMsg();
+}
+
 void characterDialog::showPower(const stARpgAbility& a)
 {
     switch (Game::mainPlayer().m_nJob) {
@@ -476,6 +482,13 @@ void characterDialog::LoadokInit()
     RefInsightImage();
     for (int p = 0; p <= 9; ++p)
         LuaScript::sendLuaPack("buweiqianghua_dangqianshuxing", std::to_string(p) + ",characterDialog`2");
+    // The tab and lock captions stand 6 in from the left; each button takes its
+    // picture's size (one still without its picture takes it when it comes).
+    for (int id : {3, 4, 5, 6, 276, 424, 338, 281, 373})
+        if (auto b = getButton(id)) {
+            b->setTextFieldXY(6, 0);
+            if (b->upState()) b->readjustSize();
+        }
     for (int id : {48, 49, 50, 51, 52, 53, 54, 55, 210, 214}) outline(getLabel(id));
     redDotCall();
     if (auto l = getLabel(173)) {
@@ -485,7 +498,7 @@ void characterDialog::LoadokInit()
     if (auto l = getLabel(176)) {
         outline(l);
         l->setAutoSize(platform::TextAutoSize::Horizontal);
-        l->setHVAlign("left");
+        l->setHVAlign("topleft");
     }
     setLevel(Game::mainPlayer().m_nLevel);
     setNeigongBar();
@@ -798,8 +811,8 @@ void characterDialog::initProterties()
             value->setFontName("msyh");
             value->setFontsize(18);
             value->setTextColor(0xFFFFFF);
-            value->DisplayObject::setPosition(140, 0);
-            value->setSize(228, 27);
+            value->DisplayObject::setPosition(128, 0);
+            value->setSize(240, 27);
             value->setHVAlign("left");
             value->setText(row.value);
             line->addChild(name);
@@ -882,13 +895,7 @@ void characterDialog::createPage(int tab)
         if (!m_cLunhuipanel) m_cLunhuipanel = std::make_unique<lunhuiPanel>(this);
         break;
     case 5:
-        if (!m_cWuhunpanel) {
-            m_cWuhunpanel = std::make_unique<wuhunpanel>(this);
-            if (m_soulDots) {
-                redDots(*m_soulDots);
-                m_soulDots.reset();
-            }
-        }
+        if (!m_cWuhunpanel) m_cWuhunpanel = std::make_unique<wuhunpanel>(this);
         break;
     default:
         return;
@@ -949,7 +956,7 @@ void characterDialog::fillBuyRows()
     for (const auto& e : MallAllDatas::getItemLst({29, 30})) {
         const Row& r = kRows[e.dwItemid == 29 ? 0 : 1];
         auto& digit = e.dwItemid == 29 ? coststr1 : coststr2;
-        digit = AttributeTrack::payDigit(e.btCostType);
+        digit = AttributeTrack::keptPayDigit(e.btCostType, digit);
         if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.item))
             if (auto l = getLabel(r.name)) {
                 l->setText(base->name);
@@ -978,10 +985,7 @@ void characterDialog::fillBuyRows()
 
 void characterDialog::buyRow(int itemId)
 {
-    const auto& digit = itemId == 29 ? coststr1 : coststr2;
-    // No catalogue entry, or a currency the row cannot pay with: nothing is bought.
-    if (!digit) return;
-    AttributeTrack::quickBuy(*actionGate(), itemId, *digit);
+    AttributeTrack::quickBuy(*actionGate(), itemId, itemId == 29 ? coststr1 : coststr2);
 }
 
 void characterDialog::OnScriptMsg(const std::vector<std::string>& fields)
@@ -993,8 +997,12 @@ void characterDialog::OnScriptMsg(const std::vector<std::string>& fields)
 void characterDialog::redDots(const std::vector<std::string>& f)
 {
     tabDots[0] = listedTrack(f, "5");
-    tabDots[1] = listedTrack(f, "6") && !tabLocked(3);
-    tabDots[2] = listedTrack(f, "11") && !tabLocked(4);
+    auto lockShown = [this](int id) {
+        auto b = getButton(id);
+        return b ? b->visible() : false;
+    };
+    tabDots[1] = listedTrack(f, "6") && !lockShown(276);
+    tabDots[2] = listedTrack(f, "11") && !lockShown(338);
     const bool a = listedTrack(f, "13"), d = listedTrack(f, "14"), l = listedTrack(f, "15"), n = listedTrack(f, "16");
     tabDots[3] = a || d || l || n;
     const int dots[] = {177, 178, 337, 425};
@@ -1006,8 +1014,6 @@ void characterDialog::redDots(const std::vector<std::string>& f)
         m_cWuhunpanel->up_shengming = l;
         m_cWuhunpanel->up_neigong = n;
         m_cWuhunpanel->upfresh();
-    } else {
-        m_soulDots = f;
     }
 }
 
@@ -1054,7 +1060,8 @@ void characterDialog::decode(const std::vector<std::string>& fields)
             if (control::getme().isFunctionOpen("23")) LuaScript::sendLuaPack("kaifuqingdian_kelingqujiangli", "");
             effectSound("sound_sys_godfurnace");
             // The recycle rows count the new rebirth level.
-            if (hud::liveDialog("activeDialog")) hud::callDialog("activeDialog.refreshReccycle", {});
+            if (auto active = hud::liveDialog("activeDialog"); active && active->isVisible())
+                hud::callDialog("activeDialog.refreshReccycle", {});
         }
         break;
     case 7:
@@ -1085,11 +1092,14 @@ void characterDialog::decode(const std::vector<std::string>& fields)
         break;
     case 25:
     case 26:
+    case 99:
         if (!m_cWuhunpanel) {
             MsgBuff[5].push_back(fields);
             break;
         }
-        if (code == 25) {
+        if (code == 99) {
+            redDots(f);
+        } else if (code == 25) {
             m_cWuhunpanel->expchange();
             effectSound("sound_sys_startsuccess");
             m_cWuhunpanel->lvlupanim();
@@ -1113,10 +1123,6 @@ void characterDialog::decode(const std::vector<std::string>& fields)
             }
             m_cWuhunpanel->maichange(gcount, gcost, rcount, rcost);
         }
-        break;
-    case 99:
-        // Tab dots show at once (the soul page takes its own flags when it is made).
-        redDots(f);
         break;
     default:
         break;

@@ -68,6 +68,9 @@ public:
     // Stores the seventeen attribute values (only while the window is shown)
     // and sends the job's maximum attack to the HUD's fight score.
     static void SetAbility(const stARpgAbility* base, const stARpgAbility& ability);
+    // The world handler's refresh after the main player's abilities change:
+    // SetAbility, then the window's values in place when the window exists.
+    static void abilityChanged(const stARpgAbility& ability);
     // The HUD's power figure from the main player's combat values: the
     // maximum attack of its job (physical, magic or Taoist). Shown again when
     // the values or the job change.
@@ -176,8 +179,8 @@ public:
     std::unique_ptr<lunhuiPanel> m_cLunhuipanel;
     std::unique_ptr<wuhunpanel> m_cWuhunpanel;
     std::map<int, std::vector<std::vector<std::string>>> MsgBuff;
-    // The rebirth buy rows' payment digits (none: the row buys nothing).
-    std::optional<int> coststr1, coststr2;
+    // The rebirth buy rows' payment digits.
+    int coststr1 = 1, coststr2 = 1;
     void buyRow(int itemId);
 
 private:
@@ -199,8 +202,6 @@ private:
     void redDots(const std::vector<std::string>& f);
     void fillBuyRows();
     int m_tab = 0;
-    // Soul dots that arrived before the soul page exists.
-    std::optional<std::vector<std::string>> m_soulDots;
     static inline HashMap<std::shared_ptr<stItem>> m_cEquipArr;
 };
 

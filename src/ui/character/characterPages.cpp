@@ -294,7 +294,10 @@ revivepanel::revivepanel(VzDialog* window) : m_window(window)
     for (int id : {243, 162, 163, 110, 109, 121, 165, 120, 166})
         if (auto l = w.getLabel(id)) l->setAutoSize(platform::TextAutoSize::Horizontal);
     for (int id : {162, 163})
-        if (auto l = w.getLabel(id)) l->setFontName("msyh");
+        if (auto l = w.getLabel(id)) {
+            l->setFontName("msyh");
+            l->m_TextField().setLeading(4);
+        }
     if (auto a = w.getAnimation(277)) {
         a->setVisible(false);
         a->setTouchable(false);
@@ -396,7 +399,6 @@ void revivepanel::draw()
     text(92, heldText);
     if (auto l = w.getLabel(92)) l->setTextColor(heldColour);
     if (captionShown) text(243, levelText);
-    if (auto l = w.getLabel(243)) l->setVisible(captionShown);
     if (auto l = w.getLabel(160)) l->setVisible(captionShown);
     // Each column's text as wide as it is, centred in its column.
     for (auto [labelId, colId, markup] : {std::tuple{162, 82, &nowText}, std::tuple{163, 83, &nextText}}) {

@@ -235,23 +235,13 @@ void onDrop(stCretForsakeItemEnDeCoder& m)
         alertdialogmanager::setAlertDialog(nullptr, gs("system", 34));
         return;
     }
-    // Destroy only what the player chose to drop, and name it: a refusal for
-    // any other id is not a question the player was asked.
-    State& s = state();
-    const auto refused = m.GetInt64("i64Id");
-    if (!s.dropped || *s.dropped != refused) {
-        platform::logWarn(kTag, "drop refusal for an item the player did not drop; ignored");
-        return;
-    }
-    const auto held = bag::getstItem(keyOf(refused));
-    std::string name = held ? held->name() : std::string();
-    std::string question = gs("bengdingstr", 2);
-    if (!name.empty()) question += "\n" + name;
-    const auto id = refused;
+    // The refused id is remembered until the player confirms its destruction.
+    state().dropped = m.GetInt64("i64Id");
     alertdialogmanager::setAlertDialog(
-        nullptr, question, gs("system", 8),
-        [id] {
-            if (state().dropped != id) return;
+        nullptr, gs("bengdingstr", 2), gs("system", 8),
+        [] {
+            if (!state().dropped) return;
+            const auto id = *state().dropped;
             stitemDestroyEncoder msg;
             msg.SetValue("i64Id", id);
             msg.send();
@@ -274,8 +264,6 @@ void MsgProc_Item::reset()
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_ITEM, nullptr);
     state() = State{};
 }
-
-void MsgProc_Item::rememberDropped(const std::array<uint8_t, 8>& id) { state().dropped = id; }
 
 const std::optional<std::array<uint8_t, 8>>& MsgProc_Item::pendingDestroy() { return state().dropped; }
 

@@ -21,7 +21,6 @@ public:
 
     // The item the player last asked to drop (the only one a refusal may
     // offer to destroy), set by the tooltip's discard.
-    static void rememberDropped(const std::array<uint8_t, 8>& id);
     static const std::optional<std::array<uint8_t, 8>>& pendingDestroy();
 };
 

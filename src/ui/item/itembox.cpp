@@ -1,5 +1,7 @@
 #include "ui/item/itembox.h"
 
+#include "platform/display/Stage.h"
+
 #include "ui/consignSales/ConsignSalesDialog.h"
 
 #include "ui/business/businessDialog.h"
@@ -484,21 +486,35 @@ void itembox::onSlotTouch(platform::Event& e)
         m_pressY = touch->globalY;
         break;
     case platform::TouchPhase::Moved:
-        if (m_pressed && (std::abs(touch->globalX - m_pressX) > MOVE_TOLERANCE ||
-                          std::abs(touch->globalY - m_pressY) > MOVE_TOLERANCE))
-            m_pressed = false;
+        if (m_pressed && pressCancelledBy(*touch)) m_pressed = false;
         break;
     case platform::TouchPhase::Ended:
-        if (m_pressed && std::abs(touch->globalX - m_pressX) <= MOVE_TOLERANCE &&
-            std::abs(touch->globalY - m_pressY) <= MOVE_TOLERANCE) {
+        if (m_pressed && isShowTip) {
             m_pressed = false;
-            if (isShowTip) callclick(false);
+            callclick(false);
         }
-        m_pressed = false;
         break;
     default:
         break;
     }
+}
+
+bool itembox::pressCancelledBy(const platform::Touch& touch) const
+{
+    if (isInTouchSheet()) {
+        // In a scrolling sheet: a step of more than 10, measured in the
+        // parent's coordinates, in any direction (a step up or left that
+        // scrolls the sheet cancels too, or the release would open a tooltip).
+        const auto* p = parent();
+        if (!p) return false;
+        const platform::Point now = p->globalToLocal({touch.globalX, touch.globalY});
+        const platform::Point before = p->globalToLocal({touch.previousGlobalX, touch.previousGlobalY});
+        return std::abs(now.x - before.x) > MOVE_TOLERANCE || std::abs(now.y - before.y) > MOVE_TOLERANCE;
+    }
+    // Elsewhere: the finger leaves the slot's stage bounds widened by 10.
+    const platform::Rectangle b = getBounds(stage());
+    return touch.globalX < b.x - MOVE_TOLERANCE || touch.globalX > b.x + b.width + MOVE_TOLERANCE ||
+           touch.globalY < b.y - MOVE_TOLERANCE || touch.globalY > b.y + b.height + MOVE_TOLERANCE;
 }
 
 void itembox::callclick(bool)

@@ -157,6 +157,8 @@ private:
     uint64_t m_tickListener = 0;
     bool m_pressed = false;
     float m_pressX = 0, m_pressY = 0;
+    // Whether a move of the pressing touch cancels the press.
+    bool pressCancelledBy(const platform::Touch& touch) const;
 };
 
 } // namespace client

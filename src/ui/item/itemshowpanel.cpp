@@ -646,12 +646,11 @@ void itemshowpanel::place(float x, float y, bool hasPoint, bool besideChat)
         x = (sw - fw) / 2;
         y = (sh - fh) / 2;
     }
-    // The tooltip's origin; the frame stands above it (by its own offset).
+    // The tooltip's origin is kept on the stage by the frame's size.
     float px = x + 20, py = y + 180;
-    const float left = px + frameX(), top = py + frameY();
-    if (left + fw > sw) px -= left + fw - sw;
-    if (top + fh > sh) py -= top + fh - sh;
-    DisplayObject::setPosition(std::max(-frameX(), px), std::max(180.0f, py));
+    if (px + fw > sw) px -= px + fw - sw;
+    if (py + fh > sh) py -= py + fh - sh;
+    DisplayObject::setPosition(std::max(0.0f, px), std::max(180.0f, py));
 }
 
 void itemshowpanel::layoutButtons()
@@ -844,22 +843,22 @@ void itemshowpanel::press(int id)
     if (std::find(m_buttons.begin(), m_buttons.end(), id) == m_buttons.end()) return;
     switch (id) {
     case BTN_WEAR:
-        if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_EQUIP, isLRPosition(m_item));
+        m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_EQUIP, isLRPosition(m_item));
         changeSound();
         setVisible(false);
         break;
     case BTN_TAKEOFF:
-        if (m_ownerBox) m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
         changeSound();
         setVisible(false);
         break;
     case BTN_STORE:
-        if (m_ownerBox && actionGate()->enter(requestKey("move", m_item.getItemId())))
-            m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
+        if (actionGate()->enter(requestKey("move", m_item.getItemId())))
+            m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
         break;
     case BTN_TAKEOUT:
-        if (m_ownerBox && actionGate()->enter(requestKey("move", m_item.getItemId())))
-            m_ownerBox->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        if (actionGate()->enter(requestKey("move", m_item.getItemId())))
+            m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
         break;
     case BTN_USE:
         if (m_selectCount > 1 && m_item.ItemBase && m_item.ItemBase->batchuse) {
@@ -882,7 +881,6 @@ void itemshowpanel::press(int id)
     }
     case BTN_DISCARD: {
         const auto id = m_item.i64ItemID;
-        MsgProc_Item::rememberDropped(id);
         auto discard = [id] {
             stCretForsakeItemEnDeCoder msg;
             msg.SetValue("i64Id", id);

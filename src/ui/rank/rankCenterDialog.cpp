@@ -272,8 +272,10 @@ void rankCenterDialog::onReply(const stTopMsg& reply)
     const int t = int(reply.GetInt("btType"));
     const int p = int(reply.GetInt("nNowPage"));
     const int n = int(reply.GetInt("nPage"));
-    if (p < 1 || p > MAX_PAGES || reply.entries.size() > size_t(ROWS)) {
-        platform::logWarn(kTag, "a ranking page outside pages 1 to 4 or with more than 8 entries is dropped (page " +
+    // A page below 1 has no place in the cache, and a page of more than 8
+    // entries would overwrite the next page's: such a reply is dropped.
+    if (p < 1 || reply.entries.size() > size_t(ROWS)) {
+        platform::logWarn(kTag, "a ranking page below 1 or with more than 8 entries is dropped (page " +
                                     std::to_string(p) + ", " + std::to_string(reply.entries.size()) + " entries)");
         waiting_ = false;
         return;

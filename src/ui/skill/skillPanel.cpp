@@ -121,8 +121,7 @@ skillPanel::skillPanel()
         if (!row) continue;
         SkillRow r;
         r.skillid = id;
-        r.Trainlvl = row->trainlvl;
-        r.skillLV = 1;
+        setSkillMsg(r, *row);
         m_rows.push_back(r);
     }
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const SkillRow& a, const SkillRow& b) { return a.Trainlvl < b.Trainlvl; });
@@ -147,6 +146,16 @@ skillPanel::skillPanel()
     freshItem();
 }
 
+void skillPanel::setSkillMsg(SkillRow& r, const stMagicBase& row)
+{
+    r.name = row.name.substr(0, row.name.find('_'));
+    r.skillLV = row.skilllvl;
+    r.Trainlvl = row.trainlvl;
+    const int next = std::min(3, row.skilllvl + 1);
+    if (auto n = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(next))) r.barMax = n->train;
+    r.open = Game::mainPlayer().m_nLevel >= r.Trainlvl;
+}
+
 void skillPanel::freshItem()
 {
     const Redraw redraw{this};
@@ -158,8 +167,11 @@ void skillPanel::freshItem()
         if (n < m_itemGrid.size() && bag::getItemCount(id) > 0) m_itemGrid[n++] = id;
     const int level = Game::mainPlayer().m_nLevel;
     for (SkillRow& r : m_rows) {
+        // A learnt record whose row is missing leaves the row's texts as they were.
+        if (auto learnt = characterDialog::getMagic(r.skillid))
+            if (auto row = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(learnt->level)))
+                setSkillMsg(r, *row);
         r.open = level >= r.Trainlvl;
-        if (auto learnt = characterDialog::getMagic(r.skillid)) r.skillLV = std::max(1, learnt->level);
     }
     // The first row is chosen, as by a tap on it.
     if (!m_rows.empty()) tapRow(0);
@@ -377,7 +389,7 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         r.bar->setAtlas(p.m_AtlasName);
         r.bar->DisplayObject::setPosition(102, 58);
         r.bar->setSize(236, 20);
-        r.bar->setBgImage("hero_ngbar", "#10,8,10,8");
+        r.bar->setBgImage("jn_exp", "1");
         r.box->addChild(r.bar);
         r.train = label(*r.box, 100, 56, 240, 24, 16, 0xFFFFFF, "center");
         r.lock = label(*r.box, 350, 52, 110, 30, 20, 0xFF5040);
@@ -498,13 +510,11 @@ void skillPanel::draw()
     for (size_t i = 0; i < m_rows.size() && i < m_view.rows.size(); ++i) {
         const SkillRow& r = m_rows[i];
         View::Row& v = m_view.rows[i];
-        auto row = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(r.skillLV));
         v.icon->setTexture(iconTexture(m_page->m_AtlasName, "skill_skillq_" + std::to_string(r.skillid) + "_1"));
         v.icon->readjustSize();
-        v.name->setText(row ? shortName(row->name) : std::string());
+        v.name->setText(r.name);
         v.level->setText(gsv("system", 77) + std::to_string(r.skillLV));
-        auto next = mydb_gamecfg::mydb_magic_map_get(std::to_string(r.skillid) + "_" + std::to_string(std::min(3, r.skillLV + 1)));
-        const double max = next ? next->train : 0;
+        const double max = r.barMax;
         int points = 0;
         if (auto learnt = characterDialog::getMagic(r.skillid)) points = int(learnt->dwexp);
         v.bar->setMaxValue(max);

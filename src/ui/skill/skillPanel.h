@@ -10,6 +10,7 @@
 namespace client {
 
 struct stItemBase;
+struct stMagicBase;
 class VzComponent;
 class VzLabel;
 class VzPanel;
@@ -50,12 +51,18 @@ private:
 // confirm them, and a refused set or delete redraws the slot from the model.
 class skillPanel {
 public:
+    // A list row shows one skill row of its skill: the level-1 row at first,
+    // the learnt level's row once the skill is learnt.
     struct SkillRow {
         int skillid = 0;
-        int Trainlvl = 0;
-        int skillLV = 1;
+        int Trainlvl = 0; // the level the shown row requires
+        int skillLV = 1;  // the shown row's level
+        std::string name; // the shown row's name up to its first "_"
+        double barMax = 0; // the next level's training points (kept when that row is missing)
         bool open = false;
     };
+    // Shows a skill row in a list row.
+    static void setSkillMsg(SkillRow& r, const stMagicBase& row);
 
     skillPanel();
     // The page on the tab's panel: the skill list with the chosen skill's
