@@ -134,14 +134,8 @@ void vipDialog::LoadokInit()
     // A level's claim waits for its answer (2).
     requestButton(getButton(CLAIM), "claim", [this] { onClaim(); });
     onTap(getButton(CHARGE), [this] {
-        control& hud = control::getme();
-        hud.ClosethisDialog(this);
-        try {
-            LuaScript::script("opendialog`ChongZhiDialog");
-        } catch (const std::exception&) {
-            alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-            hud.setBGpanelVisible(false);
-        }
+        control::getme().ClosethisDialog(this);
+        LuaScript::openOrAlert("opendialog`ChongZhiDialog");
     });
     if (auto l = getLabel(DOUBLE_EXP)) {
         l->setHtmlText("<u>" + l->text() + "</u>");

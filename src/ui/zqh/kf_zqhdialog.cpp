@@ -705,10 +705,7 @@ void kf_zqhdialog::toggleBuyPanel()
 void kf_zqhdialog::topUp()
 {
     onClose();
-    if (!LuaScript::script("opendialog`ChongZhiDialog")) {
-        alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-        if (control::instance) control::instance->setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void kf_zqhdialog::buy(bool rankPanel, const std::string& key)
