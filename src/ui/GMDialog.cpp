@@ -204,11 +204,13 @@ void GMDialog::action(int button)
             notice("请输入底图ID");
             return;
         }
-        if (!sendMsg("@move mapid=" + map)) return;
+        const bool sent = sendMsg("@move mapid=" + map);
+        // The walk to the cell is the client's own request: it follows the
+        // line whether or not the line went out.
         const std::string x = field(133).empty() ? "0" : std::to_string(bits::leadingInt(field(133)));
         const std::string y = field(135).empty() ? "0" : std::to_string(bits::leadingInt(field(135)));
         LuaScript::excuteScript(std::vector<std::string>{"findpoint", std::to_string(bits::leadingInt(map)), x, y});
-        clear({117});
+        if (sent) clear({117});
         return;
     }
     case 120: sendMsg(luaLine("__a__GM_taozhuanghuoqu", "1,1")); return;

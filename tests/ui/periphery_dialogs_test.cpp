@@ -426,6 +426,14 @@ TEST_F(GmPanel, NoticesAndClearingFollowOnlyASentLineAndTheOtherActions)
     EXPECT_EQ(lines(), (std::vector<std::string>{"@wd", "@wd", "@gold gold=500 type=3", "@dolua call=\"cesi_shuxingxitong(7)\"",
                                                  "@move mapid=1001"}));
     EXPECT_EQ(gm().getEdit(117)->text(), "");
+    auto teleports = [this] {
+        std::vector<std::string> out;
+        for (const auto& c : calls())
+            if (c.rfind("xfxmove(", 0) == 0) out.push_back(c);
+        return out;
+    };
+    ASSERT_EQ(teleports().size(), 1u);
+    EXPECT_NE(teleports()[0].find("1001~0~0"), std::string::npos) << "empty x and y: cell (0, 0)";
     press(131);
     EXPECT_TRUE(StatsDisplay::on()) << "frame statistics on, nothing sent";
     EXPECT_EQ(lines().size(), 5u);
