@@ -219,7 +219,7 @@ void KfyzFighting::setKill(const std::vector<std::string>& res)
     auto holder = getPanel(7);
     if (!holder) return;
     const std::string count = res.size() > 1 ? res[1] : std::string();
-    for (size_t k = 0; k < count.size() && k < 10; ++k) {
+    for (size_t k = 0; k < count.size(); ++k) {
         auto d = std::make_shared<VzPanel>();
         holder->addChild(d); // takes the holder's atlas
         d->setBgImage(std::string("kfyzfight_num_") + count[k], "1");
@@ -233,7 +233,6 @@ void KfyzFighting::setKill(const std::vector<std::string>& res)
 
 void KfyzFighting::addKillAch(const std::vector<std::string>& res)
 {
-    if (m_skillAchs.size() >= kMaxQueued) m_skillAchs.pop_front();
     m_skillAchs.push_back({res.size() > 1 ? res[1] : std::string(), res.size() > 2 ? res[2] : std::string()});
 }
 

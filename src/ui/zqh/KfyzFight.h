@@ -44,7 +44,6 @@ public:
     static constexpr int NUM_WITH = 34;
     static constexpr int FIGHT_SECONDS = 600;
     static constexpr int SLIDE_MS = 250, POP_MS = 60, SHOW_MS = 1060;
-    static constexpr size_t kMaxQueued = 32;
     static constexpr const char* kName = "KfyzFighting";
     static inline std::shared_ptr<KfyzFighting> instance;
     static KfyzFighting& getme();
