@@ -8,6 +8,7 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
 #include "engine/StatsDisplay.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
@@ -65,7 +66,7 @@ bool GMDialog::sendMsg(const std::string& line)
         notice("聊天超出最大字数!");
         return false;
     }
-    if (!sendChatLine(line, 0)) {
+    if (!sendChatLine(line, ChatMessageEnDecoder::CHAT_TYPE_LASTTIME)) {
         notice(kUnsentLineText);
         return false;
     }
@@ -132,7 +133,7 @@ void GMDialog::sendFreeLine()
     if (!freeLine_) return;
     // The free line is the game master's own: sent as typed, unchecked; a
     // line that could not go out stays typed.
-    if (!sendChatLine(freeLine_->text(), 0)) {
+    if (!sendChatLine(freeLine_->text(), ChatMessageEnDecoder::CHAT_TYPE_LASTTIME)) {
         notice(kUnsentLineText);
         return;
     }
