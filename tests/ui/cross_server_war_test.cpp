@@ -15,6 +15,7 @@
 #include "creatures/NPC.h"
 #include "engine/Sprintf.h"
 #include "engine/VzFilter.h"
+#include "questMsg/npcdialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -341,6 +342,33 @@ TEST_F(CrossServerWar, FlagCaptureFillsByAStepAFrameOrWithinThreeSeconds)
     EXPECT_FALSE(kfyzFlag::instance);
     hud::callDialog("kfyzFlag.start", {});
     EXPECT_FALSE(kfyzFlag::instance);
+}
+
+// The talk route of a flag NPC: with the NPC as the player's target the bar
+// asks for the capture; without one its start finds no flag, closes the bar
+// and sends nothing, and no alert shows.
+TEST_F(CrossServerWar, AFlagNpcsRouteStartsTheCaptureOnlyWithTheNpcAsTarget)
+{
+    useLayout("questdialog");
+    auto npc = std::make_shared<NPC>();
+    npc->m_szTmpID = "78";
+    npc->m_nType = enumCreature::TYPE_NPC;
+    npc->m_dwCretTypeId = 4402;
+    CreatureManager::Add(npc);
+    npcdialog& talk = npcdialog::getme();
+    const size_t before = calls().size();
+    talk.openfunNpcdialog("kfyzFlag_1");
+    EXPECT_FALSE(kfyzFlag::instance) << "no flag NPC: the bar closes at once";
+    EXPECT_EQ(calls().size(), before);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    Game::mainPlayer().setHitTarget(npc);
+    talk.openfunNpcdialog("kfyzFlag_1");
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag`1,4402,0)");
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    Game::mainPlayer().setHitTarget(nullptr);
+    if (kfyzFlag::instance) kfyzFlag::instance->Close();
+    if (npcdialog::instance) npcdialog::instance->Close();
 }
 
 TEST_F(CrossServerWar, HonourRankUpAndShopLocks)
