@@ -300,12 +300,12 @@ void npcdialog::handIn()
         me->m_boAutoRoad = false;
         me->m_nFindNpc = 0;
     }
-    // Without a function of this talk's quest entries nothing is handed in,
-    // and a function too long for its field would reach the server empty.
-    const auto wire = m_nNowfun ? platform::utf8ToGb2312(*m_nNowfun) : std::nullopt;
-    if (!m_nNowfun) {
-        platform::logWarn(kTag, "hand-in of a talk without a quest function: nothing sent");
-    } else if (!wire) {
+    // The function is this talk's own: a talk without quest entries hands in
+    // with an empty one, never with an earlier talk's. A function too long
+    // for its field would reach the server empty: nothing is sent then.
+    const std::string function = m_nNowfun.value_or(std::string());
+    const auto wire = platform::utf8ToGb2312(function);
+    if (!wire) {
         platform::logError(kTag, "quest function has characters its field cannot carry: nothing sent");
     } else if (wire->size() >= size_t(SelectTalkOptionEncoder::FUNCNAME_LEN)) {
         platform::logError(kTag, "quest function of " + std::to_string(wire->size()) +
@@ -313,7 +313,7 @@ void npcdialog::handIn()
     } else {
         SelectTalkOptionEncoder m;
         m.SetValue("questType", int64_t(0));
-        m.SetValue("funcname", *m_nNowfun);
+        m.SetValue("funcname", function);
         m.SetValue("showone", true);
         m.send();
         m.Clear();

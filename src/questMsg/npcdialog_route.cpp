@@ -246,10 +246,11 @@ void npcdialog::openfunNpcdialog(const std::string& script)
         });
     } else if (kind == "kfyzFlag") {
         guarded("kfyzFlag", [] {
+            // Without an NPC as the target the bar's start finds no flag and
+            // closes it: no capture, nothing sent.
             MainPlayer* me = player();
             auto target = me ? me->m_pHitTarget.lock() : nullptr;
-            if (!target) throw std::runtime_error("no attack target");
-            if (target->isNPC()) hud::callDialog("kfyzFlag.setNpc", {target->szTmpID()});
+            if (target && target->isNPC()) hud::callDialog("kfyzFlag.setNpc", {target->szTmpID()});
             if (!hud::liveDialog("kfyzFlag")) {
                 hud::makeDialog("kfyzFlag");
                 hud::callDialog("kfyzFlag.start", {});

@@ -864,20 +864,27 @@ void questpanel::lvlChange(int lv)
         tiggerRead_ = true;
         for (const std::string& e : split(globalText("strongerguide", 0), '+')) {
             const std::vector<std::string> f = split(e, '`');
-            // An entry without its row kind would take another row's place.
-            if (f.size() < 6 || sortKey(toInt(f[5])) < 95) continue;
+            // Entries count by position: a malformed one keeps its place, empty.
+            if (f.size() < 6 || sortKey(toInt(f[5])) < 95) {
+                tiggerLVLst.emplace_back();
+                continue;
+            }
             tiggerLVLst.push_back(
                 {{"lvl", f[0]}, {"tital", f[1]}, {"body", f[2]}, {"DATA", f[3]}, {"index", f[4]}, {"kuangtype", f[5]}});
         }
     }
     if (tiggerLVLst.size() < 2) return;
     const control& h = hud_;
-    // Every counter is one green span, opened and closed here.
-    auto count = [](int a, int b) {
+    // Row 1's counter is green; rows 3 and 4 close a span their body opens.
+    auto green = [](int a, int b) {
         return "<font color='#33dd00'>(" + std::to_string(a) + "/" + std::to_string(b) + ")</font>";
     };
+    auto count = [](int a, int b) { return "(" + std::to_string(a) + "/" + std::to_string(b) + ")</font>"; };
     for (size_t i = 0; i < tiggerLVLst.size() && i < 7; ++i) {
         taskVO::Data d = tiggerLVLst[i];
+        // A malformed entry has no row kind of its own; its kind would read as
+        // 0, the main quest's row, which it must neither replace nor remove.
+        if (d.empty()) continue;
         const int kind = toInt(d["kuangtype"]);
         bool shown = lv >= toInt(d["lvl"]);
         std::string& body = d["body"];
@@ -885,7 +892,7 @@ void questpanel::lvlChange(int lv)
         case 0: shown = shown && h.kuang_fb < h.kuang_fb_t; break;
         case 1:
             shown = shown && h.kuang_tong < h.kuang_tong_t;
-            body += count(h.kuang_tong, h.kuang_tong_t);
+            body += green(h.kuang_tong, h.kuang_tong_t);
             break;
         case 2: shown = shown && h.kuang_hyd == 0; break;
         case 3:

@@ -8,6 +8,7 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
+#include "MsgDefines/ChatMessageEnDecoder.h"
 #include "engine/StatsDisplay.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
@@ -24,11 +25,10 @@ constexpr const char* kName = "GMDialog";
 constexpr int kMoneyBoxes[] = {87, 88, 89, 90};
 constexpr int kMoneyTypes[] = {0, 2, 3, 4};
 constexpr const char* kMoneyNames[] = {"金币", "元宝", "绑定元宝", "绑定金币"};
-// The free-command bar along the panel's bottom.
-constexpr float kFreeLineHeight = 30, kBarMargin = 20;
-// The fields that hold numbers: ids, counts, amounts, values, level, map and cell.
-constexpr int kNumberFields[] = {44, 46, 51, 53, 60, 65, 72, 109, 117, 133, 135, 126, 123};
-constexpr const char* kRefused = "输入内容无效!";
+// The free-command bar over the panel's top: the line 30 high and 30 above
+// the top, across the whole panel; its send button 58 above the top, 120 in
+// from the right edge.
+constexpr float kFreeLineHeight = 30, kFreeLineAbove = 30, kSendAbove = 58, kSendFromRight = 120;
 
 void notice(const std::string& text) { setServerGlobalStringMsg(text, 6); }
 
@@ -44,15 +44,6 @@ GMDialog& GMDialog::getme()
     bits::makeSingle(instance, kName, "gm");
     return *instance;
 }
-
-bool GMDialog::digitsOnly(const std::string& s)
-{
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-bool GMDialog::plainName(const std::string& s) { return s.find('"') == std::string::npos && s.find(',') == std::string::npos; }
 
 std::string GMDialog::rateText(const std::string& f)
 {
@@ -75,7 +66,7 @@ bool GMDialog::sendMsg(const std::string& line)
         notice("聊天超出最大字数!");
         return false;
     }
-    if (!sendChatLine(line, 0)) {
+    if (!sendChatLine(line, ChatMessageEnDecoder::CHAT_TYPE_LASTTIME)) {
         notice(kUnsentLineText);
         return false;
     }
@@ -93,14 +84,9 @@ void GMDialog::LoadokInit()
     for (int box : kMoneyBoxes)
         if (auto c = getCheckbox(box)) c->addEventListener(VzEvent::Triggered, [this, box](platform::Event&) { selectMoney(box); });
     selectMoney(87);
-    // The free line and its send button (the look of button 47) make one bar
-    // along the panel's bottom, inside its frame: the line 30 high from the
-    // left margin to the send button, the button in the column of the other
-    // action buttons, the two centred on one line. (Placed above the panel's
-    // top edge, as first drawn, the bar hung outside the panel over the map
-    // and the 44-high button lay over the line.)
-    // The line wears the look of the panel's edit fields: over the map a bare
-    // field cannot be seen.
+    // The free line and its send button (the look of button 47) stand over
+    // the panel's top. The line wears the look of the panel's edit fields:
+    // over the map a bare field cannot be seen.
     freeLine_ = std::make_shared<VzEdit>();
     addChild(freeLine_);
     if (auto look = getEdit(44)) {
@@ -116,13 +102,9 @@ void GMDialog::LoadokInit()
         freeSend_->setID(0);
     }
     freeSend_->setText("发送");
-    const float sendW = freeSend_->width() > 0 ? freeSend_->width() : 120;
-    const float sendH = std::max(freeSend_->height(), kFreeLineHeight);
-    const float sendX = width() - kBarMargin - sendW;
-    const float sendY = height() - kBarMargin - sendH;
-    freeSend_->setPosition(sendX, sendY);
-    freeLine_->setSize(std::max(0.0f, sendX - 2 * kBarMargin), kFreeLineHeight);
-    freeLine_->setPosition(kBarMargin, sendY + (sendH - kFreeLineHeight) / 2);
+    freeLine_->setSize(width(), kFreeLineHeight);
+    freeLine_->setPosition(0, -kFreeLineAbove);
+    freeSend_->setPosition(width() - kSendFromRight, -kSendAbove);
     freeSend_->addActionListener([this](platform::Event&) { sendFreeLine(); });
 }
 
@@ -151,27 +133,19 @@ void GMDialog::sendFreeLine()
     if (!freeLine_) return;
     // The free line is the game master's own: sent as typed, unchecked; a
     // line that could not go out stays typed.
-    if (!sendChatLine(freeLine_->text(), 0)) {
+    if (!sendChatLine(freeLine_->text(), ChatMessageEnDecoder::CHAT_TYPE_LASTTIME)) {
         notice(kUnsentLineText);
         return;
     }
     freeLine_->setText("");
 }
 
+// Fields go into the lines as typed: the panel checks no rights and guards
+// nothing, the server decides what it obeys (the free line sends any text).
+// A notice that a request went, and the emptying of its fields, follow only
+// a line that was really sent.
 void GMDialog::action(int button)
 {
-    for (int id : kNumberFields)
-        if (!digitsOnly(field(id))) {
-            const bool used = (button == 47 && (id == 44 || id == 46)) || (button == 54 && (id == 51 || id == 53)) ||
-                              (button == 61 && id == 60) || (button == 68 && id == 65) || (button == 75 && id == 72) ||
-                              (button == 107 && id == 109) || (button == 118 && (id == 117 || id == 133 || id == 135)) ||
-                              (button == 129 && (id == 126 || id == 123));
-            if (used) {
-                platform::logWarn(kName, "field " + std::to_string(id) + " holds more than digits; nothing sent");
-                notice(kRefused);
-                return;
-            }
-        }
     switch (button) {
     case 47:
     case 54: {
@@ -180,10 +154,6 @@ void GMDialog::action(int button)
         const std::string id = field(idF), name = field(nameF), count = field(countF);
         if (id.empty() && name.empty()) {
             notice(item ? "请输入物品ID或者物品名称!" : "请输入怪物ID或者怪物名称!");
-            return;
-        }
-        if (id.empty() && !plainName(name)) {
-            notice(kRefused);
             return;
         }
         std::string line = std::string(item ? "@makeitem " : "@makemon ") + (id.empty() ? "name=" + name : (item ? "baseid=" : "id=") + id);
@@ -213,6 +183,8 @@ void GMDialog::action(int button)
         if (sendMsg("@clearitem")) notice("已清空");
         return;
     case 105:
+        // The flag is what was last asked for: a press whose line did not go
+        // out asks for nothing.
         if (!sendMsg("@wd")) return;
         invincible = !invincible;
         notice(invincible ? "无敌开启" : "无敌关闭");
@@ -233,11 +205,13 @@ void GMDialog::action(int button)
             notice("请输入底图ID");
             return;
         }
-        if (!sendMsg("@move mapid=" + map)) return;
+        const bool sent = sendMsg("@move mapid=" + map);
+        // The walk to the cell is the client's own request: it follows the
+        // line whether or not the line went out.
         const std::string x = field(133).empty() ? "0" : std::to_string(bits::leadingInt(field(133)));
         const std::string y = field(135).empty() ? "0" : std::to_string(bits::leadingInt(field(135)));
         LuaScript::excuteScript(std::vector<std::string>{"findpoint", std::to_string(bits::leadingInt(map)), x, y});
-        clear({117});
+        if (sent) clear({117});
         return;
     }
     case 120: sendMsg(luaLine("__a__GM_taozhuanghuoqu", "1,1")); return;

@@ -10,10 +10,9 @@ class VzButton;
 class VzEdit;
 
 // The game-master panel: each action turns its fields into a command line
-// beginning with "@" and sends it as a chat message (type 0). Opening it
-// grants nothing: the server decides whether it obeys a line. Number fields
-// take digits only and name fields no quote or comma, so that a field never
-// adds keys to a line or leaves the quoted script call.
+// beginning with "@" and sends it as a chat message (type 0), its fields as
+// typed. Opening it grants nothing: the server decides whether it obeys a
+// line.
 class GMDialog : public VzDialog {
 public:
     static inline std::shared_ptr<GMDialog> instance;
@@ -28,14 +27,11 @@ public:
     // The one-hit-kill rate text a field's text gives: "0" for no positive
     // number, at most "100".
     static std::string rateText(const std::string& field);
-    // A number field: empty or decimal digits only.
-    static bool digitsOnly(const std::string& s);
-    // A name field: no double quote and no comma.
-    static bool plainName(const std::string& s);
 
     void action(int button);
     int moneyKind() const { return moneyBox_; }
     const std::shared_ptr<VzEdit>& freeLine() const { return freeLine_; }
+    const std::shared_ptr<VzButton>& freeSend() const { return freeSend_; }
     void sendFreeLine();
     void onClose() override;
 

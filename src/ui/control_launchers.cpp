@@ -286,13 +286,7 @@ void control::onTeam()
 
 void control::onCharge()
 {
-    try {
-        LuaScript::script("opendialog`ChongZhiDialog");
-    } catch (const std::exception& e) {
-        platform::logError(kTag, std::string("opening the top-up dialog: ") + e.what());
-        alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
-        setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void control::onVip()

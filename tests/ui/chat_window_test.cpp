@@ -446,17 +446,20 @@ TEST_F(Chat, ATouchOnTheChatOpenerOpensTheChatAndLeavesTheJoystickAlone)
     EXPECT_FLOAT_EQ(joy->alpha(), 0.25f);
 }
 
-TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)
+TEST_F(Chat, TeamTipAnswersOrDropsWhatItShows)
 {
-    auto& tip = asktointvGroup::getme();
-    tip.showInfo("[3区]Tom", 1);
+    // Opened as the player opens it: the HUD's team tip with one invitation.
+    asktointvGroup::registerMaker();
+    hud().addAlerticon(2, {"[3区]Tom", ""});
+    hud().button(197)->callclick();
+    ASSERT_TRUE(asktointvGroup::instance);
+    auto& tip = *asktointvGroup::instance;
+    EXPECT_EQ(tip.kind(), 1);
     showWithPictures(tip);
     EXPECT_EQ(tip.getLabel(6)->text().find("[3区]"), std::string::npos) << "shown without its tag";
     ASSERT_TRUE(tapButton(tip.getButton(8)));
     EXPECT_TRUE(sent.empty()) << "closing sends nothing";
-    const auto& invites = hud().periphery()->invitations().list(2);
-    ASSERT_EQ(invites.size(), 1u) << "the closed invitation is back in the HUD's queue";
-    EXPECT_EQ(invites.front().name1, "[3区]Tom");
+    EXPECT_TRUE(hud().periphery()->invitations().list(2).empty()) << "the closed invitation is dropped";
 
     auto& again = asktointvGroup::getme();
     again.showInfo("[3区]Tom", 1);
@@ -473,7 +476,8 @@ TEST_F(Chat, TeamTipAnswersOrGoesBackToTheQueue)
     apply.showInfo("Jon");
     showWithPictures(apply);
     ASSERT_TRUE(tapButton(apply.getButton(8)));
-    EXPECT_EQ(hud().periphery()->invitations().list(3).size(), 1u) << "an application goes back too";
+    EXPECT_TRUE(hud().periphery()->invitations().list(3).empty()) << "and so is an application";
+    EXPECT_EQ(sent.size(), 1u) << "the one answer accepted";
 }
 
 } // namespace

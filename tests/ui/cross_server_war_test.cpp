@@ -15,6 +15,7 @@
 #include "creatures/NPC.h"
 #include "engine/Sprintf.h"
 #include "engine/VzFilter.h"
+#include "questMsg/npcdialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -278,15 +279,24 @@ TEST_F(CrossServerWar, FightDisplayScoresKillsNoticesAndResult)
     EXPECT_EQ(ctl<VzLabel>(*KfyzFighting::instance, 21)->text(), "00:00:00");
 }
 
-TEST_F(CrossServerWar, FlagCaptureTakesThreeSecondsAtAnyFrameRate)
+TEST_F(CrossServerWar, FlagCaptureFillsByAStepAFrameOrWithinThreeSeconds)
 {
     auto npc = std::make_shared<NPC>();
     npc->m_szTmpID = "77";
     npc->m_nType = enumCreature::TYPE_NPC;
     npc->m_dwCretTypeId = 4401;
     CreatureManager::Add(npc);
-    for (int stepMs : {33, 16}) {
-        SCOPED_TRACE(stepMs);
+    // 33.5 a frame: 89 frames leave it short of 3000, the 90th fills it and
+    // the 91st completes (about 1.5 s at 60 frames a second). At 10 frames a
+    // second the 3000 ms timer fills it first.
+    struct Case {
+        int stepMs;
+        int framesOpen;
+        double valueThen;
+        int framesToComplete;
+    };
+    for (const Case& c : {Case{16, 89, 89 * 33.5, 2}, Case{100, 29, 29 * 33.5, 2}}) {
+        SCOPED_TRACE(c.stepMs);
         hud::callDialog("kfyzFlag.setNpc", {"77"});
         hud::makeDialog("kfyzFlag");
         hud::callDialog("kfyzFlag.start", {});
@@ -294,14 +304,27 @@ TEST_F(CrossServerWar, FlagCaptureTakesThreeSecondsAtAnyFrameRate)
         LuaScript::script("opendialog`kfyzFlag`1+0");
         ASSERT_TRUE(kfyzFlag::instance && kfyzFlag::instance->running());
         const size_t before = calls().size();
-        runFor(2970, stepMs);
-        ASSERT_TRUE(kfyzFlag::instance) << "not complete before 3000 ms";
-        EXPECT_NEAR(kfyzFlag::instance->value(), 2970, stepMs + 1);
+        for (int i = 0; i < c.framesOpen; ++i) frame(c.stepMs);
+        ASSERT_TRUE(kfyzFlag::instance) << "not full yet";
+        EXPECT_DOUBLE_EQ(kfyzFlag::instance->value(), c.valueThen);
         EXPECT_EQ(calls().size(), before);
-        runFor(66, stepMs);
+        for (int i = 0; i < c.framesToComplete && kfyzFlag::instance; ++i) frame(c.stepMs);
         EXPECT_FALSE(kfyzFlag::instance);
+        ASSERT_EQ(calls().size(), before + 1);
         EXPECT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag,4401,1)");
     }
+    // Full first, then a step away: "reached" is looked at before "moved".
+    hud::callDialog("kfyzFlag.setNpc", {"77"});
+    hud::callDialog("kfyzFlag.start", {});
+    LuaScript::script("opendialog`kfyzFlag`1+0");
+    for (int i = 0; i < 90; ++i) frame(16);
+    ASSERT_TRUE(kfyzFlag::instance) << "full after 90 frames, complete in the next";
+    EXPECT_GE(kfyzFlag::instance->value(), 3000);
+    Game::mainPlayer().m_nNewMapX += 1;
+    frame(16);
+    EXPECT_FALSE(kfyzFlag::instance);
+    EXPECT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag,4401,1)") << "the flag is taken";
+    Game::mainPlayer().m_nNewMapX -= 1;
     // A step to another cell closes the bar without a call.
     hud::callDialog("kfyzFlag.setNpc", {"77"});
     hud::callDialog("kfyzFlag.start", {});
@@ -319,6 +342,33 @@ TEST_F(CrossServerWar, FlagCaptureTakesThreeSecondsAtAnyFrameRate)
     EXPECT_FALSE(kfyzFlag::instance);
     hud::callDialog("kfyzFlag.start", {});
     EXPECT_FALSE(kfyzFlag::instance);
+}
+
+// The talk route of a flag NPC: with the NPC as the player's target the bar
+// asks for the capture; without one its start finds no flag, closes the bar
+// and sends nothing, and no alert shows.
+TEST_F(CrossServerWar, AFlagNpcsRouteStartsTheCaptureOnlyWithTheNpcAsTarget)
+{
+    useLayout("questdialog");
+    auto npc = std::make_shared<NPC>();
+    npc->m_szTmpID = "78";
+    npc->m_nType = enumCreature::TYPE_NPC;
+    npc->m_dwCretTypeId = 4402;
+    CreatureManager::Add(npc);
+    npcdialog& talk = npcdialog::getme();
+    const size_t before = calls().size();
+    talk.openfunNpcdialog("kfyzFlag_1");
+    EXPECT_FALSE(kfyzFlag::instance) << "no flag NPC: the bar closes at once";
+    EXPECT_EQ(calls().size(), before);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    Game::mainPlayer().setHitTarget(npc);
+    talk.openfunNpcdialog("kfyzFlag_1");
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back(), "KuaFuFIVE_ZHANLING(kfyzFlag`1,4402,0)");
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    Game::mainPlayer().setHitTarget(nullptr);
+    if (kfyzFlag::instance) kfyzFlag::instance->Close();
+    if (npcdialog::instance) npcdialog::instance->Close();
 }
 
 TEST_F(CrossServerWar, HonourRankUpAndShopLocks)

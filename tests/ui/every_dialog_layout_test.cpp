@@ -101,6 +101,13 @@ const Exception kExceptions[] = {
     {"control", "picture missing: #0/1/163/#1 [main_pkmodeName",
      "the PK mode's name shows as the button's caption; the sample set draws no name picture for it"},
     {"control", "drawn 0 x 0: #0/1/163/#1 [main_pkmodeName", "the name picture the sample set lacks, as above"},
+    {"GMDialog", "outside the frame (0,0 900x680): #3 [periph_edit_scale9] at (0,-30 ",
+     "the free-command line stands 30 above the panel's top, across its width"},
+    {"GMDialog", "outside the frame (0,0 900x680): #4 \"发送\" at (780,-58 ",
+     "the free line's send button stands 58 above the panel's top, 120 in from its right edge"},
+    {"GMDialog", "controls overlap: #3 [periph_edit_scale9] and #4 \"发送\"",
+     "the 44-high send button reaches 16 units into the free line below it; the button lies above the line and takes the tap"},
+    {"GMDialog", "text partly under a picture: #3/", "the send button's caption over the free line's frame, as above"},
     // The screens.
     {"login", "outside the frame (0,0 1366x768): #0/14", "the staff panel waits above the screen until its gesture slides it in"},
     {"server list", "outside the frame (0,0 1366x768): #0/14", "the staff panel, as on the login"},

@@ -263,7 +263,7 @@ TEST_F(FeaturePanels, RebirthHallShowsItsRowAndEnterKeepsItOpen)
 
 // ---------------------------------------------------------------- level guide rows
 
-TEST_F(FeaturePanels, LevelRowCountersAreOneGreenSpanAndOpenUiTapsOpenTheirDialogs)
+TEST_F(FeaturePanels, LevelRowCountersFollowTheirRowsAndOpenUiTapsOpenTheirDialogs)
 {
     control& h = hud();
     questpanel& q = h.m_cQuestPanel;
@@ -274,8 +274,8 @@ TEST_F(FeaturePanels, LevelRowCountersAreOneGreenSpanAndOpenUiTapsOpenTheirDialo
     q.lvlChange(30);
     ASSERT_TRUE(q.getvo(96) && q.getvo(98) && q.getvo(99));
     EXPECT_EQ(q.getvo(96)->_dis, "挖铜<font color='#33dd00'>(2/5)</font>") << "once, however often refreshed";
-    EXPECT_EQ(q.getvo(98)->_dis, "挖矿<font color='#33dd00'>(1/4)</font>") << "the span opens before it closes";
-    EXPECT_EQ(q.getvo(99)->_dis, "回收<font color='#33dd00'>(0/3)</font>");
+    EXPECT_EQ(q.getvo(98)->_dis, "挖矿(1/4)</font>") << "rows 3 and 4 only close a span";
+    EXPECT_EQ(q.getvo(99)->_dis, "回收(0/3)</font>");
     h.kuang_tong = 5;
     q.lvlChange(30);
     EXPECT_FALSE(q.getvo(96)) << "5 of 5: the row goes";

@@ -199,7 +199,7 @@ TEST_F(NpcTalk, AHandInTalkShowsItsButtonsTitleAndWordsAndSendsTheQuestFunction)
     EXPECT_TRUE(dlg().isclosing) << "the hand-in slides the panel out";
 }
 
-TEST_F(NpcTalk, AcceptSendsNothingAndAHandInWithoutAFittingFunctionSendsNothing)
+TEST_F(NpcTalk, AcceptSendsNothingAndAHandInSendsOnlyThisTalksFunction)
 {
     deliver(talkMessage(77, "<r npcname='Li' text='x' id='88'><quest><q qid='12' ty='0' f='queststart' text='Go'/>"
                             "<e qid='12' f='start_12'/></quest></r>"));
@@ -210,12 +210,20 @@ TEST_F(NpcTalk, AcceptSendsNothingAndAHandInWithoutAFittingFunctionSendsNothing)
     EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
     EXPECT_TRUE(dlg().isclosing);
 
-    // A later talk without quest entries does not hand in the earlier function.
+    // A later talk without quest entries hands in with an empty function,
+    // as a new panel does, never with the earlier talk's.
     dlg().addTalkText(77, "<r text='plain' id='88'><q qid='12' ty='0' f='questfinish'/></r>");
     EXPECT_FALSE(dlg().isclosing) << "shown again during its slide-out: the slide is cancelled";
     EXPECT_FALSE(dlg().m_nNowfun);
     dlg().handIn();
-    EXPECT_TRUE(sentOf(SelectTalkOptionEncoder::value).empty());
+    {
+        const auto out = sentOf(SelectTalkOptionEncoder::value);
+        ASSERT_EQ(out.size(), 1u);
+        Bytes expected(175, 0);
+        expected[117] = 1;
+        EXPECT_EQ(Bytes(out[0].bytes.begin() + 8, out[0].bytes.end()), expected) << "type 0, no function, show one";
+    }
+    sent.clear();
 
     // A function that does not fit its 116-byte field is not sent empty.
     LogCapture log;

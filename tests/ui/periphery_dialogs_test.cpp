@@ -107,29 +107,39 @@ TEST_F(Periphery, CommandsMatchTheWholeTextAndAreNeverSent)
     EXPECT_FALSE(StatsDisplay::on());
 }
 
-TEST_F(Periphery, ReleaseBuildsIgnoreTheDebugCommandsAndChatTxtRunsItsFirst200KnownLines)
+TEST_F(Periphery, ChatTxtRunsItsFirst200LinesInEveryBuildAndChargeTestAnswersOffAndroid)
 {
     std::filesystem::create_directories(dir / "app");
     {
         std::ofstream f(dir / "app" / "chat.txt", std::ios::binary);
-        f << "sendluapack`one`1\nopenurl`https://example.com\nsendluapack`two`2\r\n";
+        f << "sendluapack`one`1\nguildowner`42\nsendluapack`two`2\r\n";
     }
-    EXPECT_TRUE(chatcmd::run("@fix", false));
-    EXPECT_TRUE(chatcmd::run("@chargetest", false));
-    EXPECT_TRUE(calls().empty()) << "a release build runs neither";
-    EXPECT_TRUE(sentOf(569).empty()) << "nor sends them";
-    EXPECT_FALSE(chatcmd::chargeTestOn());
-
-    EXPECT_TRUE(chatcmd::run("@fix", true));
-    EXPECT_EQ(calls(), (std::vector<std::string>{"one(1)", "two(2)"})) << "an unknown or unsafe verb is not run";
+    // Typed into the chat input of a release build: the file's lines run,
+    // whatever their verbs, and nothing is sent as chat.
+    chatDialog::SendChat("@fix");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"one(1)", "two(2)"}));
+    EXPECT_EQ(Game::mainPlayer().m_nGuildOwner, 42) << "every verb of the channel";
+    EXPECT_TRUE(sentOf(569).empty());
     std::string big;
     for (int i = 0; i < 250; ++i) big += "sendluapack`f`" + std::to_string(i) + "\n";
     const auto cut = chatcmd::fixLines(big);
     ASSERT_EQ(cut.size(), 200u);
     EXPECT_EQ(cut.back(), "sendluapack`f`199");
     EXPECT_EQ(chatcmd::fixLines("a\nb\nc").size(), 3u);
-    chatcmd::run("@chargetest", true);
-    EXPECT_TRUE(ticked("IOS请使用沙箱账号测试")) << "not an Android system";
+
+    auto answers = [this] {
+        size_t n = 0;
+        for (const auto& r : hud().periphery()->ticker().rows()) n += r.find("IOS请使用沙箱账号测试") != std::string::npos;
+        return n;
+    };
+    size_t before = answers();
+    for (bool testBuild : {false, true}) {
+        SCOPED_TRACE(testBuild);
+        EXPECT_TRUE(chatcmd::run("@chargetest", testBuild));
+        EXPECT_EQ(answers(), ++before) << "not an Android system, in either build";
+        EXPECT_FALSE(chatcmd::chargeTestOn());
+    }
+    EXPECT_TRUE(sentOf(569).empty());
 }
 
 TEST_F(Periphery, TestPlayersFillTheCellsAroundThePlayerAndMoveEverySecond)
@@ -301,7 +311,7 @@ protected:
     }
 };
 
-TEST_F(GmPanel, RateRuleItemLinesAndRefusedFields)
+TEST_F(GmPanel, RateRuleItemLinesAndFieldsAsTyped)
 {
     struct Rate {
         const char* field;
@@ -330,21 +340,50 @@ TEST_F(GmPanel, RateRuleItemLinesAndRefusedFields)
     press(47);
     EXPECT_EQ(lines().back(), "@makeitem name=屠龙(极品)") << "names may hold parentheses";
 
-    struct Bad {
+    // Every field goes into its line as typed, signs, quotes and commas too.
+    struct Typed {
         int field;
         const char* text;
         int button;
-    } bad[] = {{84, "a\",b", 47}, {84, "a,b", 47}, {44, "1 count=999", 47}, {46, "2 x=1", 47}, {109, "9 lvl=99", 107},
-               {117, "1000 x", 118}, {65, "1)\" @wd", 68}, {72, "3,4", 75}, {60, "5 type=2", 61}};
-    for (const Bad& b : bad) {
+        const char* line;
+    } typed[] = {{84, "a\",b", 47, "@makeitem name=a\",b"},
+                 {44, "-1", 47, "@makeitem baseid=-1"},
+                 {46, "2 x=1", 47, "@makeitem name=剑 count=2 x=1"},
+                 {109, "-9", 107, "@level lvl=-9"},
+                 {65, "1,2", 68, "@dolua call=\"cesi_shuxingxitong(1,2)\""},
+                 {72, "-3", 75, "@dolua call=\"__a__zengjia_quest2(1,-3)\""},
+                 {60, "-5", 61, "@gold gold=-5 type=0"}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
         sent.clear();
-        type(b.field, b.text);
-        press(b.button);
-        EXPECT_TRUE(lines().empty()) << b.text;
-        EXPECT_TRUE(tipped("输入内容无效!")) << b.text;
-        EXPECT_EQ(gm().getEdit(b.field)->text(), b.text) << "a refused line leaves its fields as typed";
-        type(b.field, "");
+        if (t.field == 46) type(84, "剑");
+        type(t.field, t.text);
+        press(t.button);
+        EXPECT_EQ(lines(), (std::vector<std::string>{t.line}));
+        EXPECT_FALSE(tipped("输入内容无效!"));
+        type(t.field, "");
+        type(84, "");
     }
+}
+
+// The free line stands 30 above the panel's top across its width, its send
+// button 58 above the top and 120 in from the right edge.
+TEST_F(GmPanel, TheFreeLineBarStandsAboveThePanelsTop)
+{
+    showWithPictures(gm());
+    auto line = gm().freeLine();
+    auto send = gm().freeSend();
+    ASSERT_TRUE(line && send);
+    EXPECT_FLOAT_EQ(line->x(), 0);
+    EXPECT_FLOAT_EQ(line->y(), -30);
+    EXPECT_FLOAT_EQ(line->width(), gm().width());
+    EXPECT_FLOAT_EQ(line->height(), 30);
+    EXPECT_FLOAT_EQ(send->x(), gm().width() - 120);
+    EXPECT_FLOAT_EQ(send->y(), -58);
+    sent.clear();
+    line->setText("");
+    ASSERT_TRUE(tapButton(send));
+    EXPECT_EQ(lines(), (std::vector<std::string>{""})) << "an empty free line goes as an empty chat text";
 }
 
 TEST_F(GmPanel, NoticesAndClearingFollowOnlyASentLineAndTheOtherActions)
@@ -387,6 +426,14 @@ TEST_F(GmPanel, NoticesAndClearingFollowOnlyASentLineAndTheOtherActions)
     EXPECT_EQ(lines(), (std::vector<std::string>{"@wd", "@wd", "@gold gold=500 type=3", "@dolua call=\"cesi_shuxingxitong(7)\"",
                                                  "@move mapid=1001"}));
     EXPECT_EQ(gm().getEdit(117)->text(), "");
+    auto teleports = [this] {
+        std::vector<std::string> out;
+        for (const auto& c : calls())
+            if (c.rfind("xfxmove(", 0) == 0) out.push_back(c);
+        return out;
+    };
+    ASSERT_EQ(teleports().size(), 1u);
+    EXPECT_NE(teleports()[0].find("1001~0~0"), std::string::npos) << "empty x and y: cell (0, 0)";
     press(131);
     EXPECT_TRUE(StatsDisplay::on()) << "frame statistics on, nothing sent";
     EXPECT_EQ(lines().size(), 5u);

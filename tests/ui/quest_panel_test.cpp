@@ -339,6 +339,27 @@ TEST_F(QuestPanelTest, RowTapsWatchdogAndTheGuideReachTheRealPanel) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"go(101)"})) << "isCurTask 0 flies the main quest's text";
 }
 
+// Level guide entries count by position: a malformed first entry leaves the
+// next on the second condition (the copper counter), and the main quest's row
+// stays as it is.
+TEST_F(QuestPanelTest, AMalformedLevelEntryKeepsItsPlaceAndTouchesNoRow) {
+    BdfTestWriter w;
+    w.section("strongerguide", 0, "5`坏条目+20`铜矿`挖铜`findNpc%1001`1`96+1`活跃`活跃度`openui%activedialog`2`97");
+    ASSERT_TRUE(BdfManager::loadContainer("string", w.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    control& h = hud();
+    h.kuang_hyd = 1;
+    deliver(loginList({{101, 0, 1, "斩妖", link("findnpc`1001`46`44")}}));
+    ASSERT_EQ(kinds(), (std::vector<int>{0}));
+    h.kuang_tong = 2, h.kuang_tong_t = 5;
+    quests().lvlChange(30);
+    EXPECT_EQ(kinds(), (std::vector<int>{0, 96})) << "the main row kept, the copper row by its own condition";
+    EXPECT_EQ(quests().getvo(96)->_dis, "挖铜<font color='#33dd00'>(2/5)</font>");
+    h.kuang_hyd = 0;
+    quests().lvlChange(30);
+    EXPECT_EQ(kinds(), (std::vector<int>{0, 96, 97})) << "the third entry on the liveness condition";
+}
+
 TEST_F(QuestPanelTest, LevelRowsFollowLevelAndCountersAndARingRowFliesToItsNpc) {
     hud();
     control& h = hud();

@@ -252,7 +252,7 @@ TEST_F(Relations, AFriendRequestIsBlockedOrAnsweredWithTheWholeName)
     EXPECT_TRUE(hud().friendsinfos.empty());
 }
 
-TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
+TEST_F(Relations, AFriendRequestTipClosedUnansweredLeavesTheRequestGone)
 {
     reply(2565, Wire().text(gb("<b>访客</b>"), 48).text("", 48));
     showWithPictures(hud());
@@ -267,9 +267,9 @@ TEST_F(Relations, AFriendRequestTipClosedUnansweredGoesBackToTheQueue)
     friendsBeAddDialog::instance->Close();
     EXPECT_FALSE(control::showBGPanel) << "no cover left over the HUD";
     EXPECT_TRUE(sentOf(2566).empty());
-    ASSERT_EQ(hud().friendsinfos.size(), 1u);
-    EXPECT_EQ(hud().friendsinfos[0].name1, "<b>访客</b>");
+    EXPECT_TRUE(hud().friendsinfos.empty()) << "the HUD took it off its queue on opening the tip";
     // Refusing sends false and does not queue it again.
+    reply(2565, Wire().text(gb("<b>访客</b>"), 48).text("", 48));
     ASSERT_TRUE(stageTap(hud().button(199))) << "the friend request icon";
     showWithPictures(friendsBeAddDialog::getme());
     ASSERT_TRUE(tapButton(friendsBeAddDialog::getme().getButton(8)));

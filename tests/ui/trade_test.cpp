@@ -483,6 +483,13 @@ TEST_F(TradeTest, TheServersPackListReachesTheOpenDialog) {
     EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"});
     LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1#0#0+0#30#3000#2#0#0");
     EXPECT_EQ(ChongZhiDialog::instance->cellCount(), 2);
+    // Every field is a pack: one of fewer values (or none) reads zeros.
+    LuaScript::script("opendialog`ChongZhiDialog`1+0#6#600#1+");
+    ASSERT_EQ(ChongZhiDialog::instance->cellCount(), 2);
+    const auto& packs = ChongZhiDialog::instance->packs();
+    EXPECT_EQ(packs[0].rmb, 0) << "the empty field, index 0, sorts first";
+    EXPECT_EQ(packs[1].rmb, 6);
+    EXPECT_EQ(packs[1].per, "");
 }
 
 TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {

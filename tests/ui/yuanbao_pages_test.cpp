@@ -13,6 +13,8 @@
 #include "../component/LogCapture.h"
 #include "platform/Browser.h"
 #include "platform/WebView.h"
+#include "ui/mall/ChongZhiDialog.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
 #include "ui/VVvip/vvVipDialog.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
@@ -170,6 +172,65 @@ TEST_F(YuanbaoPagesTest, DrawsKeepTheirGapOnTheManualClock) {
     EXPECT_EQ(treasureData::getme().getLst().size(), 26u);
     EXPECT_EQ(d.logRows(), treasuredialog::LOG_MAX) << "the newest 19";
     EXPECT_TRUE(d.animationPlaying());
+}
+
+// The lottery's and the gifts' top-up buttons close their dialog and open the
+// top-up dialog. A map that refuses top-up says so with its own notice; a
+// top-up dialog that cannot be built gives the alert "system" 213; neither
+// leaves the cover over the HUD.
+TEST_F(YuanbaoPagesTest, TopUpButtonsLeaveNoCoverWithoutTheTopUpDialog) {
+    useLayout("ui_chong");
+    ChongZhiDialog::registerMaker();
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1004").section("system", 213, "界面打开失败").section("system", 266, "本地图禁止使用");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    struct Case {
+        int map;
+        bool builds;
+        bool opens;
+        const char* notice;
+    };
+    const Case cases[] = {{1003, true, true, ""},
+                          {1004, true, false, "本地图禁止使用"},
+                          {3101, true, false, "跨服地图无法充值！"},
+                          {1003, false, false, ""}};
+    for (const char* from : {treasuredialog::NAME, FirstTopUpDialog::NAME}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(from) + " on map " + std::to_string(c.map) + (c.builds ? "" : ", not built"));
+            gamemap::getme().setMapIdForTest(c.map);
+            if (c.builds) ChongZhiDialog::registerMaker();
+            else LuaScript::registerDialog("ChongZhiDialog", []() -> std::shared_ptr<VzDialog> { throw std::runtime_error("no layout"); });
+            std::shared_ptr<VzButton> button;
+            if (from == std::string(treasuredialog::NAME)) {
+                treasuredialog& lottery = shown<treasuredialog>();
+                showWithPictures(lottery);
+                button = lottery.getButton(treasuredialog::CHARGE);
+            } else {
+                FirstTopUpDialog& gift = shown<FirstTopUpDialog>();
+                showWithPictures(gift);
+                payload(FirstTopUpDialog::NAME, "1+2");
+                button = gift.getButton(9);
+            }
+            ASSERT_TRUE(stageTap(button));
+            EXPECT_FALSE(treasuredialog::instance);
+            EXPECT_FALSE(FirstTopUpDialog::instance);
+            EXPECT_EQ(bool(ChongZhiDialog::instance), c.opens);
+            EXPECT_EQ(hud().bgPanelVisible(), c.opens) << "the cover stands only under the top-up dialog";
+            EXPECT_EQ(alertdialogmanager::isOpen(), !c.builds) << "only a failure to build alerts";
+            if (!c.builds) {
+                EXPECT_EQ(alertdialogmanager::message()->text(), "界面打开失败");
+                EXPECT_EQ(alertdialogmanager::waiting(), 0u) << "one alert";
+            }
+            if (*c.notice) EXPECT_TRUE(tipShows(c.notice));
+            if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
+            alertdialogmanager::reset();
+            tipmsgStaticClass::m_nLastStr.clear();
+        }
+    }
+    ChongZhiDialog::registerMaker();
+    ChongZhiDialog::reset();
 }
 
 TEST_F(YuanbaoPagesTest, RecordsKeepElevenAndEscapeNames) {

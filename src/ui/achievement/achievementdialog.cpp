@@ -469,10 +469,7 @@ void achievementdialog::toggleDrawer()
 void achievementdialog::topUp()
 {
     control::getme().ClosethisDialog(this);
-    if (!LuaScript::script("opendialog`ChongZhiDialog")) {
-        alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-        control::getme().setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 achievementdialog::~achievementdialog() { stopGoldListener(); }

@@ -1,7 +1,5 @@
 #include "ui/chatsystem/ChatCommands.h"
 
-#include <set>
-
 #include "core/Game.h"
 #include "engine/AssetManager.h"
 #include "engine/StatsDisplay.h"
@@ -56,15 +54,10 @@ void runFix(const std::filesystem::path& applicationDir)
 {
     const auto bytes = platform::readFile(applicationDir / "chat.txt");
     if (!bytes) return;
-    // A test file runs the channel's ordinary commands only: no web page,
-    // no code of its own, nothing the channel does not know.
-    static const std::set<std::string, std::less<>> known = {"sendluapack", "findnpc", "findpoint", "findapath", "walkto",
-                                                             "opendialog", "returnstr", "expcopy", "closeAutoAttack"};
-    for (const std::string& line : fixLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
-        const std::string verb = line.substr(0, line.find('`'));
-        if (known.count(verb)) LuaScript::script(line);
-        else if (!line.empty()) platform::logWarn(kTag, "chat.txt: a line of an unknown verb is not run");
-    }
+    // Each line is a script command like the server's: the channel's own
+    // rules take what it does not know or refuses.
+    for (const std::string& line : fixLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+        LuaScript::script(line);
 }
 
 bool testLogOn() { return testLog; }
@@ -86,18 +79,19 @@ bool run(const std::string& text, bool testBuild)
     } else if (text == "@fps") {
         StatsDisplay::toggle();
     } else if (text == "@fix") {
-        if (testBuild) runFix(applicationFolder());
+        runFix(applicationFolder());
     } else if (text == "@log") {
         testLog = !testLog;
         if (auto* s = SystemUtil::current()) s->openTestLog = testLog;
         post(testLog ? "测试日志开启" : "测试日志关闭");
     } else if (text == "@chargetest") {
-        if (!testBuild) return true;
         const bool android = SystemUtil::current() && SystemUtil::current()->isAndroid();
         if (!android) {
             post("IOS请使用沙箱账号测试");
             return true;
         }
+        // The test mode exists in debug builds only.
+        if (!testBuild) return true;
         chargeTest = !chargeTest;
 #if defined(CLIENT_TEST_CHARGE)
         ChongZhiDialog::chargetest = chargeTest;

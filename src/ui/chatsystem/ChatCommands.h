@@ -7,8 +7,8 @@
 namespace client::chatcmd {
 
 // The commands for the client itself that the chat input takes instead of a
-// chat line. "@chargetest" and "@fix" are testing aids of debug builds: a
-// release build neither runs nor sends them.
+// chat line. The top-up test mode of "@chargetest" exists in debug builds
+// only: on Android a release build takes the command and changes nothing.
 #if defined(CLIENT_TEST_CHARGE)
 inline constexpr bool kTestBuild = true;
 #else
@@ -16,7 +16,7 @@ inline constexpr bool kTestBuild = false;
 #endif
 
 // True when the whole text (case and spaces as typed) is a command: it ran
-// (or, being a debug command in a release build, was dropped) and is not sent.
+// and is not sent.
 bool run(const std::string& text, bool testBuild = kTestBuild);
 
 // "@fix": at most this many lines of "chat.txt" are run.

@@ -38,7 +38,6 @@ void friendsBeAddDialog::registerMaker()
 void friendsBeAddDialog::showinfo(const std::string& name)
 {
     m_sname = name;
-    m_pending = !name.empty();
     showText("<font size='22' color='#33dd00'>" + hud::escapeHtml(hud::stripZoneTags(name)) + "</font><br>" +
              hud::escapeHtml(bits::text("addfriend", 2)),
              kLeading);
@@ -51,19 +50,8 @@ void friendsBeAddDialog::answer(bool agree)
     m.SetValue("boAgree", agree);
     m.send();
     m.Clear();
-    m_pending = false;
     setServerGlobalStringMsg(bits::text("addfriend", agree ? 4 : 3), 6);
     closeTip();
-}
-
-void friendsBeAddDialog::Close()
-{
-    if (m_pending && control::instance) {
-        m_pending = false;
-        control::instance->addAlerticon(0, control::Invitation{m_sname, ""});
-    }
-    m_pending = false;
-    GuildTipBase::Close();
 }
 
 } // namespace client

@@ -8,7 +8,7 @@ namespace client {
 
 // The friend-request tip: one request with agree and refuse. The HUD took
 // the request off its queue to show it, so a tip closed without an answer
-// (the back key, a state change) puts it back there.
+// (the back key, a state change) leaves it gone.
 class friendsBeAddDialog : public GuildTipBase {
 public:
     static inline std::shared_ptr<friendsBeAddDialog> instance;
@@ -17,7 +17,6 @@ public:
 
     void showinfo(const std::string& name);
     const std::string& name() const { return m_sname; }
-    void Close() override;
 
 protected:
     void onAccept() override { answer(true); }
@@ -26,7 +25,6 @@ protected:
 private:
     void answer(bool agree);
     std::string m_sname;
-    bool m_pending = false;
 };
 
 } // namespace client

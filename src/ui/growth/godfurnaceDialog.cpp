@@ -486,13 +486,7 @@ void godfurnaceDialog::refreshMoney()
 void godfurnaceDialog::topUp()
 {
     control::getme().ClosethisDialog(this);
-    try {
-        LuaScript::script("opendialog`ChongZhiDialog");
-    } catch (const std::exception& e) {
-        platform::logError(kTag, std::string("opening the top-up: ") + e.what());
-        alertdialogmanager::setAlertDialog(nullptr, gs("system", 213));
-        if (control::instance) control::instance->setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void godfurnaceDialog::onClose()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <optional>
 
 #include "ascript/Script.h"
 #include "ascript/parser/Budget.h"
@@ -52,6 +53,8 @@ struct ChannelState {
     std::map<std::string, std::pair<std::string, LuaScript::DialogMaker>> classes;
     // Dialogs whose tap listener for added controls is registered.
     std::vector<std::weak_ptr<VzDialog>> tapListened;
+    // A dialog that failed to open has shown its alert "system" 213.
+    bool openFailureShown = false;
 };
 
 ChannelState& st()
@@ -124,6 +127,7 @@ bool show(const std::string& name, bool cover)
         platform::logError(LuaScript::kTag, "opening " + name + ": " + e.what());
         alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
         control::getme().setBGpanelVisible(false);
+        st().openFailureShown = true;
         return false;
     }
 }
@@ -149,8 +153,21 @@ constexpr std::string_view kStepNames[] = {
     "YunHundredSerDialog",
 };
 
-// The steps that particular dialog names take before delivery; false stops it.
-bool namedStep(const std::string& name, const std::vector<std::string>& f)
+// The steps that particular dialog names take before delivery. No value: the
+// command goes on to the dialog of that name; a value ends it with that
+// result (false when the named dialog was refused or could not be built).
+using Step = std::optional<bool>;
+constexpr Step kDeliver = std::nullopt;
+
+// The bare form of an open-by-name command: builds and shows `dialog` with the
+// cover unless one exists already; a command with more fields is delivered.
+Step openOnce(bool bare, const std::string& dialog)
+{
+    if (!bare) return kDeliver;
+    return absent(dialog) ? open(dialog) : true;
+}
+
+Step namedStep(const std::string& name, const std::vector<std::string>& f)
 {
     const bool bare = f.size() == 2;
     if (name == "onlineinfo") {
@@ -160,7 +177,7 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
         sdk.jwObj["onLineDuration"] = v.substr(0, comma);
         sdk.jwObj["loginTimes"] = comma == std::string::npos ? std::string() : v.substr(comma + 1);
     } else if (name == "ui_bosschanll") {
-        if (bare && absent("bossChallengeDialog")) open("bossChallengeDialog");
+        return openOnce(bare, "bossChallengeDialog");
     } else if (name == "vvVipDialog") {
         if (absent("vvVipDialog")) open("vvVipDialog");
     } else if (name == "gameCenterDialog") {
@@ -177,23 +194,20 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
     } else if (name == "ui_yunopenser") {
         if (bare) open("yunOpenserDialog");
     } else if (name == "ui_equipsyn") {
-        if (bare && absent("equipSynDialog")) open("equipSynDialog");
+        return openOnce(bare, "equipSynDialog");
     } else if (name == "ui_activeDialog" || name == "activeDialog") {
-        if (bare && absent("activeDialog")) open("activeDialog");
+        return openOnce(bare, "activeDialog");
     } else if (name == "ui_guild2_into") {
-        if (absent("guild2Dialog")) open("guild2Dialog");
+        return absent("guild2Dialog") ? open("guild2Dialog") : true;
     } else if (name == "ui_guild_ck") {
-        if (Game::mainPlayer().m_nGuildID == 0) {
-            if (absent("guild2Dialog")) open("guild2Dialog");
-        } else if (absent("guildDialog")) {
-            open("guildDialog_page2");
-        }
+        if (Game::mainPlayer().m_nGuildID == 0) return absent("guild2Dialog") ? open("guild2Dialog") : true;
+        return absent("guildDialog") ? open("guildDialog_page2") : true;
     } else if (name == "ui_treasure") {
-        if (bare && absent("treasuredialog")) open("treasuredialog");
+        return openOnce(bare, "treasuredialog");
     } else if (name == "ui_treasure2") {
-        if (bare && absent("treasure2dialog")) open("treasure2dialog");
+        return openOnce(bare, "treasure2dialog");
     } else if (name == "ui_yunexplvl" || name == "yunexplvlDialog") {
-        if (bare && absent("yunexplvlDialog")) open("yunexplvlDialog");
+        return openOnce(bare, "yunexplvlDialog");
     } else if (name == "malldialog") {
         if (bare && absent("malldialog")) open("malldialog");
     } else if (name == "welcomedialog") {
@@ -205,6 +219,7 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
         }
         if (mapShielded()) return false;
         shenyiDialog::openCentred();
+        return true;
     } else if (name == "specialshenyidialog") {
         show("godwingSp", false);
     } else if (name == "reviveDialog") {
@@ -223,11 +238,16 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
         if (absent(name)) create(name);
     } else if (name == "ChongZhiDialog") {
         if (bare) {
+            // The cross-server map and a shielded map answer with their notice
+            // (the shield check shows its own): that refusal is the command's
+            // whole answer, not a failure to open.
             if (currentMapId() == 3101) {
                 notice("跨服地图无法充值！");
-            } else if (absent(name)) {
-                if (mapShielded()) return false;
-                open(name);
+                return true;
+            }
+            if (absent(name)) {
+                if (mapShielded()) return true;
+                if (!open(name)) return false;
             }
         }
     } else if (name == "herosummondialog" || name == "bossChallengeDialog" || name == "FirstTopUpDialog" ||
@@ -250,7 +270,7 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
             control::getme().setBGpanelVisible(true);
         }
     } else if (name == "kuafubossWarDailog") {
-        if (bare && absent("kf_zqhdialog")) open("kf_zqhdialog");
+        return openOnce(bare, "kf_zqhdialog");
     } else if (name == "YunCelebrationDialog") {
         if (bare && absent(name)) showThenCall(name, "kaifuqingdian_tubiao", "YunCelebrationDialog`0");
     } else if (name == "YunMergeSerDialog") {
@@ -262,7 +282,7 @@ bool namedStep(const std::string& name, const std::vector<std::string>& f)
     } else if (name == "YunHundredSerDialog") {
         if (bare && absent(name)) showThenCall(name, "BaiFuHuoDongViewControl", "YunHundredSerDialog`0");
     }
-    return true;
+    return kDeliver;
 }
 
 // A file name of the script folder: a plain name, nothing that leaves the
@@ -410,6 +430,19 @@ bool LuaScript::script(const std::string& scriptstr)
     return ok;
 }
 
+bool LuaScript::openOrAlert(const std::string& command)
+{
+    // Held back during a map change, it opens its dialog when replayed.
+    const bool held = mustHold();
+    st().openFailureShown = false;
+    if (script(command) || held) return true;
+    // A dialog whose building failed has said so already.
+    if (!st().openFailureShown) alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+    st().openFailureShown = false;
+    if (control::instance) control::instance->setBGpanelVisible(false);
+    return false;
+}
+
 bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>& f)
 {
     const std::string& verb = f[0];
@@ -549,7 +582,7 @@ bool LuaScript::openDialogCommand(const std::string& text, const std::vector<std
         return false;
     }
     const std::string& name = field(f, 1);
-    if (!namedStep(name, f)) return false;
+    if (const Step step = namedStep(name, f)) return *step;
     auto dialog = VzUIManager::creategetmeDialog(name);
     if (!dialog) {
         platform::logInfo(kTag, "找不到:[" + name + "]面板");

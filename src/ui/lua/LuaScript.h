@@ -56,10 +56,17 @@ public:
 
     // ---- commands from the server's scripts
 
-    // Carries out one command; false for an unknown verb or a dialog message
-    // that was held back or had no dialog. An error inside a command ends
-    // only that command: it is logged and reported (759).
+    // Carries out one command; false for an unknown verb, a dialog message
+    // that was held back or had no dialog, and an open-by-name command whose
+    // dialog could not be built. A refusal that shows its own notice (the
+    // top-up on the cross-server or a shielded map) is the command's answer:
+    // true. An error inside a command ends only that command: it is logged
+    // and reported (759), and the result is false.
     static bool script(const std::string& scriptstr);
+    // A button's open-by-name command ("opendialog`ChongZhiDialog"): when it
+    // fails, the alert "system" 213 (once) and the modal cover hidden, so no
+    // cover is left without its dialog.
+    static bool openOrAlert(const std::string& command);
     // Replays the dialog messages held during the map change, oldest first.
     static void Do_delayUIMsg();
     // A dialog message held back: the server's command text, or a message the

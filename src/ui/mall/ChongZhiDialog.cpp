@@ -373,8 +373,8 @@ void ChongZhiDialog::OnScriptMsg(const std::vector<std::string>& fields)
     const auto parts = bits::cut(fields[0], '+');
     if (parts.empty() || parts[0] != "1") return;
     std::vector<Pack> packs;
+    // Every field is a pack; missing values read as 0.
     for (size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i].empty()) continue;
         const auto v = bits::cut(parts[i], '#');
         Pack p;
         p.type = number(v, 0);

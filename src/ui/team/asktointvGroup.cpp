@@ -39,7 +39,6 @@ void asktointvGroup::showInfo(const std::string& value, int type)
 {
     s_name = value;
     s_type = type;
-    shown_ = true;
     const std::string markup = "<font size='22' color='#33dd00'>" + hud::escapeHtml(hud::stripZoneTags(value)) +
                                "</font><br>" + (type == 1 ? "邀请您加入队伍！" : "申请加入队伍！");
     if (type == 1) {
@@ -71,17 +70,13 @@ void asktointvGroup::onAccept()
         m.send();
         m.Clear();
     }
-    shown_ = false;
     closeTip();
 }
 
 void asktointvGroup::onDecline()
 {
-    // The HUD took it off its queue when it opened the tip: it goes back
-    // there, unanswered, so the player can still answer it.
-    if (shown_ && !s_name.empty() && control::instance)
-        control::instance->addAlerticon(s_type == 1 ? 2 : 3, control::Invitation{s_name, ""});
-    shown_ = false;
+    // The HUD took it off its queue when it opened the tip: closing drops it
+    // without an answer.
     closeTip();
 }
 

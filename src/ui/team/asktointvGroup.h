@@ -8,8 +8,8 @@ namespace client {
 
 // The team tip: a join application (type 0, as captain) or an invitation
 // (type 1) to accept, opened by the HUD from its team icon. Accepting answers
-// the server; closing sends nothing and puts the application or invitation
-// back in the HUD's queue, so it is not lost.
+// the server; closing sends nothing, and the application or invitation, which
+// the HUD took off its queue on opening the tip, is dropped.
 class asktointvGroup : public GuildTipBase {
 public:
     static inline std::shared_ptr<asktointvGroup> instance;
@@ -27,7 +27,6 @@ protected:
 private:
     std::string s_name;
     int s_type = 0;
-    bool shown_ = false;
 };
 
 } // namespace client

@@ -19,9 +19,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "topupgift";
-constexpr size_t kMaxGifts = 20;
-
 void onTap(const std::shared_ptr<VzButton>& b, std::function<void()> fn)
 {
     if (b) b->addActionListener([fn = std::move(fn)](platform::Event&) { fn(); });
@@ -29,9 +26,7 @@ void onTap(const std::shared_ptr<VzButton>& b, std::function<void()> fn)
 
 std::vector<std::string> cutPayload(const std::vector<std::string>& fields)
 {
-    std::vector<std::string> f = fields.empty() ? std::vector<std::string>{} : bits::cut(fields[0], '+');
-    bits::capList(f, 40, kTag, "a gift payload");
-    return f;
+    return fields.empty() ? std::vector<std::string>{} : bits::cut(fields[0], '+');
 }
 
 std::shared_ptr<itembox> slot(int id, int count, int binding)
@@ -54,12 +49,7 @@ void closeThroughHud(VzDialog* d)
 void TopUpGiftDialog::toTopUp()
 {
     closeThroughHud(this);
-    try {
-        LuaScript::script("opendialog`ChongZhiDialog");
-    } catch (const std::exception&) {
-        alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-        if (control::instance) control::instance->setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void TopUpGiftDialog::clearSlots()
@@ -97,7 +87,6 @@ void FirstTopUpDialog::SetAwardsData(const std::vector<std::string>& f)
     if (f.size() < 3 || f[2].empty()) return;
     m_aItemsData.clear();
     for (const std::string& entry : bits::cut(f[2], '-')) {
-        if (m_aItemsData.size() >= kMaxGifts) break;
         std::vector<int> values;
         for (const std::string& v : bits::cut(entry, '=')) values.push_back(bits::leadingInt(v));
         m_aItemsData.push_back(std::move(values));
@@ -199,9 +188,7 @@ void DailyTopUpDialog::setAwardsData(const std::vector<std::string>& f)
     for (size_t i = 7; i < f.size(); ++i) {
         auto parts = bits::cut(f[i], '-');
         const int tier = bits::leadingInt(parts[0]);
-        if (tier < 1 || tier > 5) continue;
         parts.erase(parts.begin());
-        if (parts.size() > kMaxGifts) parts.resize(kMaxGifts);
         m_sAwardsData[tier] = std::move(parts);
     }
 }

@@ -21,14 +21,13 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "exchange";
 constexpr int kPointsOnly = 20017;
 constexpr const char* kExchange = "exchange";
 
 std::string hex(uint32_t c)
 {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%06x", unsigned(c & 0xFFFFFF));
+    std::snprintf(buf, sizeof buf, "%x", unsigned(c & 0xFFFFFF));
     return buf;
 }
 
@@ -192,7 +191,6 @@ void treasure2dialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
     std::vector<std::string> f = bits::cut(fields[0], '+');
-    bits::capList(f, treasureData::MAX_ENTRIES + 2, kTag, "an exchange payload");
     int sub = 0;
     if (!bits::exactInt(f[0], sub)) return;
     if (sub == 1) {

@@ -12,13 +12,10 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "treasure";
-
 std::vector<std::string> tail(const std::vector<std::string>& f)
 {
     std::vector<std::string> out;
     if (f.size() > 2) out.assign(f.begin() + 2, f.end());
-    bits::capList(out, treasureData::MAX_ENTRIES, kTag, "a warehouse payload");
     return out;
 }
 
@@ -38,10 +35,7 @@ void treasureData::setLst(const std::vector<std::string>& f)
 
 void treasureData::addLst(const std::vector<std::string>& f)
 {
-    for (std::string& e : tail(f)) {
-        if (mytreasure.size() >= MAX_ENTRIES) break;
-        mytreasure.push_back(std::move(e));
-    }
+    for (std::string& e : tail(f)) mytreasure.push_back(std::move(e));
 }
 
 void treasureData::Delitem(const std::vector<std::string>& f)

@@ -48,9 +48,6 @@ public:
     static void addRecord(bool draw, const std::vector<std::string>& fields);
     // The HUD's code 7 (the whole warehouse) reaches setLst.
     static void registerCalls();
-    // The warehouse and the catalogue have bounds: a payload past them is
-    // cut (and logged).
-    static constexpr size_t MAX_ENTRIES = 1000;
 };
 
 } // namespace client

@@ -35,7 +35,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "treasure";
 // The warehouse's grid cells are 91 square, as the empty cells' picture; an
 // item slot is smaller and stands in the middle of its cell.
 constexpr float kCellSize = 91;
@@ -65,7 +64,7 @@ std::pair<int, int> idAndCount(const std::string& entry, char sep)
 std::string hex(uint32_t c)
 {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%06x", unsigned(c & 0xFFFFFF));
+    std::snprintf(buf, sizeof buf, "%x", unsigned(c & 0xFFFFFF));
     return buf;
 }
 
@@ -179,14 +178,8 @@ void treasuredialog::LoadokInit()
     onTap(getButton(CLOSE), [this] { onClose(); });
     onTap(getButton(CHARGE), [this] {
         leave();
-        control& hud = control::getme();
-        hud.setBGpanelVisible(true);
-        try {
-            LuaScript::script("opendialog`ChongZhiDialog");
-        } catch (const std::exception&) {
-            alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-            hud.setBGpanelVisible(false);
-        }
+        // The top-up dialog raises its own cover.
+        LuaScript::openOrAlert("opendialog`ChongZhiDialog");
     });
     if (auto tab = getTab(TAB)) {
         tab->addEventListener(VzTab::TabComponentCreated, [this](platform::Event& e) {
@@ -255,7 +248,7 @@ void treasuredialog::buildShowcase()
         auto holder = getPanel(k == 0 ? SHOW1 : SHOW2);
         if (!holder || lists[k].empty()) continue;
         const auto entries = bits::cut(lists[k], '+');
-        for (size_t i = 0; i < entries.size() && i < 40; ++i) {
+        for (size_t i = 0; i < entries.size(); ++i) {
             const auto [id, count] = idAndCount(entries[i], '=');
             auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
             box->init();
@@ -316,7 +309,6 @@ void treasuredialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
     std::vector<std::string> f = bits::cut(fields[0], '+');
-    bits::capList(f, treasureData::MAX_ENTRIES + 2, kTag, "a lottery payload");
     int sub = 0;
     if (!bits::exactInt(f[0], sub)) return;
     treasureData& data = treasureData::getme();

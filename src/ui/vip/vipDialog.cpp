@@ -24,7 +24,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "vip";
 constexpr int kPictures[3] = {25, 26, 27};
 
 void onTap(const std::shared_ptr<VzComponent>& c, std::function<void()> fn)
@@ -53,7 +52,7 @@ privilegepanel::privilegepanel(const std::shared_ptr<VzComponent>& tmpl, int lev
     const auto fields = bits::cut(bits::text("vipprivilge", level), ',');
     // The column's colour as a number ("0xffe9a0" or decimal).
     const uint32_t colour = uint32_t(std::strtoul(fields[0].c_str(), nullptr, 0));
-    for (size_t i = 1; i < fields.size() && i < 40; ++i) {
+    for (size_t i = 1; i < fields.size(); ++i) {
         const float rowY = float(i - 1) * 74;
         if (fields[i] == "√") {
             auto tick = std::make_shared<VzPanel>();
@@ -134,14 +133,8 @@ void vipDialog::LoadokInit()
     // A level's claim waits for its answer (2).
     requestButton(getButton(CLAIM), "claim", [this] { onClaim(); });
     onTap(getButton(CHARGE), [this] {
-        control& hud = control::getme();
-        hud.ClosethisDialog(this);
-        try {
-            LuaScript::script("opendialog`ChongZhiDialog");
-        } catch (const std::exception&) {
-            alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-            hud.setBGpanelVisible(false);
-        }
+        control::getme().ClosethisDialog(this);
+        LuaScript::openOrAlert("opendialog`ChongZhiDialog");
     });
     if (auto l = getLabel(DOUBLE_EXP)) {
         l->setHtmlText("<u>" + l->text() + "</u>");
@@ -184,7 +177,6 @@ void vipDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
     std::vector<std::string> f = bits::cut(fields[0], '+');
-    bits::capList(f, 40, kTag, "a VIP payload");
     int sub = 0;
     if (!bits::exactInt(f[0], sub)) return;
     if (sub == 1 && f.size() >= 4) {
@@ -239,7 +231,7 @@ void vipDialog::browse(int v)
     const std::string list = bits::text("vipReward" + std::to_string(job), v);
     if (auto holder = getPanel(REWARDS); holder && !list.empty()) {
         const auto entries = bits::cut(list, ',');
-        for (size_t i = 0; i < entries.size() && i < 12; ++i) {
+        for (size_t i = 0; i < entries.size(); ++i) {
             auto frame = std::make_shared<VzPanel>();
             frame->setSize(91, 91);
             frame->setBgImage("vip_itemBg", "1");

@@ -393,13 +393,7 @@ void YunHubDialog::showDes(const award::DefinitionCache& cache)
 
 void YunHubDialog::openTopUp()
 {
-    try {
-        LuaScript::script("opendialog`ChongZhiDialog");
-    } catch (const std::exception& e) {
-        platform::logError("YunHubDialog", std::string("the top-up dialog did not open: ") + e.what());
-        alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-        control::getme().setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void YunHubDialog::onClose()

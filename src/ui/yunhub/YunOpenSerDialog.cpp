@@ -727,13 +727,7 @@ void yunOpenserDialog::placeList(VzPanel& contents, float y, bool glide)
 void yunOpenserDialog::onCharge()
 {
     onClose();
-    try {
-        LuaScript::script("opendialog`ChongZhiDialog");
-    } catch (const std::exception& e) {
-        platform::logError(kTag, std::string("the top-up dialog did not open: ") + e.what());
-        alertdialogmanager::setAlertDialog(nullptr, gs("system", 213));
-        control::getme().setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void yunOpenserDialog::onClose()

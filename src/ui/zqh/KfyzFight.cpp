@@ -41,7 +41,7 @@ void closeThrough(VzDialog* d)
     else d->Close();
 }
 
-enum Slot { SLOT_FRAME = 1, SLOT_POP, SLOT_UNPOP, SLOT_HIDE };
+enum Slot { SLOT_FRAME = 1, SLOT_POP, SLOT_UNPOP, SLOT_HIDE, SLOT_FULL };
 
 } // namespace
 
@@ -219,7 +219,7 @@ void KfyzFighting::setKill(const std::vector<std::string>& res)
     auto holder = getPanel(7);
     if (!holder) return;
     const std::string count = res.size() > 1 ? res[1] : std::string();
-    for (size_t k = 0; k < count.size() && k < 10; ++k) {
+    for (size_t k = 0; k < count.size(); ++k) {
         auto d = std::make_shared<VzPanel>();
         holder->addChild(d); // takes the holder's atlas
         d->setBgImage(std::string("kfyzfight_num_") + count[k], "1");
@@ -233,7 +233,6 @@ void KfyzFighting::setKill(const std::vector<std::string>& res)
 
 void KfyzFighting::addKillAch(const std::vector<std::string>& res)
 {
-    if (m_skillAchs.size() >= kMaxQueued) m_skillAchs.pop_front();
     m_skillAchs.push_back({res.size() > 1 ? res[1] : std::string(), res.size() > 2 ? res[2] : std::string()});
 }
 
@@ -355,38 +354,43 @@ void kfyzFlag::OnScriptMsg(const std::vector<std::string>& fields)
     if (f.size() < 2 || f[1] != "0") return closeThrough(this);
     if (visible()) return;
     setVisible(true);
-    if (auto bar = getProgressbar(2)) {
-        bar->setMaxValue(TIME_MAX);
-        bar->setValue(0);
-    }
+    if (auto bar = getProgressbar(2)) bar->setMaxValue(TIME_MAX);
+    setFill(0);
     if (Game::hasMainPlayer()) {
         m_iStartX = Game::mainPlayer().m_nNewMapX;
         m_iStartY = Game::mainPlayer().m_nNewMapY;
     }
-    m_startMs = nowMs();
     m_bRunning = true;
-    if (StageEngine* e = StageEngine::current())
+    if (StageEngine* e = StageEngine::current()) {
         e->addStageEnterFrameListener(StageListenerKey(this, SLOT_FRAME), StageEngine::FrameCallback([this] { tick(); }));
+        // However slow the frames, the bar is full 3000 ms after the start.
+        e->addStageEnterFrameListener(StageListenerKey(this, SLOT_FULL), [this](const StageTimerData&) {
+            if (instance.get() != this) return;
+            setFill(TIME_MAX);
+        }, TIME_MAX, 1);
+    }
 }
 
-double kfyzFlag::value() const
+void kfyzFlag::setFill(double v)
 {
-    auto bar = const_cast<kfyzFlag*>(this)->getProgressbar(2);
-    return bar ? bar->value() : 0;
+    // Kept here: the bar shows whole units and would round each step.
+    m_value = v;
+    if (auto bar = getProgressbar(2)) bar->setValue(v);
 }
 
 void kfyzFlag::tick()
 {
     if (!m_bRunning) return;
-    const int64_t elapsed = std::min<int64_t>(nowMs() - m_startMs, TIME_MAX);
-    if (auto bar = getProgressbar(2)) bar->setValue(double(elapsed));
+    // A full bar completes before a move is looked at: the step to another
+    // cell in the frame after the bar filled still takes the flag.
+    if (m_value >= TIME_MAX) return finish();
+    setFill(m_value + STEP);
     const bool moved = Game::hasMainPlayer() &&
                        (Game::mainPlayer().m_nNewMapX != m_iStartX || Game::mainPlayer().m_nNewMapY != m_iStartY);
     if (moved) {
         m_bRunning = false;
-        return closeThrough(this);
+        closeThrough(this);
     }
-    if (elapsed >= TIME_MAX) finish();
 }
 
 void kfyzFlag::finish()

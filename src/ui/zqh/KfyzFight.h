@@ -44,7 +44,6 @@ public:
     static constexpr int NUM_WITH = 34;
     static constexpr int FIGHT_SECONDS = 600;
     static constexpr int SLIDE_MS = 250, POP_MS = 60, SHOW_MS = 1060;
-    static constexpr size_t kMaxQueued = 32;
     static constexpr const char* kName = "KfyzFighting";
     static inline std::shared_ptr<KfyzFighting> instance;
     static KfyzFighting& getme();
@@ -80,12 +79,13 @@ private:
     float m_barW[2] = {0, 0}, m_barH[2] = {0, 0};
 };
 
-// The flag-capture bar: the player stands still by a flag NPC for 3000 ms.
-// It grows with the time that has passed, not by a step a frame, so a
-// capture takes as long at 30 frames a second as at 60.
+// The flag-capture bar: the player stands still by a flag NPC while the bar
+// grows by 33.5 of 3000 a frame (about 1.5 s at 60 frames a second, 3 s at
+// 30); a timer fills it 3000 ms after the start, whichever comes first.
 class kfyzFlag : public VzDialog {
 public:
     static constexpr int STATE_CAN = 0, STATE_CANT = 1, TIME_MAX = 3000;
+    static constexpr double STEP = 33.5;
     static constexpr const char* kName = "kfyzFlag";
     static inline std::weak_ptr<BaseCreature> m_cNpc;
     static inline std::shared_ptr<kfyzFlag> instance;
@@ -95,16 +95,17 @@ public:
     void start();
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void dispose() override;
-    double value() const;
+    double value() const { return m_value; }
     bool running() const { return m_bRunning; }
 
 private:
     void LoadokInit() override;
     void tick();
     void finish();
+    void setFill(double v);
     int typeId() const;
+    double m_value = 0;
     int m_iStartX = 0, m_iStartY = 0;
-    int64_t m_startMs = 0;
     bool m_bRunning = false;
 };
 

@@ -482,8 +482,7 @@ void kf_zqhdialog::levelTeam()
 void kf_zqhdialog::setMatching(const std::vector<std::string>& res)
 {
     if (res.size() < 2) return;
-    int state = 0;
-    if (!bits::exactInt(res[1], state)) return;
+    const int state = bits::leadingInt(res[1]);
     const size_t typeAt = state == MATCHING_OVER ? 3 : 2;
     const int type = typeAt < res.size() ? bits::leadingInt(res[typeAt]) : 0;
     const bool matching = state == MATCHING_ON;
@@ -705,10 +704,7 @@ void kf_zqhdialog::toggleBuyPanel()
 void kf_zqhdialog::topUp()
 {
     onClose();
-    if (!LuaScript::script("opendialog`ChongZhiDialog")) {
-        alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
-        if (control::instance) control::instance->setBGpanelVisible(false);
-    }
+    LuaScript::openOrAlert("opendialog`ChongZhiDialog");
 }
 
 void kf_zqhdialog::buy(bool rankPanel, const std::string& key)
