@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -34,22 +35,28 @@ namespace {
 constexpr int kFrameMs = 16;
 constexpr int kPerKind = 75; // flights, explosions, fire walls, poison: 300 in all
 
-// Frames advance the clock by kFrameMs; within a frame it runs with real time,
-// so the budget test sees what the frame really used.
+// The thread's own CPU time in milliseconds: what the frame's work used,
+// whatever else the machine runs at the same time.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Frames advance the clock by kFrameMs; within a frame it runs with the
+// thread's CPU time, so the budget test sees what the frame's work used and
+// not how long a loaded machine kept the thread waiting.
 class FrameClock final : public platform::Clock {
 public:
-    int64_t nowMs() const override {
-        const auto real = std::chrono::steady_clock::now() - frameStartReal_;
-        return frameBase_ + std::chrono::duration_cast<std::chrono::milliseconds>(real).count();
-    }
+    int64_t nowMs() const override { return frameBase_ + int64_t(threadCpuMs() - frameStartCpu_); }
     void nextFrame() {
         frameBase_ += kFrameMs;
-        frameStartReal_ = std::chrono::steady_clock::now();
+        frameStartCpu_ = threadCpuMs();
     }
 
 private:
     int64_t frameBase_ = 100000;
-    std::chrono::steady_clock::time_point frameStartReal_ = std::chrono::steady_clock::now();
+    double frameStartCpu_ = threadCpuMs();
 };
 
 struct World {

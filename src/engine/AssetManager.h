@@ -100,14 +100,15 @@ public:
     // ---- loading
     void enqueue(std::initializer_list<Item> items);
     void enqueue(const Item& item) { enqueue({item}); }
-    // Where the files of a load are read and decoded: on the main thread as
-    // they arrive, or on the background thread of platform::Worker (a load of
-    // many large packs then holds no frame for their decoding). Either way
-    // what a file gives is added on the main thread, from a frame's poll.
+    // Where the files of a load are read and decoded: on the background
+    // thread of platform::Worker (a dialog's atlas or a map's packs then hold
+    // no frame for their decoding), or on the main thread as they arrive.
+    // Either way what a file gives is added on the main thread, from a
+    // frame's poll.
     enum class Decode { OnMainThread, InBackground };
     // Loads everything queued so far. progress (may be empty) gets 0..1, and 1
     // exactly once, when everything is available; complete follows once.
-    void loadQueue(Progress progress = nullptr, Complete complete = nullptr, Decode decode = Decode::OnMainThread);
+    void loadQueue(Progress progress = nullptr, Complete complete = nullptr, Decode decode = Decode::InBackground);
     size_t queuedCount() const { return pending_.size(); }
     bool isLoading() const { return !batches_.empty(); }
     int numConnections = 3;

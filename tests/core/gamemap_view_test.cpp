@@ -123,15 +123,17 @@ TEST_F(GameMapView, TexturesOfTilesThatLeaveAreRefilledForTheNewOnes) {
     map(8000, 8000);
     standAt(40, 40);
     frame(true);
-    std::set<const platform::Texture*> first;
+    // The test holds the first textures, so a texture made later can never
+    // take the address of one that was freed.
+    std::set<std::shared_ptr<platform::Texture>> first;
     for (int i = 0; i < m->tileLayer().numChildren(); ++i)
-        first.insert(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture().get());
+        first.insert(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture());
     ASSERT_EQ(first.size(), 24u);
     standAt(46, 41); // one column out, one in
     frame(true);
     EXPECT_EQ(m->spareTextures(), 0u) << "the four that left went to the four that came";
     for (int i = 0; i < m->tileLayer().numChildren(); ++i)
-        EXPECT_TRUE(first.count(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture().get()));
+        EXPECT_TRUE(first.count(static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get())->texture()));
 
     // The next column's first tile is of the newer layout (and does not decode here).
     assetfixture::Bytes newer(64, 0);
@@ -144,7 +146,7 @@ TEST_F(GameMapView, TexturesOfTilesThatLeaveAreRefilledForTheNewOnes) {
     for (int i = 0; i < m->tileLayer().numChildren(); ++i) {
         auto* tile = static_cast<gamemapimage*>(m->tileLayer().getChildAt(i).get());
         if (int(tile->x()) == 13 * 256) {
-            EXPECT_FALSE(first.count(tile->texture().get())) << "made anew after the spares went";
+            EXPECT_FALSE(first.count(tile->texture())) << "made anew after the spares went";
             ++fresh;
         }
     }

@@ -262,7 +262,10 @@ TEST_F(Looks, AMonsterShowsItsOwnPictureTheFrameAfterItsPackArrives) {
     assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
     bool loaded = false;
     assets.loadQueue(nullptr, [&] { loaded = true; });
-    for (int i = 0; i < 20 && !loaded; ++i) platform::PollRegistry::pollAll();
+    for (int i = 0; i < 20 && !loaded; ++i) {
+        platform::Worker::waitBackgroundTasks(10000);
+        platform::PollRegistry::pollAll();
+    }
     ASSERT_TRUE(loaded);
     auto stock = assets.getTextureInAtlas("creature_atlas", "default_mot_1");
     ASSERT_NE(stock, nullptr);

@@ -153,7 +153,7 @@ TEST_F(AssetsTest, ProgressRunsToOneOnceAndConnectionsLimitEachFrame) {
     // An empty queue completes too, and a queue may be loaded without callbacks.
     EXPECT_EQ(load(m), (std::vector<double>{1.0}));
     m.enqueue("assets/data/f0.bin");
-    m.loadQueue();
+    m.loadQueue(nullptr, nullptr, AssetManager::Decode::OnMainThread);
     m.pump();
     EXPECT_FALSE(m.isLoading());
 }
@@ -217,7 +217,7 @@ TEST_F(AssetsTest, FilesOnlyOnTheContentServerAreDownloadedAndStored) {
     m.enqueue({"assets/map/1002.zip", "assets/map/missing.zip", "../outside.zip", "/etc/passwd.zip"});
     std::vector<double> reports;
     bool complete = false;
-    m.loadQueue([&](double p) { reports.push_back(p); }, [&] { complete = true; });
+    m.loadQueue([&](double p) { reports.push_back(p); }, [&] { complete = true; }, AssetManager::Decode::OnMainThread);
     for (int i = 0; i < 10 && !complete; ++i) {
         m.pump();
         while (!answers.empty()) {
@@ -471,19 +471,24 @@ public:
 };
 
 TEST_F(AssetsTest, FileReadsGoToTheLoadWorkerWhileItRuns) {
+  for (const AssetManager::Decode decode : kBothDecodes) {
+    SCOPED_TRACE(decode == AssetManager::Decode::OnMainThread ? "decoded on the main thread" : "decoded in the background");
     writeAll(app / "a.bin", std::string("a"));
     writeAll(app / "b.bin", std::string("b"));
     FakeWorker worker;
     AssetManager& m = make(nullptr, &worker);
     bool complete = false;
     m.enqueue({"a.bin", "b.bin"});
-    m.loadQueue(nullptr, [&] { complete = true; });
+    m.loadQueue(nullptr, [&] { complete = true; }, decode);
     m.pump();
     ASSERT_EQ(worker.requests.size(), 2u);
     m.pump();
     EXPECT_FALSE(complete) << "waits for the worker's replies";
     worker.requests[0].second(Bytes{'A'});
     worker.requests[1].second(std::nullopt); // the worker could not read it
+    // A reply decoded in the background is added on a later frame's poll.
+    client::platform::Worker::waitBackgroundTasks(10000);
+    client::platform::PollRegistry::pollAll();
     m.pump();
     EXPECT_TRUE(complete);
     ASSERT_NE(m.getByteArray("a"), nullptr);
@@ -504,6 +509,7 @@ TEST_F(AssetsTest, FileReadsGoToTheLoadWorkerWhileItRuns) {
     m2.enqueue("b.bin");
     load(m2);
     EXPECT_NE(m2.getByteArray("b"), nullptr);
+  }
 }
 
 } // namespace

@@ -808,6 +808,9 @@ TEST_F(LayoutCheck, TheScreensBeforeTheMapThePromptsAndTheTooltipShowASaneLayout
 // top icons and their unlocks, the quest tracker's rows, the chat strip,
 // the level and the frames' values), then checked by the same rules.
 TEST_F(LayoutCheck, TheHudFilledAsOnTheRoadsShowsASaneLayout) {
+    // The guide starts as in a client just started: an earlier case of the
+    // same process may have chosen its task already.
+    guildManager::reset();
     auto& h = hud();
     showWithPictures(h);
     replayRoadMessages("control");

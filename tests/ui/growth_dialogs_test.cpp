@@ -530,7 +530,13 @@ TEST_F(Growth, TheSplashFillsOverFiftyFramesAndOpensTheWingOnTheNext)
     LuaScript::script("opendialog`specialshenyidialog");
     ASSERT_TRUE(godwingSp::instance);
     sent.clear();
-    int frames = 0;
+    // The splash shows when its atlas has arrived; from then on each frame
+    // grows its bar by 2, the frame it shows in first: 50 frames to 100,
+    // and the wing on the next.
+    for (int i = 0; i < 10 && !godwingSp::instance->visible(); ++i) frame();
+    ASSERT_TRUE(godwingSp::instance->visible());
+    EXPECT_EQ(godwingSp::instance->progress(), 2);
+    int frames = 1;
     while (godwingSp::instance && frames < 100) {
         frame();
         ++frames;

@@ -35,6 +35,12 @@ std::shared_ptr<stItem> equip(int wear, int revive, int subtype = 1, int type = 
 
 class Recycling : public SocialTest {
 protected:
+    // The bands count the bag: each case starts from an empty one, whatever
+    // an earlier case of the same process left in it.
+    void SetUp() override {
+        SocialTest::SetUp();
+        bag::m_cAllItemMap.clear();
+    }
     void TearDown() override {
         if (EquipRecoveryDialog::instance) EquipRecoveryDialog::instance->Close();
         if (expaddedialog::instance) expaddedialog::instance->Close();

@@ -124,7 +124,7 @@ std::string consignFormatTime(uint32_t t, const ConsignTimeWords& w)
     return out;
 }
 
-ConsignSalesRow::ConsignSalesRow(VzComponent& tmpl, Ids ids) : m_ids(ids)
+ConsignSalesRow::ConsignSalesRow(VzComponent& tmpl, Ids ids)
 {
     bits::cloneRow(*this, tmpl);
     m_words = {bits::text("system", 252), bits::text("system", 253), bits::text("system", 254)};
@@ -132,39 +132,41 @@ ConsignSalesRow::ConsignSalesRow(VzComponent& tmpl, Ids ids) : m_ids(ids)
     m_box->init();
     m_box->isShowOpera = false;
     if (auto holder = bits::find<VzComponent>(*this, ids.holder)) holder->addChild(m_box);
-    if (auto n = bits::find<VzLabel>(*this, ids.name)) {
-        n->setHAlign("left");
-        n->setAutoSize(platform::TextAutoSize::Horizontal);
+    // The row's labels are found once: a page shows five rows at a time and
+    // refills them on every search answer.
+    m_name = bits::find<VzLabel>(*this, ids.name);
+    m_count = bits::find<VzLabel>(*this, ids.count);
+    m_price = bits::find<VzLabel>(*this, ids.price);
+    m_time = bits::find<VzLabel>(*this, ids.time);
+    if (m_name) {
+        m_name->setHAlign("left");
+        m_name->setAutoSize(platform::TextAutoSize::Horizontal);
     }
-    for (int id : {ids.name, ids.count, ids.price, ids.time})
-        if (auto l = bits::find<VzLabel>(*this, id)) l->setNativeFilter({VzFilter::nameNativeFilter});
+    for (const auto& l : {m_name, m_count, m_price, m_time})
+        if (l) l->setNativeFilter({VzFilter::nameNativeFilter});
 }
 
 void ConsignSalesRow::setInfo(const stConsignItem& item)
 {
     m_index = std::to_string(item.dwIndex);
     m_box->setitem(&item.st);
-    if (auto l = bits::find<VzLabel>(*this, m_ids.name)) {
-        l->setText(item.st.ItemBase ? item.st.ItemBase->name : std::string());
-        l->setTextColor(item.st.getShowColor());
+    if (m_name) {
+        m_name->setText(item.st.ItemBase ? item.st.ItemBase->name : std::string());
+        m_name->setTextColor(item.st.getShowColor());
     }
-    if (auto l = bits::find<VzLabel>(*this, m_ids.count)) l->setText(std::to_string(item.st.dwCount));
-    if (auto l = bits::find<VzLabel>(*this, m_ids.price)) l->setText(std::to_string(item.shownPrice()));
-    if (auto l = bits::find<VzLabel>(*this, m_ids.time)) l->setText(consignFormatTime(item.tLeftTime, m_words));
+    if (m_count) m_count->setText(std::to_string(item.st.dwCount));
+    if (m_price) m_price->setText(std::to_string(item.shownPrice()));
+    if (m_time) m_time->setText(consignFormatTime(item.tLeftTime, m_words));
 }
 
 namespace {
-std::string labelText(const VzComponent& row, int id)
-{
-    auto l = bits::find<VzLabel>(row, id);
-    return l ? l->text() : std::string();
-}
+std::string labelText(const std::shared_ptr<VzLabel>& l) { return l ? l->text() : std::string(); }
 } // namespace
 
-std::string ConsignSalesRow::nameText() const { return labelText(*this, m_ids.name); }
-std::string ConsignSalesRow::priceText() const { return labelText(*this, m_ids.price); }
-std::string ConsignSalesRow::countText() const { return labelText(*this, m_ids.count); }
-std::string ConsignSalesRow::timeText() const { return labelText(*this, m_ids.time); }
+std::string ConsignSalesRow::nameText() const { return labelText(m_name); }
+std::string ConsignSalesRow::priceText() const { return labelText(m_price); }
+std::string ConsignSalesRow::countText() const { return labelText(m_count); }
+std::string ConsignSalesRow::timeText() const { return labelText(m_time); }
 
 void ConsignSalesRow::dispose()
 {

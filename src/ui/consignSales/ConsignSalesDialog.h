@@ -46,8 +46,8 @@ public:
     void dispose() override;
 
 protected:
-    Ids m_ids;
     std::shared_ptr<itembox> m_box;
+    std::shared_ptr<VzLabel> m_name, m_count, m_price, m_time;
     std::string m_index;
     ConsignTimeWords m_words;
 };
