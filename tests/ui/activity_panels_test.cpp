@@ -543,6 +543,38 @@ TEST_F(Activity, MerchantGridTakesOnlyPlainRebornOrnamentsOfItsSubtypes)
     EXPECT_EQ(m.candidates().size(), 2u) << "one slot in each listed panel";
 }
 
+// A bag change between a pick and its preview: the preview still belongs to
+// the item picked, wherever the refilled grid now holds it.
+TEST_F(Activity, MerchantPreviewAfterABagChangeShowsTheItemPicked)
+{
+    auto first = bagItem(1, RING);
+    auto picked = bagItem(2, RING);
+    auto& m = YunMerchantDialog::getme();
+    m.setVisible(true);
+    sent.clear();
+    m.gridSlots()[1]->callclick(false);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"JieRishengmishangrenChange(YunMerchantDialog`1,1," + picked->getItemId2() + ")"}));
+    bag::m_cAllItemMap.remove(HashKey(first->getItemId()));
+    bag::bagItemChange();
+    LuaScript::script("opendialog`YunMerchantDialog`1+3000+1001=1=0");
+    EXPECT_EQ(m.chosenIndex(), 0) << "the picked ring now stands first";
+    ASSERT_TRUE(m.recastSlot()->hasItem());
+    EXPECT_EQ(m.recastSlot()->getStitem().getItemId2(), picked->getItemId2());
+    EXPECT_EQ(m.price(), "3000");
+
+    // A picked item that left the bag takes no preview.
+    sent.clear();
+    auto third = bagItem(3, RING);
+    bag::bagItemChange();
+    m.gridSlots()[1]->callclick(false);
+    ASSERT_EQ(calls().size(), 1u);
+    bag::m_cAllItemMap.remove(HashKey(third->getItemId()));
+    bag::bagItemChange();
+    LuaScript::script("opendialog`YunMerchantDialog`1+10+1001=1=0");
+    EXPECT_EQ(m.price(), "3000") << "nothing is pending";
+    EXPECT_EQ(m.recastSlot()->getStitem().getItemId2(), picked->getItemId2());
+}
+
 TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds)
 {
     auto ring = bagItem(1, RING);

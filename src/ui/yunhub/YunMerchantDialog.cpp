@@ -196,20 +196,23 @@ void YunMerchantDialog::refreshBag()
         box->setisSelect(false);
     }
     chosen_ = -1;
+    pending_ = -1;
     size_t next = 0;
     for (const auto& entry : bag::m_cAllItemMap.getContent()) {
         const std::shared_ptr<stItem>& item = entry.value;
         if (!item || !eligible(*item)) continue;
         if (next >= grid_.size()) break;
         grid_[next]->setitem(item.get());
-        // The slot now holding the chosen item is marked again.
+        // The slot now holding the chosen item is marked again, and the
+        // pick waiting for its preview follows its item to its new slot.
         if (!chosenId_.empty() && item->getItemId2() == chosenId_) {
             grid_[next]->setisSelect(true);
             chosen_ = int(next);
         }
+        if (!pendingId_.empty() && item->getItemId2() == pendingId_) pending_ = int(next);
         ++next;
     }
-    pending_ = -1;
+    if (pending_ < 0) pendingId_.clear();
 }
 
 int YunMerchantDialog::slotIndex(const itembox* slot) const
@@ -226,6 +229,7 @@ void YunMerchantDialog::addRecastItem(itembox* slot)
     if (id == chosenId_) return;
     pending_ = slotIndex(slot);
     if (pending_ < 0) return;
+    pendingId_ = id;
     call("1,1," + id);
 }
 
@@ -254,6 +258,7 @@ void YunMerchantDialog::preview(const std::vector<std::string>& f)
     if (chosen_ >= 0 && size_t(chosen_) < grid_.size()) grid_[size_t(chosen_)]->setisSelect(false);
     chosen_ = pending_;
     pending_ = -1;
+    pendingId_.clear();
     itembox& slot = *grid_[size_t(chosen_)];
     slot.setisSelect(true);
     chosenId_ = slot.hasItem() ? slot.getStitem().getItemId2() : std::string();

@@ -69,6 +69,7 @@ private:
     std::vector<std::string> subtypes_;
     bool subtypesRead_ = false;
     int chosen_ = -1, pending_ = -1;
+    std::string pendingId_; // the item of the pending slot
     std::string chosenId_;
 };
 
