@@ -13,6 +13,7 @@
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
+#include "platform/TextEntry.h"
 #include "platform/display/Image.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
@@ -355,6 +356,8 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     EXPECT_EQ(text(286), "value 88");
     expectDrawnOnTop(part(293)); // the pointer
     auto stake = part<VzEdit>(284);
+    EXPECT_EQ(stake->nativeEntry().align(), platform::TextEntry::Align::Center) << "the stake stands centred";
+    EXPECT_EQ(stake->text(), "0");
     skipCalls();
     struct Case {
         std::string stake, notice;

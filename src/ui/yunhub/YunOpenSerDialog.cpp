@@ -453,6 +453,7 @@ void yunOpenserDialog::LoadokInit()
     });
     if (auto e = bits::find<VzEdit>(*this, TT_STAKE)) {
         e->setRestrict("0-9");
+        e->setTextAlign("center");
         e->setText("0");
     }
     if (auto b = bits::find<VzButton>(*this, FIN_BUY)) {
