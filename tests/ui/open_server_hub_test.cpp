@@ -234,7 +234,8 @@ TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
     EXPECT_EQ(newCalls(), Calls{kDots});
 
     const auto row2Slots = rows[1]->slots();
-    ASSERT_TRUE(tapButton(rows[0]->getButton(YunOpenListCell::CLAIM)));
+    showWithPictures(h);
+    press(rows[0]->getButton(YunOpenListCell::CLAIM));
     EXPECT_EQ(newCalls(), Calls{"jingjihuodong_sys(yunOpenserDialog`96,2,1)"});
     msg("96+1+1+2");
     EXPECT_EQ(rows[0]->rowState(), 1);
@@ -457,8 +458,7 @@ TEST_F(OpenServer, ListsGlideToTheNextClaimableRow)
         SCOPED_TRACE(c.what);
         auto& h = hub(c.kind);
         msg(c.first);
-        std::shared_ptr<platform::DisplayObject> contents = part<VzPanel>(135);
-        if (c.kind == "12") contents = h.financeList()->getContents();
+        auto contents = c.kind == "12" ? h.financeList()->getContents() : h.competitionList()->getContents();
         ASSERT_TRUE(contents);
         EXPECT_FLOAT_EQ(contents->y(), c.before) << "a new list is placed at once";
         msg(c.change);
@@ -471,6 +471,12 @@ TEST_F(OpenServer, ListsGlideToTheNextClaimableRow)
             frame();
         }
         EXPECT_FLOAT_EQ(contents->y(), c.after);
+        // The list clips: a first row wholly above the band is not drawn.
+        if (c.after <= -109) {
+            const auto first = c.kind == "12" ? std::shared_ptr<VzComponent>(h.financeRows().front())
+                                              : std::shared_ptr<VzComponent>(h.listRows().front());
+            EXPECT_FALSE(first->stage());
+        }
         h.Close();
         Hub::resetStores();
     }

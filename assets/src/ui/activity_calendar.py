@@ -107,8 +107,8 @@ def competition():
     label(126, (420, 46, 150, 30), 103, "", "0xffe9a0", 20)
     label(127, (570, 46, 100, 30), 103, "", "0x7cff7c", 20)
     label(128, (680, 46, 90, 30), 103, "", "0x7cff7c", 20)
-    panel(130, (0, 90, 770, 310), 103)
-    panel(135, (0, 0, 770, 310), 130)
+    # The competition list: a list box, rows of 109.
+    add("listbox", 130, (0, 90, 770, 310), 103)
     # One row template serves the four list types: their parts share ids.
     for t in (131,):
         panel(t, (0, 0, 760, 105), 103, "yunOpen_cell_scale9", hidden=True)

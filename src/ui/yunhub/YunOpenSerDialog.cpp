@@ -44,7 +44,7 @@ constexpr int kCountKey = 1;
 // Kind pages and their parts (layout ids).
 constexpr int GIFT_BUY = 24, GIFT_PIC = 25, GIFT_WORD = 26;
 constexpr int SIEGE_AWARDS = 310, SIEGE_CLAIM = 311;
-constexpr int LIST = 130, LIST_CONTENTS = 135, LIST_TMPL = 131, LIST_TITLE = 125, KIND3_LABEL = 124, LEVEL_TABS = 121, LIST_TAB = 122,
+constexpr int LIST = 130, LIST_TMPL = 131, LIST_TITLE = 125, KIND3_LABEL = 124, LEVEL_TABS = 121, LIST_TAB = 122,
               RANK_TAB = 123, RANK_PANEL = 120, OWN_CAPTION = 126, OWN_VALUE = 127, OWN_RANK = 128, RANK_DES = 129;
 constexpr int FUND_PAGE = 110, FUND_BEFORE = 250, FUND_AFTER = 251, FUND_CHARGE = 252, FUND_BUY = 258, FUND_CLAIM = 259,
               FUND_AMOUNT = 260, FUND_LEVEL_AMOUNT = 261, FUND_FRAME = 262, FUND_YIELD = 263, FUND_SYCEE = 264;
@@ -740,15 +740,6 @@ float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowC
     return std::max(target, lowest);
 }
 
-void yunOpenserDialog::placeList(VzPanel& contents, float y, bool glide)
-{
-    if (y == contents.y() && !contents.moving()) return;
-    // A glide under way would carry the rows past a place set now.
-    contents.stopMove();
-    if (glide) contents.moveTo(contents.x(), y, yunhub::kListGlideMs);
-    else contents.setPosition(contents.x(), y);
-}
-
 void yunOpenserDialog::scrollListTo(VzListBox& list, int row, bool animate)
 {
     // Rows added since the last relayout are laid out first, so the band
@@ -776,6 +767,15 @@ std::vector<std::shared_ptr<YunOpenFinanceCell>> yunOpenserDialog::financeRows()
     if (financeList_)
         for (const auto& r : financeList_->getAllChild())
             if (auto c = std::dynamic_pointer_cast<YunOpenFinanceCell>(r)) out.push_back(c);
+    return out;
+}
+
+std::vector<std::shared_ptr<YunOpenListCell>> yunOpenserDialog::listRows() const
+{
+    std::vector<std::shared_ptr<YunOpenListCell>> out;
+    if (competitionList_)
+        for (const auto& r : competitionList_->getAllChild())
+            if (auto c = std::dynamic_pointer_cast<YunOpenListCell>(r)) out.push_back(c);
     return out;
 }
 
@@ -829,8 +829,7 @@ void yunOpenserDialog::dispose()
     snatchCells_.clear();
     for (auto& [k, v] : rankSlots_) dropSlots(v);
     rankSlots_.clear();
-    for (auto& r : listRows_) r->removeFromParent(true);
-    listRows_.clear();
+    competitionList_.reset();
     financeList_.reset();
     recordList_.reset();
     for (auto& t : tabs_) t->removeFromParent(true);
@@ -921,28 +920,39 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
     std::vector<std::string> capped = f;
     bits::capList(capped, 2 * kMaxRows + 1, kTag, "a competition list");
     yunData::put(*store, capped);
-    if (type != shownListType_) {
+    if (!competitionList_) {
+        competitionList_ = bits::find<VzListBox>(*this, LIST);
+        if (competitionList_) {
+            competitionList_->setRowHeight(ROW_HEIGHT);
+            competitionList_->setCross(false);
+        }
+    }
+    // The list's rows are of the list type's class, from its template.
+    if (competitionList_) {
+        VzListBox::RowClass rows;
+        rows.withTemplate = [type](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
+            return std::make_shared<YunOpenListCell>(t, type);
+        };
+        rows.isInstance = [type](const VzComponent& k) {
+            auto* c = dynamic_cast<const YunOpenListCell*>(&k);
+            return c && c->type() == type;
+        };
+        competitionList_->setTemplateClass(std::move(rows), bits::find<VzComponent>(*this, LIST_TMPL));
+    }
+    if (type != shownListType_ && competitionList_) {
         shownListType_ = type;
-        for (auto& r : listRows_) r->removeFromParent(true);
-        listRows_.clear();
-        auto list = bits::find<VzPanel>(*this, LIST);
-        auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
-        if (contents) placeList(*contents, 0);
-        auto tmpl = bits::find<VzPanel>(*this, LIST_TMPL);
-        const size_t n = std::min((store->size() - 1) / 2, kMaxRows);
+        competitionList_->Clear(true);
+        const size_t n = std::min((store->size() - 1) / 2, size_t(competitionList_->maxComCount()));
         static const int claimIds[] = {204, 210, 221, 232}, openIds[] = {0, 215, 226, 237};
         for (size_t r = 1; r <= n; ++r) {
-            auto row = std::make_shared<YunOpenListCell>(tmpl, type);
+            auto row = competitionList_->AddcomAs<YunOpenListCell>();
+            if (!row) break;
             row->setInfo((*store)[r], (*store)[n + r], std::to_string(type) + "_" + std::to_string(r));
             row->setbtnrecid(claimIds[type - 5] + int(r) - 1, openIds[type - 5] ? openIds[type - 5] + int(r) - 1 : 0);
             row->setGetBtnHanler([this](YunOpenListCell& c) {
                 claimedRow_ = c.getIndex();
                 send("jingjihuodong_sys", c.claimArgs(), c.getButton(YunOpenListCell::CLAIM));
             });
-            row->setPosition(0, float(r - 1) * ROW_HEIGHT);
-            if (contents) contents->addChild(row);
-            else addChild(row);
-            listRows_.push_back(row);
         }
     }
     scrollToNextAward(type, false);
@@ -959,7 +969,7 @@ void yunOpenserDialog::onRowUpdate(int type, const std::vector<std::string>& f)
         (*store)[k] = f[k];
         const std::string key = std::to_string(type) + "_" + std::to_string(k);
         if (type != shownListType_) continue;
-        for (auto& row : listRows_)
+        for (auto& row : listRows())
             if (row->getIndex() == key) row->setInfo(f[k], (*store)[n + k], key);
     }
     scrollToNextAward(type, true);
@@ -980,10 +990,7 @@ void yunOpenserDialog::scrollToNextAward(int type, bool animate)
     for (size_t r = after + 1; r <= n; ++r) {
         const std::string& s = (*store)[r];
         if (s.empty() || award::intOr(bits::cut(s, '=')[0], -1) != 0) continue;
-        auto list = bits::find<VzPanel>(*this, LIST);
-        auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
-        if (list && contents)
-            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()), animate);
+        if (competitionList_) scrollListTo(*competitionList_, int(r), animate);
         return;
     }
 }

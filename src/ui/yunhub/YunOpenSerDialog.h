@@ -67,6 +67,7 @@ public:
     static constexpr int ICON = 140, TEXT = 141, AWARDS = 142, CLAIM = 143, MARK1 = 144, MARK2 = 145, OPEN = 146,
                          TARGET = 147, TARGET_NAME = 148;
     YunOpenListCell(const std::shared_ptr<VzComponent>& tmpl, int type);
+    int type() const { return type_; }
     void setInfo(const std::string& state, const std::string& definition, const std::string& rowKey);
     void setbtnrecid(int claim, int open);
     // The hub sends the claim (through its gate) and remembers the row.
@@ -143,7 +144,8 @@ public:
     const std::vector<std::shared_ptr<YunOpenSerCell>>& tabs() const { return tabs_; }
     YunOpenSerCell* tabOf(int kind);
     int selectedKind() const;
-    const std::vector<std::shared_ptr<YunOpenListCell>>& listRows() const { return listRows_; }
+    std::vector<std::shared_ptr<YunOpenListCell>> listRows() const;
+    std::shared_ptr<VzListBox> competitionList() const { return competitionList_; }
     // The rows of the finance and record lists, in order.
     std::vector<std::shared_ptr<YunOpenFinanceCell>> financeRows() const;
     std::vector<std::shared_ptr<YunRecordCell>> records() const;
@@ -203,8 +205,6 @@ private:
     void showTurns(const std::string& count);
     void onFinance(const std::vector<std::string>& f);
     void onCharge();
-    // Puts the list's rows at y, gliding there when asked.
-    void placeList(VzPanel& contents, float y, bool glide = false);
     // Scrolls a list box to a row (from 1); a glide refreshes the visible rows on arrival.
     static void scrollListTo(VzListBox& list, int row, bool animate);
 
@@ -224,7 +224,7 @@ private:
     int shownListType_ = -1, levelKind_ = 0;
     bool listAvailable_ = true, rankTab_ = false;
     std::string claimedRow_;
-    std::vector<std::shared_ptr<YunOpenListCell>> listRows_;
+    std::shared_ptr<VzListBox> competitionList_;
     std::map<int, std::vector<std::shared_ptr<itembox>>> rankSlots_;
     // Boss kill.
     int bossPage_ = 1;
