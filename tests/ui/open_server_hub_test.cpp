@@ -13,6 +13,7 @@
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
+#include "component/VzTouchSheet.h"
 #include "platform/TextEntry.h"
 #include "platform/display/Image.h"
 #include "ui/DialogBits.h"
@@ -635,6 +636,10 @@ TEST_F(OpenServer, SnatchPeriodsRefuseClosedPeriodsHideSpareCellsAndKeepTheirRef
     msg("9+3600+2+0+500+1=0+2=2=Ann+3=1+1-10001=1=1+2-10002=1=1+3-10003=1=1");
     EXPECT_EQ(newCalls(), Calls{"xiaofeidubao_sys(yunOpenserDialog`9,2,0)"}) << "the current period is selected";
     ASSERT_EQ(h.snatchCells().size(), 3u);
+    // Three cells of 109 are taller than the sheet's 300: they scroll in it.
+    auto sheet = part<VzTouchSheet>(361);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(h.snatchCells()[2]->parent(), sheet->getContents().get());
     h.setSnatchPeriod(3, true);
     EXPECT_TRUE(noticed("o3"));
     EXPECT_EQ(h.getSnatchPeriod(), 2);

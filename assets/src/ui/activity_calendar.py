@@ -227,7 +227,8 @@ def snatch():
     label(364, (500, 6, 270, 30), 108, "", "0xff3300", 20)
     label(365, (500, 6, 110, 30), 108, "剩余时间：", "0xffe9a0", 20)
     label(366, (610, 6, 160, 30), 108, "", "0x7cff7c", 20)
-    panel(361, (0, 50, 770, 300), 108)
+    # The snatch sheet: the cells scroll in it.
+    add("touchsheet", 361, (0, 50, 770, 300), 108, touchstyle=2)
     panel(360, (0, 0, 760, 105), 108, "yunOpen_cell_scale9", hidden=True)
     panel(367, (10, 10, 120, 40), 360)
     label(368, (0, 0, 120, 40), 367, "", "0xffe9a0", 26, 0)

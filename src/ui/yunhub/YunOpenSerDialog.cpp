@@ -1196,7 +1196,7 @@ void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
     auto it = m_snatchData.find(snatchPeriod_);
     const std::vector<std::string> none;
     const auto& defs = it == m_snatchData.end() ? none : it->second;
-    auto sheet = bits::find<VzPanel>(*this, SNATCH_SHEET);
+    auto sheet = bits::find<VzTouchSheet>(*this, SNATCH_SHEET);
     auto tmpl = bits::find<VzPanel>(*this, SNATCH_TMPL);
     while (snatchCells_.size() < defs.size()) {
         auto cell = std::make_shared<VzPanel>();
