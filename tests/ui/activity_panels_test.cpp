@@ -634,6 +634,19 @@ TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds
     EXPECT_EQ(m.chosenIndex(), 0) << "the chosen ring moved to the first cell and keeps its mark";
     EXPECT_TRUE(m.recastSlot()->hasItem());
 
+    // The record list: rows of 30, not dragged past its ends, and the kit's
+    // cap of rows (the cap and the row just added; the oldest go first).
+    auto list = m.getListBox(YunMerchantDialog::RECORDS);
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->rowHeight(), 30);
+    EXPECT_FALSE(list->m_isCross());
+    std::string many = "0";
+    for (int i = 0; i < 70; ++i) many += "+P" + std::to_string(i) + "=1001";
+    LuaScript::script("opendialog`YunMerchantDialog`" + many);
+    ASSERT_EQ(m.recordCount(), VzListBox::kDefaultMaxCount + 1);
+    EXPECT_NE(m.recordText(0).find("P9"), std::string::npos);
+    EXPECT_NE(m.recordText(m.recordCount() - 1).find("P69"), std::string::npos);
+
     LuaScript::script("opendialog`YunMerchantDialog`0+甲=1001+乙=99999+[5区]<b>=1002");
     EXPECT_EQ(m.recordCount(), 2) << "an item without a base row is not shown";
     EXPECT_EQ(m.recordText(1), "&lt;b&gt;得到<font color='#e9e0c3'>魔法药</font>");

@@ -111,8 +111,7 @@ void YunMerchantDialog::LoadokInit()
         rows.empty = nullptr;
         records_->setTemplateClass(std::move(rows), getComponent(RECORD_TEMPLATE));
         records_->setRowHeight(RECORD_HEIGHT);
-        records_->setMaxComCount(int(kMaxRecords));
-        records_->setInertia(false);
+        records_->setCross(false);
     }
     if (auto l = getLabel(EXPLAIN_LABEL)) {
         l->setHVAlign("topleft");
@@ -241,7 +240,6 @@ void YunMerchantDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (!bits::exactInt(f[0], sub)) return;
     if (sub == 0) {
         if (records_) records_->Clear(true);
-        bits::capList(f, kMaxRecords + 1, kTag, "a record list");
         for (size_t i = 1; i < f.size(); ++i) addRecord(f[i]);
         scrollToEnd();
     } else if (sub == 1) {
