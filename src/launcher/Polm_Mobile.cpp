@@ -383,17 +383,14 @@ void Polm_Mobile::watchdog() {
         after(1000, [this] { watchdog(); });
         return;
     }
+    // No answer in 10 s: the local version records go, and the check is
+    // sent again with no installed version, as often as it takes.
+    platform::logWarn(kTag, "no answer from the update service in 10 s; asking again without a version");
+    const auto folder = Utils::perInstallFolder();
+    for (const char* name : {"filesversion.json", "lastversion.json", "update.info"})
+        if (platform::fileExists(folder / name)) platform::removePath(folder / name);
     request_.reset();
-    checkStart_ = -1;
-    const int retries = int(std::clamp<int64_t>(settings_.getInt("launcher.checkRetries", 2), 0, 10));
-    if (checksSent_ <= retries) {
-        // Asked again with the installed records left as they are.
-        platform::logWarn(kTag, "no answer from the update service in 10 s; asking again");
-        sendCheck();
-        return;
-    }
-    platform::logWarn(kTag, "the update service does not answer; starting the installed version");
-    startMain();
+    sendCheck();
 }
 
 Polm_Mobile::CheckAnswer Polm_Mobile::readCheckAnswer(const std::string& body) {

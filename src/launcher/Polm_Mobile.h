@@ -38,7 +38,6 @@ class simplealertbox;
 //   "services.url"             the update service's base address ("/getUpdate.php")
 //   "launcher.testAppId"       the application id sent while the test marker file exists
 //   "http.plainHttpHosts"      hosts reached over plain http (the local test server only)
-//   "launcher.checkRetries"    update checks sent again after 10 s without an answer (default 2)
 //   "app.version", "edition"   (through Utils)
 class Polm_Mobile : public platform::Sprite {
 public:

@@ -196,29 +196,31 @@ TEST_F(LauncherStartup, BadAnswersStartTheInstalledModuleWithoutRequestOrWrite) 
     }
 }
 
-TEST_F(LauncherStartup, SilentServiceIsAskedABoundedNumberOfTimesAndNothingIsDeleted) {
+// After 10 s without an answer the three local version files go and the
+// check is sent again with an empty version, every 10 s, without limit.
+TEST_F(LauncherStartup, ASilentServiceIsAskedAgainEveryTenSecondsWithoutAVersion) {
     write(perInstall() / "update.info", R"({"ver":"5","cdn":"https://c.test/"})");
     write(perInstall() / "lastversion.json", R"({"ver":"5","files":{}})");
     write(perInstall() / "filesversion.json", R"({"ver":"5","files":{}})");
     serve({{"/getUpdate.php", {{"text", "nochange"}, {"delay_ms", 600000}}}});
-    settings.set("launcher.checkRetries", 2);
     Polm_Mobile& l = launch("android");
     ASSERT_TRUE(pumpUntil([&] { return l.checksSent() == 1; }));
+    EXPECT_NE(l.lastCheckAddress().find("?ver=5&"), std::string::npos) << l.lastCheckAddress();
     frames(9, 1000);
     EXPECT_EQ(l.checksSent(), 1);
+    EXPECT_TRUE(fs::exists(perInstall() / "update.info")) << "nothing goes within the 10 s";
     frames(2, 1000);
     EXPECT_EQ(l.checksSent(), 2);
-    // The retry asks with the installed version: nothing was deleted.
-    EXPECT_NE(l.lastCheckAddress().find("?ver=5&"), std::string::npos) << l.lastCheckAddress();
-    EXPECT_TRUE(fs::exists(perInstall() / "lastversion.json"));
-    EXPECT_TRUE(fs::exists(perInstall() / "filesversion.json"));
-    EXPECT_TRUE(fs::exists(perInstall() / "update.info"));
-    frames(12, 1000);
-    EXPECT_EQ(l.checksSent(), 3);
-    EXPECT_EQ(starts, 0);
-    frames(12, 1000);
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(startedCdn, "https://c.test/");
+    EXPECT_NE(l.lastCheckAddress().find("?ver=&plat="), std::string::npos) << l.lastCheckAddress();
+    for (const char* name : {"update.info", "lastversion.json", "filesversion.json"})
+        EXPECT_FALSE(fs::exists(perInstall() / name)) << name;
+    for (int n = 3; n <= 8; ++n) {
+        frames(11, 1000);
+        EXPECT_EQ(l.checksSent(), n);
+    }
+    EXPECT_EQ(starts, 0) << "no limit: still asking";
+    EXPECT_EQ(l.indicator()->messageText(), "检查更新中");
+    EXPECT_TRUE(l.indicator()->running());
 }
 
 TEST_F(LauncherStartup, StoreAlertOpensTheStoreOrQuitsAndStartsNoWorker) {

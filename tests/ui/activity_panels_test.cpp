@@ -543,6 +543,38 @@ TEST_F(Activity, MerchantGridTakesOnlyPlainRebornOrnamentsOfItsSubtypes)
     EXPECT_EQ(m.candidates().size(), 2u) << "one slot in each listed panel";
 }
 
+// A bag change between a pick and its preview: the preview still belongs to
+// the item picked, wherever the refilled grid now holds it.
+TEST_F(Activity, MerchantPreviewAfterABagChangeShowsTheItemPicked)
+{
+    auto first = bagItem(1, RING);
+    auto picked = bagItem(2, RING);
+    auto& m = YunMerchantDialog::getme();
+    m.setVisible(true);
+    sent.clear();
+    m.gridSlots()[1]->callclick(false);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"JieRishengmishangrenChange(YunMerchantDialog`1,1," + picked->getItemId2() + ")"}));
+    bag::m_cAllItemMap.remove(HashKey(first->getItemId()));
+    bag::bagItemChange();
+    LuaScript::script("opendialog`YunMerchantDialog`1+3000+1001=1=0");
+    EXPECT_EQ(m.chosenIndex(), 0) << "the picked ring now stands first";
+    ASSERT_TRUE(m.recastSlot()->hasItem());
+    EXPECT_EQ(m.recastSlot()->getStitem().getItemId2(), picked->getItemId2());
+    EXPECT_EQ(m.price(), "3000");
+
+    // A picked item that left the bag takes no preview.
+    sent.clear();
+    auto third = bagItem(3, RING);
+    bag::bagItemChange();
+    m.gridSlots()[1]->callclick(false);
+    ASSERT_EQ(calls().size(), 1u);
+    bag::m_cAllItemMap.remove(HashKey(third->getItemId()));
+    bag::bagItemChange();
+    LuaScript::script("opendialog`YunMerchantDialog`1+10+1001=1=0");
+    EXPECT_EQ(m.price(), "3000") << "nothing is pending";
+    EXPECT_EQ(m.recastSlot()->getStitem().getItemId2(), picked->getItemId2());
+}
+
 TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds)
 {
     auto ring = bagItem(1, RING);
@@ -601,6 +633,19 @@ TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds
     bag::bagItemChange();
     EXPECT_EQ(m.chosenIndex(), 0) << "the chosen ring moved to the first cell and keeps its mark";
     EXPECT_TRUE(m.recastSlot()->hasItem());
+
+    // The record list: rows of 30, not dragged past its ends, and the kit's
+    // cap of rows (the cap and the row just added; the oldest go first).
+    auto list = m.getListBox(YunMerchantDialog::RECORDS);
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->rowHeight(), 30);
+    EXPECT_FALSE(list->m_isCross());
+    std::string many = "0";
+    for (int i = 0; i < 70; ++i) many += "+P" + std::to_string(i) + "=1001";
+    LuaScript::script("opendialog`YunMerchantDialog`" + many);
+    ASSERT_EQ(m.recordCount(), VzListBox::kDefaultMaxCount + 1);
+    EXPECT_NE(m.recordText(0).find("P9"), std::string::npos);
+    EXPECT_NE(m.recordText(m.recordCount() - 1).find("P69"), std::string::npos);
 
     LuaScript::script("opendialog`YunMerchantDialog`0+甲=1001+乙=99999+[5区]<b>=1002");
     EXPECT_EQ(m.recordCount(), 2) << "an item without a base row is not shown";

@@ -259,6 +259,33 @@ TEST_F(BossExtras, TowerBannersExperienceAndRewards)
         EXPECT_NO_FATAL_FAILURE(info(bad)) << bad;
 }
 
+// The tower panel collapses with the map side panels' full-width slide: the
+// holder leaves by its width in 150 ms, then the arrow rides at its edge with
+// the collapsed picture; back in, the arrow returns at once beside it.
+TEST_F(BossExtras, TowerPanelCollapsesWithTheFullWidthSlide)
+{
+    LuaScript::script("opendialog`control`18+0+600+0+5+1+1=300+20");
+    ASSERT_TRUE(tongtianinfoDailog::instance);
+    auto& t = tongtianinfoDailog::getme();
+    showWithPictures(t);
+    auto holder = t.getPanel(10);
+    auto arrow = t.getButton(19);
+    ASSERT_TRUE(holder && arrow);
+    const float width = holder->width();
+    ASSERT_TRUE(tapButton(arrow));
+    runFor(100);
+    EXPECT_EQ(arrow->getImageURL(), "tarinfo_lBtn") << "the picture changes when the slide ends";
+    runFor(100);
+    EXPECT_FLOAT_EQ(holder->x(), -width);
+    EXPECT_EQ(arrow->getImageURL(), "tarinfo_rBtn");
+    EXPECT_FLOAT_EQ(arrow->x(), width) << "at the holder's edge";
+    ASSERT_TRUE(tapButton(arrow));
+    EXPECT_EQ(arrow->getImageURL(), "tarinfo_lBtn") << "back in: at once";
+    EXPECT_FLOAT_EQ(arrow->x(), width + 1);
+    runFor(200);
+    EXPECT_FLOAT_EQ(holder->x(), 0);
+}
+
 TEST_F(BossExtras, TowerTimeRunsOutIntoTheReward)
 {
     LuaScript::script("opendialog`control`18+0+3+2+9+4+1=5+1");

@@ -454,6 +454,9 @@ TEST_F(BossHub, BadAnswersAreDroppedOrSkipped)
     EXPECT_TRUE(d.cells().empty());
     d.OnScriptMsg({"3+1=x+" + std::to_string(C) + "=0=1001"});
     EXPECT_EQ(rows(d), (std::vector<int>{C})) << "a bad entry is skipped, the good one kept";
+    // Two monsters without a monster row: a row each, not one shared row.
+    d.OnScriptMsg({"3+777001=0=1001+777002=0=1001"});
+    EXPECT_EQ(rows(d), (std::vector<int>{777001, 777002}));
 
     std::vector<std::string> many{"3"};
     for (size_t i = 0; i < bossChallengeDialog::kMaxEntries + 5; ++i) many.push_back(std::to_string(C) + "=0=1001");

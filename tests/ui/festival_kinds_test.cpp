@@ -340,12 +340,13 @@ TEST_F(FestivalKinds, TheRulesGoAwayOnATapElsewhereAndTheBetTakesATap)
 
 // ---------------------------------------------------------------- people purchase, lucky box
 
-// The people purchase, the lucky box and the festival gift outline every
-// label of their page at their first opening.
+// The people purchase, the lucky box, the festival gift, the revelry ladder
+// (its two links and its score) and the turntable outline every label of
+// their page at their first opening.
 TEST_F(FestivalKinds, PagesOutlineTheirLabels)
 {
-    auto& h = hub("15+16+17");
-    for (const char* kind : {"15", "16", "17"}) {
+    auto& h = hub("11+15+16+17+29");
+    for (const char* kind : {"11", "15", "16", "17", "29"}) {
         SCOPED_TRACE(kind);
         open(h, kind);
         auto page = h.getComponent(h.cell(kind)->getPanelId());
@@ -502,6 +503,18 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     ASSERT_TRUE(h.turntable()->isRuning());
     h.Close();
     EXPECT_NE(centreTip().find("2神羽"), std::string::npos) << centreTip();
+}
+
+// Sector slot k shows piece k of the definition: an empty piece leaves its
+// sector empty and moves the later prizes on by none.
+TEST_F(FestivalKinds, EachSectorSlotTakesThePieceOfItsPlace)
+{
+    auto& h = hub("29");
+    fest("28+0+剩余3次+1+3+0+1001=1--1002=2---1003=3");
+    const auto& slots = h.sectorSlots();
+    ASSERT_EQ(slots.size(), 8u);
+    const uint32_t want[] = {1001, 0, 1002, 0, 0, 1003, 0, 0};
+    for (size_t k = 0; k < 8; ++k) EXPECT_EQ(slots[k]->getStitem().dwBaseID, want[k]) << "slot " << k;
 }
 
 TEST_F(FestivalKinds, RepliesBeforeTheirKindOrMalformedAreIgnored)

@@ -9,6 +9,7 @@
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzLabel.h"
+#include "component/VzTouchSheet.h"
 #include "creatures/MainPlayer.h"
 #include "ui/ClientDialogs.h"
 #include "ui/bag.h"
@@ -168,6 +169,43 @@ TEST_F(Forging, AStrengthenAnswerFreesTheItemAskedLongestAgoOnly)
     EXPECT_EQ(sends(a), 2) << "the answer was the first item's";
 }
 
+// The HUD's forging entry opens the window over the modal cover; a tap on
+// the cover beside the window closes it.
+TEST_F(Forging, ATapOnTheCoverClosesTheWindow)
+{
+    registerClientDialogs();
+    hud().setVisible(true);
+    hud().onForging();
+    ASSERT_TRUE(forgingDialog::instance);
+    showWithPictures(dlg());
+    ASSERT_TRUE(control::showBGPanel);
+    tap(40, 384); // left of the window
+    EXPECT_FALSE(forgingDialog::instance);
+    EXPECT_FALSE(control::showBGPanel);
+}
+
+// The worn page has 28 cells: the others leave the grid, so the sheet is
+// seven rows long and does not scroll empty rows; the bag page has all 60.
+TEST_F(Forging, TheWornPageHasItsCellsOnlyAndTheBagPageAll)
+{
+    showWithPictures(dlg());
+    auto grid = dlg().getTouchSheet(20);
+    ASSERT_TRUE(grid);
+    const auto rows = [&] { return grid->getContents()->numChildren(); };
+    const float rowPitch = dlg().cell(4)->parent()->y() - dlg().cell(0)->parent()->y();
+    EXPECT_EQ(rows(), 28u) << "the worn page is shown first";
+    const float worn = grid->extent().contentH;
+    ASSERT_TRUE(stageTap(dlg().getButton(22)));
+    EXPECT_EQ(rows(), 60u);
+    // The sheet ends the same way below its last cell on both pages.
+    const float below = grid->extent().contentH - (dlg().cell(59)->parent()->y() + 83);
+    EXPECT_FLOAT_EQ(worn, dlg().cell(27)->parent()->y() + 83 + below) << "seven rows of cells";
+    EXPECT_EQ(grid->getContents()->getChildIndex(dlg().cell(28)->parent()), 28) << "the cells come back in order";
+    ASSERT_TRUE(stageTap(dlg().getButton(21)));
+    EXPECT_EQ(rows(), 28u);
+    EXPECT_GT(rowPitch, 83);
+}
+
 TEST_F(Forging, StarStatesAndCostsWithAtLeastTheCostEnough)
 {
     dlg();
@@ -203,10 +241,14 @@ TEST_F(Forging, StarStatesAndCostsWithAtLeastTheCostEnough)
     EXPECT_NE(label(37)->text().find("50"), std::string::npos);
     EXPECT_NE(label(39)->text().find("#ffcc00"), std::string::npos) << "40 yuanbao held for 40";
 
-    // Full without blocked slots: the maximum, cost 0.
+    // Full without blocked slots: the maximum, cost 0 in gold, also right
+    // after an add-star paid in yuanbao.
+    dlg().setItembaseMsg(*sword(7, 10, 12, 2));
+    ASSERT_EQ(label(36)->text(), bits::text("system", 96));
     dlg().setItembaseMsg(*sword(5, 10, 10));
     EXPECT_TRUE(label(43)->visible());
     EXPECT_EQ(label(35)->text(), "0");
+    EXPECT_EQ(label(36)->text(), bits::text("system", 97)) << "the maximum shows the gold caption";
     // A level above the effective count stays normal, all stars lit.
     dlg().setItembaseMsg(*sword(6, 11, 12, 2));
     EXPECT_FALSE(dlg().m_nIsNeedAdd);

@@ -326,25 +326,31 @@ TEST_F(Growth, RedDotsByWholeFieldAndTheUpgradeClickGap)
                                                  "shifouyoujianglingqu(control`21,1)"}));
 }
 
-TEST_F(Growth, EachShopRowShowsAndBuysTheSameYuanbaoEntryOrNothing)
+// Each row applies its catalogue entries in order, the last one shown; only
+// a yuanbao entry sets the cost digit (1 until one does), and item 55 counts
+// only yuanbao entries. A row without entries still buys with digit 1.
+TEST_F(Growth, EachShopRowShowsItsLastEntryAndBuysWithItsCostDigit)
 {
     MallAllDatas::data = std::vector<MallAllDatas::Entry>{
-        {53, false, 20, 1, 2, 1}, {53, false, 9, 1, 1, 1},  // the gold entry last: still the yuanbao one
-        {54, false, 30, 1, 3, 1}, {54, false, 5, 1, 4, 1},  // bound yuanbao
-        {55, false, 7, 1, 1, 1},                            // gold only: nothing
-        {57, false, 40, 1, 3, 1}, {57, false, 45, 1, 2, 1}, // the last of the two
+        {53, false, 20, 1, 2, 1}, {53, false, 9, 1, 1, 1},  // a gold entry last: shown, the digit stays 1
+        {54, false, 30, 1, 3, 1}, {54, false, 5, 1, 4, 1},  // bound gold last, after bound yuanbao: digit 2
+        {55, false, 7, 1, 1, 1},                            // item 55 takes no gold entry
+        {57, false, 40, 1, 3, 1}, {57, false, 45, 1, 2, 1}, // yuanbao last: digit 1
     };
     auto& d = openFurnace();
     auto price = [&](int row) { return text(d, godfurnaceDialog::SHOP_ROW + 10 * row + 3); };
-    EXPECT_EQ(price(0), "20");
-    EXPECT_EQ(price(1), "30");
-    EXPECT_EQ(price(2), "");
-    EXPECT_EQ(price(4), "45");
-    EXPECT_EQ(ctl(d, godfurnaceDialog::SHOP_ROW + 15)->getImageURL(), "godfun_rmblockicon");
+    auto currency = [&](int row) { return ctl(d, godfurnaceDialog::SHOP_ROW + 10 * row + 5)->getImageURL(); };
+    const std::pair<const char*, const char*> rows[] = {
+        {"9", "godfun_tq"}, {"5", "godfun_tqlock"}, {"", ""}, {"", ""}, {"45", "godfun_rmbicon"}};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(price(row), rows[row].first) << row;
+        EXPECT_EQ(currency(row), rows[row].second) << row;
+    }
     d.selectTrack(3);
     sent.clear();
     for (int row = 0; row < 5; ++row) d.getButton(godfurnaceDialog::SHOP_ROW + 10 * row + 4)->onClick();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"goumai_sys,531()", "goumai_sys,542()", "goumai_sys,571()"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"goumai_sys,531()", "goumai_sys,542()", "goumai_sys,551()",
+                                                 "goumai_sys,561()", "goumai_sys,571()"}));
 
     EXPECT_FALSE(d.shopIn());
     ASSERT_TRUE(tapButton(d.getButton(godfurnaceDialog::SHOP_TOGGLE)));
@@ -427,7 +433,9 @@ TEST_F(Growth, FeatherLineColoursAndTheSingleUpgrade)
     EXPECT_NE(centreTip().find("点太快了"), std::string::npos);
 }
 
-TEST_F(Growth, AutomaticRunAsksAtOnceThenOncePerSecondUntilTheServerEndsIt)
+// With replies 200 ms after each request the steps at 200, 400 and 800 ms
+// each wait as long as has passed, so a request goes 1600 ms after the last.
+TEST_F(Growth, AutomaticRunAsksAtOnceThenAfterTheDoubledWaitsUntilTheServerEndsIt)
 {
     auto& d = openWing();
     wing("1+0+3001+3002+10+100+200-5");
@@ -444,12 +452,12 @@ TEST_F(Growth, AutomaticRunAsksAtOnceThenOncePerSecondUntilTheServerEndsIt)
     for (int n = 1; n < 4; ++n) {
         while (clock->nowMs() - start < at.back() + 200) frame(10), seenCalls();
         wing("2+0+" + std::to_string(10 * n) + "+100+1");
-        for (int i = 0; i < 150 && calls().size() == size_t(n); ++i) frame(10), seenCalls();
+        for (int i = 0; i < 250 && calls().size() == size_t(n); ++i) frame(10), seenCalls();
     }
     ASSERT_EQ(at.size(), 4u);
     for (size_t i = 1; i < at.size(); ++i) {
-        EXPECT_GE(at[i] - at[i - 1], 1000) << i;
-        EXPECT_LE(at[i] - at[i - 1], 1020) << i << ": the spacing is 1000 ms, not twice the time gone";
+        EXPECT_GE(at[i] - at[i - 1], 1600) << i;
+        EXPECT_LE(at[i] - at[i - 1], 1640) << i << ": waits of 200, 400 and 800 ms after the reply at 200";
     }
     EXPECT_EQ(text(d, shenyiDialog::EXP_LABEL), "30");
 

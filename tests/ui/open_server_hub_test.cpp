@@ -12,6 +12,9 @@
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/VzTouchSheet.h"
+#include "platform/TextEntry.h"
 #include "platform/display/Image.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
@@ -90,6 +93,21 @@ protected:
     }
     // The centre notice shows the text (inside its markup).
     bool noticed(const std::string& t) { return centreTip().find(t) != std::string::npos; }
+    // The player drags a list from its middle, down when dy is positive, a
+    // frame between the finger's moves, three times over; then lets it settle.
+    void dragList(VzListBox& l, float dy) {
+        const platform::Point mid = l.localToGlobal({l.width() / 2, l.height() / 2});
+        for (int n = 0; n < 3; ++n) {
+            touch(TouchPhase::Began, mid.x, mid.y);
+            for (int i = 1; i <= 8; ++i) {
+                frame();
+                touch(TouchPhase::Moved, mid.x, mid.y + dy * float(i) / 8);
+            }
+            frame();
+            touch(TouchPhase::Ended, mid.x, mid.y + dy);
+            runFor(1000);
+        }
+    }
     std::shared_ptr<MainPlayer> me;
 };
 
@@ -217,7 +235,8 @@ TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
     EXPECT_EQ(newCalls(), Calls{kDots});
 
     const auto row2Slots = rows[1]->slots();
-    ASSERT_TRUE(tapButton(rows[0]->getButton(YunOpenListCell::CLAIM)));
+    showWithPictures(h);
+    press(rows[0]->getButton(YunOpenListCell::CLAIM));
     EXPECT_EQ(newCalls(), Calls{"jingjihuodong_sys(yunOpenserDialog`96,2,1)"});
     msg("96+1+1+2");
     EXPECT_EQ(rows[0]->rowState(), 1);
@@ -339,6 +358,8 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     EXPECT_EQ(text(286), "value 88");
     expectDrawnOnTop(part(293)); // the pointer
     auto stake = part<VzEdit>(284);
+    EXPECT_EQ(stake->nativeEntry().align(), platform::TextEntry::Align::Center) << "the stake stands centred";
+    EXPECT_EQ(stake->text(), "0");
     skipCalls();
     struct Case {
         std::string stake, notice;
@@ -387,7 +408,8 @@ TEST_F(OpenServer, TurntableRefusesBadStakesConfirmsAndAnnouncesItsOwnSpin)
     std::string many = "12+300+1+0+88";
     for (int i = 0; i < 40; ++i) many += "+P" + std::to_string(i) + "=1=2";
     msg(many);
-    EXPECT_EQ(h.records().size(), Hub::kMaxRecords);
+    ASSERT_EQ(h.records().size(), 40u) << "every record of the payload has its row";
+    EXPECT_EQ(h.records().front()->label()->text(), "P0|1|2");
     EXPECT_EQ(h.records().back()->label()->text(), "P39|1|2");
     msg("12+300+1+0+88+<font color='red'>X</font>=1=2");
     EXPECT_EQ(h.records().back()->label()->text().find("<font"), std::string::npos) << "a name adds no markup";
@@ -437,7 +459,7 @@ TEST_F(OpenServer, ListsGlideToTheNextClaimableRow)
         SCOPED_TRACE(c.what);
         auto& h = hub(c.kind);
         msg(c.first);
-        auto contents = part<VzPanel>(c.kind == "12" ? 309 : 135);
+        auto contents = c.kind == "12" ? h.financeList()->getContents() : h.competitionList()->getContents();
         ASSERT_TRUE(contents);
         EXPECT_FLOAT_EQ(contents->y(), c.before) << "a new list is placed at once";
         msg(c.change);
@@ -450,6 +472,12 @@ TEST_F(OpenServer, ListsGlideToTheNextClaimableRow)
             frame();
         }
         EXPECT_FLOAT_EQ(contents->y(), c.after);
+        // The list clips: a first row wholly above the band is not drawn.
+        if (c.after <= -109) {
+            const auto first = c.kind == "12" ? std::shared_ptr<VzComponent>(h.financeRows().front())
+                                              : std::shared_ptr<VzComponent>(h.listRows().front());
+            EXPECT_FALSE(first->stage());
+        }
         h.Close();
         Hub::resetStores();
     }
@@ -466,22 +494,113 @@ TEST_F(OpenServer, ClosingMidSpinAnnouncesThePendingResult)
     for (int i = 0; i < 10; ++i) frame(); // no callback outlives the hub
 }
 
-TEST_F(OpenServer, FinanceAddsRowsForLaterEntries)
+// The first finance payload makes one row per entry; a later one shows only
+// as many entries as there are rows.
+TEST_F(OpenServer, FinanceRowsComeFromTheFirstPayload)
 {
     auto& h = hub("12");
-    msg("14+5000+0+100=120=0+200=260=1");
-    ASSERT_EQ(h.financeRows().size(), 2u);
+    msg("14+5000+0+100=120=0+200=260=1+300=420=2");
+    auto rows = h.financeRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::pair<bool, bool> marks[] = {{false, false}, {true, false}, {false, true}};
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(rows[k]->row(), int(k) + 1);
+        EXPECT_EQ(rows[k]->getButton(YunOpenFinanceCell::CLAIM)->visible(), k == 0);
+        EXPECT_EQ(rows[k]->getPanel(YunOpenFinanceCell::MARK1)->visible(), marks[k].first);
+        EXPECT_EQ(rows[k]->getPanel(YunOpenFinanceCell::MARK2)->visible(), marks[k].second);
+    }
+    EXPECT_EQ(rows[1]->getLabel(YunOpenFinanceCell::VALUE1)->text(), "200");
+    EXPECT_EQ(rows[1]->getLabel(YunOpenFinanceCell::VALUE2)->text(), "260");
     EXPECT_TRUE(part<VzButton>(301)->touchable());
     EXPECT_EQ(part<VzButton>(301)->text(), "b20");
-    msg("14+5000+2+100=120=2+200=260=1+300=420=2");
-    ASSERT_EQ(h.financeRows().size(), 3u) << "the third entry gets a row";
-    EXPECT_EQ(h.financeRows()[2]->getState(), 2);
+    showWithPictures(h);
+    skipCalls();
+    press(rows[0]->getButton(YunOpenFinanceCell::CLAIM));
+    EXPECT_EQ(newCalls(), Calls{"chaozhilicai_sys(yunOpenserDialog`14,1)"});
+
+    msg("14+5000+2+100=120=2+200=260=2+300=420=2+400=560=0");
+    rows = h.financeRows();
+    ASSERT_EQ(rows.size(), 3u) << "no row for the fourth entry";
+    EXPECT_EQ(rows[0]->getState(), 2);
+    EXPECT_EQ(rows[1]->getState(), 2);
     EXPECT_EQ(part<VzButton>(301)->text(), "b3");
     EXPECT_FALSE(part<VzButton>(301)->touchable());
+    msg("14+5000+1+100=120=0");
+    EXPECT_EQ(h.financeRows()[0]->getState(), 0) << "a shorter payload fills its rows";
+    EXPECT_EQ(h.financeRows()[1]->getState(), 2) << "and leaves the others";
+}
+
+// The finance rows (109 high) and the records (26 high) scroll in their own
+// lists: a row past the list's end is not drawn below it, and the player
+// drags it into view and taps it.
+TEST_F(OpenServer, FinanceAndRecordListsClipAndScroll)
+{
+    auto& h = hub("12");
+    showWithPictures(h);
+    msg("14+5000+0+1=1=1+2=2=1+3=3=1+4=4=1+5=5=1+6=6=0");
+    frame(125);
+    auto list = h.financeList();
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->rowHeight(), 109);
+    auto rows = h.financeRows();
+    ASSERT_EQ(rows.size(), 6u);
+    frame(300);
+    // Row 6 is claimable: the list glided until it stands at the bottom.
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 340 - 6 * 109);
+    const auto band = list->getBounds(nullptr);
+    for (const auto& r : rows)
+        if (r->stage()) {
+            const auto box = r->getBounds(nullptr);
+            EXPECT_LT(box.y, band.y + band.height) << "a shown row starts inside the list";
+        }
+    EXPECT_FALSE(rows[0]->stage()) << "row 1 lies above the band";
+    dragList(*list, 500);
+    ASSERT_TRUE(rows[0]->stage());
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 0) << "no farther than the first row";
+    EXPECT_FALSE(rows[5]->stage()) << "row 6 lies below the band";
+    dragList(*list, -500);
+    EXPECT_FLOAT_EQ(list->getContents()->y(), 340 - 6 * 109) << "no farther than the last row";
     skipCalls();
-    msg("14+5000+0+100=120=0");
-    ASSERT_TRUE(tapButton(h.financeRows()[0]->getButton(YunOpenFinanceCell::CLAIM)));
-    EXPECT_EQ(newCalls(), Calls{"chaozhilicai_sys(yunOpenserDialog`14,1)"});
+    press(rows[5]->getButton(YunOpenFinanceCell::CLAIM));
+    EXPECT_EQ(newCalls(), Calls{"chaozhilicai_sys(yunOpenserDialog`14,6)"});
+
+    h.Close();
+    Hub::resetStores();
+    auto& t = hub("11");
+    showWithPictures(t);
+    std::string ten = "12+300+2+0+88";
+    for (int i = 1; i <= 10; ++i) ten += "+P" + std::to_string(i) + "=" + std::to_string(i) + "=0";
+    msg(ten);
+    frame(125);
+    auto records = t.recordList();
+    ASSERT_TRUE(records);
+    EXPECT_FLOAT_EQ(records->rowHeight(), 26);
+    auto lines = t.records();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_FLOAT_EQ(records->getContents()->y(), 0) << "a drawn list starts at its first row";
+    EXPECT_TRUE(lines[4]->stage());
+    for (size_t i = 5; i < 10; ++i) EXPECT_FALSE(lines[i]->stage()) << "record " << i + 1 << " lies below the band";
+    // The bet button below the list takes its tap: no record lies over it.
+    part<VzEdit>(284)->setText("50");
+    press(part<VzButton>(287));
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    showWithPictures(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
+    msg("13+1+88+3+7+8");
+    for (int i = 0; i < 2000 && t.turntable()->isRuning(); ++i) frame();
+    lines = t.records();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.back()->label()->text(), "Me|7|8");
+    frame(125);
+    frame(150);
+    frame();
+    EXPECT_FLOAT_EQ(records->getContents()->y(), 128 - 11 * 26) << "the last row at the bottom";
+    EXPECT_TRUE(lines.back()->stage());
+    EXPECT_FALSE(lines.front()->stage());
+    dragList(*records, 300);
+    EXPECT_FLOAT_EQ(records->getContents()->y(), 0);
+    EXPECT_TRUE(lines.front()->stage());
 }
 
 
@@ -517,6 +636,10 @@ TEST_F(OpenServer, SnatchPeriodsRefuseClosedPeriodsHideSpareCellsAndKeepTheirRef
     msg("9+3600+2+0+500+1=0+2=2=Ann+3=1+1-10001=1=1+2-10002=1=1+3-10003=1=1");
     EXPECT_EQ(newCalls(), Calls{"xiaofeidubao_sys(yunOpenserDialog`9,2,0)"}) << "the current period is selected";
     ASSERT_EQ(h.snatchCells().size(), 3u);
+    // Three cells of 109 are taller than the sheet's 300: they scroll in it.
+    auto sheet = part<VzTouchSheet>(361);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(h.snatchCells()[2]->parent(), sheet->getContents().get());
     h.setSnatchPeriod(3, true);
     EXPECT_TRUE(noticed("o3"));
     EXPECT_EQ(h.getSnatchPeriod(), 2);

@@ -273,7 +273,7 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(OrnamentBody, DuringTheAutomaticRunTheTrainButtonIsTheRunsAndAStepNeverAnsweredEndsTheRun)
+TEST_F(OrnamentBody, DuringTheAutomaticRunAStateReplyFreesBothButtonsAndAStepNeverAnsweredEndsTheRun)
 {
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     showWithPictures(body());
@@ -283,9 +283,14 @@ TEST_F(OrnamentBody, DuringTheAutomaticRunTheTrainButtonIsTheRunsAndAStepNeverAn
     runFor(520);
     ASSERT_EQ(calls(), (std::vector<std::string>{step}));
 
-    // A state answer during the run leaves the train button to the run.
+    // During the run the train button is greyed; a state answer below the
+    // maximum makes both buttons usable, and the run keeps its caption.
+    EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
-    EXPECT_FALSE(stageTap(body().getButton(PracticeBodyDialog::TRAIN))) << "the player cannot reach it";
+    EXPECT_TRUE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
+    EXPECT_TRUE(body().getButton(PracticeBodyDialog::AUTO)->touchable());
+    EXPECT_EQ(body().getButton(PracticeBodyDialog::AUTO)->text(), "停止");
+    EXPECT_TRUE(body().autoRunning());
     // No answer to the step: nothing more goes out, and once the gate gives
     // up on it the run ends.
     runFor(10000);

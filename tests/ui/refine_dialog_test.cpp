@@ -12,6 +12,7 @@
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
+#include "component/VzTouchSheet.h"
 #include "platform/display/Image.h"
 #include "ui/ClientDialogs.h"
 #include "ui/bag.h"
@@ -565,7 +566,19 @@ TEST_F(Refine, ListsOfferRefinableItemsAndFollowUpdates)
     EXPECT_EQ(dlg().cell(0)->getStitem().btStrengCount, 7);
     dlg().showList(0);
     EXPECT_EQ(dlg().cellId(0), "");
-    EXPECT_FALSE(dlg().cell(XilianDialog::kWornCells)->parent()->visible()) << "24 cells for the worn list";
+    // The worn list has 24 cells: the others leave the grid, so the sheet
+    // does not scroll empty rows; the bag list has them back, in order.
+    auto grid = dlg().getTouchSheet(20);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->getContents()->numChildren(), size_t(XilianDialog::kWornCells));
+    EXPECT_FALSE(dlg().cell(XilianDialog::kWornCells)->parent()->parent()) << "cell 25 is out of the grid";
+    const float worn = grid->extent().contentH;
+    dlg().showList(1);
+    EXPECT_EQ(grid->getContents()->numChildren(), size_t(XilianDialog::kCells));
+    // The sheet ends the same way below its last cell on both lists.
+    const float below = grid->extent().contentH - (dlg().cell(XilianDialog::kCells - 1)->parent()->y() + 83);
+    EXPECT_FLOAT_EQ(worn, dlg().cell(XilianDialog::kWornCells - 1)->parent()->y() + 83 + below);
+    EXPECT_EQ(grid->getContents()->getChildIndex(dlg().cell(XilianDialog::kWornCells)->parent()), XilianDialog::kWornCells);
 }
 
 TEST_F(Refine, BadRepliesAreDropped)

@@ -248,22 +248,50 @@ TEST_F(RewardHall, OnlineAwardsClaimCountDownAndTheWeekAward)
     EXPECT_EQ(h.getButton(Hall::ONLINE_WEEK)->text(), bits::text("btnText", 1));
 }
 
-TEST_F(RewardHall, AReachedAwardStillReportedUnreachedIsAskedAboutOncePerInterval)
+// The server answers each ask for the online data. An answer a second
+// behind starts a one-second countdown whose end asks again; a report that
+// keeps calling a reached award unreached is asked about once per interval.
+TEST_F(RewardHall, ACountdownEndAsksAgainAndAReachedAwardReportedUnreachedOncePerInterval)
 {
+    const Calls ask{"zaixiangjiangli_minbandakai,0()", kDots};
     auto& h = hall("18");
     msg("3+1-1+2+10+2+2+2+2+60-1001=1+120-1001=1+300-1001=1+600-1001=1");
     skipCalls();
-    const std::string stuck = "3+1-1+2+100+1+2+2+2";
-    msg(stuck);
-    EXPECT_EQ(newCalls(), (Calls{"zaixiangjiangli_minbandakai,0()", kDots}));
-    for (int i = 0; i < 5; ++i) {
-        runFor(1000, 500);
-        msg(stuck);
+    msg("3+1-1+2+59+1+2+2+2"); // 60 needed, 59 online
+    EXPECT_EQ(h.onlineCells()[0]->countdownText(), "00:00:01");
+    EXPECT_TRUE(newCalls().empty());
+    runFor(1000, 100);
+    EXPECT_EQ(newCalls(), ask) << "the countdown's end asks";
+    EXPECT_FALSE(h.onlineCells()[0]->counting());
+
+    // Every later answer: reached (60 online) and still in state 1. The
+    // server answers each ask the client sends, and only those.
+    const std::string stuck = "3+1-1+2+60+1+2+2+2";
+    std::vector<int64_t> asked;
+    int64_t now = 0;
+    bool waiting = true; // the countdown's ask waits for its answer
+    while (now <= 30000) {
+        if (waiting) {
+            msg(stuck);
+            const Calls c = newCalls();
+            waiting = !c.empty();
+            if (waiting) {
+                EXPECT_EQ(c, ask);
+                asked.push_back(now);
+            }
+            continue;
+        }
+        runFor(100, 100);
+        now += 100;
+        const Calls c = newCalls();
+        waiting = !c.empty();
+        if (waiting) {
+            EXPECT_EQ(c, ask);
+            asked.push_back(now);
+        }
     }
-    EXPECT_TRUE(newCalls().empty()) << "the same report within the interval asks nothing";
-    runFor(Hall::ONLINE_ASK_INTERVAL_MS, 500);
-    msg(stuck);
-    EXPECT_EQ(newCalls(), (Calls{"zaixiangjiangli_minbandakai,0()", kDots}));
+    EXPECT_EQ(asked, (std::vector<int64_t>{0, Hall::ONLINE_ASK_INTERVAL_MS, 2 * Hall::ONLINE_ASK_INTERVAL_MS,
+                                           3 * Hall::ONLINE_ASK_INTERVAL_MS}));
     EXPECT_EQ(h.onlineCells()[0]->state(), 1);
 }
 

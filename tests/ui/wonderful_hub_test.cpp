@@ -187,6 +187,20 @@ TEST_F(WonderfulHub, TurntablePageRecordsAndSectors)
     EXPECT_EQ(h.sectorSlots()[0]->getStitem().dwBaseID, 100);
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1001);
     expectSlotsApart(h.sectorSlots());
+    auto page = h.getComponent(h.cell("17")->getPanelId());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(unoutlined(*page), std::vector<int>{}) << "the page's labels take the outline";
+}
+
+// Slot i shows part i of the wheel's definition: an empty part moves no
+// later prize to an earlier slot.
+TEST_F(WonderfulHub, EachSectorSlotTakesThePartOfItsPlace)
+{
+    auto& h = hub("17");
+    wd("17+0+3+100+500+1+100=1--1001=2---1002=3");
+    ASSERT_EQ(h.sectorSlots().size(), 8u);
+    const uint32_t want[] = {100, 0, 1001, 0, 0, 1002, 0, 0};
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(h.sectorSlots()[i]->getStitem().dwBaseID, want[i]) << "slot " << i;
 }
 
 // The rules lie over the wheel's controls: 规则 shows them, any other tap in

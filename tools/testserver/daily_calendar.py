@@ -27,7 +27,9 @@ class Calendar:
         self.recycle = {"1": 0, "2": 1}
         self.bags = ["0", "1", "0", "0"]
         self.turns = 3
-        self.records = ["[3区]Ann=500=1000", "Bo=200=0"]
+        # Ten recent results: more than the record list shows at once.
+        self.records = ["[3区]Ann=500=1000", "Bo=200=0", "Cai=100=200", "Dan=300=0", "[1区]Eve=50=100",
+                        "Fu=800=1600", "Gao=20=0", "He=60=120", "Ivy=400=0", "Jun=90=180"]
         # What the turntable has given back to the player so far, in yuanbao.
         self.returned = 88
         self.lists = {
@@ -40,7 +42,8 @@ class Calendar:
             8: ["1", "1", "2"],
         }
         self.fund = ["1=1000", "2=100", "0=200", "1=300", "1=400", "1=500"]
-        self.finance = ["100=120=0", "200=260=1", "300=420=2"]
+        # Six finance rows: more than the list shows at once.
+        self.finance = ["100=120=0", "200=260=1", "300=420=2", "400=560=1", "500=700=1", "600=840=1"]
         self.siege = "0"
 
     def on_enter(self):
@@ -136,7 +139,7 @@ class Calendar:
                 self.records.append("我=%d=%d" % (stake, stake * 2))
                 self.returned += stake * 2
                 return [to(HUB, "13+%d+%d+5+%d+%d" % (self.turns, self.returned, stake, stake * 2))]
-            return [to(HUB, "12+300+%d+0+%d+%s" % (self.turns, self.returned, "+".join(self.records[-8:])))]
+            return [to(HUB, "12+300+%d+0+%d+%s" % (self.turns, self.returned, "+".join(self.records)))]
         if name == "chaozhilicai_sys":
             if sub == "14" and len(parts) > 1 and parts[1].isdigit():
                 row = int(parts[1]) - 1

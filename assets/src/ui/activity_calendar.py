@@ -107,8 +107,8 @@ def competition():
     label(126, (420, 46, 150, 30), 103, "", "0xffe9a0", 20)
     label(127, (570, 46, 100, 30), 103, "", "0x7cff7c", 20)
     label(128, (680, 46, 90, 30), 103, "", "0x7cff7c", 20)
-    panel(130, (0, 90, 770, 310), 103)
-    panel(135, (0, 0, 770, 310), 130)
+    # The competition list: a list box, rows of 109.
+    add("listbox", 130, (0, 90, 770, 310), 103)
     # One row template serves the four list types: their parts share ids.
     for t in (131,):
         panel(t, (0, 0, 760, 105), 103, "yunOpen_cell_scale9", hidden=True)
@@ -169,8 +169,9 @@ def turntable():
     panel(293, (132, 80, 36, 140), 111, "yunOpen_pointer", "1")
     label(280, (320, 0, 440, 36), 111, "", "0xffe9a0", 26)
     label(281, (320, 40, 440, 60), 111, "", "0xdddddd", 18)
+    # The record list: a list box on its framed panel, rows of 26.
     panel(282, (320, 104, 440, 136), 111, "yunOpen_panel_scale9")
-    panel(296, (6, 4, 428, 128), 282)
+    add("listbox", 296, (6, 4, 428, 128), 282)
     panel(283, (0, 0, 428, 26), 111, hidden=True)
     label(297, (0, 0, 428, 26), 283, "", "0xffffff", 18)
     add("edit", 284, (320, 250, 150, 46), 111, title="0", titlecolor="0xffffff", fontsize="22",
@@ -193,8 +194,8 @@ def finance():
     panel(112, PAGE, hidden=True)
     label(300, (0, 6, 560, 36), 112, "", "0xffe9a0", 24)
     ybutton(301, (610, 0, 150, 48), 112, "投资")
-    panel(302, (0, 56, 770, 340), 112)
-    panel(309, (0, 0, 770, 340), 302)
+    # The finance list: a list box, rows of 109.
+    add("listbox", 302, (0, 56, 770, 340), 112)
     panel(303, (0, 0, 760, 105), 112, "yunOpen_cell_scale9", hidden=True)
     label(304, (20, 34, 220, 36), 303, "", "0xffd27a", 22)
     label(305, (260, 34, 220, 36), 303, "", "0x7cff7c", 22)
@@ -226,7 +227,8 @@ def snatch():
     label(364, (500, 6, 270, 30), 108, "", "0xff3300", 20)
     label(365, (500, 6, 110, 30), 108, "剩余时间：", "0xffe9a0", 20)
     label(366, (610, 6, 160, 30), 108, "", "0x7cff7c", 20)
-    panel(361, (0, 50, 770, 300), 108)
+    # The snatch sheet: the cells scroll in it.
+    add("touchsheet", 361, (0, 50, 770, 300), 108, touchstyle=2)
     panel(360, (0, 0, 760, 105), 108, "yunOpen_cell_scale9", hidden=True)
     panel(367, (10, 10, 120, 40), 360)
     label(368, (0, 0, 120, 40), 367, "", "0xffe9a0", 26, 0)

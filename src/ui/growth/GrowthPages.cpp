@@ -64,13 +64,6 @@ size_t shownLength(size_t full, int64_t asked)
     return uint64_t(asked) < full ? size_t(asked) : full;
 }
 
-std::optional<MallAllDatas::Entry> shopEntry(const std::vector<MallAllDatas::Entry>& entries)
-{
-    std::optional<MallAllDatas::Entry> out;
-    for (const auto& e : entries)
-        if (e.btCostType == 2 || e.btCostType == 3) out = e;
-    return out;
-}
 
 std::optional<WingPage> readWingPage(const std::vector<std::string>& f, size_t from)
 {
@@ -102,7 +95,7 @@ std::optional<WingProgress> readWingProgress(const std::vector<std::string>& f)
 std::optional<int64_t> autoWait(int64_t sinceLast)
 {
     if (sinceLast >= 1000 || sinceLast < 0) return std::nullopt;
-    return 1000 - sinceLast;
+    return sinceLast;
 }
 
 std::string featherLine(int held, int needed)

@@ -33,11 +33,6 @@ std::vector<int> fragmentList(const std::string& text);
 // stays whole, so a later page with a longer length shows more again.
 size_t shownLength(size_t full, int64_t asked);
 
-// The mall entry a furnace shop row shows and buys: the last of its entries
-// paid in yuanbao or bound yuanbao (cost types 2 and 3); none when it has no
-// such entry.
-std::optional<MallAllDatas::Entry> shopEntry(const std::vector<MallAllDatas::Entry>& entries);
-
 // A wing page (reply 1, and the level-up form of reply 2 from field 2 on).
 struct WingPage {
     int current = 0, next = 0;
@@ -55,9 +50,9 @@ struct WingProgress {
 };
 std::optional<WingProgress> readWingProgress(const std::vector<std::string>& fields);
 
-// The wait before the next automatic wing request when `sinceLast` ms have
-// passed since the last one: none when it may go now, else what is left of
-// the 1000 ms spacing.
+// The wait before the next automatic wing step when `sinceLast` ms have
+// passed since the last request: none when the request may go now (1000 ms
+// or more), else as long again as the time already gone.
 std::optional<int64_t> autoWait(int64_t sinceLast);
 
 // The feather line: held/needed in "#ffcc00", "#ff3300" while short.

@@ -179,6 +179,17 @@ void godfurnaceDialog::LoadokInit()
     AttributeTrack::upgradableQuery(NAME, 5);
 }
 
+std::string godfurnaceDialog::currencyPicture(int costType)
+{
+    switch (costType) {
+    case 1: return "godfun_tq";
+    case 4: return "godfun_tqlock";
+    case 2: return "godfun_rmbicon";
+    case 3: return "godfun_rmblockicon";
+    default: return "";
+    }
+}
+
 void godfurnaceDialog::fillShop()
 {
     for (int k = 0; k < 5; ++k) {
@@ -198,10 +209,16 @@ void godfurnaceDialog::fillShop()
             l->setHVAlign("left");
             l->setNativeFilter({VzFilter::nameNativeFilter});
         }
-        // The row shows and buys one entry, paid in the currency it shows.
-        const auto entry = growth::shopEntry(MallAllDatas::getItemLst({kShopItems[k]}));
+        // Every catalogue entry of the item applies in catalogue order (the
+        // last one shows); only a yuanbao entry changes the cost digit, which
+        // is 1 until one does.
+        std::optional<MallAllDatas::Entry> entry;
+        for (const auto& e : MallAllDatas::getItemLst({kShopItems[k]})) {
+            if (kShopItems[k] == 55 && e.btCostType != 2 && e.btCostType != 3) continue;
+            entry = e;
+            if (const auto digit = AttributeTrack::payDigit(e.btCostType)) digits_[size_t(k)] = *digit;
+        }
         if (!entry) continue;
-        digits_[size_t(k)] = AttributeTrack::payDigit(entry->btCostType);
         if (auto l = getLabel(base + 2))
             if (auto item = mydb_gamecfg::mydb_item_base_map_get(entry->dwItemid)) {
                 l->setText(item->showname());
@@ -213,8 +230,7 @@ void godfurnaceDialog::fillShop()
         box->setItemIdandCount(entry->dwItemid, 1);
         if (auto h = getComponent(base + 1)) h->addChild(box);
         shopBoxes_.push_back(box);
-        if (auto c = getComponent(base + 5))
-            c->setBgImage(entry->btCostType == 2 ? "godfun_rmbicon" : "godfun_rmblockicon");
+        if (auto c = getComponent(base + 5)) c->setBgImage(currencyPicture(entry->btCostType));
         if (auto l = getLabel(base + 3)) l->setText(std::to_string(entry->dwPrices));
     }
 }
@@ -472,8 +488,7 @@ void godfurnaceDialog::toggleShop()
 void godfurnaceDialog::buy(int row)
 {
     if (row < 0 || row >= 5) return;
-    // A row without an entry paid in yuanbao shows nothing and buys nothing.
-    if (const auto digit = digits_[size_t(row)]) AttributeTrack::quickBuy(*actionGate(), kShopItems[row], *digit);
+    AttributeTrack::quickBuy(*actionGate(), kShopItems[row], digits_[size_t(row)]);
     refreshMoney();
 }
 

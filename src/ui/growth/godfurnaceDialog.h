@@ -87,7 +87,9 @@ public:
     int nextId() const { return nextId_; }
     bool topLayout() const { return top_; }
     int effectsPlayed() const { return effects_; }
-    std::optional<int> shopDigit(int row) const { return digits_[size_t(row)]; }
+    int shopDigit(int row) const { return digits_[size_t(row)]; }
+    // The currency picture of a catalogue cost type (none for an unknown type).
+    static std::string currencyPicture(int costType);
     itembox* nextSlot() const { return nextSlot_.get(); }
 
 private:
@@ -107,7 +109,7 @@ private:
     int curId_ = 0, nextId_ = 0;
     std::optional<int> lastTrack_;
     bool shopIn_ = false, top_ = false;
-    std::array<std::optional<int>, 5> digits_{};
+    std::array<int, 5> digits_{1, 1, 1, 1, 1};
     int gap_ = 0;
     int effects_ = 0;
     std::optional<float> curX_;

@@ -335,7 +335,7 @@ void shenyiDialog::autoStep()
     if (instance.get() != this || !visible() || !auto_) return;
     const int64_t now = nowMs();
     if (const auto wait = growth::autoWait(now - lastAuto_)) {
-        // What is left of the spacing, not the time already gone.
+        // The step comes back after as long again as has passed.
         if (StageEngine* e = StageEngine::current())
             e->addStageEnterFrameListener(StageListenerKey(this, kAutoTimer),
                                           [this](const StageTimerData&) { autoStep(); }, int(*wait), 1);

@@ -348,13 +348,8 @@ void PracticeBodyDialog::stateReply(const std::vector<std::string>& f)
     if (auto p = getComponent(COST_PANEL)) p->setVisible(!max_);
     if (max_)
         if (auto p = getComponent(AUTOBUY_PANEL)) p->setVisible(false);
-    // During the automatic run the train button is the run's.
+    // Below the maximum both buttons are usable, also during an automatic run.
     setButtons(!max_);
-    if (auto_)
-        if (auto b = getButton(TRAIN)) {
-            b->setTouchable(false);
-            b->setBgImage("lianti_bbtt1", "1,21");
-        }
     // Training at the maximum only brings refusals: automatic training ends here.
     if (max_) stopAuto();
     // 5. the title

@@ -18,6 +18,7 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/GridCells.h"
 #include "ui/strengthensystem/GrowthText.h"
 #include "ui/strengthensystem/XilianprotView.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -204,6 +205,7 @@ void XilianDialog::LoadokInit()
         box->init();
         frame->addChild(box);
         cells_[size_t(i)] = box;
+        frames_[size_t(i)] = frame;
         if (grid) grid->addChild(frame);
     }
     for (int p = 1; p < 3; ++p)
@@ -381,8 +383,7 @@ void XilianDialog::showList(int which)
         return true;
     };
     if (list_ == 0) {
-        for (int i = kWornCells; i < kCells; ++i)
-            if (auto frame = cells_[size_t(i)] ? cells_[size_t(i)]->parent() : nullptr) frame->setVisible(false);
+        growth::keepCells(grid.get(), frames_, kWornCells);
         const size_t cap = kWornCells;
         for (const auto& it : characterDialog::getEquipArr().values()) {
             if (!it || !refinable(*it) || it->location.btIndex == stItem::EQUIP_WING) continue;
@@ -390,8 +391,7 @@ void XilianDialog::showList(int which)
             put(*it);
         }
     } else {
-        for (const auto& c : cells_)
-            if (auto frame = c ? c->parent() : nullptr) frame->setVisible(true);
+        growth::keepCells(grid.get(), frames_, kCells);
         for (const auto& it : bag::m_cAllItemMap.values()) {
             if (!it || !it->ItemBase) continue;
             const bool listed = BeiBao ? decomposable(*it) : it->ItemBase->type == stItem::ITEMTYPE_EQUIP && refinable(*it);
@@ -938,6 +938,7 @@ void XilianDialog::dispose()
 {
     // The loop, the tap guard and the result timer belong to the window.
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListeners(this);
+    growth::disposeAside(frames_);
     VzDialog::dispose();
 }
 

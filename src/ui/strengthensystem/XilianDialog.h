@@ -129,6 +129,7 @@ private:
     std::shared_ptr<itembox> slotIn(int holderId, bool tip);
 
     std::array<std::shared_ptr<itembox>, kCells> cells_;
+    std::array<std::shared_ptr<VzPanel>, kCells> frames_; // each cell's framed panel in the grid
     std::array<std::string, kCells> ids_;
     std::vector<std::shared_ptr<VzComponent>> keptCells_;
     std::shared_ptr<itembox> refineSlot_, source_, target_;

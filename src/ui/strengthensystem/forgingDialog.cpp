@@ -27,6 +27,7 @@
 #include "ui/lua/LuaScript.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
+#include "ui/strengthensystem/GridCells.h"
 #include "ui/strengthensystem/GrowthText.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
@@ -111,6 +112,7 @@ int forgingDialog::starsLit() const { return starLit_; }
 void forgingDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
+    needSpaceClose = true; // a tap on the modal cover closes the window
     int gap = 0;
     const std::string g = gs("system", 241);
     m_iBtnClickGap = bits::exactInt(g, gap) && gap > 0 ? gap : 0;
@@ -149,6 +151,7 @@ void forgingDialog::LoadokInit()
         box->init();
         frame->addChild(box);
         cells_[size_t(i)] = box;
+        frames_[size_t(i)] = frame;
         if (grid) grid->addChild(frame);
     }
 
@@ -328,8 +331,7 @@ void forgingDialog::showPage(int page)
     tmp_bagEqLocals.clear();
     if (page == 0) {
         // 28 cells, each worn item in the cell of its slot (the wings stay off the grid).
-        for (int i = 0; i < kCells; ++i)
-            if (auto p = cells_[size_t(i)] ? cells_[size_t(i)]->parent() : nullptr) p->setVisible(i < HERO_COUNT);
+        growth::keepCells(getTouchSheet(kGrid).get(), frames_, HERO_COUNT);
         for (const auto& it : characterDialog::getEquipArr().values()) {
             if (!it) continue;
             const int at = it->location.btIndex;
@@ -337,8 +339,7 @@ void forgingDialog::showPage(int page)
             cells_[size_t(at)]->setitem(it.get());
         }
     } else {
-        for (const auto& c : cells_)
-            if (auto p = c ? c->parent() : nullptr) p->setVisible(true);
+        growth::keepCells(getTouchSheet(kGrid).get(), frames_, kCells);
         size_t n = 0;
         for (const auto& it : bag::m_cAllItemMap.values()) {
             if (!it || !it->ItemBase || it->ItemBase->type != stItem::ITEMTYPE_EQUIP) continue;
@@ -575,6 +576,7 @@ void forgingDialog::starState(const stItem& item)
         setCost(kCost, kCaption, yb ? cur.increasemoney : cur.increasegold, yb);
         return;
     }
+    if (auto l = getLabel(kCaption)) l->setText(gs("system", 97));
     if (rate) rate->setVisible(false);
     if (nextParts) nextParts->setVisible(false);
     if (maxMark) maxMark->setVisible(true);
@@ -947,5 +949,11 @@ void forgingDialog::onTopUp()
 }
 
 void forgingDialog::onClose() { control::getme().ClosethisDialog(this); }
+
+void forgingDialog::dispose()
+{
+    growth::disposeAside(frames_);
+    VzDialog::dispose();
+}
 
 } // namespace client

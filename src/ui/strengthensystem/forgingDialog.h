@@ -40,6 +40,7 @@ public:
     void RefbagItem_single(const stItem& item);
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void onClose() override;
+    void dispose() override;
     // Resets the page of a tab.
     void changePanel(int tab);
     void setIntensifyOdds(int rate);
@@ -106,6 +107,7 @@ private:
     void setDescription(const std::string& markup);
 
     std::array<std::shared_ptr<itembox>, kCells> cells_;
+    std::array<std::shared_ptr<VzPanel>, kCells> frames_; // each cell's framed panel in the grid
     std::array<std::shared_ptr<itembox>, kSlotCount> slots_;
     std::array<bool, 4> built_{};
     std::vector<std::shared_ptr<itembox>> buyBoxes_;

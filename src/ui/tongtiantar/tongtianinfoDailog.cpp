@@ -13,6 +13,7 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
+#include "ui/copy/SidePanelSlide.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/tongtiantar/tongtianTarDialog.h"
@@ -185,12 +186,8 @@ void tongtianinfoDailog::leave()
 
 void tongtianinfoDailog::toggle()
 {
-    auto holder = getPanel(kHolder);
-    auto b = getButton(kCollapse);
-    if (!holder) return;
-    m_bShow = !m_bShow;
-    holder->moveTo(m_bShow ? 0 : -holder->width(), holder->y(), 150);
-    if (b) b->setBgImage(m_bShow ? "tarinfo_lBtn" : "tarinfo_rBtn", "1");
+    // The holder carries its own background; the panel has no expand strip.
+    slide::fullWidth(*this, m_bShow, {getPanel(kHolder), nullptr, nullptr, getButton(kCollapse), "tarinfo_rBtn", "tarinfo_lBtn"});
 }
 
 void tongtianinfoDailog::OnScriptMsg(const std::vector<std::string>& fields)

@@ -489,7 +489,9 @@ void YunFestivalDialog::onLucky(const award::Fields& f)
 
 void YunFestivalDialog::openRevelry()
 {
+    const bool first = !ladder_.wired();
     ladder_.open(*this, [this] { treasureLink(); }, [this] { exchangeLink(); });
+    if (first) outlinePage(); // the links and the score take the usual outline
     call("JieRi_xunbao_dakai", "11,0");
 }
 
@@ -534,6 +536,7 @@ void YunFestivalDialog::openWheel()
         hideOnTapsElsewhere(*this, [this] { return getButton(WHEEL_RULES_BTN); }, [this] {
             if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(false);
         });
+        outlinePage();
     }
     if (!sectorSlots_.empty()) return;
     for (int k = 0; k < TURNTABLE_SCORES; ++k) {
@@ -567,13 +570,12 @@ void YunFestivalDialog::onWheel(int sub, const award::Fields& f)
     }
     const size_t b = award::getAwardBegin(f);
     if (b < f.size()) {
+        // Piece k goes to sector k: an empty piece leaves its sector as it is.
         const auto items = award::cut(f[b], '-');
-        size_t k = 0;
-        for (auto piece : items) {
-            if (piece.empty()) continue;
-            if (k >= sectorSlots_.size()) break;
-            const auto a = award::AwardItem::parse(piece);
-            sectorSlots_[k++]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+        for (size_t k = 0; k < items.size() && k < sectorSlots_.size(); ++k) {
+            if (items[k].empty()) continue;
+            const auto a = award::AwardItem::parse(items[k]);
+            sectorSlots_[k]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
         }
     }
     const int panels = award::intOr(field(5), -1);

@@ -111,8 +111,7 @@ void YunMerchantDialog::LoadokInit()
         rows.empty = nullptr;
         records_->setTemplateClass(std::move(rows), getComponent(RECORD_TEMPLATE));
         records_->setRowHeight(RECORD_HEIGHT);
-        records_->setMaxComCount(int(kMaxRecords));
-        records_->setInertia(false);
+        records_->setCross(false);
     }
     if (auto l = getLabel(EXPLAIN_LABEL)) {
         l->setHVAlign("topleft");
@@ -196,20 +195,23 @@ void YunMerchantDialog::refreshBag()
         box->setisSelect(false);
     }
     chosen_ = -1;
+    pending_ = -1;
     size_t next = 0;
     for (const auto& entry : bag::m_cAllItemMap.getContent()) {
         const std::shared_ptr<stItem>& item = entry.value;
         if (!item || !eligible(*item)) continue;
         if (next >= grid_.size()) break;
         grid_[next]->setitem(item.get());
-        // The slot now holding the chosen item is marked again.
+        // The slot now holding the chosen item is marked again, and the
+        // pick waiting for its preview follows its item to its new slot.
         if (!chosenId_.empty() && item->getItemId2() == chosenId_) {
             grid_[next]->setisSelect(true);
             chosen_ = int(next);
         }
+        if (!pendingId_.empty() && item->getItemId2() == pendingId_) pending_ = int(next);
         ++next;
     }
-    pending_ = -1;
+    if (pending_ < 0) pendingId_.clear();
 }
 
 int YunMerchantDialog::slotIndex(const itembox* slot) const
@@ -226,6 +228,7 @@ void YunMerchantDialog::addRecastItem(itembox* slot)
     if (id == chosenId_) return;
     pending_ = slotIndex(slot);
     if (pending_ < 0) return;
+    pendingId_ = id;
     call("1,1," + id);
 }
 
@@ -237,7 +240,6 @@ void YunMerchantDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (!bits::exactInt(f[0], sub)) return;
     if (sub == 0) {
         if (records_) records_->Clear(true);
-        bits::capList(f, kMaxRecords + 1, kTag, "a record list");
         for (size_t i = 1; i < f.size(); ++i) addRecord(f[i]);
         scrollToEnd();
     } else if (sub == 1) {
@@ -254,6 +256,7 @@ void YunMerchantDialog::preview(const std::vector<std::string>& f)
     if (chosen_ >= 0 && size_t(chosen_) < grid_.size()) grid_[size_t(chosen_)]->setisSelect(false);
     chosen_ = pending_;
     pending_ = -1;
+    pendingId_.clear();
     itembox& slot = *grid_[size_t(chosen_)];
     slot.setisSelect(true);
     chosenId_ = slot.hasItem() ? slot.getStitem().getItemId2() : std::string();

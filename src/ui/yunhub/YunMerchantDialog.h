@@ -24,7 +24,6 @@ public:
     static constexpr int CELL = 91, CELL_GAP = 18, PER_ROW = 4, RECORD_HEIGHT = 30;
     static constexpr int64_t RESULT_MS = 5000;
     // Records of one payload past this many are not read.
-    static constexpr size_t kMaxRecords = 200;
 
     static inline std::shared_ptr<YunMerchantDialog> instance;
     static YunMerchantDialog& getme();
@@ -69,6 +68,7 @@ private:
     std::vector<std::string> subtypes_;
     bool subtypesRead_ = false;
     int chosen_ = -1, pending_ = -1;
+    std::string pendingId_; // the item of the pending slot
     std::string chosenId_;
 };
 

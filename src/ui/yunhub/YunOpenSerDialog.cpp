@@ -9,6 +9,7 @@
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "component/VzTouchSheet.h"
 #include "core/Game.h"
 #include "core/mydb_gamecfg.h"
@@ -43,14 +44,14 @@ constexpr int kCountKey = 1;
 // Kind pages and their parts (layout ids).
 constexpr int GIFT_BUY = 24, GIFT_PIC = 25, GIFT_WORD = 26;
 constexpr int SIEGE_AWARDS = 310, SIEGE_CLAIM = 311;
-constexpr int LIST = 130, LIST_CONTENTS = 135, LIST_TMPL = 131, LIST_TITLE = 125, KIND3_LABEL = 124, LEVEL_TABS = 121, LIST_TAB = 122,
+constexpr int LIST = 130, LIST_TMPL = 131, LIST_TITLE = 125, KIND3_LABEL = 124, LEVEL_TABS = 121, LIST_TAB = 122,
               RANK_TAB = 123, RANK_PANEL = 120, OWN_CAPTION = 126, OWN_VALUE = 127, OWN_RANK = 128, RANK_DES = 129;
 constexpr int FUND_PAGE = 110, FUND_BEFORE = 250, FUND_AFTER = 251, FUND_CHARGE = 252, FUND_BUY = 258, FUND_CLAIM = 259,
               FUND_AMOUNT = 260, FUND_LEVEL_AMOUNT = 261, FUND_FRAME = 262, FUND_YIELD = 263, FUND_SYCEE = 264;
-constexpr int TT_CAPTION = 280, TT_RULE = 281, TT_RECORDS = 282, TT_RECORD_CONTENTS = 296, TT_RECORD_TMPL = 283,
+constexpr int TT_CAPTION = 280, TT_RULE = 281, TT_RECORDS = 296, TT_RECORD_TMPL = 283,
               TT_RECORD_LABEL = 297, TT_STAKE = 284, TT_TURNS = 285, TT_VALUE = 286, TT_BET = 287, TT_CHARGE = 288,
               TT_DES_BTN = 289, TT_DES = 299, TT_ALT1 = 291, TT_ALT2 = 292, TT_POINTER = 293;
-constexpr int FIN_HEADER = 300, FIN_BUY = 301, FIN_LIST = 302, FIN_TMPL = 303, FIN_CONTENTS = 309;
+constexpr int FIN_HEADER = 300, FIN_BUY = 301, FIN_LIST = 302, FIN_TMPL = 303;
 constexpr int BOSS_CLAIM = 321, BOSS_AWARDS = 322, BOSS_TITLE = 323, BOSS_TITLE2 = 324, BOSS_PREV = 325, BOSS_NEXT = 326,
               BOSS_PIC = 340, BOSS_MARK = 344, BOSS_NAME = 348;
 constexpr int SNATCH_SHEET = 361, SNATCH_TMPL = 360, SNATCH_OWN_RANK = 362, SNATCH_OWN_VALUE = 363, SNATCH_ENDED = 364,
@@ -452,6 +453,7 @@ void yunOpenserDialog::LoadokInit()
     });
     if (auto e = bits::find<VzEdit>(*this, TT_STAKE)) {
         e->setRestrict("0-9");
+        e->setTextAlign("center");
         e->setText("0");
     }
     if (auto b = bits::find<VzButton>(*this, FIN_BUY)) {
@@ -646,10 +648,33 @@ void yunOpenserDialog::openKind(int kind)
                 l->setWordWrap(true);
                 l->setHtmlText(gs("openSer", 12));
             }
+            recordList_ = bits::find<VzListBox>(*this, TT_RECORDS);
+            if (recordList_) {
+                recordList_->setTemplateClass<YunRecordCell>(bits::find<VzComponent>(*this, TT_RECORD_TMPL));
+                recordList_->setRowHeight(RECORD_HEIGHT);
+                recordList_->setCross(false);
+            }
         }
         send("chaobazhuanpan_sys", "12,0");
         break;
-    case 12: send("chaozhilicai_sys", "14,0"); break;
+    case 12:
+        if (first) {
+            financeList_ = bits::find<VzListBox>(*this, FIN_LIST);
+            if (financeList_) {
+                VzListBox::RowClass rows;
+                rows.withTemplate = [this](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
+                    return std::make_shared<YunOpenFinanceCell>(t, [this](YunOpenFinanceCell& c) {
+                        send("chaozhilicai_sys", "14," + std::to_string(c.row()), c.getButton(YunOpenFinanceCell::CLAIM));
+                    });
+                };
+                rows.isInstance = [](const VzComponent& k) { return dynamic_cast<const YunOpenFinanceCell*>(&k) != nullptr; };
+                financeList_->setTemplateClass(std::move(rows), bits::find<VzComponent>(*this, FIN_TMPL));
+                financeList_->setRowHeight(ROW_HEIGHT);
+                financeList_->setCross(false);
+            }
+        }
+        send("chaozhilicai_sys", "14,0");
+        break;
     default: break;
     }
 }
@@ -715,13 +740,52 @@ float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowC
     return std::max(target, lowest);
 }
 
-void yunOpenserDialog::placeList(VzPanel& contents, float y, bool glide)
+void yunOpenserDialog::scrollListTo(VzListBox& list, int row, bool animate)
 {
-    if (y == contents.y() && !contents.moving()) return;
-    // A glide under way would carry the rows past a place set now.
-    contents.stopMove();
-    if (glide) contents.moveTo(contents.x(), y, yunhub::kListGlideMs);
-    else contents.setPosition(contents.x(), y);
+    // Rows added since the last relayout are laid out first, so the band
+    // refreshed below is the one the rows will stand in.
+    if (list.refreshTime() != 0) list.refresh();
+    auto contents = list.getContents();
+    if (!contents) return;
+    const float y = scrollTarget(list.height(), list.rowHeight(), list.comCount(), row, contents->y());
+    if (y == contents->y()) return;
+    contents->stopMove();
+    if (!animate) {
+        contents->setPosition(contents->x(), y);
+        list.refreshview();
+        return;
+    }
+    std::weak_ptr<VzListBox> weak = std::static_pointer_cast<VzListBox>(list.sharedFromThis());
+    contents->moveTo(contents->x(), y, yunhub::kListGlideMs, [weak] {
+        if (auto l = weak.lock(); l && !l->disposed()) l->refreshview();
+    });
+}
+
+std::vector<std::shared_ptr<YunOpenFinanceCell>> yunOpenserDialog::financeRows() const
+{
+    std::vector<std::shared_ptr<YunOpenFinanceCell>> out;
+    if (financeList_)
+        for (const auto& r : financeList_->getAllChild())
+            if (auto c = std::dynamic_pointer_cast<YunOpenFinanceCell>(r)) out.push_back(c);
+    return out;
+}
+
+std::vector<std::shared_ptr<YunOpenListCell>> yunOpenserDialog::listRows() const
+{
+    std::vector<std::shared_ptr<YunOpenListCell>> out;
+    if (competitionList_)
+        for (const auto& r : competitionList_->getAllChild())
+            if (auto c = std::dynamic_pointer_cast<YunOpenListCell>(r)) out.push_back(c);
+    return out;
+}
+
+std::vector<std::shared_ptr<YunRecordCell>> yunOpenserDialog::records() const
+{
+    std::vector<std::shared_ptr<YunRecordCell>> out;
+    if (recordList_)
+        for (const auto& r : recordList_->getAllChild())
+            if (auto c = std::dynamic_pointer_cast<YunRecordCell>(r)) out.push_back(c);
+    return out;
 }
 
 void yunOpenserDialog::onCharge()
@@ -759,12 +823,9 @@ void yunOpenserDialog::dispose()
     snatchCells_.clear();
     for (auto& [k, v] : rankSlots_) dropSlots(v);
     rankSlots_.clear();
-    for (auto& r : listRows_) r->removeFromParent(true);
-    listRows_.clear();
-    for (auto& r : financeRows_) r->removeFromParent(true);
-    financeRows_.clear();
-    for (auto& r : records_) r->removeFromParent(true);
-    records_.clear();
+    competitionList_.reset();
+    financeList_.reset();
+    recordList_.reset();
     for (auto& t : tabs_) t->removeFromParent(true);
     tabs_.clear();
     byId_.clear();
@@ -853,28 +914,39 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
     std::vector<std::string> capped = f;
     bits::capList(capped, 2 * kMaxRows + 1, kTag, "a competition list");
     yunData::put(*store, capped);
-    if (type != shownListType_) {
+    if (!competitionList_) {
+        competitionList_ = bits::find<VzListBox>(*this, LIST);
+        if (competitionList_) {
+            competitionList_->setRowHeight(ROW_HEIGHT);
+            competitionList_->setCross(false);
+        }
+    }
+    // The list's rows are of the list type's class, from its template.
+    if (competitionList_) {
+        VzListBox::RowClass rows;
+        rows.withTemplate = [type](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
+            return std::make_shared<YunOpenListCell>(t, type);
+        };
+        rows.isInstance = [type](const VzComponent& k) {
+            auto* c = dynamic_cast<const YunOpenListCell*>(&k);
+            return c && c->type() == type;
+        };
+        competitionList_->setTemplateClass(std::move(rows), bits::find<VzComponent>(*this, LIST_TMPL));
+    }
+    if (type != shownListType_ && competitionList_) {
         shownListType_ = type;
-        for (auto& r : listRows_) r->removeFromParent(true);
-        listRows_.clear();
-        auto list = bits::find<VzPanel>(*this, LIST);
-        auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
-        if (contents) placeList(*contents, 0);
-        auto tmpl = bits::find<VzPanel>(*this, LIST_TMPL);
-        const size_t n = std::min((store->size() - 1) / 2, kMaxRows);
+        competitionList_->Clear(true);
+        const size_t n = std::min((store->size() - 1) / 2, size_t(competitionList_->maxComCount()));
         static const int claimIds[] = {204, 210, 221, 232}, openIds[] = {0, 215, 226, 237};
         for (size_t r = 1; r <= n; ++r) {
-            auto row = std::make_shared<YunOpenListCell>(tmpl, type);
+            auto row = competitionList_->AddcomAs<YunOpenListCell>();
+            if (!row) break;
             row->setInfo((*store)[r], (*store)[n + r], std::to_string(type) + "_" + std::to_string(r));
             row->setbtnrecid(claimIds[type - 5] + int(r) - 1, openIds[type - 5] ? openIds[type - 5] + int(r) - 1 : 0);
             row->setGetBtnHanler([this](YunOpenListCell& c) {
                 claimedRow_ = c.getIndex();
                 send("jingjihuodong_sys", c.claimArgs(), c.getButton(YunOpenListCell::CLAIM));
             });
-            row->setPosition(0, float(r - 1) * ROW_HEIGHT);
-            if (contents) contents->addChild(row);
-            else addChild(row);
-            listRows_.push_back(row);
         }
     }
     scrollToNextAward(type, false);
@@ -891,7 +963,7 @@ void yunOpenserDialog::onRowUpdate(int type, const std::vector<std::string>& f)
         (*store)[k] = f[k];
         const std::string key = std::to_string(type) + "_" + std::to_string(k);
         if (type != shownListType_) continue;
-        for (auto& row : listRows_)
+        for (auto& row : listRows())
             if (row->getIndex() == key) row->setInfo(f[k], (*store)[n + k], key);
     }
     scrollToNextAward(type, true);
@@ -912,10 +984,7 @@ void yunOpenserDialog::scrollToNextAward(int type, bool animate)
     for (size_t r = after + 1; r <= n; ++r) {
         const std::string& s = (*store)[r];
         if (s.empty() || award::intOr(bits::cut(s, '=')[0], -1) != 0) continue;
-        auto list = bits::find<VzPanel>(*this, LIST);
-        auto contents = list ? list->getPanel(LIST_CONTENTS) : nullptr;
-        if (list && contents)
-            placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(listRows_.size()), int(r), contents->y()), animate);
+        if (competitionList_) scrollListTo(*competitionList_, int(r), animate);
         return;
     }
 }
@@ -1121,7 +1190,7 @@ void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
     auto it = m_snatchData.find(snatchPeriod_);
     const std::vector<std::string> none;
     const auto& defs = it == m_snatchData.end() ? none : it->second;
-    auto sheet = bits::find<VzPanel>(*this, SNATCH_SHEET);
+    auto sheet = bits::find<VzTouchSheet>(*this, SNATCH_SHEET);
     auto tmpl = bits::find<VzPanel>(*this, SNATCH_TMPL);
     while (snatchCells_.size() < defs.size()) {
         auto cell = std::make_shared<VzPanel>();
@@ -1270,21 +1339,12 @@ void yunOpenserDialog::showTurns(const std::string& count)
 
 void yunOpenserDialog::addRecord(const std::string& name, const std::string& v1, const std::string& v2)
 {
-    auto list = bits::find<VzPanel>(*this, TT_RECORDS);
-    auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
-    if (records_.size() >= kMaxRecords) {
-        records_.front()->removeFromParent(true);
-        records_.erase(records_.begin());
-        for (size_t i = 0; i < records_.size(); ++i) records_[i]->setPosition(0, float(i) * RECORD_HEIGHT);
-    }
-    auto row = std::make_shared<YunRecordCell>(bits::find<VzPanel>(*this, TT_RECORD_TMPL));
+    if (!recordList_) return;
+    auto row = recordList_->AddcomAs<YunRecordCell>();
+    if (!row) return;
     row->setVisible(true);
     row->setComTbl(TT_RECORD_LABEL);
     row->setContent(sprintf(gs("openSer", 11), recordName(name), hud::escapeHtml(v1), hud::escapeHtml(v2)));
-    row->setPosition(0, float(records_.size()) * RECORD_HEIGHT);
-    if (contents) contents->addChild(row);
-    else addChild(row);
-    records_.push_back(row);
 }
 
 void yunOpenserDialog::onTurntable(const std::vector<std::string>& f)
@@ -1294,8 +1354,7 @@ void yunOpenserDialog::onTurntable(const std::vector<std::string>& f)
     if (auto p = bits::find<VzPanel>(*this, TT_ALT1)) p->setVisible(first);
     if (auto p = bits::find<VzPanel>(*this, TT_ALT2)) p->setVisible(!first);
     showTurns(field(f, 2));
-    for (auto& r : records_) r->removeFromParent(true);
-    records_.clear();
+    if (recordList_) recordList_->Clear();
     for (size_t i = 5; i < f.size(); ++i) {
         if (f[i].empty()) continue;
         const auto p = bits::cut(f[i], '=');
@@ -1347,11 +1406,7 @@ void yunOpenserDialog::onStop()
     if (result.size() >= 3) {
         setServerGlobalStringMsg(sprintf(gs("openSer", 14), result[1], result[2]), 6);
         addRecord(Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string(), result[1], result[2]);
-        auto list = bits::find<VzPanel>(*this, TT_RECORDS);
-        auto contents = list ? list->getPanel(TT_RECORD_CONTENTS) : nullptr;
-        if (list && contents)
-            placeList(*contents, scrollTarget(list->height(), RECORD_HEIGHT, int(records_.size()), int(records_.size()),
-                                              contents->y()), true);
+        if (recordList_) recordList_->ScrollToEnd(yunhub::kListGlideMs);
     }
 }
 
@@ -1365,27 +1420,20 @@ void yunOpenserDialog::onFinance(const std::vector<std::string>& f)
         look(*b, buy == "0");
         b->setText(gs("btnText", buy == "2" ? 3 : 20));
     }
-    auto list = bits::find<VzPanel>(*this, FIN_LIST);
-    auto contents = list ? list->getPanel(FIN_CONTENTS) : nullptr;
-    auto tmpl = bits::find<VzPanel>(*this, FIN_TMPL);
-    const size_t entries = f.size() > 3 ? std::min(f.size() - 3, kMaxRows) : 0;
-    // Rows grow with the entries: a later payload with more entries shows them all.
-    while (financeRows_.size() < entries) {
-        auto row = std::make_shared<YunOpenFinanceCell>(tmpl, [this](YunOpenFinanceCell& c) {
-            send("chaozhilicai_sys", "14," + std::to_string(c.row()), c.getButton(YunOpenFinanceCell::CLAIM));
-        });
-        row->setPosition(0, float(financeRows_.size()) * ROW_HEIGHT);
-        if (contents) contents->addChild(row);
-        else addChild(row);
-        financeRows_.push_back(row);
-    }
+    if (!financeList_) return;
+    const size_t entries = f.size() > 3 ? f.size() - 3 : 0;
+    // The first payload makes the rows, one per entry (as many as the list
+    // holds); a later one fills only the rows there are.
+    if (financeList_->comCount() == 0)
+        for (size_t k = 0; k < entries && financeList_->comCount() < financeList_->maxComCount(); ++k)
+            financeList_->Addcom();
+    const auto rows = financeRows();
     int firstClaim = 0;
-    for (size_t k = 1; k <= entries; ++k) {
-        financeRows_[k - 1]->setInfo(f[k + 2], int(k));
-        if (!firstClaim && financeRows_[k - 1]->getState() == 0) firstClaim = int(k);
+    for (size_t k = 1; k <= std::min(entries, rows.size()); ++k) {
+        rows[k - 1]->setInfo(f[k + 2], int(k));
+        if (!firstClaim && rows[k - 1]->getState() == 0) firstClaim = int(k);
     }
-    if (firstClaim && list && contents)
-        placeList(*contents, scrollTarget(list->height(), ROW_HEIGHT, int(financeRows_.size()), firstClaim, contents->y()), true);
+    if (firstClaim) scrollListTo(*financeList_, firstClaim, true);
 }
 
 } // namespace client

@@ -23,6 +23,7 @@ class Image;
 }
 
 class YunRecordCell;
+class VzListBox;
 class itembox;
 
 // What the open-server kinds keep for the whole run: payload field k at
@@ -66,6 +67,7 @@ public:
     static constexpr int ICON = 140, TEXT = 141, AWARDS = 142, CLAIM = 143, MARK1 = 144, MARK2 = 145, OPEN = 146,
                          TARGET = 147, TARGET_NAME = 148;
     YunOpenListCell(const std::shared_ptr<VzComponent>& tmpl, int type);
+    int type() const { return type_; }
     void setInfo(const std::string& state, const std::string& definition, const std::string& rowKey);
     void setbtnrecid(int claim, int open);
     // The hub sends the claim (through its gate) and remembers the row.
@@ -113,7 +115,6 @@ public:
     static constexpr float CELL_HEIGHT = 78;
     // Rows shown per list at most; the rest of a payload is dropped.
     static constexpr size_t kMaxRows = 100;
-    static constexpr size_t kMaxRecords = 30;
     static constexpr size_t kMaxBosses = 16;
     static constexpr int MAX_PERIOD = 3;
 
@@ -143,9 +144,13 @@ public:
     const std::vector<std::shared_ptr<YunOpenSerCell>>& tabs() const { return tabs_; }
     YunOpenSerCell* tabOf(int kind);
     int selectedKind() const;
-    const std::vector<std::shared_ptr<YunOpenListCell>>& listRows() const { return listRows_; }
-    const std::vector<std::shared_ptr<YunOpenFinanceCell>>& financeRows() const { return financeRows_; }
-    const std::vector<std::shared_ptr<YunRecordCell>>& records() const { return records_; }
+    std::vector<std::shared_ptr<YunOpenListCell>> listRows() const;
+    std::shared_ptr<VzListBox> competitionList() const { return competitionList_; }
+    // The rows of the finance and record lists, in order.
+    std::vector<std::shared_ptr<YunOpenFinanceCell>> financeRows() const;
+    std::vector<std::shared_ptr<YunRecordCell>> records() const;
+    std::shared_ptr<VzListBox> financeList() const { return financeList_; }
+    std::shared_ptr<VzListBox> recordList() const { return recordList_; }
     Turntable* turntable() const { return turntable_.get(); }
     bool countdownRunning() const { return countLeft_ >= 0; }
     int fundLevel() const { return fundLevel_; }
@@ -200,8 +205,8 @@ private:
     void showTurns(const std::string& count);
     void onFinance(const std::vector<std::string>& f);
     void onCharge();
-    // Puts the list's rows at y, gliding there when asked.
-    void placeList(VzPanel& contents, float y, bool glide = false);
+    // Scrolls a list box to a row (from 1); a glide refreshes the visible rows on arrival.
+    static void scrollListTo(VzListBox& list, int row, bool animate);
 
     std::vector<std::shared_ptr<YunOpenSerCell>> tabs_;
     std::map<std::string, std::shared_ptr<YunOpenSerCell>> byId_;
@@ -219,7 +224,7 @@ private:
     int shownListType_ = -1, levelKind_ = 0;
     bool listAvailable_ = true, rankTab_ = false;
     std::string claimedRow_;
-    std::vector<std::shared_ptr<YunOpenListCell>> listRows_;
+    std::shared_ptr<VzListBox> competitionList_;
     std::map<int, std::vector<std::shared_ptr<itembox>>> rankSlots_;
     // Boss kill.
     int bossPage_ = 1;
@@ -240,9 +245,9 @@ private:
     // Turntable.
     std::unique_ptr<Turntable> turntable_;
     WheelResult<std::vector<std::string>> result_; // the result's fields from the sector on
-    std::vector<std::shared_ptr<YunRecordCell>> records_;
+    std::shared_ptr<VzListBox> recordList_;
     // Finance.
-    std::vector<std::shared_ptr<YunOpenFinanceCell>> financeRows_;
+    std::shared_ptr<VzListBox> financeList_;
 };
 
 } // namespace client

@@ -26,6 +26,8 @@ public:
     // the bar and the score label; an opening after a clear makes the five
     // step cells again.
     void open(VzDialog& hub, std::function<void()> treasure, std::function<void()> exchange);
+    // True once the first opening wired the links.
+    bool wired() const { return wired_; }
     // A reply whose definitions the hub has cached: the steps take them at
     // the first reply that finds some (later ones wait for another opening),
     // then the score, the steps' states and the bar. claim gets the step (1 to 5).

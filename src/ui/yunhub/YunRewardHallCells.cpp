@@ -148,12 +148,8 @@ void YunRewardHallOnLineCell::setState(int state, int64_t secondsLeft, int64_t r
         else a->stop();
     }
     if (state != STATE_CANT) return;
-    if (left_ <= 0) {
-        if (ask_) ask_(index_);
-        return;
-    }
-    tick();
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(key(), [this] { tick(); });
+    tick();
 }
 
 bool YunRewardHallOnLineCell::counting() const
@@ -171,13 +167,19 @@ std::string YunRewardHallOnLineCell::countdownText() const
 
 void YunRewardHallOnLineCell::tick()
 {
+    if (left_ <= 0) {
+        // Reported in state 1 with its time already reached: the hall asks
+        // at once, or once its interval for such reports has passed.
+        if (!ask_ || ask_(index_, true)) stopCountdown();
+        return;
+    }
     const int64_t left = left_ - (nowMs() - reference_) / 1000;
     if (left > 0) {
         if (auto l = getLabel(COUNTDOWN)) l->setText(BaseFunctions::secondtofulltime(left));
         return;
     }
     stopCountdown();
-    if (ask_) ask_(index_);
+    if (ask_) ask_(index_, false);
 }
 
 void YunRewardHallOnLineCell::stopCountdown()

@@ -58,9 +58,11 @@ class YunRewardHallOnLineCell : public VzPanel {
 public:
     static constexpr int STATE_CAN = 0, STATE_CANT = 1, STATE_GOT = 2;
     static constexpr int STATE_PIC = 209, ANIMATION = 210, COUNTDOWN = 211, GOT_OVERLAY = 212, NORMAL_OVERLAY = 213;
-    // Asks the hall for the online data again (a countdown ran out); the
-    // hall decides whether it really sends.
-    using Ask = std::function<void(int index)>;
+    // Asks the hall for the online data again: `reported` when the award
+    // arrived in state 1 with its seconds already reached, not when a
+    // countdown ran out. False when the hall did not send (the cell asks
+    // again on a later frame).
+    using Ask = std::function<bool(int index, bool reported)>;
     using Claim = std::function<void(int index)>;
 
     YunRewardHallOnLineCell(const std::shared_ptr<VzComponent>& tmpl, Ask ask, Claim claim);

@@ -645,7 +645,7 @@ void YunRewardHallDialog::buildOnline()
     auto tmpl = getComponent(ONLINE_CELL);
     for (int i = 0; i < MAX_ONLINE; ++i) {
         auto cell = std::make_shared<YunRewardHallOnLineCell>(
-            tmpl, [this](int index) { askOnline(index); },
+            tmpl, [this](int index, bool reported) { return askOnline(index, reported); },
             [this](int index) {
                 send("zaixiangjiangli_minbandakai," + std::to_string(index));
                 askRedDots();
@@ -658,16 +658,20 @@ void YunRewardHallDialog::buildOnline()
     send("zaixiangjiangli_minbandakai,0");
 }
 
-void YunRewardHallDialog::askOnline(int index)
+bool YunRewardHallDialog::askOnline(int index, bool reported)
 {
-    // The server may keep calling a reached award unreached: one question
-    // per award in each interval, not one per report.
-    const int64_t now = nowMs();
-    auto it = onlineAsked_.find(index);
-    if (it != onlineAsked_.end() && now - it->second < ONLINE_ASK_INTERVAL_MS) return;
-    onlineAsked_[index] = now;
+    // The server may keep calling a reached award unreached: such reports
+    // ask once per award in each interval, not once per report. The end of a
+    // countdown always asks.
+    if (reported) {
+        const int64_t now = nowMs();
+        auto it = onlineAsked_.find(index);
+        if (it != onlineAsked_.end() && now - it->second < ONLINE_ASK_INTERVAL_MS) return false;
+        onlineAsked_[index] = now;
+    }
     send("zaixiangjiangli_minbandakai,0");
     askRedDots();
+    return true;
 }
 
 void YunRewardHallDialog::onOnline(const Fields& f)

@@ -152,7 +152,8 @@ private:
     void buildOnline();
     void onOnline(const Fields& f);
     void onlineTick();
-    void askOnline(int index);
+    // False when a reported-reached award was asked about within the interval.
+    bool askOnline(int index, bool reported);
     void clearOnline();
 
     // Login.

@@ -353,8 +353,9 @@ void YunWonderfulDailog::openWheel()
         hideOnTapsElsewhere(*this, [this] { return getButton(WHEEL_RULES_BTN); }, [this] {
             if (auto rules = getComponent(WHEEL_RULES)) rules->setVisible(false);
         });
-        for (int id : {WHEEL_COUNT, WHEEL_TEXT, WHEEL_TOPUP_TEXT})
-            if (auto l = getLabel(id)) yunhub::outline(*l);
+        // Every label of the page takes the outline.
+        if (auto c = currentCell())
+            if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
     }
     if (!sectorSlots_.empty()) return;
     for (int id : SECTOR_PANELS) {
@@ -372,13 +373,15 @@ void YunWonderfulDailog::onWheelPage(const award::Fields& f)
     auto field = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
     const size_t b = award::getAwardBegin(f);
     if (b < f.size()) {
+        // Part i goes to slot i: an empty part leaves its slot as it is.
         const auto defs = s_actDatas.get(currentKind());
         size_t k = 0;
         if (!defs.empty())
             award::forEachPart(defs[0], '-', [&](std::string_view piece) {
-                if (piece.empty() || k >= sectorSlots_.size()) return;
+                const size_t i = k++;
+                if (piece.empty() || i >= sectorSlots_.size()) return;
                 const auto a = award::AwardItem::parse(piece);
-                sectorSlots_[k++]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
+                sectorSlots_[i]->setItemIdandCount(a.id, a.count, 0, 0, uint32_t(std::max(0, a.binding)));
             });
     }
     const int group = award::intOr(field(5), -1);
