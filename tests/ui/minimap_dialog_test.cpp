@@ -25,6 +25,7 @@
 #include "platform/display/Sprite.h"
 #include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
 
@@ -188,6 +189,32 @@ TEST_F(MapDialog, TheTouchOnThePictureIsReadInItsOwnCoordinates) {
     rt->stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
     rt->stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
     EXPECT_EQ(minimapDialog::m_flystr, "findpoint`1000`10`5");
+}
+
+// A tap on a cell of the map that no way leads to is still accepted: the
+// icon shows its starting state and no notice comes. Only a tap the route
+// search refuses (no grid) shows "system" 174.
+TEST_F(MapDialog, ATapOnACellNoWayLeadsToStartsTheIconWithoutANotice) {
+    minimapDialog& d = open();
+    gamemap::getme().mapData()->setCell(20, 15, 0);
+    auto tap = [&](float px, float py) {
+        const platform::Point p = d.picture()->localToGlobal({px / d.picture()->scaleX(), py / d.picture()->scaleY()});
+        rt->stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+        rt->stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    };
+    auto noticeText = [] { return stagenoticelabel::getMe().label()->text(); };
+    tap(565, 305); // cell (20, 15) at scale 0.5
+    EXPECT_EQ(minimapDialog::m_flystr, "findpoint`1000`20`15");
+    EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYERSTART);
+    EXPECT_TRUE(gamemap::getme().m_APathList.empty());
+    EXPECT_EQ(noticeText().find("174"), std::string::npos) << noticeText();
+
+    gamemap::getme().setMapData(nullptr);
+    minimapDialog::m_flystr.clear();
+    frame(2000);
+    tap(280, 100);
+    EXPECT_TRUE(minimapDialog::m_flystr.empty());
+    EXPECT_NE(noticeText().find("174"), std::string::npos) << "a refused walk is told";
 }
 
 TEST_F(MapDialog, RouteDotsEveryThirdCellFromTheEnd) {
