@@ -41,10 +41,6 @@ std::optional<uint32_t> MapPackageLoad::expectedCrc() const {
     return std::nullopt;
 }
 
-bool MapPackageLoad::folderHasMapData() const {
-    return platform::fileExists(storageFolder() / ("mapdata_" + std::to_string(fileId_)));
-}
-
 void MapPackageLoad::value(double v) {
     if (screen_.setValue) screen_.setValue(v);
 }
@@ -120,14 +116,26 @@ void MapPackageLoad::unpack() {
     AssetManager& assets = AssetManager::getme();
     const std::string name = std::to_string(fileId_);
     std::shared_ptr<platform::Bytes> bytes = assets.getByteArray(name);
-    const auto expected = expectedCrc();
-    if (!bytes || bytes->empty()) return refused("the package has no bytes");
+    if (!bytes || bytes->empty()) {
+        // Nothing to unpack: the map is entered with what its folder holds
+        // (without a grid when it holds no map data).
+        platform::logError(kTag, packagePath() + " gave no bytes; the map is entered without unpacking it");
+        assets.removeByteArray(name, true);
+        preview();
+        return;
+    }
     const uint32_t crc = MapPackage::crc32(*bytes);
-    if (!expected) return refused("no CRC is known for the package");
-    if (crc != *expected)
-        return refused("its CRC " + std::to_string(crc) + " is not the expected " + std::to_string(*expected));
+    const auto expected = expectedCrc();
+    const bool verified = expected && crc == *expected;
+    if (expected && !verified) {
+        const std::string why = "its CRC " + std::to_string(crc) + " is not the expected " + std::to_string(*expected);
+        if (fetches_ + 1 < MAX_FETCHES) return refetch(why);
+        platform::logError(kTag, packagePath() + ": " + why + " after " + std::to_string(MAX_FETCHES) +
+                                     " fetches; unpacked all the same, without a mark");
+    } else if (!expected) {
+        platform::logWarn(kTag, packagePath() + ": no CRC is listed for it; unpacked without a mark");
+    }
 
-    // Verified: the old folder goes and the package is unpacked in its place.
     std::error_code ec;
     fs::remove_all(storageFolder(), ec);
     const MapPackage::Result r = MapPackage::unpack(*bytes, storageFolder(), [this](double share) { value(share * 98); });
@@ -138,35 +146,21 @@ void MapPackageLoad::unpack() {
         platform::logError(kTag, packagePath() + " is not a readable archive: " + r.error);
     } else {
         unpacked_ = true;
-        MapPackage::writeMark(storageFolder() / MapPackage::MARK_FILE, crc);
+        // Only a package that matches what is listed for it is marked, so an
+        // unchecked or mismatching one is unpacked again on the next entry.
+        if (verified) MapPackage::writeMark(storageFolder() / MapPackage::MARK_FILE, crc);
     }
     preview();
 }
 
-void MapPackageLoad::refused(const std::string& why) {
-    platform::logError(kTag, packagePath() + " refused (fetch " + std::to_string(fetches_ + 1) + " of " +
-                                 std::to_string(MAX_FETCHES) + "): " + why);
+void MapPackageLoad::refetch(const std::string& why) {
+    platform::logWarn(kTag, packagePath() + " refused (fetch " + std::to_string(fetches_ + 1) + " of " +
+                                std::to_string(MAX_FETCHES) + "): " + why);
     AssetManager::getme().removeByteArray(std::to_string(fileId_), true);
-    if (fetches_ + 1 < MAX_FETCHES) {
-        // Drop the downloaded copy so the content server is asked again.
-        std::error_code ec;
-        fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
-        download();
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    if (folderHasMapData()) {
-        alertdialogmanager::setAlertDialog(nullptr, "地图资源校验失败,使用已有的地图资源", "确 定");
-        preview();
-        return;
-    }
-    alertdialogmanager::setAlertDialog(nullptr, "地图资源校验失败,请点击重试", "确 定", [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
-        fetches_ = 0;
-        std::error_code ec;
-        fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
-        download();
-    });
+    // Drop the downloaded copy so the content server is asked again.
+    std::error_code ec;
+    fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
+    download();
 }
 
 void MapPackageLoad::preview() {
