@@ -217,6 +217,21 @@ TEST_F(MapDialog, ATapOnACellNoWayLeadsToStartsTheIconWithoutANotice) {
     EXPECT_NE(noticeText().find("174"), std::string::npos) << "a refused walk is told";
 }
 
+// The view's own update draws the dots of the route a tap planned, also when
+// it only scrolls (the package load's first window, a frame under the cover).
+TEST_F(MapDialog, TheViewsScrollStepDrawsTheRouteATapPlanned) {
+    minimapDialog& d = open();
+    const platform::Point p = d.picture()->localToGlobal({565 / d.picture()->scaleX(), 105 / d.picture()->scaleY()});
+    rt->stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+    rt->stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    ASSERT_EQ(minimapDialog::m_flystr, "findpoint`1000`20`5");
+    const size_t cells = gamemap::getme().m_APathList.size();
+    ASSERT_EQ(cells, 11u) << "(10, 5) to (20, 5)";
+    EXPECT_EQ(d.routeLayer()->numChildren(), 0);
+    gamemap::getme().UpdateMap(0);
+    EXPECT_EQ(d.routeLayer()->numChildren(), 4) << "every third cell from the end";
+}
+
 TEST_F(MapDialog, RouteDotsEveryThirdCellFromTheEnd) {
     minimapDialog& d = open();
     std::vector<stARoadPoint> cells(30);
