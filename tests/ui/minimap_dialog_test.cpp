@@ -338,6 +338,11 @@ TEST_F(MapDialog, MemberDotsAndWorldMapRegions) {
     frame(minimapDialog::MEMBER_REFRESH_MS);
     frame(minimapDialog::MEMBER_REFRESH_MS);
     EXPECT_GT(sent.size(), once);
+    // A second code 1 registers the refresh again and calls once at once.
+    const size_t before = sent.size();
+    d.OnScriptMsg({"1+1"});
+    EXPECT_EQ(sent.size(), before + 1);
+    EXPECT_TRUE(d.memberRefreshRunning());
 
     // The world map: its region buttons are known by the map in their picture's name.
     auto tab = d.getTab(1);
