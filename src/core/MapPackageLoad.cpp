@@ -5,6 +5,7 @@
 #include "engine/SystemUtil.h"
 #include "map/MapPackage.h"
 #include "platform/Log.h"
+#include "platform/Worker.h"
 #include "ui/alertdialogmanager.h"
 
 namespace client {
@@ -136,21 +137,36 @@ void MapPackageLoad::unpack() {
         platform::logWarn(kTag, packagePath() + ": no CRC is listed for it; unpacked without a mark");
     }
 
-    std::error_code ec;
-    fs::remove_all(storageFolder(), ec);
-    const MapPackage::Result r = MapPackage::unpack(*bytes, storageFolder(), [this](double share) { value(share * 98); });
-    for (const std::string& why : r.refused) platform::logWarn(kTag, packagePath() + ": entry " + why);
-    value(98);
-    assets.removeByteArray(name, true);
-    if (!r.ok) {
-        platform::logError(kTag, packagePath() + " is not a readable archive: " + r.error);
-    } else {
-        unpacked_ = true;
-        // Only a package that matches what is listed for it is marked, so an
-        // unchecked or mismatching one is unpacked again on the next entry.
-        if (verified) MapPackage::writeMark(storageFolder() / MapPackage::MARK_FILE, crc);
-    }
-    preview();
+    // The archive is read and its files written on the background thread:
+    // a map of a few hundred tiles would hold the frame for tens of
+    // milliseconds. What it gives is taken on a later frame's poll.
+    struct Work {
+        MapPackage::Result result;
+    };
+    auto work = std::make_shared<Work>();
+    const fs::path folder = storageFolder();
+    std::weak_ptr<bool> alive = alive_;
+    platform::Worker::runInBackground(
+        [work, bytes, folder, verified, crc] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+            work->result = MapPackage::unpack(*bytes, folder);
+            // Only a package that matches what is listed for it is marked, so
+            // an unchecked or mismatching one is unpacked again on the next entry.
+            if (work->result.ok && verified) MapPackage::writeMark(folder / MapPackage::MARK_FILE, crc);
+        },
+        [this, alive, work, name] {
+            if (alive.expired() || !*alive.lock()) return;
+            const MapPackage::Result& r = work->result;
+            for (const std::string& why : r.refused) platform::logWarn(kTag, packagePath() + ": entry " + why);
+            value(98);
+            AssetManager::getme().removeByteArray(name, true);
+            if (!r.ok)
+                platform::logError(kTag, packagePath() + " is not a readable archive: " + r.error);
+            else
+                unpacked_ = true;
+            preview();
+        });
 }
 
 void MapPackageLoad::refetch(const std::string& why) {
