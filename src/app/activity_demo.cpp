@@ -83,8 +83,8 @@ int main(int argc, char** argv)
             me->m_nSex = 1;
             me->m_nJob = 2;
             me->set_m_dwMoney(5000);
-            me->baseability.i64NowExp = 4200;
-            me->baseability.i64MaxExp = 10000;
+            me->baseability.SetValue("i64NowExp", int64_t(4200));
+            me->baseability.SetValue("i64MaxExp", int64_t(10000));
             hud.setMyBaseAbility();
             at = now;
         }

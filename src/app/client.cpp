@@ -56,7 +56,7 @@ std::string seenLine() {
     line += "; in sight:";
     if (names.empty()) line += " nobody";
     for (auto it = names.begin(); it != names.end(); ++it) line += (it == names.begin() ? " " : ", ") + *it;
-    line += "; experience " + std::to_string(me.baseability.i64NowExp) + "/" + std::to_string(me.baseability.i64MaxExp);
+    line += "; experience " + std::to_string(me.baseability.GetInt("i64NowExp")) + "/" + std::to_string(me.baseability.GetInt("i64MaxExp"));
     const client::HudPeriphery* hud = client::control::instance ? client::control::instance->periphery() : nullptr;
     line += hud && !hud->lastGain().empty() ? "; picked up " + hud->lastGain() : "; nothing picked up";
     return line;

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
             // The player's state as the world handler reports it.
             hud.setFace(me->m_nJob, 1);
             hud.setHpMpValue(620, 1000, 300, 1000);
-            me->baseability.i64NowExp = 4200;
-            me->baseability.i64MaxExp = 10000;
+            me->baseability.SetValue("i64NowExp", int64_t(4200));
+            me->baseability.SetValue("i64MaxExp", int64_t(10000));
             hud.setMyBaseAbility();
             hud.setFightImage(1288);
             // The wheel's shortcut rows.

@@ -117,8 +117,9 @@ void VzAnimation::addtexture() {
         m_nowframe.pop_front();
         sizing = true;
     }
-    if (atlasLoaded(m_AtlasName) && !m_BgNames.empty() && !m_sNowFrameName.empty()) {
-        auto picture = textureIn(m_AtlasName, m_sNowFrameName);
+    if (!m_BgNames.empty() && !m_sNowFrameName.empty()) {
+        // An atlas not loaded (or released meanwhile) shows an empty frame.
+        auto picture = atlasLoaded(m_AtlasName) ? textureIn(m_AtlasName, m_sNowFrameName) : nullptr;
         m_image->setTexture(picture);
         // The picture goes by its frame's name, so a look at the display tree
         // (a road's "until", a tree dump) tells which frame is drawn.

@@ -5,6 +5,7 @@
 #include "engine/SystemUtil.h"
 #include "map/MapPackage.h"
 #include "platform/Log.h"
+#include "platform/Worker.h"
 #include "ui/alertdialogmanager.h"
 
 namespace client {
@@ -39,10 +40,6 @@ std::optional<uint32_t> MapPackageLoad::expectedCrc() const {
     if (platform::fileExists(shipped))
         return MapPackage::readMark(SystemUtil::getme().applicationDirectory() / shippedMarkPath());
     return std::nullopt;
-}
-
-bool MapPackageLoad::folderHasMapData() const {
-    return platform::fileExists(storageFolder() / ("mapdata_" + std::to_string(fileId_)));
 }
 
 void MapPackageLoad::value(double v) {
@@ -120,53 +117,66 @@ void MapPackageLoad::unpack() {
     AssetManager& assets = AssetManager::getme();
     const std::string name = std::to_string(fileId_);
     std::shared_ptr<platform::Bytes> bytes = assets.getByteArray(name);
-    const auto expected = expectedCrc();
-    if (!bytes || bytes->empty()) return refused("the package has no bytes");
-    const uint32_t crc = MapPackage::crc32(*bytes);
-    if (!expected) return refused("no CRC is known for the package");
-    if (crc != *expected)
-        return refused("its CRC " + std::to_string(crc) + " is not the expected " + std::to_string(*expected));
-
-    // Verified: the old folder goes and the package is unpacked in its place.
-    std::error_code ec;
-    fs::remove_all(storageFolder(), ec);
-    const MapPackage::Result r = MapPackage::unpack(*bytes, storageFolder(), [this](double share) { value(share * 98); });
-    for (const std::string& why : r.refused) platform::logWarn(kTag, packagePath() + ": entry " + why);
-    value(98);
-    assets.removeByteArray(name, true);
-    if (!r.ok) {
-        platform::logError(kTag, packagePath() + " is not a readable archive: " + r.error);
-    } else {
-        unpacked_ = true;
-        MapPackage::writeMark(storageFolder() / MapPackage::MARK_FILE, crc);
-    }
-    preview();
-}
-
-void MapPackageLoad::refused(const std::string& why) {
-    platform::logError(kTag, packagePath() + " refused (fetch " + std::to_string(fetches_ + 1) + " of " +
-                                 std::to_string(MAX_FETCHES) + "): " + why);
-    AssetManager::getme().removeByteArray(std::to_string(fileId_), true);
-    if (fetches_ + 1 < MAX_FETCHES) {
-        // Drop the downloaded copy so the content server is asked again.
-        std::error_code ec;
-        fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
-        download();
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    if (folderHasMapData()) {
-        alertdialogmanager::setAlertDialog(nullptr, "地图资源校验失败,使用已有的地图资源", "确 定");
+    if (!bytes || bytes->empty()) {
+        // Nothing to unpack: the map is entered with what its folder holds
+        // (without a grid when it holds no map data).
+        platform::logError(kTag, packagePath() + " gave no bytes; the map is entered without unpacking it");
+        assets.removeByteArray(name, true);
         preview();
         return;
     }
-    alertdialogmanager::setAlertDialog(nullptr, "地图资源校验失败,请点击重试", "确 定", [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
-        fetches_ = 0;
-        std::error_code ec;
-        fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
-        download();
-    });
+    const uint32_t crc = MapPackage::crc32(*bytes);
+    const auto expected = expectedCrc();
+    const bool verified = expected && crc == *expected;
+    if (expected && !verified) {
+        const std::string why = "its CRC " + std::to_string(crc) + " is not the expected " + std::to_string(*expected);
+        if (fetches_ + 1 < MAX_FETCHES) return refetch(why);
+        platform::logError(kTag, packagePath() + ": " + why + " after " + std::to_string(MAX_FETCHES) +
+                                     " fetches; unpacked all the same, without a mark");
+    } else if (!expected) {
+        platform::logWarn(kTag, packagePath() + ": no CRC is listed for it; unpacked without a mark");
+    }
+
+    // The archive is read and its files written on the background thread:
+    // a map of a few hundred tiles would hold the frame for tens of
+    // milliseconds. What it gives is taken on a later frame's poll.
+    struct Work {
+        MapPackage::Result result;
+    };
+    auto work = std::make_shared<Work>();
+    const fs::path folder = storageFolder();
+    std::weak_ptr<bool> alive = alive_;
+    platform::Worker::runInBackground(
+        [work, bytes, folder, verified, crc] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+            work->result = MapPackage::unpack(*bytes, folder);
+            // Only a package that matches what is listed for it is marked, so
+            // an unchecked or mismatching one is unpacked again on the next entry.
+            if (work->result.ok && verified) MapPackage::writeMark(folder / MapPackage::MARK_FILE, crc);
+        },
+        [this, alive, work, name] {
+            if (alive.expired() || !*alive.lock()) return;
+            const MapPackage::Result& r = work->result;
+            for (const std::string& why : r.refused) platform::logWarn(kTag, packagePath() + ": entry " + why);
+            value(98);
+            AssetManager::getme().removeByteArray(name, true);
+            if (!r.ok)
+                platform::logError(kTag, packagePath() + " is not a readable archive: " + r.error);
+            else
+                unpacked_ = true;
+            preview();
+        });
+}
+
+void MapPackageLoad::refetch(const std::string& why) {
+    platform::logWarn(kTag, packagePath() + " refused (fetch " + std::to_string(fetches_ + 1) + " of " +
+                                std::to_string(MAX_FETCHES) + "): " + why);
+    AssetManager::getme().removeByteArray(std::to_string(fileId_), true);
+    // Drop the downloaded copy so the content server is asked again.
+    std::error_code ec;
+    fs::remove(SystemUtil::getme().userStorageDirectory() / packagePath(), ec);
+    download();
 }
 
 void MapPackageLoad::preview() {

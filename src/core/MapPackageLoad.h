@@ -18,11 +18,12 @@ namespace client {
 // The expected CRC is the file manifest's for the package; without a
 // manifest entry, a package shipped in the application folder is checked
 // against the mark shipped beside it ("<N>.crc.data", the mark file's form).
-// A package that does not match (or has no expected CRC, or no bytes) is
-// fetched again up to MAX_FETCHES times in all; after that an alert tells
-// the player, and the map is entered from its folder when an earlier
-// unpacking left one, else the alert offers to try again while the loading
-// screen stays. A package is never unpacked unverified.
+// A package whose CRC does not match is fetched again, up to MAX_FETCHES
+// times in all; the last one is unpacked and used all the same. Only a
+// matching package gets a mark, so one that did not match, or for which no
+// CRC is listed, is unpacked again on the next entry. A package that gives no
+// bytes is not unpacked: the map is entered with what its folder holds. The
+// map change always goes on.
 class MapPackageLoad {
 public:
     static constexpr int MAX_FETCHES = 3;
@@ -59,11 +60,10 @@ private:
     void download();
     void check();
     void unpack();
-    void refused(const std::string& why);
+    void refetch(const std::string& why);
     void preview();
     void value(double v);
     std::filesystem::path storageFolder() const;
-    bool folderHasMapData() const;
 
     int fileId_;
     int pwidth_, pheight_;

@@ -175,13 +175,13 @@ void levelUp(const Bytes& buffer) {
     me->m_boIsUpLevel = true;
     me->SetMotionState(enumCreature::STATE_MAGIC, 10000);
     MagicManager::getme().CreateMagic(10000, me->m_szTmpID, me->m_szTmpID, 0, 0, me->nDrawX(), me->nDrawY(), 0);
-    me->baseability.i64NowExp = m->GetInt("i64LeftExp");
-    me->baseability.i64MaxExp = m->GetInt("i64MaxExp");
+    me->baseability.SetValue("i64NowExp", m->GetInt("i64LeftExp"));
+    me->baseability.SetValue("i64MaxExp", m->GetInt("i64MaxExp"));
     LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), uint32_t(level));
     control* hud = control::instance.get();
     if (hud) {
         if (hud->m_boExpbloodpause)
-            hud->setUpExp(me->baseability.i64NowExp, me->baseability.i64MaxExp);
+            hud->setUpExp(me->baseability.GetInt("i64NowExp"), me->baseability.GetInt("i64MaxExp"));
         else
             hud->setMyBaseAbility();
         hud->questLevelChanged();
@@ -219,17 +219,15 @@ void baseValues(const Bytes& buffer) {
     me.set_m_dwBindGold(uint32_t(m->GetInt("dwBindGold")));
     me.set_m_dwBindMoney(uint32_t(m->GetInt("dwGiftsGold")));
     me.set_m_dwMoney(uint32_t(m->GetInt("dwZhuGold") + m->GetInt("dwBindRmb")));
+    // The player keeps the whole record, fields it does not read included.
     auto& b = me.baseability;
-    b.dwLevel = uint32_t(m->GetInt("dwLevel"));
-    b.i64NowExp = m->GetInt("i64NowExp");
-    b.i64MaxExp = m->GetInt("i64MaxExp");
-    b.nNowHp = int(m->GetInt("nNowHp"));
-    b.nNowMp = int(m->GetInt("nNowMp"));
+    b.clone(ByteSpan(m->GetData()));
     me.m_GuildJF = uint32_t(m->GetInt("dwJiFenGold"));
     characterDialog::abilityChanged(me.ability);
-    me.set_m_nLevel(int(b.dwLevel));
-    LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), b.dwLevel);
-    me.HealthChange(b.nNowHp, me.m_nMaxHp, b.nNowMp, me.m_nMaxMp);
+    const uint32_t level = uint32_t(b.GetInt("dwLevel"));
+    me.set_m_nLevel(int(level));
+    LuaScript::m_xfxmd5 = LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), level);
+    me.HealthChange(int(b.GetInt("nNowHp")), me.m_nMaxHp, int(b.GetInt("nNowMp")), me.m_nMaxMp);
     if (control::instance) {
         control::instance->setHpMpValue(me.m_nHp, me.m_nMaxHp, me.m_nMp, me.m_nMaxMp);
         control::instance->setMyBaseAbility();
@@ -336,7 +334,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         auto m = decode<ExperienceUpDecoder>(number, buffer);
         if (!m) return true;
         MainPlayer& me = Game::mainPlayer();
-        me.baseability.i64NowExp = m->GetInt("i64Exp");
+        me.baseability.SetValue("i64NowExp", m->GetInt("i64Exp"));
         const int64_t gain = m->GetInt("dwAdd");
         if (control::instance) {
             if (control::instance->m_boExpbloodpause)
@@ -344,7 +342,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
             else
                 control::instance->setMyBaseAbility();
         }
-        floating(2, int32_t(gain));
+        floating(2, gain);
         m->Clear();
         return true;
     }
@@ -356,6 +354,7 @@ bool MsgProc_Cret::playerState(int number, const Bytes& buffer) {
         // The gain of a piece just worn floats before the values are taken over.
         StrongEqManager::showParamsAdd(m->ability);
         me.setability(m->ability);
+        me.getstAbility.clone(ByteSpan(m->fightability.GetData()));
         me.HealthChange(me.m_nHp, int(m->ability.GetInt("nMaxHP")), me.m_nMp, int(m->ability.GetInt("nMaxMP")));
         mainPlayerBars(me);
         m->Clear();

@@ -13,7 +13,6 @@
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/login/MsgDef/InitGameStageDecoder.h"
 #include "ui/control.h"
-#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -45,14 +44,9 @@ void gamemap::update() {
     lastDraw_ = t;
     if (Game::hasMainPlayer()) Game::mainPlayer().draw();
     const int64_t b = frameBudget();
-    // Spell effects advance on every drawing pass and draw while the frame has time.
-    if (m_MagicLayer) {
-        MagicManager::getme().UpdateMagic(t);
-        MagicManager::getme().drawMagic();
-    }
+    if (m_MagicLayer) MagicManager::getme().drawMagic();
     if (frameUsed() <= b) draw();
     drawQueuedCreatures(b);
-    if (minimapDialog::isShown() && !m_APathList.empty()) minimapDialog::instance->drawRoute(m_APathList);
 }
 
 platform::DisplayObject* gamemap::hitTest(platform::Point local) {

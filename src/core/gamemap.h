@@ -127,10 +127,6 @@ public:
     // Starts the change, or queues it while one runs (the current map again is dropped).
     void ChangeMap(const InitGameStageDecoder& msg);
     void ChangeMap(MapEntry entry);
-    // Whether a map file can be entered: it has an information row, a package
-    // here, or a content server to fetch it from. An entry for one that
-    // cannot is refused with a log line and the current map stays.
-    static bool mapCanLoad(uint32_t fileId);
     // The map data is read and the first window drawn: completion in 200 ms,
     // finishing in 400 ms.
     void onMapDataReady();

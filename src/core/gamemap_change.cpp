@@ -143,24 +143,7 @@ gamemap::MapEntry gamemap::MapEntry::of(const InitGameStageDecoder& msg) {
 
 void gamemap::ChangeMap(const InitGameStageDecoder& msg) { ChangeMap(MapEntry::of(msg)); }
 
-// A map of which nothing is known, nothing is shipped and nothing can be
-// fetched would leave the player on the loading screen for good.
-bool gamemap::mapCanLoad(uint32_t fileId) {
-    if (m_MapInfoHashMap_get(int(fileId))) return true;
-    if (!AssetManager::szRemoteCDNUrl.empty()) return true;
-    SystemUtil* util = SystemUtil::current();
-    if (!util) return true;
-    const std::string package = "assets/" + util->platDir() + "/map/" + std::to_string(fileId) + ".zip";
-    return platform::fileExists(util->applicationDirectory() / package) ||
-           platform::fileExists(util->userStorageDirectory() / package);
-}
-
 void gamemap::ChangeMap(MapEntry entry) {
-    if (!mapCanLoad(entry.fileId)) {
-        platform::logWarn(kTag, "map entry refused: map file " + std::to_string(entry.fileId) + " of map " +
-                                    std::to_string(entry.mapId) + " has no information row, no package and no download address");
-        return;
-    }
     if (entry.arrival == 0) entry.arrival = ++entriesReceived_;
     Brov_Main::ClientMapchangeComplete = false;
     if (boIsChangeMap) {

@@ -163,6 +163,8 @@ void gamemap::updateCreatures(uint32_t now) {
     UpdateMap(now);
     Player::mClothesTypes.clear();
     Player::mWeaponTypes.clear();
+    // Spell effects advance with the creatures, before the other players.
+    if (m_MagicLayer) MagicManager::getme().UpdateMagic(now);
     // A creature may leave (too far away) during its update: walk a copy.
     std::vector<std::shared_ptr<BaseCreature>> all;
     all.reserve(CreatureManager::size());

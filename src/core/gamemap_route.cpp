@@ -53,9 +53,9 @@ bool gamemap::findAPath(int srcMapId, int dstMapId, int x, int y, bool cycle) {
         m_nPathDestX = x;
         m_nPathDestY = y;
     }
-    // No route answers false, so that callers can fall back (the script
-    // channel then asks the server to teleport).
-    return found;
+    // A cell on the grid is accepted whether or not a way leads there; the
+    // map dialog shows that no walk starts.
+    return true;
 }
 
 void gamemap::refindPath() {

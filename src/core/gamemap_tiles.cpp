@@ -5,6 +5,7 @@
 #include "core/Brov_Main.h"
 #include "core/Game.h"
 #include "core/gamemap.h"
+#include "engine/SystemUtil.h"
 #include "core/gamemapimage.h"
 #include "core/mapAnimatStruct.h"
 #include "creatures/MainPlayer.h"
@@ -12,6 +13,7 @@
 #include "engine/StageEngine.h"
 #include "platform/Log.h"
 #include "platform/gfx/ImageLoader.h"
+#include "ui/minimap/minimapDialog.h"
 
 namespace client {
 
@@ -140,6 +142,8 @@ void gamemap::UpdateMap(int64_t) {
     window_.firstRow = std::max(0, originRow);
     window_.lastRow = std::min(window_.firstRow + down_, lastTileRow_);
     window_.firstRow = std::max(0, window_.lastRow - down_);
+    // The map dialog shows the route being walked.
+    if (minimapDialog::isShown() && !m_APathList.empty()) minimapDialog::instance->drawRoute(m_APathList);
 }
 
 bool gamemap::loadTile(gamemapimage& tile, bool checkLayout) {
@@ -157,7 +161,18 @@ bool gamemap::loadTile(gamemapimage& tile, bool checkLayout) {
         }
         std::string error;
         texture = platform::decodeImage(buffer, tile.MapFile, tile.FullMapFileName, &error);
-        if (!texture) platform::logError("gamemap", "tile " + tile.MapFile + " does not decode: " + error);
+        if (!texture) {
+            platform::logError("gamemap", "tile " + tile.MapFile + " does not decode: " + error);
+            // The file log keeps the failure with the tile's bytes: "1" for a
+            // tile read in the pass, "2" for a pending load worked later.
+            if (SystemUtil* util = SystemUtil::current()) {
+                if (checkLayout)
+                    util->filelog("error", {"1", tile.MapFile, error});
+                else
+                    util->filelog("error", {"2", error});
+                util->filelog_bin("atf", buffer);
+            }
+        }
         if (texture && !spareTextures_.empty()) {
             // A spare texture is refilled with the picture instead of keeping a new one.
             std::shared_ptr<platform::Texture> spare = std::move(spareTextures_.back());

@@ -514,7 +514,7 @@ void MainPlayer::AutoTargetting()
 
 void MainPlayer::set_m_nLevel(int level) {
     BaseCreature::set_m_nLevel(level);
-    baseability.dwLevel = uint32_t(std::max(level, 0));
+    baseability.SetValue("dwLevel", uint32_t(std::max(level, 0)));
     if (control::instance) control::instance->getLevel(level);
     if (characterDialog::instance) characterDialog::instance->setLevel(level);
     jwSdk::getMe().jwObj["roleLevel"] = level;

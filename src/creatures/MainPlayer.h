@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "MsgDefines/AvatarBaseAbilityDecoder.h"
+#include "StructDefines/stARpgAbility.h"
 #include "StructDefines/stBuffInfo.h"
 #include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
@@ -131,15 +133,13 @@ public:
     void set_m_dwGold(uint32_t amount);
     void set_m_dwBindGold(uint32_t amount);
     void set_m_dwBindMoney(uint32_t amount);
-    // The base values the server last sent (experience bar, level, health and mana on entry).
-    struct BaseAbility {
-        uint32_t dwLevel = 0;
-        int64_t i64NowExp = 0;
-        int64_t i64MaxExp = 0;
-        int nNowHp = 0;
-        int nNowMp = 0;
-    };
-    BaseAbility baseability;
+    // The base values the server last sent: a copy of the whole record of the
+    // base-values message, read and written by field name. The level and
+    // experience messages write into it; the experience bar reads it.
+    AvatarBaseAbilityDecoder baseability;
+    // The second set of combat values the server sends with the combat
+    // values; kept, not shown.
+    stARpgAbility getstAbility;
     uint32_t m_GuildJF = 0;
     // Hero slot (1 to 5) -> the living hero's pet base id; whether the ordinary pet lives.
     std::map<int, int> m_LivePets;

@@ -444,6 +444,20 @@ void Player::clearShadow() {
     if (m_GodEquipImage) m_GodEquipImage->removeFromParent();
 }
 
+namespace {
+
+// A picture of the head icons' pack. Once one is used, the pack's atlas is
+// kept for good: it is not let go when it stays unasked for a while.
+std::shared_ptr<platform::Texture> headchPicture(const std::string& name) {
+    AssetManager* assets = AssetManager::current();
+    if (!assets) return nullptr;
+    auto tex = assets->loadSyncTexture("uishow/headch.vmpk", "headch", name);
+    if (tex) assets->setLastUseTime("headch.vmpk:headch", 0);
+    return tex;
+}
+
+} // namespace
+
 void Player::setHideHeadTop() {
     if (!m_HeadTopImage) return;
     const bool mine = Game::hasMainPlayer() && m_szName == Game::mainPlayer().m_szName;
@@ -452,10 +466,7 @@ void Player::setHideHeadTop() {
 
 void Player::setShowTopIcon() {
     if (m_nHeadtopType > 0 && m_bHeadTopChange) {
-        auto* assets = AssetManager::current();
-        auto tex = assets ? assets->loadSyncTexture("uishow/headch.vmpk", "headch",
-                                                    "headtopIMG_" + std::to_string(m_nHeadtopType))
-                          : nullptr;
+        auto tex = headchPicture("headtopIMG_" + std::to_string(m_nHeadtopType));
         if (tex) {
             m_bHeadTopChange = false;
             if (!m_HeadTopImage) {
@@ -543,11 +554,10 @@ void Player::setShowWineIcon() {
         m_nWineStart = 0;
         return;
     }
-    auto* assets = AssetManager::current();
-    if (!assets) return;
+    if (!AssetManager::current()) return;
     const std::string stem = "headbuffmc" + std::to_string(m_nHeadwineType) + "_";
     if (!m_HeadWineImage || !m_HeadWineImage->texture()) {
-        auto tex = assets->loadSyncTexture("uishow/headch.vmpk", "headch", stem + "1");
+        auto tex = headchPicture(stem + "1");
         if (!tex) return;
         if (!m_HeadWineImage) {
             m_HeadWineImage = platform::Image::create();
@@ -560,7 +570,7 @@ void Player::setShowWineIcon() {
         m_nWineStart = now();
     }
     const int frame = int((now() - m_nWineStart) / 100 % 10);
-    if (auto tex = assets->loadSyncTexture("uishow/headch.vmpk", "headch", stem + std::to_string(frame)))
+    if (auto tex = headchPicture(stem + std::to_string(frame)))
         m_HeadWineImage->setTexture(tex);
 }
 
@@ -897,9 +907,9 @@ void Player::newFeatureChanged(NewCreatureFeature& f) {
 void Player::setGuildId(int id) {
     if (id == m_nGuildID) return;
     m_nGuildID = id;
-    // A guild the main player has just founded opens its window, from either
-    // kind of look update; another player's new guild id opens nothing.
-    if (isMainPlayer() && m_nGuildID != 0 && guild2Dialog::s_isCreate && !guildDialog::instance) {
+    // In the moment after a founding was confirmed, the first guild id that
+    // comes in a look update (full or masked) opens the guild window once.
+    if (m_nGuildID != 0 && guild2Dialog::s_isCreate && !guildDialog::instance) {
         guildDialog::getme().setVisible(true);
         if (control::instance) control::instance->setBGpanelVisible(true);
         guild2Dialog::s_isCreate = false;

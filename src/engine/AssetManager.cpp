@@ -555,7 +555,8 @@ std::shared_ptr<platform::Texture> AssetManager::loadSyncTexture(const std::stri
     std::shared_ptr<platform::Atlas> atlas;
     if (known != atlases_.end()) {
         atlas = known->second.atlas;
-        known->second.lastUse = now();
+        // An atlas kept for good (last use 0) stays so when asked again.
+        if (known->second.lastUse != 0) known->second.lastUse = now();
     } else if (!key.empty()) {
         atlas = state.pack->atlas(key);
         if (atlas) atlases_[atlasName] = AtlasEntry{atlas, now(), true, packPath};

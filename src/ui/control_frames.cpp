@@ -166,7 +166,7 @@ void control::setMyBaseAbility()
 {
     if (!frames_ || !Game::hasMainPlayer()) return;
     const auto& ability = Game::mainPlayer().baseability;
-    frames_->setMyBaseAbility(double(ability.i64NowExp), double(ability.i64MaxExp));
+    frames_->setMyBaseAbility(double(ability.GetInt("i64NowExp")), double(ability.GetInt("i64MaxExp")));
 }
 
 void control::UpTargetdate()

@@ -177,6 +177,26 @@ TEST_F(AnimationTest, StopLeavesItVisibleAndEmptyAndOffStagePauses) {
     EXPECT_EQ(a->currentFrame(), "");
 }
 
+// An atlas released while the animation runs shows an empty frame for each
+// frame's time; the animation goes on and shows pictures again once the
+// atlas is back.
+TEST_F(AnimationTest, AReleasedAtlasShowsEmptyFramesAndTheAnimationGoesOn) {
+    auto a = make(100);
+    a->start();
+    runFor(150, 10);
+    ASSERT_NE(a->frameImage()->texture(), nullptr);
+    assets->removeTextureAtlas("ui_a", true);
+    runFor(100, 10);
+    EXPECT_TRUE(a->running());
+    EXPECT_EQ(a->frameImage()->texture(), nullptr) << "no last picture left standing";
+    const std::string during = a->currentFrame();
+    runFor(100, 10);
+    EXPECT_NE(a->currentFrame(), during) << "the frames go on";
+    loadAtlas("ui_a", {{"fx_1", 10, 10}, {"fx_2", 11, 10}, {"fx_3", 12, 10}, {"fx_4", 13, 10}});
+    runFor(110, 10);
+    EXPECT_NE(a->frameImage()->texture(), nullptr);
+}
+
 TEST_F(AnimationTest, StarTextBecomesFrameNames) {
     auto a = std::make_shared<VzAnimation>();
     a->setBgImage("fx", "5");

@@ -48,8 +48,9 @@ TEST_F(GameMapRoute, SameMapAnswers) {
     EXPECT_EQ(m->m_nPathDestX, 5);
 
     m->mapData()->setCell(7, 7, 0);
-    EXPECT_FALSE(m->findAPath(1, 1, 7, 7)) << "no route answers false, so the teleport fallback runs";
+    EXPECT_TRUE(m->findAPath(1, 1, 7, 7)) << "a cell on the grid is accepted without a way there";
     EXPECT_TRUE(m->m_APathList.empty());
+    EXPECT_EQ(m->m_nPathDestX, 7) << "and kept as the destination";
     EXPECT_FALSE(m->findAPath(1, 1, 30, 3)) << "outside the grid";
     Game::mainPlayer().m_nMapX = -1;
     EXPECT_FALSE(m->findAPath(1, 1, 3, 3)) << "the player outside the grid";
@@ -81,6 +82,15 @@ TEST_F(GameMapRoute, GateChains) {
         EXPECT_EQ(chainIds(), c.chain) << c.name;
         EXPECT_EQ(m->findAPath(1, c.dst, 4, 4), !c.chain.empty()) << c.name;
     }
+}
+
+TEST_F(GameMapRoute, AChainWhoseFirstGateCannotBeReachedIsStillAccepted) {
+    gate(1, 1, 2, 10, 10);
+    m->mapData()->setCell(10, 10, 0);
+    EXPECT_TRUE(m->findAPath(1, 2, 4, 4));
+    EXPECT_TRUE(m->m_APathList.empty());
+    ASSERT_TRUE(m->m_MapGameRoad);
+    EXPECT_EQ(m->m_nPathDestMap, 2);
 }
 
 TEST_F(GameMapRoute, ScriptChannelListKeepsEmptiedChains) {

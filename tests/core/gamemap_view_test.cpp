@@ -6,6 +6,8 @@
 #include "../engine/AssetFixture.h"
 #include "core/gamemapimage.h"
 #include "creatures/MainPlayer.h"
+#include "engine/SystemUtil.h"
+#include "platform/Files.h"
 #include "platform/gfx/TextureData.h"
 
 using namespace client;
@@ -158,11 +160,20 @@ TEST_F(GameMapView, ABrokenTileLeavesAHoleAndIsTriedAgainWhenTheWindowMoves) {
     standAt(10, 10);
     frame(true);
     EXPECT_EQ(tilesShown(), 23) << "a hole where the tile does not decode";
+    auto fileLog = [] {
+        SystemUtil* util = SystemUtil::current();
+        if (!util) return std::string();
+        auto bytes = platform::readFile(util->logFilePath());
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    };
+    EXPECT_NE(fileLog().find("\terror\t1 map_7_nyx_01_01 "), std::string::npos) << fileLog();
+    EXPECT_NE(fileLog().find("\tatf\tbytes 3 "), std::string::npos) << "the tile's bytes";
     const int64_t loads = m->tileLoads();
     frame(); // the pending load is worked once more, then dropped
     frame();
     EXPECT_EQ(m->tileLoads(), loads + 1);
     EXPECT_EQ(m->pendingTileLoads(), 0u);
+    EXPECT_NE(fileLog().find("\terror\t2 "), std::string::npos) << "the pending load's failure";
     standAt(30, 30);
     frame(true);
     standAt(10, 10);

@@ -98,7 +98,7 @@ TEST_F(MapChange, TheSecondEntryOfAPassStarts200msAfterTheFirstsDataAndTheFirstN
     EXPECT_EQ(me.m_szTmpID, "5001");
 }
 
-TEST_F(MapChange, AnEntryForTheMapBeingEnteredIsDroppedAndAnUnloadableMapIsRefused) {
+TEST_F(MapChange, AnEntryForTheMapBeingEnteredIsDroppedAndAnUnknownMapWaitsOnTheDownloadAlert) {
     map().ChangeMap(entry(1000, 1000));
     map().ChangeMap(entry(1000, 1000, 5, 5));
     EXPECT_TRUE(gamemap::changemapservarArr.empty());
@@ -110,12 +110,14 @@ TEST_F(MapChange, AnEntryForTheMapBeingEnteredIsDroppedAndAnUnloadableMapIsRefus
     advanceWatchingGame(gamemap::FINISH_MS);
     ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
 
-    // No row, no package, no content server: the player stays where it is.
+    // No row, no package, no content server: the map change runs, and the
+    // download that cannot succeed offers its retry while the loading screen
+    // stays; the player is not left on the old map the server has moved it off.
     map().ChangeMap(entry(4242, 4242));
-    EXPECT_EQ(map().mapId(), 1000);
-    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
-    EXPECT_FALSE(map().changeRunning());
-    EXPECT_TRUE(map().mapData());
+    EXPECT_TRUE(map().changeRunning());
+    EXPECT_EQ(map().mapId(), 4242);
+    EXPECT_TRUE(runUntil([] { return alertdialogmanager::isOpen(); }, 200));
+    EXPECT_NE(Brov_Main::g_gameProc, Brov_Main::PROG_GAME);
 }
 
 TEST_F(MapChange, TheOldMapsCreaturesAndSightQueueGoAndADeadArrivalLiesDead) {

@@ -82,43 +82,67 @@ TEST_F(MapPackageLoading, ShippedPackageIsUnpackedOnceAndItsFirstWindowDrawn) {
     EXPECT_EQ(AssetManager::getme().getByteArray("1000"), nullptr) << "the package was not even read";
 }
 
-TEST_F(MapPackageLoading, AWrongCrcIsFetchedAgainThenRefusedWithoutUnpacking) {
+TEST_F(MapPackageLoading, AWrongCrcIsFetchedAgainThenUsedWithoutAMark) {
     const auto zip = storedZip({{"mapdata_7.bin", mapDataFile(10, 10, [](int, int) { return int16_t(1); })}});
     ship(7, zip, MapPackage::crc32(zip) + 1);
     auto l = load(7, 560, 400);
-    EXPECT_FALSE(done) << "the map change waits: no map is known";
-    EXPECT_TRUE(alertdialogmanager::isOpen());
+    ASSERT_TRUE(done) << "the map change goes on";
+    EXPECT_FALSE(alertdialogmanager::isOpen());
     EXPECT_EQ(l->fetches(), MapPackageLoad::MAX_FETCHES - 1) << "the first check plus two fetches";
-    EXPECT_FALSE(l->unpacked());
-    EXPECT_FALSE(std::filesystem::exists(folder(7)));
-}
-
-TEST_F(MapPackageLoading, AWrongCrcFallsBackOnTheMapUnpackedBefore) {
-    const auto good = storedZip({{"mapdata_7.bin", mapDataFile(10, 10, [](int, int) { return int16_t(1); })}});
-    ship(7, good, MapPackage::crc32(good));
-    load(7, 560, 400);
-    ASSERT_TRUE(done);
-    gamemap::getme().setMapData(nullptr);
-
-    // A new version whose package does not match what is expected of it.
-    const auto bad = storedZip({{"mapdata_7.bin", mapDataFile(12, 12, [](int, int) { return int16_t(1); })}});
-    ship(7, bad, MapPackage::crc32(bad) ^ 0x55);
-    auto l = load(7, 560, 400);
-    runUntil([&] { return done; });
-    EXPECT_TRUE(done) << "entered with the map known from before";
-    EXPECT_TRUE(alertdialogmanager::isOpen());
-    EXPECT_FALSE(l->unpacked());
+    EXPECT_TRUE(l->unpacked());
+    EXPECT_FALSE(std::filesystem::exists(folder(7) / "crc.data")) << "no mark: the next entry unpacks again";
     ASSERT_TRUE(gamemap::getme().mapData());
     EXPECT_EQ(gamemap::getme().mapData()->width(), 10);
 }
 
-TEST_F(MapPackageLoading, NoExpectedCrcCountsAsAMismatch) {
+TEST_F(MapPackageLoading, ANewVersionThatDoesNotMatchReplacesTheMapUnpackedBefore) {
+    const auto good = storedZip({{"mapdata_7.bin", mapDataFile(10, 10, [](int, int) { return int16_t(1); })}});
+    ship(7, good, MapPackage::crc32(good));
+    load(7, 560, 400);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(std::filesystem::exists(folder(7) / "crc.data"));
+    gamemap::getme().setMapData(nullptr);
+
+    const auto bad = storedZip({{"mapdata_7.bin", mapDataFile(12, 12, [](int, int) { return int16_t(1); })}});
+    ship(7, bad, MapPackage::crc32(bad) ^ 0x55);
+    auto l = load(7, 560, 400);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_TRUE(l->unpacked());
+    EXPECT_FALSE(std::filesystem::exists(folder(7) / "crc.data"));
+    ASSERT_TRUE(gamemap::getme().mapData());
+    EXPECT_EQ(gamemap::getme().mapData()->width(), 12);
+}
+
+// With no CRC listed for the package anywhere and nothing unpacked yet, the
+// package is unpacked unchecked and the map entered; no mark is written, so
+// the next entry unpacks it again.
+TEST_F(MapPackageLoading, NoCrcListedAnywhereStillEntersTheMap) {
     const auto zip = storedZip({{"mapdata_8.bin", mapDataFile(10, 10, [](int, int) { return int16_t(1); })}});
     ASSERT_TRUE(platform::writeFile(application / "assets/res_and/map/8.zip", zip).ok);
+    ASSERT_FALSE(std::filesystem::exists(folder(8)));
     auto l = load(8, 560, 400);
-    EXPECT_FALSE(done);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    EXPECT_EQ(l->fetches(), 0) << "nothing to compare with: no fetch again";
+    EXPECT_TRUE(l->unpacked());
+    ASSERT_TRUE(gamemap::getme().mapData());
+    EXPECT_EQ(gamemap::getme().mapData()->width(), 10);
+    EXPECT_FALSE(std::filesystem::exists(folder(8) / "crc.data"));
+
+    gamemap::getme().setMapData(nullptr);
+    auto again = load(8, 560, 400);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(again->unpacked());
+}
+
+TEST_F(MapPackageLoading, APackageWithoutBytesEntersTheMapWithoutAGrid) {
+    ASSERT_TRUE(platform::writeFile(application / "assets/res_and/map/11.zip", platform::Bytes{}).ok);
+    auto l = load(11, 560, 400);
+    ASSERT_TRUE(done) << "the map change goes on";
+    EXPECT_FALSE(alertdialogmanager::isOpen());
     EXPECT_FALSE(l->unpacked());
-    EXPECT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_FALSE(gamemap::getme().mapData());
 }
 
 TEST_F(MapPackageLoading, AFailedDownloadOffersARetry) {

@@ -3,10 +3,12 @@
 // the server does next (a tap on the ground, a jump) ends the walk for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "MsgDefines/AvatarMapMoveDecoder.h"
 #include "ShellFixture.h"
+#include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "map/stMapData.h"
 #include "platform/Gb2312.h"
@@ -148,4 +150,42 @@ TEST_F(ScriptWalk, AJumpInHangUpShowsTheHuntBanner) {
     ASSERT_TRUE(control::instance);
     EXPECT_TRUE(control::instance->autoRoadShown(1));
     EXPECT_EQ(me().m_nDestMap, 0);
+}
+
+// A quest walk to another map: a gate chain that leads there is accepted even
+// when no way leads to its first gate's cell, so no teleport is asked for;
+// without any chain the teleport request goes out.
+TEST_F(ScriptWalk, AWalkToAnotherMapAsksForATeleportOnlyWithoutAGateChain) {
+    std::vector<std::string> calls;
+    Struct::sendObserver = [&calls](const Struct& s) {
+        const Bytes& b = s.GetData();
+        if (s.cmd() != 2330 || b.size() < 16) return;
+        const size_t n = b[12] | b[13] << 8;
+        calls.emplace_back(b.begin() + 16, b.begin() + 16 + std::min(n, b.size() - 16));
+    };
+    auto teleports = [&calls] {
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& c) { return c.find("xfxmove") != std::string::npos; });
+    };
+    auto g = std::make_shared<stMapGate>();
+    g->id = 1;
+    g->srcmapid = 1000;
+    g->dstmapid = 2000;
+    g->sx = 50;
+    g->sy = 50;
+    mydb_gamecfg::mapgate_map.put(1, g);
+    gamemap::getme().mapData()->setCell(50, 50, 0);
+
+    const std::string target = link("findpoint`2000`30`30");
+    MsgProc::ProcessMsg(2306, mainQuest(101, target));
+    MsgProc::ProcessMsg(2307, questProgress(101, 1, target));
+    EXPECT_EQ(me().m_nDestMap, 2000);
+    EXPECT_EQ(teleports(), 0) << "the chain to map 2000 was accepted";
+
+    mydb_gamecfg::mapgate_map.clear();
+    const std::string other = link("findpoint`3000`30`30");
+    MsgProc::ProcessMsg(2306, mainQuest(102, other));
+    MsgProc::ProcessMsg(2307, questProgress(102, 1, other));
+    EXPECT_GE(teleports(), 1) << "no chain leads to map 3000";
+    Struct::sendObserver = nullptr;
 }

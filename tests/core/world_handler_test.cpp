@@ -16,6 +16,7 @@
 #include "MsgDefines/AvatorNextHitEffectDecoder.h"
 #include "MsgDefines/ChatMessageEnDecoder.h"
 #include "MsgDefines/CretLifestateChangeDecoder.h"
+#include "MsgDefines/ExperienceUpDecoder.h"
 #include "MsgDefines/GradeUpDecoder.h"
 #include "MsgDefines/stCretBindGoldChangeCmd.h"
 #include "MsgDefines/stCretFeatureEx.h"
@@ -270,7 +271,7 @@ TEST_F(WorldHandler, BoundGoldAtItsLimitAndALevel66LevelUp) {
              m.SetValue("dwLevel", int64_t(66));
          }));
     EXPECT_EQ(me.m_nLevel, 66);
-    EXPECT_EQ(me.baseability.i64MaxExp, 6600);
+    EXPECT_EQ(me.baseability.GetInt("i64MaxExp"), 6600);
     EXPECT_EQ(LuaScript::m_xfxmd5, LuaScript::teleportKey(Brov_Main::dwUserOnlyId(), 66)) << "the teleport key follows the level";
     EXPECT_TRUE(called("wakuangnumget(control`28)"));
     EXPECT_TRUE(called("getonlineinfo(levelUp-66)"));
@@ -524,6 +525,44 @@ TEST_F(WorldHandler, BaseValuesSetTheTeleportKeyAndOnlyALaterRiseOfMoneyRunsTheP
     EXPECT_EQ(jwSdk::getMe().jwObj.value("balance", int64_t(0)), 4294967295);
 }
 
+// The player keeps the whole base-values record (also the fields nothing
+// reads yet) and the second set of combat values; an experience gain of more
+// than 32 bits floats whole.
+TEST_F(WorldHandler, TheRecordsThePlayerKeepsAreWholeAndALargeExperienceGainFloats) {
+    MsgProc_Cret::Init();
+    MainPlayer& me = Game::mainPlayer();
+    feed(AvatarBaseAbilityDecoder::value, wire<AvatarBaseAbilityDecoder>([](AvatarBaseAbilityDecoder& m) {
+             m.SetValue("dwLevel", int64_t(45));
+             m.SetValue("i64NowExp", int64_t(123456789012));
+             m.SetValue("dwHonorNum", int64_t(777));
+             m.SetValue("i64Diamond", int64_t(9000000000));
+             m.SetValue("dwBindRmb", int64_t(3));
+         }));
+    EXPECT_EQ(me.baseability.GetInt("dwLevel"), 45);
+    EXPECT_EQ(me.baseability.GetInt("i64NowExp"), 123456789012);
+    EXPECT_EQ(me.baseability.GetInt("dwHonorNum"), 777);
+    EXPECT_EQ(me.baseability.GetInt("i64Diamond"), 9000000000);
+    EXPECT_EQ(me.baseability.GetInt("dwBindRmb"), 3);
+
+    feed(AvatorAbilityDecoder::value, wire<AvatorAbilityDecoder>([](AvatorAbilityDecoder& m) {
+             m.ability.SetValue("nMaxHP", int64_t(100));
+             m.fightability.SetValue("nMaxHP", int64_t(250));
+             m.fightability.SetValue("nMaxDC", int64_t(31));
+         }));
+    EXPECT_EQ(me.ability.GetInt("nMaxHP"), 100);
+    EXPECT_EQ(me.getstAbility.GetInt("nMaxHP"), 250);
+    EXPECT_EQ(me.getstAbility.GetInt("nMaxDC"), 31);
+
+    ASSERT_TRUE(control::instance);
+    const size_t before = control::instance->gainNumbersQueued();
+    feed(ExperienceUpDecoder::value, wire<ExperienceUpDecoder>([](ExperienceUpDecoder& m) {
+             m.SetValue("i64Exp", int64_t(5000000000));
+             m.SetValue("dwAdd", int64_t(4294967296));
+         }));
+    EXPECT_EQ(me.baseability.GetInt("i64NowExp"), 5000000000);
+    EXPECT_EQ(control::instance->gainNumbersQueued(), before + 1) << "a gain of 2^32 is no gain of 0";
+}
+
 TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreaturesStaysItsOwn) {
     MsgProc_Cret::Init();
     MainPlayer& me = Game::mainPlayer();
@@ -539,7 +578,7 @@ TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreatur
     auto shows = [&](int lvl) {
         SCOPED_TRACE(lvl);
         EXPECT_EQ(hud.label(64)->text(), std::to_string(lvl));
-        EXPECT_EQ(me.baseability.dwLevel, uint32_t(lvl));
+        EXPECT_EQ(me.baseability.GetInt("dwLevel"), lvl);
         EXPECT_EQ(window.getLabel(176) ? window.getLabel(176)->text().rfind(std::to_string(lvl), 0) : 0u, 0u);
         EXPECT_EQ(jwSdk::getMe().jwObj.value("roleLevel", 0), lvl);
         EXPECT_EQ(deviceInfo::roleData.value("roleLevel", 0), lvl);
@@ -562,7 +601,9 @@ TEST_F(WorldHandler, TheMainPlayersLevelReachesTheHudOnEverySetAndAnotherCreatur
     shows(28);
 }
 
-TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreation) {
+// Within the moment after a founding was confirmed, a non-zero guild id of
+// any player in sight opens the guild window once; later changes reopen nothing.
+TEST_F(WorldHandler, ANewGuildIdRightAfterAFoundingOpensTheGuildWindowOnce) {
     guildDialog::instance.reset();
     guild2Dialog::s_isCreate = true;
     auto guildId = [](Player& p, int id) {
@@ -572,20 +613,18 @@ TEST_F(WorldHandler, OnlyTheMainPlayersNewGuildIdOpensTheGuildWindowAfterACreati
         p.newFeatureChanged(f);
     };
     Player other;
+    guildId(other, 0);
+    EXPECT_FALSE(guildDialog::instance) << "a guild id of 0 opens nothing";
     guildId(other, 12);
     EXPECT_EQ(other.m_nGuildID, 12);
-    EXPECT_FALSE(guildDialog::instance);
-    EXPECT_TRUE(guild2Dialog::s_isCreate);
-    guildId(Game::mainPlayer(), 12);
     ASSERT_TRUE(guildDialog::instance);
     EXPECT_TRUE(guildDialog::shownNow());
     EXPECT_FALSE(guild2Dialog::s_isCreate);
     guildDialog::instance->Close();
-    // Without a creation under way a new guild id opens nothing.
-    guildId(Game::mainPlayer(), 13);
+    // The founding's moment is over: the main player's own id opens nothing.
+    guildId(Game::mainPlayer(), 12);
     EXPECT_FALSE(guildDialog::instance);
-    // The whole look record (552) opens it the same way: a founding answered
-    // before the id came opened nothing when the id arrived in one.
+    // The whole look record (552) opens it the same way.
     guild2Dialog::s_isCreate = true;
     stCretFeature look;
     look.SetValue("dwClanId", int64_t(14));

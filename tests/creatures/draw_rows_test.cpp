@@ -163,6 +163,37 @@ TEST_F(DrawRows, UnderTheModalCoverCreaturesMoveEvery100msAndAreDrawnTwiceASecon
     hud.Close();
 }
 
+// Spell effects advance in the creatures' update pass: under the modal cover
+// every 100 ms like the creatures, not only when the view draws (500 ms).
+TEST_F(DrawRows, UnderTheModalCoverEffectsAdvanceWithTheCreaturesEvery100ms) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<magicinfo><magicBomb><id_2001 frame="8" interval="100"/></magicBomb></magicinfo>)"));
+    MagicManager::loadMagicInfo(&doc);
+    auto& rt = platform::Runtime::get();
+    ASSERT_NE(rt.manualClock(), nullptr);
+    rt.manualClock()->set(clock.nowMs());
+    control& hud = control::getme();
+    hud.setBGpanelVisible(true);
+    auto at = [&](int64_t ms) {
+        rt.manualClock()->set(100000 + ms);
+        clock.set(100000 + ms);
+        withinBudget();
+        view().update();
+    };
+    auto bomb = MagicManager::getme().CreateMagic(2001, "1", "1", 20, 20, me->m_nDrawX, me->m_nDrawY, 0);
+    ASSERT_TRUE(bomb);
+    at(0);
+    const int first = bomb->nCurrFrame;
+    at(50);
+    EXPECT_EQ(bomb->nCurrFrame, first) << "no update within 100 ms";
+    at(120);
+    EXPECT_GT(bomb->nCurrFrame, first) << "updated with the creatures, though not drawn";
+    const int second = bomb->nCurrFrame;
+    at(240);
+    EXPECT_GT(bomb->nCurrFrame, second);
+    hud.Close();
+}
+
 // The view's layers from bottom to top, and which of them take touches.
 TEST_F(DrawRows, TheLayersLieInTheirOrderAndOnlyTheRowLayersRefuseTouches) {
     make<Monster>("10", 30, 10); // the creature layers are made with the first creature

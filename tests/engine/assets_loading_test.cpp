@@ -367,6 +367,32 @@ TEST_F(AssetsTest, SyncPackTexturesArriveOnALaterFrame) {
     EXPECT_NE(m.loadSyncTexture("textures/bg_login.vmpk", "bg_login", "bg_login"), nullptr) << "not a creature pack";
 }
 
+// An atlas of a pack kept for good (its last use set to 0, as the head icons
+// and the backgrounds are) stays kept when it is asked for again, so its pack
+// outlives the idle limit; an ordinary pack left unasked goes.
+TEST_F(AssetsTest, AnAtlasKeptForGoodStaysKeptWhenAskedAgain) {
+    writeAll(app / "assets/res_and/uishow/headch.vmpk", PackWriter().page("headch").region("headtopIMG_1", 0, 0, 0, 4, 4).bytes());
+    writeAll(app / "assets/res_and/human/hum_3.vmpk", PackWriter().page("hum_3_0_2").region("f_000", 0, 0, 0, 4, 4).bytes());
+    AssetManager& m = make();
+    auto nextFrame = [&] {
+        client::platform::Worker::waitBackgroundTasks(10000);
+        client::platform::PollRegistry::pollAll();
+        clock.advance(1000);
+        m.pump();
+    };
+    m.loadSyncTexture("uishow/headch.vmpk", "headch", "headtopIMG_1");
+    m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_000");
+    nextFrame();
+    ASSERT_NE(m.loadSyncTexture("uishow/headch.vmpk", "headch", "headtopIMG_1"), nullptr);
+    ASSERT_NE(m.loadSyncTexture("human/hum_3.vmpk", "hum_3_0_2", "f_000"), nullptr);
+    m.setLastUseTime("headch.vmpk:headch", 0);
+    ASSERT_NE(m.loadSyncTexture("uishow/headch.vmpk", "headch", "headtopIMG_1"), nullptr);
+    EXPECT_EQ(m.lastUseTime("headch.vmpk:headch"), 0) << "asking again keeps it for good";
+    for (int64_t t = 0; t <= AssetManager::kIdlePackReleaseMs + 2000; t += 1000) nextFrame();
+    EXPECT_NE(m.getTextureAtlas("headch.vmpk:headch"), nullptr);
+    EXPECT_EQ(m.getTextureAtlas("hum_3.vmpk:hum_3_0_2"), nullptr) << "the idle pack went";
+}
+
 TEST_F(AssetsTest, ManifestIsReadCompressedOrPlain) {
     const std::string json = "{\"files\":{\"worker.bin\":{\"crc\":3735928559},\"a.txt\":{\"crc\":\"12\"}}}";
     AssetManager& m = make();

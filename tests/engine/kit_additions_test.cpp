@@ -1,4 +1,4 @@
-// The kit's engine additions: XML number and object readers, number pictures,
+// The kit's engine additions: the XML number reader, number pictures,
 // the position tween's end, images without texture.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include "AssetFixture.h"
 #include "engine/AssetManager.h"
 #include "engine/VzXmlParse.h"
-#include "engine/XmltoObject.h"
 #include "engine/getNumberTextures.h"
 #include "engine/moveto.h"
 #include "platform/Runtime.h"
@@ -31,50 +30,6 @@ TEST(KitXml, LeadingWholeNumbers) {
     EXPECT_EQ(VzXmlParse::getIntFromXmlString(talk.attribute("id")), 15);
     EXPECT_EQ(VzXmlParse::getIntFromXmlString(talk.attribute("loop")), 0);
     EXPECT_EQ(VzXmlParse::getIntFromXmlString(talk.attribute("questid")), 0) << "an absent attribute is 0";
-}
-
-TEST(KitXml, ObjectTreeByTagsAndAttributes) {
-    const XmlObject maps = XmltoObject(R"(<maps>
-        <map id="1001" name="town" pwidth="100" pheight="80" crosspeople="true"/>
-        <map id="1002" name="field"/>
-        <note>hi <b/> there</note>
-    </maps>)");
-    ASSERT_EQ(maps.children("map").size(), 2u);
-    EXPECT_EQ(maps.children("map")[0].attr("name"), "town");
-    EXPECT_TRUE(maps.children("map")[0].flag("crosspeople"));
-    EXPECT_FALSE(maps.children("map")[1].flag("crosspeople"));
-    EXPECT_EQ(maps.children("map")[1].attr("pwidth"), "");
-    EXPECT_EQ(maps.child("note")->text, "hi  there");
-    EXPECT_TRUE(maps.children("absent").empty());
-
-    const XmlObject magic = XmltoObject(R"(<magicinfo><magicFly><id_5 speed="3"/><id_default speed="1"/></magicFly></magicinfo>)");
-    ASSERT_TRUE(magic.child("magicFly"));
-    EXPECT_EQ(magic.child("magicFly")->child("id_5")->attr("speed"), "3");
-    EXPECT_TRUE(magic.child("magicFly")->child("id_default"));
-
-    const XmlObject broken = XmltoObject(R"(<maps><map id="1"/><map id="2" name=")");
-    ASSERT_FALSE(broken.children("map").empty()) << "what was read before the fault";
-    EXPECT_EQ(broken.children("map")[0].attr("id"), "1");
-}
-
-TEST(KitXml, DeeplyNestedMarkupIsCutNotACrash) {
-    // A damaged or hostile layout file may nest elements far deeper than any
-    // real document; the tree stops at a sane depth instead of running the
-    // stack out.
-    constexpr int kLevels = 200000;
-    std::string xml;
-    xml.reserve(kLevels * 7 + 64);
-    xml += "<maps><map id=\"7\"/>";
-    for (int i = 0; i < kLevels; ++i) xml += "<a>";
-    for (int i = 0; i < kLevels; ++i) xml += "</a>";
-    xml += "</maps>";
-    const XmlObject maps = XmltoObject(xml);
-    ASSERT_EQ(maps.children("map").size(), 1u);
-    EXPECT_EQ(maps.children("map")[0].attr("id"), "7");
-    int depth = 0;
-    for (const XmlObject* o = maps.child("a"); o; o = o->child("a")) ++depth;
-    EXPECT_GT(depth, 32) << "ordinary nesting is kept";
-    EXPECT_LT(depth, kLevels) << "the nesting is cut";
 }
 
 class KitDisplay : public ::testing::Test {

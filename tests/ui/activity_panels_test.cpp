@@ -376,8 +376,8 @@ TEST_F(Activity, RefiningShowsTheReachableLevelTheCostColourAndItsCountdown)
 {
     MainPlayer& me = Game::mainPlayer();
     me.m_nLevel = 50;
-    me.baseability.i64NowExp = 100;
-    me.baseability.i64MaxExp = 1000;
+    me.baseability.SetValue("i64NowExp", int64_t(100));
+    me.baseability.SetValue("i64MaxExp", int64_t(1000));
     struct Case {
         int64_t offer;
         int level;

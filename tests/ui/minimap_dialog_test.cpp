@@ -25,6 +25,7 @@
 #include "platform/display/Sprite.h"
 #include "ui/control.h"
 #include "ui/minimap/minimapDialog.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 
 using namespace client;
 
@@ -190,6 +191,47 @@ TEST_F(MapDialog, TheTouchOnThePictureIsReadInItsOwnCoordinates) {
     EXPECT_EQ(minimapDialog::m_flystr, "findpoint`1000`10`5");
 }
 
+// A tap on a cell of the map that no way leads to is still accepted: the
+// icon shows its starting state and no notice comes. Only a tap the route
+// search refuses (no grid) shows "system" 174.
+TEST_F(MapDialog, ATapOnACellNoWayLeadsToStartsTheIconWithoutANotice) {
+    minimapDialog& d = open();
+    gamemap::getme().mapData()->setCell(20, 15, 0);
+    auto tap = [&](float px, float py) {
+        const platform::Point p = d.picture()->localToGlobal({px / d.picture()->scaleX(), py / d.picture()->scaleY()});
+        rt->stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+        rt->stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    };
+    auto noticeText = [] { return stagenoticelabel::getMe().label()->text(); };
+    tap(565, 305); // cell (20, 15) at scale 0.5
+    EXPECT_EQ(minimapDialog::m_flystr, "findpoint`1000`20`15");
+    EXPECT_EQ(d.m_nPlayState, minimapDialog::PLAYERSTART);
+    EXPECT_TRUE(gamemap::getme().m_APathList.empty());
+    EXPECT_EQ(noticeText().find("174"), std::string::npos) << noticeText();
+
+    gamemap::getme().setMapData(nullptr);
+    minimapDialog::m_flystr.clear();
+    frame(2000);
+    tap(280, 100);
+    EXPECT_TRUE(minimapDialog::m_flystr.empty());
+    EXPECT_NE(noticeText().find("174"), std::string::npos) << "a refused walk is told";
+}
+
+// The view's own update draws the dots of the route a tap planned, also when
+// it only scrolls (the package load's first window, a frame under the cover).
+TEST_F(MapDialog, TheViewsScrollStepDrawsTheRouteATapPlanned) {
+    minimapDialog& d = open();
+    const platform::Point p = d.picture()->localToGlobal({565 / d.picture()->scaleX(), 105 / d.picture()->scaleY()});
+    rt->stage().injectTouch(1, platform::TouchPhase::Began, p.x, p.y);
+    rt->stage().injectTouch(1, platform::TouchPhase::Ended, p.x, p.y);
+    ASSERT_EQ(minimapDialog::m_flystr, "findpoint`1000`20`5");
+    const size_t cells = gamemap::getme().m_APathList.size();
+    ASSERT_EQ(cells, 11u) << "(10, 5) to (20, 5)";
+    EXPECT_EQ(d.routeLayer()->numChildren(), 0);
+    gamemap::getme().UpdateMap(0);
+    EXPECT_EQ(d.routeLayer()->numChildren(), 4) << "every third cell from the end";
+}
+
 TEST_F(MapDialog, RouteDotsEveryThirdCellFromTheEnd) {
     minimapDialog& d = open();
     std::vector<stARoadPoint> cells(30);
@@ -296,6 +338,11 @@ TEST_F(MapDialog, MemberDotsAndWorldMapRegions) {
     frame(minimapDialog::MEMBER_REFRESH_MS);
     frame(minimapDialog::MEMBER_REFRESH_MS);
     EXPECT_GT(sent.size(), once);
+    // A second code 1 registers the refresh again and calls once at once.
+    const size_t before = sent.size();
+    d.OnScriptMsg({"1+1"});
+    EXPECT_EQ(sent.size(), before + 1);
+    EXPECT_TRUE(d.memberRefreshRunning());
 
     // The world map: its region buttons are known by the map in their picture's name.
     auto tab = d.getTab(1);

@@ -109,7 +109,7 @@ int yunexplvlDialog::reachableLevel(int64_t experience)
     if (!Game::hasMainPlayer()) return 0;
     const MainPlayer& p = Game::mainPlayer();
     int level = p.m_nLevel;
-    int64_t surplus = experience - (p.baseability.i64MaxExp - p.baseability.i64NowExp);
+    int64_t surplus = experience - (p.baseability.GetInt("i64MaxExp") - p.baseability.GetInt("i64NowExp"));
     // A table without an end stops the count too.
     for (int guard = 0; surplus > 0 && guard < 100000; ++guard) {
         ++level;

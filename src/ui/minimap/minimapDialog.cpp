@@ -516,7 +516,8 @@ void minimapDialog::OnScriptMsg(const std::vector<std::string>& fields) {
     }
     if (parts.empty()) return;
     if (parts[0] == "1") {
-        if (parts.size() < 2 || parts[1] != "1" || memberTimer_) return;
+        // Registered again, the refresh restarts its count (one timer per key).
+        if (parts.size() < 2 || parts[1] != "1") return;
         memberTimer_ = true;
         if (auto* engine = StageEngine::current())
             engine->addStageEnterFrameListener(
