@@ -44,9 +44,6 @@ void MainPlayer::SortPickItems() {
 }
 
 void MainPlayer::PickUpItem(int x, int y) {
-    // Only while standing on the cell: a step already sent leaves it, and
-    // the server would refuse a pick from the cell being left.
-    if (x != m_nNewMapX || y != m_nNewMapY) return;
     const int64_t t = int64_t(now());
     if (t - m_nLastPickTime <= PICK_SPACING_MS) return;
     stMapItem::ItemList* store = stMapItem::store();
