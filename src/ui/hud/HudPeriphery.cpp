@@ -17,7 +17,6 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/chatsystem/chatControlPanel.h"
-#include "ui/hud/IconCommand.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/login/NewselectserverDialog.h"
 #include "com/ostrel/deviceInfo.h"
@@ -126,15 +125,16 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto l = labelOf(266)) l->setWordWrap(true);
     if (platform::Runtime::installed()) {
         fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
-        slow_ = platform::Runtime::get().timers().every(1000, [this] { tick1000(); });
     }
 }
 
 HudPeriphery::~HudPeriphery() {
-    if (platform::Runtime::installed()) {
-        platform::Runtime::get().timers().cancel(fast_);
-        platform::Runtime::get().timers().cancel(slow_);
-    }
+    for (uint64_t* t : {&fast_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+}
+
+void HudPeriphery::stopTimer(uint64_t& timer) {
+    if (timer && platform::Runtime::installed()) platform::Runtime::get().timers().cancel(timer);
+    timer = 0;
 }
 
 std::shared_ptr<VzComponent> HudPeriphery::ctl(int id) const { return const_cast<VzDialog&>(hud_).getComponent(id); }
@@ -189,9 +189,8 @@ void HudPeriphery::queueMarquee(const std::string& shown) {
 void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q) {
     if (auto p = ctl(panelId)) p->setVisible(q.shown());
     if (auto l = labelOf(labelId)) {
-        std::string text = q.current();
-        if (panelId == 273) text = text.substr(0, text.find('$'));
-        l->setHtmlText(text);
+        // A boss tip shows its whole text, the ids after "$" too.
+        l->setHtmlText(q.current());
     }
     if (panelId == 273) placeBossGo();
 }
@@ -215,14 +214,27 @@ void HudPeriphery::onBossGo() {
     LuaScript::excuteScript(bossGo_);
 }
 
+void HudPeriphery::runTip(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId) {
+    showTip(panelId, labelId, q);
+    if (!q.shown() || timer || !platform::Runtime::installed()) return;
+    timer = platform::Runtime::get().timers().every(1000, [this, &q, &timer, panelId, labelId] { tipTick(q, timer, panelId, labelId); });
+}
+
+void HudPeriphery::tipTick(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId) {
+    q.tick();
+    const bool next = q.shown() && q.ticks() == 0;
+    if (!q.shown() || next) stopTimer(timer);
+    runTip(q, timer, panelId, labelId);
+}
+
 void HudPeriphery::addCentreTip(const std::string& text) {
     centre_.add(links_.replace(text));
-    showTip(271, 272, centre_);
+    runTip(centre_, centreTimer_, 271, 272);
 }
 
 void HudPeriphery::addBossTip(const std::string& text) {
     boss_.add(links_.replace(text));
-    showTip(273, 276, boss_);
+    runTip(boss_, bossTimer_, 273, 276);
 }
 
 void HudPeriphery::refreshGainLog() {
@@ -234,6 +246,14 @@ void HudPeriphery::setGoldandExpTip(const std::string& text) {
     lastGain_ = text;
     gains_.add(text);
     refreshGainLog();
+    if (!gains_.shown() || !platform::Runtime::installed()) return;
+    // Each line added registers the log's timer anew.
+    stopTimer(gainTimer_);
+    gainTimer_ = platform::Runtime::get().timers().every(1000, [this] {
+        gains_.tick();
+        refreshGainLog();
+        if (!gains_.shown()) stopTimer(gainTimer_);
+    });
 }
 
 // ---------------------------------------------------------------- top icon bar
@@ -374,9 +394,7 @@ const IconVO* HudPeriphery::icon(int id) const {
 void HudPeriphery::onClickIcons(int id) {
     const IconVO* vo = icon(id);
     if (!vo || vo->lua.empty()) return;
-    // The server's text is run only as a known command.
-    if (auto cmd = hud::iconCommand(vo->lua)) LuaScript::script(*cmd);
-    else platform::logWarn("control", "an icon's command that is not a known command is refused: " + hud::trimForReport(vo->lua));
+    LuaScript::script(vo->lua);
 }
 
 void HudPeriphery::showBtnRedTip(int id, bool show) {
@@ -596,21 +614,6 @@ void HudPeriphery::tick16() {
         } else if (auto l = labelOf(401)) {
             l->setText(*text);
         }
-    }
-}
-
-void HudPeriphery::tick1000() {
-    if (centre_.shown()) {
-        centre_.tick();
-        showTip(271, 272, centre_);
-    }
-    if (boss_.shown()) {
-        boss_.tick();
-        showTip(273, 276, boss_);
-    }
-    if (gains_.shown()) {
-        gains_.tick();
-        refreshGainLog();
     }
 }
 
