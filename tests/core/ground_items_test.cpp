@@ -441,6 +441,12 @@ TEST_F(GroundItems, HuntingWalksToTheFirstItemOfTheFirstListWhenItMayTakeIt) {
     me->autoPickItem();
     EXPECT_FALSE(map.m_APathList.empty());
     EXPECT_EQ(std::pair(map.m_nPathDestX, map.m_nPathDestY), std::pair(55, 50));
+    // The next idle step plans again, from where the player now stands.
+    const size_t before = map.m_APathList.size();
+    me->m_nMapX = me->m_nNewMapX = 53;
+    me->autoPickItem();
+    EXPECT_LT(map.m_APathList.size(), before) << "a shorter route, from the new cell";
+    me->m_nMapX = me->m_nNewMapX = 50;
     me->m_nGroupID = 0;
 
     map.ClearMapRoadPoint();

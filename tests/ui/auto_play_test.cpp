@@ -11,6 +11,8 @@
 #include "component/VzListBox.h"
 #include "questMsg/MsgDef/QuestMessages.h"
 #include "questMsg/questpanel.h"
+#include "questMsg/npcdialog.h"
+#include "ui/guildManager.h"
 #include "ui/item/MsgProc_Item.h"
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
@@ -49,6 +51,12 @@ protected:
         };
     }
     void TearDown() override {
+        // A quest list delivered here selects the guide's steps and the main
+        // quest's NPC: none of it reaches the next test.
+        guildManager::reset();
+        guildManager::questPanel = nullptr;
+        npcdialog::m_nMainEndNpcID = 0;
+        npcdialog::m_nMainNpcStr.clear();
         MainPlayer::useItemHook = nullptr;
         AvaterStageReadyEncoder::boisready = false;
         mydb_gamecfg::mydb_npcgen_tbl_map_byid.clear();
