@@ -136,6 +136,21 @@ TEST_F(HudPeripheryWiring, TheAttackTapRunsTheIdleStepOnlyOnAReadyStage) {
     Brov_Main::ClientMapchangeComplete = true;
 }
 
+// The marquee's 16 ms steps count from its own start, whenever a text
+// comes: the first step 16 ms after it, not at a clock's next beat.
+TEST_F(HudPeripheryWiring, TheMarqueeStepsFromItsOwnStart) {
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    runFor(7, 1); // off any 16 ms beat since the HUD was made
+    code("99+1+跑马灯");
+    ASSERT_TRUE(p->marquee().running());
+    const float start = p->marquee().x();
+    runFor(15, 1);
+    EXPECT_FLOAT_EQ(p->marquee().x(), start) << "no step before 16 ms";
+    runFor(1, 1);
+    EXPECT_FLOAT_EQ(p->marquee().x(), start - 1);
+}
+
 TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
     control& h = hud();
     HudPeriphery* p = h.periphery();

@@ -102,7 +102,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
             if (!touch) return;
             switch (touch->phase) {
             case platform::TouchPhase::Began:
-                if (!marquee_.dragging()) marquee_.beginDrag();
+                if (!marquee_.dragging()) {
+                    marquee_.beginDrag();
+                    stopTimer(marqueeTimer_);
+                }
                 break;
             case platform::TouchPhase::Moved:
                 if (t->getTouches(label.get(), platform::TouchPhase::Moved).size() == 1) {
@@ -110,7 +113,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
                     showMarqueeLabel();
                 }
                 break;
-            case platform::TouchPhase::Ended: marquee_.endDrag(); break;
+            case platform::TouchPhase::Ended:
+                marquee_.endDrag();
+                runMarquee();
+                break;
             default: break;
             }
         });
@@ -129,7 +135,7 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
 }
 
 HudPeriphery::~HudPeriphery() {
-    for (uint64_t* t : {&fast_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+    for (uint64_t* t : {&fast_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
 }
 
 void HudPeriphery::stopTimer(uint64_t& timer) {
@@ -184,6 +190,21 @@ void HudPeriphery::queueMarquee(const std::string& shown) {
         if (auto label = labelOf(264)) label->setHtmlText(shown);
     marquee_.add(shown);
     showMarqueeLabel();
+    runMarquee();
+}
+
+void HudPeriphery::runMarquee() {
+    if (!marquee_.running() || marquee_.dragging() || marqueeTimer_ || !platform::Runtime::installed()) return;
+    marqueeTimer_ = platform::Runtime::get().timers().every(16, [this] { marqueeTick(); });
+}
+
+void HudPeriphery::marqueeTick() {
+    const std::string before = marquee_.shown();
+    marquee_.tick();
+    if (marquee_.shown() != before)
+        if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
+    showMarqueeLabel();
+    if (!marquee_.running()) stopTimer(marqueeTimer_);
 }
 
 void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q) {
@@ -591,14 +612,6 @@ void HudPeriphery::showCountDown(const std::vector<std::string>& res) {
 // ---------------------------------------------------------------- timers
 
 void HudPeriphery::tick16() {
-    if (marquee_.running()) {
-        const std::string before = marquee_.shown();
-        marquee_.tick();
-        if (marquee_.shown() != before) {
-            if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
-        }
-        showMarqueeLabel();
-    }
     if (tipRow_.any()) {
         for (const auto& [tip, child] : kTipBlinkChild)
             if (tipRow_.x.count(tip))

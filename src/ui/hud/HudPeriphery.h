@@ -113,6 +113,10 @@ private:
     std::shared_ptr<VzLabel> labelOf(int id) const;
     void showMarqueeLabel();
     void queueMarquee(const std::string& shown);
+    // The marquee's 16 ms timer: registered when it starts or a drag ends,
+    // removed when it stops or a drag begins.
+    void runMarquee();
+    void marqueeTick();
     void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);
     // Each tip runs on a 1000 ms timer of its own, started with the tip it
     // shows (a next tip starts a fresh one).
@@ -146,7 +150,7 @@ private:
     hud::BuffList buffs_;
     std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
-    uint64_t fast_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
+    uint64_t fast_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
 };
 
 } // namespace client
