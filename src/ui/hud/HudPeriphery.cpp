@@ -264,6 +264,7 @@ void HudPeriphery::refreshGainLog() {
 }
 
 void HudPeriphery::setGoldandExpTip(const std::string& text) {
+    if (text.empty()) return; // an empty gain changes nothing, its timer neither
     lastGain_ = text;
     gains_.add(text);
     refreshGainLog();
