@@ -287,10 +287,10 @@ CreatureManager::Ptr CreatureManager::AddCreature(Struct& message) {
         c->addShadow();
         if (me && !me->m_szTargetTmpID.empty() && idOf(me->m_szTargetTmpID) == id) {
             if (lifestate == 1) {
+                me->setHitTarget(nullptr);
                 me->m_szTargetTmpID.clear();
-                me->m_pHitTarget.reset();
             } else {
-                me->m_pHitTarget = c;
+                me->setHitTarget(c);
             }
         }
     }

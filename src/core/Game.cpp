@@ -450,10 +450,10 @@ void Game::onTouch(platform::TouchEvent& e) {
                 mTouchLockCreature = self;
                 me.onTouch(touch.globalX, touch.globalY, true);
                 me.m_boTouchDown = true;
-                me.m_pHitTarget.reset();
+                me.setHitTarget(nullptr);
                 if (me.m_nJob == enumCreature::JOB_TAOIST) {
                     const auto p = relative(me, sx, sy);
-                    if (me.inTouch(p.x, p.y)) me.m_pHitTarget = self;
+                    if (me.inTouch(p.x, p.y)) me.setHitTarget(self);
                 }
             } else {
                 me.m_boAutoBattle = true;
@@ -493,7 +493,7 @@ void Game::onTouch(platform::TouchEvent& e) {
                 if (locked != mainPlayerPtr()) me.setHitTarget(locked);
                 mTouchLockCreature.reset();
             } else {
-                me.m_pHitTarget.reset();
+                me.setHitTarget(nullptr);
             }
         }
         if (control::instance) {

@@ -328,7 +328,7 @@ void gamemap::clearUIvisible() {
         MainPlayer& me = Game::mainPlayer();
         if (!me.m_pHitTarget.expired()) {
             if (control::instance) control::instance->m_cTargetPanel->setVisible(false);
-            me.m_pHitTarget.reset();
+            me.setHitTarget(nullptr);
         }
     }
     if (const auto& root = VzUIManager::UIRoot()) {

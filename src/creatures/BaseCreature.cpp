@@ -140,7 +140,7 @@ void BaseCreature::dispose() {
     if (Game::hasMainPlayer()) {
         MainPlayer& me = Game::mainPlayer();
         if (me.m_pHitTarget.lock().get() == this) {
-            me.m_pHitTarget.reset();
+            me.setHitTarget(nullptr);
             me.m_szTargetTmpID.clear();
         }
     }
@@ -673,8 +673,8 @@ void BaseCreature::OnLifeState(const CretLifestateChangeDecoder& message) {
         if (Game::hasMainPlayer()) {
             MainPlayer& me = Game::mainPlayer();
             if (!m_szTmpID.empty() && me.m_szTargetTmpID == m_szTmpID) {
+                me.setHitTarget(nullptr);
                 me.m_szTargetTmpID.clear();
-                me.m_pHitTarget.reset();
             }
             if (isMainPlayer()) me.stopAllAutomaticAction();
         }

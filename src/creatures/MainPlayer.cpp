@@ -392,7 +392,7 @@ void MainPlayer::update(uint32_t t)
         set_m_boAutoAttack(false);
         if (gamemap::ins) gamemap::ins->ClearMapRoadPoint();
         m_pNextPt.reset();
-        m_pHitTarget.reset();
+        setHitTarget(nullptr);
         if (m_boAutoHoot) stopSutoAttack();
         const int d = joy->Direction() % 8, step = joy->Step();
         walkto(m_nMapX + kDx[size_t(d)] * step, m_nMapY + kDy[size_t(d)] * step, false);
@@ -500,10 +500,10 @@ void MainPlayer::AutoTargetting()
         } else {
             if (LuaScript::IsWatingXFX()) return;
             if (m_boAutoRoad && control::instance && !control::instance->autoRoadShown(0))
-                // The remembered road text (and its fly button) only until
-                // the map dialog exists.
-                control::instance->StartautoRoad(0, minimapDialog::instance ? std::string()
-                                                                             : control::instance->cur_AutoRoadStr);
+                // The remembered road text (and its fly button) only while
+                // the map dialog was never made.
+                control::instance->StartautoRoad(0, minimapDialog::m_boEverMade ? std::string()
+                                                                                : control::instance->cur_AutoRoadStr);
             walkto(m_pNextPt->first, m_pNextPt->second);
         }
         huntWhileWalking(c);
@@ -581,7 +581,7 @@ void MainPlayer::dispose() {
     if (disposed()) return;
     Player::dispose();
     ClearnData();
-    m_pHitTarget.reset();
+    setHitTarget(nullptr);
     m_AutoMagics.clear();
     m_nextAction.clear();
     m_pNextPt.reset();

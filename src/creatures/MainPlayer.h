@@ -238,10 +238,6 @@ public:
     int64_t m_nRetrunCD = 0;
     static constexpr int DRUG_SPACING_MS = 1000;
     static constexpr int RETURN_SPACING_MS = 10000;
-    // The chosen HP and MP potions: the setting, or the list's first entry
-    // when the setting names no potion of the list (an empty slot).
-    static int chosenHpDrug();
-    static int chosenMpDrug();
     void AddDrug(const std::shared_ptr<stItem>& item);
     void deleteDrug(const stItem& item);
     void RefreshDrug();

@@ -134,7 +134,7 @@ void MainPlayer::SetAutoAttack(int range)
         if (hud && !hud->autoRoadShown(0)) hud->StartautoRoad(1);
         if (m_pHitTarget.expired()) hangUpSearch(range);
     } else {
-        m_pHitTarget.reset();
+        setHitTarget(nullptr);
         if (hud && (hud->autoRoadShown(0) || hud->autoRoadShown(1))) hud->StopautoRoad();
     }
 }
@@ -152,7 +152,7 @@ std::shared_ptr<BaseCreature> MainPlayer::getAutoAttactRange(int range)
 void MainPlayer::stopSutoAttack(bool)
 {
     set_m_boAutoHoot(false);
-    m_pHitTarget.reset();
+    setHitTarget(nullptr);
     if (control::instance && (control::instance->autoRoadShown(0) || control::instance->autoRoadShown(1)))
         control::instance->StopautoRoad();
 }
@@ -179,7 +179,7 @@ void MainPlayer::AutoAttack()
 void MainPlayer::setAutoSelectTarget(int type)
 {
     const auto previous = m_pHitTarget.lock();
-    m_pHitTarget.reset();
+    setHitTarget(nullptr);
     if (type == 1) control::setTarget(nullptr);
     for (int n = 2; n <= 1000; ++n) {
         auto c = type == 1 ? CreatureManager::GetNearByPlayerTarget(n) : CreatureManager::GetNearByMonTarget(n);
@@ -187,7 +187,7 @@ void MainPlayer::setAutoSelectTarget(int type)
         if (c->m_nType != enumCreature::TYPE_PLAYER && c->m_nType != enumCreature::TYPE_MONSTER) continue;
         setHitTarget(c);
         if (c->isPlayer() && !isCantAtt()) {
-            m_pHitTarget.reset();
+            setHitTarget(nullptr);
             continue;
         }
         return;
@@ -432,18 +432,6 @@ void MainPlayer::targetAndAttack()
 
 // ---------------------------------------------------------------- potions and return
 
-int MainPlayer::chosenHpDrug()
-{
-    const int id = stUserSettingsEndecoder::settinginfo.HPDrugid();
-    return listed(auxiliaryDialog::m_hparr, id) ? id : auxiliaryDialog::m_hparr[0];
-}
-
-int MainPlayer::chosenMpDrug()
-{
-    const int id = stUserSettingsEndecoder::settinginfo.MPDrugid();
-    return listed(auxiliaryDialog::m_mparr, id) ? id : auxiliaryDialog::m_mparr[0];
-}
-
 void MainPlayer::AddDrug(const std::shared_ptr<stItem>& item)
 {
     if (!item) return;
@@ -456,8 +444,8 @@ void MainPlayer::AddDrug(const std::shared_ptr<stItem>& item)
         else if (listed(potions, id) && id <= chosen) potionList.push_back(item);
         else if (listed(packs, id) && id <= chosen) packList.push_back(item);
     };
-    side(chosenHpDrug(), auxiliaryDialog::m_hparr, auxiliaryDialog::m_hppackarr, m_HPDrugs, m_HPDrugs_Pack);
-    side(chosenMpDrug(), auxiliaryDialog::m_mparr, auxiliaryDialog::m_mppackarr, m_MPDrugs, m_MPDrugs_Pack);
+    side(stUserSettingsEndecoder::settinginfo.HPDrugid(), auxiliaryDialog::m_hparr, auxiliaryDialog::m_hppackarr, m_HPDrugs, m_HPDrugs_Pack);
+    side(stUserSettingsEndecoder::settinginfo.MPDrugid(), auxiliaryDialog::m_mparr, auxiliaryDialog::m_mppackarr, m_MPDrugs, m_MPDrugs_Pack);
 }
 
 void MainPlayer::deleteDrug(const stItem& item)
@@ -480,13 +468,15 @@ void MainPlayer::AutoRunBefore()
     if (m_nState == enumCreature::STATE_DIE) return;
     const auto& settings = stUserSettingsEndecoder::settinginfo;
     const int64_t now = int64_t(nowMs());
-    // One kind: the potion when it does not lift the value above the
-    // limit, else a pack, else the buy-potions tip.
+    // One kind: with potions listed, the first one when it does not lift the
+    // value above the limit (else nothing); packs only without potions; the
+    // buy-potions tip only without either.
     auto keep = [&](bool on, int value, int maxValue, int percent, auto& potions, auto& packs, auto restore) {
         if (!on || value >= maxValue) return;
         const int limit = int(int64_t(maxValue) * percent / 100);
         if (value >= limit || now - m_nDrugCD <= DRUG_SPACING_MS) return;
-        if (!potions.empty() && value + restore(*potions.front()) <= limit) {
+        if (!potions.empty()) {
+            if (int64_t(value) + restore(*potions.front()) > limit) return;
             use(*potions.front());
             m_nDrugCD = now;
         } else if (!packs.empty()) {

@@ -44,9 +44,6 @@ void MainPlayer::SortPickItems() {
 }
 
 void MainPlayer::PickUpItem(int x, int y) {
-    // Only while standing on the cell: a step already sent leaves it, and
-    // the server would refuse a pick from the cell being left.
-    if (x != m_nNewMapX || y != m_nNewMapY) return;
     const int64_t t = int64_t(now());
     if (t - m_nLastPickTime <= PICK_SPACING_MS) return;
     stMapItem::ItemList* store = stMapItem::store();
@@ -81,12 +78,9 @@ void MainPlayer::autoPickItem() {
         if (!mayTake) return;
         gamemap& map = gamemap::getme();
         const int x = item.nTitleX, y = item.nTitleY;
-        // Already on the way there (across maps or within this one).
+        // Planned again on every idle step, unless the gate chain (a walk
+        // across maps) already ends there.
         if (map.m_MapGameRoad && map.m_MapGameRoad->nDestX == x && map.m_MapGameRoad->nDestY == y) return;
-        if (!map.m_APathList.empty() && map.m_nPathDestMap == map.mapId() && map.m_nPathDestX == x &&
-            map.m_nPathDestY == y)
-            return;
-        if (m_nMapX == x && m_nMapY == y) return; // the own-cell pick takes it
         map.findAPath(map.mapId(), map.mapId(), x, y);
         return;
     }

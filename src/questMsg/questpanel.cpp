@@ -1062,7 +1062,10 @@ void hangUpOffAndTargetCleared()
 {
     if (MainPlayer* me = player()) {
         me->set_m_boAutoHoot(false);
-        me->m_pHitTarget.reset();
+        // Player's target first, while the HUD still holds its own: that is
+        // what ends the fighting flag. Then the target frame goes too.
+        me->setHitTarget(nullptr);
+        control::setTarget(nullptr);
     }
 }
 } // namespace

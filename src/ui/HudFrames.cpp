@@ -320,20 +320,13 @@ void HudFrames::_ontargetOperation(int id) {
         if (c_.menu) c_.menu->setVisible(false);
     };
     if (id == 423) {
-        // The name is taken now, when the question is asked (the menu may
-        // show another player by the time the player confirms); no name, no question.
-        hud::askBlacklist(
-            name,
-            [](std::function<void(bool)> answer) {
-                alertdialogmanager::setAlertDialog(nullptr, systemString(243), systemString(8), [answer] { answer(true); },
-                                                   systemString(9));
-            },
-            [this](const std::string& who) {
-                stRelationAdd m;
-                m.SetValue("btType", 1);
-                m.SetValue("szName", who);
-                send(m);
-            });
+        // The menu's name at the moment the player confirms.
+        alertdialogmanager::setAlertDialog(nullptr, systemString(243), systemString(8), [this] {
+            stRelationAdd m;
+            m.SetValue("btType", 1);
+            m.SetValue("szName", m_strTargetName);
+            send(m);
+        }, systemString(9));
         hide();
         return;
     }

@@ -417,6 +417,8 @@ public:
     // Queues an invitation alert: 0 friend request, 1 guild, 2 team invitation, 3 join application.
     void addAlerticon(int type, const Invitation& e);
     void delinfosingle(int type, size_t index);
+    // The four public invitation lists again from the tip icons' lists.
+    void syncInvitations();
 
     // ---- what the character model and the item code call on the HUD
     // The wheel's slots from the character's shortcut rows: every row, or one.

@@ -279,8 +279,9 @@ void control::onVoiceTouch(int id, platform::TouchEvent& e)
             const bool was = voice_->recording();
             voice_->began(id, p);
             if (!was && voice_->recording()) {
-                // One tick a second: the label counts 60 ... 1, the sixtieth ends the recording.
-                every(kVoiceTimer, 1000, &control::voiceTick, hud::VoiceRecording::kSeconds);
+                // One tick a second, 59 of them: the label counts 60 ... 1 and
+                // then stays; only the release ends the recording.
+                every(kVoiceTimer, 1000, &control::voiceTick, hud::VoiceRecording::kSeconds - 1);
             }
             break;
         }

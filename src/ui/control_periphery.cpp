@@ -132,12 +132,16 @@ void control::wirePeriphery()
         auto hud = weak.lock();
         if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onBarCentreTouch(*t);
     });
-    // A tap on the ticker opens the chat window at its newest line.
-    panel(274)->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
+    // A tap on the ticker (list 411, not the rest of the chat area: its size
+    // switch and voice buttons have their own) opens the chat window at its
+    // newest line.
+    if (auto ticker = getComponent(411)) ticker->addEventListener(platform::EventType::Touch, [weak](platform::Event& e) {
         auto hud = weak.lock();
         auto* t = dynamic_cast<platform::TouchEvent*>(&e);
         if (!hud || !t || !hud->periphery()) return;
-        auto touch = t->getTouch(hud->panel(274).get());
+        auto list = hud->getComponent(411);
+        if (!list) return;
+        auto touch = t->getTouch(list.get());
         if (!touch) return;
         auto& ticker = hud->periphery()->tickerTouch();
         switch (touch->phase) {
@@ -247,18 +251,25 @@ void control::addAlerticon(int type, const Invitation& e)
 {
     if (type < 0 || type > 3 || !periphery_) return;
     periphery_->addAlerticon(type, {e.name1, e.name2}, stUserSettingsEndecoder::settinginfo.boBlockFriendinvitation());
-    auto& lists = type == 0 ? friendsinfos : type == 1 ? guildinfos : type == 2 ? teaminviteinfos : teamapplyinfos;
-    lists.clear();
-    for (const auto& x : periphery_->invitations().list(type)) lists.push_back({x.name1, x.name2});
+    syncInvitations();
+}
+
+void control::syncInvitations()
+{
+    // Every list, not only the one changed: a team application also drops
+    // the team invitations, which the invitation list reads from here.
+    std::vector<Invitation>* lists[] = {&friendsinfos, &guildinfos, &teaminviteinfos, &teamapplyinfos};
+    for (int type = 0; type < 4; ++type) {
+        lists[type]->clear();
+        for (const auto& x : periphery_->invitations().list(type)) lists[type]->push_back({x.name1, x.name2});
+    }
 }
 
 void control::delinfosingle(int type, size_t index)
 {
     if (type < 0 || type > 3 || !periphery_) return;
     periphery_->delinfosingle(type, index);
-    auto& lists = type == 0 ? friendsinfos : type == 1 ? guildinfos : type == 2 ? teaminviteinfos : teamapplyinfos;
-    lists.clear();
-    for (const auto& x : periphery_->invitations().list(type)) lists.push_back({x.name1, x.name2});
+    syncInvitations();
 }
 
 void control::onTipTap(int button)
@@ -528,7 +539,7 @@ void control::onAttackTouch(platform::TouchEvent& e)
         panel(429)->fadeInToOut(25);
         if (!me.isCantAtt()) {
             strike = false;
-            me.m_pHitTarget.reset();
+            me.setHitTarget(nullptr);
             setTarget(nullptr);
         }
         break;
@@ -759,15 +770,14 @@ void control::changebarpanel(bool mustshow, bool sp, bool init)
     if (mustshow) {
         openBar();
     } else {
+        // Both tests read the block where it stood at the call; the watch
+        // starts whether the bar opens, collapses or is still sliding.
         if (sp && fromBottom <= kLowered) {
             openBar();
             changeChatsize(false);
-            if (sp && !init) startpanel();
-        } else if (fromBottom >= kRaised) {
-            collapseBar();
-        } else if (sp && !init) {
-            startpanel();
         }
+        if (sp && !init) startpanel();
+        if (fromBottom >= kRaised) collapseBar();
     }
     panel(186)->setVisible(false);
     panel(190)->setVisible(false);

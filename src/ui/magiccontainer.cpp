@@ -307,8 +307,8 @@ void magiccontainer::skillRule(int id)
     auto autoTarget = [&] {
         if (me.m_pHitTarget.lock()) return;
         auto sel = hudcalls::target();
-        if (sel && !sel->isDead()) me.m_pHitTarget = sel;
-        else if (auto near = CreatureManager::GetNearByMonTarget()) me.m_pHitTarget = near;
+        if (sel && !sel->isDead()) me.setHitTarget(sel);
+        else if (auto near = CreatureManager::GetNearByMonTarget()) me.setHitTarget(near);
     };
     auto stepToward = [&](const BaseCreature& t) {
         if (me.m_nState != enumCreature::STATE_FIGHT && me.m_nState != enumCreature::STATE_MAGIC)

@@ -85,11 +85,11 @@ void reviveDialog::LoadokInit()
         l->setText("");
         l->setHAlign("center");
     }
-    // Each kind of revive goes out once until the server's revive script
-    // answers (a new death's dialog or the close); a refused revive on the
-    // spot holds nothing of the town button.
+    // The revive on the spot spends: it goes out once until the server's
+    // revive script answers (a new death's dialog or the close). The town
+    // revive costs nothing and goes out at every tap.
     requestButton(getButton(5), "revive:2", [this] { choose("2"); });
-    requestButton(getButton(6), "revive:1", [this] { choose("1"); });
+    if (auto town = getButton(6)) town->addActionListener([this](platform::Event&) { choose("1"); });
 }
 
 void reviveDialog::OnScriptMsg(const std::vector<std::string>& arr)
@@ -185,10 +185,10 @@ void reviveDialog::tick()
 void reviveDialog::stopCountdown()
 {
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, 1));
-    const bool wasCounting = counting_;
     counting_ = false;
     count_ = 0;
-    if (wasCounting && isCopy() && reviveType_ != "2") applyMapMode();
+    // Each stop, the disposal's after sub-command 2's too.
+    if (isCopy() && reviveType_ != "2") applyMapMode();
 }
 
 void reviveDialog::choose(const std::string& type)

@@ -68,6 +68,17 @@ TEST_F(EvaluatorTest, ScopesOfNames)
     EXPECT_EQ(run("var o = {p: {q: 1}}; o.p.q = 2; o['p'].r = 3; return o.p.q + o.p.r;"), "5");
 }
 
+// An index expression that makes a new local of the call ("k--" of an
+// unknown k) grows the call's locals while the path's root, itself a local,
+// is being read: the root's value stays the one read before.
+TEST_F(EvaluatorTest, AnIndexThatAddsALocalKeepsThePathsRoot)
+{
+    EXPECT_EQ(run("function f(a) { return a[k--]; } return f({NaN: 5});"), "5");
+    EXPECT_EQ(run("function g(a) { return a[k--].v; } return g({NaN: {v: 6}});"), "6");
+    EXPECT_EQ(run("function h(a) { a[k--] = 7; return a.NaN; } return h({});"), "7");
+    EXPECT_EQ(run("function m(a) { return a[k--] * 2 + (1 << 3) - a[j--]; } return m({NaN: 5});"), "13");
+}
+
 TEST_F(EvaluatorTest, CallsConstructionAndTrace)
 {
     Script::LoadFromString("class C { var made = 0; function C() { trace('made'); } function f(v) { trace('f', v); return v; } }");

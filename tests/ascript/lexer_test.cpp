@@ -82,7 +82,7 @@ TEST_F(LexerTest, StringEscapes)
     EXPECT_EQ(tab.words[2].value.str(), "x\"y");
 }
 
-TEST_F(LexerTest, LinesAreCountedAcrossLineEndsCommentsAndMultiLineLiterals)
+TEST_F(LexerTest, LinesAreCountedAcrossLineEndsAndCommentsButNotInsideLiterals)
 {
     Lex ends("a\r\nb\rc");
     ASSERT_EQ(ends.words.size(), 3u);
@@ -91,14 +91,18 @@ TEST_F(LexerTest, LinesAreCountedAcrossLineEndsCommentsAndMultiLineLiterals)
     EXPECT_EQ(ends.words[2].line, 2);
     EXPECT_EQ(ends.words[2].getLine(), "c");
 
-    // A literal spanning two lines moves the counter with it, so the tokens
-    // after it carry their real lines.
+    // Line feeds inside a literal (written or escaped by a backslash) are
+    // not counted: the token after it stands one line early, and its line
+    // text is that of the line the counter names.
     Lex literal("s = 'one\ntwo';\nt = 1;");
     ASSERT_EQ(literal.words.size(), 8u);
     EXPECT_EQ(literal.words[2].value.str(), "one\ntwo");
     EXPECT_EQ(literal.words[4].word, "t");
-    EXPECT_EQ(literal.words[4].line, 2);
-    EXPECT_EQ(literal.words[4].getLine(), "t = 1;");
+    EXPECT_EQ(literal.words[4].line, 1);
+    EXPECT_EQ(literal.words[4].getLine(), "two';");
+    Lex escaped("s = 'one\\\ntwo';\nt = 1;");
+    ASSERT_EQ(escaped.words.size(), 8u);
+    EXPECT_EQ(escaped.words[4].line, 1);
 
     Lex block("a /* one\ntwo */ b");
     ASSERT_EQ(block.words.size(), 2u);

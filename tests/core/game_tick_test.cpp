@@ -193,6 +193,19 @@ TEST_F(GameRoot, SummonedCreatureWithBlockSettingStopsAutomaticModesOnly) {
     tap(2, TouchPhase::Ended, 900, 300);
     EXPECT_EQ(summon->touched, 1);
     EXPECT_EQ(hitTarget(), summon);
+    // A touch on the bare ground drops the target, and with it the fight,
+    // while the HUD's target frame keeps the creature.
+    Game::mainPlayer().setHitTarget(summon);
+    Game::mainPlayer().m_boAutoBattle = true;
+    control::setTarget(summon);
+    rt().runFrames(40, 16);
+    tap(3, TouchPhase::Began, 200, 600);
+    EXPECT_EQ(hitTarget(), nullptr);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoBattle);
+    EXPECT_EQ(control::Target.lock(), summon);
+    tap(3, TouchPhase::Ended, 200, 600);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoBattle);
+    control::setTarget(nullptr);
 }
 
 TEST_F(GameRoot, NearNpcIsTalkedToAtTheTouchEndWithoutWalking) {

@@ -396,11 +396,15 @@ TEST_F(GroundItems, TheOwnCellIsAskedForOncePer800MsAndAFullBagOnlyTipsOncePer4s
     clock.advance(1000);
     me->PickUpItem(51, 50);
     EXPECT_EQ(sent.size(), 2u) << "nothing lies there";
-    // A step off the cell already sent: the cell being left is not asked for.
+    // A cell walked over: the frame's update asks for the cell the player
+    // is on while the step into the next one is under way.
     me->m_nNewMapX = 51;
-    me->PickUpItem(50, 50);
-    EXPECT_EQ(sent.size(), 2u) << "stepping off";
+    me->m_nState = enumCreature::STATE_WALK;
+    me->PickUpItem(me->m_nMapX, me->m_nMapY);
+    EXPECT_EQ(sent.size(), 3u) << "walking over it";
     me->m_nNewMapX = 50;
+    me->m_nState = enumCreature::STATE_STAND;
+    clock.advance(1000);
 
     // A full bag: the tip at most once per 4000 ms, and nothing asked.
     me->m_boAutoPickError = true;
@@ -415,7 +419,7 @@ TEST_F(GroundItems, TheOwnCellIsAskedForOncePer800MsAndAFullBagOnlyTipsOncePer4s
     clock.advance(1);
     me->PickUpItem(50, 50);
     EXPECT_TRUE(stagenoticelabel::instance);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.size(), 3u);
     stagenoticelabel::resetForTest();
     Struct::sendObserver = nullptr;
 }
@@ -437,6 +441,12 @@ TEST_F(GroundItems, HuntingWalksToTheFirstItemOfTheFirstListWhenItMayTakeIt) {
     me->autoPickItem();
     EXPECT_FALSE(map.m_APathList.empty());
     EXPECT_EQ(std::pair(map.m_nPathDestX, map.m_nPathDestY), std::pair(55, 50));
+    // The next idle step plans again, from where the player now stands.
+    const size_t before = map.m_APathList.size();
+    me->m_nMapX = me->m_nNewMapX = 53;
+    me->autoPickItem();
+    EXPECT_LT(map.m_APathList.size(), before) << "a shorter route, from the new cell";
+    me->m_nMapX = me->m_nNewMapX = 50;
     me->m_nGroupID = 0;
 
     map.ClearMapRoadPoint();

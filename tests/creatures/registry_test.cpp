@@ -196,6 +196,8 @@ TEST_F(Registry, RememberedTargetComesBackOrIsForgotten) {
     auto alive = sight(800, E::TYPE_MONSTER, 2001, 21, 20);
     auto c = CreatureManager::AddCreature(*alive);
     EXPECT_EQ(me->m_pHitTarget.lock(), c);
+    EXPECT_EQ(control::Target.lock(), c) << "it shows in the target frame again";
+    EXPECT_TRUE(me->m_boAutoBattle) << "a monster as target is fought";
     c->dispose();
     me->m_szTargetTmpID = "801";
     auto dead = sight(801, E::TYPE_MONSTER, 2001, 21, 20, "wolf", 1);

@@ -16,6 +16,7 @@
 #include "platform/display/TouchEvent.h"
 #include "core/CreatureManager.h"
 #include "ui/FeatureStandIn.h"
+#include "ui/minimap/minimapDialog.h"
 #include "ui/tipmsg/stagenoticelabel.h"
 
 namespace kit {
@@ -45,6 +46,7 @@ protected:
         control::bfristQuest = true;
         control::showBGPanel = false;
         control::luaAutoRoadfly = false;
+        minimapDialog::m_boEverMade = false;
         VzDialog::SpaceCloseOpenLst.clear();
     }
     control& hud() { return control::getme(); }

@@ -7,6 +7,12 @@
 #include "MsgDefines/AvaterInSightCreationDecoder.h"
 #include "StructDefines/stCretFeature.h"
 #include "core/MsgProc_Cret.h"
+#include "core/MsgProc_Mission.h"
+#include "component/VzListBox.h"
+#include "questMsg/MsgDef/QuestMessages.h"
+#include "questMsg/questpanel.h"
+#include "questMsg/npcdialog.h"
+#include "ui/guildManager.h"
 #include "ui/item/MsgProc_Item.h"
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
@@ -45,6 +51,12 @@ protected:
         };
     }
     void TearDown() override {
+        // A quest list delivered here selects the guide's steps and the main
+        // quest's NPC: none of it reaches the next test.
+        guildManager::reset();
+        guildManager::questPanel = nullptr;
+        npcdialog::m_nMainEndNpcID = 0;
+        npcdialog::m_nMainNpcStr.clear();
         MainPlayer::useItemHook = nullptr;
         AvaterStageReadyEncoder::boisready = false;
         mydb_gamecfg::mydb_npcgen_tbl_map_byid.clear();
@@ -306,17 +318,24 @@ TEST_F(AutoPlay, PotionsWithinTheLimitThenPacksThenTheBuyTipOnce) {
     s.nHpValue(50);
     s.HPDrugid(3);
     me().m_nMaxHp = 1000;
+    // Limit 500 at HP 400: a listed potion is used only when it stays within
+    // the limit, else nothing; a pack only without potions; the tip only
+    // without either.
     struct Case {
         const char* what;
-        int restore;
+        int restore; // 0: no potion listed
         bool pack;
         int expectUsed; // base id used, 0 none
-    } cases[] = {{"restores 100 (up to the limit of 500, drunk)", 100, false, 3},
-                 {"restores 150 (beyond the limit): the pack", 150, true, 4},
-                 {"restores 700 (beyond the maximum): the pack", 700, true, 4},
-                 {"restores 150, no pack: nothing drunk", 150, false, 0}};
+        bool tip;
+    } cases[] = {{"restores 100 (up to the limit, drunk)", 100, true, 3, false},
+                 {"restores 150 (beyond the limit): nothing, not even the pack", 150, true, 0, false},
+                 {"restores 700 (beyond the maximum): nothing", 700, false, 0, false},
+                 {"no potion, a pack: the pack", 0, true, 4, false},
+                 {"neither: the buy tip", 0, false, 0, true}};
     for (const Case& c : cases) {
-        me().m_HPDrugs = {potion(3, c.restore)};
+        hud().setBuyDrug(false);
+        me().m_HPDrugs.clear();
+        if (c.restore) me().m_HPDrugs = {potion(3, c.restore)};
         me().m_HPDrugs_Pack.clear();
         if (c.pack) me().m_HPDrugs_Pack = {potion(4, 0)};
         me().m_nHp = 400;
@@ -324,7 +343,7 @@ TEST_F(AutoPlay, PotionsWithinTheLimitThenPacksThenTheBuyTipOnce) {
         clock->advance(1100);
         me().AutoRunBefore();
         EXPECT_EQ(used.empty() ? 0 : used.front(), c.expectUsed) << c.what;
-        EXPECT_EQ(hud().buyDrugShown(), c.expectUsed == 0) << c.what;
+        EXPECT_EQ(hud().buyDrugShown(), c.tip) << c.what;
     }
     // Neither potion nor pack: the buy-potions tip, once.
     hud().setBuyDrug(false);
@@ -371,23 +390,31 @@ TEST_F(AutoPlay, TheMpPotionFollowsTheHpPotionAfter1000Ms) {
     s.boKeepMp(false);
 }
 
-TEST_F(AutoPlay, AnEmptyPotionSlotFallsBackToTheListsFirstEntry) {
+// The settings give an empty slot item 1: no potion is listed for it, so
+// none is drunk.
+TEST_F(AutoPlay, AnEmptyPotionSlotListsNoPotionAndNoneIsDrunk) {
     auto& s = stUserSettingsEndecoder::settinginfo;
-    for (int empty : {1, 5}) {
-        s.HPDrugid(empty);
-        EXPECT_EQ(MainPlayer::chosenHpDrug(), auxiliaryDialog::m_hparr[0]);
-        me().m_HPDrugs.clear();
-        me().m_HPDrugs_Pack.clear();
-        me().AddDrug(potion(auxiliaryDialog::m_hparr[0], 10));
-        me().AddDrug(potion(auxiliaryDialog::m_hppackarr[0], 0));
-        EXPECT_EQ(me().m_HPDrugs.size(), 1u) << empty;
-        EXPECT_EQ(me().m_HPDrugs_Pack.size(), 1u) << empty;
-    }
+    s.boKeepHp(true);
+    s.nHpValue(50);
+    me().m_nMaxHp = 1000;
+    me().m_nHp = 100;
+    s.HPDrugid(1);
+    me().m_HPDrugs.clear();
+    me().m_HPDrugs_Pack.clear();
+    me().AddDrug(potion(auxiliaryDialog::m_hparr[0], 10));
+    me().AddDrug(potion(auxiliaryDialog::m_hppackarr[0], 0));
+    EXPECT_TRUE(me().m_HPDrugs.empty());
+    EXPECT_TRUE(me().m_HPDrugs_Pack.empty());
+    clock->advance(1100);
+    me().AutoRunBefore();
+    EXPECT_TRUE(used.empty());
     // A potion above the chosen one is never taken.
     s.HPDrugid(3);
-    me().m_HPDrugs.clear();
     me().AddDrug(potion(11, 10));
     EXPECT_TRUE(me().m_HPDrugs.empty());
+    me().AddDrug(potion(3, 10));
+    EXPECT_EQ(me().m_HPDrugs.size(), 1u);
+    s.boKeepHp(false);
 }
 
 // The potion lists follow the bag as the item messages change it: the stack
@@ -569,6 +596,21 @@ TEST_F(AutoPlay, FlyToAPointAlwaysAsksForATeleportWithTheCommandQuoted) {
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(gamemap::getme().m_APathList.empty());
     EXPECT_EQ(me().m_nDestMap, 0);
+    // A bracketed walk to a map no route reaches: the teleport carries the
+    // whole command, brackets and all.
+    for (const std::string cmd : {"findpoint()`2000`5`5", "findnpc()`88"}) {
+        auto npc = std::make_shared<stNpcGen>();
+        npc->npcid = 88;
+        npc->mapid = 2000;
+        npc->mapx = 5;
+        npc->mapy = 5;
+        mydb_gamecfg::mydb_npcgen_tbl_map_byid.put(88, npc);
+        sent.clear();
+        LuaScript::script(cmd);
+        const std::string far = "2000~5~5~\"" + cmd + "\"";
+        ASSERT_EQ(calls().size(), 1u) << cmd;
+        EXPECT_EQ(calls()[0], "xfxmove(" + std::to_string(LuaScript::xfxCheckValue(far)) + "," + far + ")");
+    }
 }
 
 // The idle step as the frames run it, in the branches that lead the player
@@ -643,7 +685,8 @@ TEST_F(AutoPlay, TheIdleStepLeadsOnByTheEventMapsLinkAndTowardAnUnseenNpc) {
     me().m_nFindNpc = 0;
 
     // The banner of an automatic walk keeps the remembered road text (and
-    // its fly button) only while the map dialog was never made.
+    // its fly button) only while the map dialog was never made: made and
+    // closed again counts as made.
     const std::string road = "<a href=\"event:findpoint`1000`30`20\">去</a>";
     for (bool dialogMade : {false, true}) {
         restart(1000);
@@ -651,6 +694,8 @@ TEST_F(AutoPlay, TheIdleStepLeadsOnByTheEventMapsLinkAndTowardAnUnseenNpc) {
             useLayout("minimapnew");
             minimapDialog::getme();
             ASSERT_TRUE(minimapDialog::instance);
+            minimapDialog::instance->Close();
+            minimapDialog::instance.reset();
         }
         h.cur_AutoRoadStr = road;
         ASSERT_TRUE(map.findAPath(1000, 1000, 30, 20));
@@ -699,6 +744,82 @@ TEST_F(AutoPlay, TheTeleportWaitEndsNineCellsFromTheNpcNotTen) {
     gamemap::getme().ClearMapRoadPoint();
     LuaScript::script("findnpc`88`0`0`");
     EXPECT_TRUE(me().m_boAutoHoot);
+}
+
+
+// The attack target is one property: wherever it is dropped the fighting
+// flag goes with it while the HUD still shows a target, and a tap on the
+// main, branch or guild row of the quest list also takes the target frame
+// away before the player walks off.
+TEST_F(AutoPlay, QuestRowsAndTheJoystickDropTheTargetWithItsFightingFlag) {
+    control& h = hud();
+    showWithPictures(h);
+    // A login list holding one quest of the kind: its row is the list's only one.
+    auto list = [](uint32_t id, uint32_t type) {
+        stQuestInfo r;
+        r.SetValue("id", id);
+        r.SetValue("questtype", type);
+        r.SetValue("queststatus", 1);
+        r.SetValue("questname", std::string("q") + std::to_string(id));
+        r.SetValue("targetdis", std::string("<a href=\"event:findnpc`1001`46`44\">go</a>"));
+        const Bytes record = r.GetData();
+        Bytes m(8, 0);
+        m[6] = uint8_t(2311 >> 8);
+        m[7] = uint8_t(2311 & 0xFF);
+        for (uint8_t b : {1, 0, 0, 0}) m.push_back(b);
+        m.insert(m.end(), record.begin(), record.end());
+        MsgProc_Mission::ProcessMsg(2311, m);
+    };
+    auto aim = [&] {
+        auto wolf = monster(25, 20);
+        me().setHitTarget(wolf);
+        h.m_cTargetPanel->setVisible(true);
+        EXPECT_TRUE(me().m_boAutoBattle) << "a monster as target starts the fight";
+        EXPECT_EQ(me().m_szTargetTmpID, wolf->szTmpID());
+        EXPECT_EQ(control::Target.lock(), wolf) << "it shows in the target frame";
+        return wolf;
+    };
+    const std::pair<uint32_t, int> quests[] = {{101, 0}, {102, 4}, {103, 3}}; // main, branch, guild
+    for (const auto& [id, kind] : quests) {
+        h.m_cQuestPanel.cleanTaskpanelLst();
+        list(id, uint32_t(kind));
+        frame();
+        aim();
+        auto row = h.m_cQuestPanel.cellOf(kind);
+        ASSERT_TRUE(row) << kind;
+        const platform::Point p = row->localToGlobal({row->width() / 2, row->height() / 2});
+        auto* hit = rt->stage().hitTest(p);
+        ASSERT_TRUE(hit && (hit == row.get() || hit->isInside(row.get()))) << "row " << kind << " takes the tap";
+        tap(p.x, p.y);
+        frame();
+        EXPECT_TRUE(me().m_pHitTarget.expired()) << kind;
+        EXPECT_FALSE(me().m_boAutoBattle) << "row " << kind << ": the walk does not fight";
+        EXPECT_TRUE(control::Target.expired()) << kind;
+        EXPECT_FALSE(h.m_cTargetPanel->visible()) << "row " << kind << ": no target frame";
+        runFor(600); // the next tap is a tap of its own
+    }
+
+    // The joystick pushed: the target goes, and with it the fight; the frame stays.
+    auto wolf = aim();
+    auto joy = h.getTyped<VzJoyStick>(19);
+    ASSERT_TRUE(joy);
+    std::optional<platform::Point> free;
+    for (float dy = 0; dy < joy->height() && !free; dy += 10)
+        for (float dx = 0; dx < joy->width() && !free; dx += 10) {
+            const platform::Point p = joy->localToGlobal({dx, dy});
+            const platform::DisplayObject* hit = rt->stage().hitTest(p);
+            if (hit && (hit == joy.get() || hit->isInside(joy.get()))) free = p;
+        }
+    ASSERT_TRUE(free);
+    touch(TouchPhase::Began, free->x, free->y);
+    const platform::Point pressed = joy->localToGlobal({joy->width() / 2, joy->height() / 2});
+    touch(TouchPhase::Moved, pressed.x + joy->width() / 2, pressed.y);
+    frame();
+    me().update(BaseCreature::now());
+    touch(TouchPhase::Ended, pressed.x + joy->width() / 2, pressed.y);
+    EXPECT_TRUE(me().m_pHitTarget.expired());
+    EXPECT_FALSE(me().m_boAutoBattle);
+    EXPECT_EQ(control::Target.lock(), wolf) << "the HUD target stays";
 }
 
 } // namespace

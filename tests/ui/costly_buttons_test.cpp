@@ -193,20 +193,20 @@ TEST_F(CostlyButtons, NpcPanelsMovesAndClaims) {
     runAll(cases);
 }
 
-TEST_F(CostlyButtons, ReviveOnTheSpotAndInTown) {
+TEST_F(CostlyButtons, ReviveOnTheSpot) {
     // The death's payload shows both buttons; the server's revive script
     // answers with the dialog anew (a refusal leaves the player dead).
     const auto died = [this](VzDialog&) { say("reviveDialog", "1+K+10+0+1"); };
     const auto answered = [this] { say("reviveDialog", "1+K+10+0+1"); };
     runAll({
         {"revive: on the spot", "reviveDialog", died, byId(5), answered},
-        {"revive: in town", "reviveDialog", died, byId(6), answered},
     });
 }
 
 // Dying in hang-up mode switches it off as the HUD's button does: reported
 // once, the button's glow out. A revive on the spot that the server refuses
-// (no answer) holds only itself: the town button takes the next tap at once.
+// (no answer) holds only itself: the town button takes the next tap at once,
+// and, costing nothing, every tap after it.
 TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFree) {
     Game::mainPlayer().set_m_boAutoHoot(true);
     ASSERT_TRUE(hud().animation(343)->visible());
@@ -224,6 +224,10 @@ TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFre
     frame(100);
     EXPECT_EQ(callCount("FuHuoQianDuan(2)"), 1u);
     EXPECT_EQ(callCount("FuHuoQianDuan(1)"), 1u) << "the town button is not held by the spot revive";
+    runFor(600);
+    ASSERT_TRUE(tapOn(d->getButton(6)));
+    frame(100);
+    EXPECT_EQ(callCount("FuHuoQianDuan(1)"), 2u) << "no answer yet: the town revive goes out again";
     EXPECT_TRUE(d->visible()) << "the dialog stays until the server closes it";
     say("reviveDialog", "2");
 }

@@ -257,6 +257,15 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     LuaScript::script("opendialog`reviveDialog`2");
     EXPECT_EQ(hud.mapHudApplied, before);
     EXPECT_TRUE(hud.isCopy);
+
+    // A death in a dungeon that the countdown answers (no button, type "1"):
+    // sub-command 2 applies the mode again, and so does the disposal after it.
+    LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
+    ASSERT_TRUE(reviveDialog::instance);
+    const int dead = hud.mapHudApplied;
+    LuaScript::script("opendialog`reviveDialog`2");
+    EXPECT_FALSE(reviveDialog::instance);
+    EXPECT_EQ(hud.mapHudApplied, dead + 2);
 }
 
 TEST_F(ReviveDialogTest, AKillersNameIsShownAsTextNotAsMarkup)

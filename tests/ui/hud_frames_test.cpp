@@ -174,21 +174,17 @@ TEST_F(Frames, TargetFrameByKind) {
     EXPECT_FALSE(c().target->visible());
 }
 
-TEST_F(Frames, TheBlacklistTakesTheNameWhenItAsks) {
+TEST_F(Frames, TheBlacklistTakesTheMenusNameWhenConfirmed) {
     auto p = creature<Player>(enumCreature::TYPE_PLAYER, "张三", 0);
     frames->onClickIcon();
     std::vector<std::string> names;
-    HudFrames::sendRequest = [&](Struct& m) { names.push_back(m.GetString("szName")); };
+    HudFrames::sendRequest = [&](Struct& m) { names.push_back(m.GetString("szName") + ":" + std::to_string(m.GetInt("btType"))); };
     frames->_ontargetOperation(423);
     ASSERT_TRUE(alertdialogmanager::isOpen());
-    frames->m_strTargetName = "李四"; // the menu moved on before the player confirms
+    EXPECT_TRUE(names.empty()) << "only the confirmation sends";
     ASSERT_TRUE(alertdialogmanager::okfun);
     alertdialogmanager::okfun();
-    EXPECT_EQ(names, std::vector<std::string>{"张三"});
-    alertdialogmanager::reset();
-    frames->m_strTargetName.clear();
-    frames->_ontargetOperation(423);
-    EXPECT_FALSE(alertdialogmanager::isOpen()) << "no name, no question";
+    EXPECT_EQ(names, std::vector<std::string>{"张三:1"});
     (void)p;
 }
 

@@ -184,8 +184,8 @@ TEST_F(HudMapModes, TickerSizeSwitchAndVoiceButtons) {
     EXPECT_FLOAT_EQ(team->y(), 37);
     EXPECT_FLOAT_EQ(h.button(408)->y(), 111);
 
-    // World at level 85: recording, the overlay counting 60 ... 1; the
-    // sixtieth second ends it.
+    // World at level 85: recording, the overlay counting 60 ... 1; after
+    // that the label stays at 1 and the recording runs on until the release.
     auto world = h.button(410);
     touchOn(world, platform::TouchPhase::Began, 10, 10);
     ASSERT_TRUE(h.voice()->recording());
@@ -196,7 +196,11 @@ TEST_F(HudMapModes, TickerSizeSwitchAndVoiceButtons) {
     EXPECT_TRUE(h.voice()->recording());
     EXPECT_NE(h.label(419)->text().find('1'), std::string::npos);
     EXPECT_EQ(h.label(419)->text().find("11"), std::string::npos) << h.label(419)->text();
-    runFor(1000, 500);
+    runFor(5000, 500);
+    EXPECT_TRUE(h.voice()->recording()) << "past the countdown";
+    EXPECT_TRUE(h.panel(415)->visible());
+    EXPECT_EQ(h.label(419)->text().find("0"), std::string::npos) << h.label(419)->text();
+    touchOn(world, platform::TouchPhase::Ended, 10, 10);
     EXPECT_FALSE(h.voice()->recording());
     EXPECT_FALSE(h.panel(415)->visible());
     // A release far off the HUD's buttons still stops a recording.

@@ -87,7 +87,7 @@ TEST(HudVoice, RefusalsAndTheirButton) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"tip 您未达到80级,无法使用世界聊天频道", "tip 您当前没有行会,无法使用行会聊天频道"}));
 }
 
-TEST(HudVoice, TheRecordingStopsAtTheEndOfItsCountdownAndOnAnyRelease) {
+TEST(HudVoice, TheRecordingRunsUntilAnyRelease) {
     VoiceLog log;
     VoiceRecording v(log.hooks());
     v.began(408, {true, true, 90});
@@ -98,7 +98,10 @@ TEST(HudVoice, TheRecordingStopsAtTheEndOfItsCountdownAndOnAnyRelease) {
     for (int i = 0; i < 59; ++i) v.tick();
     EXPECT_TRUE(v.recording());
     EXPECT_EQ(log.events.back(), "1");
-    v.tick();
+    v.tick(); // past the countdown: still recording, the label stays
+    EXPECT_TRUE(v.recording());
+    EXPECT_EQ(log.events.back(), "1");
+    v.released();
     EXPECT_FALSE(v.recording());
     EXPECT_EQ(log.events.back(), "no overlay");
     EXPECT_EQ(log.events[log.events.size() - 2], "stop");
@@ -409,20 +412,6 @@ TEST(HudModes, BannersMapNameAndPkForcing) {
     EXPECT_EQ(pk.bind(6, 2), 6);
     EXPECT_TRUE(pk.forced());
     EXPECT_EQ(pk.unbind(), 2);
-}
-
-TEST(HudModes, BlacklistTakesTheNameWhenAsking) {
-    std::function<void(bool)> answer;
-    std::vector<std::string> sent;
-    auto ask = [&](std::function<void(bool)> a) { answer = std::move(a); };
-    auto send = [&](const std::string& n) { sent.push_back(n); };
-    EXPECT_FALSE(askBlacklist("", ask, send));
-    EXPECT_FALSE(answer);
-    std::string menuName = "坏人";
-    ASSERT_TRUE(askBlacklist(menuName, ask, send));
-    menuName.clear(); // the menu moved on meanwhile
-    answer(true);
-    EXPECT_EQ(sent, std::vector<std::string>{"坏人"});
 }
 
 // The periphery on a small layout with the HUD's ids.

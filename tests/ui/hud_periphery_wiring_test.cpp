@@ -26,7 +26,8 @@ TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
     HudPeriphery* p = h.periphery();
     ASSERT_TRUE(p);
     std::string records;
-    for (int id : {5, 18, 23}) records += "+" + std::to_string(id) + "=" + std::to_string(id) + "=icon=opendialog*malldialog";
+    for (int id : {5, 18}) records += "+" + std::to_string(id) + "=" + std::to_string(id) + "=icon=opendialog*malldialog";
+    records += "+23=23=icon=opendialog*malldialog*a;b (c)";
     code("192+90&-8&410&100&630&209&539+3+5" + records);
     code("19+5+18+23");
     code("19+5+23"); // a listing without 18 takes icon 18 away
@@ -51,6 +52,10 @@ TEST_F(HudPeripheryWiring, IconCodesFillTheBarWithGlowsAndRedDots) {
     five->callclick();
     ASSERT_FALSE(LuaScript::UIMsg_delayLst.empty());
     EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`malldialog");
+    // Whatever the record's command says, as the server wrote it.
+    p->getIcon(23)->callclick();
+    EXPECT_EQ(LuaScript::UIMsg_delayLst.back().text, "opendialog`malldialog`a;b (c)");
+    Brov_Main::ClientMapchangeComplete = true;
 }
 
 // A button that left the bar serves the next icon: a tap on it runs the
@@ -129,6 +134,21 @@ TEST_F(HudPeripheryWiring, TheAttackTapRunsTheIdleStepOnlyOnAReadyStage) {
     me.m_nextAction.clear();
     AvaterStageReadyEncoder::boisready = false;
     Brov_Main::ClientMapchangeComplete = true;
+}
+
+// The marquee's 16 ms steps count from its own start, whenever a text
+// comes: the first step 16 ms after it, not at a clock's next beat.
+TEST_F(HudPeripheryWiring, TheMarqueeStepsFromItsOwnStart) {
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    runFor(7, 1); // off any 16 ms beat since the HUD was made
+    code("99+1+跑马灯");
+    ASSERT_TRUE(p->marquee().running());
+    const float start = p->marquee().x();
+    runFor(15, 1);
+    EXPECT_FLOAT_EQ(p->marquee().x(), start) << "no step before 16 ms";
+    runFor(1, 1);
+    EXPECT_FLOAT_EQ(p->marquee().x(), start - 1);
 }
 
 TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {

@@ -1,6 +1,5 @@
-// Small HUD pieces: the icon record's text form and the check of its command
-// before a tap runs it, the buff row's countdown and count, and the welcome
-// screen's payloads and confirm button.
+// Small HUD pieces: the icon record's text form, the buff row's countdown
+// and count, and the welcome screen's payloads and confirm button.
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
@@ -8,7 +7,6 @@
 #include "component/VzLabel.h"
 #include "ui/hud/BuffListCell.h"
 #include "ui/hud/HudIcons.h"
-#include "ui/hud/IconCommand.h"
 #include "ui/welcomedialog.h"
 #include "com/ostrel/deviceInfo.h"
 #include "platform/Settings.h"
@@ -19,7 +17,7 @@ using namespace client;
 namespace kit {
 namespace {
 
-TEST(IconRecord, TextFormAndKnownCommandsOnly)
+TEST(IconRecord, TextForm)
 {
     IconVO v;
     ASSERT_TRUE(v.read("12=3=p=a*b"));
@@ -31,30 +29,6 @@ TEST(IconRecord, TextFormAndKnownCommandsOnly)
         EXPECT_FALSE(v.read(bad)) << bad;
         EXPECT_EQ(v.id, 12) << bad;
     }
-    const struct {
-        const char* lua;
-        bool runs;
-    } cases[] = {
-        {"opendialog`ui_activeDialog", true},
-        {"opendialog`welcomedialog`1,2", true},
-        {"opendialog`ui_treasure2", true},
-        {"opendialog`ui_guild_ck", true},
-        {"opendialog`onlineinfo`5,2", true},
-        {"opendialog`ui_bosschanll", true},
-        {"opendialog`registeredDialog", true},
-        {"opendialog`noSuchDialog", false},
-        {"opendialog`LuaScript", false},
-        {"findnpc`4`22`22", true},
-        {"a`b", false},
-        {"opendialog`../x", false},
-        {"opendialog`malldialog`a`b;c", false},
-        {"findnpc`4`x`22", false},
-        {"sendlua`anything", false},
-        {"", false},
-    };
-    LuaScript::registerDialog("registeredDialog", [] { return std::shared_ptr<VzDialog>(); });
-    for (const auto& c : cases) EXPECT_EQ(hud::iconCommand(c.lua).has_value(), c.runs) << c.lua;
-    LuaScript::reset();
 }
 
 class HudPieces : public SocialTest {

@@ -229,6 +229,45 @@ TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
     EXPECT_TRUE(calls().empty());
 }
 
+// The centre tip, the boss tip and the gain log each start their own
+// 1000 ms timer with what they show, whenever that comes: a centre tip
+// stands 3 s, a boss tip 5 s (with its whole text), a gain line leaves 1 s
+// after it came.
+TEST_F(HudTips, EachTipKeepsItsTimeFromItsOwnStart) {
+    player(50);
+    control& h = hud();
+    runFor(550, 50); // off any second since the HUD was made
+    code("99+3+中央提示");
+    code("99+2+魔龙教主出现了$1001$2001");
+    h.periphery()->setGoldandExpTip("金币x5");
+    EXPECT_EQ(h.label(276)->text(), "魔龙教主出现了$1001$2001") << "the boss tip keeps its text after $";
+    runFor(950, 50);
+    EXPECT_NE(h.label(266)->text().find("金币x5"), std::string::npos) << "the gain line stands its first second";
+    runFor(100, 50);
+    EXPECT_EQ(h.label(266)->text().find("金币x5"), std::string::npos) << "and leaves with the first tick";
+    EXPECT_TRUE(h.panel(265)->visible()) << "the next tick hides the empty log";
+    runFor(1850, 50); // 2900 ms in
+    EXPECT_FALSE(h.panel(265)->visible());
+    EXPECT_TRUE(h.panel(271)->visible()) << "a centre tip stands 3 s";
+    runFor(200, 50);
+    EXPECT_FALSE(h.panel(271)->visible());
+    runFor(1800, 50); // 4900 ms in
+    EXPECT_TRUE(h.panel(273)->visible()) << "a boss tip stands 5 s";
+    runFor(200, 50);
+    EXPECT_FALSE(h.panel(273)->visible());
+    // A second centre tip that waited starts its own 3 s when the first ends.
+    runFor(330, 10);
+    code("99+3+一");
+    code("99+3+二");
+    runFor(3050, 50);
+    ASSERT_TRUE(h.panel(271)->visible());
+    EXPECT_EQ(h.label(272)->text(), "二");
+    runFor(2900, 50);
+    EXPECT_TRUE(h.panel(271)->visible());
+    runFor(200, 50);
+    EXPECT_FALSE(h.panel(271)->visible());
+}
+
 TEST_F(HudTips, TheBattleTeamTipOpensTheTeamTipWhichAnswersOnce) {
     player(50);
     control& h = hud();

@@ -75,6 +75,20 @@ TEST_F(Invitations, AnswersByKind)
     EXPECT_TRUE(list().rows().empty()) << "answering the last row leaves the list open and empty";
 }
 
+// An application to the player's team voids the invitations into other
+// teams: the list of team invitations shows none of them afterwards.
+TEST_F(Invitations, AJoinApplicationEmptiesTheTeamInvitationList)
+{
+    hud().addAlerticon(2, {"队长", ""});
+    hud().addAlerticon(2, {"队长2", ""});
+    ASSERT_EQ(hud().teaminviteinfos.size(), 2u);
+    hud().addAlerticon(3, {"申请者", ""});
+    EXPECT_TRUE(hud().teaminviteinfos.empty());
+    ASSERT_EQ(hud().teamapplyinfos.size(), 1u);
+    list().setInfo(2);
+    EXPECT_TRUE(list().rows().empty()) << "no stale invitation to answer";
+}
+
 TEST_F(Invitations, ClosingDropsTheKindWithoutAnswers)
 {
     hud().teaminviteinfos = {{"a", ""}, {"b", ""}};

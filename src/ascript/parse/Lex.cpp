@@ -366,13 +366,11 @@ void Lex::readString(Token& t, char32_t quote)
             default:
                 out += '\\';
                 out += e;
-                if (e == '\n') ++line_;
             }
             pos_ += 2;
             continue;
         }
-        // A literal that spans lines moves the line counter with it.
-        if (c == '\n') ++line_;
+        // Line feeds inside a literal do not count toward the line counter.
         out += c;
         ++pos_;
     }

@@ -432,12 +432,18 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
     // The common cases first: a plain name that is a present local of the
     // call, and a path from one whose value is not a function.
     const GNode& rootNode = *path.childs[0];
-    Value* rootLocal = nullptr;
+    // The root local's value is copied before the keys are evaluated: an
+    // index expression may add locals ("a[b--]" makes b), and the locals'
+    // storage moves when it grows.
+    Value rootValue;
+    bool rootIsLocal = false;
     Locals* l = vars();
     if (l && rootNode.gtype == GNodeType::VarID) {
-        rootLocal = l->find(rootNode.atom());
-        if (rootLocal && !rootLocal->present()) rootLocal = nullptr;
-        if (rootLocal && path.childs.size() == 1) {
+        if (const Value* found = l->find(rootNode.atom()); found && found->present()) {
+            rootIsLocal = true;
+            rootValue = *found;
+        }
+        if (rootIsLocal && path.childs.size() == 1) {
             out = LValue{Value(), l, Value(), rootNode.atom()};
             return true;
         }
@@ -445,7 +451,7 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
     // A local that is not a function is where the walk's first step goes:
     // start from its value (its key is not needed).
     const bool fromLocal =
-        rootLocal && !rootLocal->isFunction() && std::string_view(rootNode.word) != "this" && std::string_view(rootNode.word) != "_super";
+        rootIsLocal && !rootValue.isFunction() && std::string_view(rootNode.word) != "this" && std::string_view(rootNode.word) != "_super";
     keys.clear();
     for (const auto& m : path.childs) {
         if (fromLocal && m.get() == &rootNode) keys.emplace_back();
@@ -457,7 +463,7 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
     Value cur;
     Locals* curLocals = nullptr;
     if (fromLocal) {
-        cur = *rootLocal;
+        cur = std::move(rootValue);
         from = 1;
     } else if (std::string_view(root) == "this") {
         cur = self();
@@ -548,8 +554,10 @@ Value DY::evalCall(const GNode& call)
             return Value();
         }
         if (Value f = faceGet(n); f.isFunction()) return ops::callFunction(f, __super, args);
-        const Value* api = __API->props.find(n);
-        if (api && api->isFunction()) return ops::callFunction(*api, Value(), args);
+        // Copied: the function may change the properties it was found in.
+        const Value* found = __API->props.find(n);
+        const Value api = found ? *found : Value();
+        if (api.isFunction()) return ops::callFunction(api, Value(), args);
         if (const NodeP* m = __rootnode->method(n)) {
             const NodeP fun = *m;
             return invoke(*fun, args);
@@ -557,7 +565,7 @@ Value DY::evalCall(const GNode& call)
         auto g = Script::vm();
         if (!g) return this->call(n, args);
         if (g->__rootnode->method(n)) return g->call(n, args);
-        if (api && api->truthy()) ops::raise(ops::toText(Value(__API)) + "不存在" + n + "方法");
+        if (api.truthy()) ops::raise(ops::toText(Value(__API)) + "不存在" + n + "方法");
         for (const auto& e : __API->props.entries())
             if (e.second.present() && ops::hasOwnMember(e.second, n)) return ops::callMember(e.second, n, args);
         logLine("类和全局都不存在该脚本方法=" + n + ",是否缺少imoprt?");
@@ -605,8 +613,11 @@ Value DY::evalCall(const GNode& call)
     const std::string last = ops::toText(keys.back());
     if (curLocals) {
         // The walk never left the locals: the call is on the local value itself.
-        Value* v = curLocals->find(std::string_view(last));
-        if (v && v->isFunction()) return ops::callFunction(*v, Value(), args);
+        const Value* v = curLocals->find(std::string_view(last));
+        if (v && v->isFunction()) {
+            const Value fn = *v; // the call may add locals, which moves them
+            return ops::callFunction(fn, Value(), args);
+        }
         ops::raise("[object Locals]不存在" + last + "方法");
     }
     if (!cur.present()) ops::raise(ops::toText(cur) + "不存在" + last + "方法");

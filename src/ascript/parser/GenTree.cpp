@@ -536,12 +536,13 @@ struct GenTree::Parser {
     {
         int count = 0;
         while (!is(TokenType::keycase) && !is(TokenType::keydefault) && !is(TokenType::RBRACE)) {
-            if (count == 201) {
+            into->childs.push_back(statement(true));
+            // The 201st statement ends the case: what follows must start
+            // the next case or close the switch.
+            if (++count == 201) {
                 platform::logWarn("Script", "分析case结构陷入死循环，请查看case部分代码");
                 return;
             }
-            into->childs.push_back(statement(true));
-            ++count;
         }
     }
 
@@ -862,6 +863,38 @@ std::filesystem::path& GenTree::scriptFolder()
 {
     static std::filesystem::path p;
     return p;
+}
+
+namespace {
+
+void dumpNode(const GNode& n, int depth, std::string& out)
+{
+    out += std::string(size_t(depth), '-');
+    out += GNodeType::getName(n.gtype);
+    if (n.hasToken) {
+        out += ' ';
+        if (n.gtype == GNodeType::VarDecl || n.gtype == GNodeType::FunDecl) out += n.vis + " " + n.vartype + " ";
+        out += ops::toText(n.value);
+    }
+    out += '\r';
+    for (const auto& c : n.childs)
+        if (c) dumpNode(*c, depth + 1, out);
+}
+
+} // namespace
+
+std::string GenTree::toString() const
+{
+    std::string out = "package" + Package + "{\r";
+    for (const auto& [imported, _] : imports) out += "import " + imported + ";\r";
+    out += "class " + name + "{\r";
+    for (const auto& [_, node] : fields)
+        if (node) dumpNode(*node, 0, out);
+    for (const auto& [_, node] : motheds)
+        if (node) dumpNode(*node, 0, out);
+    out += "}\r}\r";
+    for (size_t at = out.find("protected"); at != std::string::npos; at = out.find("protected", at)) out.erase(at, 9);
+    return out;
 }
 
 bool GenTree::hasScript(const std::string& name)

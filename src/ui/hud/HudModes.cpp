@@ -104,15 +104,6 @@ void PopupTimer::cancel() {
     id_ = 0;
 }
 
-bool askBlacklist(const std::string& name, const std::function<void(std::function<void(bool)>)>& ask,
-                  const std::function<void(const std::string&)>& send) {
-    if (name.empty() || !ask) return false;
-    ask([name, send](bool confirmed) {
-        if (confirmed && send) send(name);
-    });
-    return true;
-}
-
 int BannerFrames::tick() {
     if (++counter_ > frames_) counter_ = 1;
     return counter_;

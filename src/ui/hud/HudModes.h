@@ -65,12 +65,6 @@ private:
     uint64_t id_ = 0;
 };
 
-// The target menu's blacklist entry: the name is taken when the question is
-// asked, and an empty name is refused. `ask` shows the question and calls
-// back with the player's answer; `send` adds the name to the blacklist.
-bool askBlacklist(const std::string& name, const std::function<void(std::function<void(bool)>)>& ask,
-                  const std::function<void(const std::string&)>& send);
-
 // The auto-walk (14 frames) and auto-attack (8 frames) banners share one
 // frame counter, which a new banner does not reset: it wraps past the
 // banner's own frame count.

@@ -17,7 +17,6 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/chatsystem/chatControlPanel.h"
-#include "ui/hud/IconCommand.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/login/NewselectserverDialog.h"
 #include "com/ostrel/deviceInfo.h"
@@ -103,7 +102,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
             if (!touch) return;
             switch (touch->phase) {
             case platform::TouchPhase::Began:
-                if (!marquee_.dragging()) marquee_.beginDrag();
+                if (!marquee_.dragging()) {
+                    marquee_.beginDrag();
+                    stopTimer(marqueeTimer_);
+                }
                 break;
             case platform::TouchPhase::Moved:
                 if (t->getTouches(label.get(), platform::TouchPhase::Moved).size() == 1) {
@@ -111,7 +113,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
                     showMarqueeLabel();
                 }
                 break;
-            case platform::TouchPhase::Ended: marquee_.endDrag(); break;
+            case platform::TouchPhase::Ended:
+                marquee_.endDrag();
+                runMarquee();
+                break;
             default: break;
             }
         });
@@ -126,15 +131,16 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto l = labelOf(266)) l->setWordWrap(true);
     if (platform::Runtime::installed()) {
         fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
-        slow_ = platform::Runtime::get().timers().every(1000, [this] { tick1000(); });
     }
 }
 
 HudPeriphery::~HudPeriphery() {
-    if (platform::Runtime::installed()) {
-        platform::Runtime::get().timers().cancel(fast_);
-        platform::Runtime::get().timers().cancel(slow_);
-    }
+    for (uint64_t* t : {&fast_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+}
+
+void HudPeriphery::stopTimer(uint64_t& timer) {
+    if (timer && platform::Runtime::installed()) platform::Runtime::get().timers().cancel(timer);
+    timer = 0;
 }
 
 std::shared_ptr<VzComponent> HudPeriphery::ctl(int id) const { return const_cast<VzDialog&>(hud_).getComponent(id); }
@@ -184,14 +190,28 @@ void HudPeriphery::queueMarquee(const std::string& shown) {
         if (auto label = labelOf(264)) label->setHtmlText(shown);
     marquee_.add(shown);
     showMarqueeLabel();
+    runMarquee();
+}
+
+void HudPeriphery::runMarquee() {
+    if (!marquee_.running() || marquee_.dragging() || marqueeTimer_ || !platform::Runtime::installed()) return;
+    marqueeTimer_ = platform::Runtime::get().timers().every(16, [this] { marqueeTick(); });
+}
+
+void HudPeriphery::marqueeTick() {
+    const std::string before = marquee_.shown();
+    marquee_.tick();
+    if (marquee_.shown() != before)
+        if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
+    showMarqueeLabel();
+    if (!marquee_.running()) stopTimer(marqueeTimer_);
 }
 
 void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q) {
     if (auto p = ctl(panelId)) p->setVisible(q.shown());
     if (auto l = labelOf(labelId)) {
-        std::string text = q.current();
-        if (panelId == 273) text = text.substr(0, text.find('$'));
-        l->setHtmlText(text);
+        // A boss tip shows its whole text, the ids after "$" too.
+        l->setHtmlText(q.current());
     }
     if (panelId == 273) placeBossGo();
 }
@@ -215,14 +235,27 @@ void HudPeriphery::onBossGo() {
     LuaScript::excuteScript(bossGo_);
 }
 
+void HudPeriphery::runTip(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId) {
+    showTip(panelId, labelId, q);
+    if (!q.shown() || timer || !platform::Runtime::installed()) return;
+    timer = platform::Runtime::get().timers().every(1000, [this, &q, &timer, panelId, labelId] { tipTick(q, timer, panelId, labelId); });
+}
+
+void HudPeriphery::tipTick(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId) {
+    q.tick();
+    const bool next = q.shown() && q.ticks() == 0;
+    if (!q.shown() || next) stopTimer(timer);
+    runTip(q, timer, panelId, labelId);
+}
+
 void HudPeriphery::addCentreTip(const std::string& text) {
     centre_.add(links_.replace(text));
-    showTip(271, 272, centre_);
+    runTip(centre_, centreTimer_, 271, 272);
 }
 
 void HudPeriphery::addBossTip(const std::string& text) {
     boss_.add(links_.replace(text));
-    showTip(273, 276, boss_);
+    runTip(boss_, bossTimer_, 273, 276);
 }
 
 void HudPeriphery::refreshGainLog() {
@@ -231,9 +264,18 @@ void HudPeriphery::refreshGainLog() {
 }
 
 void HudPeriphery::setGoldandExpTip(const std::string& text) {
+    if (text.empty()) return; // an empty gain changes nothing, its timer neither
     lastGain_ = text;
     gains_.add(text);
     refreshGainLog();
+    if (!gains_.shown() || !platform::Runtime::installed()) return;
+    // Each line added registers the log's timer anew.
+    stopTimer(gainTimer_);
+    gainTimer_ = platform::Runtime::get().timers().every(1000, [this] {
+        gains_.tick();
+        refreshGainLog();
+        if (!gains_.shown()) stopTimer(gainTimer_);
+    });
 }
 
 // ---------------------------------------------------------------- top icon bar
@@ -374,9 +416,7 @@ const IconVO* HudPeriphery::icon(int id) const {
 void HudPeriphery::onClickIcons(int id) {
     const IconVO* vo = icon(id);
     if (!vo || vo->lua.empty()) return;
-    // The server's text is run only as a known command.
-    if (auto cmd = hud::iconCommand(vo->lua)) LuaScript::script(*cmd);
-    else platform::logWarn("control", "an icon's command that is not a known command is refused: " + hud::trimForReport(vo->lua));
+    LuaScript::script(vo->lua);
 }
 
 void HudPeriphery::showBtnRedTip(int id, bool show) {
@@ -573,14 +613,6 @@ void HudPeriphery::showCountDown(const std::vector<std::string>& res) {
 // ---------------------------------------------------------------- timers
 
 void HudPeriphery::tick16() {
-    if (marquee_.running()) {
-        const std::string before = marquee_.shown();
-        marquee_.tick();
-        if (marquee_.shown() != before) {
-            if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
-        }
-        showMarqueeLabel();
-    }
     if (tipRow_.any()) {
         for (const auto& [tip, child] : kTipBlinkChild)
             if (tipRow_.x.count(tip))
@@ -596,21 +628,6 @@ void HudPeriphery::tick16() {
         } else if (auto l = labelOf(401)) {
             l->setText(*text);
         }
-    }
-}
-
-void HudPeriphery::tick1000() {
-    if (centre_.shown()) {
-        centre_.tick();
-        showTip(271, 272, centre_);
-    }
-    if (boss_.shown()) {
-        boss_.tick();
-        showTip(273, 276, boss_);
-    }
-    if (gains_.shown()) {
-        gains_.tick();
-        refreshGainLog();
     }
 }
 

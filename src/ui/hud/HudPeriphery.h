@@ -107,14 +107,22 @@ public:
 
     // The timers' step: the runtime calls it every 16 ms.
     void tick16();
-    void tick1000();
 
 private:
     std::shared_ptr<VzComponent> ctl(int id) const;
     std::shared_ptr<VzLabel> labelOf(int id) const;
     void showMarqueeLabel();
     void queueMarquee(const std::string& shown);
+    // The marquee's 16 ms timer: registered when it starts or a drag ends,
+    // removed when it stops or a drag begins.
+    void runMarquee();
+    void marqueeTick();
     void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);
+    // Each tip runs on a 1000 ms timer of its own, started with the tip it
+    // shows (a next tip starts a fresh one).
+    void runTip(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId);
+    void tipTick(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId);
+    void stopTimer(uint64_t& timer);
     void refreshGainLog();
     // Rows follow the buff list; the row of type `changed` takes its buff again.
     void refreshBuffRows(const std::string& changed = {});
@@ -142,8 +150,7 @@ private:
     hud::BuffList buffs_;
     std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
-    uint64_t fast_ = 0, slow_ = 0;
-    int slowSub_ = 0;
+    uint64_t fast_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
 };
 
 } // namespace client

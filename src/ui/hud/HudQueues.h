@@ -50,6 +50,8 @@ public:
     void tick();
     bool shown() const { return shown_; }
     std::string current() const { return shown_ ? queue_.front() : std::string(); }
+    // Ticks counted since the shown tip started (0: it has just started).
+    int ticks() const { return count_; }
     size_t waiting() const { return queue_.size(); }
 
 private:

@@ -71,8 +71,8 @@ void VoiceRecording::released() {
 
 void VoiceRecording::tick() {
     if (state_ != 1) return;
+    if (left_ <= 1) return; // the label stays at 1 until the release
     --left_;
-    if (left_ <= 0) return stop();
     if (hooks_.countdown) hooks_.countdown(left_);
 }
 

@@ -61,7 +61,8 @@ public:
     void hover() { if (state_ != 1) state_ = 2; }
     // The release, wherever it happens, or a cancelled touch.
     void released();
-    // One countdown second (the 1000 ms timer); the recording stops at the end.
+    // One countdown second (the 1000 ms timer); the recording runs on after
+    // the last one until the release.
     void tick();
 
     bool recording() const { return state_ == 1; }

@@ -104,7 +104,7 @@ bool LuaScript::findnpc(const std::vector<std::string>& f)
         if (!p) continue;
         if (p->mapid == here) {
             me.m_nFindNpc = p->npcid;
-            if (me.m_nFindNpc > 0 && !me.m_pHitTarget.expired()) me.m_pHitTarget.reset();
+            if (me.m_nFindNpc > 0 && !me.m_pHitTarget.expired()) me.setHitTarget(nullptr);
             route(p->mapid, p->mapx, p->mapy);
             return true;
         }
@@ -171,10 +171,12 @@ void LuaScript::sendTeleport(const std::string& map, const std::string& x, const
 {
     std::string walk = command;
     if (const size_t apos = walk.find('\''); apos != std::string::npos) walk.erase(apos, 1);
-    // The command travels inside double quotes: nothing in it may end them or the call.
+    // The command travels inside double quotes: a quote or a backslash in it
+    // would end or escape them and break the argument open, and a zero byte
+    // would cut the call short. Brackets are the commands' own ("findnpc()").
     for (char c : walk) {
-        if (c == '"' || c == '\\' || c == '(' || c == ')' || c == '\0') {
-            platform::logWarn(kTag, "teleport request refused: its walk command holds quotes, backslashes or parentheses");
+        if (c == '"' || c == '\\' || c == '\0') {
+            platform::logWarn(kTag, "teleport request refused: its walk command holds a quote, a backslash or a zero byte");
             return;
         }
     }

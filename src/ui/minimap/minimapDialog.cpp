@@ -79,6 +79,7 @@ void centre(platform::DisplayObject& o, float x, float y) { o.setPosition(x - o.
 minimapDialog& minimapDialog::getme() {
     if (!instance) {
         instance = std::make_shared<minimapDialog>();
+        m_boEverMade = true;
         instance->setDialogName(kName);
         instance->bindInstance([] { instance.reset(); });
         VzUIManager::createdialog("minimapnew", instance);

@@ -40,6 +40,9 @@ public:
 
     static inline std::shared_ptr<minimapDialog> instance;
     static minimapDialog& getme();
+    // Whether the dialog was ever made in this run (closing it clears
+    // instance, not this).
+    static inline bool m_boEverMade = false;
     // The dialog exists and is shown.
     static bool isShown() { return instance && instance->visible(); }
 
