@@ -54,12 +54,35 @@ VzLabel* labelIn(platform::DisplayObjectContainer& in, int id, const std::string
 
 class LoginScreens : public ShellFixture {
 protected:
+    // The desktop's start: the internal panel shows at once. Without it the
+    // player hides the panel with four quick taps on the logo, for the
+    // server-list road of the saved account.
     void start(bool internalPanel = false) {
-        settings.set("login.internalPanel", internalPanel);
-        startToLogin();
+        Brov_Main& brov = startToLogin();
+        ASSERT_TRUE(runUntil([&] { return brov.doorPictureCount() == 0; })) << "the start-up pictures leave";
         logSink = platform::addLogSink([this](platform::LogLevel, std::string_view, std::string_view m) {
             logs += std::string(m) + "\n";
         });
+        ASSERT_TRUE(dialog().internalPanelShown()) << "the desktop shows the internal panel at once";
+        if (!internalPanel) {
+            tapLogo(4);
+            ASSERT_FALSE(dialog().internalPanelShown());
+        }
+    }
+    // Quick taps on the logo through the stage, one frame apart.
+    void tapLogo(int times) {
+        auto logo = dialog().control(1);
+        ASSERT_TRUE(logo && logo->stage());
+        const auto b = logo->getBounds(nullptr);
+        const platform::DisplayObject* hit = rt().stage().hitTest({b.x + b.width / 2, b.y + b.height / 2});
+        ASSERT_TRUE(hit && hit->isInside(logo.get())) << "the logo at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                                                      << " is covered by " << (hit ? hit->name() : std::string("nothing"));
+        for (int i = 0; i < times; ++i) {
+            rt().stage().injectTouch(1, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+            rt().runFrames(1, 16);
+            rt().stage().injectTouch(1, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+            rt().runFrames(1, 16);
+        }
     }
     void TearDown() override {
         if (logSink) platform::removeLogSink(logSink);
@@ -324,7 +347,9 @@ TEST_F(LoginScreens, ACorruptSaveFileStartsAsIfAbsent) {
     EXPECT_EQ(dialog().shownRows().front().text.substr(0, 3), "S2(");
 }
 
-TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
+// A user row logs in with trade id 4 whatever its fifth field says; the
+// field stays in the text until a deletion rewrites every row with 4.
+TEST_F(LoginScreens, InternalUserRowsLogInWithTradeIdFourAndRefuseDelimiters) {
     start(true);
     EXPECT_FALSE(dialog().addServerRow({"a@b", "1.2.3.4", "1", "1", "9"}));
     EXPECT_FALSE(dialog().addServerRow({"a", "1.2.3.4#", "1", "1", "9"}));
@@ -332,13 +357,17 @@ TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
     ASSERT_TRUE(dialog().addServerRow({"mine", "1.2.3.4", "5", "6", "9"}));
     EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
     const auto& row = NewselectserverDialog::mInterSvrList.back();
-    EXPECT_EQ(row["tradeid"], "9");
+    EXPECT_EQ(row["tradeid"], "4");
     dialog().selectServer(row);
-    EXPECT_EQ(Brov_Main::nPlatformID, 9);
+    EXPECT_EQ(Brov_Main::nPlatformID, 4);
     EXPECT_EQ(Brov_Main::nPort, NewselectserverDialog::INTERNAL_PORT);
+    // Read back from the saved text at the next build: still 4.
+    NewselectserverDialog::initMsg();
+    EXPECT_EQ(NewselectserverDialog::mInterSvrList.back()["tradeid"], "4");
     ASSERT_TRUE(dialog().addServerRow({"two", "5.6.7.8", "1", "1", "3"}));
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#two@5.6.7.8@1@1@3#");
     dialog().deleteServerRow(NewselectserverDialog::mInterSvrList.size() - 2);
-    EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@3#");
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@4#");
 }
 
 TEST_F(LoginScreens, TheTwoButtonEditionShowsItsButtonsAndKeepsThePlatform) {
@@ -398,22 +427,27 @@ TEST_F(LoginScreens, TheDropDownListAndTheAddRowForm) {
     EXPECT_FLOAT_EQ(list->y() + list->height(), chooser->y());
 }
 
-TEST_F(LoginScreens, TheLogoGestureNeedsTheStaffSetting) {
-    start(false);
-    for (int64_t t : {1000, 1100, 1200, 1300, 1400, 1500}) dialog().onLogo(t);
-    EXPECT_FALSE(dialog().internalPanelShown());
-}
-
-TEST_F(LoginScreens, TheLogoGestureSwitchesThePanelWhenAllowed) {
+// The gesture switches the panel in every edition: four quick taps after the
+// build, then, after a pause, five; never while the logged-in page shows.
+TEST_F(LoginScreens, TheLogoGestureSwitchesThePanel) {
     start(true);
-    const bool before = dialog().internalPanelShown();
     for (int64_t t : {1000, 1100, 1200, 1300}) dialog().onLogo(t);
-    EXPECT_NE(dialog().internalPanelShown(), before);
+    EXPECT_FALSE(dialog().internalPanelShown());
     dialog().onLogo(5000); // a pause starts the count anew
     for (int64_t t : {5100, 5200, 5300}) dialog().onLogo(t);
-    EXPECT_NE(dialog().internalPanelShown(), before);
+    EXPECT_FALSE(dialog().internalPanelShown());
     dialog().onLogo(5400);
-    EXPECT_EQ(dialog().internalPanelShown(), before);
+    EXPECT_TRUE(dialog().internalPanelShown());
+    dialog().onLogo(6200); // 800 ms after the one before: the count starts anew
+    for (int64_t t : {6300, 6400, 6500}) dialog().onLogo(t);
+    EXPECT_TRUE(dialog().internalPanelShown());
+    dialog().onLogo(6600);
+    EXPECT_FALSE(dialog().internalPanelShown());
+
+    dialog().loginISP("abc");
+    ASSERT_TRUE(dialog().isLogined());
+    for (int64_t t = 10000; t < 12000; t += 100) dialog().onLogo(t);
+    EXPECT_FALSE(dialog().internalPanelShown());
 }
 
 void fill(stSelectPlayerInfo& r, const std::string& name, int level, int job, int sex) {
