@@ -794,8 +794,11 @@ void Brov_Main::loadFontModule() {
     sdkFailListener_ = jwSdk::getMe().addEventListener(jwSdk::SDK_INIT_FAILED, [this, alive](platform::Event&) {
         if (alive.expired() || sdkDone_) return;
         guarded("sdk", [&] {
-            alertdialogmanager::setAlertDialog(nullptr, SDK_INIT_FAILED_TEXT, SDK_RETRY_BUTTON, [alive] {
-                if (!alive.expired()) jwSdk::getMe().init();
+            // The retry starts once the box is gone: a failure reported at
+            // once would otherwise meet this box still open and be dropped,
+            // and start-up would wait without a word.
+            alertdialogmanager::setAlertDialog(nullptr, SDK_INIT_FAILED_TEXT, SDK_RETRY_BUTTON, [this, alive] {
+                if (!alive.expired()) after(0, [] { jwSdk::getMe().init(); });
             });
         });
     });
