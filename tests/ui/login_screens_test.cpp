@@ -306,6 +306,13 @@ TEST_F(LoginScreens, TheEditionsTestServerFollowsTheFirstFixedRow) {
     EXPECT_EQ(rows[1]["zoneid"], "7");
     EXPECT_EQ(rows[1]["port"], "8001");
     EXPECT_EQ(rows[2]["name"], "开发二");
+    // Built on the desktop with no last server: the first row is chosen and
+    // its name shows in the chooser; every row logs in on port 8001.
+    EXPECT_EQ(NewselectserverDialog::lastServer["name"], "开发一");
+    EXPECT_EQ(dynamic_cast<VzLabel&>(*dialog().control(16)).text(), "开发一");
+    EXPECT_EQ(Brov_Main::szIp, "10.0.0.1");
+    EXPECT_EQ(Brov_Main::nPort, "8001");
+    EXPECT_EQ(Brov_Main::nPlatformID, 4);
     const std::pair<const char*, const char*> keys[] = {
         {"com.ostrel.test", "10.1.0.1"}, {"a3", "10.1.0.2"}, {"a4", "10.1.0.2"}, {"other", "10.1.0.9"}};
     for (const auto& [app, ip] : keys) EXPECT_EQ(NewselectserverDialog::changetestserver(app)["ip"], ip) << app;
@@ -403,7 +410,7 @@ TEST_F(LoginScreens, TheDropDownListAndTheAddRowForm) {
     edit(45)->setText("mine");
     dialog().onAddRow();
     EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
-    EXPECT_EQ(edit(46)->text(), "");
+    EXPECT_EQ(edit(46)->text(), "1.2.3.4") << "the form keeps what was typed";
 
     // One line per row, 62 apart; a delete button on user rows only; the
     // add-row entry last; the list's bottom on the chooser's top.

@@ -281,8 +281,10 @@ void NewselectserverDialog::initMsg() {
     mInterSvrList.clear();
     for (const auto& row : config().internalServers)
         if (row.is_object()) {
+            // Every row logs in on port 8001; the fixed rows have trade id 4.
             nlohmann::json r = row;
-            if (!r.contains("port")) r["port"] = INTERNAL_PORT; // a build's row may name its own port
+            r["port"] = INTERNAL_PORT;
+            r["tradeid"] = "4";
             mInterSvrList.push_back(r);
             // The edition's test server follows the first fixed server.
             if (mInterSvrList.size() == 1 && config().editionTestServers.is_object())
@@ -1044,10 +1046,10 @@ void NewselectserverDialog::initInternalSvrlist() {
             list->addChild(line);
             bottom = float(i) * 62 + 62;
         }
-        if (lastServer.is_object())
-            for (const char* k : {"ip", "tradeid", "zoneid", "name"})
-                if (row.value(k, nlohmann::json()) != lastServer.value(k, nlohmann::json())) goto next;
-        chosen = i;
+        if (!lastServer.is_object()) continue;
+        for (const char* k : {"ip", "tradeid", "zoneid", "name"})
+            if (row.value(k, nlohmann::json()) != lastServer.value(k, nlohmann::json())) goto next;
+        chosen = i; // the last line that matches
     next:;
     }
     if (list) {
@@ -1059,7 +1061,10 @@ void NewselectserverDialog::initInternalSvrlist() {
         list->setSize(list->width(), bottom + 55);
         if (auto chooser = control(15)) list->setY(chooser->y() - list->height());
     }
-    if (chosen && internalPanelShown()) selectServer(mInterSvrList[*chosen]);
+    if (chosen) { // as if tapped
+        if (list) list->setVisible(false);
+        selectServer(mInterSvrList[*chosen]);
+    }
 }
 
 void NewselectserverDialog::showAddRowForm(bool show) {
@@ -1083,8 +1088,6 @@ void NewselectserverDialog::onAddRow() {
         fields.push_back(edit ? edit->text() : std::string());
     }
     if (!addServerRow(fields)) return; // refused: the form stays open with its text
-    for (int id = 45; id <= 49; ++id)
-        if (auto edit = std::dynamic_pointer_cast<VzEdit>(control(id))) edit->setText("");
     showAddRowForm(false);
 }
 

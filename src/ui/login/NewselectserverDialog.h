@@ -64,7 +64,7 @@ public:
     //   services.login            the login web service's base address
     //   login.desktopNoticeLabel  the channel label of the notice request on the desktop
     //   login.desktopListLabel    the channel label of the server-list request on the desktop
-    //   login.internalServers     its fixed rows: a list of {name, ip, zoneid, trueid, tradeid}
+    //   login.internalServers     the internal panel's fixed rows: a list of {name, ip, zoneid, trueid}
     //   login.editionTestServers  the editions' test servers: {rows: {key: row}, default: row,
     //                             channels: [{id, key}], sharedAppIds: [ids], sharedKey}
     //   login.twoButtonAppId      the application id of the two-button edition
