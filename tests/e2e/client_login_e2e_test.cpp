@@ -13,6 +13,7 @@
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/itembox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -545,6 +546,32 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
     EXPECT_TRUE(dialog.enterEnabled());
     EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+
+    // The box is drawn and takes the tap; after it the login button starts a
+    // new connection, which fails with the same box.
+    auto pressAt = [&](const std::shared_ptr<platform::DisplayObject>& o) {
+        ASSERT_TRUE(o && o->stage() && o->visible());
+        const auto b = o->getBounds(nullptr);
+        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::DisplayObject* hit = rt().stage().hitTest(at);
+        ASSERT_TRUE(hit && hit->isInside(o.get())) << "the tap lands on " << (hit ? hit->name() : std::string("nothing"));
+        tap(at);
+        rt().runFrames(1, 16);
+    };
+    // The start-up pictures leave 150 ms after the game starts.
+    ASSERT_TRUE(runUntil([] { return Brov_Main::current()->doorPictureCount() == 0; }, 60));
+    ASSERT_TRUE(until([] { return alertdialogmanager::dialog && alertdialogmanager::dialog->stage(); }));
+    pressAt(alertdialogmanager::firstButton());
+    ASSERT_FALSE(alertdialogmanager::isOpen());
+    auto connects = [&] {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [](const std::string& l) { return l.find("tcp: connecting to") != std::string::npos; });
+    };
+    const auto before = connects();
+    pressAt(dialog.control(2));
+    ASSERT_TRUE(until([] { return alertdialogmanager::message() != nullptr; }));
+    EXPECT_EQ(connects(), before + 1);
+    EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
 }
 
 // A new player on the desktop: no saved data, default settings but the login
