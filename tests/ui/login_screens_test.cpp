@@ -484,11 +484,11 @@ TEST_F(LoginScreens, OneRoleGivesOneRowAndThreeEmptyOnes) {
         EXPECT_FLOAT_EQ(rows[size_t(i)].y - rows[0].y, float(134 * i));
     }
     EXPECT_EQ(s.heroPicture(), "login_hero12");
-    // The hero picture is put back at the picture panel's place in the layout
-    // (panel 12 at 60, 40 of "selectrole"), where the layout drew it.
+    // The hero picture is put back at the picture panel's place in the
+    // layout (panel 12 of "selectrole"), where the layout drew it.
     ASSERT_TRUE(s.getComponent(12));
-    EXPECT_FLOAT_EQ(s.getComponent(12)->x(), 60);
-    EXPECT_FLOAT_EQ(s.getComponent(12)->y(), 40);
+    EXPECT_FLOAT_EQ(s.getComponent(12)->x(), 160);
+    EXPECT_FLOAT_EQ(s.getComponent(12)->y(), 120);
     // The row's name, level and job plates: outlined; name and level grow
     // from the left with their text.
     for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{7, "甲"}, {8, "LV.12"}, {9, ""}}) {

@@ -19,8 +19,8 @@ public:
     static constexpr int MIN_ROWS = 4;
     static constexpr int ROW_STEP = 134;
     // The hero picture panel's place in the layouts "selectrole" and "createhero".
-    static constexpr float HEROIMAGEX = 60;
-    static constexpr float HEROIMAGEY = 40;
+    static constexpr float HEROIMAGEX = 160;
+    static constexpr float HEROIMAGEY = 120;
 
     static inline std::shared_ptr<selectrole> instance;
     static selectrole& getme();
