@@ -631,6 +631,32 @@ TEST_F(RoleCreation, TheLoginAnswerWithoutRolesOpensItWithTheDrawsOfTheTables) {
 
 // The selected role row glows with the engine's default glow; a tap on
 // another row moves the glow there, and only there.
+// A tap on the sex already chosen keeps the running effects; a tap on the
+// other sex shows that sex's effects anew.
+TEST_F(RoleCreation, ATapOnTheChosenSexKeepsTheEffectsRunning) {
+    selectrole::getme(); // its build loads the effects' atlas
+    createhero::random = [] { return 0.6; }; // job 2, male
+    createhero& c = createhero::getme();
+    c.initSelect();
+    c.setVisible(true);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!c.m_bIsLoaded && std::chrono::steady_clock::now() < end) {
+        rt().runFrames(1, 16);
+        c.loadweaponMagic();
+    }
+    ASSERT_TRUE(c.m_bIsLoaded);
+    auto a1 = std::dynamic_pointer_cast<VzAnimation>(c.getComponent(29));
+    ASSERT_TRUE(a1 && a1->running());
+    const std::string first = a1->currentFrame();
+    for (int i = 0; i < 200 && a1->currentFrame() == first; ++i) rt().runFrames(1, 16);
+    const std::string later = a1->currentFrame();
+    ASSERT_NE(later, first) << "the effect moves on";
+    c.setSex(1);
+    EXPECT_EQ(a1->currentFrame(), later) << "the same sex: not started again";
+    c.setSex(2);
+    EXPECT_NE(a1->currentFrame().find("heroMagic22"), std::string::npos) << a1->currentFrame();
+}
+
 TEST_F(RoleCreation, TheSelectedRowGlowsAndATapMovesTheGlow) {
     stSelectPlayerInfo first, second;
     fill(first, "甲", 12, 2, 1);
