@@ -623,16 +623,17 @@ TEST_F(ClientLogin, AFreshDesktopStartLogsInWithWhatIsTypedAndAgainAfterLoggingO
         entry.type(text);
         rt().runFrames(1, 16);
     };
-    auto tapLogin = [&] {
-        auto b = std::dynamic_pointer_cast<VzButton>(d.control(2));
-        ASSERT_TRUE(b && b->stage() && b->visible());
-        const auto r = b->getBounds(nullptr);
+    // A tap where the control shows, only when the stage hits it there.
+    auto tapOn = [&](const std::shared_ptr<platform::DisplayObject>& o, const char* what) {
+        ASSERT_TRUE(o && o->stage() && o->visible()) << what;
+        const auto r = o->getBounds(nullptr);
         const platform::Point at{r.x + r.width / 2, r.y + r.height / 2};
         const platform::DisplayObject* hit = rt().stage().hitTest(at);
-        ASSERT_TRUE(hit && hit->isInside(b.get())) << "the tap on the login button lands elsewhere";
+        ASSERT_TRUE(hit && hit->isInside(o.get())) << "the tap on " << what << " lands on " << (hit ? hit->name() : "nothing");
         tap(at);
         rt().runFrames(1, 16);
     };
+    auto tapLogin = [&] { tapOn(NewselectserverDialog::getme().control(2), "the login button"); };
     typeInto(34, "newbie");
     typeInto(35, "demo");
     tapLogin();
@@ -643,16 +644,10 @@ TEST_F(ClientLogin, AFreshDesktopStartLogsInWithWhatIsTypedAndAgainAfterLoggingO
     EXPECT_TRUE(selectrole::getme().visible());
 
     // Back to the login screen, log out, and log in again.
-    auto back = std::dynamic_pointer_cast<VzButton>(selectrole::getme().getComponent(10));
-    ASSERT_TRUE(back);
-    back->callclick();
+    tapOn(selectrole::getme().getComponent(10), "role selection's back button");
     ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
     rt().runFrames(60, 16);
-    auto out = std::dynamic_pointer_cast<VzButton>(NewselectserverDialog::getme().control(12));
-    ASSERT_TRUE(out && out->stage() && out->visible());
-    const auto r = out->getBounds(nullptr);
-    tap({r.x + r.width / 2, r.y + r.height / 2});
-    rt().runFrames(1, 16);
+    tapOn(NewselectserverDialog::getme().control(12), "the logout button");
     ASSERT_TRUE(NewselectserverDialog::getme().internalPanelShown());
     tapLogin();
     ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
