@@ -10,7 +10,6 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
-
 namespace client {
 
 namespace {

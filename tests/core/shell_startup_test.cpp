@@ -270,15 +270,16 @@ TEST_F(ShellFixture, PhoneEditionLoadsOnceItsChannelSdkInitialises) {
     (void)brov;
 }
 
-// A channel SDK that fails to initialise (here: once) stops start-up at an
-// alert whose button tries again, instead of waiting without a word.
+// A channel SDK that fails to initialise (here: twice, each failure reported
+// at once) stops start-up at an alert whose button tries again, instead of
+// waiting without a word; the retry's own failure shows the alert again.
 TEST_F(ShellFixture, ChannelSdkThatFailsToInitialiseAlertsAndOffersARetry) {
     auto& brov = make("android");
     int inits = 0;
     auto sdk = std::make_shared<platform::ScriptedExtension>();
     platform::ScriptedExtension* raw = sdk.get();
     sdk->on("init", [&inits, raw](const nlohmann::json&) {
-        raw->emit(++inits == 1 ? "init_failure" : "init_success", "no network");
+        raw->emit(++inits <= 2 ? "init_failure" : "init_success", "no network");
         return nlohmann::json();
     });
     extensions->install(GameProxy::kExtension, sdk);
@@ -290,8 +291,12 @@ TEST_F(ShellFixture, ChannelSdkThatFailsToInitialiseAlertsAndOffersARetry) {
     ASSERT_NE(alertdialogmanager::message(), nullptr);
     EXPECT_NE(alertdialogmanager::message()->text().find(Brov_Main::SDK_INIT_FAILED_TEXT), std::string::npos);
     alertdialogmanager::firstButton()->onClick();
-    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    ASSERT_TRUE(runUntil([] { return alertdialogmanager::isOpen(); })) << "the second failure is shown";
     EXPECT_EQ(inits, 2);
+    EXPECT_FALSE(brov.gameStarted());
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    EXPECT_EQ(inits, 3);
     EXPECT_TRUE(jwSdk::isInited);
 }
 
