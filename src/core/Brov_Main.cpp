@@ -426,11 +426,7 @@ void Brov_Main::reportUncaught(const std::string& title, const std::string& text
     }
 }
 
-void Brov_Main::playSound(const std::string& name, bool music) {
-    AssetManager& assets = AssetManager::getme();
-    if (music) assets.PlayBGSound(name);
-    else assets.PlayEffectSound(name);
-}
+void Brov_Main::playMusic(const std::string& name, int loops) { AssetManager::getme().PlayBGSound(name, loops); }
 
 namespace {
 
@@ -526,7 +522,10 @@ void Brov_Main::createEngine() {
     StageEngine& engine = StageEngine::create(runtime_.clock(), FRAMERATEMAX);
     stage.setFrameRate(FRAMERATEMAX);
     auto root = Game::create();
-    stage.addChildAt(root, 0);
+    // Right under the overlay: above whatever the launcher still shows until
+    // its hand-over, so the login screen is seen and touched the moment the
+    // start-up pictures leave.
+    stage.addChildAt(root, overlay_ ? std::max(0, stage.getChildIndex(overlay_.get())) : 0);
     engine.setChildCounter([&stage] { return int(stage.countDescendants()); });
     runtime_.nativeFrameHandler = [this] {
         if (auto* e = StageEngine::current()) e->beginFrame();
@@ -761,7 +760,7 @@ void Brov_Main::tryStartGate() {
         if (!d.settled) return;
     gatePassed_ = true;
     after(10, [this] {
-        playSound(kLoginMusic, true);
+        playMusic(kLoginMusic);
         loadFontModule();
     });
 }
@@ -795,8 +794,11 @@ void Brov_Main::loadFontModule() {
     sdkFailListener_ = jwSdk::getMe().addEventListener(jwSdk::SDK_INIT_FAILED, [this, alive](platform::Event&) {
         if (alive.expired() || sdkDone_) return;
         guarded("sdk", [&] {
-            alertdialogmanager::setAlertDialog(nullptr, SDK_INIT_FAILED_TEXT, SDK_RETRY_BUTTON, [alive] {
-                if (!alive.expired()) jwSdk::getMe().init();
+            // The retry starts once the box is gone: a failure reported at
+            // once would otherwise meet this box still open and be dropped,
+            // and start-up would wait without a word.
+            alertdialogmanager::setAlertDialog(nullptr, SDK_INIT_FAILED_TEXT, SDK_RETRY_BUTTON, [this, alive] {
+                if (!alive.expired()) after(0, [] { jwSdk::getMe().init(); });
             });
         });
     });
@@ -847,7 +849,7 @@ void Brov_Main::onAssetProgress(double p) {
     if (p >= 0.5) {
         if (!doorSoundPlayed_) {
             doorSoundPlayed_ = true;
-            playSound(kDoorSound, false);
+            playMusic(kDoorSound, 1); // once, in the login music's place
         }
         // Past the last picture the last one shows: the reports of a short
         // queue (or the single loading.jpg) may skip the frames before it.
@@ -1225,7 +1227,7 @@ void Brov_Main::onResize() {
 // ---------------------------------------------------------------- activation
 
 void Brov_Main::onActivate() {
-    if (g_gameProc == PROG_LOGIN && !isReconnect) playSound(kLoginMusic, true);
+    if (g_gameProc == PROG_LOGIN && !isReconnect) playMusic(kLoginMusic);
     if (isLoadingAssets_) return;
     logFile("", {"onActivate begin"});
     runtime_.setKeepAwake(true);

@@ -271,7 +271,8 @@ private:
     bool scriptClockSet_ = false;
     void fitStartupPictures(float screenW, float screenH);
     std::filesystem::path platformTextures(bool perInstallation) const;
-    void playSound(const std::string& name, bool music);
+    // Background music by name; loops 0 plays it for ever.
+    void playMusic(const std::string& name, int loops = 0);
 
     platform::Runtime& runtime_;
     platform::Settings settings_;

@@ -1,18 +1,41 @@
 #include "core/LoadingSpinner.h"
 
 #include "platform/Files.h"
+#include "platform/Texture.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/gfx/ImageLoader.h"
 
 namespace client {
 
+std::shared_ptr<platform::Texture> LoadingSpinner::roundedBox(int size, int radius, uint32_t argb) {
+    std::vector<uint32_t> pixels(size_t(size) * size_t(size), argb);
+    const uint32_t colour = argb & 0x00FFFFFFu;
+    const double alpha = double(argb >> 24);
+    // Each corner pixel takes the share of it that lies inside the corner's
+    // circle (4 x 4 samples), so the edge is smooth.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int cx = x < radius ? radius : x >= size - radius ? size - radius : -1;
+            const int cy = y < radius ? radius : y >= size - radius ? size - radius : -1;
+            if (cx < 0 || cy < 0) continue;
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double dx = x + (sx + 0.5) / 4 - cx, dy = y + (sy + 0.5) / 4 - cy;
+                    inside += dx * dx + dy * dy <= double(radius) * radius;
+                }
+            pixels[size_t(y) * size_t(size) + size_t(x)] = (uint32_t(alpha * inside / 16 + 0.5) << 24) | colour;
+        }
+    return platform::Texture::fromArgb(size, size, pixels);
+}
+
 LoadingSpinner::LoadingSpinner(platform::Timers& timers, const std::filesystem::path& pictureFolder)
     : timers_(timers) {
     setName("Brov_Main.spinner");
     setTouchable(false);
-    box_ = platform::Quad::create(kSize, kSize, 0xB3000000); // black at alpha 0.7
+    box_ = platform::Image::create(roundedBox(kSize, kCornerRadius, 0xB3000000)); // black at alpha 0.7
+    box_->setTouchable(false);
     text_ = platform::TextField::create(kSize, 30);
     text_->setFontSize(18);
     text_->setColor(0xFFFFFF);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace client::platform {
 class Image;
-class Quad;
 class TextField;
 class Texture;
 } // namespace client::platform
@@ -17,12 +17,16 @@ class Texture;
 namespace client {
 
 // The busy indicator of start-up and reconnection: a 200 by 200 dark box with
-// a message and a picture that cycles through "loading1.png" to
+// corners rounded by 10, a message and a picture that cycles through "loading1.png" to
 // "loading4.png" every 100 ms. Pictures that are missing are skipped.
 class LoadingSpinner : public platform::Sprite {
 public:
     static constexpr int kSize = 200;
     static constexpr int kTickMs = 100;
+    static constexpr int kCornerRadius = 10;
+
+    // A size x size box of one colour (0xAARRGGBB) with corners rounded by radius.
+    static std::shared_ptr<platform::Texture> roundedBox(int size, int radius, uint32_t argb);
 
     // Loads the pictures from the folder (the platform folder's "textures").
     LoadingSpinner(platform::Timers& timers, const std::filesystem::path& pictureFolder);
@@ -43,7 +47,7 @@ private:
 
     platform::Timers& timers_;
     platform::Timers::Id timer_ = 0;
-    std::shared_ptr<platform::Quad> box_;
+    std::shared_ptr<platform::Image> box_;
     std::shared_ptr<platform::TextField> text_;
     std::shared_ptr<platform::Image> picture_;
     std::array<std::shared_ptr<platform::Texture>, 4> pictures_;

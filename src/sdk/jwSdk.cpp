@@ -5,6 +5,8 @@
 #include "com/qk/GameProxy.h"
 #include "com/qk/QkConst.h"
 #include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
 #include "engine/BdfManager.h"
 #include "engine/RequestController.h"
 #include "platform/Http.h"
@@ -311,7 +313,7 @@ void jwSdk::checkRoleData() {
     if (setRoleDataSuc) return;
     const std::string zoneName = NewselectserverDialog::lastServerName();
     jwObj["roleId"] = std::to_string(Brov_Main::IntUserOnlyid());
-    if (!jwObj.contains("roleName")) jwObj["roleName"] = Brov_Main::selectrolename;
+    jwObj["roleName"] = Game::mainPlayer().m_szName;
     jwObj["serverId"] = Brov_Main::nSvrZoneid;
     jwObj["zoneId"] = Brov_Main::nTrueZoneid;
     jwObj["zoneName"] = zoneName;

@@ -9,28 +9,10 @@
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/Uncaught.h"
-
-#include <deque>
 
 namespace client {
 
-struct alertdialogmanager::Request {
-    std::string title, oneBtnName;
-    Callback oneBtnFun;
-    std::string twoBtnName;
-    Callback twoBtnFun;
-    float bottomAlpha = 1;
-    int time = 0;
-    std::string timeTip;
-    bool outIsOk = true;
-};
-
 namespace {
-std::deque<alertdialogmanager::Request>& queue() {
-    static std::deque<alertdialogmanager::Request> q;
-    return q;
-}
 struct Countdown {
     int64_t start = 0;
     int length = 0;
@@ -79,40 +61,17 @@ std::string alertdialogmanager::formatRemaining(int t) {
     return out;
 }
 
-void alertdialogmanager::setAlertDialog(VzDialog* /*owner*/, const std::string& title, const std::string& oneBtnName,
+void alertdialogmanager::setAlertDialog(VzDialog* /*owner*/, const std::string& titleIn, const std::string& oneBtnNameIn,
                                         Callback oneBtnFun, const std::string& twoBtnName, Callback twoBtnFun,
                                         float bottomAlpha, int time, const std::string& timeTip, bool outIsOk) {
-    Request r{title, oneBtnName, std::move(oneBtnFun), twoBtnName, std::move(twoBtnFun), bottomAlpha, time, timeTip, outIsOk};
-    // While a box is open or a press is running its callback, the request
-    // waits its turn; nothing the player must read is lost behind another box.
-    if (dialog || g_pressing || !queue().empty()) {
-        if (queue().size() >= kMaxWaiting) {
-            platform::logWarn("alert", "too many alerts waiting; the oldest is dropped: " + queue().front().title);
-            queue().pop_front();
-        }
-        queue().push_back(std::move(r));
+    // One box at a time: a request while one is open (also while it waits for
+    // its atlas, or runs a button's callback) is dropped.
+    if (dialog) {
+        platform::logInfo("alert", "a box is open; dropped: " + titleIn);
         return;
     }
-    open(std::move(r));
-}
-
-size_t alertdialogmanager::waiting() { return queue().size(); }
-
-void alertdialogmanager::showNext() {
-    if (dialog || g_pressing || queue().empty()) return;
-    Request r = std::move(queue().front());
-    queue().pop_front();
-    open(std::move(r));
-}
-
-void alertdialogmanager::open(Request r) {
-    const std::string title = r.title.empty() ? globalString(29) : r.title;
-    const std::string oneBtnName = r.oneBtnName.empty() ? globalString(8) : r.oneBtnName;
-    const std::string& twoBtnName = r.twoBtnName;
-    const float bottomAlpha = r.bottomAlpha;
-    const int time = r.time;
-    const std::string& timeTip = r.timeTip;
-    const bool outIsOk = r.outIsOk;
+    const std::string title = titleIn.empty() ? globalString(29) : titleIn;
+    const std::string oneBtnName = oneBtnNameIn.empty() ? globalString(8) : oneBtnNameIn;
     platform::Stage& stage = platform::Runtime::get().stage();
     const float sw = stage.stageWidth(), sh = stage.stageHeight();
 
@@ -154,8 +113,8 @@ void alertdialogmanager::open(Request r) {
     frame->addChild(label);
     label->setHtmlText(title);
 
-    okfun = std::move(r.oneBtnFun);
-    outfun = std::move(r.twoBtnFun);
+    okfun = std::move(oneBtnFun);
+    outfun = std::move(twoBtnFun);
 
     auto first = makeButton(oneBtnName, 70, 324);
     first->addActionListener([](platform::Event&) { press(true); });
@@ -192,29 +151,33 @@ void alertdialogmanager::tick() {
 }
 
 void alertdialogmanager::press(bool first) {
-    if (!dialog || g_pressing) return;
+    if (!dialog || g_pressing) return; // each box is pressed once
     g_pressing = true;
     auto d = dialog;
     Callback fn = first ? okfun : outfun;
-    // The box is gone before its callback runs, so the callback may ask for
-    // the next alert (it waits behind those already waiting).
-    d->setVisible(false);
-    d->Close();
-    if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(&kCountdownOwner));
-    g_countdown = Countdown{};
-    for (auto piece : {std::shared_ptr<VzComponent>(g_pieces.first.lock()), std::shared_ptr<VzComponent>(g_pieces.second.lock()),
-                       std::shared_ptr<VzComponent>(g_pieces.message.lock()), std::shared_ptr<VzComponent>(g_pieces.frame.lock()),
-                       std::shared_ptr<VzComponent>(g_pieces.cover.lock())})
-        if (piece && !piece->disposed()) piece->removeFromParent(true);
-    g_pieces = Pieces{};
-    okfun = outfun = nullptr;
-    dialog.reset();
     struct Done {
+        std::shared_ptr<VzDialog> d;
+        // Also when the callback throws. A callback that took the box down
+        // itself (a reset, a return to the login screen) leaves nothing to close.
         ~Done() {
             g_pressing = false;
-            platform::guardCall("alert", [] { showNext(); });
+            if (dialog != d) return;
+            if (!d->disposed()) {
+                d->setVisible(false);
+                d->Close();
+            }
+            if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(&kCountdownOwner));
+            g_countdown = Countdown{};
+            for (auto piece : {std::shared_ptr<VzComponent>(g_pieces.first.lock()), std::shared_ptr<VzComponent>(g_pieces.second.lock()),
+                               std::shared_ptr<VzComponent>(g_pieces.message.lock()), std::shared_ptr<VzComponent>(g_pieces.frame.lock()),
+                               std::shared_ptr<VzComponent>(g_pieces.cover.lock())})
+                if (piece && !piece->disposed()) piece->removeFromParent(true);
+            g_pieces = Pieces{};
+            okfun = outfun = nullptr;
+            dialog.reset();
         }
-    } done; // also when the callback throws
+    } done{d};
+    // The callback runs while the box is still open.
     if (fn) fn();
 }
 
@@ -237,7 +200,6 @@ void alertdialogmanager::reset() {
     g_pieces = Pieces{};
     g_pressing = false;
     m_bOutIsOk = true;
-    queue().clear();
 }
 
 } // namespace client

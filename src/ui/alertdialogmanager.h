@@ -13,9 +13,9 @@ class VzPanel;
 // The single alert box: a message in a framed box over a full-stage cover,
 // one or two buttons with a callback each, and an optional countdown that
 // presses a button by itself. Only one box exists at a time: a request while
-// one is open (also while it waits for its atlas) waits in order and is shown
-// when the box before it closes. A press closes the box before its callback
-// runs, so a callback may ask for the next alert.
+// one is open (also while it waits for its atlas) is dropped, nothing waits.
+// A press runs its callback while the box is still open, then closes the box,
+// so an alert asked for from inside a callback is dropped too.
 class alertdialogmanager {
 public:
     using Callback = std::function<void()>;
@@ -34,10 +34,6 @@ public:
     // Presses the second button of the open box (the back key); nothing without one.
     static void cancel();
     static bool isOpen() { return dialog != nullptr; }
-    // Requests waiting behind the open box.
-    static size_t waiting();
-    // More waiting requests than this: the oldest waiting one is dropped (and logged).
-    static constexpr size_t kMaxWaiting = 64;
 
     // "1<h>", "2<m>5<s>": the parts above 0 with their unit texts.
     static std::string formatRemaining(int seconds);
@@ -54,14 +50,10 @@ public:
     static std::shared_ptr<VzButton> firstButton();
     static std::shared_ptr<VzButton> secondButton();
 
-    // Closes any open box and forgets the waiting ones, without calling back (tests).
+    // Closes any open box without calling back (tests).
     static void reset();
 
-    struct Request; // one call's arguments, while it waits
-
 private:
-    static void open(Request r);
-    static void showNext();
     static void press(bool first);
     static void tick();
 };

@@ -45,6 +45,8 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         startToLogin();
+        // As the login road goes: the map-loading state closes the login screen.
+        Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
         Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
         // Well past the start, so that neither the touch debounce nor the
         // idle clock (both counted from 0) holds anything back.

@@ -219,7 +219,10 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_EQ(deviceInfo::roleData, nlohmann::json({{"_id", "leaveServer"}}));
     EXPECT_FALSE(Brov_Main::stageReadyTimerPending());
 
-    // The desktop's login button shows the saved account's logged-in page again.
+    // With the internal panel hidden by the logo gesture, the desktop's login
+    // button shows the saved account's logged-in page again.
+    for (int64_t t : {1000, 1100, 1200, 1300}) NewselectserverDialog::getme().onLogo(t);
+    ASSERT_FALSE(NewselectserverDialog::getme().internalPanelShown());
     Brov_Main::szAccount = "abc";
     Brov_Main::toLogin(false);
     EXPECT_TRUE(NewselectserverDialog::getme().isLogined());
@@ -227,9 +230,9 @@ TEST_F(ProgressStates, BackToServerSelection) {
     EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
 }
 
-// The lost-connection alert waits behind a box the player has open and
-// still reaches them; its button is the way back to login.
-TEST_F(ProgressStates, TheLostConnectionAlertBehindAnOpenNoticeReachesThePlayer) {
+// One box at a time: the lost-connection alert asked for while the player has
+// a notice open is dropped, and no box follows the notice.
+TEST_F(ProgressStates, TheLostConnectionAlertWhileANoticeIsOpenIsDropped) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_SELCHAR);
     alertdialogmanager::setAlertDialog(nullptr, "a notice");
     ASSERT_TRUE(alertdialogmanager::isOpen());
@@ -237,11 +240,7 @@ TEST_F(ProgressStates, TheLostConnectionAlertBehindAnOpenNoticeReachesThePlayer)
     ASSERT_NE(alertdialogmanager::message(), nullptr);
     EXPECT_EQ(alertdialogmanager::message()->text(), "a notice");
     alertdialogmanager::firstButton()->onClick();
-    ASSERT_TRUE(alertdialogmanager::isOpen()) << "the lost connection is shown next";
-    EXPECT_EQ(alertdialogmanager::message()->text(), MsgProc_Reconnect::LOST_TEXT);
-    alertdialogmanager::firstButton()->onClick();
-    EXPECT_FALSE(alertdialogmanager::isOpen());
-    EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    EXPECT_FALSE(alertdialogmanager::isOpen()) << "nothing waited behind the notice";
 }
 
 // ---- network-type reports

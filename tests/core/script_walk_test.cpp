@@ -74,6 +74,8 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         startToLogin();
+        // As the login road goes: the map-loading state closes the login screen.
+        Brov_Main::SetGameProgress(Brov_Main::PROG_LOADMAP);
         Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
         rt().runFrames(1, 6000); // past the touch debounce
         gamemap& map = gamemap::getme();

@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "core/LoadWorkerModuleCheck.h"
 #include "core/LoadingSpinner.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "component/VzButton.h"
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
@@ -29,12 +30,6 @@ using shelltest::ShellFixture;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool musicRequested(platform::RecordingSound& rec, const std::string& name) {
-    for (const auto& e : rec.events())
-        if (e.kind == platform::RecordingSound::Event::Kind::MusicStarted && e.name == name) return true;
-    return false;
-}
 
 // The door frames the progress rule gives for the reports; past the last
 // picture, the last one.
@@ -75,9 +70,18 @@ TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScree
     EXPECT_EQ(brov.doorFramesShown(), expectedDoorFrames(brov.loadProgress(), 9));
     EXPECT_FALSE(brov.doorFramesShown().empty());
 
-    EXPECT_TRUE(musicRequested(recorder(), "bgsound_login"));
+    // The login music at the start gate; the door sound, once, takes its
+    // place as the music when the load passes half; the login state plays the
+    // login music again.
+    std::vector<std::pair<std::string, int>> music;
+    for (const auto& e : recorder().events())
+        if (e.kind == platform::RecordingSound::Event::Kind::MusicStarted) music.emplace_back(e.name, e.loops);
+    ASSERT_GE(music.size(), 2u);
+    EXPECT_EQ(music[0], (std::pair<std::string, int>{"bgsound_login", 0}));
+    EXPECT_EQ(music[1], (std::pair<std::string, int>{"bgsound_openDoor", 1}));
+    EXPECT_EQ(std::count(music.begin(), music.end(), std::pair<std::string, int>{"bgsound_openDoor", 1}), 1);
     const auto effects = recorder().effectNames();
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), "bgsound_openDoor"), 1);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "bgsound_openDoor"), 0) << "not an effect under the music";
 
     // The game root with its layers in order and the login background with clouds.
     Game* game = Game::getme();
@@ -95,13 +99,40 @@ TEST_F(ShellFixture, StartupReachesLoginWithDoorFollowingTheLoadAndTheLoginScree
     EXPECT_EQ(enumCreature::NORMALSTATE, 0xFFFFFFu);
     EXPECT_EQ(enumCreature::FIREWARNING, 16711680u);
 
-    // 150 ms after the start the start-up pictures leave; then the platform login starts.
-    // (On the desktop the login button shows the saved account's page.)
-    ASSERT_TRUE(runUntil([&] { return NewselectserverDialog::instance && NewselectserverDialog::instance->isLogined(); }, 60));
+    // 150 ms after the start the start-up pictures leave. On the desktop the
+    // internal panel shows at once, so the automatic login does not start,
+    // not even with a saved account.
+    ASSERT_TRUE(runUntil([&] { return brov.doorPictureCount() == 0; }, 60));
+    rt().runFrames(30, 16);
     for (const auto& c : brov.overlay()->children()) EXPECT_EQ(dynamic_cast<platform::Image*>(c.get()), nullptr);
+    EXPECT_TRUE(NewselectserverDialog::getme().internalPanelShown());
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
     EXPECT_EQ(brov.doorPictureCount(), 0u);
     EXPECT_EQ(*brov.loadWorkerCheck(), "no manifest entry");
     EXPECT_TRUE(LoadWorker::getMe().isWorking());
+}
+
+// The launcher keeps its background on the stage until 2000 ms after it
+// started the main module; the login screen lies over it: once the start-up
+// pictures leave, a touch on the login button and on the account field
+// reaches them, not the launcher's picture.
+TEST_F(ShellFixture, TheLoginScreenLiesOverTheLaunchersPicture) {
+    auto& brov = make();
+    auto launcherPicture = platform::Quad::create(1366, 768, 0xFF202040);
+    launcherPicture->setName("launcher.background");
+    rt().stage().addChildAt(launcherPicture, 0);
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted() && brov.doorPictureCount() == 0; }));
+    rt().runFrames(2, 16);
+    NewselectserverDialog& d = NewselectserverDialog::getme();
+    for (int id : {2, 34}) {
+        auto c = d.control(id);
+        ASSERT_TRUE(c && c->stage());
+        const auto b = c->getBounds(nullptr);
+        const platform::DisplayObject* hit = rt().stage().hitTest({b.x + b.width / 2, b.y + b.height / 2});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->isInside(c.get())) << id << " is covered by " << hit->name();
+    }
 }
 
 TEST_F(ShellFixture, TheTwoButtonEditionWaitsForThePlayer) {
@@ -270,15 +301,16 @@ TEST_F(ShellFixture, PhoneEditionLoadsOnceItsChannelSdkInitialises) {
     (void)brov;
 }
 
-// A channel SDK that fails to initialise (here: once) stops start-up at an
-// alert whose button tries again, instead of waiting without a word.
+// A channel SDK that fails to initialise (here: twice, each failure reported
+// at once) stops start-up at an alert whose button tries again, instead of
+// waiting without a word; the retry's own failure shows the alert again.
 TEST_F(ShellFixture, ChannelSdkThatFailsToInitialiseAlertsAndOffersARetry) {
     auto& brov = make("android");
     int inits = 0;
     auto sdk = std::make_shared<platform::ScriptedExtension>();
     platform::ScriptedExtension* raw = sdk.get();
     sdk->on("init", [&inits, raw](const nlohmann::json&) {
-        raw->emit(++inits == 1 ? "init_failure" : "init_success", "no network");
+        raw->emit(++inits <= 2 ? "init_failure" : "init_success", "no network");
         return nlohmann::json();
     });
     extensions->install(GameProxy::kExtension, sdk);
@@ -290,8 +322,12 @@ TEST_F(ShellFixture, ChannelSdkThatFailsToInitialiseAlertsAndOffersARetry) {
     ASSERT_NE(alertdialogmanager::message(), nullptr);
     EXPECT_NE(alertdialogmanager::message()->text().find(Brov_Main::SDK_INIT_FAILED_TEXT), std::string::npos);
     alertdialogmanager::firstButton()->onClick();
-    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    ASSERT_TRUE(runUntil([] { return alertdialogmanager::isOpen(); })) << "the second failure is shown";
     EXPECT_EQ(inits, 2);
+    EXPECT_FALSE(brov.gameStarted());
+    alertdialogmanager::firstButton()->onClick();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    EXPECT_EQ(inits, 3);
     EXPECT_TRUE(jwSdk::isInited);
 }
 
@@ -541,6 +577,26 @@ TEST_F(ShellFixture, OnIosTheDownloadedLoadWorkerModuleIsNeverUsed) {
             EXPECT_EQ(LoadWorker::getMe().moduleName(), "loadworker");
         }
     }
+}
+
+// The spinner's dark box has corners rounded by 10: drawn over white, its
+// corner pixel stays white, the pixels in from it and along its edges are dark.
+TEST_F(ShellFixture, TheSpinnersBoxHasRoundedCorners) {
+    make();
+    platform::HeadlessBackend window(rt(), 1366, 768, nullptr);
+    ASSERT_TRUE(window.ok());
+    rt().stage().addChild(platform::Quad::create(400, 400, 0xFFFFFFFF));
+    auto spinner = std::make_shared<LoadingSpinner>(rt().timers(), application / "assets/res_and/textures");
+    spinner->setPosition(100, 100);
+    rt().stage().addChild(spinner);
+    window.draw();
+    auto rgb = [&](int x, int y) { return window.pixel(x, y) & 0xFFFFFFu; };
+    for (auto [x, y] : {std::pair{100, 100}, {101, 101}, {299, 100}, {100, 299}, {299, 299}})
+        EXPECT_EQ(rgb(x, y), 0xFFFFFFu) << "corner " << x << ", " << y;
+    const uint32_t dark = rgb(200, 100);
+    EXPECT_LT(dark & 0xFF, 0x60u) << "the top edge, black at alpha 0.7 over white";
+    for (auto [x, y] : {std::pair{105, 105}, {100, 110}, {110, 100}, {294, 294}, {200, 299}})
+        EXPECT_EQ(rgb(x, y), dark) << x << ", " << y;
 }
 
 TEST_F(ShellFixture, SpinnerShowsFromTheArrivalUntilTheAssetLoadBegins) {

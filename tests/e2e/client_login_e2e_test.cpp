@@ -13,6 +13,7 @@
 #include "ui/item/itemshowpanel.h"
 #include "ui/item/itembox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "ui/randomStar/randomStarDialog.h"
 #include "ui/top/stTopMsg.h"
 #include "component/VzButton.h"
+#include "component/VzEdit.h"
 #include "component/VzJoyStick.h"
 #include "component/VzUIManager.h"
 #include "component/VzPanel.h"
@@ -65,6 +67,7 @@
 #include "ui/team/TeammDialog.h"
 #include "component/VzTab.h"
 #include "platform/Log.h"
+#include "platform/ProgrammaticTextEntryFactory.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "ui/lua/LuaScript.h"
 
@@ -543,6 +546,112 @@ TEST_F(ClientLogin, ALoginServerThatCannotBeReachedReenablesTheEnterButtonAndAle
     EXPECT_TRUE(dialog.enterEnabled());
     EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
     EXPECT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+
+    // The box is drawn and takes the tap; after it the login button starts a
+    // new connection, which fails with the same box.
+    auto pressAt = [&](const std::shared_ptr<platform::DisplayObject>& o) {
+        ASSERT_TRUE(o && o->stage() && o->visible());
+        const auto b = o->getBounds(nullptr);
+        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::DisplayObject* hit = rt().stage().hitTest(at);
+        ASSERT_TRUE(hit && hit->isInside(o.get())) << "the tap lands on " << (hit ? hit->name() : std::string("nothing"));
+        tap(at);
+        rt().runFrames(1, 16);
+    };
+    // The start-up pictures leave 150 ms after the game starts.
+    ASSERT_TRUE(runUntil([] { return Brov_Main::current()->doorPictureCount() == 0; }, 60));
+    ASSERT_TRUE(until([] { return alertdialogmanager::dialog && alertdialogmanager::dialog->stage(); }));
+    pressAt(alertdialogmanager::firstButton());
+    ASSERT_FALSE(alertdialogmanager::isOpen());
+    auto connects = [&] {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [](const std::string& l) { return l.find("tcp: connecting to") != std::string::npos; });
+    };
+    const auto before = connects();
+    pressAt(dialog.control(2));
+    ASSERT_TRUE(until([] { return alertdialogmanager::message() != nullptr; }));
+    EXPECT_EQ(connects(), before + 1);
+    EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
+}
+
+// A new player on the desktop: no saved data, default settings but the login
+// server. The internal panel shows at once; the player taps the account and
+// password fields, types, and taps the login button; the login answer brings
+// the role list. Back on the login screen, the logout button and the login
+// button log in again with a new connection.
+TEST_F(ClientLogin, AFreshDesktopStartLogsInWithWhatIsTypedAndAgainAfterLoggingOut)
+{
+    auto pass = [] {
+        return json::array(
+            {{{"on", "connect"}, {"timeout_ms", 15000}},
+             {{"on", {{"message", 257}}}, {"send", {{{"message", 258}, {"fields", {{"passkey", "0011223344556677"}}}}}}},
+             {{"on", {{"message", 259}}},
+              {"send",
+               {{{"message", 265}, {"fields", {{"tokencheck", 1}, {"logintoken", std::string(48, 'c')}}}},
+                {{"message", 260}, {"fields", {{"roles", {role("甲", 500, "0100000000000000")}}}}}}}}});
+    };
+    json steps = pass();
+    steps.push_back({{"on", "close"}, {"timeout_ms", 15000}});
+    for (const json& s : pass()) steps.push_back(s);
+    e2e::TestServerRun server("client_login_fresh", {{"name", "fresh desktop"}, {"timeout_ms", 60000}, {"steps", steps}});
+    ASSERT_TRUE(server.started());
+    settings.set("login.host", "127.0.0.1");
+    settings.set("login.port", int(server.gamePort()));
+
+    Brov_Main& brov = make();
+    ASSERT_FALSE(std::filesystem::exists(NewselectserverDialog::saveFile()));
+    rt().setService<platform::TextEntryFactory>(std::make_shared<platform::ProgrammaticTextEntryFactory>());
+    brov.start();
+    ASSERT_TRUE(runUntil([&] { return brov.gameStarted(); }));
+    NewselectserverDialog& d = NewselectserverDialog::getme();
+    ASSERT_TRUE(until([&] { return d.stage() && d.control(4)->stage() && d.control(4)->visible(); }));
+    EXPECT_TRUE(Brov_Main::szAccount.empty());
+    rt().runFrames(30, 16); // the automatic login does not start while the panel shows
+    EXPECT_FALSE(d.isLogined());
+
+    auto typeInto = [&](int id, const std::string& text) {
+        auto e = std::dynamic_pointer_cast<VzEdit>(d.control(id));
+        ASSERT_TRUE(e && e->stage());
+        const auto b = e->getBounds(nullptr);
+        const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        const platform::DisplayObject* hit = rt().stage().hitTest(at);
+        ASSERT_TRUE(hit && hit->isInside(e.get())) << "the tap on field " << id << " lands elsewhere";
+        tap(at);
+        rt().runFrames(1, 16);
+        auto& entry = static_cast<platform::ProgrammaticTextEntry&>(e->nativeEntry());
+        ASSERT_TRUE(entry.focused()) << "field " << id;
+        entry.type(text);
+        rt().runFrames(1, 16);
+    };
+    // A tap where the control shows, only when the stage hits it there.
+    auto tapOn = [&](const std::shared_ptr<platform::DisplayObject>& o, const char* what) {
+        ASSERT_TRUE(o && o->stage() && o->visible()) << what;
+        const auto r = o->getBounds(nullptr);
+        const platform::Point at{r.x + r.width / 2, r.y + r.height / 2};
+        const platform::DisplayObject* hit = rt().stage().hitTest(at);
+        ASSERT_TRUE(hit && hit->isInside(o.get())) << "the tap on " << what << " lands on " << (hit ? hit->name() : "nothing");
+        tap(at);
+        rt().runFrames(1, 16);
+    };
+    auto tapLogin = [&] { tapOn(NewselectserverDialog::getme().control(2), "the login button"); };
+    typeInto(34, "newbie");
+    typeInto(35, "demo");
+    tapLogin();
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    EXPECT_EQ(Brov_Main::szAccount, "newbie");
+    EXPECT_FALSE(Brov_Main::isISP);
+    rt().runFrames(60, 16);
+    EXPECT_TRUE(selectrole::getme().visible());
+
+    // Back to the login screen, log out, and log in again.
+    tapOn(selectrole::getme().getComponent(10), "role selection's back button");
+    ASSERT_EQ(Brov_Main::g_gameProc, Brov_Main::PROG_LOGIN);
+    rt().runFrames(60, 16);
+    tapOn(NewselectserverDialog::getme().control(12), "the logout button");
+    ASSERT_TRUE(NewselectserverDialog::getme().internalPanelShown());
+    tapLogin();
+    ASSERT_TRUE(until([] { return Brov_Main::g_gameProc == Brov_Main::PROG_SELCHAR; }));
+    EXPECT_EQ(server.finish(), 0);
 }
 
 // A login server that takes the connection and the pre-login and never

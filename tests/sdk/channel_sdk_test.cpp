@@ -64,7 +64,6 @@ TEST_F(ChannelSdk, UnreadableNotificationsAreIgnoredWithALogLine) {
     Logs logs;
     const std::pair<const char*, const char*> bad[] = {
         {"login_success", "{not json"},
-        {"login_success", R"({"userID":"u1"})"}, // no channel user id
         {"login_success", "[1,2]"},
         {"no_such_status", "x"},
     };
@@ -72,7 +71,6 @@ TEST_F(ChannelSdk, UnreadableNotificationsAreIgnoredWithALogLine) {
     EXPECT_FALSE(jwSdk::isSDKLogined);
     EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
     EXPECT_TRUE(logs.has("without a readable user"));
-    EXPECT_TRUE(logs.has("without a channel user id"));
     EXPECT_TRUE(logs.has("unknown status \"no_such_status\""));
     EXPECT_FALSE(logs.has("t-secret"));
 }
@@ -83,6 +81,18 @@ TEST_F(ChannelSdk, LoginFailureGivesTheLoginButtonBack) {
     report("login_failure", "cancelled");
     EXPECT_TRUE(NewselectserverDialog::getme().loginButtonEnabled());
     EXPECT_FALSE(jwSdk::isSDKLogined);
+
+    // A success without a channel user id would log in as the channel label
+    // and "_" alone: it counts as a failure, and the button comes back at once.
+    Logs logs;
+    NewselectserverDialog::getme().onLoginPlat();
+    EXPECT_FALSE(NewselectserverDialog::getme().loginButtonEnabled());
+    report("login_success", R"({"userID":"u1","token":"t"})");
+    EXPECT_TRUE(NewselectserverDialog::getme().loginButtonEnabled());
+    EXPECT_FALSE(jwSdk::isSDKLogined);
+    EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
+    EXPECT_FALSE(jwSdk::getMe().getUser().has_value());
+    EXPECT_TRUE(logs.has("without a channel user id"));
 }
 
 TEST_F(ChannelSdk, PayCancelledShowsNothingButEveryAnswerReleasesTheLock) {

@@ -5,6 +5,8 @@
 #include "com/ostrel/RoleReport.h"
 #include "com/qk/GameProxy.h"
 #include "core/Brov_Main.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
 #include "core/MsgProc_Mission.h"
 #include "ui/lua/LuaScript.h"
 #include "network/Struct.h"
@@ -175,7 +177,11 @@ TEST_F(RoleReports, PayRoleCheckReportsOnceUntilARefusal) {
     jwSdk& sdk = jwSdk::getMe();
     Brov_Main::nSvrZoneid = "12";
     Brov_Main::nTrueZoneid = "7";
-    Brov_Main::selectrolename = "阿明";
+    // The role chosen by the login answer leaves the chosen name empty, and
+    // an older name may stay in the record: the main player's name is sent.
+    Brov_Main::selectrolename = "";
+    sdk.jwObj["roleName"] = "旧名";
+    Game::mainPlayer().m_szName = "阿明";
     Brov_Main::setDwUserOnlyId(platform::Bytes{0x05, 0, 0, 0, 0x01, 0, 0, 0});
     sdk.pay(600, 1, "{}", "u");
     sdk.pay(600, 1, "{}", "u");
@@ -185,8 +191,10 @@ TEST_F(RoleReports, PayRoleCheckReportsOnceUntilARefusal) {
     EXPECT_EQ(sent[0]["roleId"], "5");
     EXPECT_EQ(sent[0]["zoneId"], "7");
     EXPECT_EQ(sent[0]["serverId"], "12");
+    EXPECT_EQ(sent[0]["roleName"], "阿明");
     ASSERT_EQ(analyticsReports().size(), 1u);
     EXPECT_EQ(analyticsReports()[0]["_id"], "payCheckRole");
+    EXPECT_EQ(analyticsReports()[0]["roleName"], "阿明");
 }
 
 } // namespace

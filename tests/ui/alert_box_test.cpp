@@ -1,5 +1,5 @@
-// The alert box: one at a time with the others waiting in order, button placement, callbacks, the countdown
-// with either outcome and its time text, cancel, the wait for the atlas.
+// The alert box: one at a time, a request while one is open dropped, button placement, callbacks run
+// while the box is open, the countdown with either outcome and its time text, cancel, the wait for the atlas.
 #include "PromptFixture.h"
 
 #include "component/VzButton.h"
@@ -14,7 +14,7 @@ using A = alertdialogmanager;
 
 class AlertTest : public PromptTest {};
 
-TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
+TEST_F(AlertTest, RequestsWhileABoxIsOpenAreDroppedAndNoBoxFollows) {
     loadAlertAtlas();
     std::vector<std::string> pressed;
     A::setAlertDialog(nullptr, "first", "", [&] { pressed.push_back("first"); });
@@ -23,18 +23,13 @@ TEST_F(AlertTest, RequestsWhileABoxIsOpenAreShownInOrderAfterIt) {
     A::setAlertDialog(nullptr, "third");
     EXPECT_EQ(A::dialog, box);
     EXPECT_EQ(A::message()->text(), "first");
-    EXPECT_EQ(A::waiting(), 2u);
-    tapOn(A::firstButton());
-    ASSERT_TRUE(A::isOpen()) << "the next one follows";
-    EXPECT_NE(A::dialog, box);
-    EXPECT_EQ(A::message()->text(), "second");
     EXPECT_EQ(uiRoot->numChildren(), 1) << "one box at a time";
     tapOn(A::firstButton());
-    EXPECT_EQ(A::message()->text(), "third");
-    tapOn(A::firstButton());
-    EXPECT_FALSE(A::isOpen());
+    EXPECT_FALSE(A::isOpen()) << "nothing was kept to follow";
     EXPECT_EQ(uiRoot->numChildren(), 0);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second"}));
+    runFor(500, 100);
+    EXPECT_FALSE(A::isOpen());
+    EXPECT_EQ(pressed, (std::vector<std::string>{"first"}));
 }
 
 TEST_F(AlertTest, AMessageAloneGivesOneCentredDefaultButton) {
@@ -109,23 +104,21 @@ TEST_F(AlertTest, RemainingTimeText) {
     EXPECT_EQ(A::formatRemaining(0), "");
 }
 
-TEST_F(AlertTest, ACallbackFindsItsBoxClosedAndMayAskForTheNextAlert) {
+TEST_F(AlertTest, ACallbackRunsWhileItsBoxIsOpenSoAnAlertItAsksForIsDropped) {
     loadAlertAtlas();
-    bool openDuringCallback = true;
+    bool openDuringCallback = false;
+    bool shownDuringCallback = false;
     A::setAlertDialog(nullptr, "outer", "", [&] {
         openDuringCallback = A::isOpen();
+        shownDuringCallback = A::dialog && A::dialog->visible() && A::dialog->parent() == uiRoot.get();
         A::setAlertDialog(nullptr, "inner");
     });
-    A::setAlertDialog(nullptr, "waiting");
     tapOn(A::firstButton());
-    EXPECT_FALSE(openDuringCallback);
-    ASSERT_TRUE(A::isOpen());
-    EXPECT_EQ(A::message()->text(), "waiting") << "asked for earlier, shown first";
-    tapOn(A::firstButton());
-    ASSERT_TRUE(A::isOpen());
-    EXPECT_EQ(A::message()->text(), "inner");
-    tapOn(A::firstButton());
-    EXPECT_FALSE(A::isOpen());
+    EXPECT_TRUE(openDuringCallback);
+    EXPECT_TRUE(shownDuringCallback);
+    EXPECT_FALSE(A::isOpen()) << "the inner alert is not shown";
+    EXPECT_EQ(uiRoot->numChildren(), 0);
+    EXPECT_EQ(engine->stageListenerCount(), 0u);
 }
 
 TEST_F(AlertTest, WaitsForItsAtlasAndCountsDownMeanwhile) {
@@ -134,15 +127,14 @@ TEST_F(AlertTest, WaitsForItsAtlasAndCountsDownMeanwhile) {
     int first = 0;
     A::setAlertDialog(nullptr, "net", "", [&] { ++first; }, "", nullptr, 1, 2);
     EXPECT_FALSE(A::dialog->visible());
-    A::setAlertDialog(nullptr, "behind it");
+    A::setAlertDialog(nullptr, "dropped while it waits");
     EXPECT_EQ(A::message()->text(), "net");
     for (int i = 0; i < 50 && !A::dialog->visible(); ++i) frame();
     EXPECT_TRUE(A::dialog->visible());
     EXPECT_EQ(A::firstButton()->width(), 170) << "dressed on arrival";
     runFor(2100, 100);
     EXPECT_EQ(first, 1);
-    ASSERT_TRUE(A::isOpen());
-    EXPECT_EQ(A::message()->text(), "behind it");
+    EXPECT_FALSE(A::isOpen()) << "the request made during the wait was dropped";
 }
 
 } // namespace

@@ -202,6 +202,17 @@ TEST_F(CrossServerWar, FoundMatchClosesTheWindowsAndAsksForConfirmation)
     ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
     EXPECT_EQ(calls().back(), "FiveVSFive_Match_PERSON_Ret(0,79)");
 
+    // Another alert open: the confirmation is not shown, and no answer goes
+    // out, neither then nor after the other box is closed.
+    alertdialogmanager::setAlertDialog(nullptr, "another box");
+    const size_t before = calls().size();
+    code("63+2+80+1");
+    EXPECT_EQ(alertdialogmanager::message()->text(), "another box");
+    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    runFor(10200, 100);
+    EXPECT_EQ(calls().size(), before);
+
     // Bad input: a code 63 of one field is ignored.
     kf_zqhdialog::s_bPIsMatching = true;
     code("63");

@@ -54,12 +54,35 @@ VzLabel* labelIn(platform::DisplayObjectContainer& in, int id, const std::string
 
 class LoginScreens : public ShellFixture {
 protected:
+    // The desktop's start: the internal panel shows at once. Without it the
+    // player hides the panel with four quick taps on the logo, for the
+    // server-list road of the saved account.
     void start(bool internalPanel = false) {
-        settings.set("login.internalPanel", internalPanel);
-        startToLogin();
+        Brov_Main& brov = startToLogin();
+        ASSERT_TRUE(runUntil([&] { return brov.doorPictureCount() == 0; })) << "the start-up pictures leave";
         logSink = platform::addLogSink([this](platform::LogLevel, std::string_view, std::string_view m) {
             logs += std::string(m) + "\n";
         });
+        ASSERT_TRUE(dialog().internalPanelShown()) << "the desktop shows the internal panel at once";
+        if (!internalPanel) {
+            tapLogo(4);
+            ASSERT_FALSE(dialog().internalPanelShown());
+        }
+    }
+    // Quick taps on the logo through the stage, one frame apart.
+    void tapLogo(int times) {
+        auto logo = dialog().control(1);
+        ASSERT_TRUE(logo && logo->stage());
+        const auto b = logo->getBounds(nullptr);
+        const platform::DisplayObject* hit = rt().stage().hitTest({b.x + b.width / 2, b.y + b.height / 2});
+        ASSERT_TRUE(hit && hit->isInside(logo.get())) << "the logo at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                                                      << " is covered by " << (hit ? hit->name() : std::string("nothing"));
+        for (int i = 0; i < times; ++i) {
+            rt().stage().injectTouch(1, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+            rt().runFrames(1, 16);
+            rt().stage().injectTouch(1, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+            rt().runFrames(1, 16);
+        }
     }
     void TearDown() override {
         if (logSink) platform::removeLogSink(logSink);
@@ -283,6 +306,13 @@ TEST_F(LoginScreens, TheEditionsTestServerFollowsTheFirstFixedRow) {
     EXPECT_EQ(rows[1]["zoneid"], "7");
     EXPECT_EQ(rows[1]["port"], "8001");
     EXPECT_EQ(rows[2]["name"], "开发二");
+    // Built on the desktop with no last server: the first row is chosen and
+    // its name shows in the chooser; every row logs in on port 8001.
+    EXPECT_EQ(NewselectserverDialog::lastServer["name"], "开发一");
+    EXPECT_EQ(dynamic_cast<VzLabel&>(*dialog().control(16)).text(), "开发一");
+    EXPECT_EQ(Brov_Main::szIp, "10.0.0.1");
+    EXPECT_EQ(Brov_Main::nPort, "8001");
+    EXPECT_EQ(Brov_Main::nPlatformID, 4);
     const std::pair<const char*, const char*> keys[] = {
         {"com.ostrel.test", "10.1.0.1"}, {"a3", "10.1.0.2"}, {"a4", "10.1.0.2"}, {"other", "10.1.0.9"}};
     for (const auto& [app, ip] : keys) EXPECT_EQ(NewselectserverDialog::changetestserver(app)["ip"], ip) << app;
@@ -324,7 +354,9 @@ TEST_F(LoginScreens, ACorruptSaveFileStartsAsIfAbsent) {
     EXPECT_EQ(dialog().shownRows().front().text.substr(0, 3), "S2(");
 }
 
-TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
+// A user row logs in with trade id 4 whatever its fifth field says; the
+// field stays in the text until a deletion rewrites every row with 4.
+TEST_F(LoginScreens, InternalUserRowsLogInWithTradeIdFourAndRefuseDelimiters) {
     start(true);
     EXPECT_FALSE(dialog().addServerRow({"a@b", "1.2.3.4", "1", "1", "9"}));
     EXPECT_FALSE(dialog().addServerRow({"a", "1.2.3.4#", "1", "1", "9"}));
@@ -332,13 +364,17 @@ TEST_F(LoginScreens, InternalRowsRefuseDelimitersAndKeepTheTypedTradeId) {
     ASSERT_TRUE(dialog().addServerRow({"mine", "1.2.3.4", "5", "6", "9"}));
     EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
     const auto& row = NewselectserverDialog::mInterSvrList.back();
-    EXPECT_EQ(row["tradeid"], "9");
+    EXPECT_EQ(row["tradeid"], "4");
     dialog().selectServer(row);
-    EXPECT_EQ(Brov_Main::nPlatformID, 9);
+    EXPECT_EQ(Brov_Main::nPlatformID, 4);
     EXPECT_EQ(Brov_Main::nPort, NewselectserverDialog::INTERNAL_PORT);
+    // Read back from the saved text at the next build: still 4.
+    NewselectserverDialog::initMsg();
+    EXPECT_EQ(NewselectserverDialog::mInterSvrList.back()["tradeid"], "4");
     ASSERT_TRUE(dialog().addServerRow({"two", "5.6.7.8", "1", "1", "3"}));
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#two@5.6.7.8@1@1@3#");
     dialog().deleteServerRow(NewselectserverDialog::mInterSvrList.size() - 2);
-    EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@3#");
+    EXPECT_EQ(NewselectserverDialog::SvrConfig, "two@5.6.7.8@1@1@4#");
 }
 
 TEST_F(LoginScreens, TheTwoButtonEditionShowsItsButtonsAndKeepsThePlatform) {
@@ -374,7 +410,7 @@ TEST_F(LoginScreens, TheDropDownListAndTheAddRowForm) {
     edit(45)->setText("mine");
     dialog().onAddRow();
     EXPECT_EQ(NewselectserverDialog::SvrConfig, "mine@1.2.3.4@5@6@9#");
-    EXPECT_EQ(edit(46)->text(), "");
+    EXPECT_EQ(edit(46)->text(), "1.2.3.4") << "the form keeps what was typed";
 
     // One line per row, 62 apart; a delete button on user rows only; the
     // add-row entry last; the list's bottom on the chooser's top.
@@ -398,22 +434,27 @@ TEST_F(LoginScreens, TheDropDownListAndTheAddRowForm) {
     EXPECT_FLOAT_EQ(list->y() + list->height(), chooser->y());
 }
 
-TEST_F(LoginScreens, TheLogoGestureNeedsTheStaffSetting) {
-    start(false);
-    for (int64_t t : {1000, 1100, 1200, 1300, 1400, 1500}) dialog().onLogo(t);
-    EXPECT_FALSE(dialog().internalPanelShown());
-}
-
-TEST_F(LoginScreens, TheLogoGestureSwitchesThePanelWhenAllowed) {
+// The gesture switches the panel in every edition: four quick taps after the
+// build, then, after a pause, five; never while the logged-in page shows.
+TEST_F(LoginScreens, TheLogoGestureSwitchesThePanel) {
     start(true);
-    const bool before = dialog().internalPanelShown();
     for (int64_t t : {1000, 1100, 1200, 1300}) dialog().onLogo(t);
-    EXPECT_NE(dialog().internalPanelShown(), before);
+    EXPECT_FALSE(dialog().internalPanelShown());
     dialog().onLogo(5000); // a pause starts the count anew
     for (int64_t t : {5100, 5200, 5300}) dialog().onLogo(t);
-    EXPECT_NE(dialog().internalPanelShown(), before);
+    EXPECT_FALSE(dialog().internalPanelShown());
     dialog().onLogo(5400);
-    EXPECT_EQ(dialog().internalPanelShown(), before);
+    EXPECT_TRUE(dialog().internalPanelShown());
+    dialog().onLogo(6200); // 800 ms after the one before: the count starts anew
+    for (int64_t t : {6300, 6400, 6500}) dialog().onLogo(t);
+    EXPECT_TRUE(dialog().internalPanelShown());
+    dialog().onLogo(6600);
+    EXPECT_FALSE(dialog().internalPanelShown());
+
+    dialog().loginISP("abc");
+    ASSERT_TRUE(dialog().isLogined());
+    for (int64_t t = 10000; t < 12000; t += 100) dialog().onLogo(t);
+    EXPECT_FALSE(dialog().internalPanelShown());
 }
 
 void fill(stSelectPlayerInfo& r, const std::string& name, int level, int job, int sex) {
@@ -443,6 +484,11 @@ TEST_F(LoginScreens, OneRoleGivesOneRowAndThreeEmptyOnes) {
         EXPECT_FLOAT_EQ(rows[size_t(i)].y - rows[0].y, float(134 * i));
     }
     EXPECT_EQ(s.heroPicture(), "login_hero12");
+    // The hero picture is put back at the picture panel's place in the
+    // layout (panel 12 of "selectrole"), where the layout drew it.
+    ASSERT_TRUE(s.getComponent(12));
+    EXPECT_FLOAT_EQ(s.getComponent(12)->x(), 160);
+    EXPECT_FLOAT_EQ(s.getComponent(12)->y(), 120);
     // The row's name, level and job plates: outlined; name and level grow
     // from the left with their text.
     for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{7, "甲"}, {8, "LV.12"}, {9, ""}}) {
@@ -585,6 +631,32 @@ TEST_F(RoleCreation, TheLoginAnswerWithoutRolesOpensItWithTheDrawsOfTheTables) {
 
 // The selected role row glows with the engine's default glow; a tap on
 // another row moves the glow there, and only there.
+// A tap on the sex already chosen keeps the running effects; a tap on the
+// other sex shows that sex's effects anew.
+TEST_F(RoleCreation, ATapOnTheChosenSexKeepsTheEffectsRunning) {
+    selectrole::getme(); // its build loads the effects' atlas
+    createhero::random = [] { return 0.6; }; // job 2, male
+    createhero& c = createhero::getme();
+    c.initSelect();
+    c.setVisible(true);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!c.m_bIsLoaded && std::chrono::steady_clock::now() < end) {
+        rt().runFrames(1, 16);
+        c.loadweaponMagic();
+    }
+    ASSERT_TRUE(c.m_bIsLoaded);
+    auto a1 = std::dynamic_pointer_cast<VzAnimation>(c.getComponent(29));
+    ASSERT_TRUE(a1 && a1->running());
+    const std::string first = a1->currentFrame();
+    for (int i = 0; i < 200 && a1->currentFrame() == first; ++i) rt().runFrames(1, 16);
+    const std::string later = a1->currentFrame();
+    ASSERT_NE(later, first) << "the effect moves on";
+    c.setSex(1);
+    EXPECT_EQ(a1->currentFrame(), later) << "the same sex: not started again";
+    c.setSex(2);
+    EXPECT_NE(a1->currentFrame().find("heroMagic22"), std::string::npos) << a1->currentFrame();
+}
+
 TEST_F(RoleCreation, TheSelectedRowGlowsAndATapMovesTheGlow) {
     stSelectPlayerInfo first, second;
     fill(first, "甲", 12, 2, 1);

@@ -159,9 +159,12 @@ void GameProxy::onStatus(const std::string& code, const std::string& level) {
         user.Token = field(o, "token");
         user.ChannelId = field(o, "channelID");
         user.ProductCode = field(o, "productCode");
+        // Without a channel user id the account would be the channel label
+        // and "_" alone, one account shared by every such user: the login is
+        // refused as a failed one, so the login button comes back.
         if (user.ChannelUserId.empty()) {
-            platform::logWarn(kTag, "a login success without a channel user id; ignored");
-            return;
+            platform::logWarn(kTag, "a login success without a channel user id; taken as a failed login");
+            return callLogin(QkConst::CODE_FAILURE, "a login success without a channel user id", std::nullopt);
         }
         return callLogin(QkConst::CODE_SUCCESS, "login success", user);
     }

@@ -42,7 +42,6 @@ struct Config {
     std::string loginService;
     std::string noticeLabel = "pc";
     std::string listLabel = "pc";
-    bool internalPanel = false;
     nlohmann::json internalServers = nlohmann::json::array();
     nlohmann::json editionTestServers; // an object, or null when the build has no such table
     std::string twoButtonAppId;
@@ -115,7 +114,6 @@ void NewselectserverDialog::configure(const platform::Settings& s) {
     while (!c.loginService.empty() && c.loginService.back() == '/') c.loginService.pop_back();
     c.noticeLabel = s.getString("login.desktopNoticeLabel", "pc");
     c.listLabel = s.getString("login.desktopListLabel", "pc");
-    c.internalPanel = s.getBool("login.internalPanel", false);
     c.internalServers = s.get("login.internalServers");
     if (!c.internalServers.is_array()) c.internalServers = nlohmann::json::array();
     c.editionTestServers = s.get("login.editionTestServers");
@@ -233,9 +231,9 @@ std::vector<nlohmann::json> NewselectserverDialog::parseSvrConfig(const std::str
             a = b + 1;
         }
         f.resize(std::max<size_t>(f.size(), 5));
-        // The typed trade id is kept (it used to be dropped for 4).
+        // A user row logs in with trade id 4; its fifth field stays in the text only.
         rows.push_back({{"name", f[0]}, {"ip", f[1]}, {"zoneid", f[2]}, {"trueid", f[3]}, {"port", INTERNAL_PORT},
-                        {"tradeid", f[4].empty() ? std::string("4") : f[4]}});
+                        {"tradeid", "4"}});
     }
     return rows;
 }
@@ -283,8 +281,10 @@ void NewselectserverDialog::initMsg() {
     mInterSvrList.clear();
     for (const auto& row : config().internalServers)
         if (row.is_object()) {
+            // Every row logs in on port 8001; the fixed rows have trade id 4.
             nlohmann::json r = row;
-            if (!r.contains("port")) r["port"] = INTERNAL_PORT; // a build's row may name its own port
+            r["port"] = INTERNAL_PORT;
+            r["tradeid"] = "4";
             mInterSvrList.push_back(r);
             // The edition's test server follows the first fixed server.
             if (mInterSvrList.size() == 1 && config().editionTestServers.is_object())
@@ -523,7 +523,7 @@ void NewselectserverDialog::LoadokInit() {
     show(52, false);
     show(28, false);
     showLoginButtons(true); // the edition's login button(s)
-    show(4, config().internalPanel && deviceInfo::isWindows());
+    show(4, deviceInfo::isWindows()); // the desktop has no channel SDK: the typed account is its login
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(2))) b->addActionListener([this](platform::Event&) { onLoginPlat(); }, 0);
     // The two-button edition: 68 logs in through the chat app (0), 69 through the messenger (1).
     if (auto b = std::dynamic_pointer_cast<VzButton>(control(68))) b->addActionListener([this](platform::Event&) { onPlatformLogin(0); });
@@ -985,8 +985,6 @@ void NewselectserverDialog::setAccountFields(const std::string& account, const s
 }
 
 void NewselectserverDialog::onLogo(int64_t now) {
-    // A staff tool: without the setting the gesture does nothing.
-    if (!config().internalPanel) return;
     if (lastLogoTap_ == 0) lastLogoTap_ = now;
     if (now - lastLogoTap_ < 800) ++logoTaps_;
     else logoTaps_ = 0;
@@ -1048,10 +1046,10 @@ void NewselectserverDialog::initInternalSvrlist() {
             list->addChild(line);
             bottom = float(i) * 62 + 62;
         }
-        if (lastServer.is_object())
-            for (const char* k : {"ip", "tradeid", "zoneid", "name"})
-                if (row.value(k, nlohmann::json()) != lastServer.value(k, nlohmann::json())) goto next;
-        chosen = i;
+        if (!lastServer.is_object()) continue;
+        for (const char* k : {"ip", "tradeid", "zoneid", "name"})
+            if (row.value(k, nlohmann::json()) != lastServer.value(k, nlohmann::json())) goto next;
+        chosen = i; // the last line that matches
     next:;
     }
     if (list) {
@@ -1063,7 +1061,10 @@ void NewselectserverDialog::initInternalSvrlist() {
         list->setSize(list->width(), bottom + 55);
         if (auto chooser = control(15)) list->setY(chooser->y() - list->height());
     }
-    if (chosen && internalPanelShown()) selectServer(mInterSvrList[*chosen]);
+    if (chosen) { // as if tapped
+        if (list) list->setVisible(false);
+        selectServer(mInterSvrList[*chosen]);
+    }
 }
 
 void NewselectserverDialog::showAddRowForm(bool show) {
@@ -1087,8 +1088,6 @@ void NewselectserverDialog::onAddRow() {
         fields.push_back(edit ? edit->text() : std::string());
     }
     if (!addServerRow(fields)) return; // refused: the form stays open with its text
-    for (int id = 45; id <= 49; ++id)
-        if (auto edit = std::dynamic_pointer_cast<VzEdit>(control(id))) edit->setText("");
     showAddRowForm(false);
 }
 

@@ -46,8 +46,8 @@ private:
 // It keeps the saved login data (savedata.cfg; the password goes to the
 // platform's protected store), asks the login web service for the notice and
 // the server list, and shows every server's state. The internal login panel
-// (typed account and password, server rows by address) is a staff tool: it
-// exists only when the setting "login.internalPanel" is on.
+// (typed account and password, server rows by address) shows at once on the
+// desktop, where no channel SDK runs; elsewhere quick taps on the logo show it.
 class NewselectserverDialog : public VzDialog {
 public:
     static constexpr int SVRANGE = 21;
@@ -64,8 +64,7 @@ public:
     //   services.login            the login web service's base address
     //   login.desktopNoticeLabel  the channel label of the notice request on the desktop
     //   login.desktopListLabel    the channel label of the server-list request on the desktop
-    //   login.internalPanel       the staff's internal login panel (off by default)
-    //   login.internalServers     its fixed rows: a list of {name, ip, zoneid, trueid, tradeid}
+    //   login.internalServers     the internal panel's fixed rows: a list of {name, ip, zoneid, trueid}
     //   login.editionTestServers  the editions' test servers: {rows: {key: row}, default: row,
     //                             channels: [{id, key}], sharedAppIds: [ids], sharedKey}
     //   login.twoButtonAppId      the application id of the two-button edition

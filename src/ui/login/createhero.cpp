@@ -113,36 +113,50 @@ void createhero::LoadokInit() {
 void createhero::initSelect() {
     m_nJob = int(1 + 2 * draw());
     m_nSex = draw() > 0.5 ? 1 : 2;
-    setJob(m_nJob);
-    setSex(m_nSex);
+    showJob();
+    showSex();
+    showHeroPicture();
 }
 
 void createhero::setJob(int job) {
     m_nJob = job;
-    if (auto p = getComponent(2)) p->setBgImage("login_jobtl" + std::to_string(job), "", true);
+    showJob();
+    showHeroPicture();
+}
+
+void createhero::setSex(int sex) {
+    const bool changed = sex != m_nSex;
+    m_nSex = sex;
+    showSex();
+    showHeroPicture();
+    if (changed) m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
+}
+
+void createhero::showJob() {
+    if (auto p = getComponent(2)) p->setBgImage("login_jobtl" + std::to_string(m_nJob), "", true);
     for (int a = 26; a <= 28; ++a) {
         auto anim = std::dynamic_pointer_cast<VzAnimation>(getComponent(a));
         if (!anim) continue;
-        const bool mine = a - 25 == job;
+        const bool mine = a - 25 == m_nJob;
         anim->setVisible(mine);
         if (mine) anim->start();
         else anim->stop();
     }
+    m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
+}
+
+void createhero::showSex() {
+    if (auto p = getComponent(6)) p->setBgImage(m_nSex == 1 ? "login_sex1_2" : "login_sex1_1");
+    if (auto p = getComponent(7)) p->setBgImage(m_nSex == 1 ? "login_sex2_1" : "login_sex2_2");
+    if (!m_bLockname) randomName();
+}
+
+void createhero::showHeroPicture() {
     if (auto hero = getComponent(18)) {
         hero->setPosition(selectrole::HEROIMAGEX, selectrole::HEROIMAGEY);
         hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
         hero->setScale(2); // the sample set's hero pictures are drawn at half size
     }
-    m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
-}
-
-void createhero::setSex(int sex) {
-    m_nSex = sex;
-    if (auto p = getComponent(6)) p->setBgImage(sex == 1 ? "login_sex1_2" : "login_sex1_1");
-    if (auto p = getComponent(7)) p->setBgImage(sex == 1 ? "login_sex2_1" : "login_sex2_2");
-    if (!m_bLockname) randomName();
-    if (auto hero = getComponent(18)) hero->setBgImage("login_hero" + std::to_string(m_nSex) + std::to_string(m_nJob), "", true);
-    m_bIsLoaded = selectrole::applyHeroEffects(*this, 29, 30, m_nJob, m_nSex);
 }
 
 std::string createhero::drawName(int sex) {

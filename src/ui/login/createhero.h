@@ -35,7 +35,10 @@ public:
 
     void LoadokInit() override;
     void initSelect();
+    // A job button: the job, its pictures and effects, then the hero picture.
     void setJob(int job);
+    // A sex panel: the sex, its pictures and name, the hero picture, and the
+    // effects when the sex changed.
     void setSex(int sex);
     void randomName();
     std::string drawName(int sex);
@@ -50,6 +53,10 @@ public:
     void dispose() override;
 
 private:
+    void showJob();
+    void showSex();
+    void showHeroPicture();
+
     bool built_ = false;
 };
 

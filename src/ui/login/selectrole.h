@@ -18,6 +18,7 @@ class selectrole : public VzDialog {
 public:
     static constexpr int MIN_ROWS = 4;
     static constexpr int ROW_STEP = 134;
+    // The hero picture panel's place in the layouts "selectrole" and "createhero".
     static constexpr float HEROIMAGEX = 160;
     static constexpr float HEROIMAGEY = 120;
 
