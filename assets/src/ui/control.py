@@ -217,8 +217,11 @@ def layout():
         button(cid, (10, i * 80, 76, 76), 13, text, size=20)
     panel(221, (62, 0, 20, 20), 13, "control_reddot", "9")
     panel(220, (62, 160, 20, 20), 13, "control_reddot", "9")
-    button(33, (W - 440, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
-    anim(343, (W - 450, H - 330, 100, 100))
+    # the hang-up button left of the strengthen and social menus (which reach
+    # x 846 and y 480 when open), so that neither menu nor the guide's arrow
+    # over it lies on the other
+    button(33, (W - 650, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
+    anim(343, (W - 660, H - 330, 100, 100))
     # the launch row, in the bottom bar's left half
     row = [(113, "排行"), (119, "成就"), (158, "充值"), (159, "VIP"), (422, "英雄"), (434, "寄售")]
     for i, (cid, text) in enumerate(row):
@@ -307,9 +310,11 @@ def layout():
     panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
 
     # ---- buffs, wine buff, countdown
-    # the buff list drops down right of the quest tabs, clear of the centre tip
-    button(390, (232, 150, 40, 40), 0, "", pic="control_toggle")
-    panel(391, (232, 194, 300, 225), 0, "control_frame")
+    # the buff list's button right of the player frame, clear of the map side
+    # panels at the left edge (up to 274 wide) and of the dungeon exit (280 to
+    # 390); the list drops down below it, clear of the centre tip (from 583)
+    button(390, (400, 150, 40, 40), 0, "", pic="control_toggle")
+    panel(391, (280, 194, 300, 225), 0, "control_frame")
     add("listbox", 392, (8, 3, 290, 219), 391)
     panel(393, (0, 0, 290, 73), 391)
     # The buff row: its name, its description and its time (right-aligned by the row).
