@@ -21,12 +21,18 @@
 // - a wrapped text taller than its box,
 // - a count under a badge: a picture of the text's own control, none of its
 //   plates, drawn over part of it (a tick over a slot's count),
-// - a table's cell under none of the captions that head its columns.
+// - a table's cell under none of the captions that head its columns,
+// - a control or an item slot drawn off the plate it stands on, and a slot
+//   over its plate's border,
+// - a running animation that draws no picture,
+// - a screen partly under another: the HUD under the side panels a map's
+//   mode opens over it, the login screen under the notice it opens.
 // Every registered dialog is opened (one that does not open is a fault
 // unless listed with its reason), filled (one that no road message and no
 // fill reaches is a fault unless listed as reading none of its own), and
 // checked again in its folded states; so are the HUD as the player enters
-// the world, the screens before the map, the prompts and the tooltip. The
+// the world (also with each of its menus open), the screens before the map,
+// the prompts and the tooltip. The
 // launcher's screens are checked by the same rules in
 // tests/launcher/launcher_layout_test.cpp.
 #include "EveryDialogFixture.h"
