@@ -425,7 +425,17 @@ void VzDialog::setVisible(bool v) {
     if (!disposed()) broadcastEventWith(platform::EventType::AddedToStage);
 }
 
-void VzDialog::onClose() { setVisible(false); }
+void VzDialog::onClose() {
+    baseCloseRan_ = true;
+    setVisible(false);
+}
+
+bool VzDialog::runOwnClose() {
+    auto keep = sharedFromThis();
+    baseCloseRan_ = false;
+    onClose();
+    return !baseCloseRan_;
+}
 
 void VzDialog::Close() {
     auto keep = sharedFromThis();

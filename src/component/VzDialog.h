@@ -96,6 +96,10 @@ public:
     void stopLoadTime();
     // The close button's handler; hides the dialog.
     virtual void onClose();
+    // Runs the close button's handler; false when it was this class's own
+    // (the dialog only hidden), true when the dialog's class has a close of
+    // its own.
+    bool runOwnClose();
     // Destroys the dialog: close hooks, class slot, cached layout, registry, disposal.
     virtual void Close();
     // Moves a control of the content panel onto the dialog, above the titles.
@@ -155,6 +159,7 @@ private:
     std::shared_ptr<platform::Image> m_titleimage, m_titlenameimage, m_topImage;
     std::string m_titleimagename, m_titlenameimagename;
     bool m_nocloebtn = false;
+    bool baseCloseRan_ = false;
     std::shared_ptr<VzButton> m_closebtn;
     std::string m_closeBg, m_closeIdx;
     int m_btnX = 0, m_btnY = 0;

@@ -1318,8 +1318,11 @@ void Brov_Main::escapeInGame() {
                     closed = true;
                 }
             } else if (dialog->hasCloseBtn()) {
-                dialog->Close();
+                // A dialog's own close runs as its close button would, and
+                // may keep the cover for the window beneath it (the
+                // applicants list over the war window); any other is closed.
                 hideCover();
+                if (!dialog->runOwnClose()) dialog->Close();
                 closed = true;
             }
             break;

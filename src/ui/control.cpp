@@ -210,6 +210,8 @@ void control::wire()
     m_cTargetPanel = panel(148);
     m_cTargetPanel->setVisible(false);
     label(153)->setHVAlign("left");
+    // Its width follows the name: the frame's looks place the name by it.
+    label(153)->setAutoSize(platform::TextAutoSize::Horizontal);
     nameLabel(153);
     hide(180);
     // Quest tabs: the quest panel from its template, the stronger guide.

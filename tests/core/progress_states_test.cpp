@@ -336,6 +336,34 @@ TEST_F(ProgressStates, EscapeInGameClosesTheTopmostClosableDialog) {
     EXPECT_FALSE(alertdialogmanager::isOpen());
 }
 
+// A list opened over another window whose own close keeps the modal cover
+// for the window beneath it (as the war's applicants list does).
+class ListOverAWindow : public VzDialog {
+public:
+    void onClose() override {
+        control::getme().ClosethisDialog(this);
+        control::getme().setBGpanelVisible(true);
+    }
+};
+
+TEST_F(ProgressStates, EscapeRunsADialogsOwnCloseAndKeepsTheCoverItKeeps) {
+    Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
+    auto window = dialogOnLayer("kf_zqhdialog");
+    auto list = std::make_shared<ListOverAWindow>();
+    list->setDialogName("KfyzApplyListDialog");
+    VzUIManager::UIRoot()->addChild(list);
+    control::getme().setBGpanelVisible(true);
+    key(platform::Key::Escape);
+    EXPECT_TRUE(list->isDisposed());
+    EXPECT_FALSE(window->isDisposed());
+    EXPECT_TRUE(control::getme().bgPanelVisible()) << "the cover stays under the window left open";
+    EXPECT_FALSE(alertdialogmanager::isOpen());
+    // The window's close is the plain one: it is closed and the cover goes.
+    key(platform::Key::Escape);
+    EXPECT_TRUE(window->isDisposed());
+    EXPECT_FALSE(control::getme().bgPanelVisible());
+}
+
 TEST_F(ProgressStates, EscapeWithoutClosableDialogAsksToReturnToLogin) {
     Brov_Main::SetGameProgress(Brov_Main::PROG_GAME);
     auto fixed = dialogOnLayer("taskpanel", false);

@@ -21,12 +21,18 @@
 // - a wrapped text taller than its box,
 // - a count under a badge: a picture of the text's own control, none of its
 //   plates, drawn over part of it (a tick over a slot's count),
-// - a table's cell under none of the captions that head its columns.
+// - a table's cell under none of the captions that head its columns,
+// - a control or an item slot drawn off the plate it stands on, and a slot
+//   over its plate's border,
+// - a running animation that draws no picture,
+// - a screen partly under another: the HUD under the side panels a map's
+//   mode opens over it, the login screen under the notice it opens.
 // Every registered dialog is opened (one that does not open is a fault
 // unless listed with its reason), filled (one that no road message and no
 // fill reaches is a fault unless listed as reading none of its own), and
 // checked again in its folded states; so are the HUD as the player enters
-// the world, the screens before the map, the prompts and the tooltip. The
+// the world (also with each of its menus open), the screens before the map,
+// the prompts and the tooltip. The
 // launcher's screens are checked by the same rules in
 // tests/launcher/launcher_layout_test.cpp.
 #include "EveryDialogFixture.h"
@@ -35,9 +41,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
+#include <tuple>
+#include <filesystem>
 
+#include "component/VzAnimation.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
 #include "component/VzPanel.h"
@@ -51,6 +61,7 @@
 #include "ui/treasure/treasuredialog.h"
 #include "ui/copy/BossTreasureDialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
 #include "ui/item/itembox.h"
@@ -287,8 +298,9 @@ protected:
         }
         for (const auto& [list, cells] : lists) {
             const auto lb = tops[list];
-            // The captions: free texts on one line ending at most 40 px
-            // above the list (or a little inside its top), within its width.
+            // The captions: free texts on one line ending at most 64 px
+            // above the list (or a little inside its top), within its width
+            // (an own-info line may stand between them and the rows).
             std::vector<Text> heads;
             for (const Text& t : loose) {
                 if (t.o->isInside(list)) continue;
@@ -301,7 +313,7 @@ protected:
                     text.ends_with(":") || text.ends_with("："))
                     continue;
                 const float mid = t.glyphs.x + t.glyphs.width / 2;
-                if (t.glyphs.y + t.glyphs.height < lb.y - 40 || t.glyphs.y + t.glyphs.height > lb.y + 4 || mid < lb.x ||
+                if (t.glyphs.y + t.glyphs.height < lb.y - 64 || t.glyphs.y + t.glyphs.height > lb.y + 4 || mid < lb.x ||
                     mid > lb.x + lb.width)
                     continue;
                 heads.push_back(t);
@@ -342,6 +354,64 @@ protected:
                               ".." + std::to_string(int(c.glyphs.x + c.glyphs.width)) + ", captions" + caps);
             }
         }
+        return out;
+    }
+
+    // Two screens over each other: a picture or text of the screen below
+    // (the HUD, the screen a dialog opens from) that a picture of the one
+    // above covers in part, so that what shows of it reads wrong (a frame's
+    // value cut by a glass, a button's edge under a notice's). Each is named
+    // once, by the control it belongs to.
+    static std::vector<std::string> partlyUnder(const VzDialog& below, const std::string& belowName, const VzDialog& above,
+                                                const std::string& aboveName) {
+        std::vector<std::pair<std::string, platform::Rectangle>> covers;
+        walk(above, [&](const Obj& o, const std::string& key) {
+            const auto* i = dynamic_cast<const platform::Image*>(o.get());
+            if (!i || !i->texture() || !shown(o.get())) return;
+            const auto b = o->getBounds(nullptr);
+            // The modal cover spans the stage: it dims, it hides nothing.
+            if (b.width >= VzUIManager::UIStageWidth && b.height >= VzUIManager::UIStageHeight) return;
+            covers.emplace_back(key + " [" + i->texture()->name() + "]", b);
+        });
+        std::vector<std::string> out;
+        std::set<const platform::DisplayObject*> named;
+        walk(below, [&](const Obj& o, const std::string& key) {
+            if (!shown(o.get())) return;
+            // A faint picture (the joystick's ghost) reads no value.
+            float alpha = 1;
+            for (const platform::DisplayObject* p = o.get(); p; p = p->parent()) alpha *= p->alpha();
+            if (alpha < 0.5f) return;
+            platform::Rectangle b;
+            if (const auto* t = dynamic_cast<const platform::TextField*>(o.get()); t && !t->text().empty()) {
+                const auto tb = t->textBounds();
+                const auto p0 = t->localToGlobal({tb.x, tb.y}), p1 = t->localToGlobal({tb.x + tb.width, tb.y + tb.height});
+                b = {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+            } else if (const auto* i = dynamic_cast<const platform::Image*>(o.get()); i && i->texture()) {
+                b = o->getBounds(nullptr);
+            } else {
+                return;
+            }
+            if (b.width <= 0 || b.height <= 0 || (b.width >= VzUIManager::UIStageWidth && b.height >= VzUIManager::UIStageHeight))
+                return;
+            const platform::DisplayObject* owner = o.get();
+            for (auto* p = o->parent(); p && p != &below; p = p->parent())
+                if (dynamic_cast<const VzComponent*>(p)) {
+                    owner = p;
+                    break;
+                }
+            // Wholly under one of them: hidden, as it should be.
+            if (std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+                    return b.x >= c.second.x - 3 && b.y >= c.second.y - 3 && b.x + b.width <= c.second.x + c.second.width + 3 &&
+                           b.y + b.height <= c.second.y + c.second.height + 3;
+                }))
+                return;
+            for (const auto& [ck, c] : covers) {
+                const auto r = b.intersection(c);
+                if (r.width <= 3 || r.height <= 3 || !named.insert(owner).second) continue;
+                out.push_back(belowName + "'s " + what(*o, key) + " " + rect(b) + " partly under " + aboveName + "'s " + ck + " " +
+                              rect(c) + " at " + rect(r));
+            }
+        });
         return out;
     }
 
@@ -404,6 +474,73 @@ protected:
             if (auto* box = dynamic_cast<itembox*>(o.get()); box && !box->bgName().empty() && box->backgroundImage() &&
                                                             !box->backgroundImage()->texture())
                 out.push_back("item slot without its frame picture: " + key + " \"" + box->bgName() + "\"");
+            // A control or a slot stays on the plate it stands on (the
+            // picture of the nearest holder below the dialog that draws one
+            // under most of it), clipped or not; a slot also inside the
+            // plate's border (its nine-slice edge), which it would cover.
+            if (auto* kid = dynamic_cast<VzComponent*>(o.get()); kid && (control(*o) || dynamic_cast<itembox*>(o.get()))) {
+                const bool slot = dynamic_cast<itembox*>(o.get()) != nullptr;
+                // What the child draws: a slot its frame picture, a control
+                // its own background.
+                std::vector<platform::Rectangle> drawnBoxes;
+                if (auto* box = dynamic_cast<itembox*>(o.get())) {
+                    if (const auto* bg = box->backgroundImage(); bg && bg->texture() && shown(bg)) drawnBoxes.push_back(bg->getBounds(&d));
+                } else {
+                    for (const auto& piece : kid->bgImages())
+                        if (piece && piece->texture() && piece->parent() && shown(piece.get())) drawnBoxes.push_back(piece->getBounds(&d));
+                }
+                const VzComponent* plate = nullptr;
+                const platform::Image* platePicture = nullptr;
+                for (auto* p = o->parent(); p && p != &d && !plate && !drawnBoxes.empty(); p = p->parent())
+                    if (const auto* pk = dynamic_cast<const VzComponent*>(p); pk && pk->width() > 0 && pk->height() > 0)
+                        for (const auto& piece : pk->bgImages())
+                            if (piece && piece->texture() && piece->parent() && shown(piece.get())) {
+                                const auto on = piece->getBounds(&d).intersection(drawnBoxes.front());
+                                if (on.width * on.height * 2 < drawnBoxes.front().width * drawnBoxes.front().height) continue;
+                                plate = pk;
+                                platePicture = piece.get();
+                                break;
+                            }
+                // What a scroll area or a clip between them cuts away is not drawn.
+                if (plate)
+                    for (auto* p = o->parent(); p && p != plate; p = p->parent())
+                        if (const auto* k2 = dynamic_cast<const VzComponent*>(p); p->clipRect() || (k2 && k2->isTouchSheet())) {
+                            const platform::Rectangle c = p->clipRect() ? *p->clipRect() : platform::Rectangle{0, 0, k2->width(), k2->height()};
+                            const auto c0 = d.globalToLocal(p->localToGlobal({c.x, c.y}));
+                            const auto c1 = d.globalToLocal(p->localToGlobal({c.x + c.width, c.y + c.height}));
+                            for (auto& b : drawnBoxes) b = b.intersection({c0.x, c0.y, c1.x - c0.x, c1.y - c0.y});
+                        }
+                std::erase_if(drawnBoxes, [](const platform::Rectangle& b) { return b.width <= 3 || b.height <= 3; });
+                if (plate) {
+                    platform::Rectangle inner = platePicture->getBounds(&d);
+                    // A panel that holds the slot alone and is hardly larger
+                    // is the slot's own frame plate, drawn under it.
+                    int boxes = 0;
+                    walk(*plate, [&](const Obj& c, const std::string&) { boxes += dynamic_cast<const itembox*>(c.get()) ? 1 : 0; });
+                    const bool framePlate = slot && boxes == 1 && plate->width() <= 1.5f * kid->width() && plate->height() <= 1.5f * kid->height();
+                    if (framePlate) drawnBoxes.clear();
+                    if (slot && plate->m_BgStar.rfind('#', 0) == 0) {
+                        float g[4] = {0, 0, 0, 0};
+                        std::sscanf(plate->m_BgStar.c_str() + 1, "%f,%f,%f,%f", &g[0], &g[1], &g[2], &g[3]);
+                        const float tw = platePicture->texture()->width(), th = platePicture->texture()->height();
+                        // The rim lies in the outer units of the slice's edge
+                        // (its rounded corner and border line): at most 8.
+                        const float bx = std::min({g[0], tw - g[0] - g[2], 8.0f}), by = std::min({g[1], th - g[1] - g[3], 8.0f});
+                        inner = {inner.x + bx, inner.y + by, inner.width - 2 * bx, inner.height - 2 * by};
+                    }
+                    for (const auto& b : drawnBoxes)
+                        if (b.x < inner.x - 2 || b.y < inner.y - 2 || b.x + b.width > inner.x + inner.width + 2 ||
+                            b.y + b.height > inner.y + inner.height + 2) {
+                            out.push_back(std::string(slot ? "slot over its plate's border: " : "outside the plate it stands on: ") +
+                                          what(*o, key) + " " + rect(b) + " on " + keys[plate] + " " + rect(inner));
+                            break;
+                        }
+                }
+            }
+            // A running animation shows a picture (a chosen job's ring, a
+            // glow): one that plays nothing leaves its state unseen.
+            if (auto* a = dynamic_cast<VzAnimation*>(o.get()); a && a->running() && (!a->frameImage() || !a->frameImage()->texture()))
+                out.push_back("animation running without a picture: " + key + " [" + a->m_BgName + "]");
             auto* k = dynamic_cast<VzComponent*>(o.get());
             // A control's own background stays inside its frame.
             if (k && k->width() > 0 && k->height() > 0 && !clipped(o.get(), &d))
@@ -761,6 +898,8 @@ TEST_F(LayoutCheck, TheScreensBeforeTheMapThePromptsAndTheTooltipShowASaneLayout
          }},
         {"notice",
          [&] {
+             // Over the login screen it opens from.
+             showing(serverList());
              for (const std::string& a : roadAnswers("noticedialog")) NewselectserverDialog::onNoticeAnswer(a);
              return showing((noticedialog::getme(), noticedialog::instance));
          }},
@@ -792,6 +931,10 @@ TEST_F(LayoutCheck, TheScreensBeforeTheMapThePromptsAndTheTooltipShowASaneLayout
         else
             for (const std::string& f : check(*d))
                 if (!excepted(name, f)) faults.push_back(name + ": " + f);
+        // A screen over the one it opens from leaves none of it half covered.
+        if (d && shown(d.get()) && d != NewselectserverDialog::instance && NewselectserverDialog::instance &&
+            shown(NewselectserverDialog::instance.get()))
+            for (const std::string& f : partlyUnder(*NewselectserverDialog::instance, "login", *d, name)) faults.push_back(f);
         closeAllBut(nullptr);
         for (auto* s : {static_cast<VzDialog*>(NewselectserverDialog::instance.get()), static_cast<VzDialog*>(selectrole::instance.get()),
                         static_cast<VzDialog*>(createhero::instance.get()), static_cast<VzDialog*>(loadmap::instance.get()),
@@ -832,15 +975,80 @@ TEST_F(LayoutCheck, TheHudFilledAsOnTheRoadsShowsASaneLayout) {
         << "the guide's arrow on the hang-up button";
     std::vector<std::string> faults;
     std::string all;
-    for (const std::string& f : check(h)) {
-        const bool ok = excepted("control", f);
-        all += (ok ? "  (excepted) " : "  ") + f + "\n";
-        if (!ok) faults.push_back(f);
+    auto report = [&](const std::string& state) {
+        for (const std::string& f : check(h)) {
+            const bool ok = excepted("control", f);
+            all += (ok ? "  (excepted) " : "  ") + state + f + "\n";
+            if (!ok) faults.push_back(state + f);
+        }
+    };
+    report("");
+    // The menus the column's buttons open (strengthen, social) stand over
+    // the HUD: each is checked open, the road's alert answered first.
+    alertdialogmanager::reset();
+    frame();
+    for (const auto& [id, menu, state] : {std::tuple{15, 186, "strengthen menu open: "}, std::tuple{16, 190, "social menu open: "}}) {
+        ASSERT_TRUE(stageTap(h.getButton(id)));
+        for (int i = 0; i < 10; ++i) frame();
+        ASSERT_TRUE(shown(h.getComponent(menu).get())) << state;
+        report(state);
+        ASSERT_TRUE(stageTap(h.getButton(id)));
+        frame();
     }
     if (const char* path = std::getenv("LAYOUT_CHECK_HUD_OUT")) std::ofstream(path) << all;
     std::string text;
     for (const auto& f : faults) text += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults on the HUD:" << text;
+}
+
+// The side panels a map's HUD mode opens (the fight display, the activity
+// panels, the dungeon and rank panels) stand over the HUD while it stays in
+// play: on every map of the sample mode table, the HUD filled as on the
+// roads and holding a target, no picture or text of the HUD lies partly
+// under a panel's picture.
+TEST_F(LayoutCheck, TheSidePanelsOfEveryMapModeLieClearOfTheHud) {
+    auto& h = hud();
+    showWithPictures(h);
+    replayRoadMessages("control");
+    for (int i = 0; i < 60; ++i) frame();
+    std::vector<int> maps;
+    {
+        std::ifstream in(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/src/config/tables/clientdb_mapui_config.tsv");
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            const auto a = line.find('\t'), b = line.find('\t', a + 1);
+            if (a != std::string::npos && b != std::string::npos) maps.push_back(std::stoi(line.substr(a + 1, b - a - 1)));
+        }
+    }
+    ASSERT_FALSE(maps.empty());
+    closeAllBut(nullptr);
+    const char* panels[] = {"active_duobaoinfo", "active_zhengfenginfo", "active_jianianhuainfo", "FBInfoDialog",
+                            "ActRankInfoDialog", "CanghaiDialog", "KfyzFighting", "weizhibossinfoDialog"};
+    std::vector<std::string> faults;
+    size_t seen = 0;
+    for (int map : maps) {
+        const auto row = client::control::mapHudRow(map);
+        if (!row || row->mapId == 0) continue;
+        h.special_mapUI_Fun(row);
+        // The event panels open a second after the mode.
+        for (int i = 0; i < 90; ++i) frame();
+        // A target chosen: its frame shows, as when the player taps one.
+        h.getComponent(148)->setVisible(true);
+        for (const char* name : panels) {
+            auto d = client::hud::liveDialog(name);
+            if (!d || !shown(d.get())) continue;
+            for (int i = 0; i < 100 && d->isloading(); ++i) frame();
+            ++seen;
+            for (const std::string& f : partlyUnder(h, "HUD", *d, name)) faults.push_back(row->name + " (map " + std::to_string(map) + "): " + f);
+        }
+        h.getComponent(148)->setVisible(false);
+        closeAllBut(nullptr);
+    }
+    EXPECT_GT(seen, 0u) << "no mode of the table opened a side panel";
+    std::string text;
+    for (const auto& f : faults) text += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " side panels over the HUD:" << text;
 }
 
 // No trough drawn over a bar's fill.

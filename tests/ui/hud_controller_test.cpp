@@ -80,6 +80,24 @@ TEST_F(HudTest, TargetRedrawsOnlyOnChangeAndNoneHidesTheFrame) {
     EXPECT_EQ(control::Target.lock(), m);
 }
 
+// A monster's name stands in the middle of its frame's 230-wide plate,
+// whatever its length: the name's width is its text's.
+TEST_F(HudTest, TheTargetsNameIsCentredOnTheMonsterPlateByItsOwnWidth) {
+    control& h = hud();
+    for (const char* name : {"鹿", "灰狼王", "千年树妖之王"}) {
+        auto m = std::make_shared<Monster>();
+        m->m_szName = name;
+        m->m_nHp = m->m_nMaxHp = 100;
+        control::setTarget(m);
+        auto l = h.label(153);
+        ASSERT_EQ(l->text(), name);
+        const auto glyphs = l->m_TextField().textBounds();
+        EXPECT_NEAR(l->width(), glyphs.width, 2) << name;
+        EXPECT_NEAR(l->x() + glyphs.x + glyphs.width / 2, 115, 2) << name;
+        control::setTarget(nullptr);
+    }
+}
+
 TEST_F(HudTest, NowSkillFallsBackToTheJobsDefaultAndToTheNormalHit) {
     MainPlayer& me = Game::mainPlayer();
     struct Case {

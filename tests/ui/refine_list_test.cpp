@@ -4,6 +4,7 @@
 
 #include "SocialFixture.h"
 #include "component/VzCheckBox.h"
+#include "component/VzLabel.h"
 #include "ui/DialogBits.h"
 #include "ui/strengthensystem/XilianprotView.h"
 
@@ -76,6 +77,13 @@ TEST_F(RefineList, OneTickAtATimeAndTheIdsOfTheTickedRow)
     v.setType(xilianviewcell::TYPE_AUTO);
     v.showAllcheck(true);
     EXPECT_TRUE(v.rows()[0]->checkShown());
+    {
+        // The name stands clear of the tick box before it.
+        auto box = bits::find<VzCheckBox>(*v.rows()[0], xilianviewcell::kCheck);
+        auto name = bits::find<VzLabel>(*v.rows()[0], xilianviewcell::kLabel);
+        ASSERT_TRUE(box && name);
+        EXPECT_GE(name->x(), box->x() + box->width() + 4);
+    }
     EXPECT_FALSE(v.rows()[2]->checkShown()) << "an empty row has no check box";
     EXPECT_EQ(v.getdisSelc(false), "");
     v.rows()[1]->onCheck(*v.rows()[1], true);

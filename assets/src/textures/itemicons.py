@@ -129,16 +129,25 @@ def draw(out):
         drawing.gradient(bg, 4, 4, 74, 74, c + (90,), (0, 0, 0, 0))
         save(bg, out, "itemiconMc5_%d" % tier)
     save(drawing.rounded_panel(82, 82, 10, (28, 24, 22, 255), (80, 70, 60, 255), 2), out, "itemicon_default_1")
-    # The selection and pick mark: a frame 6 px inside the slot's edge (the
-    # slot puts it in its bottom-right corner, 6 px in), open in the middle
-    # so the icon shows through it, and open at its lower right corner, where
-    # the slot's count stands (up to three digits), so that no line of the
-    # mark, drawn over the slot, crosses the count.
-    sel = drawing.rounded_panel(70, 70, 8, (60, 220, 60, 40), (80, 240, 80, 255), 3)
-    for yy in range(48, 70):
-        for xx in range(34, 70):
-            i = (yy * sel.width + xx) * 4
-            sel.pixels[i:i + 4] = bytes(4)
+    # The selection and pick mark: a bright frame 6 px inside the slot's edge
+    # (the slot puts it in its bottom-right corner, 6 px in), open in the
+    # middle so the icon shows through it. Its lines keep clear of the
+    # slot's texts at the right: the "+N" along the top right and the count
+    # along the bottom right; there the frame is open, and nothing is filled
+    # in, so no corner reads as a patch.
+    sel = drawing.canvas(70, 70)
+    green = (80, 240, 80, 255)
+    drawing.rounded_rect(sel, 0, 0, 70, 70, 10, (0, 0, 0, 0), green, 3)
+    for yy in range(70):
+        for xx in range(70):
+            top_right = xx >= 30 and yy < 18
+            bottom_right = xx >= 26 and yy >= 50
+            if top_right or bottom_right:
+                i = (yy * sel.width + xx) * 4
+                sel.pixels[i:i + 4] = bytes(4)
+    # A tick in the open middle left.
+    drawing.line(sel, 12, 36, 20, 44, 4, green)
+    drawing.line(sel, 20, 44, 34, 28, 4, green)
     save(sel, out, "itemicon_select_1")
     up = drawing.canvas(20, 26)
     drawing.line(up, 10, 4, 10, 24, 6, (60, 230, 60, 255))

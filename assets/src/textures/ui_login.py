@@ -119,6 +119,14 @@ def draw(out):
         title = drawing.rounded_panel(240, 56, 16, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD, 3)
         save(title, out, "login_jobtl%d" % job)
         save(button(120, 120, {1: (150, 40, 30, 255), 2: (30, 90, 170, 255), 3: (60, 130, 50, 255)}[job], GOLD), out, "login_job%d_1" % job)
+    # The chosen job's animation: a golden ring round its 120 x 120 button
+    # that swells and fades in six frames (role creation's animations 26 to 28).
+    for f in range(1, 7):
+        ring = drawing.canvas(144, 144)
+        glow = 150 + 17 * (f if f <= 3 else 7 - f)
+        drawing.rounded_rect(ring, 2, 2, 140, 140, 24, (255, 210, 110, 40), (255, 220, 120, glow), 4 + (f if f <= 3 else 7 - f))
+        drawing.rounded_rect(ring, 10, 10, 124, 124, 20, (0, 0, 0, 0), (255, 245, 200, glow - 60), 2)
+        save(ring, out, "login_jobsel_%d" % f)
     for sex in (1, 2):
         symbol = (90, 160, 255, 255) if sex == 1 else (255, 120, 170, 255)
         for state in (1, 2):

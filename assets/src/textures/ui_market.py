@@ -106,6 +106,8 @@ def draw(out):
     save(drawing.rounded_panel(48, 48, 10, (14, 14, 20, 255), (130, 110, 70, 255), 2), out, "market_panel_scale9")
     save(drawing.rounded_panel(48, 48, 8, (10, 10, 12, 255), (150, 130, 90, 255), 1), out, "market_field_scale9")
     button(out, "market_btn", 150, 52, (110, 70, 30, 255))
+    # The shop cell's buy button, the size of its place in the cell.
+    button(out, "market_btnS", 120, 44, (110, 70, 30, 255))
     button(out, "market_tab", 150, 56, (60, 50, 80, 255))
     button(out, "market_kind", 150, 54, (50, 60, 70, 255))
     # The narrower kind tabs of the points exchange and the small round-cornered

@@ -217,22 +217,27 @@ def layout():
         button(cid, (10, i * 80, 76, 76), 13, text, size=20)
     panel(221, (62, 0, 20, 20), 13, "control_reddot", "9")
     panel(220, (62, 160, 20, 20), 13, "control_reddot", "9")
-    button(33, (W - 440, H - 320, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
-    anim(343, (W - 450, H - 330, 100, 100))
+    # the hang-up button below the strengthen and social menus (which end at
+    # y 364 when open, above its guide arrow), right of the gathering bar
+    # (which ends at x 882) and above the tip row (from y 568)
+    button(33, (W - 470, H - 282, 80, 80), 0, "挂机", pic="main_guaji", idx="1", size=20)
+    anim(343, (W - 480, H - 292, 100, 100))
     # the launch row, in the bottom bar's left half
     row = [(113, "排行"), (119, "成就"), (158, "充值"), (159, "VIP"), (422, "英雄"), (434, "寄售")]
     for i, (cid, text) in enumerate(row):
         button(cid, (8 + i * 66, 10, 64, 64), 145, text, pic="control_btn64", size=18)
     panel(195, (8 + 66 + 46, 8, 20, 20), 145, "control_reddot", "9")
 
-    # ---- strengthen menu (186) and social menu (190), to the left of the column
-    panel(186, (W - 520, 300, 420, 180), 0, "control_frame")
+    # ---- strengthen menu (186, its nine buttons in one row) and social menu
+    # (190), to the left of the column, between the top icons' second row
+    # (which ends at y 224) and the hang-up button's guide arrow (from y 366)
+    panel(186, (W - 840, 266, 740, 96), 0, "control_frame")
     for i, (cid, text) in enumerate(((26, "神炉"), (28, "神翼"), (188, "锻造"), (223, "功勋"), (299, "合成"),
                                      (350, "兑换"), (431, "洗炼"), (435, "炼体"), (439, "魔饰"))):
-        button(cid, (10 + (i % 5) * 80, 10 + (i // 5) * 84, 76, 76), 186, text, size=20)
+        button(cid, (10 + i * 80, 10, 76, 76), 186, text, size=20)
     panel(282, (10 + 3 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
     panel(420, (10 + 4 * 80 + 56, 10, 20, 20), 186, "control_reddot", "9")
-    panel(190, (W - 440, 380, 340, 100), 0, "control_frame")
+    panel(190, (W - 440, 264, 340, 100), 0, "control_frame")
     for i, (cid, text) in enumerate(((120, "行会"), (131, "队伍"), (192, "好友"), (245, "邮件"))):
         button(cid, (10 + i * 80, 12, 76, 76), 190, text, size=20)
 
@@ -307,9 +312,11 @@ def layout():
     panel(302, (W // 2 - 120, 300, 240, 80), 0, "control_frame")
 
     # ---- buffs, wine buff, countdown
-    # the buff list drops down right of the quest tabs, clear of the centre tip
-    button(390, (232, 150, 40, 40), 0, "", pic="control_toggle")
-    panel(391, (232, 194, 300, 225), 0, "control_frame")
+    # the buff list's button right of the player frame, clear of the map side
+    # panels at the left edge (up to 274 wide) and of the dungeon exit (280 to
+    # 390); the list drops down below it, clear of the centre tip (from 583)
+    button(390, (400, 150, 40, 40), 0, "", pic="control_toggle")
+    panel(391, (280, 194, 300, 225), 0, "control_frame")
     add("listbox", 392, (8, 3, 290, 219), 391)
     panel(393, (0, 0, 290, 73), 391)
     # The buff row: its name, its description and its time (right-aligned by the row).

@@ -158,7 +158,7 @@ def shop():
     panel(41, (12, 46, 83, 83), 39)
     panel(42, (110, 52, 36, 36), 39, "shop_pic_texk", "1")
     label(43, (150, 56, 80, 30), 39, "", "0xffd84a", 22)
-    button(44, (110, 96, 120, 44), 39, "购买")
+    button(44, (110, 96, 120, 44), 39, "购买", "market_btnS")
     for i, (cid, cap, pic) in enumerate(((27, "金币", "shop_pic_texj"), (28, "元宝", "shop_pic_texk"),
                                          (29, "绑元", "shop_pic_texbk"), (30, "绑金", "shop_pic_texbj"))):
         panel(90 + i, (830, 160 + 60 * i, 36, 36), 0, pic, "1")
@@ -197,8 +197,13 @@ def treasure():
     # columns, 93 apart (1021 wide), fit its sheet whole.
     label(10, (40, 20, 300, 44), 0, "藏宝阁", "0xffe9a0", 32)
     button(113, (1040, 14, 60, 60), 0, "", "ui_base:btn_close", "1,21")
-    panel(21, (40, 76, 200, 300), 0, "market_panel_scale9")
-    panel(22, (260, 76, 200, 300), 0, "market_panel_scale9")
+    # Each showcase's slots are laid from its holder's corner: the holders
+    # (21, 22) are bare and stand inside a frame of their own (131, 132), so
+    # no slot covers a border.
+    panel(131, (34, 70, 212, 312), 0, "market_panel_scale9")
+    panel(132, (254, 70, 212, 312), 0, "market_panel_scale9")
+    panel(21, (49, 84, 182, 284))
+    panel(22, (269, 84, 182, 284))
     label(38, (500, 84, 90, 30), 0, "元宝", "0xffe9a0", 22)
     label(40, (590, 84, 150, 30), 0, "0", "0xffffff", 22)
     label(39, (750, 84, 90, 30), 0, "积分", "0xffe9a0", 22)
@@ -212,12 +217,12 @@ def treasure():
         bgimageurl="checkbox", bgimageidx="1,11,21,31")
     button(37, (930, 130, 150, 56), 0, "充值")
     button(107, (930, 202, 150, 56), 0, "积分兑换")
-    add("tab", 111, (30, 384, 1040, 306))
+    add("tab", 111, (25, 384, 1050, 306))
     add("tabbutton", 112, (10, 0, 140, 50), 111, tabidx=0, title="抽奖记录", titlecolor="0xfff2c0", fontsize=22,
         bgimageurl="market_tab", bgimageidx="1,21")
     add("tabbutton", 114, (160, 0, 140, 50), 111, tabidx=1, title="藏宝仓库", titlecolor="0xfff2c0", fontsize=22,
         bgimageurl="market_tab", bgimageidx="1,21")
-    panel(115, (0, 56, 1040, 250), 111, "market_panel_scale9", tabidx=0)
+    panel(115, (0, 56, 1050, 250), 111, "market_panel_scale9", tabidx=0)
     add("listbox", 88, (10, 10, 500, 230), 115)
     panel(89, (0, 0, 500, 28), 88, hidden=True)
     label(90, (0, 0, 100, 28), 89, "", "0xffffff", 20)
@@ -227,8 +232,9 @@ def treasure():
     label(95, (0, 0, 150, 28), 94, "", "0xffe9a0", 20)
     label(96, (150, 0, 100, 28), 94, "", "0xffffff", 20)
     label(97, (250, 0, 250, 28), 94, "", "0xffffff", 20)
-    panel(116, (0, 56, 1040, 250), 111, "market_panel_scale9", tabidx=1)
-    add("touchsheet", 80, (8, 4, 1024, 186), 116)
+    # the grid inside the plate's 12-unit border
+    panel(116, (0, 56, 1050, 250), 111, "market_panel_scale9", tabidx=1)
+    add("touchsheet", 80, (14, 14, 1022, 176), 116)
     button(77, (690, 192, 150, 54), 116, "领取选中")
     button(78, (870, 192, 150, 54), 116, "全部领取")
     add("animation", 79, (150, 126, 200, 200), bgimageurl="treasure_anim", bgimageidx="1")

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kTag = "refine";
 constexpr float kLabelX = 24;
+constexpr float kCheckGap = 6;
 constexpr float kArrowGap = 6;
 
 struct Key {
@@ -126,7 +127,8 @@ void xilianviewcell::setType(int type)
 {
     type_ = type;
     if (!label_) return;
-    label_->setX(type == TYPE_AUTO && check_ ? check_->x() + check_->width() - 4 : kLabelX);
+    // In the auto mode the name stands a gap right of the tick box, clear of it.
+    label_->setX(type == TYPE_AUTO && check_ ? check_->x() + check_->width() + kCheckGap : kLabelX);
     placeArrows();
 }
 

@@ -40,6 +40,31 @@ def door(frame, w=STAGE_W, h=STAGE_H):
     return img
 
 
+def cloud(i, w=W, h=48):
+    """Login cloud i: two or three puffy clouds (overlapping round puffs on a
+    flat base, lighter on top), drawn opaque and then made faint as a whole
+    so that the puffs' overlaps do not show."""
+    img = drawing.canvas(w, h)
+    count = 2 + i % 2
+    for k in range(count):
+        cx = (k * w // count + i * 29) % w
+        size = 0.8 + 0.1 * ((i + k) % 3)
+        puffs = ((-26, 30, 11), (-10, 22, 15), (10, 18, 17), (28, 26, 12), (40, 32, 8))
+        for dx, cy, r in puffs:
+            for shift in (-w, 0, w):  # wrap round the edge
+                drawing.circle(img, cx + shift + dx * size, cy, r * size, (255, 255, 255, 255))
+        for shift in (-w, 0, w):
+            drawing.fill_rect(img, int(cx + shift - 26 * size), 30, int(66 * size), int(10 * size), (255, 255, 255, 255))
+    for yy in range(h):
+        shade = 1.0 - 0.25 * yy / h
+        for xx in range(w):
+            j = (yy * w + xx) * 4
+            a = img.pixels[j + 3]
+            if a:
+                img.pixels[j:j + 4] = bytes((int(255 * shade), int(255 * shade), int(255 * (0.05 + 0.95 * shade)), a * 150 // 255))
+    return img
+
+
 def pack(name, img):
     page = pngio.encode(img)
     return vmpk.write_pack([(name, page)], [vmpk.Region(name, 0, 0, 0, img.width, img.height)])
@@ -65,7 +90,4 @@ def draw(out):
     write(out, "login_dlbgc.vmpk", pack("login_dlbgc", gradient((30, 40, 30, 255), (90, 110, 60, 255))))
     write(out, "ui_bgimg.vmpk", pack("ui_bgimg", gradient((10, 10, 10, 255), (60, 60, 60, 255))))
     for i in range(1, 11):
-        img = drawing.canvas(W, 48)
-        for k in range(5):
-            drawing.circle(img, (k * 80 + i * 8) % W, 24, 18, (255, 255, 255, 70))
-        write(out, "ui_cloud_%d.vmpk" % i, pack("ui_cloud_%d" % i, img))
+        write(out, "ui_cloud_%d.vmpk" % i, pack("ui_cloud_%d" % i, cloud(i)))
