@@ -4,9 +4,12 @@
 #include "ui/consignSales/ConsignSalesDialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
+#include "component/SingleDialog.h"
 #include "component/VzTouchSheet.h"
 #include "component/VzUIManager.h"
 #include "core/Brov_Main.h"
@@ -18,13 +21,13 @@
 #include "engine/VzFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "ui/DialogBits.h"
 #include "ui/EquipRecoveryDialog.h"
 #include "ui/StrongEqManager.h"
 #include "ui/bagsystem/BagItemArrangeEncoder.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
-#include "ui/item/ItemButtons.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/item/itemshowpanel.h"
@@ -41,7 +44,10 @@ namespace client {
 namespace {
 
 constexpr float kPitchX = 104, kPitchY = 100, kCell = 91;
-constexpr float kWidth = 680, kHeight = 700, kShopW = 330, kShopRowH = 112;
+constexpr float kShopRowH = 112;
+// Controls of the layout "bag".
+enum : int { kShopButton = 13, kGrid = 14, kShopPanel = 21, kShopClose = 25, kShopList = 26, kShopRow = 27,
+             kRowSlot = 28, kRowName = 29, kRowBuy = 30, kRowPrice = 32, kArrange = 33 };
 
 std::string gs(std::string_view section, int index)
 {
@@ -78,9 +84,9 @@ void setAutoPickFlag()
 bag& bag::getme()
 {
     if (!instance) {
-        instance = std::make_shared<bag>();
-        instance->bindInstance([] { instance.reset(); });
-        instance->build();
+        // Without its layout the bag still mirrors the map: the dialog is
+        // kept bare, with no cells, labels or buttons to draw into.
+        makeSingleDialog(instance, std::make_shared<bag>(), DialogLayout{.name = "bag", .text = {}, .keepWithoutLayout = true}, "bag");
         VzUIManager::registerBuiltDialog(instance);
     }
     return *instance;
@@ -253,13 +259,10 @@ void bag::resetModel()
     instance.reset();
 }
 
-void bag::build()
+void bag::LoadokInit()
 {
-    setDialogName("bag");
+    VzDialog::LoadokInit();
     setName("bag");
-    setAtlas("ui_bag");
-    setSize(kWidth, kHeight);
-    setBgImage("bag_bg_scale9", "#40,40,40,40");
     needSpaceClose = true;
     if (AssetManager* am = AssetManager::current()) {
         if (!am->getTextureAtlas(itembox::ATLAS)) {
@@ -272,101 +275,69 @@ void bag::build()
             am->loadQueue();
         }
     }
-    m_sheet = std::make_shared<VzTouchSheet>();
-    m_sheet->DisplayObject::setPosition(24, 70);
-    m_sheet->setSize(kPitchX * COUNT_W + 16, 520);
-    m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
-    addChild(m_sheet);
-    // Four layers, bottom to top: the quality backgrounds, the icons, the
-    // count labels and the slots themselves, so a grid of many slots draws
-    // in a few batches. Each slot's parts hang in a holder at the slot's
-    // place in their layer; the slot keeps drawing them there.
-    const int cells = std::min(COUNT_W * COUNT_H, MAX_CELLS);
-    const float layerW = kPitchX * static_cast<float>(COUNT_W) + 16;
-    const float layerH = kPitchY * static_cast<float>((cells + COUNT_W - 1) / COUNT_W) + 12;
-    for (auto* layer : {&m_bgLayer, &m_iconLayer, &m_countLayer, &m_slotLayer}) {
-        *layer = std::make_shared<VzPanel>();
-        (*layer)->setSize(layerW, layerH);
-        m_sheet->addChild(*layer);
+    m_sheet = bits::find<VzTouchSheet>(*this, kGrid);
+    if (m_sheet) {
+        m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
+        // Four layers, bottom to top: the quality backgrounds, the icons, the
+        // count labels and the slots themselves, so a grid of many slots draws
+        // in a few batches. Each slot's parts hang in a holder at the slot's
+        // place in their layer; the slot keeps drawing them there.
+        const int cells = std::min(COUNT_W * COUNT_H, MAX_CELLS);
+        const float layerW = kPitchX * static_cast<float>(COUNT_W) + 16;
+        const float layerH = kPitchY * static_cast<float>((cells + COUNT_W - 1) / COUNT_W) + 12;
+        for (auto* layer : {&m_bgLayer, &m_iconLayer, &m_countLayer, &m_slotLayer}) {
+            *layer = std::make_shared<VzPanel>();
+            (*layer)->setSize(layerW, layerH);
+            m_sheet->addChild(*layer);
+        }
+        m_bgLayer->setTouchable(false);
+        m_iconLayer->setTouchable(false);
+        m_countLayer->setTouchable(false);
+        for (int i = 0; i < cells; ++i) {
+            auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+            cell->init();
+            const float cx = static_cast<float>(i % COUNT_W) * kPitchX, cy = static_cast<float>(i / COUNT_W) * kPitchY;
+            cell->DisplayObject::setPosition(cx, cy);
+            cell->setSize(kCell, kCell);
+            auto hang = [&](const std::shared_ptr<VzPanel>& layer, std::initializer_list<std::shared_ptr<platform::DisplayObject>> parts) {
+                auto holder = platform::Sprite::create();
+                holder->setTouchable(false);
+                holder->setPosition(cx, cy);
+                for (const auto& part : parts)
+                    if (part) holder->addChild(part);
+                layer->addChild(holder);
+            };
+            hang(m_bgLayer, {cell->colorbg()});
+            hang(m_iconLayer, {cell->image()});
+            hang(m_countLayer, {cell->countlabel(), cell->Zlcountlabel(), cell->Qhcountlabel()});
+            m_slotLayer->addChild(cell);
+            m_cells.push_back(cell);
+        }
+    } else {
+        platform::logWarn("bag", "the layout has no grid sheet; the bag shows no cells");
     }
-    m_bgLayer->setTouchable(false);
-    m_iconLayer->setTouchable(false);
-    m_countLayer->setTouchable(false);
-    for (int i = 0; i < cells; ++i) {
-        auto cell = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
-        cell->init();
-        const float cx = static_cast<float>(i % COUNT_W) * kPitchX, cy = static_cast<float>(i / COUNT_W) * kPitchY;
-        cell->DisplayObject::setPosition(cx, cy);
-        cell->setSize(kCell, kCell);
-        auto hang = [&](const std::shared_ptr<VzPanel>& layer, std::initializer_list<std::shared_ptr<platform::DisplayObject>> parts) {
-            auto holder = platform::Sprite::create();
-            holder->setTouchable(false);
-            holder->setPosition(cx, cy);
-            for (const auto& part : parts)
-                if (part) holder->addChild(part);
-            layer->addChild(holder);
-        };
-        hang(m_bgLayer, {cell->colorbg()});
-        hang(m_iconLayer, {cell->image()});
-        hang(m_countLayer, {cell->countlabel(), cell->Zlcountlabel(), cell->Qhcountlabel()});
-        m_slotLayer->addChild(cell);
-        m_cells.push_back(cell);
+    for (auto [label, id] : std::initializer_list<std::pair<std::shared_ptr<VzLabel>*, int>>{
+             {&m_gold, 47}, {&m_money, 48}, {&m_bindGold, 49}, {&m_bindMoney, 50}}) {
+        *label = getLabel(id);
+        if (*label) (*label)->setNativeFilter({VzFilter::nameNativeFilter});
     }
-    auto money = [&](int id, float x, float y) {
-        auto l = std::make_shared<VzLabel>();
-        l->setID(id);
-        l->setNativeFilter({VzFilter::nameNativeFilter});
-        l->DisplayObject::setPosition(x, y);
-        l->setSize(150, 28);
-        l->setFontName("msyh");
-        l->setFontsize(22);
-        l->setTextColor(0xFFE9A0);
-        l->setTouchable(false);
-        addChild(l);
-        return l;
-    };
-    m_gold = money(47, 90, 606);
-    m_money = money(48, 90, 642);
-    m_bindGold = money(49, 330, 606);
-    m_bindMoney = money(50, 330, 642);
-    auto arrange = m_arrange = ItemButtons::make(ItemButtons::Owner::Bag, 33);
-    arrange->DisplayObject::setPosition(530, 616);
-    arrange->addActionListener([](platform::Event&) {
-        BagItemArrangeEncoder msg;
-        msg.send();
-        msg.Clear();
-    });
-    addChild(arrange);
-    // The shop button, and the portable shop beside the window.
-    m_shopBtn = ItemButtons::make(ItemButtons::Owner::Bag, 13);
-    m_shopBtn->DisplayObject::setPosition(530, 14);
-    m_shopBtn->addActionListener([this](platform::Event&) { onShopButton(); });
-    addChild(m_shopBtn);
-    m_shop = std::make_shared<VzPanel>();
-    m_shop->setID(21);
-    m_shop->setSize(kShopW, kHeight);
-    m_shop->setBgImage("ui_bag:bag_bg_scale9", "#40,40,40,40");
-    m_shop->DisplayObject::setPosition(kWidth + 2, 0);
-    addChild(m_shop);
-    m_shopSheet = std::make_shared<VzTouchSheet>();
-    m_shopSheet->DisplayObject::setPosition(14, 70);
-    m_shopSheet->setSize(kShopW - 28, kHeight - 90);
-    m_shopSheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
-    m_shop->addChild(m_shopSheet);
-    auto title = std::make_shared<VzLabel>();
-    title->setFontName("msyh");
-    title->setFontsize(26);
-    title->setTextColor(0xFFE9A0);
-    title->setSize(200, 34);
-    title->DisplayObject::setPosition(24, 22);
-    title->setText("随身商店");
-    title->setTouchable(false);
-    m_shop->addChild(title);
-    m_shopClose = ItemButtons::make(ItemButtons::Owner::Bag, 25);
-    m_shopClose->DisplayObject::setPosition(kShopW - 70, 14);
-    m_shopClose->addActionListener([this](platform::Event&) { onShopClose(); });
-    m_shop->addChild(m_shopClose);
-    setCloseBtn("btn_close", "1,11,21");
+    if ((m_arrange = getButton(kArrange)))
+        m_arrange->addActionListener([](platform::Event&) {
+            BagItemArrangeEncoder msg;
+            msg.send();
+            msg.Clear();
+        });
+    if ((m_shopBtn = getButton(kShopButton))) m_shopBtn->addActionListener([this](platform::Event&) { onShopButton(); });
+    m_shop = bits::find<VzPanel>(*this, kShopPanel);
+    m_shopList = getListBox(kShopList);
+    m_shopTemplate = bits::find<VzComponent>(*this, kShopRow);
+    if (m_shopTemplate) m_shopTemplate->removeFromParent();
+    if (m_shopList) {
+        m_shopList->setRowHeight(kShopRowH);
+        // The shop shows every good the script names.
+        m_shopList->setMaxComCount(std::numeric_limits<int>::max());
+    }
+    if ((m_shopClose = getButton(kShopClose))) m_shopClose->addActionListener([this](platform::Event&) { onShopClose(); });
     showMoney();
     // Every money message ends in the HUD's money event: the labels follow it.
     m_goldSource = control::instance;
@@ -425,19 +396,15 @@ void bag::Refresh(const std::string& id)
 void bag::addtexture()
 {
     VzDialog::addtexture();
-    for (auto& b : {m_arrange, m_shopBtn, m_shopClose})
-        if (b) ItemButtons::dress(*b, ItemButtons::Owner::Bag);
-    for (auto& r : m_shopRows) {
-        ItemButtons::dress(*r.buy, ItemButtons::Owner::Bag);
+    for (auto& r : m_shopRows)
         if (r.baseId > 0) r.box->setBaseItiemMsg(r.baseId);
-    }
     Refresh();
 }
 
-void bag::setGold(uint32_t v) { m_gold->setText("金币 " + std::to_string(v)); }
-void bag::setBingGold(uint32_t v) { m_bindGold->setText("绑金 " + std::to_string(v)); }
-void bag::setMoney(uint32_t v) { m_money->setText("元宝 " + std::to_string(v)); }
-void bag::setBingMoney(uint32_t v) { m_bindMoney->setText("绑元 " + std::to_string(v)); }
+void bag::setGold(uint32_t v) { if (m_gold) m_gold->setText("金币 " + std::to_string(v)); }
+void bag::setBingGold(uint32_t v) { if (m_bindGold) m_bindGold->setText("绑金 " + std::to_string(v)); }
+void bag::setMoney(uint32_t v) { if (m_money) m_money->setText("元宝 " + std::to_string(v)); }
+void bag::setBingMoney(uint32_t v) { if (m_bindMoney) m_bindMoney->setText("绑元 " + std::to_string(v)); }
 
 void bag::openWarehouse()
 {
@@ -465,7 +432,7 @@ void bag::dockBeside(VzDialog& other)
     other.DisplayObject::setPosition(left + width() + 2, (static_cast<float>(Brov_Main::StageHeight) - other.height()) / 2);
 }
 
-float bag::getAllwidth() const { return width() + 2 + kShopW; }
+float bag::getAllwidth() const { return width() + (m_shop ? m_shop->width() : 0.0f); }
 
 bool bag::shopShown() const { return m_shop && m_shop->isVisible(); }
 
@@ -485,15 +452,15 @@ void bag::onShopButton()
     if (EquipRecoveryDialog::instance && (EquipRecoveryDialog::instance->isVisible() || EquipRecoveryDialog::instance->isloading()))
         EquipRecoveryDialog::instance->setVisible(false);
     if (warehouseDialog::instance && warehouseDialog::instance->isVisible()) warehouseDialog::instance->setVisible(false);
-    m_shop->setVisible(true);
+    if (m_shop) m_shop->setVisible(true);
     LuaScript::sendLuaPack("SuiShengShangDian");
-    DisplayObject::setPosition((static_cast<float>(Brov_Main::StageWidth) - getAllwidth()) / 2,
+    DisplayObject::setPosition((static_cast<float>(Brov_Main::StageWidth) - getAllwidth() - 2) / 2,
                                (static_cast<float>(Brov_Main::StageHeight) - height()) / 2);
 }
 
 void bag::onShopClose()
 {
-    m_shop->setVisible(false);
+    if (m_shop) m_shop->setVisible(false);
     if (EquipRecoveryDialog::instance) {
         dockBeside(*EquipRecoveryDialog::instance);
         EquipRecoveryDialog::instance->setVisible(true);
@@ -544,49 +511,38 @@ void bag::OnScriptMsg(const std::vector<std::string>& fields)
             }
         }
     }
+    if (!m_shopList || !m_shopTemplate) return;
     // More rows than goods: the extra rows go; fewer: new rows join.
     while (m_shopRows.size() > ids.size()) {
-        m_shopRows.back().panel->removeFromParent();
-        m_shopRows.back().panel->dispose();
+        auto gone = m_shopRows.back().panel;
+        m_shopList->Removecom(gone.get());
+        gone->dispose();
         m_shopRows.pop_back();
     }
     while (m_shopRows.size() < ids.size()) {
         ShopRow r;
         r.panel = std::make_shared<VzPanel>();
-        r.panel->setSize(kShopW - 28, kShopRowH - 8);
-        r.panel->setBgImage("ui_bag:tip_bg_scale9", "#40,40,40,40");
-        r.panel->DisplayObject::setPosition(0, static_cast<float>(m_shopRows.size()) * kShopRowH);
+        bits::cloneRow(*r.panel, *m_shopTemplate);
+        r.name = bits::find<VzLabel>(*r.panel, kRowName);
+        r.price = bits::find<VzLabel>(*r.panel, kRowPrice);
+        r.buy = bits::find<VzButton>(*r.panel, kRowBuy);
         r.box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
         r.box->init();
-        r.box->DisplayObject::setPosition(10, 11);
-        r.panel->addChild(r.box);
-        auto label = [&](float lx, float ly, uint32_t colour) {
-            auto l = std::make_shared<VzLabel>();
-            l->setFontName("msyh");
-            l->setFontsize(22);
-            l->setTextColor(colour);
-            l->setSize(130, 30);
-            l->DisplayObject::setPosition(lx, ly);
-            l->setTouchable(false);
-            r.panel->addChild(l);
-            return l;
-        };
-        r.name = label(102, 14, 0xFFFFFF);
-        r.price = label(102, 56, 0xFFE9A0);
-        r.buy = ItemButtons::make(ItemButtons::Owner::Bag, 30);
-        r.buy->DisplayObject::setPosition(kShopW - 28 - 70, 26);
+        if (auto holder = bits::find<VzPanel>(*r.panel, kRowSlot)) holder->addChild(r.box);
+        else r.panel->addChild(r.box);
         const size_t index = m_shopRows.size();
-        // The bought piece comes as item messages, no answer of its own:
-        // each row is held for the no-reply hold.
-        const std::string key = "shopBuy:" + std::to_string(index);
-        gateButton(r.buy, key);
-        r.buy->addActionListener([this, index, key](platform::Event&) {
-            if (index < m_shopRows.size() && m_shopRows[index].baseId > 0 &&
-                actionGate()->enter(key, ActionGate::kNoReplyHoldMs, false))
-                LuaScript::sendLuaPack("SuiShengShangDian_BuyItem", std::to_string(m_shopRows[index].baseId) + ",1");
-        });
-        r.panel->addChild(r.buy);
-        m_shopSheet->addChild(r.panel);
+        if (r.buy) {
+            // The bought piece comes as item messages, no answer of its own:
+            // each row is held for the no-reply hold.
+            const std::string key = "shopBuy:" + std::to_string(index);
+            gateButton(r.buy, key);
+            r.buy->addActionListener([this, index, key](platform::Event&) {
+                if (index < m_shopRows.size() && m_shopRows[index].baseId > 0 &&
+                    actionGate()->enter(key, ActionGate::kNoReplyHoldMs, false))
+                    LuaScript::sendLuaPack("SuiShengShangDian_BuyItem", std::to_string(m_shopRows[index].baseId) + ",1");
+            });
+        }
+        m_shopList->Addcom2(r.panel);
         m_shopRows.push_back(std::move(r));
     }
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -606,11 +562,11 @@ void bag::setShopItem(ShopRow& row, int id)
         char colour[16];
         std::snprintf(colour, sizeof colour, "%06x", base->namecolor);
         std::string name = base->showname();
-        row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(name) + "</font>");
-        row.price->setText(std::to_string(base->price));
+        if (row.name) row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(name) + "</font>");
+        if (row.price) row.price->setText(std::to_string(base->price));
     } else {
-        row.name->setText("");
-        row.price->setText("");
+        if (row.name) row.name->setText("");
+        if (row.price) row.price->setText("");
     }
     row.panel->setVisible(true);
 }

@@ -13,6 +13,7 @@ class control;
 class itembox;
 class VzLabel;
 class VzTouchSheet;
+class VzListBox;
 
 // The bag map and the backpack window. The map (static) mirrors the server's
 // bag whether or not the window exists: the item handler fills it, and many
@@ -90,7 +91,7 @@ public:
     float getAllwidth() const;
 
 private:
-    void build();
+    void LoadokInit() override;
     // The bag and another dialog side by side, 2 apart, centred together.
     void dockBeside(VzDialog& other);
     void drawCell(const stItem& item, bool whole);
@@ -107,7 +108,8 @@ private:
     void setShopItem(ShopRow& row, int id);
     void centreAlone();
     std::shared_ptr<VzPanel> m_shop;
-    std::shared_ptr<VzTouchSheet> m_shopSheet;
+    std::shared_ptr<VzListBox> m_shopList;
+    std::shared_ptr<VzComponent> m_shopTemplate; // row 27 of the layout, taken out of the panel
     std::shared_ptr<VzButton> m_shopBtn, m_shopClose;
     std::vector<ShopRow> m_shopRows;
 };

@@ -295,19 +295,6 @@ void guildManager::closeOthers()
     if (hid && control::instance) control::instance->setBGpanelVisible(false);
 }
 
-namespace {
-
-// Shown all the way up and at least partly on the stage.
-bool canBeSeen(const platform::DisplayObject& target, float x, float y, float w, float h)
-{
-    for (const platform::DisplayObject* o = &target; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return false;
-    const float sw = float(Brov_Main::StageWidth), sh = float(Brov_Main::StageHeight);
-    return w > 0 && h > 0 && x < sw && y < sh && x + w > 0 && y + h > 0;
-}
-
-} // namespace
-
 void guildManager::draw()
 {
     stopAuto(false);
@@ -332,15 +319,6 @@ void guildManager::draw()
             const auto p = target->localToGlobal({0, 0});
             x = p.x, y = p.y, w = target->width(), h = target->height();
             rec.x = x, rec.y = y, rec.w = w, rec.h = h;
-            // A target that cannot be seen is a missing one: no screen
-            // dimmed around a hole the player cannot find.
-            if (!canBeSeen(*target, x, y, w, h)) {
-                if (last_) {
-                    clearLayer();
-                    last_.reset();
-                }
-                return;
-            }
         }
         if (last_ && *last_ == rec) return;
         clearLayer();

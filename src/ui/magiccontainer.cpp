@@ -39,7 +39,6 @@ namespace {
 namespace hudcalls {
 int nowSkill() { return control::nowSkillID(); }
 void setNowSkill(int id) { control::setNowSkillID(id); }
-int defaultSkill(int job) { return job == 1 ? 1000 : job == 2 ? 2002 : job == 3 ? 3002 : 0; }
 void setEffective(int id) { control::setEffectiveID(id); }
 std::shared_ptr<BaseCreature> target() { return control::Target.lock(); }
 void refill() { control::getme().initMagicBtn(); }
@@ -103,8 +102,8 @@ float magiccontainer::y() const { return m_button->y(); }
 void magiccontainer::setCount(int n)
 {
     m_countValue = n;
+    // Only the text: the label shows while the button holds an item.
     m_count->setText(std::to_string(n));
-    m_count->setVisible(m_item && n > 0);
 }
 
 void magiccontainer::dispose()
@@ -174,7 +173,7 @@ void magiccontainer::skillLvl(std::shared_ptr<stSkillLvl> record)
     m_kindItem = false;
     m_countValue = 0;
     m_item.reset();
-    if (m_skill && hudcalls::nowSkill() == 1000 && m_skill->skillid == hudcalls::defaultSkill(Game::mainPlayer().m_nJob))
+    if (m_skill && hudcalls::nowSkill() == 1000 && m_skill->skillid == control::defaultSkillID())
         hudcalls::setNowSkill(m_skill->skillid);
     showRing(m_skill && (m_skill->boContinuousCasting() || m_skill->isopen() || m_skill->skillid == hudcalls::nowSkill()));
     if (m_skill) setIcon("", "main_skillC_" + std::to_string(m_skill->skillid) + "_1");

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         for (const char* name : {"otherEqinfoDialog", "rankCenterDialog", "achievementdialog", "ui_mainalerticon",
-                                 "expadd", "welcomedialog", "equiprev"})
+                                 "expadd", "welcomedialog", "equiprev", "bag"})
             useLayout(name);
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "network/Struct.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
+#include "component/VzListBox.h"
 #include "ui/bag.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
@@ -91,9 +92,9 @@ protected:
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         // The tooltip is built from its layout of the sample set.
         std::filesystem::create_directories(dir / "app/assets/ui");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/itemshowpanel.Xml",
-                                   dir / "app/assets/ui/itemshowpanel.Xml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml"})
+            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / layout,
+                                       dir / "app/assets/ui" / layout, std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
         MainPlayer& me = Game::mainPlayer();
         me.m_nJob = 1;
@@ -660,8 +661,31 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     ASSERT_TRUE(b.stage());
     b.OnScriptMsg({"1+401,402,310,301,302"});
     ASSERT_EQ(b.shopRows().size(), 5u);
+    // The goods are rows of the layout's list 26 in the shop panel 21, each a
+    // copy of the layout's row 27 (rows 112 apart) with its name 29, price 32, buy
+    // button 30 and the slot in holder 28.
+    auto list = b.getListBox(26);
+    ASSERT_TRUE(list);
+    auto* shop = dynamic_cast<VzComponent*>(list->parent());
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->ID(), 21);
+    EXPECT_FLOAT_EQ(list->rowHeight(), 112);
+    ASSERT_EQ(list->getAllChild().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& row = b.shopRows()[i];
+        EXPECT_EQ(list->getAllChild()[i], row.panel);
+        EXPECT_EQ(row.panel->ID(), 27);
+        ASSERT_TRUE(row.name && row.price && row.buy);
+        EXPECT_EQ(row.name->ID(), 29);
+        EXPECT_EQ(row.price->ID(), 32);
+        EXPECT_EQ(row.buy->ID(), 30);
+        auto* holder = dynamic_cast<VzComponent*>(row.box->parent());
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->ID(), 28);
+    }
     b.OnScriptMsg({"1+302,abc,301"});
     ASSERT_EQ(b.shopRows().size(), 3u) << "the last two rows go";
+    for (int i = 0; i < 4; ++i) frame(50); // the list lays its rows out
     EXPECT_EQ(b.shopRows()[0].baseId, 302);
     EXPECT_EQ(b.shopRows()[1].baseId, 402) << "a row whose id is not a number keeps what it showed";
     EXPECT_EQ(b.shopRows()[2].baseId, 301);
@@ -673,7 +697,7 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     b.OnScriptMsg({"7+1"});
     b.OnScriptMsg({""});
 
-    // The server's command reaches the bag built in code by its name while it is shown.
+    // The server's command reaches the bag by its name while it is shown.
     const bool mapReady = std::exchange(Brov_Main::ClientMapchangeComplete, true);
     LuaScript::script("opendialog`bag`1+401,402");
     Brov_Main::ClientMapchangeComplete = mapReady;

@@ -46,7 +46,7 @@ const Free kMayRepeat[] = {
     {"newfriendsDialog", "#1/5", "the friends tab: asks for the list it shows"},
     {"newfriendsDialog", "#1/7", "the enemies tab: asks for the list it shows"},
     {"newfriendsDialog", "#1/8", "the blacklist tab: asks for the list it shows"},
-    {"bag", "33", "sorting: a second sort of a sorted bag changes nothing"},
+    {"bag", "#1/33", "sorting: a second sort of a sorted bag changes nothing"},
     {"warehouseDialog", "10", "sorting: a second sort of a sorted warehouse changes nothing"},
     {"ConsignSalesDialog", "#1/1/5/33", "the previous page: asks for the page it shows"},
     {"ConsignSalesDialog", "#1/1/5/36", "the next page: asks for the page it shows"},

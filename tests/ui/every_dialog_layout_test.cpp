@@ -84,8 +84,8 @@ struct Exception {
 };
 const Exception kExceptions[] = {
     // The dialogs' design.
-    {"bag", "outside the frame (0,0 680x700): 21", "the portable shop opens as a side panel beside the bag"},
-    {"bag", "text partly under a picture: #2/#0/#1/",
+    {"bag", "outside the frame (0,0 680x700): #1/21", "the portable shop opens as a side panel beside the bag"},
+    {"bag", "text partly under a picture: #1/14/#0/#1/",
      "the grid's icons and count labels hang in layers of their own; a slot's count stands on its icon's corner"},
     {"characterDialog", "outside the frame (0,0 1040x720): #1/1/500/194 ",
      "the paper doll's art is a whole frame with clear margins, centred on the doll"},

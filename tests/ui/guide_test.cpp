@@ -200,7 +200,10 @@ TEST_F(Guide, AForcedStepClosesUnrelatedDialogsHidesChatAndKeepsTheQuestsOwn)
     EXPECT_FALSE(guildManager::isGuiding);
 }
 
-TEST_F(Guide, AForcedStepWaitsWhileItsTargetIsHiddenOrOffTheScreen)
+// A forced step dims the screen around its target wherever the target
+// stands, shown or not, as long as it is on the display tree; a target taken
+// off the tree is not drawn that tick.
+TEST_F(Guide, AForcedStepIsDrawnWhileItsTargetIsOnTheDisplayTree)
 {
     auto bag = dialog("bagDialog");
     auto target = bag->getButton(5);
@@ -209,17 +212,19 @@ TEST_F(Guide, AForcedStepWaitsWhileItsTargetIsHiddenOrOffTheScreen)
     target->setVisible(false);
     start(7);
     guide().updata();
-    EXPECT_EQ(guide().draws(), 0) << "a hidden target dims nothing";
-    target->setVisible(true);
+    EXPECT_EQ(guide().draws(), 1) << "a hidden target on the tree is drawn";
+    target->setPosition(2000, 20);
     guide().updata();
-    EXPECT_EQ(guide().draws(), 1);
-    const int drawn = guide().draws();
-    target->setPosition(2000, 20); // pushed off the stage
+    EXPECT_EQ(guide().draws(), 2) << "its rectangle changed: drawn again, off the screen too";
+    auto* holder = target->parent();
+    ASSERT_TRUE(holder);
+    target->removeFromParent();
     guide().updata();
-    EXPECT_EQ(guide().draws(), drawn) << "no hole off the screen";
+    EXPECT_EQ(guide().draws(), 2) << "off the display tree: not drawn this tick";
+    holder->addChild(target);
     target->setPosition(20, 20);
     guide().updata();
-    EXPECT_EQ(guide().draws(), drawn + 1) << "drawn again once it can be seen";
+    EXPECT_EQ(guide().draws(), 3);
 }
 
 TEST_F(Guide, AnAlertStepPausesOnlyWhenItsAlertOpened)

@@ -71,9 +71,9 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         std::filesystem::create_directories(dir / "app/assets/ui");
-        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/itemshowpanel.Xml",
-                                   dir / "app/assets/ui/itemshowpanel.Xml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml"})
+            std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / layout,
+                                       dir / "app/assets/ui" / layout, std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
         MsgProc_Item::reset();
     }

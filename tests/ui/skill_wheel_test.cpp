@@ -152,6 +152,8 @@ TEST_F(Wheel, UsedUpItemsAskForTheirShortcutToGoUntilTheServerAnswers) {
     counts[302] = 0;
     wheel->freshQuickItem();
     EXPECT_EQ(wheel->slots()[1]->count(), 5);
+    EXPECT_EQ(wheel->slots()[1]->countText(), "5");
+    EXPECT_EQ(wheel->slots()[3]->countText(), "0") << "the label shows the count, 0 too, until the server empties the slot";
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].row, 3);
     EXPECT_EQ(sent[0].col, 0);

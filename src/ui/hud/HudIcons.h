@@ -16,8 +16,8 @@ public:
     int index = 0;
     std::string pic;
     std::string lua;
-    // A text that is not exactly four fields with numeric id and index
-    // changes nothing; false then.
+    // A text that is not exactly four fields changes nothing; false then.
+    // An id or index that is no whole number reads as 0.
     bool read(const std::string& record);
 };
 
