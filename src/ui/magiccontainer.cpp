@@ -13,7 +13,6 @@
 #include "engine/VzFilter.h"
 #include "MsgDefines/AvatarUseItemEncoder.h"
 #include "component/VzLabel.h"
-#include "core/CreatureManager.h"
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "creatures/enumCreature.h"
@@ -302,13 +301,9 @@ void magiccontainer::skillRule(int id)
             hudcalls::refill();
         }
     };
-    // The selected living target, else the nearest monster in reach.
-    auto autoTarget = [&] {
-        if (me.m_pHitTarget.lock()) return;
-        auto sel = hudcalls::target();
-        if (sel && !sel->isDead()) me.setHitTarget(sel);
-        else if (auto near = CreatureManager::GetNearByMonTarget()) me.setHitTarget(near);
-    };
+    // The selected living target, else the nearest monster in reach: the
+    // player's own automatic choice.
+    auto autoTarget = [&] { me.AutoAttack(); };
     auto stepToward = [&](const BaseCreature& t) {
         if (me.m_nState != enumCreature::STATE_FIGHT && me.m_nState != enumCreature::STATE_MAGIC)
             me.walkto(t.m_nMapX, t.m_nMapY);
