@@ -761,32 +761,29 @@ void yunOpenserDialog::scrollListTo(VzListBox& list, int row, bool animate)
     });
 }
 
+namespace {
+// The rows of one of the hub's lists, in their order (none before the list is made).
+template <class Row> std::vector<std::shared_ptr<Row>> rowsOf(const std::shared_ptr<VzListBox>& list)
+{
+    std::vector<std::shared_ptr<Row>> out;
+    if (list)
+        for (const auto& r : list->getAllChild())
+            if (auto c = std::dynamic_pointer_cast<Row>(r)) out.push_back(c);
+    return out;
+}
+} // namespace
+
 std::vector<std::shared_ptr<YunOpenFinanceCell>> yunOpenserDialog::financeRows() const
 {
-    std::vector<std::shared_ptr<YunOpenFinanceCell>> out;
-    if (financeList_)
-        for (const auto& r : financeList_->getAllChild())
-            if (auto c = std::dynamic_pointer_cast<YunOpenFinanceCell>(r)) out.push_back(c);
-    return out;
+    return rowsOf<YunOpenFinanceCell>(financeList_);
 }
 
 std::vector<std::shared_ptr<YunOpenListCell>> yunOpenserDialog::listRows() const
 {
-    std::vector<std::shared_ptr<YunOpenListCell>> out;
-    if (competitionList_)
-        for (const auto& r : competitionList_->getAllChild())
-            if (auto c = std::dynamic_pointer_cast<YunOpenListCell>(r)) out.push_back(c);
-    return out;
+    return rowsOf<YunOpenListCell>(competitionList_);
 }
 
-std::vector<std::shared_ptr<YunRecordCell>> yunOpenserDialog::records() const
-{
-    std::vector<std::shared_ptr<YunRecordCell>> out;
-    if (recordList_)
-        for (const auto& r : recordList_->getAllChild())
-            if (auto c = std::dynamic_pointer_cast<YunRecordCell>(r)) out.push_back(c);
-    return out;
-}
+std::vector<std::shared_ptr<YunRecordCell>> yunOpenserDialog::records() const { return rowsOf<YunRecordCell>(recordList_); }
 
 void yunOpenserDialog::onCharge()
 {
