@@ -7,6 +7,7 @@
 #include "component/VzListBox.h"
 #include "component/VzUIManager.h"
 #include "platform/Log.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
 namespace client {
@@ -191,6 +192,9 @@ void VzComboBox::removeEventListeners(const std::string& type) {
 void VzComboBox::onTouch(TouchEvent& e) {
     auto touch = e.getTouch(this);
     if (!touch) return;
+    // The hand while the pointer works with the box (the stage starts every
+    // touch event with the arrow).
+    if (platform::Stage* st = stage()) st->setCursor(platform::Stage::Cursor::Button);
     switch (touch->phase) {
     case TouchPhase::Began:
         _SavedPreviousX = int(std::trunc(touch->globalX));

@@ -131,6 +131,15 @@ TEST_F(ComboBoxTest, DragOffTheComboBoxIsNoTap) {
     EXPECT_FALSE(combo->isOpen());
 }
 
+TEST_F(ComboBoxTest, ThePointerShowsTheHandOverTheBox) {
+    using Cursor = platform::Stage::Cursor;
+    combo->setView({"one"});
+    touch(TouchPhase::Hover, 10, 10);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Button);
+    touch(TouchPhase::Hover, 600, 500);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto) << "off the box: the arrow";
+}
+
 TEST_F(ComboBoxTest, DisposeTakesTheOpenListAway) {
     combo->setView({"one"});
     tap(10, 10);
