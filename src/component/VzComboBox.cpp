@@ -51,10 +51,8 @@ void VzComboBox::setView(const std::vector<std::string>& items) {
         row->setText(item);
         row->addEventListener(VzEvent::Triggered, [this](platform::Event& e) { onRowTap(e); });
     }
-    // Rows are as tall as the template label (font size + 6): the list is
-    // made tall enough for them, so the last one is not cut.
-    const float pitch = std::max(kItemPitch, float(m_label->fontsize()) + 6);
-    m_listbox->setHeight(std::min(pitch * float(m_items.size()), kMaxListHeight));
+    // 22 a row whatever the font: rows of a larger font scroll into view.
+    m_listbox->setHeight(std::min(kItemPitch * float(m_items.size()), kMaxListHeight));
     close();
 }
 
