@@ -7,6 +7,7 @@
 #include "component/VzListBox.h"
 #include "component/VzUIManager.h"
 #include "platform/Log.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
 namespace client {
@@ -50,10 +51,8 @@ void VzComboBox::setView(const std::vector<std::string>& items) {
         row->setText(item);
         row->addEventListener(VzEvent::Triggered, [this](platform::Event& e) { onRowTap(e); });
     }
-    // Rows are as tall as the template label (font size + 6): the list is
-    // made tall enough for them, so the last one is not cut.
-    const float pitch = std::max(kItemPitch, float(m_label->fontsize()) + 6);
-    m_listbox->setHeight(std::min(pitch * float(m_items.size()), kMaxListHeight));
+    // 22 a row whatever the font: rows of a larger font scroll into view.
+    m_listbox->setHeight(std::min(kItemPitch * float(m_items.size()), kMaxListHeight));
     close();
 }
 
@@ -191,6 +190,9 @@ void VzComboBox::removeEventListeners(const std::string& type) {
 void VzComboBox::onTouch(TouchEvent& e) {
     auto touch = e.getTouch(this);
     if (!touch) return;
+    // The hand while the pointer works with the box (the stage starts every
+    // touch event with the arrow).
+    if (platform::Stage* st = stage()) st->setCursor(platform::Stage::Cursor::Button);
     switch (touch->phase) {
     case TouchPhase::Began:
         _SavedPreviousX = int(std::trunc(touch->globalX));

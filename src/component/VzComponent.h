@@ -172,9 +172,9 @@ protected:
     // Whether a move of a press cancels it. Inside a touch sheet the press
     // ends once the touch is more than MAX_DRAG_DIST from where it began; for
     // the kit's own tap recognition on the desktop every move there cancels
-    // (the sheet scrolls only by dragging), while buttons and check boxes
-    // (byDistance) keep the distance rule there too, so a wobble of the mouse
-    // does not lose their clicks.
+    // (the sheet scrolls only by dragging), while buttons, tab buttons and
+    // check boxes (byDistance) keep the distance rule there too, so a wobble
+    // of the mouse does not lose their clicks.
     bool moveCancelsPress(const platform::Touch& touch, bool byDistance = false) const;
     // Turns the component's own touch handling on or off (tap recognition for
     // the base; buttons replace onTouch and so switch theirs).

@@ -124,10 +124,7 @@ void VzEdit::makeFocus() {
 void VzEdit::loseFocus() {
     if (m_ending || disposed()) return;
     m_ending = true;
-    // Left empty, the number field shows its "0" again.
-    const bool restoreZero = m_zeroCleared && mNativeStageText->text().empty();
-    m_zeroCleared = false;
-    setText(restoreZero ? "0" : mNativeStageText->text());
+    setText(mNativeStageText->text());
     mImage->setVisible(true);
     mNativeStageText->setVisible(false); // a focused entry gives up the focus with it
     if (frameListener_) {
@@ -154,15 +151,7 @@ void VzEdit::onTouch(platform::TouchEvent& e) {
     auto touch = e.getTouch(this);
     if (!touch || !_editable) return;
     if (touch->phase != TouchPhase::Began && touch->phase != TouchPhase::Moved) return;
-    if (!editing()) {
-        // A number field's starting "0" stands for nothing typed yet: typing
-        // replaces it instead of following it ("0" and 50 typed is 50).
-        if (_restrict == DigitsOnly && mNativeStageText->text() == "0") {
-            mNativeStageText->setText("");
-            m_zeroCleared = true;
-        }
-        mNativeStageText->setCaret(int(platform::Utf8::count(mNativeStageText->text())));
-    }
+    if (!editing()) mNativeStageText->setCaret(int(platform::Utf8::count(mNativeStageText->text())));
     makeFocus();
 }
 

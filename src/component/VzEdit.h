@@ -24,8 +24,6 @@ public:
     static constexpr const char* FocusOut = "focusout";
     static constexpr const char* Change = "change";
     static constexpr const char* EntryFont = "Times New Roman";
-    // The allowed characters of a number field.
-    static constexpr const char* DigitsOnly = "0-9";
 
     VzEdit();
     ~VzEdit() override;
@@ -91,7 +89,6 @@ private:
     bool _editable = true;
     std::shared_ptr<platform::Image> mImage;
     bool m_ending = false;
-    bool m_zeroCleared = false; // the starting "0" was taken away when editing began
     ListenerId frameListener_ = 0;
     platform::Timers::Id focusTimer_ = 0;
     platform::Timers::Id snapshotTimer_ = 0;

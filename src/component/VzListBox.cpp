@@ -44,13 +44,7 @@ void VzListBox::setTemplateClass(RowClass cls, std::shared_ptr<VzComponent> temp
     m_tempObject = std::move(templateObject);
 }
 
-void VzListBox::setMaxComCount(int n) {
-    if (n < 1) {
-        platform::logWarn(kTag, "list row cap " + std::to_string(n) + " refused; the cap is at least 1");
-        n = 1;
-    }
-    m_nmaxComCount = n;
-}
+void VzListBox::setMaxComCount(int n) { m_nmaxComCount = n; }
 
 // ---------------------------------------------------------------- batching
 

@@ -35,7 +35,7 @@ void VzTabButton::onTouch(platform::TouchEvent& e) {
         if (mState != ButtonState_DOWN) setState(ButtonState_DOWN);
         break;
     case TouchPhase::Moved:
-        if (mState == ButtonState_DOWN && !m_cancelled && moveCancelsPress(*touch)) {
+        if (mState == ButtonState_DOWN && !m_cancelled && moveCancelsPress(*touch, true)) {
             m_cancelled = true;
             // The button of the selected page stays down: its page is still selected.
             if (!m_pageSelected) setState(ButtonState_UP);

@@ -39,10 +39,11 @@ TEST_F(ComboBoxTest, ListHeightFollowsTheItemCountUpToItsLimit) {
         EXPECT_EQ(combo->listBox()->comCount(), c.n);
         EXPECT_FALSE(combo->isOpen()) << "setting the items closes the list";
     }
-    // Rows of a larger font (font size + 6 high) all fit: none is cut.
+    // 22 a row whatever the font: rows of a larger font (font size + 6 high)
+    // scroll into view.
     combo->setFontsize(20);
     combo->setView(items(3));
-    EXPECT_EQ(combo->listBox()->height(), 78);
+    EXPECT_EQ(combo->listBox()->height(), 66);
 }
 
 TEST_F(ComboBoxTest, EmptyItemListIsLoggedAndHarmless) {
@@ -129,6 +130,15 @@ TEST_F(ComboBoxTest, DragOffTheComboBoxIsNoTap) {
     combo->setView({"one"});
     drag(10, 10, {{10, 40}});
     EXPECT_FALSE(combo->isOpen());
+}
+
+TEST_F(ComboBoxTest, ThePointerShowsTheHandOverTheBox) {
+    using Cursor = platform::Stage::Cursor;
+    combo->setView({"one"});
+    touch(TouchPhase::Hover, 10, 10);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Button);
+    touch(TouchPhase::Hover, 600, 500);
+    EXPECT_EQ(rt->stage().cursor(), Cursor::Auto) << "off the box: the arrow";
 }
 
 TEST_F(ComboBoxTest, DisposeTakesTheOpenListAway) {

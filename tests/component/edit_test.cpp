@@ -98,14 +98,16 @@ TEST_F(EditTest, TouchStartsEditingWithTheCaretAtTheEndUnlessNotEditable) {
     EXPECT_FALSE(a->editing());
 }
 
-TEST_F(EditTest, ANumberFieldsStartingZeroIsReplacedByWhatIsTyped) {
+// What is typed follows the text the field holds, a number field's "0" too:
+// the field keeps what the player leaves in it.
+TEST_F(EditTest, TypingFollowsTheTextTheFieldHolds) {
     struct Case {
         const char* restrict;
         const char* start;
         const char* typed;
         const char* after;
     };
-    for (const Case& c : {Case{"0-9", "0", "50", "50"}, Case{"0-9", "0", "", "0"}, Case{"0-9", "10", "5", "105"},
+    for (const Case& c : {Case{"0-9", "0", "50", "050"}, Case{"0-9", "0", "", "0"}, Case{"0-9", "10", "5", "105"},
                           Case{"", "0", "50", "050"}}) {
         SCOPED_TRACE(std::string("restrict '") + c.restrict + "', '" + c.start + "' and '" + c.typed + "' typed");
         a->setRestrict(c.restrict);

@@ -60,6 +60,13 @@ TEST_F(ListBoxTest, CapLeavesSixtyOneRowsAfterAnAdd) {
     list->setMaxComCount(3);
     list->Addcom();
     EXPECT_EQ(list->comCount(), 4);
+
+    // A cap of 0 keeps only the row just added.
+    list->setMaxComCount(0);
+    list->Addcom();
+    auto last = list->Addcom();
+    EXPECT_EQ(list->comCount(), 1);
+    EXPECT_EQ(list->getcom(0), last);
 }
 
 TEST_F(ListBoxTest, BurstOfAddsGivesOneRelayoutAndOneContextEventAfterTheLastAdd) {

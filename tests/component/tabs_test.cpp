@@ -150,6 +150,41 @@ TEST_F(TabsTest, HiddenPagesHearTheStageEventsOfTheShownOne) {
     EXPECT_GE(*added, 1);
 }
 
+class FakeSheet : public VzComponent {
+public:
+    bool isTouchSheet() const override { return true; }
+};
+
+// A tab button in a touch sheet cancels as a button does, on every device: a
+// wobble of the mouse still selects its page, a scroll does not.
+TEST_F(TabsTest, ATabButtonInATouchSheetKeepsAWobbleAndDropsAScroll) {
+    for (auto edition : {platform::Edition::Android, platform::Edition::Desktop}) {
+        rt->setEdition(edition);
+        auto sheet = std::make_shared<FakeSheet>();
+        sheet->setSize(800, 600);
+        sheet->setPosition(0, 400);
+        uiRoot->addChild(sheet);
+        auto strip = std::make_shared<VzTab>();
+        sheet->addChild(strip);
+        strip->setAtlas("ui_t");
+        for (int i = 0; i < 2; ++i) {
+            auto b = std::make_shared<VzTabButton>(std::nullopt, "", "ui_t");
+            b->setTabidx(i);
+            strip->addChild(b);
+            b->setBgImage("tb", "1,21");
+            b->setPosition(80.0f * i, 0);
+        }
+        strip->setSelectIndex(0);
+        drag(90, 410, {{91, 411}, {92, 410}});
+        EXPECT_EQ(strip->selectindex(), 1) << "a 1 or 2 px wobble is a tap";
+        drag(10, 410, {{12, 409}, {10, 410}});
+        EXPECT_EQ(strip->selectindex(), 0);
+        drag(90, 410, {{90, 422}, {90, 410}});
+        EXPECT_EQ(strip->selectindex(), 0) << "12 down in one step scrolls the sheet";
+        sheet->removeFromParent(true);
+    }
+}
+
 TEST(TabsOutsideADialog, StoredPageStaysUnbuiltAndTheIndexUnchanged) {
     auto tab = std::make_shared<VzTab>();
     auto btn = std::make_shared<VzTabButton>();
