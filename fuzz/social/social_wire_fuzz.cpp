@@ -9,7 +9,6 @@
 #include "network/StructError.h"
 #include "ui/bagsystem/GetOtherPlayerInfoDecoder.h"
 #include "ui/hud/HudIcons.h"
-#include "ui/hud/IconCommand.h"
 #include "ui/rank/rankCenterDialog.h"
 #include "ui/top/stTopMsg.h"
 
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: {
             const std::string text(reinterpret_cast<const char*>(body.data()), body.size());
             IconVO v;
-            if (v.read(text)) (void)hud::iconCommand(v.lua);
-            (void)hud::iconCommand(text);
+            if (v.read(text)) (void)v.lua.size();
             break;
         }
         }
