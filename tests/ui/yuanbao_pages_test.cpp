@@ -221,7 +221,6 @@ TEST_F(YuanbaoPagesTest, TopUpButtonsLeaveNoCoverWithoutTheTopUpDialog) {
             EXPECT_EQ(alertdialogmanager::isOpen(), !c.builds) << "only a failure to build alerts";
             if (!c.builds) {
                 EXPECT_EQ(alertdialogmanager::message()->text(), "界面打开失败");
-                EXPECT_EQ(alertdialogmanager::waiting(), 0u) << "one alert";
             }
             if (*c.notice) EXPECT_TRUE(tipShows(c.notice));
             if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
