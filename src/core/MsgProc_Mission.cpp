@@ -15,14 +15,13 @@
 namespace client {
 
 namespace {
-// Gives the pooled decoder back however the command ended.
+// Gives the pooled decoder back, as it is, however the command ended; the
+// next message is read over it.
 struct PoolReturn {
     std::unique_ptr<stQuestScriptDataDecoder>& msg;
     ~PoolReturn()
     {
-        if (!msg) return;
-        msg->Clear();
-        StructBase::putMsg(std::move(msg));
+        if (msg) StructBase::putMsg(std::move(msg));
     }
 };
 } // namespace
@@ -81,10 +80,8 @@ int MsgProc_Mission::ProcessMsg(int number, const Bytes& buffer)
     }
     case TalkWithNPCDecoder::value: {
         TalkWithNPCDecoder m(bytes);
-        const std::string document = std::move(m.document);
-        const int tmpId = int(m.GetInt("dwtmpid"));
+        npcdialog::getme().addTalkText(int(m.GetInt("dwtmpid")), m.document, int(m.GetInt("dwscript")));
         m.Clear();
-        npcdialog::getme().addTalkText(tmpId, document, 0);
         return 0;
     }
     default: break;

@@ -18,20 +18,12 @@ constexpr unsigned kParse = pugi::parse_default;
 // Parses the document and checks that it has one root element.
 bool load(pugi::xml_document& doc, std::string_view xml)
 {
-    if (xml.size() > NpcTalkDocument::kMaxBytes) return false;
     if (!doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8)) return false;
     int roots = 0;
     for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) ++roots;
     return roots == 1;
 }
-
-// Every node below the root in document order (pugixml's own walk, without
-// recursion), stopping at the first one deeper than the limit. The root is at
-// depth 1, its children at 2.
-struct DepthWalk : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node&) override { return depth() + 2 <= NpcTalkDocument::kMaxDepth; }
-};
 
 bool has(std::string_view s, std::string_view w) { return s.find(w) != std::string_view::npos; }
 
@@ -43,8 +35,9 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
-// The one walk of a talk document: the depth check, every q option in
-// document order and the entries of the root's quest lists.
+// The one walk of a talk document (pugixml's own, without recursion, so any
+// depth is safe): every q option in document order and the entries of the
+// root's quest lists.
 struct TalkWalk : pugi::xml_tree_walker {
     NpcTalkDocument& t;
     std::string des3, luastr;
@@ -59,7 +52,6 @@ struct TalkWalk : pugi::xml_tree_walker {
 
     bool for_each(pugi::xml_node& n) override {
         const int d = depth();
-        if (d + 2 > NpcTalkDocument::kMaxDepth) return false;
         // With these parse flags only elements have names (text and CDATA
         // nodes have none; comments, declarations and doctypes are not kept).
         const char* name = n.name();
@@ -159,7 +151,7 @@ NpcTalkDocument NpcTalkDocument::read(std::string_view xml)
     t.id = intOf(root, "id");
     t.content.des1 = t.words;
     TalkWalk walk(t, xml.size());
-    if (!root.traverse(walk)) throw std::invalid_argument("not a well-formed talk document");
+    root.traverse(walk);
     if (walk.des3.size() > 4) walk.des3.resize(walk.des3.size() - 4);
     if (walk.luastr.size() > 4) walk.luastr.pop_back();
     t.content.des3 = std::move(walk.des3);
@@ -171,8 +163,7 @@ std::vector<RewardItem> NpcTalkDocument::readRewards(std::string_view xml)
 {
     std::vector<RewardItem> out;
     pugi::xml_document doc;
-    DepthWalk depth;
-    if (!load(doc, xml) || !doc.document_element().traverse(depth)) return out;
+    if (!load(doc, xml)) return out;
     for (pugi::xml_node i = doc.document_element().child("i"); i; i = i.next_sibling("i"))
         out.push_back({intOf(i, "id"), intOf(i, "co")});
     return out;

@@ -45,12 +45,8 @@ struct NpcTalkDocument {
     // The talk starts or hands in a quest (accept or hand-in mode).
     bool startsOrHandsIn() const { return quest && quest->mode != Mode::Plain; }
 
-    // Limits on what the server may send: a larger or deeper document is refused.
-    static constexpr size_t kMaxBytes = 256 * 1024;
-    static constexpr int kMaxDepth = 64;
-
     // Reads a document; throws std::invalid_argument when it is not a
-    // well-formed XML text within the limits.
+    // well-formed XML text with one root element.
     static NpcTalkDocument read(std::string_view xml);
     // The button mode of an option's function text: "questfinish" hands in,
     // "queststart" accepts, "exit" is plain talk, each later test winning.

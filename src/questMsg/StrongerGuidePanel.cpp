@@ -51,7 +51,6 @@ StrongerGuidePanel::StrongerGuidePanel(VzPanel& tmp, std::shared_ptr<VzPanel> ce
     sheet_ = bits::find<VzTouchSheet>(*page_, kSheet);
     if (sheet_) sheet_->setStyle(kStyle);
     for (const std::string& record : bits::cut(bits::text("strongerguide", 1), '+')) {
-        if (record.empty()) continue;
         const auto f = bits::cut(record, '`');
         Row r;
         r.lvl = bits::leadingInt(f[0]);

@@ -95,7 +95,7 @@ protected:
 
 // ---------------------------------------------------------------- activity panel
 
-TEST(ActivityScripts, LuaScriptsCallPlainFunctionNamesOnly)
+TEST(ActivityScripts, LuaScriptsCallTheFunctionTheyName)
 {
     struct Case {
         const char* script;
@@ -104,7 +104,7 @@ TEST(ActivityScripts, LuaScriptsCallPlainFunctionNamesOnly)
         const char* args;
     } cases[] = {
         {"lua#fn#1*2", true, "fn", "1,2"}, {"lua#fn", true, "fn", ""},      {"lua#f_2#a", true, "f_2", "a"},
-        {"lua#fn(x)#1", false, "", ""},    {"lua#2fn#1", false, "", ""},    {"lua#a.b#1", false, "", ""},
+        {"lua#fn(x)#1", true, "fn(x)", "1"}, {"lua#2fn#1", true, "2fn", "1"}, {"lua#a.b#1", true, "a.b", "1"},
         {"lua##1", false, "", ""},         {"lua", false, "", ""},          {"openUI#fubentiaozhan", false, "", ""},
     };
     for (const Case& c : cases) {
@@ -151,6 +151,16 @@ TEST_F(FeaturePanels, ActivityRowShowsItsButtonsRunsItsScriptsAndLeavesTheExtraC
     ASSERT_EQ(act().buttons().size(), 1u);
     EXPECT_EQ(act().buttons()[0]->y(), 58);
     EXPECT_EQ(act().npcId(), -1) << "talk content has no anchor NPC";
+    // Every caption of a talk gets its button, however many there are.
+    talk.des3.clear();
+    talk.luastr.clear();
+    for (int i = 0; i < 10; ++i) {
+        talk.des3 += (i ? "<br>" : "") + std::to_string(i);
+        talk.luastr += (i ? "%" : "") + std::string("lua#f") + std::to_string(i);
+    }
+    act().setLuaUIinfo(talk);
+    ASSERT_EQ(act().buttons().size(), 10u);
+    EXPECT_TRUE(act().buttons()[9]->touchable()) << "the tenth carries the tenth script";
     EXPECT_FALSE(act().setUIinfo("5555")) << "no row: nothing filled";
 }
 

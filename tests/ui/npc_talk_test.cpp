@@ -82,7 +82,7 @@ TEST(NpcTalkDocument, OptionsAndPanelContent)
     EXPECT_TRUE(one.quest == std::nullopt) << "a q without qid is a talk option";
 }
 
-TEST(NpcTalkDocument, BadAndHostileTextIsRefused)
+TEST(NpcTalkDocument, BadTextIsRefusedAndEveryWellFormedOneRead)
 {
     for (const char* bad : {"<r text='a'", "", "not xml", "<r/><r/>"})
         EXPECT_THROW(NpcTalkDocument::read(bad), std::invalid_argument) << bad;
@@ -90,12 +90,19 @@ TEST(NpcTalkDocument, BadAndHostileTextIsRefused)
     const NpcTalkDocument dtd =
         NpcTalkDocument::read("<!DOCTYPE r [<!ENTITY big \"boom\">]><r text='&big;' id='1'/>");
     EXPECT_EQ(dtd.words.find("boom"), std::string::npos);
-    std::string deep;
-    for (int i = 0; i < 100; ++i) deep += "<a>";
-    for (int i = 0; i < 100; ++i) deep += "</a>";
-    EXPECT_THROW(NpcTalkDocument::read(deep), std::invalid_argument) << "too deep";
-    const std::string big = "<r text='" + std::string(NpcTalkDocument::kMaxBytes, 'x') + "'/>";
-    EXPECT_THROW(NpcTalkDocument::read(big), std::invalid_argument) << "too large";
+    // A well-formed document is read however deep or long: a q at any depth
+    // below the root is an option.
+    std::string deep = "<r text='w'>";
+    for (int i = 0; i < 5000; ++i) deep += "<a>";
+    deep += "<q qid='7' f='questfinish' text='deep'/>";
+    for (int i = 0; i < 5000; ++i) deep += "</a>";
+    deep += "</r>";
+    const NpcTalkDocument d = NpcTalkDocument::read(deep);
+    ASSERT_TRUE(d.quest);
+    EXPECT_EQ(d.quest->qid, 7);
+    EXPECT_EQ(d.words, "deep");
+    const std::string long_words(300 * 1024, 'x');
+    EXPECT_EQ(NpcTalkDocument::read("<r text='" + long_words + "'/>").words, long_words);
     EXPECT_TRUE(NpcTalkDocument::readRewards("<j><i id='1'").empty());
 }
 

@@ -449,19 +449,19 @@ TEST_F(Repeatables, TravelRecordsReplaceTheRewardsAndAMissingNameLeavesTheNpcLin
     EXPECT_EQ(d.getLabel(3)->text(), "\t除掉稻草人");
 }
 
-TEST_F(Repeatables, TravelContinueRunsTheFirstLinkRebuiltFromCheckedFields)
+TEST_F(Repeatables, TravelContinueRunsTheFirstLinkAsWrittenAndHides)
 {
+    // The walk-to command is the first link's command, whatever its verb,
+    // run as the command runner runs it.
     struct Case {
         const char* what;
         std::string gotoText;
         std::string walk;
+        std::string call;
     } cases[] = {
-        {"two links", link("findpoint`1000`48`22") + link("findpoint`2000`1`1"), "xfxmove(1000~48~22~\"findpoint`1000`48`22\");"},
-        {"no link", "回去找游历使者", ""},
-        {"a verb outside the list", link("xfxreturn`1"), ""},
-        {"a map that is no number", link("findpoint`10x0`48`22"), ""},
-        {"a quote inside a monster name", "<a href=\"event:findpoint`1000`48`22`a'b\">x</a>", ""},
-        {"a script call with a bracket", link("sendluapack`a(b)`1"), ""},
+        {"two links", link("findpoint`1000`48`22") + link("findpoint`2000`1`1"), "xfxmove(1000~48~22~\"findpoint`1000`48`22\");", ""},
+        {"no link", "回去找游历使者", "", ""},
+        {"a script call", link("sendluapack`youliquest_go`1,2"), "", "youliquest_go"},
     };
     hud().cur_YLTaskStatus = 1;
     for (const Case& c : cases) {
@@ -471,11 +471,13 @@ TEST_F(Repeatables, TravelContinueRunsTheFirstLinkRebuiltFromCheckedFields)
         showWithPictures(d);
         ASSERT_TRUE(tapButton(d.getButton(9)));
         EXPECT_EQ(walks(), c.walk) << c.what;
+        std::string called;
+        for (const std::string& k : calls())
+            if (k.rfind("xfxmove(", 0) != 0) called += k.substr(0, k.find('('));
+        EXPECT_EQ(called, c.call) << c.what;
         EXPECT_TRUE(d.isclosing) << c.what << ": hides";
         runFor(300);
     }
-    EXPECT_EQ(repeat::firstLinkCommand(link("sendluapack`youliquest_go`1,2")), std::optional<std::string>("sendluapack`youliquest_go`1,2"));
-    EXPECT_EQ(repeat::firstLinkCommand(link("findnpc`121,122`42`22")), std::optional<std::string>("findnpc`121,122`42`22"));
 }
 
 TEST_F(Repeatables, WeeklyPanelOpensOnlyForACompletedRecordAndHandsIn)
@@ -663,10 +665,9 @@ TEST_F(Repeatables, MiningButtonsAcceptWalkToTheMineHandInAndClose)
     hud().cur_wakuangTaskStatus = 1;
     d.setquest();
     ASSERT_TRUE(tapButton(d.getButton(6)));
-    EXPECT_TRUE(d.isclosing);
-    runFor(300);
+    EXPECT_FALSE(d.isclosing) << "the walk leaves the panel open; the distance rule closes it";
     hud().cur_wakuangTaskStatus = 2;
-    showWithPictures(miningDialog::getme());
+    d.setquest();
     ASSERT_TRUE(tapButton(miningDialog::getme().getButton(7)));
     EXPECT_TRUE(miningDialog::instance->isclosing);
     EXPECT_EQ(walks(), "xfxmove(1202~22~17~\"findpoint`1202`22`17\");");

@@ -104,7 +104,6 @@ void miningDialog::accept() { LuaScript::sendLuaPack("jieshouwakuangrenwu"); }
 void miningDialog::goToMine()
 {
     LuaScript::excuteScript(kMineWalk);
-    setVisible(false);
 }
 
 void miningDialog::handIn()

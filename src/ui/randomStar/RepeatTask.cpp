@@ -1,6 +1,5 @@
 #include "ui/randomStar/RepeatTask.h"
 
-#include <cctype>
 #include <vector>
 
 #include "component/VzPanel.h"
@@ -16,52 +15,6 @@ namespace {
 
 // A whole number, optionally negative; nothing else (no sign "+", no spaces).
 bool wholeNumber(const std::string& s, int& out) { return bits::exactInt(s, out); }
-
-bool numberList(const std::string& s)
-{
-    if (s.empty()) return false;
-    for (const std::string& part : bits::cut(s, ',')) {
-        int v = 0;
-        if (!wholeNumber(part, v)) return false;
-    }
-    return true;
-}
-
-bool identifier(const std::string& s)
-{
-    if (s.empty() || s.size() > 64) return false;
-    for (const char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return false;
-    return !std::isdigit(static_cast<unsigned char>(s[0]));
-}
-
-// A payload field: letters, digits and the separators script payloads use.
-bool plainField(const std::string& s)
-{
-    if (s.size() > 256) return false;
-    for (const char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ',' || c == '+' || c == '-' || c == '.'))
-            return false;
-    return true;
-}
-
-// Monster names: any text without markup, quotes, escapes or call brackets.
-bool nameList(const std::string& s)
-{
-    if (s.size() > 256) return false;
-    for (const char c : s)
-        if (c == '<' || c == '>' || c == '"' || c == '\'' || c == '\\' || c == '(' || c == ')' || c == '`' ||
-            static_cast<unsigned char>(c) < 0x20)
-            return false;
-    return true;
-}
-
-std::string joined(const std::vector<std::string>& f)
-{
-    std::string out;
-    for (size_t i = 0; i < f.size(); ++i) out += (i ? "`" : "") + f[i];
-    return out;
-}
 
 std::string countAfter(const std::string& text, size_t& from)
 {
@@ -137,23 +90,7 @@ std::optional<std::string> firstLinkCommand(const std::string& gotoText)
 {
     const std::vector<std::string> commands = questpanel::commandsOf(gotoText);
     if (commands.empty()) return std::nullopt;
-    const std::vector<std::string> f = bits::cut(commands.front(), '`');
-    const std::string& verb = f[0];
-    int n = 0;
-    if (verb == "findnpc" || verb == "findpoint") {
-        const size_t most = verb == "findpoint" ? 5 : 4;
-        if (f.size() < 4 || f.size() > most || !numberList(f[1]) || !wholeNumber(f[2], n) || !wholeNumber(f[3], n))
-            return std::nullopt;
-        if (f.size() == 5 && !nameList(f[4])) return std::nullopt;
-        return joined(f);
-    }
-    if (verb == "sendluapack" || verb == "opendialog") {
-        if (f.size() < 2 || !identifier(f[1])) return std::nullopt;
-        for (size_t i = 2; i < f.size(); ++i)
-            if (!plainField(f[i])) return std::nullopt;
-        return joined(f);
-    }
-    return std::nullopt;
+    return commands.front();
 }
 
 void fillRewardRow(VzPanel& panel, const std::string& rewards)

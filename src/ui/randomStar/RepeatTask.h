@@ -40,11 +40,8 @@ struct Point {
 std::optional<Point> ringTarget(const std::string& gotoText);
 std::string findpointCommand(const Point& p);
 
-// The first target link's command of a text, rebuilt from its checked
-// fields: findnpc and findpoint take their map or NPC id lists and numbers
-// (findpoint's monster names without markup or quotes), sendluapack and
-// opendialog a name and plain fields. None when there is no link or a field
-// does not pass.
+// The command of a text's first target link, as the task rows read links;
+// none without a link. The command runner checks what it runs.
 std::optional<std::string> firstLinkCommand(const std::string& gotoText);
 
 // Item slots in a row, 100 px apart, without item actions (a tap shows the

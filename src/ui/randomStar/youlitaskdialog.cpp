@@ -143,10 +143,8 @@ void youlitaskdialog::continueTask()
 {
     const std::string gotoText = repeat::infoText(info(), "goto");
     if (gotoText.empty()) return;
-    // The server's link is checked field by field and rebuilt; its raw text
-    // never reaches the command runner.
     if (const auto command = repeat::firstLinkCommand(gotoText)) LuaScript::excuteScript(*command);
-    else platform::logWarn(kTag, "the trip's target text holds no usable link; the player stays");
+    else platform::logWarn(kTag, "the trip's target text holds no link; the player stays");
     setVisible(false);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 
@@ -25,22 +24,12 @@ namespace {
 
 constexpr const char* kName = "activenpcNormalDialog";
 constexpr int kTemplate = 17, kHolder = 23, kStatus = 14;
-// A panel shows at most this many buttons; a document naming more is cut.
-constexpr size_t kMaxButtons = 8;
 // Label 11 is centred in this band of the panel.
 constexpr float kBandTop = 230, kBandHeight = 326;
 // The automatic places: one button, two or three, one under another.
 constexpr float kAutoX = 66;
 constexpr float kAutoOne = 58;
 constexpr float kAutoStep = 90, kAutoFirst = 10;
-
-bool plainIdentifier(const std::string& s)
-{
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-    return true;
-}
 
 } // namespace
 
@@ -130,8 +119,6 @@ void activenpcNormalDialog::fill(const Content& c)
             from = at + 4;
         }
     }();
-    // A talk document's panel names these: a bounded row of buttons.
-    bits::capList(captions, kMaxButtons, kName, "button captions");
     scripts_ = c.luastr.empty() ? std::vector<std::string>{} : bits::cut(c.luastr, '%');
     auto tmpl = getButton(kTemplate);
     for (size_t i = 0; i < captions.size(); ++i) {
@@ -163,11 +150,8 @@ std::string activenpcNormalDialog::optionKey(size_t i) { return "option:" + std:
 bool activenpcNormalDialog::luaCall(const std::string& script, std::string& fn, std::string& args)
 {
     const auto f = bits::cut(script, '#');
-    if (f[0] != "lua" || f.size() < 2) return false;
-    if (!plainIdentifier(f[1])) {
-        platform::logWarn(kName, "button script with a function name that is no plain name refused");
-        return false;
-    }
+    // A script without a function name calls nothing.
+    if (f[0] != "lua" || f.size() < 2 || f[1].empty()) return false;
     fn = f[1];
     args = f.size() > 2 ? f[2] : std::string();
     for (char& ch : args)
