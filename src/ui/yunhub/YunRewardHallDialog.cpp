@@ -486,7 +486,6 @@ void YunRewardHallDialog::onSignedDays(const Fields& f)
     signedDays_.clear();
     for (size_t i = 1; i < f.size(); ++i)
         if (const auto d = award::int32(f[i])) signedDays_.push_back(*d);
-    markSigned();
 }
 
 void YunRewardHallDialog::onMonth(const Fields& f)
@@ -613,7 +612,6 @@ void YunRewardHallDialog::clearSignIn()
         if (count == dayTab_)
             if (auto b = getButton(id)) b->Selected(false);
     dayTab_ = 0;
-    noticeDue_ = false;
 }
 
 // ---------------------------------------------------------------- online
