@@ -345,6 +345,10 @@ TEST_F(RewardHall, SupremeGiftsClaimOrLeadToTopUp)
     msg("5+x+1=3+2=5+1=0+2=1");
     auto b1 = h.getButton(Hall::SUP_BTN1), b2 = h.getButton(Hall::SUP_BTN2);
     EXPECT_EQ(h.getLabel(Hall::SUP_COUNT1)->text(), "3");
+    for (int id : {Hall::SUP_COUNT1, Hall::SUP_COUNT2}) {
+        EXPECT_EQ(h.getLabel(id)->hAlign(), platform::HAlign::Left) << id << ": anchored top-left";
+        EXPECT_EQ(h.getLabel(id)->vAlign(), platform::VAlign::Top) << id;
+    }
     EXPECT_TRUE(b1->touchable());
     EXPECT_FALSE(b2->visible()) << "claimed";
     EXPECT_TRUE(h.getPanel(Hall::SUP_GOT2)->visible());

@@ -816,7 +816,7 @@ void YunRewardHallDialog::buildSupreme()
     loadPicture("rewardHall_op1", kSupreme, pictureIn(SUP_PIC, supPic_));
     for (int id : {SUP_COUNT1, SUP_COUNT2})
         if (auto l = getLabel(id)) {
-            l->setHVAlign("left");
+            l->setHVAlign("topleft");
             l->setAutoSize(platform::TextAutoSize::Horizontal);
         }
     wireOnce(SUP_BTN1, [this] { onGift(1); });
