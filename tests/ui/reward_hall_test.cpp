@@ -79,6 +79,9 @@ TEST_F(RewardHall, RedDotsFromTheServerAndTheHudAndClosing)
     msg("12+103=1");
     EXPECT_FALSE(h.tabOf(19)->tipShown()) << "not named in the latest list";
     EXPECT_TRUE(h.tabOf(17)->tipShown());
+    msg("12+103=0=1+105=1=0");
+    EXPECT_FALSE(h.tabOf(17)->tipShown()) << "the flag is the second part only";
+    EXPECT_TRUE(h.tabOf(15)->tipShown());
 
     code("21+105=1+1=0");
     EXPECT_TRUE(h.tabOf(15)->tipShown()) << "the HUD's code 21 reaches the shown hall";
