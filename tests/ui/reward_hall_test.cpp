@@ -38,9 +38,9 @@ TEST_F(RewardHall, TabsSortByTableIdKeepTheSelectionAndAskForRedDots)
 {
     auto& h = hall();
     EXPECT_EQ(newCalls(), Calls{"huodong_mianban()"}) << "the script channel asks for the list";
-    msg("11+15+19+17+99+x");
+    msg("11+15+19+17+99+x+15");
     const auto tabs = h.tabs();
-    ASSERT_EQ(tabs.size(), 3u) << "99 and x have no rows";
+    ASSERT_EQ(tabs.size(), 3u) << "99 and x have no rows; 15 listed twice is one tab";
     std::vector<int> ids, ys;
     for (const auto& t : tabs) ids.push_back(t->getIndex()), ys.push_back(int(t->y()));
     EXPECT_EQ(ids, (std::vector<int>{1, 3, 5}));
@@ -79,6 +79,9 @@ TEST_F(RewardHall, RedDotsFromTheServerAndTheHudAndClosing)
     msg("12+103=1");
     EXPECT_FALSE(h.tabOf(19)->tipShown()) << "not named in the latest list";
     EXPECT_TRUE(h.tabOf(17)->tipShown());
+    msg("12+103=0=1+105=1=0");
+    EXPECT_FALSE(h.tabOf(17)->tipShown()) << "the flag is the second part only";
+    EXPECT_TRUE(h.tabOf(15)->tipShown());
 
     code("21+105=1+1=0");
     EXPECT_TRUE(h.tabOf(15)->tipShown()) << "the HUD's code 21 reaches the shown hall";
@@ -143,6 +146,8 @@ TEST_F(RewardHall, CalendarDrawsTheMonthOfTheServersDate)
     EXPECT_EQ(Hall::numberPictures(*h.getPanel(Hall::COUNT_PANEL)), std::vector<std::string>{"rewardHall_signIn_num3"});
 
     msg("1+1+15+40");
+    EXPECT_EQ(h.calendarCell(1, 0)->state(), YunCalendarCell::STATE_NOT) << "the month payload marks the days";
+    msg("2+2024+9+15+3+0");
     EXPECT_EQ(h.calendarCell(1, 0)->state(), YunCalendarCell::STATE_HAVE);
     EXPECT_EQ(h.calendarCell(1, 0)->numberColour(), YunCalendarCell::COLOR_HAVE);
     EXPECT_EQ(h.calendarCell(3, 0)->state(), YunCalendarCell::STATE_HAVE);
@@ -205,11 +210,21 @@ TEST_F(RewardHall, DayCountTabsClaimAndTheSignInNotice)
     skipCalls();
     press(h.getButton(Hall::SIGN_BTN));
     EXPECT_EQ(newCalls(), Calls{"QianDao_ZengJia()"});
+    msg("11+17"); // the sign-in kind leaves the list before the server answers
+    EXPECT_FALSE(h.built(1));
+    skipCalls();
     msg("2+2024+9+15+4+1");
-    EXPECT_EQ(newCalls(), Calls{kDots});
+    EXPECT_EQ(newCalls(), Calls{kDots}) << "the notice is due until the next month payload";
     EXPECT_NE(centreTip().find(bits::text("system", 23)), std::string::npos);
     msg("2+2024+9+15+4+1");
     EXPECT_TRUE(newCalls().empty()) << "the notice once";
+
+    msg("11+19+17");
+    press(h.tabOf(19)->button());
+    skipCalls();
+    msg(month);
+    EXPECT_EQ(h.selectedDayCount(), 5) << "the rebuilt kind chooses afresh";
+    EXPECT_EQ(h.getPanel(Hall::SIGN_AWARDS)->numChildren(), 2u) << "and shows the chosen tab's awards";
 }
 
 // ---------------------------------------------------------------- online and login
@@ -333,6 +348,10 @@ TEST_F(RewardHall, SupremeGiftsClaimOrLeadToTopUp)
     msg("5+x+1=3+2=5+1=0+2=1");
     auto b1 = h.getButton(Hall::SUP_BTN1), b2 = h.getButton(Hall::SUP_BTN2);
     EXPECT_EQ(h.getLabel(Hall::SUP_COUNT1)->text(), "3");
+    for (int id : {Hall::SUP_COUNT1, Hall::SUP_COUNT2}) {
+        EXPECT_EQ(h.getLabel(id)->hAlign(), platform::HAlign::Left) << id << ": anchored top-left";
+        EXPECT_EQ(h.getLabel(id)->vAlign(), platform::VAlign::Top) << id;
+    }
     EXPECT_TRUE(b1->touchable());
     EXPECT_FALSE(b2->visible()) << "claimed";
     EXPECT_TRUE(h.getPanel(Hall::SUP_GOT2)->visible());

@@ -133,7 +133,10 @@ RedDot RedDot::parse(std::string_view text)
     const size_t eq = text.find('=');
     RedDot r;
     r.id = std::string(text.substr(0, eq));
-    if (eq != std::string_view::npos) r.on = text.substr(eq + 1) != "0";
+    if (eq != std::string_view::npos) {
+        const std::string_view rest = text.substr(eq + 1);
+        r.on = rest.substr(0, rest.find('=')) != "0";
+    }
     return r;
 }
 

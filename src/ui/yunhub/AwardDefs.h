@@ -77,7 +77,8 @@ struct KeyedState {
     static KeyedState parse(std::string_view text);
 };
 
-// A red-dot flag "id=flag": "0" is no dot, anything else (or no "=") a dot.
+// A red-dot flag "id=flag": the flag is the second "="-part; "0" is no dot,
+// anything else (or no "=") a dot.
 struct RedDot {
     std::string id;
     bool on = true;

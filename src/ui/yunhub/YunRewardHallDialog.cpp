@@ -486,7 +486,6 @@ void YunRewardHallDialog::onSignedDays(const Fields& f)
     signedDays_.clear();
     for (size_t i = 1; i < f.size(); ++i)
         if (const auto d = award::int32(f[i])) signedDays_.push_back(*d);
-    markSigned();
 }
 
 void YunRewardHallDialog::onMonth(const Fields& f)
@@ -613,7 +612,6 @@ void YunRewardHallDialog::clearSignIn()
         if (count == dayTab_)
             if (auto b = getButton(id)) b->Selected(false);
     dayTab_ = 0;
-    noticeDue_ = false;
 }
 
 // ---------------------------------------------------------------- online
@@ -818,7 +816,7 @@ void YunRewardHallDialog::buildSupreme()
     loadPicture("rewardHall_op1", kSupreme, pictureIn(SUP_PIC, supPic_));
     for (int id : {SUP_COUNT1, SUP_COUNT2})
         if (auto l = getLabel(id)) {
-            l->setHVAlign("left");
+            l->setHVAlign("topleft");
             l->setAutoSize(platform::TextAutoSize::Horizontal);
         }
     wireOnce(SUP_BTN1, [this] { onGift(1); });
