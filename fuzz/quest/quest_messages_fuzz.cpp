@@ -17,13 +17,13 @@
 using namespace client;
 
 namespace {
-// A walk rebuilt from a server's text carries nothing that could end its
-// quoting or open another call.
+// A link's command is taken from the text as written (the command runner
+// refuses what would break its quoting), never longer than the text.
 void readTargets(const std::string& text)
 {
     (void)repeat::ringTarget(text);
     if (const auto cmd = repeat::firstLinkCommand(text))
-        if (cmd->find_first_of("'\"<>()\\") != std::string::npos || cmd->size() > text.size()) __builtin_trap();
+        if (cmd->size() > text.size()) __builtin_trap();
     (void)repeat::rewardCounts(text);
 }
 

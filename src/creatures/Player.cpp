@@ -385,7 +385,9 @@ void Player::InitHpMpBar() {
 void Player::setHpMpImage() {
     const bool targeted = control::Target.lock().get() == this;
     if (isSummon && m_nHp == m_nMaxHp && m_nNowNG == m_nMaxNG && !targeted) {
-        for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp}) (*img)->setVisible(false);
+        // A summon's bars may not be made yet: there is nothing to hide then.
+        for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp})
+            if (*img) (*img)->setVisible(false);
     } else {
         InitHpMpBar();
         for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp}) (*img)->setVisible(true);
