@@ -383,11 +383,12 @@ void Player::InitHpMpBar() {
 }
 
 void Player::setHpMpImage() {
+    // A player disposed already (its bars gone) may still be told of a
+    // health change by a server's message: there is nothing to draw then.
+    if (disposed() || !m_HpBmpBg || !m_HpBmp || !m_NgBmpBg || !m_NgBmp) return;
     const bool targeted = control::Target.lock().get() == this;
     if (isSummon && m_nHp == m_nMaxHp && m_nNowNG == m_nMaxNG && !targeted) {
-        // A summon's bars may not be made yet: there is nothing to hide then.
-        for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp})
-            if (*img) (*img)->setVisible(false);
+        for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp}) (*img)->setVisible(false);
     } else {
         InitHpMpBar();
         for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp}) (*img)->setVisible(true);
@@ -597,7 +598,7 @@ void Player::setImageLayer() {
     if (show) {
         for (auto* part : {&m_BodyContainer}) if ((*part)->parent() != this) addChild(*part);
         for (auto* img : {&m_HpBmpBg, &m_HpBmp, &m_NgBmpBg, &m_NgBmp})
-            if ((*img)->parent() != this) addChild(*img);
+            if (*img && (*img)->parent() != this) addChild(*img);
     } else {
         removeChildren();
     }
