@@ -270,6 +270,9 @@ TEST_F(Chat, VoiceRowsAndAutoPlay)
     chatDialog::AddChat(1, "Ann", voice("private", "http://v.example/p", 10), "我自己");
     chatDialog::AddChat(2, "Eve", voice("bad", "file:///etc/passwd", 10), "");
     EXPECT_FALSE(lastRow(0)->bubbleShown()) << "an address that is not http(s) is plain text";
+    EXPECT_NE(lastRow(0)->markup().find("soundaddr"), std::string::npos) << "the row shows the whole text";
+    EXPECT_NE(ticker().back().find("bad<font color='#33dd00'>("), std::string::npos)
+        << "the ticker shows the words and the marker without checking the address: " << ticker().back();
     EXPECT_EQ(chat().queues().size(2), 1u) << "own, private and bad lines are never queued";
     EXPECT_EQ(chat().queues().size(8), 1u);
 
@@ -313,12 +316,19 @@ TEST_F(Chat, APlayersLineIsPlainTextInEveryRowAndOnTheTicker)
     const std::string fake = "<font color='#ff0000' size='30'>[系统] 账号异常</font>";
     struct Case {
         std::string text;
-        std::string shows; // in the row and on the ticker
+        std::string shows;  // in the row
+        std::string ticker; // on the ticker
     } cases[] = {
-        // Voice-shaped, its words a zone tag that the rows remove: no voice that can play.
-        {R"({"text":"[1区]","soundaddr":")" + fake + R"(","time":1})", "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;"},
-        {fake, "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;"},
-        {voice("<font size='30'>hi</font>", "http://v.example/1", 1000), "&lt;font size=&#39;30&#39;&gt;hi&lt;/font&gt;"},
+        // Voice-shaped, its words a zone tag that both remove: no voice that
+        // can play, so the row shows the whole text; the ticker shows the
+        // words (none) and the voice marker, whatever the address.
+        {R"({"text":"[1区]","soundaddr":")" + fake + R"(","time":1})",
+         "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;",
+         "<font color='#e0d4aa'><font color='#33dd00'>("},
+        {fake, "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;",
+         "&lt;font color=&#39;#ff0000&#39; size=&#39;30&#39;&gt;[系统] 账号异常&lt;/font&gt;"},
+        {voice("<font size='30'>hi</font>", "http://v.example/1", 1000), "&lt;font size=&#39;30&#39;&gt;hi&lt;/font&gt;",
+         "&lt;font size=&#39;30&#39;&gt;hi&lt;/font&gt;"},
     };
     tab(2); // the world tab's list exists: the line shows there too
     for (const Case& c : cases) {
@@ -333,7 +343,7 @@ TEST_F(Chat, APlayersLineIsPlainTextInEveryRowAndOnTheTicker)
         }
         EXPECT_EQ(ticker().back().find("<font color='#ff0000'"), std::string::npos) << ticker().back();
         EXPECT_EQ(ticker().back().find("<font size='30'"), std::string::npos) << ticker().back();
-        EXPECT_NE(ticker().back().find(c.shows), std::string::npos) << ticker().back();
+        EXPECT_NE(ticker().back().find(c.ticker), std::string::npos) << ticker().back();
     }
     // Built again from the histories, the rows read the same.
     chat().refresh();

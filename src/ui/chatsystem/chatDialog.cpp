@@ -229,8 +229,9 @@ void chatDialog::sendcontrol(const chat::Record& r)
     p.sender = sender;
     p.target = hud::stripZoneTags(r.tager);
     // The record's text is markup already (a voice line's words escaped as it
-    // came in); a voice message that cannot play is the plain text it is, as in the rows.
-    if (r.voice && r.voice->playable)
+    // came in). The ticker shows a voice line's words and marker whatever its
+    // address: it plays nothing, so only the rows check the address.
+    if (r.voice)
         p.shown = hud::stripZoneTags(r.voice->text) + "<font color='#33dd00'>(" + bits::text("system", 82) + ")</font>";
     else
         p.shown = hud::stripZoneTags(r.msg);
