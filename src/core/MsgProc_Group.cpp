@@ -37,7 +37,7 @@ void joinNotice(int index, const std::string& name)
 
 void invitation(int type, const std::string& name)
 {
-    if (control::instance && !name.empty()) control::instance->addAlerticon(type, control::Invitation{name, ""});
+    if (control::instance) control::instance->addAlerticon(type, control::Invitation{name, ""});
 }
 
 } // namespace
@@ -73,7 +73,6 @@ void MsgProc_Group::ProcessMsg(int ncmd, const Bytes& pbuf)
             TeamBuildDecoder m(pbuf);
             const int code = int(m.GetInt("btErrorCode"));
             m.Clear();
-            TeamStaticOp::createAnswered();
             if (code == 0) {
                 TeammDialog::getme().Rec_createFun();
                 TeamStaticOp::CreateHandle();

@@ -6,7 +6,6 @@
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/friend/MsgDef/RelationMessages.h"
-#include "ui/friend/SocialBits.h"
 #include "ui/friend/addfriendsDialog.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/friend/newfriendsDialog.h"
@@ -63,7 +62,6 @@ void MsgProc_Relation::ProcessMsg(int ncmd, const Bytes& pbuf)
             stRelationAddRet m(pbuf);
             const int code = int(m.GetInt("btErrorCode"));
             m.Clear();
-            social::addAnswered();
             if (code == 0) addfriendsDialog::getme().Rec_AddFriends();
             else notice("friendsystem", code);
             break;
@@ -92,9 +90,8 @@ void MsgProc_Relation::ProcessMsg(int ncmd, const Bytes& pbuf)
         case stRelationDeleteRet::value: {
             stRelationDeleteRet m(pbuf);
             const int code = int(m.GetInt("btErrorCode"));
-            const int kind = int(m.GetInt("btType"));
             m.Clear();
-            if (code == 0) newfriendsDialog::getme().Rec_DelFriends(kind);
+            if (code == 0) newfriendsDialog::getme().Rec_DelFriends();
             else notice("friendsystem", code);
             break;
         }

@@ -241,6 +241,12 @@ TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)
         EXPECT_EQ(answers[size_t(i)][145], i + 1) << "btIndex of row " << i;
     }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(answers[2].data()) + 96), gb("猛虎"));
+    // A second refuse-all before any acknowledgement answers the page again:
+    // no answer waits for the one before it.
+    l.refuseAll();
+    ASSERT_EQ(bodies(11272).size(), 6u);
+    EXPECT_EQ(bodies(11272)[5][145], 3);
+    EXPECT_EQ(l.refuseCount(), 3);
     auto ack = [&](int index) {
         Wire w;
         w.i8(0).i8(index);
@@ -255,16 +261,16 @@ TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)
 
     // A single accept carries index 0 and its acknowledgement reloads page 1.
     ASSERT_TRUE(tapButton(bits::find<VzButton>(*l.players()[1], 23)));
-    ASSERT_EQ(bodies(11272).size(), 4u);
-    EXPECT_EQ(bodies(11272)[3][144], 1);
-    EXPECT_EQ(bodies(11272)[3][145], 0);
+    ASSERT_EQ(bodies(11272).size(), 7u);
+    EXPECT_EQ(bodies(11272)[6][144], 1);
+    EXPECT_EQ(bodies(11272)[6][145], 0);
     ack(0);
     EXPECT_EQ(bodies(11279).size(), 3u);
 
     // Without the war dialog's names nothing is sent.
     kf_zqhdialog::instance->Close();
     l.players()[0]->handle(true);
-    EXPECT_EQ(bodies(11272).size(), 4u);
+    EXPECT_EQ(bodies(11272).size(), 7u);
 }
 
 TEST_F(BattleTeams, MemberRowsShowTheLeaveOrRemoveButtonForWhoIsLooking)

@@ -41,7 +41,6 @@
 #include "ui/mall/MallAllDatas.h"
 #include "ui/tongtiantar/activenpcNormalDialog.h"
 #include "ui/warehouseDialog.h"
-#include "ui/zqh/KfyzApplyListDialog.h"
 #include "ui/yunhub/YunFestivalDialog.h"
 #include "ui/yunhub/YunMerchantDialog.h"
 #include "ui/yunhub/YunOpenSerDialog.h"
@@ -184,7 +183,6 @@ TEST_F(CostlyButtons, NpcPanelsMovesAndClaims) {
     std::vector<Case> cases;
     for (int id : {17, 16, 15})
         cases.push_back({"exchange NPC: option", "lymg_npcDialog", exchangeView, byId(id), exchanged});
-    cases.push_back({"rebirth hall: enter", "zhuanshengsdialog", nullptr, byId(4), nullptr});
     cases.push_back({"personal boss: challenge", "bossChallengeDialog_private", nullptr, byId(43), nullptr});
     cases.push_back({"castle: the paid move", "zqhdialog", nullptr, byId(17), nullptr});
     // The claim's answer is the month again, with the award states.
@@ -232,37 +230,18 @@ TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFre
     say("reviveDialog", "2");
 }
 
-TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {
-    // Refusals answer without changing what the windows show: a create
-    // refused (code 3), an application refused (code 1), an add refused (2).
-    const auto createRefused = [this] {
-        platform::Bytes f(13, 0);
-        f.back() = 3;
-        answer(10242, f);
-    };
+TEST_F(CostlyButtons, GuildApplications) {
+    // A refusal answers without changing what the window shows: an
+    // application refused (code 1).
     const auto applyRefused = [this] { answer(10759, {1, 0, 0, 0, 0}); };
-    const auto addRefused = [this] {
-        platform::Bytes f{2, 0, 0, 0, 0};
-        f.resize(f.size() + 48, 0);
-        answer(2564, f);
-    };
     const auto guildRow = [](size_t row) -> Find {
         return [row](VzDialog& d) -> std::shared_ptr<VzButton> {
             const auto& cells = static_cast<guild2Dialog&>(d).m_cells;
             return row < cells.size() ? client::bits::find<VzButton>(*cells[row], 38) : nullptr;
         };
     };
-    const auto face = [](size_t i) -> Find {
-        return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
-            const auto& faces = static_cast<addfriendsDialog&>(d).faces();
-            return i < faces.size() ? client::bits::find<VzButton>(*faces[i], addfriendsDialog::FACE_ADD) : nullptr;
-        };
-    };
     std::vector<Case> cases;
-    cases.push_back({"team: found", "TeammDialog", nullptr, byId(58), createRefused});
     for (size_t row = 1; row < 3; ++row) cases.push_back({"no guild: apply", "guild2Dialog", nullptr, guildRow(row), applyRefused});
-    for (size_t i = 0; i < 2; ++i) cases.push_back({"add friend: a face", "addfriendsDialog", nullptr, face(i), addRefused});
-    cases.push_back({"relations: add by name", "newfriendsDialog", nullptr, byId(47), addRefused});
     runAll(cases);
 }
 
@@ -276,78 +255,6 @@ TEST_F(CostlyButtons, BattleTeamFounding) {
     };
     const auto refused = [this] { answer(11266, {0, 0, 0, 0, 0, 3}); };
     runAll({{"battle team: found", "KfyzTeamDialog", creationView, byId(31), refused}});
-}
-
-// The battle-team leader's applicants list, opened from the war window's
-// own-team view (button 68) over a team the server described: accepting or
-// refusing an applicant, and refusing the whole page, each answer once until
-// the server acknowledges it (44/23).
-TEST_F(CostlyButtons, BattleTeamApplicantAnswers) {
-    const auto text48 = [](platform::Bytes& b, const std::string& utf8) {
-        const std::string gb = client::platform::utf8ToGb2312(utf8).value_or(utf8);
-        platform::Bytes f(48, 0);
-        std::copy(gb.begin(), gb.end(), f.begin());
-        b.insert(b.end(), f.begin(), f.end());
-    };
-    const auto u32 = [](platform::Bytes& b, uint32_t v) {
-        for (int k = 0; k < 4; ++k) b.push_back(uint8_t(v >> (8 * k)));
-    };
-    const auto applicants = [this, text48, u32](VzDialog& war) {
-        me->m_szName = "队长";
-        me->m_nMinGuildId = 7;
-        ASSERT_TRUE(tapOn(war.getButton(16))) << "the battle tab";
-        runFor(300);
-        ASSERT_TRUE(tapOn(war.getButton(37))) << "the own team";
-        runFor(300);
-        // The own team: named 猛虎, led by the player, one member.
-        platform::Bytes team{0};
-        platform::Bytes info(4, 0);
-        text48(info, "猛虎");
-        info.resize(132, 0);
-        text48(info, "队长");
-        info.resize(198, 0);
-        team.insert(team.end(), info.begin(), info.end());
-        u32(team, 1);
-        platform::Bytes member;
-        text48(member, "队长");
-        member.resize(116, 0);
-        team.insert(team.end(), member.begin(), member.end());
-        answer(11274, team);
-        ASSERT_TRUE(tapOn(war.getButton(68))) << "the applicants";
-        runFor(300);
-        // Page 1 of 1: two applicants.
-        platform::Bytes page;
-        for (uint32_t v : {1u, 1u, 2u, 2u}) u32(page, v);
-        for (const char* name : {"甲", "乙"}) {
-            platform::Bytes p;
-            text48(p, name);
-            p.resize(63, 0);
-            page.insert(page.end(), p.begin(), p.end());
-        }
-        answer(11280, page);
-        runFor(300);
-    };
-    const auto rowButton = [](size_t row, int id) -> Find {
-        return [row, id](VzDialog&) -> std::shared_ptr<VzButton> {
-            auto l = KfyzApplyListDialog::instance;
-            return l && row < l->players().size() ? client::bits::find<VzButton>(*l->players()[row], id) : nullptr;
-        };
-    };
-    const auto listButton = [](int id) -> Find {
-        return [id](VzDialog&) { return KfyzApplyListDialog::instance ? KfyzApplyListDialog::instance->getButton(id) : nullptr; };
-    };
-    const auto acknowledged = [this](int index) {
-        return [this, index] { answer(11287, {0, uint8_t(index)}); };
-    };
-    const auto bothAcknowledged = [this] {
-        answer(11287, {0, 1});
-        answer(11287, {0, 2});
-    };
-    runAll({
-        {"applicants: accept", "kf_zqhdialog", applicants, rowButton(0, 23), acknowledged(0)},
-        {"applicants: refuse", "kf_zqhdialog", applicants, rowButton(1, 22), acknowledged(0)},
-        {"applicants: refuse all", "kf_zqhdialog", applicants, listButton(17), bothAcknowledged},
-    });
 }
 
 TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {

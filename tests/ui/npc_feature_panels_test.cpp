@@ -268,6 +268,9 @@ TEST_F(FeaturePanels, RebirthHallShowsItsRowAndEnterKeepsItOpen)
     runFor(400);
     EXPECT_EQ(calls(), (std::vector<std::string>{"ZhuangshenShengdianjinru()"}));
     EXPECT_TRUE(zhuanshengsdialog::instance);
+    // Entering spends nothing: a second tap asks again.
+    ASSERT_TRUE(tapButton(z.getButton(4)));
+    EXPECT_EQ(calls().size(), 2u);
     EXPECT_FALSE(z.setuiinfo("5")) << "a key without a row fills nothing";
 }
 
@@ -386,6 +389,12 @@ TEST_F(HeroSummon, InfoRepliesSelectTheirTabShowTheirButtonAndMinutes)
     EXPECT_EQ(hero().getLabel(71)->text(), "剩17分") << "a minute later";
     runFor(40 * 60000, 60000);
     EXPECT_EQ(hero().remainingMinutes(), 0) << "never below 0";
+    // Summoning spends nothing: each tap asks.
+    sent.clear();
+    showWithPictures(hero());
+    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kSummon)));
+    ASSERT_TRUE(tapButton(hero().getButton(herosummondialog::kSummon)));
+    EXPECT_EQ(calls(), (std::vector<std::string>(2, "yingxiong_qianduan(herosummondialog`2,2,60012)")));
 
     hero().OnScriptMsg({"1+t+12+60013+60011-1+60012-1+60013-0+60014-0+60015-0"});
     EXPECT_EQ(hero().shownTab(), 3);

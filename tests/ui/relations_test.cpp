@@ -155,7 +155,7 @@ TEST_F(Relations, AListReplyFillsOnlyTheTabOfItsKind)
     EXPECT_EQ(lastDelete().GetInt("btType"), 1);
 }
 
-TEST_F(Relations, ADeleteResultAsksAgainForTheKindDeletedFrom)
+TEST_F(Relations, ADeleteResultAsksAgainForTheKindShown)
 {
     newfriendsDialog& d = openRelations();
     relationList(0, entries(1));
@@ -167,7 +167,7 @@ TEST_F(Relations, ADeleteResultAsksAgainForTheKindDeletedFrom)
     sent.clear();
     reply(2571, Wire().i8(0).i32(0).text(gb("友0"), 48));
     ASSERT_EQ(bodies(2561).size(), 1u);
-    EXPECT_EQ(bodies(2561)[0], (Bytes{0, 0, 0, 0})) << "friends, not the nearby kind";
+    EXPECT_EQ(bodies(2561)[0], (Bytes{3, 0, 0, 0})) << "the nearby tab's kind, shown when the answer came";
     // A failed delete shows its text and asks for nothing.
     sent.clear();
     reply(2571, Wire().i8(3).i32(0).text("", 48));
@@ -193,6 +193,10 @@ TEST_F(Relations, BlacklistingAFriendAsksForTheFriendsAgainAndAddsByName)
     ASSERT_EQ(sentOf(2563).size(), 1u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[0].bytes)).GetString("szName"), "新朋友");
     EXPECT_EQ(d.getEdit(48)->text(), "");
+    // The same name again before the add result: asked again, adding holds nothing.
+    d.getEdit(48)->setText("新朋友");
+    ASSERT_TRUE(tapButton(d.getButton(47)));
+    EXPECT_EQ(sentOf(2563).size(), 2u);
 }
 
 TEST_F(Relations, AListWithTooFewBytesShowsItsWholeEntries)

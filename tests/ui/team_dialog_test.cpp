@@ -311,6 +311,10 @@ TEST_F(TeamWindow, AFailedCreateKeepsTheInviteeForTheNextSuccess)
     Game::mainPlayer().m_nGroupID = 0;
     TeamStaticOp::invite("[1区]朋友");
     EXPECT_EQ(sentOf(10241).size(), 1u);
+    // Asked again before the answer, the create goes out again: making a
+    // team spends nothing, so nothing holds it.
+    TeamStaticOp::invite("[1区]朋友");
+    EXPECT_EQ(sentOf(10241).size(), 2u);
     const Bytes failed{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, made(13, 0);
     MsgProc::ProcessMsg(10242, wiretest::received(10242, failed));
     EXPECT_TRUE(sentOf(10250).empty());

@@ -131,8 +131,7 @@ void zhuanshengsdialog::registerCalls()
 void zhuanshengsdialog::LoadokInit()
 {
     NpcSidePanel::LoadokInit();
-    // The server moves the player: the request gets no answer of its own.
-    bits::noReplyButton(*this, getButton(4), "enter", [this] { enter(); });
+    onTap(*this, 4, [this] { enter(); });
     onTap(*this, 5, [this] { setVisible(false); });
 }
 

@@ -1,37 +1,18 @@
 #include "ui/friend/SocialBits.h"
 
-#include "component/ActionGate.h"
 #include "ui/friend/MsgDef/RelationMessages.h"
 #include "ui/friend/StructDef/RelationRecords.h"
 #include "ui/hud/HudText.h"
 
 namespace client::social {
 
-namespace {
-// The holds of the add requests, apart from any window: an add result may
-// come after its window closed.
-constexpr const char* kAddHolds = "relationAdds";
-constexpr const char* kAddAction = "add:";
-} // namespace
-
-bool askToAdd(int kind, const std::string& name)
+void askToAdd(int kind, const std::string& name)
 {
-    ActionGate holds;
-    holds.join(kAddHolds);
-    if (!holds.enter(kAddAction + std::to_string(kind) + ":" + name)) return false;
     stRelationAdd m;
     m.SetValue("btType", kind);
     m.SetValue("szName", name);
     m.send();
     m.Clear();
-    return true;
-}
-
-void addAnswered()
-{
-    ActionGate holds;
-    holds.join(kAddHolds);
-    holds.releaseOldestMatching(kAddAction);
 }
 
 RelationRow rowOf(const stRelationInfo& entry)

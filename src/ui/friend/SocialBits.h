@@ -63,13 +63,8 @@ template <class T, class F> std::vector<RelationRow> pageRows(const std::vector<
 std::vector<RelationRow> pageRows(const std::vector<std::shared_ptr<stRelationInfo>>& entries, int page);
 
 // Asks the server to put the named player on a list (friends 0, blacklist 1,
-// message 10/3). One request for a name and list, whichever relations window
-// sends it, until the add result (10/4) or the reply timeout: false when one
-// is still owed and nothing went out.
-bool askToAdd(int kind, const std::string& name);
-// The add result came. It names the player, but only its code is read: it
-// settles the add owed longest.
-void addAnswered();
+// message 10/3), each time it is asked: adding spends and claims nothing.
+void askToAdd(int kind, const std::string& name);
 
 } // namespace social
 } // namespace client

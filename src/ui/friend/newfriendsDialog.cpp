@@ -310,18 +310,9 @@ void newfriendsDialog::sendDelete()
     m.SetValue("dwOnlyId", double(cur_onlyId));
     m.SetValue("szName", cur_selectName);
     sendNow(m);
-    m_pendingDelete = curshowtype;
 }
 
-void newfriendsDialog::Rec_DelFriends(int replyKind)
-{
-    // The kind deleted from, not the tab shown now (the nearby tab has no
-    // list on the server).
-    int kind = m_pendingDelete ? *m_pendingDelete : replyKind;
-    m_pendingDelete.reset();
-    if (kind < RelationList::LIST_FRIEND || kind > RelationList::LIST_ENEMY) kind = RelationList::LIST_FRIEND;
-    askList(kind);
-}
+void newfriendsDialog::Rec_DelFriends() { askList(curshowtype); }
 
 void newfriendsDialog::onAction(int button)
 {

@@ -59,7 +59,7 @@ public:
     int type() const { return m_iType; }
     // A list reply of a kind: shown from page 1 when it is the kind shown.
     void Rec_Lst(const std::vector<std::shared_ptr<stRelationInfo>>& list, int kind);
-    void Rec_DelFriends(int replyKind);
+    void Rec_DelFriends();
     void selectTab(int kind);
     void showPage(int page);
     void prevPage() { showPage(m_curPage - 1); }
@@ -90,7 +90,6 @@ private:
     std::string cur_selectName;
     int32_t cur_onlyId = -1;
     // The kind of the last delete sent, which its result asks for again.
-    std::optional<int> m_pendingDelete;
 };
 
 } // namespace client

@@ -72,9 +72,7 @@ void herosummondialog::LoadokInit()
     auto on = [this](int id, void (herosummondialog::*fn)()) {
         if (auto b = getButton(id)) b->addActionListener([this, fn](platform::Event&) { (this->*fn)(); });
     };
-    // Summon, recall and buy wait for their answers (2, 4, 5).
-    gateButton(getButton(kSummon), "summon");
-    gateButton(getButton(kRecall), "recall");
+    // The buy spends: it waits for its answer (5). Summon and recall do not.
     gateButton(getButton(kBuy), "buy");
     on(kSummon, &herosummondialog::summon);
     on(kRecall, &herosummondialog::recall);
@@ -125,19 +123,19 @@ void herosummondialog::OnScriptMsg(const std::vector<std::string>& fields)
     const auto f = bits::cut(fields[0], '+');
     switch (bits::leadingInt(f[0])) {
     case 1: {
-        // An info reply without its minutes and hero fields is no info.
-        if (f.size() < 4) return;
-        if (auto l = getLabel(60)) l->setText(f[1]);
-        minutes_ = bits::leadingInt(f[2]);
+        // A field the reply lacks reads as empty.
+        auto at = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
+        if (auto l = getLabel(60)) l->setText(at(1));
+        minutes_ = bits::leadingInt(at(2));
         arrivedMs_ = nowMs();
         refreshMinutes();
         outTab_ = -1;
-        selectedHero_ = bits::leadingInt(f[3]);
+        selectedHero_ = bits::leadingInt(at(3));
         if (selectedHero_ != 0) {
             outTab_ = tabOfHero(selectedHero_);
             showUseType(outTab_);
         }
-        for (size_t i = 4; i < f.size() && i < 4 + kHeroes.size() * 2; ++i) {
+        for (size_t i = 4; i < f.size(); ++i) {
             const auto e = bits::cut(f[i], '-');
             if (e.size() < 2) continue;
             const BdfRow row = mydb_gamecfg::mydb_herosummon_getByHeroId(HashKey(e[0]));
@@ -158,12 +156,10 @@ void herosummondialog::OnScriptMsg(const std::vector<std::string>& fields)
         return;
     }
     case 2:
-        actionGate()->release("summon");
         askInfo();
         shownOnly(kRecall);
         return;
     case 4:
-        actionGate()->release("recall");
         if (f.size() > 1 && f[1] == "1") shownOnly(kSummon);
         return;
     case 5:
@@ -305,14 +301,12 @@ void herosummondialog::summon()
         countdown_ = kCountdown;
         return;
     }
-    if (!actionGate()->enter("summon")) return;
     LuaScript::sendLuaPack(kScript, "herosummondialog`2,2," + std::to_string(selectedHero_));
 }
 
 void herosummondialog::recall()
 {
     if (!Game::hasMainPlayer() || Game::mainPlayer().m_LivePets.empty()) return;
-    if (!actionGate()->enter("recall")) return;
     LuaScript::sendLuaPack(kScript, "herosummondialog`4,4");
 }
 

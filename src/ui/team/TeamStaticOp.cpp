@@ -1,29 +1,16 @@
 #include "ui/team/TeamStaticOp.h"
 
-#include "component/ActionGate.h"
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "ui/team/MsgDef/TeamMessages.h"
-#include "ui/team/TeammDialog.h"
 
 namespace client {
 
-bool TeamStaticOp::Createteam()
+void TeamStaticOp::Createteam()
 {
-    ActionGate holds;
-    holds.join(TeammDialog::kDialogName);
-    if (!holds.enter(kCreateAction)) return false;
     TeamBuildEncoder m;
     m.send();
     m.Clear();
-    return true;
-}
-
-void TeamStaticOp::createAnswered()
-{
-    ActionGate holds;
-    holds.join(TeammDialog::kDialogName);
-    holds.release(kCreateAction);
 }
 
 void TeamStaticOp::CreateHandle()

@@ -10,13 +10,8 @@ class TeamStaticOp {
 public:
     static inline std::string _waitingLst;
 
-    // One create at a time, from any screen: held (under the team window's
-    // name, key kCreateAction) until the create result (10242) or the reply
-    // timeout. False when one is still owed and nothing went out.
-    static bool Createteam();
-    static constexpr const char* kCreateAction = "create";
-    // The create result came, whatever its code.
-    static void createAnswered();
+    // Asks for a team (10241); creating spends and claims nothing.
+    static void Createteam();
     // A successful create (10242 code 0): invites the waiting name, once.
     static void CreateHandle();
     static void invite(const std::string& name);

@@ -171,7 +171,6 @@ void TeammDialog::LoadokInit()
     for (int id : {150, 151, 152, 158, 159, 160, 161, 162, 163})
         if (auto l = getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
 
-    gateButton(getButton(BTN_CREATE), TeamStaticOp::kCreateAction);
     if (auto b = getButton(BTN_CREATE)) b->addActionListener([this](platform::Event&) { create(); });
     if (auto b = getButton(BTN_LEAVE)) b->addActionListener([this](platform::Event&) { leave(); });
     if (auto b = getButton(BTN_REFRESH)) b->addActionListener([this](platform::Event&) { refresh(); });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "component/ActionGate.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "engine/StageEngine.h"
@@ -45,10 +44,6 @@ void KfyzApplyPlayer::handle(bool isAgree, int index)
 {
     auto war = kf_zqhdialog::instance;
     if (!war || war->getTeamName().empty() || war->getMasterName().empty()) return;
-    // One answer to an applicant until the server acknowledges it.
-    ActionGate holds;
-    holds.join(KfyzApplyListDialog::kName);
-    if (!holds.enter(KfyzApplyListDialog::kAnswer + m_sName)) return;
     stGlobalMinGuildMasterRetAskJoin m;
     m.SetValue("szJoinName", m_sName);
     m.SetValue("szMasterName", war->getMasterName());
@@ -146,14 +141,6 @@ void KfyzApplyListDialog::refuseAll()
             m_players[i]->handle(false, int(i) + 1);
             ++m_iRefuseCount;
         }
-}
-
-void KfyzApplyListDialog::answerAcknowledged()
-{
-    // The list may be gone: its holds live under its name.
-    ActionGate holds;
-    holds.join(kName);
-    holds.releaseOldestMatching(kAnswer);
 }
 
 void KfyzApplyListDialog::refPage(int index)

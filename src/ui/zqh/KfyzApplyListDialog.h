@@ -35,12 +35,6 @@ public:
     static KfyzApplyListDialog& getme();
     static void registerMaker();
 
-    // An answer to an applicant (kAnswer + the applicant's name) waits on
-    // the list's gate for its acknowledgement (44/23), which names the row's
-    // index only: each acknowledgement settles the answer owed longest.
-    static constexpr const char* kAnswer = "answer:";
-    static void answerAcknowledged();
-
     void setPlayers(stGlobalMinGuildAskJoinGuildUserRet& ret);
     // The acknowledgement of an answer: a single answer (0) or the last of
     // the last refuse-all reloads page 1.

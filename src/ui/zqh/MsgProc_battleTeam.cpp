@@ -79,7 +79,6 @@ void MsgProc_battleTeam::ProcessMsg(int ncmd, const Bytes& pbuf)
         }
         case stGlobalMinGuildMasterRetAskJoinRet::value: {
             stGlobalMinGuildMasterRetAskJoinRet m(pbuf);
-            KfyzApplyListDialog::answerAcknowledged();
             if (KfyzApplyListDialog::instance) KfyzApplyListDialog::instance->refPage(int(m.GetInt("btIndex")));
             m.Clear();
             break;
