@@ -1,8 +1,8 @@
 // The mail messages and the mailbox: the list with its unread count and the
 // HUD's icon, reading, taking and deleting, the request bodies, the date
-// text, a list longer than a page, clearing a mailbox that still holds
-// attachments, a player's mail shown as text, and replies whose counts pass
-// their bytes.
+// text, a list longer than a page, clearing, a mail whose attachments were
+// taken before it was read, a player's mail shown as text, and replies whose
+// counts pass their bytes.
 #include <gtest/gtest.h>
 
 #include "component/ActionGate.h"
@@ -200,31 +200,37 @@ TEST_F(Mailbox, ALongListIsPagedAndTakeAllCoversEveryMail)
     EXPECT_EQ(bodies(2055).size(), 34u);
 }
 
-TEST_F(Mailbox, ClearingAsksFirstNamingTheMailsThatStillHoldAttachments)
+TEST_F(Mailbox, ClearingSendsOneDeleteAllEachTapAndChangesNothingUntilTheList)
 {
     mailDialog& d = openMail();
     showWithPictures(d);
-    list({{1, "<b>坏人</b>", "<i>附件</i>", true, true}, {2, "系统", "通知", true, false}});
+    list({{1, "系统", "附件", true, true}, {2, "系统", "通知", true, false}});
     ASSERT_TRUE(tapButton(d.getButton(11)));
-    EXPECT_TRUE(sentOf(2056).empty());
-    ASSERT_TRUE(alertdialogmanager::isOpen());
-    const std::string text = alertdialogmanager::message()->text();
-    EXPECT_NE(text.find("&lt;i&gt;附件&lt;/i&gt;"), std::string::npos) << text;
-    EXPECT_NE(text.find("&lt;b&gt;坏人&lt;/b&gt;"), std::string::npos) << text;
-    EXPECT_EQ(text.find("通知"), std::string::npos);
-    showWithPictures(*alertdialogmanager::dialog);
-    ASSERT_TRUE(tapButton(alertdialogmanager::firstButton()));
+    EXPECT_FALSE(alertdialogmanager::isOpen()) << "no confirmation";
     ASSERT_EQ(bodies(2056).size(), 1u);
     Bytes all{1};
     all.resize(41, 0);
     EXPECT_EQ(bodies(2056)[0], all);
-    // Without attachments it clears at once.
-    // The first clearing had no answer: the next waits out the gate's timeout.
-    runFor(ActionGate::kReplyTimeoutMs + 20);
-    sent.clear();
-    taken(1);
+    EXPECT_EQ(d.rows().size(), 2u) << "the list changes with the next list reply only";
     ASSERT_TRUE(tapButton(d.getButton(11)));
-    EXPECT_EQ(bodies(2056).size(), 1u);
+    EXPECT_EQ(bodies(2056).size(), 2u) << "deleting claims nothing: a second tap asks again";
+}
+
+TEST_F(Mailbox, ATakenMailLooksReadButCountsAsUnreadUntilItIsRead)
+{
+    mailDialog& d = openMail();
+    showWithPictures(d);
+    list({{5, "系统", "礼包", false, true}});
+    ASSERT_EQ(d.unreadCount(), 1);
+    ASSERT_TRUE(tapButton(d.getButton(10))) << "take all, unread";
+    ASSERT_EQ(bodies(2055).size(), 1u);
+    taken(5);
+    EXPECT_EQ(state(*d.rows()[0]), "mail_state2");
+    EXPECT_EQ(d.unreadCount(), 1);
+    detail(5, "礼包", {}, true);
+    EXPECT_EQ(d.unreadCount(), 0) << "reading it lowers the count";
+    ASSERT_TRUE(stageTap(d.getCloseBtn()));
+    EXPECT_FALSE(icon()) << "no unread mail left";
 }
 
 TEST_F(Mailbox, APlayersMailIsTextAndTheServersKeepsItsMarkup)

@@ -11,7 +11,6 @@
 #include "network/StructError.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
-#include "ui/alertdialogmanager.h"
 #include "ui/control.h"
 #include "ui/hud/HudText.h"
 #include "ui/item/itembox.h"
@@ -201,7 +200,6 @@ void mailDialog::LoadokInit()
     }
     gateButton(getButton(BTN_TAKE_ALL), kTakeAll);
     if (auto b = getButton(BTN_TAKE_ALL)) b->addActionListener([this](platform::Event&) { takeAll(); });
-    gateButton(getButton(BTN_CLEAR), "clear");
     if (auto b = getButton(BTN_CLEAR)) b->addActionListener([this](platform::Event&) { clearAll(); });
     if (auto b = getButton(BTN_TAKE)) b->addActionListener([this](platform::Event&) { takeOpen(); });
     if (auto b = getButton(BTN_DELETE)) b->addActionListener([this](platform::Event&) { deleteSelected(); });
@@ -288,6 +286,7 @@ void mailDialog::showPage(int page)
         s.SetValue("boAccessory", m.accessory);
         s.SetValue("tSendTime", m.sent);
         row->setValue(s);
+        if (m.taken) row->setAcced();
         for (int id : {ROW_TITLE, ROW_SENDER, ROW_DATE})
             if (auto l = bits::find<VzLabel>(*row, id)) l->setNativeFilter({VzFilter::nameNativeFilter});
         row->setSelected(m.id == m_selectedId && m_selectedId != 0);
@@ -376,9 +375,10 @@ void mailDialog::onTaken(uint32_t mailId)
         if (auto b = getButton(BTN_TAKE)) b->setVisible(false);
         if (auto b = getButton(BTN_DELETE)) b->setVisible(true);
     }
+    // The row looks read; it stays unread (and counted) until it is read.
     if (Mail* m = mail(mailId)) {
         m->accessory = false;
-        m->read = true;
+        m->taken = true;
     }
     if (auto r = rowOf(mailId)) r->setAcced();
 }
@@ -418,23 +418,9 @@ void mailDialog::deleteSelected()
 
 void mailDialog::clearAll()
 {
-    // Asked once until the gate's timeout, the question or not.
-    auto send = [gate = actionGate()] {
-        if (!gate->enter("clear")) return;
-        stMailDeleteMailEncoder m;
-        m.SetValue("bodeleteAll", true);
-        sendNow(m);
-    };
-    std::string held;
-    for (const Mail& m : m_mails)
-        if (m.accessory)
-            held += "<br>" + hud::escapeHtml(m.title) + " - " + hud::escapeHtml(m.sender);
-    if (held.empty()) {
-        send();
-        return;
-    }
-    alertdialogmanager::setAlertDialog(this, bits::text("mail", 0) + held, bits::text("system", 8), send,
-                                       bits::text("system", 9), [] {});
+    stMailDeleteMailEncoder m;
+    m.SetValue("bodeleteAll", true);
+    sendNow(m);
 }
 
 } // namespace client

@@ -95,6 +95,7 @@ private:
         std::string sender, title;
         uint32_t sent = 0;
         bool read = false, accessory = false;
+        bool taken = false; // its attachments were taken: the read icon, unread or not
     };
     static constexpr const char* kTakeAll = "takeAll";
     static std::string takeKey(uint32_t id);
