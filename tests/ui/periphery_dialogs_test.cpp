@@ -265,10 +265,12 @@ TEST_F(Periphery, AlliancePagesApplyLockAndRedDots)
     a.apply(*a.rows(0)[0]);
     EXPECT_EQ(calls().size(), 2u) << "the lock opened again";
 
-    // Bad rows: too few fields show nothing and count for no crash.
+    // A row text of fewer fields is shown as it stands, the missing ones empty.
     a.OnScriptMsg({"1+7+a-b"});
     EXPECT_EQ(a.pageCount(0), 1);
-    EXPECT_FALSE(a.rows(0)[0]->visible());
+    ASSERT_TRUE(a.rows(0)[0]->visible());
+    EXPECT_EQ(a.rows(0)[0]->masterId(), "b");
+    EXPECT_EQ(a.rows(0)[0]->guildName(), "");
     a.OnScriptMsg({"1"});
     EXPECT_EQ(a.pageCount(0), 1) << "an empty list is one page";
 

@@ -7,7 +7,6 @@
 #include "engine/StageEngine.h"
 #include "engine/StageListenerKey.h"
 #include "engine/VzFilter.h"
-#include "platform/Log.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/control.h"
@@ -28,7 +27,6 @@ std::vector<std::string> nonEmptyFrom(const std::vector<std::string>& f, size_t 
     std::vector<std::string> out;
     for (size_t i = from; i < f.size(); ++i)
         if (!f[i].empty()) out.push_back(f[i]);
-    bits::capList(out, allianceDialog::kMaxRows, kName, "a guild list");
     return out;
 }
 
@@ -54,24 +52,19 @@ void alliancecell::build(VzPanel& tmpl)
     on(37, [this] { owner_.respond(*this, false); });
 }
 
-bool alliancecell::setInfo(const std::string& text)
+void alliancecell::setInfo(const std::string& text)
 {
+    // Shown as it stands: a position the text lacks is an empty text.
     const auto f = bits::cut(text, '-');
-    const size_t countAt = type_ == TYPE_APPLY ? 6 : 5;
-    if (f.size() < 4) {
-        platform::logWarn(kName, "a guild row of " + std::to_string(f.size()) + " fields is not shown");
-        reset();
-        return false;
-    }
+    auto at = [&f](size_t position) { return position <= f.size() ? f[position - 1] : std::string(); };
     auto set = [this](int id, const std::string& v) {
         if (auto l = bits::find<VzLabel>(*this, id)) l->setText(v);
     };
-    set(13, f[3]);
-    set(14, f[2]);
-    set(15, f[0]);
-    set(16, f.size() >= countAt ? f[countAt - 1] : std::string());
-    masterId_ = f[1];
-    return true;
+    set(13, at(4));
+    set(14, at(3));
+    set(15, at(1));
+    set(16, at(type_ == TYPE_APPLY ? 6 : 5));
+    masterId_ = at(2);
 }
 
 void alliancecell::reset()
@@ -234,8 +227,9 @@ void allianceDialog::draw()
     const auto& slots = rows(tab_);
     for (size_t i = 0; i < slots.size(); ++i) {
         const size_t at = i + size_t(GUILD_MAX) * size_t(p - 1);
-        const bool shows = at < items.size() && slots[i]->setInfo(items[at]);
-        if (!shows) slots[i]->reset();
+        const bool shows = at < items.size();
+        if (shows) slots[i]->setInfo(items[at]);
+        else slots[i]->reset();
         slots[i]->setVisible(shows);
     }
 }
@@ -257,7 +251,8 @@ void allianceDialog::OnScriptMsg(const std::vector<std::string>& fields)
     case 2:
         header();
         if (!ally_) return;
-        if (f.size() > 2 && ally_->setInfo(f[2])) {
+        if (f.size() > 2) {
+            ally_->setInfo(f[2]);
             ally_->setVisible(true);
         } else {
             ally_->reset();

@@ -18,8 +18,8 @@ public:
     static constexpr int TYPE_ALLIANCE = 0, TYPE_ALLY = 1, TYPE_APPLY = 2;
     alliancecell(allianceDialog& owner, int type) : owner_(owner), type_(type) {}
     void build(VzPanel& tmpl);
-    // False (the row reset) when the text has too few fields to be a guild.
-    bool setInfo(const std::string& text);
+    // Fills the four texts and the master id from a row text by the type.
+    void setInfo(const std::string& text);
     void reset();
     const std::string& masterId() const { return masterId_; }
     std::string guildName() const;
@@ -45,8 +45,6 @@ public:
     static constexpr int GUILD_MAX = 5;
     static constexpr float GUILD_H = 102;
     static constexpr int kApplyLockMs = 1000;
-    // A list payload is cut at this many guilds.
-    static constexpr size_t kMaxRows = 500;
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void selectTab(int tab);
