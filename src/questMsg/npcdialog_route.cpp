@@ -246,19 +246,18 @@ void npcdialog::openfunNpcdialog(const std::string& script)
         });
     } else if (kind == "kfyzFlag") {
         guarded("kfyzFlag", [] {
-            // Without an NPC as the target the bar's start finds no flag and
-            // closes it: no capture, nothing sent.
+            // Without an attack target there is no flag to take: the alert.
+            // A target that is no NPC leaves the bar's NPC as it was.
             MainPlayer* me = player();
             auto target = me ? me->m_pHitTarget.lock() : nullptr;
-            if (target && target->isNPC()) hud::callDialog("kfyzFlag.setNpc", {target->szTmpID()});
+            if (!target) throw std::runtime_error("no attack target");
+            if (target->isNPC()) hud::callDialog("kfyzFlag.setNpc", {target->szTmpID()});
             if (!hud::liveDialog("kfyzFlag")) {
                 hud::makeDialog("kfyzFlag");
                 hud::callDialog("kfyzFlag.start", {});
             }
         });
     } else if (kind == "canghai") {
-        // The event's entry takes the player off any walk or fight first.
-        if (MainPlayer* me = player()) me->stopAllAutomaticAction();
         guarded("SeafantasyDialog", [] {
             show("SeafantasyDialog");
             cover();

@@ -356,8 +356,8 @@ TEST_F(CrossServerWar, FlagCaptureFillsByAStepAFrameOrWithinThreeSeconds)
 }
 
 // The talk route of a flag NPC: with the NPC as the player's target the bar
-// asks for the capture; without one its start finds no flag, closes the bar
-// and sends nothing, and no alert shows.
+// asks for the capture; without an attack target the route ends in the alert
+// "system" 213 with the cover down, and nothing is built or sent.
 TEST_F(CrossServerWar, AFlagNpcsRouteStartsTheCaptureOnlyWithTheNpcAsTarget)
 {
     useLayout("questdialog");
@@ -368,10 +368,14 @@ TEST_F(CrossServerWar, AFlagNpcsRouteStartsTheCaptureOnlyWithTheNpcAsTarget)
     CreatureManager::Add(npc);
     npcdialog& talk = npcdialog::getme();
     const size_t before = calls().size();
+    control::getme().setBGpanelVisible(true);
     talk.openfunNpcdialog("kfyzFlag_1");
-    EXPECT_FALSE(kfyzFlag::instance) << "no flag NPC: the bar closes at once";
+    EXPECT_FALSE(kfyzFlag::instance) << "no target: no bar";
     EXPECT_EQ(calls().size(), before);
-    EXPECT_FALSE(alertdialogmanager::isOpen());
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_EQ(alertdialogmanager::message()->text(), str("system", 213));
+    EXPECT_FALSE(control::showBGPanel);
+    alertdialogmanager::reset();
     Game::mainPlayer().setHitTarget(npc);
     talk.openfunNpcdialog("kfyzFlag_1");
     ASSERT_FALSE(calls().empty());

@@ -118,15 +118,14 @@ protected:
 
 TEST_F(EventPanels, NpcRoutesOpenTheRealDialogsAndSendTheirQueries)
 {
-    Game::mainPlayer().m_boAutoRoad = true;
+    Game::mainPlayer().m_boAutoAttack = true;
     Game::mainPlayer().m_boAutoQuest = true;
     npcdialog::getme().openfunNpcdialog("canghai_1");
     ASSERT_TRUE(SeafantasyDialog::instance) << "the real entry dialog, not a stand-in";
     EXPECT_TRUE(shown(SeafantasyDialog::instance));
     EXPECT_TRUE(control::showBGPanel);
-    EXPECT_FALSE(Game::mainPlayer().m_boAutoRoad) << "the walk stops";
-    EXPECT_FALSE(Game::mainPlayer().m_boAutoAttack);
-    EXPECT_FALSE(Game::mainPlayer().m_boAutoQuest);
+    EXPECT_FALSE(Game::mainPlayer().m_boAutoAttack) << "every route turns the auto-attack off";
+    EXPECT_TRUE(Game::mainPlayer().m_boAutoQuest) << "and stops nothing else but the auto-road banner";
 
     npcdialog::getme().openfunNpcdialog("jlsd_1");
     ASSERT_TRUE(jlsdDialog::instance);
