@@ -36,13 +36,23 @@ namespace kit {
 namespace {
 
 // Buttons that may ask again at once: what they ask for changes nothing on
-// the server, and a player taps them to look (dialog, button key, reason).
+// the server, and a player taps them to look, or it spends and claims
+// nothing, so a second ask costs nothing (dialog, button key, reason).
 struct Free {
     const char* dialog;
     const char* button;
     const char* reason;
 };
 const Free kMayRepeat[] = {
+    {"TeammDialog", "#1/8/200/58", "founds a team: spends and claims nothing"},
+    {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18", "asks to add a friend: spends and claims nothing"},
+    {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18@2", "as above"},
+    {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18@3", "as above"},
+    {"addfriendsDialog", "#1/25", "as above"},
+    {"newfriendsDialog", "#1/46/47", "as above"},
+    {"herosummondialog", "#1/28", "summons an own hero: spends and claims nothing"},
+    {"mailDialog", "#1/11", "clears the mailbox: a second clear of an empty box deletes nothing"},
+    {"zhuanshengsdialog", "#1/4", "enters the rebirth hall: spends and claims nothing, the server moves the player"},
     {"newfriendsDialog", "#1/5", "the friends tab: asks for the list it shows"},
     {"newfriendsDialog", "#1/7", "the enemies tab: asks for the list it shows"},
     {"newfriendsDialog", "#1/8", "the blacklist tab: asks for the list it shows"},
