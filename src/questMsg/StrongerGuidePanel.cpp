@@ -46,8 +46,8 @@ void markup(const std::shared_ptr<VzLabel>& l, const std::string& text, bool wra
 StrongerGuidePanel::StrongerGuidePanel(VzPanel& tmp, std::shared_ptr<VzPanel> cellPanel) : cell_(std::move(cellPanel))
 {
     page_ = std::make_shared<VzPanel>();
-    // The copy keeps the template's place on the tabs, under their buttons.
     page_->clone(tmp);
+    page_->setPosition(0, 0);
     sheet_ = bits::find<VzTouchSheet>(*page_, kSheet);
     if (sheet_) sheet_->setStyle(kStyle);
     for (const std::string& record : bits::cut(bits::text("strongerguide", 1), '+')) {

@@ -7,6 +7,7 @@
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
 #include "creatures/NPC.h"
+#include "component/VzTab.h"
 #include "questMsg/StrongerGuidePanel.h"
 #include "ui/growth/godfurnaceDialog.h"
 #include "ui/growth/shenyiDialog.h"
@@ -302,6 +303,31 @@ TEST_F(FeaturePanels, LevelRowCountersFollowTheirRowsAndOpenUiTapsOpenTheirDialo
 }
 
 // ---------------------------------------------------------------- stronger guide
+
+// The page stands at (0, 0) of the HUD's task tabs, as the quest page does,
+// below the two tab buttons: the player switches between the pages by them.
+TEST_F(FeaturePanels, StrongerGuidePageStandsAtTheTabsOriginBelowTheirButtons)
+{
+    StrongerGuidePanel* g = StrongerGuidePanel::current().get();
+    ASSERT_TRUE(g);
+    auto tab = hud().getTab(71);
+    ASSERT_TRUE(tab);
+    showWithPictures(hud());
+    const float questTop = hud().m_cQuestPanel.view()->getBounds(nullptr).y;
+    ASSERT_TRUE(stageTap(hud().getButton(73)));
+    ASSERT_EQ(tab->selectindex(), 1);
+    ASSERT_EQ(g->view()->parent(), static_cast<platform::DisplayObjectContainer*>(tab.get()));
+    EXPECT_FLOAT_EQ(g->view()->x(), 0);
+    EXPECT_FLOAT_EQ(g->view()->y(), 0);
+    const auto page = g->view()->getBounds(nullptr);
+    for (int id : {72, 73}) {
+        const auto b = hud().getButton(id)->getBounds(nullptr);
+        EXPECT_LE(b.y + b.height, page.y) << "button " << id << " stands above the page";
+    }
+    EXPECT_FLOAT_EQ(questTop, page.y) << "where the quest page stands";
+    ASSERT_TRUE(stageTap(hud().getButton(72))) << "the quest page's button still takes a tap";
+    EXPECT_EQ(tab->selectindex(), 0);
+}
 
 TEST_F(FeaturePanels, StrongerGuideShowsRowsByLevelOnceAndWalksToItsNpc)
 {

@@ -135,15 +135,17 @@ def layout():
     # ---- quest tabs under the player frame; the task panel
     panel(21, (0, 150, 270, 280))
     panel(70, (0, 0, 226, 280), 21, "control_frame")
-    add("tab", 71, (0, 0, 220, 270), 70)
+    # the tab's pages stand at its (0, 0), below its buttons, which stand
+    # above it
+    add("tab", 71, (4, 46, 214, 228), 70)
     for cid, idx, text in ((72, 0, "任务"), (73, 1, "变强")):
-        add("tabbutton", cid, (8 + idx * 104, 6, 100, 36), 71, tabidx=idx, title=text, titlecolor="0xfff2c0",
+        add("tabbutton", cid, (4 + idx * 104, -40, 100, 36), 71, tabidx=idx, title=text, titlecolor="0xfff2c0",
             fontsize=20, bgimageurl="control_qtab", bgimageidx="1,21")
     # the quest tab template: the rows' list, the row template (title 75, body
     # 76, finish animation 257), the selection frame, the ring finish arrow and
     # the choice list (button template 403 in container 404); the rows' texts
     # end before the fold button 157 that lies over the tracker's right edge
-    panel(77, (4, 46, 214, 228), 70)
+    panel(77, (0, 0, 214, 228), 70)
     add("listbox", 386, (0, 0, 214, 228), 77)
     panel(74, (0, 0, 214, 100), 77)
     label(75, (8, 6, 176, 30), 74, "", "0xffe9a0", 20, 0)
@@ -156,7 +158,7 @@ def layout():
     panel(404, (0, 4, 214, 224), 402)
     # the stronger guide's page (its rows scroll in touch sheet 244) and its
     # row template: a title and a wrapping body, one row each 100 units
-    panel(78, (4, 46, 214, 228), 70)
+    panel(78, (0, 0, 214, 228), 70)
     add("touchsheet", 244, (0, 0, 214, 228), 78)
     panel(108, (0, 0, 214, 96), 78, "control_frame")
     label(109, (8, 4, 176, 28), 108, "", "0xffe9a0", 20, 0)
