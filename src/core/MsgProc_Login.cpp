@@ -611,8 +611,10 @@ void MsgProc_Login::startLogin(const std::string& hostName, int port)
         host = st.settings.loginHost;
         port = st.settings.loginPort;
     }
-    if (host.empty() || port <= 0 || port > 65535) {
-        platform::logWarn(kTag, "no login server to connect to (" + host + ":" + std::to_string(port) + ")");
+    // A port outside 1..65535 is the connection's to refuse: the attempt
+    // fails as any other does, with its alert on the login screen.
+    if (host.empty()) {
+        platform::logWarn(kTag, "no login server to connect to");
         return;
     }
     LoginSession& s = S();

@@ -95,8 +95,7 @@ std::string BaseCreature::imagedefine(int state, int index) {
     case enumCreature::STATE_DIE: return "die_";
     case enumCreature::STATE_BACK: return "beaten_";
     case enumCreature::STATE_HOLD: return "hold_";
-    case enumCreature::STATE_DEAD: return "run_";
-    case enumCreature::STATE_HORSERUN: return "run_";
+    case enumCreature::STATE_HORSERUN: return "run_"; // and STATE_DEAD
     default: return "";
     }
 }
@@ -275,8 +274,7 @@ void BaseCreature::SetMotionFrame(int state, bool created) {
         break;
     case enumCreature::STATE_WALK:
     case enumCreature::STATE_RUN:
-    case enumCreature::STATE_HORSERUN:
-    case enumCreature::STATE_DEAD:
+    case enumCreature::STATE_HORSERUN: // and STATE_DEAD
         if (m_nWalkTime == 0 && timing.moveDuration > 0) m_nWalkTime = timing.moveDuration;
         m_nStartMoveTime = t;
         break;
@@ -568,7 +566,8 @@ void BaseCreature::OnMove(std::unique_ptr<AvaterMoveDecoder> message) {
         SetMotionFrame(enumCreature::STATE_STAND);
     } else {
         setNewMapXY(x, y);
-        if (me) showCellOnHud(x, y);
+        // The cell it is drawn from until the step ends.
+        if (me) showCellOnHud(m_nMapX, m_nMapY);
         switch (message->GetInt("btMoveType")) {
         case 0:
             if (!me) {

@@ -174,9 +174,13 @@ void Monster::draw() {
     } else if (m_NameAndHP->parent()) {
         m_NameAndHP->removeFromParent();
     }
-    int digit = Player::directionDigit(m_nDir);
-    bool mirrored = Player::directionMirrored(m_nDir);
+    // The digit and mirroring last worked out in this draw: the body's when a
+    // new frame is due, the start effect's when it is redrawn, else 0, plain.
+    int digit = 0;
+    bool mirrored = false;
     if (m_boNeedToUpdate) {
+        digit = Player::directionDigit(m_nDir);
+        mirrored = Player::directionMirrored(m_nDir);
         const std::string action = drawAction();
         if (m_nState == enumCreature::STATE_DIE || m_nState == enumCreature::STATE_DEAD) {
             if (const stMotionInfo* row = getMotionInfo(); row && row->diedir >= 0) digit = row->diedir;

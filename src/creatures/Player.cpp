@@ -100,8 +100,7 @@ std::string Player::actionName(int state) {
     case enumCreature::STATE_WALK: return "walk";
     case enumCreature::STATE_RUN:
     case enumCreature::STATE_RUSH:
-    case enumCreature::STATE_HORSERUN:
-    case enumCreature::STATE_DEAD: return "run";
+    case enumCreature::STATE_HORSERUN: return "run"; // and STATE_DEAD
     case enumCreature::STATE_FIGHT: return "attack";
     case enumCreature::STATE_MAGIC: return "skill";
     case enumCreature::STATE_BEATEN:

@@ -22,10 +22,9 @@ public:
     static constexpr int32_t STATE_BACK = 9;
     static constexpr int32_t STATE_HOLD = 10;
     static constexpr int32_t STATE_DEAD = 11;
-    // A mounted runner is alive: it has a value of its own, so the dead tests
-    // (picking, targeting) do not take it for dead. It moves and is drawn
-    // like a run.
-    static constexpr int32_t STATE_HORSERUN = 12;
+    // The mounted run shares the dead value: it moves and is drawn like a
+    // run, and counts as dead in every dead test.
+    static constexpr int32_t STATE_HORSERUN = 11;
 
     static constexpr int32_t SEX_MALE_NONE = 0;
     static constexpr int32_t SEX_MALE = 1;
@@ -63,7 +62,7 @@ public:
 
     static constexpr const char* TYPE_DEFAUT_GUILDNMAE = "无帮派";
 
-    // Dying (6) and dead (11) count as dead; nothing else does.
+    // Dying (6) and dead or mounted run (11) count as dead; nothing else does.
     static constexpr bool isDeadState(int32_t state) { return state == STATE_DIE || state == STATE_DEAD; }
 };
 

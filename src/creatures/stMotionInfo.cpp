@@ -126,8 +126,7 @@ MotionTiming motionTiming(const stMotionInfo* row, int state, int hitEffect, boo
         else t.moveDuration = t.frames * interval;
         break;
     case enumCreature::STATE_RUN:
-    case enumCreature::STATE_DEAD:
-    case enumCreature::STATE_HORSERUN:
+    case enumCreature::STATE_HORSERUN: // and STATE_DEAD
         if (r.runframe > 0 && r.runtime > 0) {
             t.frames = frameCount(r.runframe, 0);
             interval = frameTime(r.runtime, 0);

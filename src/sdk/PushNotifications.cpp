@@ -114,7 +114,10 @@ void PushNotifications::sendTokenToGame() {
         platform::logInfo(kTag, "no push service is set; the token waits");
         return;
     }
-    if (hooks_->pending) return; // one post at a time
+    // One loader for every post: a new post takes the place of one still
+    // waiting for its answer.
+    if (hooks_->pending) http->cancel(hooks_->pending);
+    hooks_->pending = 0;
     // The role in the game: a role row's name is known only when it was tapped.
     const std::string role = Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string();
     const std::string body = Base64::encode(report(Brov_Main::szAccount, Brov_Main::dwUserOnlyId2(), role, *sToken));

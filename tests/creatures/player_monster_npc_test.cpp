@@ -292,3 +292,80 @@ TEST_F(Looks, AMonsterShowsItsOwnPictureTheFrameAfterItsPackArrives) {
     AssetManager::reset();
     fs::remove_all(app);
 }
+
+// A monster's directional lasting effect takes the digit and mirroring last
+// worked out in the draw: the start effect's on a draw with a new body frame
+// (which redraws the effect too), 0 and plain on a draw where only the
+// lasting effect's own frame is due.
+TEST_F(Looks, AMonstersDirectionalLastingEffectTakesTheDigitLastWorkedOutInTheDraw) {
+    namespace fs = std::filesystem;
+    const fs::path app = assetfixture::scratchDir("monster_lasting_effect");
+    using assetfixture::PackWriter;
+    assetfixture::writeAll(app / "assets/res_and/textures/creature_atlas.vmpk",
+                           PackWriter().page("creature_atlas").region("default_mot_1", 0, 0, 0, 8, 12).bytes());
+    PackWriter magic;
+    magic.page("magic_2004");
+    for (int frame = 1; frame <= 4; ++frame) {
+        char up[16], turned[16];
+        std::snprintf(up, sizeof up, "last_0%03d", frame);
+        std::snprintf(turned, sizeof turned, "last_2%03d", frame);
+        magic.region(up, 0, 0, 0, 9, 9).region(turned, 0, 10, 0, 6, 6);
+    }
+    assetfixture::writeAll(app / "assets/res_and/magic/magic_2004.vmpk", magic.bytes());
+    AssetManager::Services s;
+    s.clock = &clock;
+    s.applicationDir = app;
+    s.userStorageDir = app / "user";
+    s.storageDir = app / "storage";
+    s.platformFolder = "assets/res_and";
+    AssetManager& assets = AssetManager::create(std::move(s));
+    assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
+    bool loaded = false;
+    assets.loadQueue(nullptr, [&] { loaded = true; });
+    for (int i = 0; i < 20 && !loaded; ++i) {
+        platform::Worker::waitBackgroundTasks(10000);
+        platform::PollRegistry::pollAll();
+    }
+    ASSERT_TRUE(loaded);
+
+    // Body frames of 1000 ms, lasting-effect frames of 100 ms; the monster
+    // faces 6 and its last cast faced 6 too (digit 2, mirrored).
+    useMotion(R"(<actormotion><id_monster_2001 id="2001" standframe="4" standtime="1000"/></actormotion>)");
+    MagicManager::m_MagicLastInfoXml["id_2004"] = {{"dir", "1"}, {"frame", "4"}, {"interval", "100"}};
+    auto m = make<Monster>("31", 22, 20);
+    m->m_nDress = 2001;
+    m->m_nDir = 6;
+    m->m_nEffectDir = 6;
+    m->SetMotionFrame(E::STATE_STAND);
+    m->LoadLastEffect(2004);
+    m->draw(); // asks for the effect's pack
+    platform::Worker::waitBackgroundTasks(10000);
+    platform::PollRegistry::pollAll();
+    ASSERT_FALSE(assets.syncPackPending("magic/magic_2004.vmpk"));
+    int bodyDraws = 0, effectOnlyDraws = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int body = m->m_dwFrameIndex;
+        const int effect = m->m_LastBuffMap.at(2004).nBuffFrame;
+        advance(260);
+        m->update(now());
+        const bool newBody = m->m_dwFrameIndex != body;
+        const bool newEffect = m->m_LastBuffMap.at(2004).nBuffFrame != effect;
+        m->draw();
+        const auto& picture = m->m_LastBuffMap.at(2004).BuffImage;
+        if (!newEffect || !picture->texture()) continue;
+        if (newBody) {
+            ++bodyDraws;
+            EXPECT_EQ(picture->texture()->width(), 6) << "draw " << i << ": the start effect's digit 2";
+            EXPECT_EQ(picture->scaleX(), -1.f) << "draw " << i;
+        } else {
+            ++effectOnlyDraws;
+            EXPECT_EQ(picture->texture()->width(), 9) << "draw " << i << ": digit 0";
+            EXPECT_EQ(picture->scaleX(), 1.f) << "draw " << i;
+        }
+    }
+    EXPECT_GT(bodyDraws, 0);
+    EXPECT_GT(effectOnlyDraws, 0);
+    m->dispose();
+    AssetManager::reset();
+    fs::remove_all(app);
+}

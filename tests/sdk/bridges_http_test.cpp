@@ -105,6 +105,38 @@ TEST_F(BridgesHttp, PushTokenStaysUntilTheServiceAcceptsIt) {
     EXPECT_EQ(PushNotifications::report("a", "1_2", "n", "t"), R"({"account":"a","onlyid":"1_2","name":"n","token":"t"})");
 }
 
+// One loader serves every post: a token delivered while a post waits for
+// its answer goes out at the next post, which takes the waiting one's place,
+// and the service's 200 to it empties the token.
+TEST_F(BridgesHttp, APostTakesThePlaceOfOneStillWaiting) {
+    startToLogin("android");
+    Brov_Main::szAccount = "abc_c9";
+    Game::mainPlayer().m_szName = "阿明";
+    Brov_Main::setDwUserOnlyId(platform::Bytes{0x05, 0, 0, 0, 0x01, 0, 0, 0});
+    auto notify = std::make_shared<platform::ScriptedExtension>();
+    extensions->install(PushNotifications::kExtension, notify);
+    PushNotifications push;
+    e2e::TestServerRun server("bridges_push_again", scenarioFor("bridges_push_again", "/addtoken.php", 200));
+    ASSERT_TRUE(server.started());
+    platform::Settings s;
+    s.set("services.push", "http://127.0.0.1:" + std::to_string(server.httpPort()));
+    PushNotifications::configure(s);
+    notify->emit("token", "tok-1");
+    rt().runFrames(1, 16);
+    push.sendTokenToGame();
+    notify->emit("token", "tok-2");
+    rt().runFrames(1, 16);
+    push.sendTokenToGame(); // the first post has no answer yet
+    ASSERT_TRUE(runUntilLogged("took the token"));
+    EXPECT_EQ(push.sToken, std::optional<std::string>(""));
+    EXPECT_EQ(server.finish(), 0);
+    const std::string second = PushNotifications::report("abc_c9", Brov_Main::dwUserOnlyId2(), "阿明", "tok-2");
+    bool posted = false;
+    for (const auto& line : server.record())
+        if (line.value("path", "") == "/addtoken.php" && Base64::decode(line.value("body", "")) == second) posted = true;
+    EXPECT_TRUE(posted) << "the newer token went out";
+}
+
 TEST(PushEndpoint, BareHostTakesHttpsOnItsPort) {
     platform::Settings s;
     s.set("services.push", "push.example");

@@ -7,6 +7,9 @@
 #include "launcher/jwsdkLoader.h"
 #include "platform/Log.h"
 #include "ui/mall/ChongZhiDialog.h"
+#include "component/VzButton.h"
+#include "com/ostrel/deviceInfo.h"
+#include "ui/login/NewselectserverDialog.h"
 
 using namespace client;
 using shelltest::ShellFixture;
@@ -93,6 +96,30 @@ TEST_F(ChannelSdk, LoginFailureGivesTheLoginButtonBack) {
     EXPECT_FALSE(NewselectserverDialog::getme().isLogined());
     EXPECT_FALSE(jwSdk::getMe().getUser().has_value());
     EXPECT_TRUE(logs.has("without a channel user id"));
+}
+
+// The two-button edition's login gives back its own two buttons, by a
+// failed login as by the 5000 ms timer; button 2 is not that edition's.
+TEST_F(ShellFixture, TheTwoButtonEditionGetsItsOwnLoginButtonsBack) {
+    settings.set("login.twoButtonAppId", deviceInfo::getAppID());
+    startToLogin("android");
+    NewselectserverDialog& dialog = NewselectserverDialog::getme();
+    auto button = [&](int id) { return std::dynamic_pointer_cast<VzButton>(dialog.getComponent(id)); };
+    ASSERT_TRUE(button(2) && button(68) && button(69));
+    ASSERT_TRUE(button(68)->visible());
+    auto enabled = [&] {
+        return std::vector<bool>{button(2)->enabled(), button(68)->enabled(), button(69)->enabled()};
+    };
+    button(68)->callclick();
+    EXPECT_EQ(channelSdk->callCount("login"), 1u);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+    channelSdk->emit("login_failure", "cancelled");
+    rt().runFrames(1, 16);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
+    button(69)->callclick();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+    rt().runFrames(1, NewselectserverDialog::LOGIN_LOCK_MS);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(ChannelSdk, PayCancelledShowsNothingButEveryAnswerReleasesTheLock) {

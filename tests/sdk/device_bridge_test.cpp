@@ -230,6 +230,20 @@ TEST(IapSignals, OnceRemoveDuringDispatchAndRemoveAll) {
     s.add(c);
     s.dispatch();
     EXPECT_EQ(got, std::vector<std::string>{"c"});
+
+    // A once listener is still registered during its own call: adding it
+    // again there does nothing, and it is gone after the call.
+    s.removeAll();
+    got.clear();
+    auto d = std::make_shared<Fn>();
+    *d = [&] {
+        got.push_back("d");
+        s.add(d);
+    };
+    s.addOnce(d);
+    s.dispatch();
+    s.dispatch();
+    EXPECT_EQ(got, std::vector<std::string>{"d"});
 }
 
 TEST(DeviceBase64, StandardAndLenient) {

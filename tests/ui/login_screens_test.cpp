@@ -19,6 +19,8 @@
 #include "platform/Log.h"
 #include "ui/login/MsgDef/stSelectPlayerInfo.h"
 #include "ui/notice/noticedialog.h"
+#include "ui/alertdialogmanager.h"
+#include "core/ShellLoginHost.h"
 #include "platform/Browser.h"
 #include "platform/gfx/TtfFontEngine.h"
 #include "component/VzAnimation.h"
@@ -171,13 +173,25 @@ TEST_F(LoginScreens, BadListsKeepTheCacheAndBadAddressesEnterNothing) {
     dialog().onServerListAnswer("nodata", true);
     EXPECT_TRUE(NewselectserverDialog::serverList.is_null());
 
-    // An address without a port, or with a bad one: enter connects nowhere.
-    for (const char* address : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:99999", ":80"}) {
+    // An address without a port, or with one nothing can listen on: enter
+    // takes the two texts as they are and connects; the attempt fails the
+    // way an unreachable server does, with its alert and the enter button
+    // back.
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.1", ""}, {"127.0.0.1:", ""}, {"127.0.0.1:99999", "99999"}, {"127.0.0.1:http", "http"}};
+    for (const auto& [address, port] : cases) {
+        SCOPED_TRACE(address);
         NewselectserverDialog::lastServer = {{"server_id", 1}, {"server_name", "x"}, {"server_address", address}, {"server_status", 101}};
         dialog().onEnter();
-        EXPECT_TRUE(dialog().enterEnabled()) << address;
+        EXPECT_EQ(Brov_Main::szLastLoginIP, "127.0.0.1");
+        ASSERT_TRUE(runUntil([] { return alertdialogmanager::message() != nullptr; }, 200));
+        EXPECT_EQ(alertdialogmanager::message()->text(), ShellLoginHost::CONNECT_FAILED_TEXT);
+        EXPECT_TRUE(dialog().enterEnabled());
+        alertdialogmanager::cancel();
+        EXPECT_FALSE(alertdialogmanager::isOpen());
+        EXPECT_EQ(NewselectserverDialog::splitAddress(address).second, port);
     }
-    EXPECT_EQ(NewselectserverDialog::splitAddress("10.0.0.1:8001"), std::make_pair(std::string("10.0.0.1"), 8001));
+    EXPECT_EQ(NewselectserverDialog::splitAddress("10.0.0.1:8001"), std::make_pair(std::string("10.0.0.1"), std::string("8001")));
 }
 
 // A "nodata" answer empties the rows and leaves the row template without
@@ -741,6 +755,9 @@ TEST_F(LoginScreens, LoadingBarShowsItsPercentage) {
     l.setMaxValue(200);
     l.setValue(50);
     EXPECT_EQ(l.progressText(), "25%");
+    // A new maximum measures the shown percentage against itself.
+    l.setMaxValue(50);
+    EXPECT_EQ(l.progressText(), "50%");
     l.setMaxValue(100);
     l.setText("加载地图资源:");
     l.setValue(50);
@@ -770,6 +787,25 @@ TEST_F(LoginScreens, LoadingBarShowsItsPercentage) {
     rt().runFrames(1, 30);
     EXPECT_EQ(l.runnerFrame(), first + 1);
     EXPECT_FALSE(l.tipText().empty());
+
+    // Without its atlas the runner starts when the atlas has loaded; a load
+    // that completes after the screen stopped starts nothing.
+    AssetManager* am = AssetManager::current();
+    ASSERT_TRUE(am);
+    am->removeTextureAtlas(loadmap::RUNNER_ATLAS);
+    l.startloading();
+    rt().runFrames(1, 30);
+    EXPECT_EQ(l.runnerFrame(), 1) << "the runner waits for its atlas";
+    l.stoploading();
+    ASSERT_TRUE(runUntil([&] { return am->getTextureAtlas(loadmap::RUNNER_ATLAS) != nullptr; }, 200));
+    rt().runFrames(3, 30);
+    EXPECT_EQ(l.runnerFrame(), 1);
+    am->removeTextureAtlas(loadmap::RUNNER_ATLAS);
+    l.startloading();
+    ASSERT_TRUE(runUntil([&] { return am->getTextureAtlas(loadmap::RUNNER_ATLAS) != nullptr; }, 200));
+    rt().runFrames(3, 30);
+    EXPECT_GT(l.runnerFrame(), 1);
+    EXPECT_EQ(l.getComponent(4)->m_AtlasName, loadmap::RUNNER_ATLAS);
 }
 
 TEST_F(LoginScreens, TheNoticeShowsOncePerRun) {

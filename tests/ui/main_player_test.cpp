@@ -1,6 +1,7 @@
 // The main player's request gate (542, 562, lock and spacing), walking with
 // its side-steps, and the idle step along a route to an NPC.
 #include "ChannelFixture.h"
+#include "component/VzLabel.h"
 #include "core/CreatureManager.h"
 #include "MsgDefines/AvaterMoveDecoder.h"
 #include "map/stMapData.h"
@@ -199,6 +200,7 @@ TEST_F(MainPlayerGate, RushesAndKnockBacksFromTheServerAreApplied) {
         int moveType;
         int state;
     } cases[] = {{1, enumCreature::STATE_RUSH}, {2, enumCreature::STATE_BACK}};
+    control& hud = control::getme();
     for (const Case& c : cases) {
         endMotion();
         auto move = std::make_unique<AvaterMoveDecoder>();
@@ -218,6 +220,12 @@ TEST_F(MainPlayerGate, RushesAndKnockBacksFromTheServerAreApplied) {
         EXPECT_EQ(me().m_nState, c.state) << c.moveType;
         EXPECT_EQ(me().m_nNewMapX, 13);
         EXPECT_TRUE(me().m_MsgList.empty()) << "taken from the queue";
+        // The HUD shows the cell the player is drawn from until it arrives.
+        EXPECT_EQ(hud.label(60)->text(), "X:10  Y:10") << c.moveType;
+        clock->advance(1000);
+        me().update(BaseCreature::now());
+        EXPECT_EQ(me().m_nMapX, 13);
+        EXPECT_EQ(hud.label(60)->text(), "X:13  Y:10") << c.moveType;
         me().m_nMapX = me().m_nNewMapX = 10;
     }
 }

@@ -194,14 +194,18 @@ std::vector<std::pair<int, int>> NewselectserverDialog::ranges(int n) {
     return out;
 }
 
-std::optional<std::pair<std::string, int>> NewselectserverDialog::splitAddress(const std::string& address) {
-    const size_t colon = address.rfind(':');
-    if (colon == std::string::npos || colon == 0) return std::nullopt;
-    const std::string port = address.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int p = std::stoi(port);
-    if (p <= 0 || p > 65535) return std::nullopt;
-    return std::make_pair(address.substr(0, colon), p);
+std::pair<std::string, std::string> NewselectserverDialog::splitAddress(const std::string& address) {
+    const size_t colon = address.find(':');
+    if (colon == std::string::npos) return {address, std::string()};
+    return {address.substr(0, colon), address.substr(colon + 1)};
+}
+
+int NewselectserverDialog::portNumber(const std::string& port) {
+    try {
+        return std::stoi(port);
+    } catch (const std::exception&) {
+        return 0; // not a number: the connection attempt fails and says so
+    }
 }
 
 std::optional<std::string> NewselectserverDialog::svrConfigRow(const std::vector<std::string>& fields) {
@@ -790,9 +794,11 @@ void NewselectserverDialog::showLoginButtons(bool show) {
     if (auto b = control(69)) b->setVisible(show && two);
 }
 
+// Off: all three. On: the edition's own, button 2 or buttons 68 and 69.
 void NewselectserverDialog::enableLoginButtons(bool on) {
+    const bool two = twoButtonEdition();
     for (int id : {2, 68, 69})
-        if (auto b = std::dynamic_pointer_cast<VzButton>(control(id))) b->setEnabled(on);
+        if (auto b = std::dynamic_pointer_cast<VzButton>(control(id))) b->setEnabled(on && (id == 2) != two);
 }
 
 bool NewselectserverDialog::loginButtonEnabled() const {
@@ -913,13 +919,9 @@ void NewselectserverDialog::onEnter() {
     Brov_Main::isISP = true;
     if (!lastServer.is_object() || !lastServer.contains("server_address")) return;
     if (!canEnter(statusOf(lastServer))) return;
-    auto address = splitAddress(textOf(lastServer["server_address"]));
-    if (!address) {
-        platform::logWarn(kTag, "the chosen server's address has no port; nothing is entered");
-        return;
-    }
-    Brov_Main::szIp = address->first;
-    Brov_Main::nPort = std::to_string(address->second);
+    const auto [host, port] = splitAddress(textOf(lastServer["server_address"]));
+    Brov_Main::szIp = host;
+    Brov_Main::nPort = port;
     try {
         Brov_Main::nPlatformID = std::stoi(textOf(lastServer.value("tradeid", nlohmann::json("1"))));
     } catch (const std::exception&) {
@@ -940,7 +942,7 @@ void NewselectserverDialog::onEnter() {
             }
         });
     }
-    MsgProc_Login::startLogin(address->first, address->second);
+    MsgProc_Login::startLogin(host, portNumber(port));
     Brov_Main::szLastLoginIP = Brov_Main::szIp;
     Brov_Main::nLastLoginPort = Brov_Main::nPort;
 }
@@ -1145,13 +1147,7 @@ void NewselectserverDialog::accountLogin() {
     auto password = std::dynamic_pointer_cast<VzEdit>(control(35));
     Brov_Main::szAccount = account ? account->text() : std::string();
     Brov_Main::setSzPassword(password ? password->text() : std::string());
-    int port = 0;
-    try {
-        port = std::stoi(Brov_Main::nPort);
-    } catch (const std::exception&) {
-        port = 0;
-    }
-    MsgProc_Login::startLogin(Brov_Main::szIp, port);
+    MsgProc_Login::startLogin(Brov_Main::szIp, portNumber(Brov_Main::nPort));
     Brov_Main::szLastLoginIP = Brov_Main::szIp;
     Brov_Main::nLastLoginPort = Brov_Main::nPort;
     Brov_Main::selectroleid = -1;

@@ -102,8 +102,10 @@ public:
     // "@" or "#" (they would split the stored rows).
     static std::optional<std::string> svrConfigRow(const std::vector<std::string>& fields);
     static std::vector<nlohmann::json> parseSvrConfig(const std::string& text);
-    // "host:port" split; none without a port.
-    static std::optional<std::pair<std::string, int>> splitAddress(const std::string& address);
+    // A server address split at ":" into its host and port texts (the port
+    // empty without a ":"); a port text that is no number connects to 0.
+    static std::pair<std::string, std::string> splitAddress(const std::string& address);
+    static int portNumber(const std::string& port);
 
     // ---- saved data
     static std::filesystem::path saveFile();

@@ -55,16 +55,27 @@ std::string loadmap::tipText() const {
     return l ? l->text() : std::string();
 }
 
+// Without its atlas the runner waits for the atlas's load to complete.
 void loadmap::startRunner() {
     stopRunner();
-    frame_ = 1;
     auto* am = AssetManager::current();
     if (am && !am->getTextureAtlas(RUNNER_ATLAS)) {
         am->enqueue(SystemUtil::getme().platPath(std::string("textures/") + RUNNER_ATLAS + ".vmpk"));
-        am->loadQueue();
+        std::weak_ptr<loadmap> self = instance;
+        am->loadQueue(nullptr, [self, run = runs_] {
+            auto me = self.lock();
+            if (me && !me->disposed() && me->runs_ == run) me->runRunner();
+        });
+        return;
     }
+    runRunner();
+}
+
+void loadmap::runRunner() {
     if (auto runner = getComponent(4)) runner->setAtlas(RUNNER_ATLAS);
+    frame_ = 1;
     if (!platform::Runtime::installed()) return;
+    if (timer_) platform::Runtime::get().timers().cancel(timer_);
     std::weak_ptr<loadmap> self = instance;
     timer_ = platform::Runtime::get().timers().every(RUNNER_MS, [self] {
         auto me = self.lock();
@@ -79,6 +90,7 @@ void loadmap::stopRunner() {
     if (timer_ && platform::Runtime::installed()) platform::Runtime::get().timers().cancel(timer_);
     timer_ = 0;
     frame_ = 1;
+    ++runs_;
 }
 
 void loadmap::startloading() {
@@ -97,7 +109,7 @@ void loadmap::stoploading() {
 
 void loadmap::setMaxValue(double n) {
     _maxValue = n;
-    setValue(double(_value) * n / 100.0);
+    setValue(_value);
 }
 
 void loadmap::setValue(double n, const std::string& text) {

@@ -38,12 +38,14 @@ public:
 
 private:
     void startRunner();
+    void runRunner();
     void stopRunner();
     double _maxValue = 100;
     int _value = 0;
     std::string _headstr;
     int frame_ = 1;
     uint64_t timer_ = 0;
+    int runs_ = 0; // counts starts and stops: a load that completes after a stop starts nothing
     bool built_ = false;
 };
 

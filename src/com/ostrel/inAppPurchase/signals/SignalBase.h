@@ -44,8 +44,8 @@ protected:
         for (const auto& n : walk) {
             if (n->removed) continue;
             auto fn = n->listener.lock();
-            if (n->once) removeNode(n);
             if (fn && *fn) (*fn)(args...);
+            if (n->once && !n->removed) removeNode(n); // right after its call
         }
     }
 
