@@ -134,6 +134,8 @@ TEST_F(FeatureDialogs, ServerDefinedDialogGridsCellsAndReopening)
     // The close command takes the modal cover down with the dialog.
     control::getme().setBGpanelVisible(true);
     EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`LuaDialog"));
+    EXPECT_TRUE(LuaDialog::instance) << "only the qualified class name closes it";
+    EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`ui.lua.LuaDialog"));
     EXPECT_FALSE(LuaDialog::instance);
     EXPECT_FALSE(control::showBGPanel);
 }

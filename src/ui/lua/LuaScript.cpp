@@ -453,17 +453,14 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
         if (LuaDialog* d = LuaDialog::getme(field(f, 1), field(f, 2), field(f, 3))) d->setVisible(true);
         return true;
     }
-    if (verb == "luaclosedialog_plus" && (field(f, 1) == "LuaDialog" || field(f, 1) == "ui.lua.LuaDialog")) {
+    if (verb == "luaclosedialog_plus" && field(f, 1) == "ui.lua.LuaDialog") {
         if (LuaDialog::instance) LuaDialog::instance->Close();
         control::getme().setBGpanelVisible(false);
         return true;
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {
+        // By the class's qualified name ("ui.mall.malldialog"); any other name does nothing.
         auto it = st().classes.find(field(f, 1));
-        // The server also names some classes without their folders ("Dailydecision").
-        if (it == st().classes.end() && field(f, 1).find('.') == std::string::npos)
-            it = std::find_if(st().classes.begin(), st().classes.end(),
-                              [&](const auto& c) { return !field(f, 1).empty() && c.second.first == field(f, 1); });
         if (it != st().classes.end()) {
             try {
                 if (verb == "luaopendialog_plus") {
