@@ -160,11 +160,12 @@ using Step = std::optional<bool>;
 constexpr Step kDeliver = std::nullopt;
 
 // The bare form of an open-by-name command: builds and shows `dialog` with the
-// cover unless one exists already; a command with more fields is delivered.
+// cover unless one exists already. The command then goes on to the dialog of
+// the command's own name, as every named step's does.
 Step openOnce(bool bare, const std::string& dialog)
 {
-    if (!bare) return kDeliver;
-    return absent(dialog) ? open(dialog) : true;
+    if (bare && absent(dialog)) open(dialog);
+    return kDeliver;
 }
 
 Step namedStep(const std::string& name, const std::vector<std::string>& f)
@@ -198,10 +199,13 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
     } else if (name == "ui_activeDialog" || name == "activeDialog") {
         return openOnce(bare, "activeDialog");
     } else if (name == "ui_guild2_into") {
-        return absent("guild2Dialog") ? open("guild2Dialog") : true;
+        if (absent("guild2Dialog")) open("guild2Dialog");
     } else if (name == "ui_guild_ck") {
-        if (Game::mainPlayer().m_nGuildID == 0) return absent("guild2Dialog") ? open("guild2Dialog") : true;
-        return absent("guildDialog") ? open("guildDialog_page2") : true;
+        if (Game::mainPlayer().m_nGuildID == 0) {
+            if (absent("guild2Dialog")) open("guild2Dialog");
+        } else if (absent("guildDialog")) {
+            open("guildDialog_page2");
+        }
     } else if (name == "ui_treasure") {
         return openOnce(bare, "treasuredialog");
     } else if (name == "ui_treasure2") {
@@ -219,7 +223,6 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
         }
         if (mapShielded()) return false;
         shenyiDialog::openCentred();
-        return true;
     } else if (name == "specialshenyidialog") {
         show("godwingSp", false);
     } else if (name == "reviveDialog") {
