@@ -406,8 +406,7 @@ void Script::init(platform::DisplayObject* r, const std::optional<std::string>& 
         s.globalclass = newScript(kGlobalName);
     }
     s.globaldy = nullptr;
-    TopRun run;
-    s.globaldy = DY::create(s.globalclass->name);
+    s.globaldy = New(s.globalclass->name);
 }
 
 platform::DisplayObject* Script::root() { return st().root; }

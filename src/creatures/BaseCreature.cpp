@@ -1168,10 +1168,11 @@ bool BaseCreature::buildFight(AvatorMagicEncoder& r, int magicId, BaseCreature* 
         r.SetValue("nY", int64_t(target->m_nNewMapY));
     } else if (Game::hasMainPlayer()) {
         MainPlayer& me = Game::mainPlayer();
-        std::pair<int, int> cell{0, 0};
-        if (magicId == 3004 || magicId == 3005) cell = me.GetFrontTitle(me.m_nDir, 1);
-        else if (magicId == 2008) cell = me.GetFireTitle(me.m_nDir, 1);
-        else if (magicId == 1002) cell = me.GetFireTitle(me.m_nDir, 3);
+        std::optional<std::pair<int, int>> ahead;
+        if (magicId == 3004 || magicId == 3005) ahead = me.GetFrontTitle(me.m_nDir, 1);
+        else if (magicId == 2008) ahead = me.GetFireTitle(me.m_nDir, 1);
+        else if (magicId == 1002) ahead = me.GetFireTitle(me.m_nDir, 3);
+        const auto cell = ahead.value_or(std::pair{0, 0});
         r.SetValue("nX", int64_t(cell.first));
         r.SetValue("nY", int64_t(cell.second));
     }

@@ -108,10 +108,10 @@ bool MainPlayer::isonline(int x1, int y1, int x2, int y2, int rate)
     return (dx == 0 && dy == rate) || (dx == rate && dy == rate) || (dx == rate && dy == 0);
 }
 
-std::pair<int, int> MainPlayer::GetFrontTitle(int dir, int steps) const
+std::optional<std::pair<int, int>> MainPlayer::GetFrontTitle(int dir, int steps) const
 {
-    const int d = std::clamp(dir, 0, 7);
-    return {m_nMapX + kDx[size_t(d)] * steps, m_nMapY + kDy[size_t(d)] * steps};
+    if (dir < 0 || dir > 7) return std::nullopt;
+    return std::pair{m_nMapX + kDx[size_t(dir)] * steps, m_nMapY + kDy[size_t(dir)] * steps};
 }
 
 int MainPlayer::GetHalfmoonTargetsCount(int nRange) const

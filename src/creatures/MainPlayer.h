@@ -252,9 +252,10 @@ public:
     // Left and right volume (0..1 each) of a sound at a draw position: the
     // ears sit one cell width to either side; a sound fades over ten cells.
     std::pair<float, float> getdistance(float drawX, float drawY) const;
-    // The cell that many steps from the current cell in a direction.
-    std::pair<int, int> GetFrontTitle(int dir, int steps) const;
-    std::pair<int, int> GetFireTitle(int dir, int steps = 1) const { return GetFrontTitle(dir, steps); }
+    // The cell that many steps from the current cell in a direction; none
+    // for a direction outside 0..7.
+    std::optional<std::pair<int, int>> GetFrontTitle(int dir, int steps) const;
+    std::optional<std::pair<int, int>> GetFireTitle(int dir, int steps = 1) const { return GetFrontTitle(dir, steps); }
     // The visit request (1064) for an NPC; sayId is not sent.
     void sendclicknpc(int32_t dwid, int x, int y, int sayId);
 

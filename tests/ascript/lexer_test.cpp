@@ -129,6 +129,16 @@ TEST_F(LexerTest, ErrorsAreLoggedAndTheReadGoesOn)
     Lex accent("caf\xC3\xA9x");
     EXPECT_EQ(shape(accent), "caf:1 x:1");
     EXPECT_TRUE(logged("Unexpected"));
+
+    // A long run of unexpected characters: one line each, each quoting at
+    // most the 40 characters after its character and 200 of its source line.
+    log.clear();
+    Lex run("a " + std::string(20000, '?') + " b");
+    EXPECT_EQ(shape(run), "a:1 b:1");
+    ASSERT_EQ(log.size(), 20000u);
+    EXPECT_EQ(log[0], "词法分析" + ("a " + std::string(198, '?')) + "词法分析出错:3Unexpected " + std::string(40, '?') +
+                          " encountered当前位置=3");
+    for (const std::string& line : log) EXPECT_LT(line.size(), 320u);
 }
 
 TEST_F(LexerTest, FortyCommentRunsInOneGapAreSkippedAndTheFortyFirstBlankIsNot)

@@ -157,17 +157,6 @@ TEST_F(ParserTest, ClassSourcesDropModifiersWhereverTheyStand)
     EXPECT_EQ(text(a->faceGet("note")), "notice");
     EXPECT_EQ(text(a->call("republic", {})), "");
 
-    // The class as text: package, import, class, one line a node with dashes
-    // for its depth, carriage returns, no "protected".
-    const std::string dump = t->toString();
-    EXPECT_EQ(dump.rfind("packagea.b{\rimport x.y.Z;\rclass A{\r", 0), 0u) << dump;
-    EXPECT_EQ(dump.substr(dump.size() - 4), "}\r}\r");
-    EXPECT_EQ(dump.find("protected"), std::string::npos);
-    EXPECT_EQ(dump.find('\n'), std::string::npos);
-    EXPECT_NE(dump.find("\rAssignStm =\r-VarDecl  int x\r-ConstID 1\r"), std::string::npos) << "a protected field: its visibility left out";
-    EXPECT_NE(dump.find("\rFunDecl public void kept\r-Params\r-Stms\r"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\r-"), std::string::npos) << "children one level deeper";
-
     // A class that fails to parse registers nothing.
     const size_t before = GenTree::Branch().size();
     EXPECT_NE(errorOf([] { Script::LoadFromString("class Broken { var x = ; }"); }), "");

@@ -225,4 +225,12 @@ TEST_F(CreatureCombat, AttackRequestBytes) {
     me->sendfight(1, nullptr);
     me->sendfight(10000, nullptr);
     EXPECT_EQ(sent.size(), 4u);
+    // A direction the server sent outside 0..7 has no cell ahead: 0, 0.
+    for (int magicId : {3004, 2008, 1002}) {
+        me->set_m_nDir(9);
+        me->sendfight(magicId, nullptr, true);
+        EXPECT_EQ(i16(sent.back().body, 16), 0) << magicId;
+        EXPECT_EQ(i16(sent.back().body, 18), 0) << magicId;
+    }
+    EXPECT_EQ(sent.size(), 7u);
 }

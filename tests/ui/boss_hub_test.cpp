@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
+#include "../component/LogCapture.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
@@ -286,14 +287,19 @@ TEST_F(BossHub, AnAnswerAfterATabChangeKeepsThePersonalList)
 
 TEST_F(BossHub, OpenersAndTheSecondPersonalBossOfTheBossQuest)
 {
+    // After its step a command goes on to the dialog of its own name: there
+    // is none called "ui_bosschanll", so that command is told so and fails.
     struct Case {
         const char* command;
         bool opens;
+        bool result;
     };
-    for (const Case& c : {Case{"opendialog`ui_bosschanll", true}, Case{"opendialog`bossChallengeDialog", true},
-                          Case{"opendialog`ui_bosschanll`x", false}, Case{"opendialog`bossChallengeDialog`x", false}}) {
+    for (const Case& c : {Case{"opendialog`ui_bosschanll", true, false}, Case{"opendialog`bossChallengeDialog", true, true},
+                          Case{"opendialog`ui_bosschanll`x", false, false}, Case{"opendialog`bossChallengeDialog`x", false, false}}) {
         sent.clear();
-        LuaScript::script(c.command);
+        LogCapture log;
+        EXPECT_EQ(LuaScript::script(c.command), c.result) << c.command;
+        EXPECT_EQ(log.has("找不到:[ui_bosschanll]面板"), std::string(c.command).find("ui_") != std::string::npos) << c.command;
         EXPECT_EQ(bool(bossChallengeDialog::instance), c.opens) << c.command;
         if (!c.opens) continue;
         EXPECT_EQ(bossChallengeDialog::instance->tab(), bossChallengeDialog::TAB_LIVE) << c.command;

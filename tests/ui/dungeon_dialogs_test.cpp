@@ -202,6 +202,8 @@ TEST_F(Dungeon, EveryTableClassOpensByItsQualifiedName)
 TEST_F(Dungeon, DailyConfirmationThroughTheServersClassNameAndScripts)
 {
     LuaScript::script("luaopendialog_plus`Dailydecision");
+    EXPECT_FALSE(Dailydecision::instance) << "a name without its folders is no qualified class name";
+    LuaScript::script("luaopendialog_plus`ui.copy.Dailydecision");
     ASSERT_TRUE(Dailydecision::instance);
     EXPECT_TRUE(shown(Dailydecision::instance));
     LuaScript::script("luaopendialog_plus`ui.ui.NotAClass");

@@ -134,6 +134,8 @@ TEST_F(FeatureDialogs, ServerDefinedDialogGridsCellsAndReopening)
     // The close command takes the modal cover down with the dialog.
     control::getme().setBGpanelVisible(true);
     EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`LuaDialog"));
+    EXPECT_TRUE(LuaDialog::instance) << "only the qualified class name closes it";
+    EXPECT_TRUE(LuaScript::script("luaclosedialog_plus`ui.lua.LuaDialog"));
     EXPECT_FALSE(LuaDialog::instance);
     EXPECT_FALSE(control::showBGPanel);
 }
@@ -343,6 +345,7 @@ TEST_F(SettingsDialogTest, TheItemPickerFillsTheSlotOnlyWithAnItemThePlayerMayUs
         base->id = id;
         base->name = "药" + std::to_string(id);
         base->wearlvl = level;
+        base->dis = id == 3 ? "回复" : "<font color='#ff0000'>回复生命值的药水</font>";
         mydb_gamecfg::mydb_item_base_map.put(HashKey(int64_t(id)), base);
     }
     auxiliaryDialog& d = open();
@@ -354,6 +357,11 @@ TEST_F(SettingsDialogTest, TheItemPickerFillsTheSlotOnlyWithAnItemThePlayerMayUs
     auto row = [&](int i) { return std::dynamic_pointer_cast<Drugspanel>(list->getcom(i)); };
     ASSERT_TRUE(row(1));
     EXPECT_EQ(row(1)->itemId(), 11);
+    // Each row's description is as wide as its text.
+    auto dis = [&](int i) { return std::dynamic_pointer_cast<VzLabel>(row(i)->getComponent(80)); };
+    ASSERT_TRUE(dis(0) && dis(1));
+    EXPECT_GT(dis(0)->width(), 0);
+    EXPECT_GT(dis(1)->width(), dis(0)->width() * 3) << "a longer description, a wider label";
     ASSERT_TRUE(tapShown(*row(1)));
     frame();
     EXPECT_TRUE(d.getPanel(201)->visible()) << "too high for level 20: the picker stays";

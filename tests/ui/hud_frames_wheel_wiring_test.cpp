@@ -18,6 +18,7 @@
 #include "ui/magiccontainer.h"
 #include "ui/skill/skillPanel.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 
 namespace kit {
 namespace {
@@ -174,6 +175,70 @@ TEST_F(HudWiring, ShortcutRepliesFillTheWheelAndCodes56And57DriveTheEquipmentBut
     EXPECT_TRUE(wheel->eqButton());
     code("57+0");
     EXPECT_FALSE(wheel->eqButton());
+}
+
+TEST_F(HudWiring, AWheelSkillWithoutATargetCastsOnTheSelectedLivingTargetElseTheNearestMonster) {
+    control& h = hud();
+    showWithPictures(h);
+    AvaterStageReadyEncoder::boisready = true;
+    MainPlayer& me = Game::mainPlayer();
+    me.m_nMapX = me.m_nNewMapX = 10;
+    me.m_nMapY = me.m_nNewMapY = 10;
+    characterDialog::m_cShortMagicArr[0] = learn(2001);
+    h.initMagicBtn();
+    SkillWheel* wheel = h.wheel();
+    ASSERT_TRUE(wheel && wheel->slots()[0]->skillid() == 2001);
+    auto monster = [](const char* id, int x) {
+        auto m = std::make_shared<Monster>();
+        m->m_szName = std::string("monster") + id;
+        m->m_szTmpID = id;
+        m->m_nHp = m->m_nMaxHp = 100;
+        m->m_nMapX = m->m_nNewMapX = x;
+        m->m_nMapY = m->m_nNewMapY = 10;
+        CreatureManager::Add(m);
+        return m;
+    };
+    auto wolf = monster("7001", 12); // squared distance 4
+    auto boar = monster("7002", 14); // squared distance 16
+    struct Case {
+        const char* what;
+        bool hudTargetBoar;
+        bool boarDead;
+        int wolfX;
+        uint32_t castOn; // 0: nothing cast
+    };
+    const Case cases[] = {
+        {"the selected target, though farther", true, false, 12, 7002},
+        {"a dead selection gives the nearest monster", true, true, 12, 7001},
+        {"no selection: the nearest monster", false, false, 12, 7001},
+        {"nothing within squared distance 64: no cast", false, true, 18, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        me.setHitTarget(nullptr);
+        control::setTarget(c.hudTargetBoar ? boar : nullptr);
+        boar->m_nState = c.boarDead ? enumCreature::STATE_DEAD : enumCreature::STATE_STAND;
+        wolf->m_nMapX = wolf->m_nNewMapX = c.wolfX;
+        me.m_boLock = false;
+        me.m_nStartMagicTime = 0;
+        sent.clear();
+        ASSERT_TRUE(tapButton(wheel->slots()[0]->button()));
+        const auto casts = sentOf(562);
+        if (c.castOn == 0) {
+            EXPECT_TRUE(casts.empty());
+            EXPECT_TRUE(me.m_pHitTarget.expired());
+            continue;
+        }
+        ASSERT_EQ(casts.size(), 1u);
+        EXPECT_EQ(casts[0].u32(12), 2001u) << "nMagicId";
+        EXPECT_EQ(casts[0].u32(20), c.castOn) << "dwTargetId";
+        const auto target = me.m_pHitTarget.lock();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->m_szTmpID, std::to_string(c.castOn));
+        EXPECT_EQ(control::Target.lock(), target) << "the target frame shows the attack target";
+        EXPECT_EQ(me.m_szTargetTmpID, std::to_string(c.castOn));
+    }
+    AvaterStageReadyEncoder::boisready = false;
 }
 
 TEST_F(HudWiring, ATapOnAnEmptyWheelSlotOpensTheShortcutEditor) {

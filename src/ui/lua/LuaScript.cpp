@@ -160,11 +160,12 @@ using Step = std::optional<bool>;
 constexpr Step kDeliver = std::nullopt;
 
 // The bare form of an open-by-name command: builds and shows `dialog` with the
-// cover unless one exists already; a command with more fields is delivered.
+// cover unless one exists already. The command then goes on to the dialog of
+// the command's own name, as every named step's does.
 Step openOnce(bool bare, const std::string& dialog)
 {
-    if (!bare) return kDeliver;
-    return absent(dialog) ? open(dialog) : true;
+    if (bare && absent(dialog)) open(dialog);
+    return kDeliver;
 }
 
 Step namedStep(const std::string& name, const std::vector<std::string>& f)
@@ -198,10 +199,13 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
     } else if (name == "ui_activeDialog" || name == "activeDialog") {
         return openOnce(bare, "activeDialog");
     } else if (name == "ui_guild2_into") {
-        return absent("guild2Dialog") ? open("guild2Dialog") : true;
+        if (absent("guild2Dialog")) open("guild2Dialog");
     } else if (name == "ui_guild_ck") {
-        if (Game::mainPlayer().m_nGuildID == 0) return absent("guild2Dialog") ? open("guild2Dialog") : true;
-        return absent("guildDialog") ? open("guildDialog_page2") : true;
+        if (Game::mainPlayer().m_nGuildID == 0) {
+            if (absent("guild2Dialog")) open("guild2Dialog");
+        } else if (absent("guildDialog")) {
+            open("guildDialog_page2");
+        }
     } else if (name == "ui_treasure") {
         return openOnce(bare, "treasuredialog");
     } else if (name == "ui_treasure2") {
@@ -219,7 +223,6 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
         }
         if (mapShielded()) return false;
         shenyiDialog::openCentred();
-        return true;
     } else if (name == "specialshenyidialog") {
         show("godwingSp", false);
     } else if (name == "reviveDialog") {
@@ -453,17 +456,14 @@ bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>&
         if (LuaDialog* d = LuaDialog::getme(field(f, 1), field(f, 2), field(f, 3))) d->setVisible(true);
         return true;
     }
-    if (verb == "luaclosedialog_plus" && (field(f, 1) == "LuaDialog" || field(f, 1) == "ui.lua.LuaDialog")) {
+    if (verb == "luaclosedialog_plus" && field(f, 1) == "ui.lua.LuaDialog") {
         if (LuaDialog::instance) LuaDialog::instance->Close();
         control::getme().setBGpanelVisible(false);
         return true;
     }
     if (verb == "luaopendialog_plus" || verb == "luaclosedialog_plus") {
+        // By the class's qualified name ("ui.mall.malldialog"); any other name does nothing.
         auto it = st().classes.find(field(f, 1));
-        // The server also names some classes without their folders ("Dailydecision").
-        if (it == st().classes.end() && field(f, 1).find('.') == std::string::npos)
-            it = std::find_if(st().classes.begin(), st().classes.end(),
-                              [&](const auto& c) { return !field(f, 1).empty() && c.second.first == field(f, 1); });
         if (it != st().classes.end()) {
             try {
                 if (verb == "luaopendialog_plus") {

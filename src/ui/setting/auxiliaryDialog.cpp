@@ -91,6 +91,8 @@ Drugspanel::Drugspanel(VzPanel& tmpl)
     }
     nameLabel = std::dynamic_pointer_cast<VzLabel>(getComponent(79));
     disLabel = std::dynamic_pointer_cast<VzLabel>(getComponent(80));
+    // The description is as wide as its text.
+    if (disLabel) disLabel->setAutoSize(platform::TextAutoSize::Horizontal);
 }
 
 void Drugspanel::setItemID(int id, const std::string& type)
