@@ -14,6 +14,7 @@
 #include "component/DataTJStaticFun.h"
 #include "component/VzComponent.h"
 #include "component/VzDialog.h"
+#include "engine/SystemUtil.h"
 #include "component/VzUIManager.h"
 #include "component/stClickFunctions.h"
 #include "engine/AssetManager.h"
@@ -67,6 +68,8 @@ protected:
         platform::Runtime::reset();
         AssetManager::reset();
         StageEngine::reset();
+        // The folders a test's code asked for without setting them up.
+        SystemUtil::reset();
     }
 
     // Writes the pack of an atlas into the application's texture folder.

@@ -164,8 +164,27 @@ protected:
     // that came on a road before the first message named for the dialog
     // itself can be replayed apart from the rest.
     enum class Replay { All, ToTheHud, ToTheDialog };
+    // A script message that opens the dialog ("opendialog`NAME", with or
+    // without arguments).
+    static bool opens(const std::string& text, const std::string& dialog) {
+        const std::string head = "opendialog`" + dialog;
+        return text.rfind(head, 0) == 0 && (text.size() == head.size() || text[head.size()] == '`');
+    }
     bool beforeTheDialog(const std::string& dialog, size_t at) const {
         const RoadMessage& m = roadMessages[at];
+        // What the client keeps from the login on and a dialog reads when
+        // it is built (the shop's catalogue) came before the player opened it.
+        static const std::set<int> kKept = {1084};
+        if (kKept.count(m.number)) return true;
+        // What came on a road before the message that first opened the
+        // dialog reached the client while it was closed (the shop's
+        // catalogue at the login).
+        for (size_t i = 0; i < roadMessages.size(); ++i) {
+            const RoadMessage& o = roadMessages[i];
+            if (o.road != m.road || !o.http.empty() || !o.fills(dialog) || !opens(o.text, dialog)) continue;
+            if (at < i) return true;
+            break;
+        }
         if (m.text.rfind("opendialog`control`", 0) != 0) return false;
         for (size_t i = at + 1; i < roadMessages.size(); ++i)
             if (roadMessages[i].road == m.road && roadMessages[i].http.empty() &&

@@ -15,6 +15,7 @@
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/treasure/treasureData.h"
 
 namespace kit {
 
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override {
         bag::m_cAllItemMap.clear();
+        treasureData::getme().disposedata();
         alertdialogmanager::reset();
         MsgProc::reset();
         mydb_gamecfg::reset();

@@ -20,9 +20,11 @@
 //   its slot's frame,
 // - a wrapped text taller than its box,
 // - a count under a badge: a picture of the text's own control, none of its
-//   plates, drawn over part of it (a tick over a slot's count),
+//   plates, drawing over part of it (a tick over a slot's count; the
+//   picture's clear pixels hide nothing),
 // - a table's cell under none of the captions that head its columns,
-// - a control or an item slot drawn off the plate it stands on, and a slot
+// - a control or an item slot drawn off the plate it stands on (a button
+//   as large as the picture it shows), and a slot
 //   over its plate's border,
 // - a running animation that draws no picture,
 // - a screen partly under another: the HUD under the side panels a map's
@@ -30,7 +32,8 @@
 // Every registered dialog is opened (one that does not open is a fault
 // unless listed with its reason), filled (one that no road message and no
 // fill reaches is a fault unless listed as reading none of its own), and
-// checked again in its folded states; so are the HUD as the player enters
+// checked again in its folded states and with a slot picked (its first
+// filled slot tapped); so are the HUD as the player enters
 // the world (also with each of its menus open), the screens before the map,
 // the prompts and the tooltip. The
 // launcher's screens are checked by the same rules in
@@ -42,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <tuple>
@@ -53,6 +57,7 @@
 #include "component/VzPanel.h"
 #include "component/VzTouchSheet.h"
 #include "platform/display/Image.h"
+#include "platform/gfx/TextureData.h"
 #include "platform/display/TextField.h"
 #include "questMsg/transfermanDialog.h"
 #include "component/VzTab.h"
@@ -64,6 +69,8 @@
 #include "ui/hud/HudDialogs.h"
 #include "ui/guildManager.h"
 #include "ui/guildPluge.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/login/NewselectserverDialog.h"
@@ -103,9 +110,6 @@ const Exception kExceptions[] = {
     {"PracticeBodyDialog", "text partly under a picture: #1/21/49/#0 [lianti_eff2_",
      "a training's success burst plays once over the figures and fades as it spreads; its last faint frame passes "
      "over the attribute text before it hides"},
-    {"BossTGotDialog", "count under a badge: #0/11/#0/#6 [itemicon_select_1] and #0/11/#0/#2/#0 text \"2\" at (228,156 6x17)",
-     "the selection mark's picture is open at its lower right corner, where the count stands: no line of it crosses "
-     "the count (the check sees the picture's box, not its clear pixels)"},
     {"tongtianinfoDailog", "outside the frame (0,0 300x300): #0/13", "the tower's start banner stands over the middle of the screen, beyond its side panel"},
     {"control", "outside the frame (0,0 1366x768): #0/274 [control_chatbg]",
      "the chat strip stands on the bottom edge; in its short size only its top 110 units are on the screen"},
@@ -224,6 +228,32 @@ protected:
         const auto a = d.globalToLocal(t.localToGlobal({tb.x, tb.y}));
         const auto b = d.globalToLocal(t.localToGlobal({tb.x + tb.width, tb.y + tb.height}));
         return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // Whether a picture draws anything (alpha over a quarter) inside a box
+    // of the dialog: a badge's clear corner hides nothing under it. A
+    // stretched nine-grid, or a picture without pixels, counts as drawn.
+    static bool inksIn(const VzDialog& d, const platform::Image& img, const platform::Rectangle& r) {
+        const auto& t = img.texture();
+        if (!t || !t->data() || !t->data()->surface || img.scale9Grid() || img.naturalWidth() <= 0 || img.naturalHeight() <= 0)
+            return true;
+        const SDL_Surface* s = t->data()->surface;
+        const auto& reg = t->region();
+        const auto& f = t->frame();
+        for (float y = r.y + 0.5f; y < r.y + r.height; y += 1)
+            for (float x = r.x + 0.5f; x < r.x + r.width; x += 1) {
+                const auto l = img.globalToLocal(d.localToGlobal({x, y}));
+                // The untrimmed picture's pixel, then the stored region's.
+                const float ux = l.x * t->width() / img.naturalWidth(), uy = l.y * t->height() / img.naturalHeight();
+                const float rx = ux + (f.w > 0 ? f.x : 0), ry = uy + (f.h > 0 ? f.y : 0);
+                if (rx < 0 || ry < 0 || rx >= reg.w || ry >= reg.h) continue;
+                const int px = int(reg.x + rx), py = int(reg.y + ry);
+                if (px < 0 || py < 0 || px >= s->w || py >= s->h) continue;
+                const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(py) * size_t(s->pitch);
+                uint32_t argb;
+                std::memcpy(&argb, row + size_t(px) * 4, 4);
+                if ((argb >> 24) > 64) return true;
+            }
+        return false;
     }
     // The picture is a plate the text stands on: a background piece of a
     // control the text is inside (a button's face, a row's plate), or the
@@ -415,6 +445,26 @@ protected:
         return out;
     }
 
+    // The slot of a dialog a pick is checked on: of the slots that show an
+    // item and take a tap on the screen, the first that also shows a text
+    // (a count, a "+N", where a mark would hide most), else the first.
+    static itembox* firstItemSlot(VzDialog& d) {
+        itembox* first = nullptr;
+        itembox* texted = nullptr;
+        walk(d, [&](const Obj& o, const std::string&) {
+            auto* box = dynamic_cast<itembox*>(o.get());
+            if (texted || !box || !box->hasItem() || !shown(box) || !reachable(box)) return;
+            const platform::Point c = box->localToGlobal({box->width() / 2, box->height() / 2});
+            if (c.x < 0 || c.y < 0 || c.x >= VzUIManager::UIStageWidth || c.y >= VzUIManager::UIStageHeight) return;
+            if (!first) first = box;
+            walk(*box, [&](const Obj& t, const std::string&) {
+                const auto* f = dynamic_cast<const platform::TextField*>(t.get());
+                if (!texted && f && !f->text().empty() && shown(f)) texted = box;
+            });
+        });
+        return texted ? texted : first;
+    }
+
     std::vector<std::string> check(VzDialog& d) {
         std::vector<std::string> out;
         const platform::Rectangle frameBox{0, 0, d.width(), d.height()};
@@ -485,6 +535,10 @@ protected:
                 std::vector<platform::Rectangle> drawnBoxes;
                 if (auto* box = dynamic_cast<itembox*>(o.get())) {
                     if (const auto* bg = box->backgroundImage(); bg && bg->texture() && shown(bg)) drawnBoxes.push_back(bg->getBounds(&d));
+                } else if (auto* button = dynamic_cast<VzButton*>(o.get())) {
+                    // A button draws the picture of its state, at that picture's size.
+                    if (const auto& body = button->body(); body && body->texture() && shown(body.get()))
+                        drawnBoxes.push_back(body->getBounds(&d));
                 } else {
                     for (const auto& piece : kid->bgImages())
                         if (piece && piece->texture() && piece->parent() && shown(piece.get())) drawnBoxes.push_back(piece->getBounds(&d));
@@ -636,7 +690,7 @@ protected:
                 // (a button's caption on its face, a count on its icon).
                 const bool on = glyphs.x >= pb.x - 3 && glyphs.y >= pb.y - 3 && glyphs.x + glyphs.width <= pb.x + pb.width + 3 &&
                                 glyphs.y + glyphs.height <= pb.y + pb.height + 3;
-                if (r.width > 3 && r.height > 3 && !on)
+                if (r.width > 3 && r.height > 3 && !on && inksIn(d, static_cast<const platform::Image&>(*p), r))
                     out.push_back("count under a badge: " + pk + " [" + static_cast<const platform::Image*>(p.get())->texture()->name() +
                                   "] and " + what(*t, tk) + " at " + rect(r));
             }
@@ -755,9 +809,19 @@ struct Before {
     const char* reason;
     std::function<void(MainPlayer&)> state;
 };
+// The player's equipment strengthened once, as the forging road leaves it:
+// its slots show "+1" where a picked slot's mark stands.
+void strengthenedOnce(MainPlayer&) {
+    for (const auto* items : {&bag::m_cAllItemMap, &client::characterDialog::getEquipArr()})
+        for (const auto& it : items->values())
+            if (it && it->baseType() == stItem::ITEM_TYPE_EQUIP && it->btStrengCount == 0) it->btStrengCount = 1;
+}
 const Before kBefore[] = {
     {"comingsoondialog", "the preview exists for the levels the sample table names (10 and 20); at others it closes",
      [](MainPlayer& p) { p.m_nLevel = 10; }},
+    {"forgingDialog", "the forging road's strengthened equipment", strengthenedOnce},
+    {"XilianDialog", "the refine road's equipment, strengthened on the forging road", strengthenedOnce},
+    {"businessDialog", "the trade road's equipment, strengthened on the forging road", strengthenedOnce},
 };
 
 // The tab button of a dialog's tab control with that index.
@@ -791,8 +855,10 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::vector<std::string> faults;
     std::string all;
     auto report = [&](const std::string& name, VzDialog& d) {
+        // A dialog's exceptions hold in each of its states ("bag (a slot picked)").
+        const std::string dialog = name.substr(0, name.find(" ("));
         for (const std::string& f : check(d)) {
-            const bool ok = excepted(name, f);
+            const bool ok = excepted(dialog, f);
             all += (ok ? "  (excepted) " : "  ") + name + ": " + f + "\n";
             if (!ok) faults.push_back(name + ": " + f);
         }
@@ -810,6 +876,19 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
     std::set<const Closer*> used;
     for (const std::string& name : names) {
         const int level = me->m_nLevel;
+        // What a state before the dialog changed in the bag goes back once
+        // the dialog was checked.
+        struct Strengths {
+            std::vector<std::pair<std::shared_ptr<stItem>, int>> kept;
+            Strengths() {
+                for (const auto* items : {&bag::m_cAllItemMap, &client::characterDialog::getEquipArr()})
+                    for (const auto& it : items->values())
+                        if (it) kept.emplace_back(it, it->btStrengCount);
+            }
+            ~Strengths() {
+                for (const auto& [it, n] : kept) it->btStrengCount = n;
+            }
+        } strengths;
         for (const Before& b : kBefore)
             if (name == b.dialog) b.state(*me);
         auto d = open(name);
@@ -839,6 +918,16 @@ TEST_F(LayoutCheck, EveryDialogFilledAsOnTheRoadsShowsASaneLayout) {
             tap(c.x, c.y);
             for (int i = 0; i < 60; ++i) frame();
             report(name + " (" + f.state + ")", *d);
+        }
+        // A slot the player picks: the first shown slot that holds an item,
+        // tapped through the stage, and the dialog checked again with what
+        // the pick shows in it (its selection mark).
+        if (itembox* slot = firstItemSlot(*d)) {
+            const platform::Point c = slot->localToGlobal({slot->width() / 2, slot->height() / 2});
+            tap(c.x, c.y);
+            for (int i = 0; i < 60; ++i) frame();
+            all += "  " + name + ": a slot picked, item " + slot->getStitem().getItemId() + "\n";
+            if (shown(d.get())) report(name + " (a slot picked)", *d);
         }
         closeAllBut(nullptr);
     }
