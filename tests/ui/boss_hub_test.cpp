@@ -224,10 +224,13 @@ TEST_F(BossHub, PersonalBossRequirementsStateAndEntry)
     EXPECT_NE(d.requirementMarkup().find("<font color='#ff3300'>40</font>"), std::string::npos);
 
     // "z2" is met by a rebirth level of 2, whatever the level; holding exactly
-    // the three tickets it costs is enough.
+    // the three tickets it costs shows the need as short, a fourth as met.
     d.selectCell(1);
     EXPECT_EQ(d.bossNumber(), 2);
     const std::string req = sprintf(bits::text("bossChallenge", 3), "<font color='#eadf9d'>" + bits::text("system", 38) + "2</font>");
+    EXPECT_EQ(d.requirementMarkup(), req + "、" + sprintf(bits::text("bossChallenge", 4), "<font color='#ff3300'>3</font>"));
+    tickets(4);
+    d.OnScriptMsg({"2+0+0+3+3"});
     EXPECT_EQ(d.requirementMarkup(), req + "、" + sprintf(bits::text("bossChallenge", 4), "<font color='#eadf9d'>3</font>"));
     tickets(2);
     d.OnScriptMsg({"2+0+0+3+3"});
@@ -354,13 +357,13 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
         for (const auto& n : d.nodes()) out.push_back(n.state);
         return out;
     };
-    // Level 12 of 120: the second page, its first node next; have equal to need is enough.
+    // Level 12 of 120: the second page, its first node next; have equal to need shows red.
     d.OnScriptMsg({"4+12+300+300+120"});
     EXPECT_EQ(d.scorePage(), 1);
     ASSERT_EQ(d.nodes().size(), 12u);
     EXPECT_EQ(d.nodes()[0].id, 13);
     EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveEnough);
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveShort);
     EXPECT_EQ(d.getLabel(66)->text(), "12") << "the attributes of level 12 for job 1";
     EXPECT_EQ(d.getLabel(67)->text(), "1-12");
     EXPECT_EQ(d.getLabel(63)->text(), "page13");
@@ -373,6 +376,8 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
     EXPECT_EQ(states(), std::vector<int>(12, 1)) << "the first page all reached";
     d.OnScriptMsg({"5+12+300+299+120"});
     EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveShort);
+    d.OnScriptMsg({"5+12+300+301+120"});
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveEnough);
 
     // Level 120 of 120: the last page all reached, taps do nothing, the right arrow says it is the last.
     d.OnScriptMsg({"4+120+0+0+120"});

@@ -565,8 +565,8 @@ void bossChallengeDialog::writeTickets(int need)
     const size_t cut = reqMarkup_.find(kSep);
     std::string kept = cut == std::string::npos ? reqMarkup_ : reqMarkup_.substr(0, cut);
     if (need != 0) {
-        // Holding exactly the need is enough.
-        const bool enough = ticketsOwned() >= need;
+        // An equal count shows as short.
+        const bool enough = ticketsOwned() > need;
         kept += kSep + sprintf(bits::text("bossChallenge", 4), coloured(enough ? kMet : kShort, std::to_string(need)));
     }
     reqMarkup_ = kept;

@@ -157,8 +157,8 @@ void bossChallengeDialog::drawScorePage()
     if (auto l = getLabel(kNeed)) l->setText(std::to_string(scoreNeed_));
     if (auto l = getLabel(kHave)) {
         l->setText(std::to_string(scoreHave_));
-        // Holding exactly the need is enough.
-        l->setTextColor(scoreHave_ >= scoreNeed_ ? kHaveEnough : kHaveShort);
+        // An equal score shows as short.
+        l->setTextColor(scoreHave_ > scoreNeed_ ? kHaveEnough : kHaveShort);
     }
     if (const BdfRow title = mydb_gamecfg::mydb_bossScoreItem_get(HashKey(kNodesPerPage * scorePage_ + 1)))
         if (auto l = getLabel(kTitle)) l->setText(title.getText("name"));
