@@ -347,6 +347,32 @@ TEST_F(OrnamentBody, TheHudOpensTheOrnamentDialogBehindItsGate)
     EXPECT_TRUE(moshi().needSpaceClose);
 }
 
+// A help panel goes with a tap anywhere else on the dialog, not only on a
+// button; its own button toggles it.
+TEST_F(OrnamentBody, HelpPanelsGoWithATapAnywhereElseOnTheDialog)
+{
+    Moshi& d = moshi();
+    frame();
+    auto help = d.getComponent(Moshi::COMPOSE_HELP_PANEL);
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    ASSERT_TRUE(help->visible());
+    // The window's own background, beside the close button.
+    ASSERT_TRUE(tapThrough(d, platform::Point{d.width() / 2, 12}));
+    frame();
+    EXPECT_FALSE(help->visible()) << "a tap on no button";
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    EXPECT_FALSE(help->visible()) << "its button toggles it";
+
+    d.selectTab(1);
+    auto own = d.getComponent(Moshi::IDENTIFY_HELP_PANEL);
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::IDENTIFY_HELP)));
+    ASSERT_TRUE(own->visible());
+    ASSERT_TRUE(tapThrough(*d.getComponent(Moshi::IDENTIFY_SLOT)));
+    frame();
+    EXPECT_FALSE(own->visible()) << "a tap on the empty identify slot";
+}
+
 TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
 {
     item(1, SHARD, 15);
@@ -505,7 +531,11 @@ TEST_F(OrnamentBody, BadOrnamentRepliesNeverCrash)
     std::string many;
     for (int i = 0; i < 500; ++i) many += (i ? "-" : "") + std::to_string(i % 40) + "=" + std::to_string(i);
     moshi().OnScriptMsg({"2+20015-1-1+183-1-1+" + many + "+" + many + "+1"});
-    EXPECT_LE(lines(Moshi::DisplayDate(many)).size(), 3 * Moshi::MAX_PAIRS);
+    // Every entry has its line but the 65 range minimums (codes 4 to 12, even).
+    const std::string all = Moshi::DisplayDate(many);
+    size_t breaks = 0;
+    for (size_t at = all.find("<br>"); at != std::string::npos; at = all.find("<br>", at + 1)) ++breaks;
+    EXPECT_EQ(breaks + 1, 435u);
     EXPECT_TRUE(Moshi::costOf("181=x#=#5=-1#182=2").size() == 1u);
 }
 
