@@ -293,15 +293,26 @@ TEST_F(Refine, TheLoopKeepsItsTickWithItsAttributeAndOnePassInFlight)
     runFor(1500);
     EXPECT_EQ(loopCalls(), 2u);
 
-    // "0" stops it, even over a current list that came empty.
+    // "0" stops it; over a current list that is empty it is not acted on,
+    // only the new list is cleared.
     msg("9+1+3=130-4=90-17=3");
     tick(dlg().current(), "XY");
     tap(42);
     runFor(520);
-    dlg().current()->cleanInfo();
     msg("9+0");
     EXPECT_FALSE(dlg().isAUTO);
     EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));
+    msg("9+1+3=130-4=90-17=3");
+    tick(dlg().current(), "XY");
+    tap(42);
+    runFor(520);
+    ASSERT_TRUE(dlg().isAUTO);
+    dlg().current()->cleanInfo();
+    msg("9+0");
+    EXPECT_TRUE(dlg().isAUTO) << "a 0 over an empty current list";
+    EXPECT_TRUE(dlg().fresh()->m_bIsEmptry) << "the new list is cleared";
+    tap(42);
+    EXPECT_FALSE(dlg().isAUTO);
 
     // Closing while it runs ends the calls.
     msg("9+1+17=3");

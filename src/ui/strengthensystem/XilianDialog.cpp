@@ -911,13 +911,14 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 9: {
         actionGate()->release(kPassAction);
-        // "0" ends the loop whatever the lists hold.
-        if (field(f, 1) == "0") {
-            stopLoop();
-            break;
-        }
+        // Over an empty current list only the new list is cleared, and a "0"
+        // is not acted on.
         if (left_->m_bIsEmptry) {
             right_->cleanInfo();
+            break;
+        }
+        if (field(f, 1) == "0") {
+            stopLoop();
             break;
         }
         const std::string ticked = left_->getdisSelc(false);
