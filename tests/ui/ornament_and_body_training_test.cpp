@@ -225,7 +225,7 @@ TEST_F(OrnamentBody, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::ORDER)->text(), "阶位：二品4重");
 }
 
-TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfterClosing)
+TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrANoTrainingReplyAndNeverAfterClosing)
 {
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     body().selectPoint(3);
@@ -250,18 +250,28 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     runFor(1200);
     EXPECT_TRUE(calls().empty());
 
-    // Reaching the maximum ends it at once; both buttons stay untouchable.
+    // Reaching the maximum during the run makes both buttons untouchable; the
+    // repeats go on until a training reply 0 ends them, and the buttons keep
+    // the maximum's look.
     ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     runFor(520);
     body().OnScriptMsg({"1+3=40+40+0+3=20-4=10+0+0+172=3+1+"});
-    EXPECT_FALSE(body().autoRunning());
+    EXPECT_TRUE(body().autoRunning());
     EXPECT_TRUE(body().getComponent(PracticeBodyDialog::MAX_PANEL)->visible());
     EXPECT_FALSE(body().getComponent(PracticeBodyDialog::COST_PANEL)->visible());
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::AUTO)->touchable());
     sent.clear();
+    body().OnScriptMsg({"2+1+0"});
+    runFor(520);
+    EXPECT_EQ(calls(), (std::vector<std::string>(1, "LianTiSystem(PracticeBodyDialog`2,1,3,0)"))) << "the run goes on";
+    body().OnScriptMsg({"2+0"});
+    EXPECT_FALSE(body().autoRunning());
+    EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
+    EXPECT_FALSE(body().getButton(PracticeBodyDialog::AUTO)->touchable());
+    sent.clear();
     runFor(1200);
-    EXPECT_TRUE(calls().empty()) << "no train call at the maximum";
+    EXPECT_TRUE(calls().empty()) << "no train call after the reply 0";
 
     // Closing while it runs sends nothing more.
     body().OnScriptMsg({"1+3=39+39+0+3=20-4=10+0+200+172=3+0+"});
