@@ -367,6 +367,8 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
     EXPECT_EQ(d.getLabel(66)->text(), "12") << "the attributes of level 12 for job 1";
     EXPECT_EQ(d.getLabel(67)->text(), "1-12");
     EXPECT_EQ(d.getLabel(63)->text(), "page13");
+    EXPECT_EQ(d.getLabel(63)->hAlign(), platform::HAlign::Right) << "the title stands top right";
+    EXPECT_EQ(d.getLabel(63)->vAlign(), platform::VAlign::Top);
     sent.clear();
     d.tapNode(14);
     d.tapNode(13);
@@ -394,23 +396,25 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
     d.pageRight();
     EXPECT_NE(centreTip().find(bits::text("system", 36)), std::string::npos);
 
-    // A track shorter than a page, and one whose last page is not full.
+    // A track shorter than a page has no page; of one whose last page is not
+    // full only the whole pages show, and taps stop at their end.
     struct Case {
         const char* state;
         int page;
         size_t nodes;
         int pages;
     };
-    for (const Case& c : {Case{"4+3+10+5+8", 0, 8, 1}, Case{"4+0+10+5+0", 0, 0, 0}, Case{"4+24+1+1+30", 2, 6, 3},
-                          Case{"4+30+1+1+30", 2, 6, 3}}) {
+    for (const Case& c : {Case{"4+3+10+5+8", -1, 0, 0}, Case{"4+0+10+5+0", -1, 0, 0}, Case{"4+24+1+1+30", 1, 12, 2},
+                          Case{"4+30+1+1+30", 1, 12, 2}}) {
         d.OnScriptMsg({c.state});
         EXPECT_EQ(d.scorePage(), c.page) << c.state;
         EXPECT_EQ(d.nodes().size(), c.nodes) << c.state;
         EXPECT_EQ(d.scorePages(), c.pages) << c.state;
     }
+    d.OnScriptMsg({"4+24+1+1+30"});
     sent.clear();
-    d.tapNode(31);
-    EXPECT_TRUE(calls().empty()) << "the track ends at its maximum";
+    d.tapNode(25);
+    EXPECT_TRUE(calls().empty()) << "node 25 is past the last full page";
 
     // The exchange section.
     d.OnScriptMsg({"6+150+149+500+0+x"});
