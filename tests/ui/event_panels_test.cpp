@@ -315,7 +315,7 @@ TEST_F(EventPanels, SeaPanelWithoutAUsableRowIgnoresProgress)
 
 // ---------------------------------------------------------------- temple
 
-TEST_F(EventPanels, TempleCountdownStartsAtBuildingAndCode55NeedsThePanelShown)
+TEST_F(EventPanels, TempleCountdownStartsAtTheClocksStartAndCode55NeedsThePanelShown)
 {
     runFor(90000);
     gamemap::getme().setMapIdForTest(TEMPLE);
@@ -323,9 +323,7 @@ TEST_F(EventPanels, TempleCountdownStartsAtBuildingAndCode55NeedsThePanelShown)
     ASSERT_TRUE(jialanshendianPanel::instance);
     auto& t = jialanshendianPanel::getme();
     runFor(1100);
-    EXPECT_EQ(t.timeText(), "00:59") << "the first minute counts from the panel's building";
-    runFor(60000);
-    EXPECT_EQ(t.timeText(), "00:00");
+    EXPECT_EQ(t.timeText(), "00:00") << "the first minute counts from the clock's start, long gone";
 
     t.setVisible(false);
     LuaScript::script("opendialog`control`55+125+积分9");
