@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<MainPlayer> me;
 };
 
-TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelToTheirOwnMaps)
+TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelFromAnyMapButTheFirstBosss)
 {
     bossChallengeDialog& d = open();
     EXPECT_EQ(calls(), (std::vector<std::string>{"guaiwusiwang_huoqu(bossChallengeDialog`3,1)"}));
@@ -123,20 +123,21 @@ TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelToTheirOwnMaps)
     EXPECT_EQ(d.getLabel(31)->text(), "");
     EXPECT_EQ(d.drops().size(), 0u) << "the boss picture, level and drops wait for the atlas";
 
-    // Standing on A's map, the link to B's map still travels (a teleport request).
+    // Standing on A's map, the row's first boss, any link of the row closes
+    // the hub without travelling.
     gamemap::getme().setMapIdForTest(3001);
     LuaScript::flynpc.clear();
     d.tapLink(1);
-    EXPECT_EQ(LuaScript::flynpc, "findpoint`2001`5`6");
+    EXPECT_EQ(LuaScript::flynpc, "") << "the link to B's map compares with A's map";
     EXPECT_FALSE(bossChallengeDialog::instance) << "a link closes the hub";
 
-    // Standing on B's map, its own link closes without travelling.
+    // Standing on B's map, B's own link travels: the row's boss is A.
     bossChallengeDialog& again = open();
     again.OnScriptMsg({"3+" + std::to_string(A) + "=0=3001+" + std::to_string(B) + "=0=2001"});
     gamemap::getme().setMapIdForTest(2001);
     LuaScript::flynpc.clear();
     again.tapLink(1);
-    EXPECT_EQ(LuaScript::flynpc, "");
+    EXPECT_EQ(LuaScript::flynpc, "findpoint`2001`5`6");
     EXPECT_FALSE(bossChallengeDialog::instance);
 }
 
@@ -468,8 +469,8 @@ TEST_F(BossHub, BadAnswersAreDroppedOrSkipped)
     EXPECT_EQ(rows(d), (std::vector<int>{777001, 777002}));
 
     std::vector<std::string> many{"3"};
-    for (size_t i = 0; i < bossChallengeDialog::kMaxEntries + 5; ++i) many.push_back(std::to_string(C) + "=0=1001");
-    EXPECT_EQ(bossChallengeDialog::readBossList(many).size(), bossChallengeDialog::kMaxEntries);
+    for (size_t i = 0; i < 1005; ++i) many.push_back(std::to_string(C) + "=0=1001");
+    EXPECT_EQ(bossChallengeDialog::readBossList(many).size(), 1005u) << "every entry of an answer is kept";
 }
 
 } // namespace
