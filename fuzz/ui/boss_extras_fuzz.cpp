@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> fields = bits::cut(text, '+');
     const std::vector<BossRespawnEntry> e = weizhibossinfoDialog::entriesOf(fields);
-    if (e.size() > weizhibossinfoDialog::kMaxRows) __builtin_trap();
     for (size_t i = 1; i < e.size(); ++i)
         if (e[i - 1].seconds > e[i].seconds) __builtin_trap();
     for (const BossRespawnEntry& x : e)

@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<BossEntry> e = bossChallengeDialog::readBossList(bits::cut(text, '+'));
-    if (e.size() > bossChallengeDialog::kMaxEntries) __builtin_trap();
     bossChallengeDialog::sortByLevel(e);
     for (size_t i = 1; i < e.size(); ++i)
         if (e[i - 1].level > e[i].level) __builtin_trap();

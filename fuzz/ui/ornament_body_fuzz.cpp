@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     (void)Moshi::DisplayDate(text);
     (void)PracticeBodyDialog::attributeText(text);
-    if (Moshi::costOf(text).size() > Moshi::MAX_PAIRS) __builtin_trap();
+    for (const auto& [id, count] : Moshi::costOf(text))
+        if (id <= 0 || count < 0) __builtin_trap();
     const auto levels = PracticeBodyDialog::levelsOf(text);
     if (levels.size() > PracticeBodyDialog::MAX_PAIRS) __builtin_trap();
     for (const auto& [part, level] : levels) {

@@ -7,6 +7,7 @@
 #include "SocialFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "ui/ClientDialogs.h"
 #include "ui/bag.h"
 #include "ui/control.h"
@@ -69,6 +70,40 @@ protected:
         return out;
     }
 };
+
+// Eight bosses: the rows stand in the list's band (five of 31 in its 160),
+// the others are not drawn over the screen below, and a drag brings the last in.
+TEST_F(BossExtras, RespawnRowsStandInAListThatClipsAndDrags)
+{
+    auto& d = weizhibossinfoDialog::getme();
+    showWithPictures(d);
+    std::string eight = "1";
+    for (int i = 1; i <= 8; ++i) eight += "+" + std::string(i % 2 ? "101" : "102") + "=" + std::to_string(100 * i) + "=2001";
+    d.OnScriptMsg({eight});
+    frame(125);
+    auto list = d.getListBox(15);
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->rowHeight(), 31);
+    const auto rows = d.rows();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(list->comCount(), 8);
+    const auto band = list->getBounds(nullptr);
+    for (const auto& r : rows)
+        if (r->stage()) EXPECT_LT(r->getBounds(nullptr).y, band.y + band.height) << "a drawn row starts inside the list";
+    EXPECT_TRUE(rows[0]->stage());
+    EXPECT_FALSE(rows[7]->stage()) << "the eighth row lies below the band";
+    const platform::Point mid = list->localToGlobal({list->width() / 2, list->height() / 2});
+    touch(TouchPhase::Began, mid.x, mid.y);
+    for (int i = 1; i <= 8; ++i) {
+        frame();
+        touch(TouchPhase::Moved, mid.x, mid.y - 400 * float(i) / 8);
+    }
+    frame();
+    touch(TouchPhase::Ended, mid.x, mid.y - 400);
+    runFor(1000);
+    EXPECT_TRUE(rows[7]->stage()) << "dragged up, the last row is drawn";
+    EXPECT_FALSE(rows[0]->stage());
+}
 
 TEST_F(BossExtras, RespawnListSortsCountsDownAndAsksWhenDue)
 {

@@ -107,7 +107,7 @@ protected:
     std::shared_ptr<MainPlayer> me;
 };
 
-TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelToTheirOwnMaps)
+TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelFromAnyMapButTheFirstBosss)
 {
     bossChallengeDialog& d = open();
     EXPECT_EQ(calls(), (std::vector<std::string>{"guaiwusiwang_huoqu(bossChallengeDialog`3,1)"}));
@@ -124,20 +124,21 @@ TEST_F(BossHub, AGroupMakesOneRowWhoseLinksTravelToTheirOwnMaps)
     EXPECT_EQ(d.getLabel(31)->text(), "");
     EXPECT_EQ(d.drops().size(), 0u) << "the boss picture, level and drops wait for the atlas";
 
-    // Standing on A's map, the link to B's map still travels (a teleport request).
+    // Standing on A's map, the row's first boss, any link of the row closes
+    // the hub without travelling.
     gamemap::getme().setMapIdForTest(3001);
     LuaScript::flynpc.clear();
     d.tapLink(1);
-    EXPECT_EQ(LuaScript::flynpc, "findpoint`2001`5`6");
+    EXPECT_EQ(LuaScript::flynpc, "") << "the link to B's map compares with A's map";
     EXPECT_FALSE(bossChallengeDialog::instance) << "a link closes the hub";
 
-    // Standing on B's map, its own link closes without travelling.
+    // Standing on B's map, B's own link travels: the row's boss is A.
     bossChallengeDialog& again = open();
     again.OnScriptMsg({"3+" + std::to_string(A) + "=0=3001+" + std::to_string(B) + "=0=2001"});
     gamemap::getme().setMapIdForTest(2001);
     LuaScript::flynpc.clear();
     again.tapLink(1);
-    EXPECT_EQ(LuaScript::flynpc, "");
+    EXPECT_EQ(LuaScript::flynpc, "findpoint`2001`5`6");
     EXPECT_FALSE(bossChallengeDialog::instance);
 }
 
@@ -225,10 +226,13 @@ TEST_F(BossHub, PersonalBossRequirementsStateAndEntry)
     EXPECT_NE(d.requirementMarkup().find("<font color='#ff3300'>40</font>"), std::string::npos);
 
     // "z2" is met by a rebirth level of 2, whatever the level; holding exactly
-    // the three tickets it costs is enough.
+    // the three tickets it costs shows the need as short, a fourth as met.
     d.selectCell(1);
     EXPECT_EQ(d.bossNumber(), 2);
     const std::string req = sprintf(bits::text("bossChallenge", 3), "<font color='#eadf9d'>" + bits::text("system", 38) + "2</font>");
+    EXPECT_EQ(d.requirementMarkup(), req + "、" + sprintf(bits::text("bossChallenge", 4), "<font color='#ff3300'>3</font>"));
+    tickets(4);
+    d.OnScriptMsg({"2+0+0+3+3"});
     EXPECT_EQ(d.requirementMarkup(), req + "、" + sprintf(bits::text("bossChallenge", 4), "<font color='#eadf9d'>3</font>"));
     tickets(2);
     d.OnScriptMsg({"2+0+0+3+3"});
@@ -360,16 +364,18 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
         for (const auto& n : d.nodes()) out.push_back(n.state);
         return out;
     };
-    // Level 12 of 120: the second page, its first node next; have equal to need is enough.
+    // Level 12 of 120: the second page, its first node next; have equal to need shows red.
     d.OnScriptMsg({"4+12+300+300+120"});
     EXPECT_EQ(d.scorePage(), 1);
     ASSERT_EQ(d.nodes().size(), 12u);
     EXPECT_EQ(d.nodes()[0].id, 13);
     EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveEnough);
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveShort);
     EXPECT_EQ(d.getLabel(66)->text(), "12") << "the attributes of level 12 for job 1";
     EXPECT_EQ(d.getLabel(67)->text(), "1-12");
     EXPECT_EQ(d.getLabel(63)->text(), "page13");
+    EXPECT_EQ(d.getLabel(63)->hAlign(), platform::HAlign::Right) << "the title stands top right";
+    EXPECT_EQ(d.getLabel(63)->vAlign(), platform::VAlign::Top);
     sent.clear();
     d.tapNode(14);
     d.tapNode(13);
@@ -379,6 +385,8 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
     EXPECT_EQ(states(), std::vector<int>(12, 1)) << "the first page all reached";
     d.OnScriptMsg({"5+12+300+299+120"});
     EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveShort);
+    d.OnScriptMsg({"5+12+300+301+120"});
+    EXPECT_EQ(d.getLabel(65)->textColor(), bossChallengeDialog::kHaveEnough);
 
     // Level 120 of 120: the last page all reached, taps do nothing, the right arrow says it is the last.
     d.OnScriptMsg({"4+120+0+0+120"});
@@ -395,23 +403,25 @@ TEST_F(BossHub, ScorePagesNodesArrowsAndTheExchange)
     d.pageRight();
     EXPECT_NE(centreTip().find(bits::text("system", 36)), std::string::npos);
 
-    // A track shorter than a page, and one whose last page is not full.
+    // A track shorter than a page has no page; of one whose last page is not
+    // full only the whole pages show, and taps stop at their end.
     struct Case {
         const char* state;
         int page;
         size_t nodes;
         int pages;
     };
-    for (const Case& c : {Case{"4+3+10+5+8", 0, 8, 1}, Case{"4+0+10+5+0", 0, 0, 0}, Case{"4+24+1+1+30", 2, 6, 3},
-                          Case{"4+30+1+1+30", 2, 6, 3}}) {
+    for (const Case& c : {Case{"4+3+10+5+8", -1, 0, 0}, Case{"4+0+10+5+0", -1, 0, 0}, Case{"4+24+1+1+30", 1, 12, 2},
+                          Case{"4+30+1+1+30", 1, 12, 2}}) {
         d.OnScriptMsg({c.state});
         EXPECT_EQ(d.scorePage(), c.page) << c.state;
         EXPECT_EQ(d.nodes().size(), c.nodes) << c.state;
         EXPECT_EQ(d.scorePages(), c.pages) << c.state;
     }
+    d.OnScriptMsg({"4+24+1+1+30"});
     sent.clear();
-    d.tapNode(31);
-    EXPECT_TRUE(calls().empty()) << "the track ends at its maximum";
+    d.tapNode(25);
+    EXPECT_TRUE(calls().empty()) << "node 25 is past the last full page";
 
     // The exchange section.
     d.OnScriptMsg({"6+150+149+500+0+x"});
@@ -465,8 +475,8 @@ TEST_F(BossHub, BadAnswersAreDroppedOrSkipped)
     EXPECT_EQ(rows(d), (std::vector<int>{777001, 777002}));
 
     std::vector<std::string> many{"3"};
-    for (size_t i = 0; i < bossChallengeDialog::kMaxEntries + 5; ++i) many.push_back(std::to_string(C) + "=0=1001");
-    EXPECT_EQ(bossChallengeDialog::readBossList(many).size(), bossChallengeDialog::kMaxEntries);
+    for (size_t i = 0; i < 1005; ++i) many.push_back(std::to_string(C) + "=0=1001");
+    EXPECT_EQ(bossChallengeDialog::readBossList(many).size(), 1005u) << "every entry of an answer is kept";
 }
 
 } // namespace

@@ -202,8 +202,8 @@ TEST_F(EventPanels, SeaEntryGuardsItsButtonsListsMapsAndRecords)
     for (int i = 0; i < 70; ++i) many += "+r" + std::to_string(i) + "=x=40002";
     d.OnScriptMsg({many});
     rows = d.records();
-    ASSERT_EQ(rows.size(), SeafantasyDialog::kMaxRecords);
-    EXPECT_EQ(rows[0]->text(), "r10在x获得") << "the first ones drop out";
+    ASSERT_EQ(rows.size(), 61u) << "the list box's cap and the row added past it";
+    EXPECT_EQ(rows[0]->text(), "r9在x获得") << "the first ones drop out";
 
     // The shop: beside the dialog, its buttons buy at once, its close hides.
     press(d, 30);
@@ -314,7 +314,7 @@ TEST_F(EventPanels, SeaPanelWithoutAUsableRowIgnoresProgress)
 
 // ---------------------------------------------------------------- temple
 
-TEST_F(EventPanels, TempleCountdownStartsAtBuildingAndCode55NeedsThePanelShown)
+TEST_F(EventPanels, TempleCountdownStartsAtTheClocksStartAndCode55NeedsThePanelShown)
 {
     runFor(90000);
     gamemap::getme().setMapIdForTest(TEMPLE);
@@ -322,9 +322,7 @@ TEST_F(EventPanels, TempleCountdownStartsAtBuildingAndCode55NeedsThePanelShown)
     ASSERT_TRUE(jialanshendianPanel::instance);
     auto& t = jialanshendianPanel::getme();
     runFor(1100);
-    EXPECT_EQ(t.timeText(), "00:59") << "the first minute counts from the panel's building";
-    runFor(60000);
-    EXPECT_EQ(t.timeText(), "00:00");
+    EXPECT_EQ(t.timeText(), "00:00") << "the first minute counts from the clock's start, long gone";
 
     t.setVisible(false);
     LuaScript::script("opendialog`control`55+125+积分9");

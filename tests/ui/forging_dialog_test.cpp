@@ -206,7 +206,7 @@ TEST_F(Forging, TheWornPageHasItsCellsOnlyAndTheBagPageAll)
     EXPECT_GT(rowPitch, 83);
 }
 
-TEST_F(Forging, StarStatesAndCostsWithAtLeastTheCostEnough)
+TEST_F(Forging, StarStatesAndCostsEnoughOnlyAboveTheCost)
 {
     dlg();
     // 12 stars, 2 blocked, at 10: add-star mode with 10 stars shown.
@@ -225,16 +225,19 @@ TEST_F(Forging, StarStatesAndCostsWithAtLeastTheCostEnough)
     EXPECT_EQ(label(36)->text(), bits::text("system", 97));
     me->m_dwGold = 97, me->m_dwBindGold = 0;
     dlg().setItembaseMsg(*sword(3, 7, 9, 2));
-    EXPECT_EQ(label(35)->textColor(), forgingDialog::kEnough) << "exactly the cost is enough";
-    me->m_dwGold = 96;
+    EXPECT_EQ(label(35)->textColor(), forgingDialog::kShort) << "exactly the cost is not enough";
+    me->m_dwGold = 97, me->m_dwBindGold = 1;
     dlg().setItembaseMsg(*sword(3, 7, 9, 2));
-    EXPECT_EQ(label(35)->textColor(), forgingDialog::kShort);
+    EXPECT_EQ(label(35)->textColor(), forgingDialog::kEnough) << "gold and bound gold count together";
 
     // Normal mode: the next level's cost against gold plus bound gold.
     me->m_dwGold = 3000, me->m_dwBindGold = 2000;
     dlg().setItembaseMsg(*sword(4, 5));
     EXPECT_FALSE(dlg().m_nIsNeedAdd);
     EXPECT_EQ(label(35)->text(), "5000");
+    EXPECT_EQ(label(35)->textColor(), forgingDialog::kShort) << "5000 held for 5000";
+    me->m_dwBindGold = 2001;
+    dlg().setItembaseMsg(*sword(4, 5));
     EXPECT_EQ(label(35)->textColor(), forgingDialog::kEnough);
     EXPECT_EQ(dlg().starsShown(), 12);
     EXPECT_EQ(dlg().starsLit(), 5);
@@ -299,7 +302,10 @@ TEST_F(Forging, TransferFitsByStarsAndPricesTheSourceLevel)
     dlg().OnScriptMsg({"3+1+x=5000"});
     EXPECT_EQ(label(55)->text(), bits::text("system", 96));
     EXPECT_EQ(label(54)->text(), "5000");
-    EXPECT_EQ(label(54)->textColor(), forgingDialog::kEnough) << "at least the cost is enough";
+    EXPECT_EQ(label(54)->textColor(), forgingDialog::kShort) << "exactly the cost is not enough";
+    me->m_dwMoney = 5001;
+    dlg().OnScriptMsg({"3+1+x=5000"});
+    EXPECT_EQ(label(54)->textColor(), forgingDialog::kEnough);
 
     sent.clear();
     dlg().onTransfer();
@@ -316,7 +322,7 @@ TEST_F(Forging, TransferFitsByStarsAndPricesTheSourceLevel)
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(Forging, SoulPointsWaitForTheTabsAndEqualPointsAreEnough)
+TEST_F(Forging, SoulPointsWaitForTheTabsAndOnlyMoreThanTheNeedIsEnough)
 {
     dlg().OnScriptMsg({"7+300"});
     EXPECT_EQ(dlg().m_nSoleNum, 300);
@@ -327,7 +333,10 @@ TEST_F(Forging, SoulPointsWaitForTheTabsAndEqualPointsAreEnough)
     EXPECT_EQ(label(66)->text(), "300") << "stored points shown when the tab is built";
     dlg().setItembaseMsg(*sword(1, 0, 12, 0, 3));
     EXPECT_EQ(label(67)->text(), "300");
-    EXPECT_EQ(label(66)->textColor(), forgingDialog::kEnough) << "as many points as needed are enough";
+    EXPECT_EQ(label(66)->textColor(), forgingDialog::kShort) << "as many points as needed are not enough";
+    dlg().OnScriptMsg({"7+301"});
+    EXPECT_EQ(label(66)->text(), "301");
+    EXPECT_EQ(label(66)->textColor(), forgingDialog::kEnough);
     dlg().setItembaseMsg(*sword(2, 0, 12, 0, 12));
     EXPECT_TRUE(label(68)->visible());
     EXPECT_EQ(label(67)->text(), "0");

@@ -227,19 +227,22 @@ TEST_F(Growth, PagesOfSevenEightAndNineFieldsAndTheirFragmentRows)
     EXPECT_EQ(colour(d, godfurnaceDialog::EXTRA_HAVE), 0xFF3300u);
     EXPECT_EQ(colour(d, godfurnaceDialog::COST_HAVE), 0xFFCC00u);
 
-    // A short length shows a prefix and keeps the list: a later page shows more.
+    // A shorter length drops the later entries until the next opening, even
+    // when a later page gives a larger length.
     furnace("1+0+2001+2002+1+1+3");
     EXPECT_EQ(rowItems(d), (std::vector<int>{1001, 1002}));
     furnace("2+1+2001+2002+5+9+3+5+2");
     furnace("1+4+2001+2002+1+1+0+0+8");
-    EXPECT_EQ(d.fragments(1).size(), 8u);
-    EXPECT_EQ(rowItems(d), (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1008}));
-    EXPECT_EQ(receivedRows(d), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(d.fragments(1), (std::vector<int>{0, 1001, 1002}));
+    EXPECT_EQ(rowItems(d), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(receivedRows(d), (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.fragments(2).size(), 0u) << "track 2's eight-field page left it empty";
 
-    // A length past the configured list allocates nothing more; bad pages change nothing.
+    // A length past the list adds only empty places, which make no row and
+    // take no memory; bad pages change nothing.
     furnace("1+0+2003+0+1+1+99999999999");
-    EXPECT_EQ(d.shownLength(1), 8u);
-    EXPECT_EQ(d.fragments(1).size(), 8u);
+    EXPECT_EQ(d.shownLength(1), 3u);
+    EXPECT_EQ(d.fragments(1).size(), 3u);
     for (const char* bad : {"1+x+y", "1+2", "9+1+2+3+4+5+6", "1+1+1+1+1+1+-", "3+a+b+c+d+e+f+g+h", ""}) {
         furnace(bad);
         EXPECT_EQ(d.currentId(), 2003) << bad;

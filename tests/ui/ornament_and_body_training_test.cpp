@@ -225,7 +225,7 @@ TEST_F(OrnamentBody, StateRepliesSetGlowsCostAndTheAutoBuyFlag)
     EXPECT_EQ(body().getLabel(PracticeBodyDialog::ORDER)->text(), "阶位：二品4重");
 }
 
-TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfterClosing)
+TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrANoTrainingReplyAndNeverAfterClosing)
 {
     body().OnScriptMsg({"1+3=2+2+0+3=20-4=10+10+200+172=3+0+"});
     body().selectPoint(3);
@@ -250,18 +250,28 @@ TEST_F(OrnamentBody, AutomaticTrainingRepeatsUntilAStageOrTheMaximumAndNeverAfte
     runFor(1200);
     EXPECT_TRUE(calls().empty());
 
-    // Reaching the maximum ends it at once; both buttons stay untouchable.
+    // Reaching the maximum during the run makes both buttons untouchable; the
+    // repeats go on until a training reply 0 ends them, and the buttons keep
+    // the maximum's look.
     ASSERT_TRUE(tapButton(body().getButton(PracticeBodyDialog::AUTO)));
     runFor(520);
     body().OnScriptMsg({"1+3=40+40+0+3=20-4=10+0+0+172=3+1+"});
-    EXPECT_FALSE(body().autoRunning());
+    EXPECT_TRUE(body().autoRunning());
     EXPECT_TRUE(body().getComponent(PracticeBodyDialog::MAX_PANEL)->visible());
     EXPECT_FALSE(body().getComponent(PracticeBodyDialog::COST_PANEL)->visible());
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
     EXPECT_FALSE(body().getButton(PracticeBodyDialog::AUTO)->touchable());
     sent.clear();
+    body().OnScriptMsg({"2+1+0"});
+    runFor(520);
+    EXPECT_EQ(calls(), (std::vector<std::string>(1, "LianTiSystem(PracticeBodyDialog`2,1,3,0)"))) << "the run goes on";
+    body().OnScriptMsg({"2+0"});
+    EXPECT_FALSE(body().autoRunning());
+    EXPECT_FALSE(body().getButton(PracticeBodyDialog::TRAIN)->touchable());
+    EXPECT_FALSE(body().getButton(PracticeBodyDialog::AUTO)->touchable());
+    sent.clear();
     runFor(1200);
-    EXPECT_TRUE(calls().empty()) << "no train call at the maximum";
+    EXPECT_TRUE(calls().empty()) << "no train call after the reply 0";
 
     // Closing while it runs sends nothing more.
     body().OnScriptMsg({"1+3=39+39+0+3=20-4=10+0+200+172=3+0+"});
@@ -345,6 +355,32 @@ TEST_F(OrnamentBody, TheHudOpensTheOrnamentDialogBehindItsGate)
     EXPECT_EQ(hud::liveDialog("Moshi").get(), Moshi::instance.get());
     EXPECT_TRUE(shown(Moshi::instance));
     EXPECT_TRUE(moshi().needSpaceClose);
+}
+
+// A help panel goes with a tap anywhere else on the dialog, not only on a
+// button; its own button toggles it.
+TEST_F(OrnamentBody, HelpPanelsGoWithATapAnywhereElseOnTheDialog)
+{
+    Moshi& d = moshi();
+    frame();
+    auto help = d.getComponent(Moshi::COMPOSE_HELP_PANEL);
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    ASSERT_TRUE(help->visible());
+    // The window's own background, beside the close button.
+    ASSERT_TRUE(tapThrough(d, platform::Point{d.width() / 2, 12}));
+    frame();
+    EXPECT_FALSE(help->visible()) << "a tap on no button";
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::COMPOSE_HELP)));
+    EXPECT_FALSE(help->visible()) << "its button toggles it";
+
+    d.selectTab(1);
+    auto own = d.getComponent(Moshi::IDENTIFY_HELP_PANEL);
+    ASSERT_TRUE(stageTap(d.getButton(Moshi::IDENTIFY_HELP)));
+    ASSERT_TRUE(own->visible());
+    ASSERT_TRUE(tapThrough(*d.getComponent(Moshi::IDENTIFY_SLOT)));
+    frame();
+    EXPECT_FALSE(own->visible()) << "a tap on the empty identify slot";
 }
 
 TEST_F(OrnamentBody, ComposeCountsUnstrengthenedStockAndNamesTheLaterMaterials)
@@ -505,7 +541,11 @@ TEST_F(OrnamentBody, BadOrnamentRepliesNeverCrash)
     std::string many;
     for (int i = 0; i < 500; ++i) many += (i ? "-" : "") + std::to_string(i % 40) + "=" + std::to_string(i);
     moshi().OnScriptMsg({"2+20015-1-1+183-1-1+" + many + "+" + many + "+1"});
-    EXPECT_LE(lines(Moshi::DisplayDate(many)).size(), 3 * Moshi::MAX_PAIRS);
+    // Every entry has its line but the 65 range minimums (codes 4 to 12, even).
+    const std::string all = Moshi::DisplayDate(many);
+    size_t breaks = 0;
+    for (size_t at = all.find("<br>"); at != std::string::npos; at = all.find("<br>", at + 1)) ++breaks;
+    EXPECT_EQ(breaks + 1, 435u);
     EXPECT_TRUE(Moshi::costOf("181=x#=#5=-1#182=2").size() == 1u);
 }
 

@@ -293,15 +293,26 @@ TEST_F(Refine, TheLoopKeepsItsTickWithItsAttributeAndOnePassInFlight)
     runFor(1500);
     EXPECT_EQ(loopCalls(), 2u);
 
-    // "0" stops it, even over a current list that came empty.
+    // "0" stops it; over a current list that is empty it is not acted on,
+    // only the new list is cleared.
     msg("9+1+3=130-4=90-17=3");
     tick(dlg().current(), "XY");
     tap(42);
     runFor(520);
-    dlg().current()->cleanInfo();
     msg("9+0");
     EXPECT_FALSE(dlg().isAUTO);
     EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));
+    msg("9+1+3=130-4=90-17=3");
+    tick(dlg().current(), "XY");
+    tap(42);
+    runFor(520);
+    ASSERT_TRUE(dlg().isAUTO);
+    dlg().current()->cleanInfo();
+    msg("9+0");
+    EXPECT_TRUE(dlg().isAUTO) << "a 0 over an empty current list";
+    EXPECT_TRUE(dlg().fresh()->m_bIsEmptry) << "the new list is cleared";
+    tap(42);
+    EXPECT_FALSE(dlg().isAUTO);
 
     // Closing while it runs ends the calls.
     msg("9+1+17=3");
@@ -440,26 +451,50 @@ TEST_F(Refine, DecompositionPicksInSlotOrderAndShowsItsGains)
     EXPECT_EQ(dlg().results()[0]->getStitem().dwBaseID, 1001u);
     EXPECT_EQ(dlg().results()[0]->getCount(), 3);
     EXPECT_EQ(dlg().FJ_showlst, (std::array<std::string, 4>{}));
-    // A second result 3 s later gets its full 5 s.
+    // A second result 3 s later goes when the first showing's 5 s are up.
     runFor(3000);
     msg("2+1002-2");
-    runFor(2500);
-    ASSERT_EQ(dlg().results().size(), 1u) << "the first showing's end does not hide the second";
-    runFor(3000);
-    EXPECT_TRUE(dlg().results().empty());
+    runFor(900);
+    ASSERT_EQ(dlg().results().size(), 1u);
+    EXPECT_TRUE(dlg().getPanel(69)->visible());
+    runFor(1300);
+    EXPECT_TRUE(dlg().results().empty()) << "the earlier showing's end hides the later result";
     EXPECT_FALSE(dlg().getPanel(69)->visible());
+
+    // A reply without gains still shows the empty panel; any tap on a control
+    // puts it away, and a tap that only shows a notice starts the cool-down.
+    msg("2");
+    runFor(1000);
+    EXPECT_TRUE(dlg().getPanel(69)->visible());
+    EXPECT_TRUE(dlg().results().empty());
+    tap(65);
+    EXPECT_FALSE(dlg().getPanel(69)->visible()) << "a tap hides the empty result panel";
+    EXPECT_TRUE(tipShows("xilian_str", 10));
+    dlg().setItemBaseMsg(*w1);
+    sent.clear();
+    runFor(XilianDialog::kDecomposeGapMs - 500);
+    tap(65);
+    EXPECT_TRUE(calls().empty()) << "within 3000 ms of the tap that showed the notice";
+    runFor(600);
+    tap(65);
+    EXPECT_EQ(calls(), (std::vector<std::string>{call("ZhuangbeiFenjie", "XilianDialog`2," + w1->getItemId2())}));
 }
 
-TEST_F(Refine, ResultsShowWithoutTheirEffect)
+TEST_F(Refine, WithoutTheirEffectResultsStayStoredAndThePicksStay)
 {
     bits::text("xilian_str", 12); // the sample entry has three effects
     auto* s = const_cast<std::string*>(BdfManager::getGlobalString("xilian_str", 12));
     ASSERT_TRUE(s);
     const std::string keep = *s;
     *s = "xilian_eff1,8,0,0";
+    auto w = item(1, 710);
     dlg().selectPage(1);
+    dlg().setItemBaseMsg(*w);
     msg("2+1001-1");
-    EXPECT_EQ(dlg().results().size(), 1u);
+    runFor(6000);
+    EXPECT_TRUE(dlg().results().empty()) << "nothing plays and nothing shows";
+    EXPECT_FALSE(dlg().getPanel(69)->visible());
+    EXPECT_EQ(dlg().FJ_showlst[0], w->getItemId2()) << "the picks stay until results are shown";
     *s = keep;
 }
 

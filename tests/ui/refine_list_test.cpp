@@ -140,7 +140,7 @@ TEST_F(RefineList, BadListsAreSkipped)
     }
     std::string many;
     for (int i = 0; i < 100; ++i) many += "17=" + std::to_string(i) + "-";
-    EXPECT_EQ(XilianprotView::parse(many).at("XY").MIN, std::to_string(XilianprotView::kMaxPairs - 1));
+    EXPECT_EQ(XilianprotView::parse(many).at("XY").MIN, "99") << "the last pair of an id counts, however long the list";
 }
 
 } // namespace

@@ -142,8 +142,7 @@ void FBInfoDialog::setAwards(const std::string& str, const std::string& type)
     }
     awards_.clear();
     if (str.empty()) return;
-    std::vector<std::string> entries = bits::cut(str, '-');
-    bits::capList(entries, kMaxAwards, kTag, "an award list");
+    const std::vector<std::string> entries = bits::cut(str, '-');
     const float scale = float(ITEM_WITH) / float(itembox::ITEM_WIDTH);
     for (size_t i = 0; i < entries.size(); ++i) {
         auto box = std::make_shared<itembox>();

@@ -29,7 +29,6 @@ public:
     static constexpr int ITEM_WITH = 60, ITEM_HEIGHT = 60, ITEM_GAP = 10;
     static constexpr double ALPHA_OFFSET = 0.03;
     // Award entries of one list past this many are dropped (and logged).
-    static constexpr size_t kMaxAwards = 32;
 
     void setType(int type = TYPE_DOING);
     void setInfo(double time, const std::string& monstr);

@@ -112,7 +112,7 @@ std::shared_ptr<VzButton> bossChallengeCell::button() const { return bits::find<
 std::vector<BossEntry> bossChallengeDialog::readBossList(const std::vector<std::string>& fields, size_t from)
 {
     std::vector<BossEntry> out;
-    size_t bad = 0, over = 0;
+    size_t bad = 0;
     for (size_t i = from; i < fields.size(); ++i) {
         if (fields[i].empty()) continue;
         const std::vector<std::string> p = bits::cut(fields[i], '=');
@@ -122,17 +122,10 @@ std::vector<BossEntry> bossChallengeDialog::readBossList(const std::vector<std::
             ++bad;
             continue;
         }
-        if (out.size() >= kMaxEntries) {
-            ++over;
-            continue;
-        }
         e.level = mydb_gamecfg::mydb_monster_level_get(e.monId);
         out.push_back(e);
     }
     if (bad) platform::logWarn(kTag, "boss list: " + std::to_string(bad) + " entries not of the form id=seconds=map skipped");
-    if (over)
-        platform::logWarn(kTag, "boss list: " + std::to_string(over) + " entries past " + std::to_string(kMaxEntries) +
-                                    " dropped");
     return out;
 }
 
@@ -527,9 +520,9 @@ void bossChallengeDialog::tapLink(size_t index)
     if (index >= links_.size()) return;
     const auto link = links_[index];
     if (!link->canGo || link->command.empty()) return;
-    // Each link compares with its own boss's map: standing on one map of a
-    // group, the links to the group's other maps still travel.
-    if (gamemap::getme().m_nMapID != link->realMap) {
+    // Every link of a row compares with the selected boss's map, the first
+    // boss of the row's group.
+    if (gamemap::getme().m_nMapID != curTmpMapid) {
         LuaScript::excuteScript(link->command);
         gamemap::getme().ClearMapRoadPoint();
     }
@@ -565,8 +558,8 @@ void bossChallengeDialog::writeTickets(int need)
     const size_t cut = reqMarkup_.find(kSep);
     std::string kept = cut == std::string::npos ? reqMarkup_ : reqMarkup_.substr(0, cut);
     if (need != 0) {
-        // Holding exactly the need is enough.
-        const bool enough = ticketsOwned() >= need;
+        // An equal count shows as short.
+        const bool enough = ticketsOwned() > need;
         kept += kSep + sprintf(bits::text("bossChallenge", 4), coloured(enough ? kMet : kShort, std::to_string(need)));
     }
     reqMarkup_ = kept;

@@ -72,13 +72,12 @@ public:
 
     enum Tab { TAB_LIVE = 1, TAB_WORLD = 2, TAB_PRIVATE = 3, TAB_SCORE = 4 };
     static constexpr int kTicket = 64;
-    static constexpr size_t kMaxEntries = 1000;
     static constexpr double DEFALUT_SCALE = 1.5;
     static constexpr const char* kAtlas = "bossStandTex";
 
     // A boss-list answer's fields after the sub-command, read as entries
     // (levels from the monster table); malformed entries are skipped and
-    // entries past kMaxEntries dropped, both logged.
+    // logged.
     static std::vector<BossEntry> readBossList(const std::vector<std::string>& fields, size_t from = 1);
     // By level, lowest first; equal levels keep their arrival order.
     static void sortByLevel(std::vector<BossEntry>& entries);

@@ -89,6 +89,7 @@ void bossChallengeDialog::setupScore()
         a->setTouchable(false);
     }
     if (auto d = getPanel(kDrawer)) drawerLow_ = d->y();
+    if (auto l = getLabel(kTitle)) l->setHVAlign("topright");
     refreshArrow();
 }
 
@@ -133,11 +134,11 @@ void bossChallengeDialog::onScoreState(const std::vector<std::string>& f, bool u
     scoreNeed_ = need;
     scoreHave_ = have;
     scoreMax_ = max;
-    // A last page that is not full still counts, and a track shorter than a
-    // page has page 0 rather than none.
-    scorePages_ = (max + kNodesPerPage - 1) / kNodesPerPage;
+    // Whole pages only: the nodes past the last full page are not shown, and a
+    // track shorter than a page has no page to show.
+    scorePages_ = max / kNodesPerPage;
     scorePage_ = lastPage_ = level / kNodesPerPage;
-    if (scorePage_ >= scorePages_) scorePage_ = lastPage_ = std::max(scorePages_ - 1, 0);
+    if (scorePage_ >= scorePages_) scorePage_ = lastPage_ = scorePages_ - 1;
     if (upgraded)
         if (auto a = getAnimation(kEffect)) {
             std::weak_ptr<VzAnimation> weak = a;
@@ -157,8 +158,8 @@ void bossChallengeDialog::drawScorePage()
     if (auto l = getLabel(kNeed)) l->setText(std::to_string(scoreNeed_));
     if (auto l = getLabel(kHave)) {
         l->setText(std::to_string(scoreHave_));
-        // Holding exactly the need is enough.
-        l->setTextColor(scoreHave_ >= scoreNeed_ ? kHaveEnough : kHaveShort);
+        // An equal score shows as short.
+        l->setTextColor(scoreHave_ > scoreNeed_ ? kHaveEnough : kHaveShort);
     }
     if (const BdfRow title = mydb_gamecfg::mydb_bossScoreItem_get(HashKey(kNodesPerPage * scorePage_ + 1)))
         if (auto l = getLabel(kTitle)) l->setText(title.getText("name"));
@@ -177,7 +178,7 @@ void bossChallengeDialog::drawScorePage()
     }
 
     const int pageNo = std::min(scorePage_ + 1, scorePages_);
-    if (auto p = getPanel(kPicture)) p->setBgImage("boss_op" + std::to_string(std::max(pageNo, 1)), "1");
+    if (auto p = getPanel(kPicture)) p->setBgImage("boss_op" + std::to_string(pageNo), "1");
     auto area = getPanel(kNodeArea);
     for (auto& n : nodes_) n.panel->removeFromParent(true);
     nodes_.clear();
@@ -213,7 +214,7 @@ void bossChallengeDialog::drawScorePage()
 void bossChallengeDialog::tapNode(int id)
 {
     const int next = scoreLevel_ + 1;
-    if (next > scoreMax_ || id != next) return;
+    if (next > scorePages_ * kNodesPerPage || id != next) return;
     // Answered by code 5.
     if (actionGate()->enter("scoreUpgrade")) LuaScript::sendLuaPack("shuxingxitong_shengji", "bossChallengeDialog`5,8");
 }

@@ -19,7 +19,6 @@ namespace client {
 
 namespace {
 
-constexpr const char* kTag = "dungeon";
 
 // Controls of the layout "fbexpdialog".
 enum : int { kClose = 2, kTab0 = 11, kEntries = 21, kTickets = 22, kTime = 23, kAwardRow = 24, kEnter = 25 };
@@ -157,8 +156,7 @@ void expFbDialog::setshowInfo(const std::string& count, const std::string& items
     }
     awards_.clear();
     if (items.empty()) return;
-    std::vector<std::string> list = bits::cut(items, '-');
-    bits::capList(list, kMaxAwards, kTag, "an award list");
+    const std::vector<std::string> list = bits::cut(items, '-');
     for (size_t i = 0; i < list.size(); ++i) {
         auto box = std::make_shared<itembox>();
         box->init();
@@ -199,7 +197,7 @@ void Dailydecision::LoadokInit()
     VzDialog::LoadokInit();
     for (int id : {kDName, kDLevel})
         if (auto l = getLabel(id)) l->setText("");
-    if (auto l = getLabel(kDText)) l->setHVAlign("left");
+    if (auto l = getLabel(kDText)) l->setHVAlign("topleft");
     if (auto b = getButton(kDClose)) b->addActionListener([this](platform::Event&) { setVisible(false); });
     // A sweep spends the day's entry and a challenge enters: one of them, held
     // until the dialog goes or the gate's timeout.

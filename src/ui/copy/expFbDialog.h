@@ -21,7 +21,6 @@ public:
     static constexpr int ITEM_GAP = 25;
     static constexpr int kTicket = 64;
     static constexpr uint32_t kShort = 0xFF3300, kNormal = 0xFFFFCC;
-    static constexpr size_t kMaxAwards = 16;
 
     void setshowInfo(const std::string& count, const std::string& items, const std::string& hasDropCanGet, int index = 0);
     void OnScriptMsg(const std::vector<std::string>& fields) override;

@@ -4,6 +4,7 @@
 
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/StageEngine.h"
 #include "engine/VzFilter.h"
@@ -20,7 +21,6 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "weizhibossinfoDialog";
-constexpr const char* kTag = "bosslist";
 
 // Controls of the layout "uiweizhiBossinfo".
 enum : int { kBody = 10, kToggle = 11, kTemplate = 12, kRowName = 13, kRowTime = 14, kList = 15, kHeader = 16, kTitle = 17 };
@@ -148,6 +148,7 @@ void weizhibossinfoDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
     if (auto t = getComponent(kTemplate)) t->setVisible(false);
+    if (auto l = getListBox(kList)) l->setRowHeight(float(ROW_HEIGHT));
     if (auto b = getButton(kToggle)) b->addActionListener([this](platform::Event&) { toggle(); });
     if (auto h = getComponent(kHeader)) h->addEventListener(VzEvent::Triggered, [this](platform::Event&) { toggle(); });
     if (auto l = getLabel(kTitle)) l->setNativeFilter({VzFilter::nameNativeFilter});
@@ -167,8 +168,7 @@ void weizhibossinfoDialog::onFrame()
 
 std::vector<BossRespawnEntry> weizhibossinfoDialog::entriesOf(const std::vector<std::string>& fields)
 {
-    std::vector<std::string> f(fields.begin() + (fields.empty() ? 0 : 1), fields.end());
-    bits::capList(f, kMaxRows, kTag, "a boss respawn list");
+    const std::vector<std::string> f(fields.begin() + (fields.empty() ? 0 : 1), fields.end());
     std::vector<BossRespawnEntry> out;
     for (const std::string& element : f) {
         const std::vector<std::string> p = bits::cut(element, '=');
@@ -199,7 +199,9 @@ void weizhibossinfoDialog::OnScriptMsg(const std::vector<std::string>& fields)
     }
     if (f[0] != "1") return;
     removeEventListeners(UPDATE_EVENT);
-    auto list = getPanel(kList);
+    // The rows stand in a list box, which clips them and lets them be dragged.
+    auto list = getListBox(kList);
+    if (list) list->Clear(true);
     for (auto& r : rows_) r->dispose();
     rows_.clear();
     auto tmpl = getComponent(kTemplate);
@@ -207,8 +209,7 @@ void weizhibossinfoDialog::OnScriptMsg(const std::vector<std::string>& fields)
         auto row = std::make_shared<weizhiBossinfocell>();
         row->build(tmpl.get());
         row->setVisible(true);
-        row->setPosition(0, float(ROW_HEIGHT * rows_.size()));
-        if (list) list->addChild(row);
+        if (list) list->Addcom2(row);
         rows_.push_back(row);
         row->setEntry(e);
         std::weak_ptr<weizhiBossinfocell> weak = row;

@@ -59,7 +59,6 @@ public:
     static constexpr const char* UPDATE_EVENT = "WZAD_UIEVENT_UPDATETIME";
     static constexpr int ROW_HEIGHT = 31, SLIDE_MS = 150;
     // List elements past this many are dropped (and logged).
-    static constexpr size_t kMaxRows = 64;
 
     void OnScriptMsg(const std::vector<std::string>& fields) override;
     void dispose() override;

@@ -102,8 +102,7 @@ void Canghaishow::setInfo(const std::string& mapId)
         return;
     }
     if (label) label->setHtmlText(row.getText("name") + "<font size='20'>" + row.getText("enter") + "</font>");
-    std::vector<std::string> ids = bits::cut(row.getText("awardsID"), '+');
-    bits::capList(ids, kMaxAwards, kTag, "an award list");
+    const std::vector<std::string> ids = bits::cut(row.getText("awardsID"), '+');
     auto holder = bits::find<VzComponent>(*this, kMapAwards);
     for (const std::string& id : ids) {
         int n = 0;
@@ -274,8 +273,7 @@ void SeafantasyDialog::LoadokInit()
     auto list = getListBox(kMaps);
     if (!list) return;
     list->setRowHeight(float(Canghaishow::HEIGHT));
-    std::vector<std::string> ids = bits::cut(bits::text("canghai", 1), ',');
-    bits::capList(ids, kMaxMaps, kTag, "the map list");
+    const std::vector<std::string> ids = bits::cut(bits::text("canghai", 1), ',');
     for (const std::string& id : ids) {
         if (id.empty()) continue;
         auto row = std::make_shared<Canghaishow>(mapTemplate_);
@@ -365,8 +363,7 @@ void CanghaiShopDialog::LoadokInit()
     auto list = getListBox(kGoods);
     if (!list) return;
     list->setRowHeight(float(seafantasycell::HEIGHT));
-    std::vector<std::string> goods = bits::cut(bits::text("canghai", 2), '+');
-    bits::capList(goods, kMaxGoods, kTag, "the shop list");
+    const std::vector<std::string> goods = bits::cut(bits::text("canghai", 2), '+');
     int n = 0;
     for (const std::string& g : goods) {
         if (g.empty()) continue;

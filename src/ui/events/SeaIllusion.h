@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "component/VzDialog.h"
+#include "component/VzListBox.h"
 #include "ui/LabelCountdown.h"
 #include "component/VzPanel.h"
 #include "engine/BdfRow.h"
@@ -19,7 +20,6 @@ class VzLabel;
 class Canghaishow : public VzPanel {
 public:
     static constexpr int HEIGHT = 108, AWARD_SIZE = 66, AWARD_GAP = 80;
-    static constexpr size_t kMaxAwards = 8;
     explicit Canghaishow(const std::shared_ptr<VzComponent>& tmpl);
     void setInfo(const std::string& mapId);
     std::string text() const;
@@ -71,9 +71,9 @@ public:
     static void registerMaker();
 
     static constexpr int ENTRIES = 6, SHOP_OFFSET_X = 756, DEFAULT_GUARD_MS = 2000;
-    // The list box's cap of rows: records past it push the first ones out.
-    static constexpr size_t kMaxRecords = 60;
-    static constexpr size_t kMaxMaps = 60;
+    // The rows the record list box keeps: its cap and the row added past it.
+    // Records before those would only be made to be pushed out again.
+    static constexpr size_t kMaxRecords = size_t(VzListBox::kDefaultMaxCount) + 1;
     // The guard time of "canghai" 5: missing, zero or negative is 2000.
     static int guardTime();
     // The records of a sub-command 7 payload (its fields after the first),
@@ -101,7 +101,6 @@ public:
     static inline std::shared_ptr<CanghaiShopDialog> instance;
     static CanghaiShopDialog& getme();
     ~CanghaiShopDialog() override;
-    static constexpr size_t kMaxGoods = 30;
     void onClose() override;
     std::vector<std::shared_ptr<seafantasycell>> goods() const;
 

@@ -176,10 +176,9 @@ void jialanshendianPanel::LoadokInit()
         b->setVisible(false);
         b->addActionListener([this](platform::Event&) { toggle(); });
     }
-    // The minute before the server's first time counts from the panel's own
-    // building, not from the start of the application.
+    // Until the server's first time the minute counts from the clock's start.
     timerem = 60;
-    startTime = nowMs();
+    startTime = 0;
     tick();
     if (StageEngine* e = StageEngine::current())
         e->addStageEnterFrameListener(StageListenerKey(this, kTickKey), [this](const StageTimerData&) { tick(); }, TICK_MS);

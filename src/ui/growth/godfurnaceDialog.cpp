@@ -201,14 +201,13 @@ void godfurnaceDialog::fillShop()
                 buy(k);
             });
         }
-        if (auto l = getLabel(base + 2)) {
-            l->setHVAlign("left");
-            l->setNativeFilter({VzFilter::nameNativeFilter});
-        }
-        if (auto l = getLabel(base + 3)) {
-            l->setHVAlign("left");
-            l->setNativeFilter({VzFilter::nameNativeFilter});
-        }
+        // The name and the price: left-aligned, growing sideways.
+        for (int id : {base + 2, base + 3})
+            if (auto l = getLabel(id)) {
+                l->setHVAlign("left");
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                l->setNativeFilter({VzFilter::nameNativeFilter});
+            }
         // Every catalogue entry of the item applies in catalogue order (the
         // last one shows); only a yuanbao entry changes the cost digit, which
         // is 1 until one does.
@@ -309,8 +308,11 @@ void godfurnaceDialog::showPage(const std::vector<std::string>& f)
     }
     const int t = page->track;
     const Track& row = kTracks[t - 1];
-    // A short length shows a prefix; the configured list stays for later pages.
-    shown_[size_t(t - 1)] = growth::shownLength(lists_[size_t(t - 1)].size(), page->listLength);
+    // A shorter length drops the later entries for the dialog's life; the
+    // empty places of a longer one show no row, so none are made.
+    std::vector<int>& list = lists_[size_t(t - 1)];
+    list.resize(growth::shownLength(list.size(), page->listLength));
+    shown_[size_t(t - 1)] = list.size();
     fit(CUR_TEXT, "");
     fit(NEXT_TEXT, "");
 

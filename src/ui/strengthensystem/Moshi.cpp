@@ -1,6 +1,7 @@
 #include "ui/strengthensystem/Moshi.h"
 
 #include <algorithm>
+#include <map>
 
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -14,6 +15,7 @@
 #include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
@@ -195,8 +197,7 @@ void Moshi::LoadokInit()
     if (auto h = getComponent(RESULT_SLOT)) h->addChild(result_);
     auto list = getTouchSheet(CATEGORIES);
     if (list) list->Clear();
-    std::vector<std::string> names = bits::cut(bits::text("moshi_str", 1), '+');
-    bits::capList(names, MAX_LIST, kTag, "the category list");
+    const std::vector<std::string> names = bits::cut(bits::text("moshi_str", 1), '+');
     for (const std::string& name : names) {
         if (name.empty() || !categoryTemplate_) continue;
         auto c = std::make_shared<MoshiCell>(*this, *categoryTemplate_);
@@ -214,20 +215,13 @@ void Moshi::LoadokInit()
                 if (!categories_.empty()) categories_.front()->valueselect();
             },
             1, 1);
-    addEventListener(VzEvent::Triggered, [this](platform::Event& e) { hidePopups(dynamic_cast<const platform::DisplayObject*>(e.target())); });
-}
-
-void Moshi::hidePopups(const platform::DisplayObject* target)
-{
-    auto hide = [&](int pop, int button) {
-        auto p = getComponent(pop);
-        if (!p) return;
-        auto b = getComponent(button);
-        if (b && target && (target == b.get() || b->contains(target))) return;
-        p->setVisible(false);
-    };
-    hide(COMPOSE_HELP_PANEL, COMPOSE_HELP);
-    hide(IDENTIFY_HELP_PANEL, IDENTIFY_HELP);
+    // A tap anywhere else on the dialog puts each help panel away.
+    for (const auto& help : {std::pair{COMPOSE_HELP_PANEL, COMPOSE_HELP}, std::pair{IDENTIFY_HELP_PANEL, IDENTIFY_HELP}}) {
+        const int pop = help.first, button = help.second;
+        hideOnTapsElsewhere(*this, [this, button] { return getComponent(button); }, [this, pop] {
+            if (auto p = getComponent(pop)) p->setVisible(false);
+        });
+    }
 }
 
 void Moshi::selectTab(int tab)
@@ -264,9 +258,8 @@ void Moshi::Change(const std::string& name)
     if (sheet)
         if (const auto& contents = sheet->getContents()) contents->setY(0);
     for (const std::string& entry : bits::cut(bits::text("moshi_str", 2), ',')) {
-        std::vector<std::string> f = bits::cut(entry, '+');
+        const std::vector<std::string> f = bits::cut(entry, '+');
         if (f.empty() || f[0] != name) continue;
-        bits::capList(f, MAX_LIST + 1, kTag, "a category's recipes");
         for (size_t i = 1; i < f.size(); ++i) {
             if (f[i].empty() || !recipeTemplate_) continue;
             auto c = std::make_shared<MoshiCell2>(*this, *recipeTemplate_);
@@ -285,8 +278,7 @@ std::vector<std::pair<int, int>> Moshi::costOf(std::string_view cost)
 {
     std::vector<std::pair<int, int>> out;
     if (cost.empty()) return out;
-    std::vector<std::string> entries = bits::cut(cost, '#');
-    bits::capList(entries, MAX_PAIRS, kTag, "a recipe's cost");
+    const std::vector<std::string> entries = bits::cut(cost, '#');
     for (const std::string& e : entries) {
         const std::vector<std::string> kv = bits::cut(e, '=');
         int id = 0, count = 0;
@@ -512,22 +504,21 @@ int Moshi::Sorting(int code)
 std::string Moshi::DisplayDate(std::string_view list)
 {
     if (list.empty()) return {};
-    std::vector<std::string> entries = bits::cut(list, '-');
-    bits::capList(entries, MAX_PAIRS, kTag, "an ornament attribute list");
+    const std::vector<std::string> entries = bits::cut(list, '-');
     std::vector<std::pair<int, int>> pairs;
+    std::map<int, int> first; // the first value of each code
     for (const std::string& e : entries) {
         const std::vector<std::string> kv = bits::cut(e, '=');
         int code = 0, value = 0;
         if (kv.size() != 2 || !bits::exactInt(kv[0], code) || !bits::exactInt(kv[1], value)) continue;
         pairs.emplace_back(code, value);
+        first.emplace(code, value);
     }
     auto valueOf = [&](int code, int& out) {
-        for (const auto& [c, v] : pairs)
-            if (c == code) {
-                out = v;
-                return true;
-            }
-        return false;
+        const auto it = first.find(code);
+        if (it == first.end()) return false;
+        out = it->second;
+        return true;
     };
     struct Line {
         int order;

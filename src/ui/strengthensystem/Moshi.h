@@ -86,7 +86,7 @@ public:
     static constexpr int CATEGORY_ROW = 78, RECIPE_COLS = 3;
     static constexpr int COMPOSE_GAP_MS = 1000, IDENTIFY_GAP_MS = 1500, CHOICE_GUARD_MS = 1500;
     // Payloads and lists past these sizes are cut short.
-    static constexpr size_t MAX_FIELDS = 16, MAX_PAIRS = 32, MAX_LIST = 60;
+    static constexpr size_t MAX_FIELDS = 16;
 
     static inline std::shared_ptr<Moshi> instance;
     static Moshi& getme();
@@ -151,7 +151,6 @@ private:
     void drawBox(int label, const std::string& list);
     // Plays an effect once; an empty picture keeps the layout's frames.
     void play(int id, const std::string& picture, int frames, bool keepShown);
-    void hidePopups(const platform::DisplayObject* target);
     void notice(const std::string& text);
 
     std::vector<std::shared_ptr<MoshiCell>> categories_;

@@ -266,8 +266,7 @@ void PracticeBodyDialog::toggleAuto()
 
 void PracticeBodyDialog::startAuto()
 {
-    // A point at its maximum has nothing left to train.
-    if (auto_ || max_) return;
+    if (auto_) return;
     auto_ = true;
     if (auto b = getButton(TRAIN)) {
         b->setTouchable(false);
@@ -348,10 +347,9 @@ void PracticeBodyDialog::stateReply(const std::vector<std::string>& f)
     if (auto p = getComponent(COST_PANEL)) p->setVisible(!max_);
     if (max_)
         if (auto p = getComponent(AUTOBUY_PANEL)) p->setVisible(false);
-    // Below the maximum both buttons are usable, also during an automatic run.
+    // Below the maximum both buttons are usable, also during an automatic run;
+    // a run that reaches the maximum goes on until a training reply ends it.
     setButtons(!max_);
-    // Training at the maximum only brings refusals: automatic training ends here.
-    if (max_) stopAuto();
     // 5. the title
     ShowNum(number(field(f, 2)));
     if (auto l = getLabel(TITLE))

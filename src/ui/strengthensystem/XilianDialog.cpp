@@ -224,7 +224,9 @@ void XilianDialog::buildDecomposePage()
     if (decomposeBuilt_) return;
     decomposeBuilt_ = true;
     gateButton(getButton(kDecomposeBtn), kDecomposeAction);
-    if (auto b = getButton(kDecomposeBtn)) b->addActionListener([this](platform::Event&) { onDecompose(); });
+    // Every tap the button takes starts its cool-down, one that only shows a
+    // notice too.
+    if (auto b = getButton(kDecomposeBtn)) b->addActionListener([this](platform::Event&) { onDecompose(); }, kDecomposeGapMs);
     if (auto p = getPanel(kResultPanel)) p->setVisible(false);
     for (int i = 0; i < 4; ++i) {
         auto box = slotIn(kPick0 + i, false);
@@ -280,8 +282,8 @@ void XilianDialog::hidePopups(const VzComponent* except)
     hide(kMaxPop, kMaxBtn);
     hide(kFjHelpPop, kFjHelpBtn);
     hide(kZyHelpPop, kZyHelpBtn);
-    if (hasStored_ || resultBoxes_.empty()) return;
-    hideResults();
+    // The result panel goes with any tap, an empty one too.
+    if (auto p = getPanel(kResultPanel); p && p->visible()) hideResults();
 }
 
 // ---------------------------------------------------------------- pages and lists
@@ -757,7 +759,8 @@ void XilianDialog::onDecompose()
     for (const std::string& id : FJ_showlst)
         if (!id.empty()) ids += (ids.empty() ? "" : "+") + id;
     if (ids.empty()) return notice("xilian_str", 10);
-    actionGate()->enter(kDecomposeAction, kDecomposeGapMs);
+    // Held until the answer: the picks stay until it comes.
+    actionGate()->enter(kDecomposeAction);
     LuaScript::sendLuaPack("ZhuangbeiFenjie", std::string(kName) + "`2," + ids);
 }
 
@@ -780,11 +783,9 @@ void XilianDialog::play(int entry, bool decompose)
                           ? &effects_[size_t(entry - 1)]
                           : nullptr;
     auto a = getAnimation(kEffect);
-    if (!e || !a) {
-        // Without its effect the decomposition still shows what it gave.
-        if (decompose) showResults();
-        return;
-    }
+    // Without its effect nothing plays; a decomposition's results stay
+    // stored until the next reply replaces them.
+    if (!e || !a) return;
     lastEffect_ = e->picture;
     std::string frames;
     for (int i = 1; i <= e->frames; ++i) frames += (i > 1 ? "," : "") + std::to_string(i);
@@ -830,10 +831,11 @@ void XilianDialog::showResults()
         resultBoxes_.push_back(box);
     }
     for (int i = 0; i < 4; ++i) unpick(i);
-    // Every showing gets its full time: a later result restarts the count.
+    // Each showing starts its own one-shot timer: the end of an earlier
+    // showing's time hides a later result too.
     if (StageEngine* e = StageEngine::current())
-        e->addStageEnterFrameListener(StageListenerKey(this, kResultTimer), [this](const StageTimerData&) { hideResults(); },
-                                      kResultShowMs, 1);
+        e->addStageEnterFrameListener(StageListenerKey(this, kResultTimer + 3 * ++resultShowings_),
+                                      [this](const StageTimerData&) { hideResults(); }, kResultShowMs, 1);
     stored_.clear();
     hasStored_ = false;
 }
@@ -909,13 +911,14 @@ void XilianDialog::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 9: {
         actionGate()->release(kPassAction);
-        // "0" ends the loop whatever the lists hold.
-        if (field(f, 1) == "0") {
-            stopLoop();
-            break;
-        }
+        // Over an empty current list only the new list is cleared, and a "0"
+        // is not acted on.
         if (left_->m_bIsEmptry) {
             right_->cleanInfo();
+            break;
+        }
+        if (field(f, 1) == "0") {
+            stopLoop();
             break;
         }
         const std::string ticked = left_->getdisSelc(false);

@@ -139,6 +139,7 @@ private:
     std::vector<Effect> effects_;
     std::vector<std::string> stored_;
     bool hasStored_ = false;
+    int resultShowings_ = 0;
     bool decomposeBuilt_ = false, transferBuilt_ = false;
     bool hasRefineItem_ = false;
     // The running loop has sent a pass.

@@ -176,8 +176,7 @@ std::string XilianprotView::idsOf(const std::string& key)
 std::map<std::string, XilianprotView::Attr> XilianprotView::parse(std::string_view text)
 {
     std::map<std::string, Attr> out;
-    std::vector<std::string> pairs = bits::cut(text, '-');
-    bits::capList(pairs, kMaxPairs, kTag, "a refine attribute list");
+    const std::vector<std::string> pairs = bits::cut(text, '-');
     size_t bad = 0;
     for (const std::string& pair : pairs) {
         const std::vector<std::string> p = bits::cut(pair, '=');

@@ -61,13 +61,13 @@ public:
         std::string MIN;
         std::string MAX; // the pairs only
     };
-    static constexpr size_t kMaxPairs = 64;
     static constexpr float ROW_TOP = 20, ROW_STEP = 46;
 
     XilianprotView(int rows, VzComponent* tmpl, uint32_t colour = 0x74E60E);
 
     // The attributes of a list text by key; unknown ids and pairs that are
-    // not two whole numbers are skipped, pairs past kMaxPairs dropped (logged).
+    // not two whole numbers are skipped (logged); a later pair of an id
+    // overwrites an earlier one.
     static std::map<std::string, Attr> parse(std::string_view text);
     // The keys in their display order, the ids a key stands for.
     static int rank(const std::string& key);

@@ -511,10 +511,11 @@ void forgingDialog::showStrengthPage(const stItem& item)
     const lvstrengstruct& row = strengthenItemStruct::m_cForStruct.getstruct(b.job, b.subtype, next);
     fitText(kCur, attributeText(item, item.btStrengCount, item.btSoulCount));
     fitText(kNext, attributeText(item, next, item.btSoulCount));
-    // Holding at least the cost is enough, here as everywhere in the window.
+    // A cost is enough only when the player holds more than it; the
+    // certain-success amount when the player holds at least it.
     if (auto l = getLabel(kCost)) {
         l->setText(std::to_string(row.needgold));
-        l->setTextColor(gold() >= row.needgold ? kEnough : kShort);
+        l->setTextColor(gold() > row.needgold ? kEnough : kShort);
     }
     if (auto l = getLabel(kCertainText)) {
         const std::string amount = "<font color='#" + hex6(yuanbao() >= row.perfacemoney ? kEnough : kShort) + "'>" +
@@ -591,7 +592,7 @@ void forgingDialog::setCost(int labelId, int captionId, int64_t cost, bool yb)
     if (auto l = getLabel(captionId)) l->setText(gs("system", yb ? 96 : 97));
     if (auto l = getLabel(labelId)) {
         l->setText(std::to_string(cost));
-        l->setTextColor((yb ? yuanbao() : gold()) >= cost ? kEnough : kShort);
+        l->setTextColor((yb ? yuanbao() : gold()) > cost ? kEnough : kShort);
     }
 }
 
@@ -853,7 +854,7 @@ void forgingDialog::showSoulPoints()
     if (!built_[2]) return;
     auto need = getLabel(kSNeed);
     auto pts = getLabel(kSPoints);
-    if (need && pts) pts->setTextColor(m_nSoleNum >= bits::leadingInt(need->text()) ? kEnough : kShort);
+    if (need && pts) pts->setTextColor(m_nSoleNum > bits::leadingInt(need->text()) ? kEnough : kShort);
 }
 
 void forgingDialog::setSoulItem(const stItem& item)
@@ -869,7 +870,7 @@ void forgingDialog::setSoulItem(const stItem& item)
         bar->setValue(item.btSoulCount);
     }
     if (auto l = getLabel(kSBarLabel)) l->setText(std::to_string(item.btSoulCount) + "/" + std::to_string(b.m_nInjectsoul));
-    const bool full = item.btSoulCount >= b.m_nInjectsoul;
+    const bool full = item.btSoulCount == b.m_nInjectsoul;
     const int need = full ? 0 : strengthenItemStruct::m_cSoulStruct.getstruct(b.job, b.subtype, next).getusesoul();
     if (auto l = getLabel(kSNeed)) l->setText(std::to_string(need));
     if (auto l = getLabel(kSFull)) l->setVisible(full);

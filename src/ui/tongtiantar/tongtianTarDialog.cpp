@@ -82,8 +82,7 @@ void tongtianTarDialog::RefShow()
     }
     const std::string reward = curData.getText("reward");
     if (reward.empty()) return;
-    std::vector<std::string> entries = bits::cut(reward, '+');
-    bits::capList(entries, kMaxRewards, kTag, "a tower reward list");
+    const std::vector<std::string> entries = bits::cut(reward, '+');
     auto row = getPanel(kRewardRow);
     for (const std::string& e : entries) {
         const std::vector<std::string> p = bits::cut(e, '#');

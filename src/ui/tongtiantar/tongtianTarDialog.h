@@ -19,7 +19,6 @@ public:
     ~tongtianTarDialog() override;
 
     static constexpr int NPC_ID = 157, STAR_Y = 230, END_Y = 556;
-    static constexpr size_t kMaxRewards = 12;
 
     void setshow(int type1, int type2);
     void OnScriptMsg(const std::vector<std::string>& fields) override;
