@@ -851,10 +851,10 @@ void Brov_Main::onAssetProgress(double p) {
             doorSoundPlayed_ = true;
             playMusic(kDoorSound, 1); // once, in the login music's place
         }
-        // Past the last picture the last one shows: the reports of a short
-        // queue (or the single loading.jpg) may skip the frames before it.
-        if (auto frame = doorFrameFor(p); frame && !doors_.empty()) {
-            const size_t index = std::min(size_t(*frame), doors_.size() - 1);
+        // A frame past the last picture does not exist: the frame shown
+        // before stays.
+        if (auto frame = doorFrameFor(p); frame && size_t(*frame) < doors_.size()) {
+            const size_t index = size_t(*frame);
             if (doors_[index].texture) {
                 door_->setTexture(doors_[index].texture);
                 door_->readjustSize();
