@@ -224,6 +224,18 @@ TEST_F(ShellFixture, AMissingOrDamagedFileTheClientCannotStartWithoutStopsAtAMes
 
 // A login pack that is not there at all: the load says so and the login
 // screen shows without its pictures, never a screen with nothing to tap.
+// Large textures work here, and the installation has no "assets/fonts/4096/"
+// copy of the bitmap font: start-up reads the ordinary one instead of asking
+// for files that are not there.
+TEST_F(ShellFixture, TheBitmapFontComesFromWhereItIsInstalled) {
+    LogCapture log;
+    startToLogin();
+    ASSERT_TRUE(Brov_Main::boCanLargeTexture);
+    ASSERT_FALSE(fs::exists(application / "assets/fonts/4096"));
+    EXPECT_FALSE(log.has("fonts/4096/")) << "no 4096 font file was asked for";
+    EXPECT_FALSE(log.has("num_white")) << "the ordinary font files loaded without a complaint";
+}
+
 TEST_F(ShellFixture, WithoutTheLoginPackTheLoginScreenShowsWithoutItsPictures) {
     useApplicationCopy();
     fs::remove(application / "assets/res_and/textures/ui_login.vmpk");
