@@ -418,9 +418,12 @@ void Brov_Main::guarded(const char* where, const std::function<void()>& fn) { pl
 
 void Brov_Main::reportUncaught(const std::string& title, const std::string& text) {
     platform::logError(kTag, "uncaught error " + title + ": " + text);
-    logFile("error", {title, text});
+    // The report's title is the error id as decimal text; the errors of this
+    // program carry none, so it is 0 (the kind stays in the log line above).
+    const std::string errorId = "0";
+    logFile("error", {errorId, text});
     try {
-        stClientErrorMsg::sendClientError(title, text);
+        stClientErrorMsg::sendClientError(errorId, text);
     } catch (...) {
         platform::logError(kTag, "the error report could not be sent");
     }

@@ -11,6 +11,8 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "network/Struct.h"
 #include "creatures/enumCreature.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
@@ -485,6 +487,10 @@ TEST_F(ModuleCheck, ModuleNamesOnlyABuiltInWorker) {
 
 TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     startToLogin();
+    std::vector<Bytes> reports; // 759 as sent: title at 8 (50 bytes), text from 62
+    Struct::sendObserver = [&](const Struct& m) {
+        if (m.cmd() == stClientErrorMsg::value) reports.push_back(m.GetData());
+    };
     int calls = 0;
     Game::IconAmiModel().addEventListener(Game::ICON_ANI_EVENT, [&](platform::Event&) {
         if (++calls == 1) throw std::runtime_error("icon slot broke");
@@ -497,6 +503,13 @@ TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     EXPECT_NE(log->find("icon slot broke"), std::string::npos);
     EXPECT_NE(log->find("begin loadassets"), std::string::npos);
     EXPECT_NE(log->find("startGame"), std::string::npos);
+    Struct::sendObserver = nullptr;
+    // The report's title is the error id as decimal text (these errors carry
+    // none: 0), its text the error's message.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reports[0].data() + 8)), "0");
+    const std::string text(reports[0].begin() + 62, reports[0].end());
+    EXPECT_NE(text.find("icon slot broke"), std::string::npos) << text;
 }
 
 // Every place where the runtime calls into the client is guarded the same way:
