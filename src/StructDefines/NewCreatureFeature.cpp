@@ -49,6 +49,7 @@ int NewCreatureFeature::readMessageTail(NewCreatureFeature& feature, const Struc
 
 size_t NewCreatureFeature::readDataValue(NewCreatureFeature& feature, WireReader& data, int /*count*/, uint32_t mask)
 {
+    size_t beyond = 0; // how far a cut name's length reached past the end
     for (int bit = 0; bit < FIELD_COUNT; ++bit) {
         if (!(mask & (1u << bit))) continue;
         const stStructInfo* f = feature.GetStructInfo(bit);
@@ -66,8 +67,13 @@ size_t NewCreatureFeature::readDataValue(NewCreatureFeature& feature, WireReader
         case TYPE_DOUBLE: feature.SetValue(name, data.f64()); break;
         case TYPE_INT64: feature.storeRaw(*f, data.bytes(8, name)); break;
         case TYPE_STRING: {
-            const uint8_t len = data.u8();
-            feature.storeText(*f, data.bytes(len, name));
+            // The text is what its L bytes hold before the end of the
+            // message; the position moves past all L. A field after a name
+            // cut short by the end finds no bytes left and fails.
+            const size_t len = data.u8();
+            const size_t there = std::min(len, data.remaining());
+            feature.storeText(*f, data.bytes(there, name));
+            beyond += len - there;
             break;
         }
         case TYPE_BYTES: feature.storeRaw(*f, data.bytes(static_cast<size_t>(f->nLen), name)); break;
@@ -75,7 +81,7 @@ size_t NewCreatureFeature::readDataValue(NewCreatureFeature& feature, WireReader
         }
     }
     feature.onReadFinish();
-    return data.position();
+    return data.position() + beyond;
 }
 
 void NewCreatureFeature::storeText(const stStructInfo& field, ByteSpan gb)

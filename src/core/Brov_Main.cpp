@@ -418,9 +418,12 @@ void Brov_Main::guarded(const char* where, const std::function<void()>& fn) { pl
 
 void Brov_Main::reportUncaught(const std::string& title, const std::string& text) {
     platform::logError(kTag, "uncaught error " + title + ": " + text);
-    logFile("error", {title, text});
+    // The report's title is the error id as decimal text; the errors of this
+    // program carry none, so it is 0 (the kind stays in the log line above).
+    const std::string errorId = "0";
+    logFile("error", {errorId, text});
     try {
-        stClientErrorMsg::sendClientError(title, text);
+        stClientErrorMsg::sendClientError(errorId, text);
     } catch (...) {
         platform::logError(kTag, "the error report could not be sent");
     }
@@ -851,10 +854,10 @@ void Brov_Main::onAssetProgress(double p) {
             doorSoundPlayed_ = true;
             playMusic(kDoorSound, 1); // once, in the login music's place
         }
-        // Past the last picture the last one shows: the reports of a short
-        // queue (or the single loading.jpg) may skip the frames before it.
-        if (auto frame = doorFrameFor(p); frame && !doors_.empty()) {
-            const size_t index = std::min(size_t(*frame), doors_.size() - 1);
+        // A frame past the last picture does not exist: the frame shown
+        // before stays.
+        if (auto frame = doorFrameFor(p); frame && size_t(*frame) < doors_.size()) {
+            const size_t index = size_t(*frame);
             if (doors_[index].texture) {
                 door_->setTexture(doors_[index].texture);
                 door_->readjustSize();

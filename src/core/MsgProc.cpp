@@ -32,14 +32,6 @@ State& state()
     return s;
 }
 
-// Groups the protocol names but that nothing handles; their messages are
-// expected and dropped quietly.
-bool isKnownUnrouted(int group)
-{
-    return group == MsgProc::CMD_CLIENT_GAMESVR_GUILD || group == MsgProc::CMD_CLIENT_GAMESVR_ACHIEVEMENT ||
-           group == MsgProc::CMD_CLIENT_GLOBALSVR_CLASS;
-}
-
 template <class F>
 void forEachListener(F&& f)
 {
@@ -50,14 +42,6 @@ void forEachListener(F&& f)
         if (!state().listeners.count(id)) continue;
         f(*ev);
     }
-}
-
-void report(int number, size_t length, const std::string& what)
-{
-    const std::string text =
-        "message " + std::to_string(number) + " (" + std::to_string(length) + " bytes) failed: " + what;
-    platform::logError(kTag, text);
-    if (state().reporter) state().reporter(text);
 }
 
 } // namespace
@@ -99,9 +83,9 @@ void MsgProc::DoMsg()
         try {
             ProcessMsg(number, *buf);
         } catch (const std::exception& e) {
-            report(number, buf->size(), e.what());
+            reportFailure(number, buf->size(), e.what());
         } catch (...) {
-            report(number, buf->size(), "unknown error");
+            reportFailure(number, buf->size(), "unknown error");
         }
         // The pump's own object may have been replaced by a handler (tests).
         if (state().sock) state().sock->putBuff(std::move(buf));
@@ -124,23 +108,14 @@ int MsgProc::ProcessMsg(int number, const Bytes& buffer)
         }
         return group == CMD_CLIENT_GAMESVR_CRET ? result : 0;
     }
-    if (group == CMD_CLIENT_GAMESVR_STALL) return 0;
     if (group == CMD_CLIENT_GAMESVR_Login || group == CMD_HEARTBEAT_GROUP) {
         if (auto it = s.ownMessages.find(number); it != s.ownMessages.end()) {
             Handler h = it->second;
             h(number, buffer);
-            return 0;
         }
-        platform::logTrace(kTag, "dropped message " + std::to_string(number) + " (" + std::to_string(buffer.size()) +
-                                     " bytes): no handler");
-        return 0;
     }
-    const std::string line = "dropped message " + std::to_string(number) + " of group " + std::to_string(group) +
-                             " (" + std::to_string(buffer.size()) + " bytes): no handler";
-    if (isKnownUnrouted(group))
-        platform::logTrace(kTag, line);
-    else
-        platform::logWarn(kTag, line);
+    // Every other message (no route, no handler of its number) is dropped
+    // without a word.
     return 0;
 }
 
@@ -170,6 +145,14 @@ int MsgProc::addConnectionEvents(ConnectionEvents events)
 }
 
 void MsgProc::removeConnectionEvents(int id) { state().listeners.erase(id); }
+
+void MsgProc::reportFailure(int number, size_t length, const std::string& what)
+{
+    const std::string text =
+        "message " + std::to_string(number) + " (" + std::to_string(length) + " bytes) failed: " + what;
+    platform::logError(kTag, text);
+    if (state().reporter) state().reporter(text);
+}
 
 void MsgProc::setErrorReporter(std::function<void(const std::string& error)> reporter)
 {

@@ -91,6 +91,10 @@ public:
     // Where errors that end a message go (the client's error report); the
     // text names the message number and what went wrong.
     static void setErrorReporter(std::function<void(const std::string& error)> reporter);
+    // An error that ended the handling of a message, logged and reported as
+    // the pump does for a handler that throws; for handlers that catch their
+    // own decoding errors.
+    static void reportFailure(int number, size_t length, const std::string& what);
 
     static void reset();
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/MsgProc.h"
 #include "network/StructBase.h"
 #include "network/StructError.h"
 #include "platform/Log.h"
@@ -15,6 +16,13 @@ inline constexpr const char* kTag = "world";
 
 inline void refused(int number, size_t size, const std::string& why) {
     platform::logWarn(kTag, "message " + std::to_string(number) + " (" + std::to_string(size) + " bytes) refused: " + why);
+}
+
+// A tail that reads past the end of the message (or a count its bytes
+// cannot hold) ends its handling like an error thrown in a handler: logged
+// and reported to the server.
+inline void failed(int number, size_t size, const std::string& why) {
+    MsgProc::reportFailure(number, size, why);
 }
 
 template <class T>
@@ -32,7 +40,7 @@ std::unique_ptr<T> decode(int number, const Bytes& buffer) {
     try {
         msg->read(ByteSpan(buffer));
     } catch (const StructError& e) {
-        refused(number, buffer.size(), e.what());
+        failed(number, buffer.size(), e.what());
         msg->Clear();
         return nullptr;
     }
@@ -51,7 +59,7 @@ std::unique_ptr<T> pooled(int number, const Bytes& buffer) {
     try {
         msg->read(ByteSpan(buffer));
     } catch (const StructError& e) {
-        refused(number, buffer.size(), e.what());
+        failed(number, buffer.size(), e.what());
         StructBase::putMsg(std::move(msg));
         return nullptr;
     }

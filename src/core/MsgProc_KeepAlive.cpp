@@ -87,12 +87,14 @@ void MsgProc_KeepAlive::reset()
 bool MsgProc_KeepAlive::pingTick()
 {
     State& s = state();
-    if (!s.sock || MsgProc_Login::host().gameProgress() != LoginHost::PROG_GAME ||
-        MsgProc_Login::session().isReconnect)
-        return false;
+    if (!s.sock) return false;
+    // The decision comes every 3000 ms of the game root's spare frames, also
+    // while a silent reconnect runs; a ping goes out only in the game state.
     const int64_t t = now();
     if (t - s.mPingTime < PING_INTERVAL_MS) return false;
     s.mPingTime = t;
+    if (MsgProc_Login::host().gameProgress() != LoginHost::PROG_GAME || MsgProc_Login::session().isReconnect)
+        return false;
     startping();
     return true;
 }

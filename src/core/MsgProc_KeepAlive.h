@@ -29,8 +29,8 @@ public:
     static void Init(TcpSock& sock, const platform::Clock& clock);
     static void reset();
 
-    // The game root's step: in PROG_GAME, outside a silent reconnect, a ping
-    // every 3000 ms. Returns true when one was sent.
+    // The game root's step: every 3000 ms a ping decision, which sends a ping
+    // in PROG_GAME outside a silent reconnect. Returns true when one was sent.
     static bool pingTick();
     // Sends one ping and notes its send time.
     static void startping();

@@ -49,10 +49,6 @@ namespace {
 
 constexpr std::string_view kTag = "login";
 constexpr const char* kMaintenance = "服务器维护中... ";
-// Texts too long for their wire fields are refused on the screen before
-// anything is sent, instead of going out as empty fields.
-constexpr const char* kAccountTooLong = "账号过长,请重新输入";
-constexpr const char* kNameTooLong = "角色名过长,请重新输入";
 
 struct RoadSettings {
     int32_t checkCode = 0;
@@ -618,11 +614,6 @@ void MsgProc_Login::startLogin(const std::string& hostName, int port)
         return;
     }
     LoginSession& s = S();
-    if (LoginEncoder probe; !probe.textFits("szAccount", s.getAccount())) {
-        platform::logWarn(kTag, "the account does not fit the login message; not sent");
-        H().alert(kAccountTooLong);
-        return;
-    }
     s.szIp = host;
     s.nPort = std::to_string(port);
     s.szLastLoginIP = host;
@@ -643,11 +634,6 @@ void MsgProc_Login::selectRole(int index, const std::string& name)
 void MsgProc_Login::createRole(const std::string& name, int sex, int job)
 {
     LoginCreateCharacterEncoder m;
-    if (!m.playerinfo.textFits("szName", name)) {
-        platform::logWarn(kTag, "the role name does not fit the create message; not sent");
-        H().alert(kNameTooLong);
-        return;
-    }
     m.SetValue("szCountry", "");
     m.SetValue("szAccount", S().getAccount());
     m.playerinfo.SetValue("szName", name);

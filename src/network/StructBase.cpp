@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 
+#include "engine/BaseFunctions.h"
 #include "platform/Gb2312.h"
 #include "platform/Log.h"
 
@@ -65,15 +65,6 @@ int64_t floatToInt64(double v)
     if (v >= 0x1p63) return INT64_MAX;
     if (v < -0x1p63) return INT64_MIN;
     return static_cast<int64_t>(v);
-}
-
-std::string int64Text(const uint8_t* p, int mode)
-{
-    uint64_t v = loadLE(p, 8);
-    if (mode == StructTypeEnum::TYPE_STRING) return std::to_string(v);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%x_%x", static_cast<unsigned>(v & 0xFFFFFFFFu), static_cast<unsigned>(v >> 32));
-    return buf;
 }
 
 using PoolMap = std::unordered_map<std::type_index, std::deque<std::unique_ptr<StructBase>>>;
@@ -159,8 +150,8 @@ StructValue StructBase::GetValue(std::string_view name, int mode)
     case TYPE_FLOAT: return StructValue(static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(loadLE(p, 4)))));
     case TYPE_DOUBLE: return StructValue(std::bit_cast<double>(loadLE(p, 8)));
     case TYPE_INT64:
-        if (mode == StructTypeEnum::TYPE_STRING || mode == StructTypeEnum::TYPE_STRING2)
-            return StructValue(int64Text(p, mode));
+        if (mode == StructTypeEnum::TYPE_STRING) return StructValue(BaseFunctions::ReadInt64Str(ByteSpan(p, 8)));
+        if (mode == StructTypeEnum::TYPE_STRING2) return StructValue(BaseFunctions::ReadInt64Str2(ByteSpan(p, 8)));
         return StructValue(Bytes(p, p + 8));
     case TYPE_STRING: return StructValue(GetString(name));
     case TYPE_BYTES: return StructValue(GetBytes(name));

@@ -143,13 +143,27 @@ TEST(MaskedFeature, TailsThatEndBeforeTheirFieldsAreRefused)
         {"half a number", 1u << 0, Wire().i16(1).bytes()},
         {"a later field missing", (1u << 3) | (1u << 9), Wire().u32(1).bytes()},
         {"no length byte", 1u << 24, Bytes{}},
-        {"length past the end", 1u << 24, Wire().u8(10).raw("abc").bytes()},
+        {"a field after a name cut by the end", (1u << 24) | (1u << 25), Wire().u8(10).raw("abc").bytes()},
         {"creature type cut short", 1u << 22, Wire().i8(3).i16(0).bytes()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_THROW(stNewCreatureChangeFeature(changeFeature(c.mask, c.tail, 0, false)), StructError);
     }
+}
+
+// A name whose length reaches past the end of the message is what its bytes
+// hold up to the end; the position then lies past all of its length.
+TEST(MaskedFeature, ANameCutByTheEndOfTheMessageIsWhatItsBytesHold)
+{
+    stNewCreatureChangeFeature m(changeFeature(1u << 24, Wire().u8(10).raw("abc").bytes(), 0, false));
+    EXPECT_EQ(m.feature.GetString("szShowName"), "abc");
+    ASSERT_EQ(m.feature.values.size(), 1u);
+    EXPECT_EQ(m.feature.values.front(), "szShowName");
+    const Bytes buf = changeFeature(1u << 24, Wire().u8(10).raw("abc").bytes(), 0, false);
+    NewCreatureFeature f;
+    WireReader r(buf, buf.size() - 4);
+    EXPECT_EQ(NewCreatureFeature::readDataValue(f, r, 0, 1u << 24), buf.size() - 4 + 1 + 10);
 }
 
 TEST(MaskedFeature, MonsterInSightWithAMaskedTail)

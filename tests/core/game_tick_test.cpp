@@ -80,6 +80,28 @@ TEST_F(GameRoot, PingGoesOutEvery3000MsOnlyInTheGameState) {
     EXPECT_EQ(MsgProc_KeepAlive::pingTime(), last);
 }
 
+// The game root's ping decision comes every 3000 ms also while a silent
+// reconnect runs (its frames run the tick); none of those sends. Back in the
+// game, the next ping keeps that cadence instead of going out at once.
+TEST_F(GameRoot, ThePingDecisionKeepsItsCadenceThroughASilentReconnect) {
+    int64_t last = MsgProc_KeepAlive::pingTime();
+    ASSERT_TRUE(runUntil([&] { return MsgProc_KeepAlive::pingTime() != last; }, 400));
+    const int64_t before = MsgProc_KeepAlive::pingTime();
+    rt().runFrames(6, 16);
+    Brov_Main::isReconnect = true;
+    Brov_Main::g_gameProc = Brov_Main::PROG_LOGIN;
+    rt().runFrames(220, 16); // about 3500 ms: one decision, no ping
+    EXPECT_EQ(MsgProc_KeepAlive::pingTime(), before);
+    Brov_Main::isReconnect = false;
+    Brov_Main::g_gameProc = Brov_Main::PROG_GAME;
+    const int64_t back = rt().nowMs();
+    ASSERT_TRUE(runUntil([&] { return MsgProc_KeepAlive::pingTime() != before; }, 400));
+    const int64_t next = MsgProc_KeepAlive::pingTime();
+    EXPECT_GE(next - back, 1500) << "not at once on the return";
+    EXPECT_GE(next - before, 6000);
+    EXPECT_LT(next - before, 6100);
+}
+
 TEST_F(GameRoot, IconAnimationEventAtMostEvery100Ms) {
     std::vector<int64_t> at;
     Game::IconAmiModel().addEventListener(Game::ICON_ANI_EVENT, [&](platform::Event&) { at.push_back(rt().nowMs()); });

@@ -116,7 +116,7 @@ TEST_F(Pump, WorldHandlerResultIsTheRoutingResult)
     EXPECT_EQ(MsgProc::ProcessMsg(0x0801, b), 0);
 }
 
-TEST_F(Pump, UnroutedMessagesAreDroppedLoggedAndTheirBuffersReturned)
+TEST_F(Pump, UnroutedMessagesAreDroppedSilentlyAndTheirBuffersReturned)
 {
     int routed = 0;
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_CRET, [&](int, const Bytes&) { return ++routed, 0; });
@@ -137,9 +137,7 @@ TEST_F(Pump, UnroutedMessagesAreDroppedLoggedAndTheirBuffersReturned)
     EXPECT_EQ(ownCalls, 1);
     EXPECT_TRUE(sock->m_MsgList.empty());
     EXPECT_EQ(sock->pooledBuffers(), pooledBefore + queued);
-    bool named = false;
-    for (auto& l : lines) named |= l.find("1797") != std::string::npos && l.find("16 bytes") != std::string::npos;
-    EXPECT_TRUE(named) << "the unknown group-7 message is logged with its number and length";
+    EXPECT_TRUE(lines.empty()) << "a dropped message leaves no trace: " << (lines.empty() ? "" : lines.front());
 }
 
 TEST_F(Pump, AMessageThatFailsToDecodeIsReportedAndTheNextStillHandled)

@@ -11,6 +11,8 @@
 #include "component/VzDialog.h"
 #include "component/VzLabel.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/login/MsgDef/stClientErrorMsg.h"
+#include "network/Struct.h"
 #include "creatures/enumCreature.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
@@ -31,12 +33,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The door frames the progress rule gives for the reports; past the last
-// picture, the last one.
+// The door frames the progress rule gives for the reports; a frame past the
+// last picture does not exist and shows nothing (the one before stays).
 std::vector<int> expectedDoorFrames(const std::vector<double>& reports, size_t pictures) {
     std::vector<int> out;
     for (double p : reports)
-        if (auto f = Brov_Main::doorFrameFor(p)) out.push_back(std::min(*f, int(pictures) - 1));
+        if (auto f = Brov_Main::doorFrameFor(p); f && *f < int(pictures)) out.push_back(*f);
     return out;
 }
 
@@ -224,6 +226,18 @@ TEST_F(ShellFixture, AMissingOrDamagedFileTheClientCannotStartWithoutStopsAtAMes
 
 // A login pack that is not there at all: the load says so and the login
 // screen shows without its pictures, never a screen with nothing to tap.
+// Large textures work here, and the installation has no "assets/fonts/4096/"
+// copy of the bitmap font: start-up reads the ordinary one instead of asking
+// for files that are not there.
+TEST_F(ShellFixture, TheBitmapFontComesFromWhereItIsInstalled) {
+    LogCapture log;
+    startToLogin();
+    ASSERT_TRUE(Brov_Main::boCanLargeTexture);
+    ASSERT_FALSE(fs::exists(application / "assets/fonts/4096"));
+    EXPECT_FALSE(log.has("fonts/4096/")) << "no 4096 font file was asked for";
+    EXPECT_FALSE(log.has("num_white")) << "the ordinary font files loaded without a complaint";
+}
+
 TEST_F(ShellFixture, WithoutTheLoginPackTheLoginScreenShowsWithoutItsPictures) {
     useApplicationCopy();
     fs::remove(application / "assets/res_and/textures/ui_login.vmpk");
@@ -260,10 +274,14 @@ TEST_F(ShellFixture, LoadingJpgIsTheOnlyDoorFrame) {
     fs::copy_file(application / "assets/res_and/textures/kaimentx_1.jpg", application / "loading.jpg");
     auto& brov = startToLogin();
     EXPECT_EQ(brov.doorPictureCount(), 1u);
-    // The one frame shows from p 0.5 to the end.
+    // The one frame shows for the reports from p 0.5 that round to frame 0
+    // (below about 0.528) and stays; later frames do not exist and show
+    // nothing. The sample queue's reports may miss that window.
     EXPECT_EQ(brov.doorFramesShown(), expectedDoorFrames(brov.loadProgress(), 1));
-    ASSERT_FALSE(brov.doorFramesShown().empty());
     for (int f : brov.doorFramesShown()) EXPECT_EQ(f, 0);
+    bool pastTheOnlyFrame = false;
+    for (double p : brov.loadProgress()) pastTheOnlyFrame |= p >= 0.53 && p != 0.9;
+    EXPECT_TRUE(pastTheOnlyFrame) << "the run reached reports whose frame does not exist";
 }
 
 TEST_F(ShellFixture, CorruptManifestIsLoggedAndStartupGoesOn) {
@@ -469,6 +487,10 @@ TEST_F(ModuleCheck, ModuleNamesOnlyABuiltInWorker) {
 
 TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     startToLogin();
+    std::vector<Bytes> reports; // 759 as sent: title at 8 (50 bytes), text from 62
+    Struct::sendObserver = [&](const Struct& m) {
+        if (m.cmd() == stClientErrorMsg::value) reports.push_back(m.GetData());
+    };
     int calls = 0;
     Game::IconAmiModel().addEventListener(Game::ICON_ANI_EVENT, [&](platform::Event&) {
         if (++calls == 1) throw std::runtime_error("icon slot broke");
@@ -481,6 +503,13 @@ TEST_F(ShellFixture, AnUncaughtErrorIsLoggedAndTheFramesGoOn) {
     EXPECT_NE(log->find("icon slot broke"), std::string::npos);
     EXPECT_NE(log->find("begin loadassets"), std::string::npos);
     EXPECT_NE(log->find("startGame"), std::string::npos);
+    Struct::sendObserver = nullptr;
+    // The report's title is the error id as decimal text (these errors carry
+    // none: 0), its text the error's message.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reports[0].data() + 8)), "0");
+    const std::string text(reports[0].begin() + 62, reports[0].end());
+    EXPECT_NE(text.find("icon slot broke"), std::string::npos) << text;
 }
 
 // Every place where the runtime calls into the client is guarded the same way:

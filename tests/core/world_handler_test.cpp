@@ -755,6 +755,43 @@ TEST_F(WorldHandler, TheHudLearnsItsSkillTypeFromTheMainPlayersFirstJob) {
     MsgProc_Cret::reset();
 }
 
+// A masked tail that ends before its selected fields ends the message's
+// handling and is reported to the server (759) like any error of a handler;
+// a message shorter than its fixed part is dropped quietly, nothing applied.
+TEST_F(WorldHandler, ATailCutShortIsReportedAndAShortMessageDropped) {
+    MsgProc_Cret::Init();
+    auto other = std::make_shared<Player>();
+    other->m_szTmpID = "7001";
+    other->m_nJob = 1;
+    CreatureManager::Add(other);
+    auto reports = [&] {
+        std::vector<std::string> texts;
+        for (const Bytes& b : sent)
+            if (b.size() > 8 && b[6] == 2 && b[7] == 247) texts.emplace_back(b.begin() + 62, b.end());
+        return texts;
+    };
+    Bytes fields;
+    le32(fields, 7001);
+    fields.push_back(1);
+    le32(fields, (1u << 18) | (1u << 21)); // job, then the dress's four bytes
+    le32(fields, 2);
+    fields.push_back(2);
+    fields.push_back(9); // one byte of the dress
+    feed(stNewCreatureChangeFeature::value,
+         wiretest::plainPacket(wiretest::body(stNewCreatureChangeFeature::value, fields)));
+    EXPECT_EQ(other->m_nJob, 1) << "nothing of the cut message is applied";
+    std::vector<std::string> texts = reports();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("message 575"), std::string::npos) << texts[0];
+
+    // Three bytes of a 19-byte move: dropped, no report.
+    const Bytes shortMove = wiretest::plainPacket(wiretest::body(AvaterMoveDecoder::value, {0x01, 0x02, 0x03}));
+    feed(AvaterMoveDecoder::value, shortMove);
+    EXPECT_EQ(reports().size(), 1u);
+    CreatureManager::Remove("7001");
+    MsgProc_Cret::reset();
+}
+
 // Each money message reaches its own label of the open bag: gold 47, yuanbao
 // 48, bound gold 49, bound yuanbao 50. The base values set all four.
 TEST_F(WorldHandler, EveryMoneyMessageShowsOnItsOwnLabelOfTheOpenBag) {

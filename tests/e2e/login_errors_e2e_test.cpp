@@ -184,25 +184,41 @@ TEST(LoginErrorsE2E, CodesTextsBadInputAndLosses)
 
 } // namespace
 
-// Texts too long for their wire fields are refused on the screen before
-// anything is sent (they used to go out as empty fields).
-TEST(LoginErrorsE2E, ATooLongAccountOrRoleNameIsRefusedOnTheScreenBeforeAnythingIsSent) {
+// A text too long for its wire field goes out as an empty field: the login
+// with a 60-byte account sends 259 with an empty account, the role creation
+// with a name of 60 GB2312 bytes sends 300 with an empty name; no alert.
+TEST(LoginErrorsE2E, ATextTooLongForItsFieldGoesOutAsAnEmptyField) {
+    json steps = loginTo260(code260(0));
+    steps.push_back({{"on", {{"message", 300}}}});
+    steps.push_back({{"on", "close"}, {"timeout_ms", 5000}});
+    TestServerRun server("login_too_long", {{"name", "too long"}, {"timeout_ms", 15000}, {"steps", steps}});
+    ASSERT_TRUE(server.started()) << "the test server did not start";
+
     LoginClient c;
     RecordingHost& h = c.host;
     client::LoginSession& s = c.session();
+    s.isISP = false;
     s.szAccount = std::string(60, 'a');
+    s.setPassword("secret");
     s.nSvrZoneid = "12";
-    MsgProc_Login::startLogin("127.0.0.1", 1);
-    ASSERT_EQ(h.alerts.size(), 1u);
-    EXPECT_EQ(h.alerts.back(), "账号过长,请重新输入");
-    EXPECT_FALSE(client::TcpSock::getMe().connecting());
-    EXPECT_FALSE(client::TcpSock::getMe().connected());
-    EXPECT_EQ(s.szIp, "") << "nothing of the road started";
-
-    h.tapAlert();
+    MsgProc_Login::startLogin("127.0.0.1", server.gamePort());
+    ASSERT_TRUE(c.until([&] { return h.progress == LoginHost::PROG_SELCHAR; }, 10000));
     std::string name;
     for (int i = 0; i < 30; ++i) name += "名"; // 60 GB2312 bytes
     MsgProc_Login::createRole(name, 1, 1);
-    ASSERT_EQ(h.alerts.size(), 2u);
-    EXPECT_EQ(h.alerts.back(), "角色名过长,请重新输入");
+    c.settle(300);
+    client::TcpSock::getMe().close();
+    EXPECT_EQ(server.finish(), 0);
+    EXPECT_TRUE(h.alerts.empty());
+
+    const std::vector<json> logins = receivedOf(server, 259);
+    ASSERT_EQ(logins.size(), 1u);
+    const RecordBytes login(logins[0]);
+    EXPECT_EQ(login.i8(65), 0) << "szAccount is empty";
+    EXPECT_EQ(login.i8(113), '1') << "szAccountDis still holds the zone";
+    const std::vector<json> creates = receivedOf(server, 300);
+    ASSERT_EQ(creates.size(), 1u);
+    const RecordBytes create(creates[0]);
+    EXPECT_EQ(create.i8(104), 0) << "the role name is empty";
+    EXPECT_EQ(create.i8(104 + 60), 1) << "countryId is still 1";
 }

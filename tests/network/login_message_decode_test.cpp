@@ -126,20 +126,27 @@ TEST(ClientErrorReport, TextTailCountsItsGb2312BytesAndOneZero)
     EXPECT_FALSE(stClientErrorMsg::sendClientError("t", "x"));
 }
 
-TEST(ClientErrorReport, ALongTitleIsCutAtACharacterBoundaryToFit)
+TEST(ClientErrorReport, ATitleOfFiftyBytesOrMoreIsSentEmptyWithTheWholeText)
 {
     std::string chinese;
-    for (int i = 0; i < 30; ++i) chinese += "错"; // 60 GB2312 bytes
+    for (int i = 0; i < 25; ++i) chinese += "错"; // 50 GB2312 bytes
     const struct {
         std::string title, sent;
     } cases[] = {
         {"short", "short"},
         {std::string(49, 'a'), std::string(49, 'a')},
-        {std::string(60, 'a'), std::string(49, 'a')},
-        {chinese, chinese.substr(0, 24 * 3)}, // 24 characters, 48 bytes
-        {"a" + chinese, "a" + chinese.substr(0, 24 * 3)}, // 49 bytes
+        {std::string(50, 'a'), ""},
+        {std::string(60, 'a'), ""},
+        {chinese.substr(0, 24 * 3), chinese.substr(0, 24 * 3)}, // 48 bytes
+        {chinese, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(stClientErrorMsg::fitTitle(c.title), c.sent) << c.title;
+    for (const auto& c : cases) {
+        stClientErrorMsg m;
+        ASSERT_TRUE(m.fill(c.title, "text"));
+        EXPECT_EQ(m.GetString("szErrorType"), c.sent) << c.title;
+        EXPECT_EQ(m.GetString("str"), "text");
+        EXPECT_EQ(m.GetInt("nSize"), 5);
+    }
 }
 
 } // namespace

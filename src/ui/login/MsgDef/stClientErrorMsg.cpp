@@ -12,23 +12,17 @@ stClientErrorMsg::stClientErrorMsg(ReadData data)
     cmd(value);
 }
 
-std::string stClientErrorMsg::fitTitle(std::string_view title)
+bool stClientErrorMsg::fill(std::string_view title, std::string_view text)
 {
-    stClientErrorMsg msg;
-    std::string cut(title);
-    while (!cut.empty() && !msg.textFits("szErrorType", cut)) {
-        size_t end = cut.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
-        cut.resize(end);
-    }
-    return cut;
+    // A title of 50 GB2312 bytes or more leaves its field empty (the text rule).
+    SetValue("szErrorType", title);
+    return AddTextTail("nSize", text);
 }
 
 bool stClientErrorMsg::sendClientError(std::string_view title, std::string_view text)
 {
     stClientErrorMsg msg;
-    msg.SetValue("szErrorType", fitTitle(title));
-    bool sent = msg.AddTextTail("nSize", text) && msg.send();
+    bool sent = msg.fill(title, text) && msg.send();
     msg.Clear();
     return sent;
 }

@@ -7,7 +7,7 @@
 namespace client {
 
 // A client error report: a title of at most 49 GB2312 bytes (a longer one is
-// cut at a character boundary) and a text tail of `nSize` bytes, the text and one zero byte.
+// sent empty) and a text tail of `nSize` bytes, the text and one zero byte.
 class stClientErrorMsg : public Struct {
 public:
     static constexpr int value = 759;
@@ -17,8 +17,9 @@ public:
     // Builds, sends and clears one report. Dropped when the connection is not
     // open; false then, or when the text has no GB2312 form.
     static bool sendClientError(std::string_view title, std::string_view text);
-    // The title as sent: cut at a character boundary until it fits.
-    static std::string fitTitle(std::string_view title);
+    // Sets the title and appends the text tail; false when the text has no
+    // GB2312 form.
+    bool fill(std::string_view title, std::string_view text);
 };
 
 } // namespace client
