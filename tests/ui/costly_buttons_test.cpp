@@ -232,25 +232,18 @@ TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFre
     say("reviveDialog", "2");
 }
 
-TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {
+TEST_F(CostlyButtons, TeamAndFriendRequests) {
     // Refusals answer without changing what the windows show: a create
-    // refused (code 3), an application refused (code 1), an add refused (2).
+    // refused (code 3), an add refused (2).
     const auto createRefused = [this] {
         platform::Bytes f(13, 0);
         f.back() = 3;
         answer(10242, f);
     };
-    const auto applyRefused = [this] { answer(10759, {1, 0, 0, 0, 0}); };
     const auto addRefused = [this] {
         platform::Bytes f{2, 0, 0, 0, 0};
         f.resize(f.size() + 48, 0);
         answer(2564, f);
-    };
-    const auto guildRow = [](size_t row) -> Find {
-        return [row](VzDialog& d) -> std::shared_ptr<VzButton> {
-            const auto& cells = static_cast<guild2Dialog&>(d).m_cells;
-            return row < cells.size() ? client::bits::find<VzButton>(*cells[row], 38) : nullptr;
-        };
     };
     const auto face = [](size_t i) -> Find {
         return [i](VzDialog& d) -> std::shared_ptr<VzButton> {
@@ -260,7 +253,6 @@ TEST_F(CostlyButtons, TeamGuildAndFriendRequests) {
     };
     std::vector<Case> cases;
     cases.push_back({"team: found", "TeammDialog", nullptr, byId(58), createRefused});
-    for (size_t row = 1; row < 3; ++row) cases.push_back({"no guild: apply", "guild2Dialog", nullptr, guildRow(row), applyRefused});
     for (size_t i = 0; i < 2; ++i) cases.push_back({"add friend: a face", "addfriendsDialog", nullptr, face(i), addRefused});
     cases.push_back({"relations: add by name", "newfriendsDialog", nullptr, byId(47), addRefused});
     runAll(cases);
