@@ -404,8 +404,6 @@ TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
     runAll({
         {"guild: enter the base", "guildDialog", nullptr, byId(249), nullptr},
         {"guild: upgrade", "guildDialog", nullptr, byId(340), nullptr},
-        // A refusal answers the check with a notice, no confirm box.
-        {"guild: leave check", "guildDialog", nullptr, byId(288), [this] { say("guildDialog", "10&0"); }},
         {"tower: ask for the floor experience", "tongtianinfoDailog", nullptr, byId(18),
          [this] {
              say("tongtianinfoDailog", "1+0");

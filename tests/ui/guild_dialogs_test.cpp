@@ -246,6 +246,10 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     tapMember(d, 1);
     tapId(d, 147);
     EXPECT_EQ(calls().back(), "IsCanLevelGuild(guildDialog`11)");
+    if (!d.getPanel(144)->visible()) tapMember(d, 1);
+    tapId(d, 147);
+    const auto asked = calls();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "IsCanLevelGuild(guildDialog`11)"), 2) << "each tap asks";
     d.OnScriptMsg({"11&0"});
     EXPECT_TRUE(tipShows(bits::text("system", 250)));
     EXPECT_TRUE(sentOf(10774).empty());

@@ -178,8 +178,6 @@ private:
     // Gate keys: the leave and kick checks wait for their answers (sub-commands
     // 10 and 11); the base entry (its page button and the bonfire's) and the
     // boss button get none.
-    static constexpr const char* kLeaveCheck = "leaveCheck";
-    static constexpr const char* kKickCheck = "kickCheck";
     static constexpr const char* kEnterBase = "enterBase";
     static constexpr const char* kBoss = "boss";
 
