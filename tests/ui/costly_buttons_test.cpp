@@ -401,8 +401,10 @@ TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
 }
 
 TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
+    // The upgrade shows for an officer: a first opening brings the player's power.
+    ASSERT_TRUE(open("guildDialog"));
+    closeAllBut(nullptr);
     runAll({
-        {"guild: enter the base", "guildDialog", nullptr, byId(249), nullptr},
         {"guild: upgrade", "guildDialog", nullptr, byId(340), nullptr},
         {"tower: ask for the floor experience", "tongtianinfoDailog", nullptr, byId(18),
          [this] {

@@ -153,12 +153,13 @@ void guildDialog::LoadokInit()
         }
     bits::nameFilterLabels(*this);
 
-    // The upgrade and the entry to the base get no answer of their own; the
-    // leave asks the server's script, whose answer brings the confirm box.
+    // The upgrade gets no answer of its own; the leave asks the server's
+    // script, whose answer brings the confirm box.
     bits::noReplyButton(*this, getButton(340), "upgrade", [] { LuaScript::sendLuaPack("HanghuiShengji,1", ""); });
     if (auto b = getButton(288))
         b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`10"); });
-    bits::noReplyButton(*this, getButton(249), kEnterBase, [] { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
+    if (auto b = getButton(249))
+        b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
     // The donation has no answer of its own: it is held for the gate's timeout.
     requestButton(getButton(155), "donate", [this] { donate(); });
     if (auto b = getButton(338)) b->addActionListener([](platform::Event&) {
