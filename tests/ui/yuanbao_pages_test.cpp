@@ -328,7 +328,8 @@ TEST_F(YuanbaoPagesTest, TheVipStatusShowsBarTableAndClaims) {
     EXPECT_TRUE(d.columns()[1]->marked());
     EXPECT_FALSE(d.columns()[2]->marked());
     EXPECT_EQ(d.m_nShowVipLevel, 5);
-    (void)bar;
+    EXPECT_EQ(bar->maxValue(), 1000);
+    EXPECT_EQ(bar->value(), 350);
 
     struct Case {
         int level;
@@ -367,9 +368,13 @@ TEST_F(YuanbaoPagesTest, TheVipBrowserReachesOneAboveTheCurrentLevel) {
     payload("vipDialog", "1+0+0+100");
     d.onNext();
     EXPECT_FALSE(d.getButton(vipDialog::NEXT)->touchable()) << "level 2 at VIP 0";
-    payload("vipDialog", "1+12+0+100");
+    payload("vipDialog", "1+12+0+0");
     EXPECT_FALSE(d.getPanel(vipDialog::NEXT_GROUP)->visible());
     EXPECT_EQ(d.m_nShowVipLevel, 12);
+    // The top level may need nothing more: the bar shows 0 of 0, an empty bar.
+    EXPECT_EQ(d.getProgressbar(vipDialog::BAR)->maxValue(), 0);
+    EXPECT_EQ(d.getProgressbar(vipDialog::BAR)->getPositionWidth(), 0);
+    EXPECT_EQ(d.getLabel(vipDialog::BAR_TEXT)->text(), "0/0");
 }
 
 // ---------------------------------------------------------------- gifts
