@@ -230,21 +230,6 @@ TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFre
     say("reviveDialog", "2");
 }
 
-TEST_F(CostlyButtons, GuildApplications) {
-    // A refusal answers without changing what the window shows: an
-    // application refused (code 1).
-    const auto applyRefused = [this] { answer(10759, {1, 0, 0, 0, 0}); };
-    const auto guildRow = [](size_t row) -> Find {
-        return [row](VzDialog& d) -> std::shared_ptr<VzButton> {
-            const auto& cells = static_cast<guild2Dialog&>(d).m_cells;
-            return row < cells.size() ? client::bits::find<VzButton>(*cells[row], 38) : nullptr;
-        };
-    };
-    std::vector<Case> cases;
-    for (size_t row = 1; row < 3; ++row) cases.push_back({"no guild: apply", "guild2Dialog", nullptr, guildRow(row), applyRefused});
-    runAll(cases);
-}
-
 // The battle-team browser's founding: the creation view the server's
 // permission opens, a name typed, then confirm; a refusal (44/2 with an error
 // code) leaves the view open for another try.
@@ -316,11 +301,11 @@ TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
 }
 
 TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
+    // The upgrade shows for an officer: a first opening brings the player's power.
+    ASSERT_TRUE(open("guildDialog"));
+    closeAllBut(nullptr);
     runAll({
-        {"guild: enter the base", "guildDialog", nullptr, byId(249), nullptr},
         {"guild: upgrade", "guildDialog", nullptr, byId(340), nullptr},
-        // A refusal answers the check with a notice, no confirm box.
-        {"guild: leave check", "guildDialog", nullptr, byId(288), [this] { say("guildDialog", "10&0"); }},
         {"tower: ask for the floor experience", "tongtianinfoDailog", nullptr, byId(18),
          [this] {
              say("tongtianinfoDailog", "1+0");

@@ -62,6 +62,10 @@ const Free kMayRepeat[] = {
     {"ConsignSalesDialog", "#1/1/5/36", "the next page: asks for the page it shows"},
     {"ConsignSalesDialog", "#1/1/5/37", "refresh: asks for the list it shows"},
     {"GuildEditDialog", "#2/6", "saves the same text: a second save changes nothing"},
+    {"guild2Dialog", "#1/18/32/38", "a row's application or withdrawal: spends and claims nothing"},
+    {"guildDialog", "#1/88/901/288", "the leave: asks the server's script, whose answer brings the confirm box"},
+    {"guildDialog", "#1/88/901/249", "enters the guild base: spends and claims nothing"},
+    {"businessDialog", "#1/18", "the trade's lock: asks until the lock shows, and the server decides whose lock it is"},
     {"reviveDialog", "#2/6", "revive in town: costs nothing, and the countdown asks the same every second"},
     // The body's points: a tap selects the point and asks for its figures.
     {"PracticeBodyDialog", "#1/20/100", "selects a point (asks for its figures)"},

@@ -82,8 +82,11 @@ TEST_F(GuildWindows, NoGuildListPagesMarksAndHoldsASecondPageRequest)
     ASSERT_EQ(sentOf(10758).size(), 1u);
     EXPECT_EQ(bodies(10758)[0].size(), 103u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(10758)[0].data()) + 55), gb("甲"));
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.m_cells[0], 38)));
+    EXPECT_EQ(sentOf(10758).size(), 2u) << "the caption waits for the next list: each tap applies";
     ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.m_cells[1], 38)));
-    EXPECT_EQ(sentOf(10769).size(), 1u) << "an applied guild's button withdraws";
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(*d.m_cells[1], 38)));
+    EXPECT_EQ(sentOf(10769).size(), 2u) << "an applied guild's button withdraws, on each tap";
 
     // Next twice before the reply: one request, for page 2.
     tapId(d, 50);
@@ -243,6 +246,10 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     tapMember(d, 1);
     tapId(d, 147);
     EXPECT_EQ(calls().back(), "IsCanLevelGuild(guildDialog`11)");
+    if (!d.getPanel(144)->visible()) tapMember(d, 1);
+    tapId(d, 147);
+    const auto asked = calls();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "IsCanLevelGuild(guildDialog`11)"), 2) << "each tap asks";
     d.OnScriptMsg({"11&0"});
     EXPECT_TRUE(tipShows(bits::text("system", 250)));
     EXPECT_TRUE(sentOf(10774).empty());

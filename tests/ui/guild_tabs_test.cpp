@@ -521,7 +521,7 @@ TEST_F(GuildTabs, BonfireAsksItsStateAndConfirmsTheDoubleFire)
     tap(ctl(d, 266));
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()");
     tap(ctl(d, 266));
-    EXPECT_EQ(callCount("hanghuizhudi_enter()"), 1u) << "a second quick tap enters nothing more";
+    EXPECT_EQ(callCount("hanghuizhudi_enter()"), 2u) << "each tap enters";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ProgrammaticTextEntry.h"
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
+#include "ui/lua/LuaScript.h"
 #include "ui/mall/malldialog.h"
 #include "ui/tipmsg/tipmsgStaticClass.h"
 
@@ -186,6 +187,14 @@ TEST_F(ShopTest, ACountTypedIntoTheEntryIsTheCountBought) {
     ASSERT_TRUE(stageTap(d.getButton(D::BUY))) << "buy";
     ASSERT_EQ(sentOf(1086).size(), 1u);
     EXPECT_EQ(sentOf(1086)[0].u32(12), 12u) << "the count the entry shows";
+
+    ASSERT_TRUE(stageTap(d.cells()[0]->getButton(44))) << "the ore's buy button again";
+    ASSERT_TRUE(stageTap(entry)) << "the count entry";
+    keys.backspace();
+    ASSERT_EQ(entry->text(), "");
+    ASSERT_TRUE(stageTap(d.getButton(D::BUY))) << "buy with the entry emptied";
+    ASSERT_EQ(sentOf(1086).size(), 2u);
+    EXPECT_EQ(sentOf(1086)[1].u32(12), 0u) << "an empty entry asks for 0";
 }
 
 TEST_F(ShopTest, APurchaseGoesOutOnceAsTheServerReadsIt) {
@@ -222,7 +231,7 @@ TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {
     // The map list of "shield" refuses top-up; 3101 (the cross-server map
     // other callers test) is not on it and is no reason to stay.
     client::testing::BdfTestWriter strings;
-    strings.section("shield", 0, "1002+1004").section("system", 266, "本地图禁止使用");
+    strings.section("shield", 0, "1002+1004").section("system", 266, "本地图禁止使用").section("system", 213, "打开失败");
     ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
     ASSERT_TRUE(BdfManager::setGlobalString("string"));
     gamemap::getme().readRuleLists();
@@ -242,6 +251,17 @@ TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {
         if (D::instance) D::instance->Close();
         if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
     }
+    // A top-up dialog that cannot be built: the alert, and no cover left behind.
+    gamemap::getme().setMapIdForTest(1003);
+    LuaScript::registerDialog("ChongZhiDialog", []() -> std::shared_ptr<VzDialog> { throw std::runtime_error("no layout"); });
+    D::getme();
+    D::onCharge();
+    EXPECT_FALSE(D::instance) << "the shop has closed";
+    ASSERT_TRUE(alertdialogmanager::isOpen());
+    EXPECT_EQ(alertdialogmanager::message()->text(), bits::text("system", 213));
+    EXPECT_FALSE(hud().bgPanelVisible()) << "no cover without the top-up dialog";
+    alertdialogmanager::reset();
+    ChongZhiDialog::registerMaker();
     BdfManager::reset();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/business/tradeMsg.h"
 #include "ui/item/itembox.h"
 #include "platform/Browser.h"
+#include "platform/Gb2312.h"
 #include "ui/mall/ChongZhiDialog.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
@@ -192,7 +193,7 @@ TEST_F(TradeTest, ConfirmWaitsForBothLocksAndCompletionClosesOnce) {
     EXPECT_EQ(sentOf(1030).size(), 1u);
 }
 
-TEST_F(TradeTest, BadAmountsAndStrangersChangeNothing) {
+TEST_F(TradeTest, BadAmountsChangeNothingAndTheOtherSidesOffersShow) {
     drawable();
     businessDialog& d = started();
     runFor(500); // the window has opened
@@ -205,35 +206,41 @@ TEST_F(TradeTest, BadAmountsAndStrangersChangeNothing) {
     EXPECT_TRUE(sentOf(1028).empty());
     EXPECT_EQ(d.ownGold(), "0");
 
-    reply(1028, offer(STRANGER, 999, 5, itemBytes(8, SWORD), 1));
-    lock(STRANGER, true);
-    EXPECT_EQ(d.otherGold(), "0");
-    EXPECT_FALSE(d.otherSlot(0)->hasItem());
-    EXPECT_FALSE(d.otherLocked());
     reply(1028, offer(OTHER, 300, 5, itemBytes(8, SWORD), 1));
     EXPECT_EQ(d.otherGold(), "300");
     EXPECT_EQ(d.otherMoney(), "5");
     EXPECT_TRUE(d.otherSlot(0)->hasItem());
+    reply(1028, offer(OTHER, 0xFFFFFFFF, 0));
+    EXPECT_EQ(d.otherGold(), "300") << "the gold stays";
+    EXPECT_EQ(d.otherMoney(), "0") << "the yuanbao is replaced";
     reply(1033, Wire().u32(OTHER).i64(8));
     EXPECT_FALSE(d.otherSlot(0)->hasItem());
 }
 
-TEST_F(TradeTest, ALockedOfferKeepsItsItemsAndAmounts) {
+TEST_F(TradeTest, ALockedOfferTakesNoBagItemButTakesAmounts) {
     auto sword = bagItem(3, SWORD);
     drawable();
     businessDialog& d = started();
     runFor(500); // the window has opened
-    lock(ME, true);
     d.AddbusinessItem(*sword);
+    lock(ME, true);
+    d.AddbusinessItem(*sword); // offered already, but locked: no withdrawal
+    EXPECT_TRUE(tipShows(bits::text("system", 40)));
+    EXPECT_TRUE(sentOf(1033).empty());
+    EXPECT_TRUE(d.ownSlot(0)->hasItem());
+    auto robe = bagItem(4, ROBE);
+    d.AddbusinessItem(*robe);
+    EXPECT_EQ(sentOf(1028).size(), 1u) << "no offer either";
+
     EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
-    if (d.getPanel(businessDialog::INPUT)->visible()) EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
-    EXPECT_TRUE(tipShows(bits::text("system", 40)));
-    EXPECT_TRUE(sentOf(1028).empty());
-    EXPECT_EQ(d.ownGold(), "0");
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_INPUT_OK)));
+    ASSERT_EQ(bodies(1028).size(), 2u) << "an amount goes out whatever the lock";
+    EXPECT_EQ(bodies(1028)[1], offer(ME, 100, 0).bytes());
+    EXPECT_EQ(d.ownGold(), "100");
 }
 
-TEST_F(TradeTest, QuickSecondTapsSendOnce) {
+TEST_F(TradeTest, TheInputSendsOnceAndLockAndConfirmAskOnEveryAllowedTap) {
     drawable();
     businessDialog& d = started();
     runFor(500); // the window has opened
@@ -246,15 +253,19 @@ TEST_F(TradeTest, QuickSecondTapsSendOnce) {
     frame();
     reply(1028, offer(ME, 200, 0));
     EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
-    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK))); // no lock shown yet
     lock(ME, true);
+    EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK))); // locked: nothing
     lock(OTHER, true);
     EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
     EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_CONFIRM)));
     EXPECT_EQ(sentOf(1028).size(), 1u);
-    EXPECT_EQ(sentOf(1032).size(), 1u);
+    ASSERT_EQ(sentOf(1032).size(), 2u);
     EXPECT_EQ(bodies(1032)[0], Bytes(5, 0));
-    EXPECT_EQ(sentOf(1029).size(), 1u);
+    ASSERT_EQ(bodies(1029).size(), 2u);
+    Wire confirm;
+    confirm.u32(ME).text(platform::utf8ToGb2312("我自己").value_or(""), 48);
+    EXPECT_EQ(bodies(1029)[0], confirm.bytes());
 }
 
 TEST_F(TradeTest, TheLockWorksFromTheStartAndWaitsForTheEchoOfAnOwnOffer) {
@@ -264,7 +275,6 @@ TEST_F(TradeTest, TheLockWorksFromTheStartAndWaitsForTheEchoOfAnOwnOffer) {
     EXPECT_TRUE(d.received()) << "nothing of this trade was sent yet";
     EXPECT_TRUE(stageTap(d.getButton(businessDialog::BTN_LOCK)));
     EXPECT_EQ(sentOf(1032).size(), 1u) << "the lock goes out before any offer arrives";
-    reply(1035, Wire().i8(2).text("", 48)); // refused: the lock may be asked again
 
     EXPECT_TRUE(stageTap(d.getLabel(businessDialog::LABEL_GOLD)));
     d.getTyped<VzEdit>(businessDialog::EDIT_AMOUNT)->setText("100");
@@ -277,53 +287,15 @@ TEST_F(TradeTest, TheLockWorksFromTheStartAndWaitsForTheEchoOfAnOwnOffer) {
     EXPECT_EQ(sentOf(1032).size(), 2u);
 }
 
-TEST_F(TradeTest, TheBagSheetIsTheBagAtTheStart) {
+TEST_F(TradeTest, TheBagSheetIsTheBagWhenTheWindowWasMade) {
+    bagItem(4, ROBE);
     reply(1025, Wire().u32(OTHER).u32(ME).i8(0)); // the window object is made here
     bagItem(5, SWORD);
     businessDialog& d = started();
-    EXPECT_EQ(d.bagItemsShown(), 1);
-    EXPECT_TRUE(d.bagCell(0)->hasItem());
-}
-
-TEST_F(TradeTest, ATradeErrorFreesThePendingLockAndConfirmation) {
-    drawable();
-    businessDialog& d = started();
-    runFor(500); // the window has opened
-    reply(1028, offer(OTHER, 5, 0));
-    const auto lockButton = d.getButton(businessDialog::BTN_LOCK);
-    EXPECT_TRUE(stageTap(lockButton));
-    EXPECT_TRUE(stageTap(lockButton));
-    EXPECT_EQ(sentOf(1032).size(), 1u) << "one lock under way";
-    reply(1035, Wire().i8(2).text("", 48));
-    EXPECT_TRUE(stageTap(lockButton));
-    EXPECT_EQ(sentOf(1032).size(), 2u) << "the refused lock may be asked again, once";
-    EXPECT_TRUE(stageTap(lockButton));
-    EXPECT_EQ(sentOf(1032).size(), 2u);
-
-    lock(ME, true);
-    lock(OTHER, true);
-    const auto confirm = d.getButton(businessDialog::BTN_CONFIRM);
-    EXPECT_TRUE(stageTap(confirm));
-    EXPECT_TRUE(stageTap(confirm));
-    EXPECT_EQ(sentOf(1029).size(), 1u);
-    reply(1035, Wire().i8(3).text("", 48));
-    EXPECT_TRUE(stageTap(confirm));
-    EXPECT_EQ(sentOf(1029).size(), 2u);
-    EXPECT_TRUE(d.ownLocked() && d.otherLocked()) << "the window otherwise stays";
-}
-
-TEST_F(TradeTest, TheStartShowsAnEmptyWindowWhateverCameBefore) {
-    reply(1025, Wire().u32(OTHER).u32(ME).i8(0)); // the window object is made here
-    reply(1028, offer(STRANGER, 9999999, 88, itemBytes(8, SWORD), 1));
-    lock(STRANGER, true);
-    businessDialog& d = started();
-    EXPECT_EQ(d.otherGold(), "0");
-    EXPECT_EQ(d.otherMoney(), "0");
-    EXPECT_FALSE(d.otherSlot(0)->hasItem());
-    EXPECT_FALSE(d.otherLocked());
-    EXPECT_FALSE(d.ownLocked());
-    reply(1028, offer(OTHER, 300, 5));
-    EXPECT_EQ(d.otherGold(), "300") << "the partner's offers show from the start on";
+    EXPECT_EQ(d.bagItemsShown(), 1) << "the bag as it was at the request";
+    EXPECT_EQ(d.bagCell(0)->getStitem().dwBaseID, ROBE);
+    reply(1030, Wire().i8(1).text("", 48)); // cancelled: the window is discarded
+    EXPECT_EQ(started().bagItemsShown(), 2) << "the next window is made from the bag as it is";
 }
 
 TEST_F(TradeTest, AMarkupNameIsDrawnAsWritten) {

@@ -328,7 +328,8 @@ TEST_F(YuanbaoPagesTest, TheVipStatusShowsBarTableAndClaims) {
     EXPECT_TRUE(d.columns()[1]->marked());
     EXPECT_FALSE(d.columns()[2]->marked());
     EXPECT_EQ(d.m_nShowVipLevel, 5);
-    (void)bar;
+    EXPECT_EQ(bar->maxValue(), 1000);
+    EXPECT_EQ(bar->value(), 350);
 
     struct Case {
         int level;
@@ -367,9 +368,13 @@ TEST_F(YuanbaoPagesTest, TheVipBrowserReachesOneAboveTheCurrentLevel) {
     payload("vipDialog", "1+0+0+100");
     d.onNext();
     EXPECT_FALSE(d.getButton(vipDialog::NEXT)->touchable()) << "level 2 at VIP 0";
-    payload("vipDialog", "1+12+0+100");
+    payload("vipDialog", "1+12+0+0");
     EXPECT_FALSE(d.getPanel(vipDialog::NEXT_GROUP)->visible());
     EXPECT_EQ(d.m_nShowVipLevel, 12);
+    // The top level may need nothing more: the bar shows 0 of 0, an empty bar.
+    EXPECT_EQ(d.getProgressbar(vipDialog::BAR)->maxValue(), 0);
+    EXPECT_EQ(d.getProgressbar(vipDialog::BAR)->getPositionWidth(), 0);
+    EXPECT_EQ(d.getLabel(vipDialog::BAR_TEXT)->text(), "0/0");
 }
 
 // ---------------------------------------------------------------- gifts
@@ -457,7 +462,7 @@ TEST_F(YuanbaoPagesTest, WithoutAnEmbeddedViewTheSystemBrowserOpensTheSignedAddr
     EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsThreeTimesThenShowsItsError) {
+TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsAfterEveryError) {
     vvVipDialog::config = {"https://vip.example/m/game/embed", "1", "k", "2", "3", {}};
     Brov_Main::nSvrZoneid = "4";
     // A backend with an embedded browser.
@@ -473,12 +478,12 @@ TEST_F(YuanbaoPagesTest, TheMembershipPageReloadsThreeTimesThenShowsItsError) {
     EXPECT_EQ(view->loads[0], d.address());
     EXPECT_EQ(view->viewport.width, 1075.f * std::min(1366 / 1336.f, 1.f));
     for (int i = 0; i < 5; ++i) view->fail("https://vip.example/x", "页面加载失败");
-    EXPECT_EQ(view->loads.size(), 4u) << "three reloads at most";
-    EXPECT_EQ(d.getLabel(vvVipDialog::ERROR_LABEL)->text(), "页面加载失败");
+    ASSERT_EQ(view->loads.size(), 6u) << "one new load for each error, without a limit";
+    EXPECT_EQ(view->loads[5], d.address()) << "the remembered address";
 
     EXPECT_FALSE(view->load("javascript:alert(1)"));
     EXPECT_FALSE(view->load("file:///etc/passwd"));
-    EXPECT_EQ(view->loads.size(), 4u) << "other schemes are not loaded";
+    EXPECT_EQ(view->loads.size(), 6u) << "other schemes are not loaded";
 
     hud::showDialog("vipDialog");
     EXPECT_FALSE(vvVipDialog::instance) << "another dialog closes the page";

@@ -100,7 +100,6 @@ void vvVipDialog::registerMaker()
 void vvVipDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
-    if (auto l = getLabel(ERROR_LABEL)) l->setText("");
     openSwv();
 }
 
@@ -152,7 +151,7 @@ void vvVipDialog::openSwv()
     else if (!m_opened) m_opened = platform::openInBrowser(m_address);
 }
 
-void vvVipDialog::onError(const std::string& error)
+void vvVipDialog::onError(const std::string&)
 {
     if (!m_view) return;
     const std::string at = m_view->location();
@@ -163,12 +162,7 @@ void vvVipDialog::onError(const std::string& error)
         } catch (const std::exception&) {
         }
     }
-    // A page that keeps failing is not loaded again without end.
-    if (m_reloads >= MAX_RELOADS) {
-        if (auto l = getLabel(ERROR_LABEL)) l->setText(error);
-        return;
-    }
-    ++m_reloads;
+    // Each error loads the page once more.
     if (!m_address.empty()) m_view->load(m_address);
 }
 

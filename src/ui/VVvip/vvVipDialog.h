@@ -23,9 +23,6 @@ class vvVipDialog : public VzDialog {
 public:
     static constexpr const char* NAME = "vvVipDialog";
     static constexpr const char* LAYOUT = "vvVip";
-    static constexpr int ERROR_LABEL = 3;
-    // Reloads after errors before the page's own error text is shown.
-    static constexpr int MAX_RELOADS = 3;
 
     // "membership.page" (https, path "/m/game/embed") and, for desktop test
     // runs, "membership.testAppId", "membership.testAppKey",
@@ -58,7 +55,6 @@ public:
 
     const std::shared_ptr<platform::WebView>& webView() const { return m_view; }
     const std::string& address() const { return m_address; }
-    int reloads() const { return m_reloads; }
     bool openedInBrowser() const { return m_opened; }
 
 protected:
@@ -70,7 +66,6 @@ private:
     void release();
     std::shared_ptr<platform::WebView> m_view;
     std::string m_address, m_roleid;
-    int m_reloads = 0;
     bool m_opened = false; // handed to the system browser (no embedded view)
 };
 

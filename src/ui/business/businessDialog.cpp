@@ -16,7 +16,6 @@
 #include "creatures/MainPlayer.h"
 #include "engine/Sprintf.h"
 #include "engine/VzFilter.h"
-#include "platform/Log.h"
 #include "platform/display/Quad.h"
 #include "ui/DialogBits.h"
 #include "ui/StrongEqManager.h"
@@ -38,7 +37,6 @@ namespace {
 
 constexpr const char* kName = "businessDialog";
 constexpr const char* kLayout = "business";
-constexpr const char* kTag = "trade";
 constexpr std::array<int, businessDialog::SLOTS> kOwnPanels = {21, 22, 23, 24, 25};
 constexpr std::array<int, businessDialog::SLOTS> kOtherPanels = {27, 28, 29, 30, 31};
 
@@ -231,15 +229,6 @@ CLIENT_LABEL_TEXT(otherGold, LABEL_OTHER_GOLD)
 CLIENT_LABEL_TEXT(otherMoney, LABEL_OTHER_MONEY)
 #undef CLIENT_LABEL_TEXT
 
-bool businessDialog::fromThisTrade(int64_t tmpId) const
-{
-    if (!m_started) return true;
-    const uint32_t id = idOf(tmpId);
-    if (id == ownTmpId() || id == m_partner) return true;
-    platform::logInfo(kTag, "a trade message of temp id " + std::to_string(id) + ", not a party of this trade; dropped");
-    return false;
-}
-
 // ---------------------------------------------------------------- request
 
 void businessDialog::processTradeRequest(const Bytes& pbuf)
@@ -305,35 +294,10 @@ void businessDialog::processTradeStart(const Bytes& pbuf)
     TradeStartDecoder m(pbuf);
     const uint32_t asker = idOf(m.GetInt("dwAskerID")), answer = idOf(m.GetInt("dwAnswerID"));
     m.Clear();
-    const uint32_t other = ownTmpId() != answer ? answer : asker;
-    m_partner = other;
-    m_started = true;
-    m_lockPending = m_confirmPending = false;
-    // Whatever came before the start (an offer of anyone, while no partner
-    // was known to check it against) is no part of this trade.
-    clearOffers();
-    setOtherName(other, 0);
-    // The bag may have changed since the window object was made by a request.
-    fillBagSheet();
+    setOtherName(ownTmpId() != answer ? answer : asker, 0);
     clearUIvisible();
     if (control::instance) control::instance->openBusinessDialog();
     else setVisible(true);
-}
-
-void businessDialog::clearOffers()
-{
-    for (auto* side : {&m_cMyItem, &m_cOherItem})
-        for (auto& slot : *side) {
-            if (!slot || !slot->hasItem()) continue;
-            slot->ClearImage();
-            slot->setdefaultbg();
-            slot->setStronger(false);
-            slot->setableDress(false);
-        }
-    for (int id : {LABEL_GOLD, LABEL_MONEY, LABEL_OTHER_GOLD, LABEL_OTHER_MONEY})
-        if (auto l = label(id)) l->setText("0");
-    for (int id : {OWN_LOCK, OTHER_LOCK})
-        if (auto p = getPanel(id)) p->setVisible(false);
 }
 
 void businessDialog::setOtherName(uint32_t tmpId, int)
@@ -458,11 +422,6 @@ void businessDialog::onInputOk()
     auto e = getTyped<VzEdit>(EDIT_AMOUNT);
     const std::string typed = e ? e->text() : std::string();
     closeInput();
-    // The amounts belong to the offer: a locked offer keeps them.
-    if (ownLocked()) {
-        notice("system", 40);
-        return;
-    }
     uint64_t amount = 0;
     const bool gold = mode == TYPE_GOLD;
     const uint64_t held = Game::hasMainPlayer() ? (gold ? uint64_t(Game::mainPlayer().m_dwGold)
@@ -494,7 +453,6 @@ void businessDialog::processAddItem(const Bytes& pbuf)
 {
     TradeItemAddedEnDecoder m(pbuf);
     const int64_t who = m.GetInt("dwAddPlayerId");
-    if (!fromThisTrade(who)) return m.Clear();
     const bool own = idOf(who) == ownTmpId();
     const uint32_t gold = uint32_t(m.GetInt("dwGold"));
     const int64_t money = m.GetInt("dwRmbGold");
@@ -516,7 +474,7 @@ void businessDialog::processDelItem(const Bytes& pbuf)
     stItem probe;
     probe.i64ItemID = m.GetInt64("i64ItemID");
     m.Clear();
-    if (!fromThisTrade(who) || idOf(who) == ownTmpId()) return;
+    if (idOf(who) == ownTmpId()) return;
     DelOtherItem(probe.getItemId());
 }
 
@@ -524,12 +482,11 @@ void businessDialog::processDelItem(const Bytes& pbuf)
 
 void businessDialog::onLock()
 {
-    if (!m_bReceived || ownLocked() || m_lockPending) return;
+    if (!m_bReceived || ownLocked()) return;
     stLockTrade m;
     m.SetValue("dwTmpID", 0);
     m.SetValue("boLock", false);
     sendNow(m);
-    m_lockPending = true;
 }
 
 void businessDialog::processLock(const Bytes& pbuf)
@@ -538,23 +495,18 @@ void businessDialog::processLock(const Bytes& pbuf)
     const int64_t who = m.GetInt("dwTmpID");
     const bool locked = m.GetInt("boLock") != 0;
     m.Clear();
-    if (!fromThisTrade(who)) return;
     const bool own = idOf(who) == ownTmpId();
     if (auto p = getPanel(own ? OWN_LOCK : OTHER_LOCK)) p->setVisible(locked);
-    if (own) m_lockPending = false;
-    m_confirmPending = false;
 }
 
 void businessDialog::onConfirm()
 {
     if (!ownLocked()) return notice("trade", 197);
     if (!otherLocked()) return notice("trade", 198);
-    if (m_confirmPending) return;
     TradeConfirmEnDecoder m;
     m.SetValue("dwTmpId", int64_t(ownTmpId()));
     m.SetValue("szName", Game::hasMainPlayer() ? Game::mainPlayer().m_szName : std::string());
     sendNow(m);
-    m_confirmPending = true;
 }
 
 void businessDialog::processTradeConfirm(const Bytes& pbuf)
@@ -562,7 +514,6 @@ void businessDialog::processTradeConfirm(const Bytes& pbuf)
     TradeConfirmEnDecoder m(pbuf);
     const int64_t who = m.GetInt("dwTmpId");
     m.Clear();
-    if (!fromThisTrade(who)) return;
     if (idOf(who) != ownTmpId()) notice("trade", 105);
 }
 
@@ -581,8 +532,6 @@ void businessDialog::closeWindow()
 {
     for (int id : {OWN_LOCK, OTHER_LOCK})
         if (auto p = getPanel(id)) p->setVisible(false);
-    m_started = false;
-    m_partner = 0;
     if (control::instance) control::instance->ClosethisDialog(this);
     else Close();
 }
@@ -610,9 +559,6 @@ void businessDialog::processTradeError(const Bytes& pbuf)
     stBreakTrade m(pbuf);
     const int type = int(m.GetInt("btType"));
     m.Clear();
-    // The server refused what was asked: a lock or confirmation under way
-    // gets no answer, so the buttons are free to ask again.
-    m_lockPending = m_confirmPending = false;
     notice("trade", type);
 }
 

@@ -88,18 +88,14 @@ public:
     std::string otherMoney() const;
     bool received() const { return m_bReceived; }
     int inputMode() const { return m_cCurType; }
-    uint32_t partner() const { return m_partner; }
 
 protected:
     void LoadokInit() override;
 
 private:
     void fillBagSheet();
-    // Both offers emptied: no item, no amount, no lock.
-    void clearOffers();
     void markEquip(itembox& box);
     void markBagSelection(const std::string& itemId, bool on);
-    bool fromThisTrade(int64_t tmpId) const;
     uint32_t ownTmpId() const;
     void sendAmounts();
     void closeWindow();
@@ -116,11 +112,6 @@ private:
     int m_cCurType = TYPE_NONE;
     bool m_bReceived = true;
     bool m_built = false;
-    // A lock or a confirmation sent and not answered yet: a second tap sends nothing.
-    bool m_lockPending = false;
-    bool m_confirmPending = false;
-    uint32_t m_partner = 0;
-    bool m_started = false;
 };
 
 } // namespace client

@@ -176,7 +176,6 @@ void MsgProc_Guild::ProcessMsg(int ncmd, const Bytes& pbuf)
             stGlobalGuildAskJoinGuildRet m(pbuf);
             const bool taken = m.GetInt("btErrorCode") == 0;
             m.Clear();
-            guild2Dialog::applyAnswered();
             if (taken && guild2Shown()) guild2Dialog::instance->onJionsendSuccess();
             break;
         }

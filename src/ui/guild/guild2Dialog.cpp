@@ -87,17 +87,13 @@ void guild2Dialog::LoadokInit()
         }
         cell->setPosition(0, float(TOP_GAP + i * (CELL_HEIGHT + CELL_GAP)));
         cell->resetInfo();
-        cell->handle1 = [this](const Bytes& guild) {
-            if (!actionGate()->enter(kApplyAction + std::string(guild.begin(), guild.end()))) return;
+        cell->handle1 = [](const Bytes& guild) {
             stGlobalGuildAskJoinGuild m;
             m.SetValue("szName", Brov_Main::szName);
             m.SetValue("szGuildName", guild);
             sendNow(m);
         };
-        cell->handle2 = [this](const Bytes& guild) {
-            if (!actionGate()->enter(kWithdrawAction + std::string(guild.begin(), guild.end()), ActionGate::kNoReplyHoldMs,
-                                     false))
-                return;
+        cell->handle2 = [](const Bytes& guild) {
             stGlobalGuildCancelAskJoin m;
             m.SetValue("szName", Brov_Main::szName);
             m.SetValue("szGuildName", guild);
@@ -169,14 +165,6 @@ void guild2Dialog::ongetJionLstSuccess(const GuildList& list)
 {
     m_joinList = list;
     applyMarks();
-}
-
-void guild2Dialog::applyAnswered()
-{
-    // The dialog may be gone: its holds live under its name.
-    ActionGate holds;
-    holds.join(kName);
-    holds.releaseOldestMatching(kApplyAction);
 }
 
 void guild2Dialog::onJionsendSuccess()

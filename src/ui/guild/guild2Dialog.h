@@ -36,13 +36,6 @@ public:
     // The gate keys of the name check and of the founding it leads to.
     static constexpr const char* kNameCheck = "nameCheck";
     static constexpr const char* kCreate = "create";
-    // An application to a guild (kApplyAction + the guild's name) is held
-    // until its answer (42/7) or the reply timeout; a withdrawal has no
-    // answer and is held for the no-reply hold.
-    static constexpr const char* kApplyAction = "apply:";
-    static constexpr const char* kWithdrawAction = "withdraw:";
-    // An application's answer: it names no guild and settles the oldest.
-    static void applyAnswered();
 
     // Replies, from the guild handler.
     void showGuildLst(const GuildList& list, int maxpage);

@@ -153,11 +153,13 @@ void guildDialog::LoadokInit()
         }
     bits::nameFilterLabels(*this);
 
-    // The upgrade and the entry to the base get no answer of their own; the
-    // leave check holds until its answer (sub-command 10) brings the confirm box.
+    // The upgrade gets no answer of its own; the leave asks the server's
+    // script, whose answer brings the confirm box.
     bits::noReplyButton(*this, getButton(340), "upgrade", [] { LuaScript::sendLuaPack("HanghuiShengji,1", ""); });
-    requestButton(getButton(288), kLeaveCheck, [] { LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`10"); });
-    bits::noReplyButton(*this, getButton(249), kEnterBase, [] { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
+    if (auto b = getButton(288))
+        b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`10"); });
+    if (auto b = getButton(249))
+        b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
     // The donation has no answer of its own: it is held for the gate's timeout.
     requestButton(getButton(155), "donate", [this] { donate(); });
     if (auto b = getButton(338)) b->addActionListener([](platform::Event&) {
@@ -286,7 +288,6 @@ void guildDialog::buildMembersPage()
             e.stopPropagation();
             onAction(id);
         });
-    gateButton(getButton(147), kKickCheck);
     const auto& w1 = m_pageWidget[LIST_MEMBERS];
     const auto& w2 = m_pageWidget[LIST_JOIN];
     if (auto b = getButton(w1[0])) b->addActionListener([this](platform::Event&) { page(LIST_MEMBERS, -1); });
@@ -491,7 +492,7 @@ void guildDialog::onAction(int id)
         break;
     }
     case 147:
-        if (actionGate()->enter(kKickCheck)) LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`11");
+        LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`11");
         break;
     default: break;
     }
@@ -730,7 +731,6 @@ void guildDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (onEventPayload(sub, f)) return;
     const std::string allowed = f.size() > 1 ? f[1] : std::string();
     if (sub == 10) {
-        actionGate()->release(kLeaveCheck);
         if (allowed != "1") {
             notice(249);
             return;
@@ -748,7 +748,6 @@ void guildDialog::OnScriptMsg(const std::vector<std::string>& fields)
             },
             bits::text("system", 9), [] {});
     } else if (sub == 11) {
-        actionGate()->release(kKickCheck);
         if (allowed != "1") {
             notice(250);
             return;

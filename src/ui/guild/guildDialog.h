@@ -175,12 +175,7 @@ public:
     int myGuildId = 0;
 
 private:
-    // Gate keys: the leave and kick checks wait for their answers (sub-commands
-    // 10 and 11); the base entry (its page button and the bonfire's) and the
-    // boss button get none.
-    static constexpr const char* kLeaveCheck = "leaveCheck";
-    static constexpr const char* kKickCheck = "kickCheck";
-    static constexpr const char* kEnterBase = "enterBase";
+    // The gate key of the boss button (a summon or the base entry), which gets no answer.
     static constexpr const char* kBoss = "boss";
 
     void buildWarehousePage();

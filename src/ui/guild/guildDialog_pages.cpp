@@ -651,7 +651,8 @@ void guildDialog::showGuildLst(const std::vector<std::shared_ptr<stSingleGuildin
 
 void guildDialog::buildBonfirePage()
 {
-    bits::noReplyButton(*this, getButton(266), kEnterBase, [] { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
+    if (auto b = getButton(266))
+        b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
     if (auto b = getButton(273)) b->addActionListener([this](platform::Event&) { onDoubleFireTap(); });
     guildbits::htmlBlock(getLabel(272).get(), bits::text("guild", 4));
     setPicture(264, "guild_op2");

@@ -15,6 +15,7 @@
 #include "creatures/MainPlayer.h"
 #include "engine/VzFilter.h"
 #include "network/Struct.h"
+#include "platform/Log.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/DialogBits.h"
 #include "ui/alertdialogmanager.h"
@@ -361,9 +362,16 @@ void malldialog::onBuy()
 {
     auto panel = getPanel(BUY_PANEL);
     if (!panel || !panel->visible()) return;
+    // The purchase carries the number the entry shows; an emptied entry is 0.
+    int count = buyCount;
+    if (auto e = getEdit(COUNT_EDIT)) {
+        const std::string t = e->text();
+        count = 0;
+        std::from_chars(t.data(), t.data() + t.size(), count);
+    }
     stMallBuyItemEncoder m;
     m.SetValue("dwBaseID", _buyID);
-    m.SetValue("nCount", buyCount);
+    m.SetValue("nCount", count);
     m.SetValue("btType", _buybtType);
     m.SetValue("btCostType", _buyCostType);
     m.send();
@@ -388,7 +396,14 @@ void malldialog::onCharge()
     control& hud = control::getme();
     if (instance) hud.ClosethisDialog(instance.get());
     hud.setBGpanelVisible(true);
-    if (!hud::openDialog("ChongZhiDialog")) {
+    bool shown = false;
+    try {
+        shown = hud::openDialog("ChongZhiDialog");
+    } catch (const std::exception& e) {
+        // A top-up dialog that cannot be built fails like one that is missing.
+        platform::logError("mall", std::string("opening the top-up dialog: ") + e.what());
+    }
+    if (!shown) {
         alertdialogmanager::setAlertDialog(nullptr, bits::text("system", 213));
         hud.setBGpanelVisible(false);
     }

@@ -188,7 +188,7 @@ void vipDialog::OnScriptMsg(const std::vector<std::string>& fields)
         showLevel(level, need - exp);
         buildPrivileges();
         if (auto bar = getProgressbar(BAR)) {
-            bar->setMaxValue(std::max(need, 1));
+            bar->setMaxValue(need);
             bar->setValue(exp);
         }
         if (auto l = getLabel(BAR_TEXT)) l->setText(std::to_string(exp) + "/" + std::to_string(need));
