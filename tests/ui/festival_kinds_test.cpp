@@ -411,9 +411,13 @@ TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
     fest("16+1+恭喜+1001=3+1002=1");
     EXPECT_EQ(list->comCount(), 4) << "two wins under the player's name";
     std::string many = "16+0+1-0-1-a+2-0-1-b+x+1001=1";
-    for (int i = 0; i < 1200; ++i) many += "+n=1001=1";
+    for (int i = 0; i < 1199; ++i) many += "+n=1001=1";
+    many += "+last=1001=7";
     fest(many);
-    EXPECT_LE(list->comCount(), int(award::kMaxRows)) << "rows per payload are capped";
+    ASSERT_GT(list->comCount(), 0);
+    const auto tail = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(list->comCount() - 1));
+    ASSERT_TRUE(tail);
+    EXPECT_NE(tail->label()->text().find("last"), std::string::npos) << "the payload's last record is read";
 }
 
 // ---------------------------------------------------------------- revelry

@@ -365,7 +365,7 @@ void YunFestivalDialog::onPeople(const award::Fields& f)
     const size_t needed = b > size_t(PEO_STATE_START) ? b - PEO_STATE_START : 0;
     const auto xs = bits::cut(bits::text("active", 15), ',');
     auto panel = getPanel(PEO_GOALS);
-    while (goalCells_.size() < needed && goalCells_.size() < award::kMaxRows) {
+    while (goalCells_.size() < needed) {
         auto c = std::make_shared<YunPeoPurchaseCell>(getComponent(PEO_TEMPLATE));
         c->setComTbl(PEO_TBL, [this](YunHubCell& h) {
             call("Whole_qianggou_dakai", "15," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));

@@ -160,7 +160,7 @@ void YunHundredSerDialog::fillCentred(VzPanel& panel, std::string_view items, fl
     yunhub::emptyPanel(panel);
     size_t n = 0;
     award::forEachPart(items, '-', [&](std::string_view p) {
-        if (p.empty() || n >= award::kMaxRows) return;
+        if (p.empty()) return;
         auto slot = award::makeSlot(award::AwardItem::parse(p));
         slot->setPosition(float(n++) * (SLOT_WIDTH + gap), 0);
         panel.addChild(slot);

@@ -908,9 +908,7 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
 {
     yunData::Store* store = yunData::listStore(type);
     if (!store) return;
-    std::vector<std::string> capped = f;
-    bits::capList(capped, 2 * kMaxRows + 1, kTag, "a competition list");
-    yunData::put(*store, capped);
+    yunData::put(*store, f);
     if (!competitionList_) {
         competitionList_ = bits::find<VzListBox>(*this, LIST);
         if (competitionList_) {
@@ -1182,7 +1180,7 @@ void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
     const size_t begin = award::getAwardBegin(f);
     if (begin < f.size() && snatchPeriod_ >= 1) {
         auto& cache = m_snatchData[snatchPeriod_];
-        cache.assign(f.begin() + std::ptrdiff_t(begin), f.begin() + std::ptrdiff_t(std::min(f.size(), begin + kMaxRows)));
+        cache.assign(f.begin() + std::ptrdiff_t(begin), f.end());
     }
     auto it = m_snatchData.find(snatchPeriod_);
     const std::vector<std::string> none;

@@ -234,7 +234,7 @@ void YunWonderfulDailog::onGiftBag(const award::Fields& f)
         if (auto panel = getPanel(BAG_AWARDS)) {
             size_t n = 0;
             award::forEachPart(defs[0], '-', [&](std::string_view p) {
-                if (p.empty() || n >= award::kMaxRows) return;
+                if (p.empty()) return;
                 auto slot = award::makeSlot(award::AwardItem::parse(p));
                 slot->setPosition(float(n++) * BAG_PITCH, 0);
                 panel->addChild(slot);
