@@ -126,6 +126,11 @@ void YunHubDialog::call(const std::string& fn, const std::string& subText) const
     if (YunHubCell::hubSendOnce(self, fn, arg(subText))) LuaScript::sendLuaPack(fn, arg(subText));
 }
 
+void YunHubDialog::ask(const std::string& fn, const std::string& subText) const
+{
+    LuaScript::sendLuaPack(fn, arg(subText));
+}
+
 void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
 {
     if (fields.empty()) return;
@@ -238,7 +243,7 @@ void YunHubDialog::onCell(YunHubTabCell& c)
         if (auto p = getPanel(DES_PANEL)) p->setVisible(row && row.getText("hasDes") == "1");
     }
     initCurCell(award::intOr(id, -1));
-    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + id);
+    if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + id);
     if (!spec_.festivalFamily) loadPicture(op, id);
 }
 
@@ -255,7 +260,7 @@ void YunHubDialog::refreshCurAct()
 {
     if (!m_cCurCell) return;
     initCurCell(currentKindNumber());
-    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + currentKind());
+    if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + currentKind());
 }
 
 void YunHubDialog::removeUnusedActs()
@@ -287,7 +292,7 @@ void YunHubDialog::showCountDown(const award::Fields& f)
 void YunHubDialog::startCountDown(double seconds)
 {
     removeCountDown();
-    m_residueTime = std::min(std::floor(seconds), kLongestCountdown);
+    m_residueTime = std::min(seconds, kLongestCountdown);
     m_beginTime = double(nowMs());
     m_countdownKind = currentKind();
     m_countdownFromZero = m_residueTime <= 0;
@@ -329,7 +334,7 @@ void YunHubDialog::timeOver(const std::string& kind, bool fromZero)
     // list: it asks for the list once per running out, not on every answer.
     if (fromZero && !kind.empty() && kind == m_expiredKind) return;
     m_expiredKind = kind;
-    call(spec_.listFn, "0");
+    ask(spec_.listFn, "0");
 }
 
 // ---------------------------------------------------------------- red dots

@@ -94,7 +94,10 @@ protected:
     // The hub's argument text of a sub-command: "Class`text".
     std::string arg(const std::string& subText) const { return spec_.className + "`" + subText; }
     void call(const std::string& fn, const std::string& subText) const;
-    void callRedDots() const { call(spec_.redFn, "99"); }
+    // The frame's own asks (the list, the time, the red dots) spend and claim
+    // nothing: they go out every time, past the gate of the claims.
+    void ask(const std::string& fn, const std::string& subText) const;
+    void callRedDots() const { ask(spec_.redFn, "99"); }
     // The hub closes (as its close button does).
     void closeHub() { onClose(); }
     // Expires when the hub is disposed (for callbacks that may outlive it).
