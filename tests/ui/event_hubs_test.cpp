@@ -68,7 +68,7 @@ TEST_F(Hubs, FestivalListSelectsTheFirstKnownKindAndAsksItsCallTimeAndRedDots)
     EXPECT_EQ(newCalls(), Calls{"jieriqingdian_kelingqujiangli()"});
 }
 
-TEST_F(Hubs, EachSelectionAsksForItsKindsTimeBeforeAnyAnswer)
+TEST_F(Hubs, EachSelectionAsksForItsKindsPageAndTimeBeforeAnyAnswer)
 {
     auto& h = festival();
     fest("0+3+9");
@@ -80,6 +80,7 @@ TEST_F(Hubs, EachSelectionAsksForItsKindsTimeBeforeAnyAnswer)
     const Calls calls = newCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "jierihuodong_shijian(YunFestivalDialog`98,3)");
+    EXPECT_EQ(calls[calls.size() - 2], "QuanmingLibao(YunFestivalDialog`3,0)") << "and its page";
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "jierihuodong_shijian(YunFestivalDialog`98,9)"), 1);
 }
 

@@ -189,6 +189,20 @@ TEST_F(OpenServer, CountdownFormatsAndScrollingKeepsRowsInView)
     EXPECT_EQ(text(17), "2秒");
     frame(3000);
     EXPECT_FALSE(h.countdownRunning());
+
+    // The end asks for the kind selected when it comes, whoever started it:
+    // the fund's countdown runs on under kind 9, and its end asks for kind 9.
+    msg("1+10+9");
+    msg("11+3+1+0=1000");
+    press(bits::find<VzButton>(*h.tabOf(9), YunOpenSerCell::BUTTON));
+    EXPECT_EQ(newCalls().back(), "xiaofeipaihang_sys(yunOpenserDialog`10,0)");
+    frame(3000);
+    EXPECT_EQ(newCalls(), Calls{"xiaofeipaihang_sys(yunOpenserDialog`10,0)"});
+    // Every field of a tab list is read: twelve unknown ids leave twelve
+    // slots, and the kind after them takes the thirteenth.
+    msg("1+40+41+42+43+44+45+46+47+48+49+50+51+3");
+    ASSERT_TRUE(h.tabOf(3));
+    EXPECT_EQ(int(h.tabOf(3)->y()), 12 * 78);
 }
 
 // ---------------------------------------------------------------- gift bags and siege

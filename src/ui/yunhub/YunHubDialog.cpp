@@ -122,6 +122,11 @@ void YunHubDialog::LoadokInit()
 
 void YunHubDialog::call(const std::string& fn, const std::string& subText) const
 {
+    if (opening_) {
+        // A kind's opening asks for its page each time it is selected.
+        ask(fn, subText);
+        return;
+    }
     auto& self = const_cast<YunHubDialog&>(*this);
     if (YunHubCell::hubSendOnce(self, fn, arg(subText))) LuaScript::sendLuaPack(fn, arg(subText));
 }
@@ -242,9 +247,16 @@ void YunHubDialog::onCell(YunHubTabCell& c)
         if (!op.empty()) loadPicture(op, id);
         if (auto p = getPanel(DES_PANEL)) p->setVisible(row && row.getText("hasDes") == "1");
     }
-    initCurCell(award::intOr(id, -1));
+    openKind(award::intOr(id, -1));
     if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + id);
     if (!spec_.festivalFamily) loadPicture(op, id);
+}
+
+void YunHubDialog::openKind(int kind)
+{
+    opening_ = true;
+    initCurCell(kind);
+    opening_ = false;
 }
 
 void YunHubDialog::resetCurCell()
@@ -259,7 +271,7 @@ void YunHubDialog::resetCurCell()
 void YunHubDialog::refreshCurAct()
 {
     if (!m_cCurCell) return;
-    initCurCell(currentKindNumber());
+    openKind(currentKindNumber());
     if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + currentKind());
 }
 

@@ -162,6 +162,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The payload being handed out, for the definition cache to share.
     std::shared_ptr<const award::Fields> m_payload;
+    // True while a kind's opening runs: its queries are asks, not claims.
+    bool opening_ = false;
+    void openKind(int kind);
     const award::Fields* payloadOf(const award::Fields& f) const;
 };
 

@@ -297,7 +297,7 @@ void YunMergeSerDialog::onShop(const award::Fields& f)
     stopShopCountdown();
     const auto seconds = f.size() > 2 ? award::real(f[2]) : std::nullopt;
     if (!seconds) return;
-    m_shopResidueTime = std::floor(*seconds);
+    m_shopResidueTime = *seconds;
     m_shopBeginTime = double(nowMs());
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
 }

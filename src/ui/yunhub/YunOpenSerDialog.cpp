@@ -374,13 +374,22 @@ void yunOpenserDialog::resetStores()
     m_rankData.clear();
 }
 
+void yunOpenserDialog::ask(const std::string& fn, const std::string& sub)
+{
+    LuaScript::sendLuaPack(fn, std::string(kName) + "`" + sub);
+}
+
 void yunOpenserDialog::send(const std::string& fn, const std::string& sub, const std::shared_ptr<VzButton>& tapped)
 {
+    if (opening_) {
+        ask(fn, sub);
+        return;
+    }
     const std::string args = std::string(kName) + "`" + sub;
     if (YunHubCell::hubSendOnce(*this, fn, args, tapped)) LuaScript::sendLuaPack(fn, args);
 }
 
-void yunOpenserDialog::sendRedDots() { send("shifouyoujianglingqu", "21,1"); }
+void yunOpenserDialog::sendRedDots() { ask("shifouyoujianglingqu", "21,1"); }
 
 void yunOpenserDialog::LoadokInit()
 {
@@ -525,7 +534,7 @@ void yunOpenserDialog::onTabList(const std::vector<std::string>& f)
     auto sheet = bits::find<VzComponent>(*this, TAB_SHEET);
     auto tmpl = bits::find<VzPanel>(*this, TAB_TMPL);
     YunOpenSerCell* first = nullptr;
-    for (size_t k = 1; k < f.size() && k <= 12; ++k) {
+    for (size_t k = 1; k < f.size(); ++k) {
         const auto id = award::int32(f[k]);
         const BdfRow row = id ? mydb_gamecfg::mydb_yunOpenSer_get(*id) : BdfRow();
         if (!row) continue;
@@ -573,6 +582,13 @@ void yunOpenserDialog::select(YunOpenSerCell& cell)
 }
 
 void yunOpenserDialog::openKind(int kind)
+{
+    opening_ = true;
+    openKindPage(kind);
+    opening_ = false;
+}
+
+void yunOpenserDialog::openKindPage(int kind)
 {
     if (auto p = bits::find<VzPanel>(*this, COUNT_BOX)) p->setVisible(false);
     if (auto p = bits::find<VzPanel>(*this, RANK_PANEL)) p->setVisible(kind >= 4 && kind <= 6 && rankTab_);
@@ -696,14 +712,13 @@ std::string yunOpenserDialog::formatTime(int64_t seconds)
     return YunHubDialog::formatTime(seconds, gs("system", 27), gs("system", 26), gs("system", 25));
 }
 
-void yunOpenserDialog::startCountdown(int64_t seconds, std::function<void()> atEnd)
+void yunOpenserDialog::startCountdown(int64_t seconds)
 {
     stopCountdown();
     if (auto p = bits::find<VzPanel>(*this, COUNT_BOX)) p->setVisible(seconds > 0);
     if (seconds <= 0) return;
     countLeft_ = seconds;
     countStart_ = nowMs();
-    countEnd_ = std::move(atEnd);
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kCountKey), [this] { tick(); });
     tick();
 }
@@ -712,7 +727,6 @@ void yunOpenserDialog::stopCountdown()
 {
     if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kCountKey));
     countLeft_ = -1;
-    countEnd_ = nullptr;
 }
 
 void yunOpenserDialog::tick()
@@ -723,9 +737,17 @@ void yunOpenserDialog::tick()
         if (auto l = bits::find<VzLabel>(*this, COUNT_LABEL)) l->setText(formatTime(left));
         return;
     }
-    auto end = std::move(countEnd_);
     stopCountdown();
-    if (end) end();
+    countdownOver();
+}
+
+void yunOpenserDialog::countdownOver()
+{
+    switch (selectedKind()) {
+    case 8: ask("xiaofeidubao_sys", "9," + std::to_string(snatchPeriod_) + ",0"); break;
+    case 9: ask("xiaofeipaihang_sys", "10,0"); break;
+    default: break;
+    }
 }
 
 float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowCount, int row, float current)
@@ -1142,7 +1164,7 @@ void yunOpenserDialog::setSnatchPeriod(int period, bool tapped)
     if (period == snatchPeriod_) return;
     if (auto old = tabOfPeriod(snatchPeriod_)) old->Selected(false);
     snatchPeriod_ = period;
-    send("xiaofeidubao_sys", "9," + std::to_string(period) + ",0");
+    ask("xiaofeidubao_sys", "9," + std::to_string(period) + ",0");
 }
 
 void yunOpenserDialog::startSnatchCountdown()
@@ -1157,18 +1179,14 @@ void yunOpenserDialog::startSnatchCountdown()
     // The snatch page has its own time label; the hub's box stays hidden.
     countLeft_ = snatchSeconds_;
     countStart_ = snatchStart_;
-    countEnd_ = [this] {
-        if (selectedKind() == 8) send("xiaofeidubao_sys", "9," + std::to_string(snatchPeriod_) + ",0");
-    };
     auto step = [this] {
         const int64_t now = countLeft_ - (nowMs() - countStart_) / 1000;
         if (now > 0) {
             if (auto l = bits::find<VzLabel>(*this, SNATCH_TIME)) l->setText(formatTime(now));
             return;
         }
-        auto end = std::move(countEnd_);
         stopCountdown();
-        if (end) end();
+        countdownOver();
     };
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kCountKey), step);
     step();
@@ -1257,16 +1275,14 @@ void yunOpenserDialog::onConsumeRank(const std::vector<std::string>& f)
     }
     for (size_t i = 4; i < begin && i < f.size(); ++i) setRankState(f[i], RANK_TBL);
     if (auto l = bits::find<VzLabel>(*this, CONSUME_OWN_RANK)) l->setText(field(f, 2) == "0" ? gs("openSer", 1) : field(f, 2));
-    startCountdown(num(field(f, 1)), [this] {
-        if (selectedKind() == 9) send("xiaofeipaihang_sys", "10,0");
-    });
+    startCountdown(num(field(f, 1)));
 }
 
 // ---------------------------------------------------------------- fund
 
 void yunOpenserDialog::onFund(const std::vector<std::string>& f)
 {
-    startCountdown(num(field(f, 1)), nullptr);
+    startCountdown(num(field(f, 1)));
     fundData_.assign(f.begin() + std::ptrdiff_t(std::min<size_t>(2, f.size())), f.end());
     const std::string eligible = field(fundData_, 0);
     const auto purchase = bits::cut(field(fundData_, 1), '=');
@@ -1344,7 +1360,7 @@ void yunOpenserDialog::addRecord(const std::string& name, const std::string& v1,
 
 void yunOpenserDialog::onTurntable(const std::vector<std::string>& f)
 {
-    startCountdown(num(field(f, 1)), nullptr);
+    startCountdown(num(field(f, 1)));
     const bool first = field(f, 3) == "0";
     if (auto p = bits::find<VzPanel>(*this, TT_ALT1)) p->setVisible(first);
     if (auto p = bits::find<VzPanel>(*this, TT_ALT2)) p->setVisible(!first);
