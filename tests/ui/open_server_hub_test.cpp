@@ -4,6 +4,8 @@
 // results, finance, closing, and bad payloads dropped or capped.
 #include <gtest/gtest.h>
 
+#include "engine/VzFilter.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -121,6 +123,12 @@ TEST_F(OpenServer, TabListSelectsTheFirstKindLeavesGapsAndTakesRedDots)
     std::vector<int> ys;
     for (auto& t : h.tabs()) ys.push_back(int(t->y()));
     EXPECT_EQ(ys, (std::vector<int>{0, 78, 156}));
+    // Tab-like captions carry the button filter: the kinds' tabs, the
+    // competition tabs and the snatch periods.
+    EXPECT_EQ(bits::find<VzButton>(*h.tabOf(3), YunOpenSerCell::BUTTON)->fontnativeFilters().size(),
+              VzFilter::showBtnFilterArr.size());
+    for (int id : {122, 123, 194, 196, 197})
+        EXPECT_FALSE(part<VzButton>(id)->fontnativeFilters().empty()) << id;
     EXPECT_EQ(h.selectedKind(), 3);
     EXPECT_EQ(newCalls(), (Calls{"jingjihuodong_sys(yunOpenserDialog`5,1,0)", kDots}));
 

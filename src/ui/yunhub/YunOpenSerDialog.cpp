@@ -1,4 +1,6 @@
 #include "ui/yunhub/YunOpenSerDialog.h"
+
+#include "engine/VzFilter.h"
 #include "ui/yunhub/YunHubDialog.h"
 
 #include <algorithm>
@@ -186,10 +188,12 @@ YunOpenSerCell::YunOpenSerCell(const std::shared_ptr<VzComponent>& tmpl)
     if (tmpl) bits::cloneRow(*this, *tmpl);
     setVisible(true);
     if (auto p = getPanel(DOT)) p->setVisible(false);
-    if (auto b = getButton(BUTTON))
+    if (auto b = getButton(BUTTON)) {
+        b->setFontnativeFilters(VzFilter::showBtnFilterArr);
         b->addActionListener([this](platform::Event&) {
             if (handler_) handler_(*this);
         });
+    }
 }
 
 void YunOpenSerCell::setInfo(const BdfRow& row, Handler handler)
@@ -413,6 +417,11 @@ void yunOpenserDialog::LoadokInit()
         std::weak_ptr<VzButton> weak = b;
         b->addActionListener([this, weak](platform::Event&) { send("hongyanzhengba_sys", "4,1", weak.lock()); });
     }
+    // The captions of the tab-like buttons take the button filter.
+    for (int id : {int(LIST_TAB), int(RANK_TAB)})
+        if (auto b = bits::find<VzButton>(*this, id)) b->setFontnativeFilters(VzFilter::showBtnFilterArr);
+    for (const auto& [period, tab] : SNATCH_TBL)
+        if (auto b = bits::find<VzButton>(*this, tab)) b->setFontnativeFilters(VzFilter::showBtnFilterArr);
     if (auto b = bits::find<VzButton>(*this, LIST_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(true); });
     if (auto b = bits::find<VzButton>(*this, RANK_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(false); });
     for (int place = 0; place < 3; ++place)
@@ -570,7 +579,10 @@ void yunOpenserDialog::select(YunOpenSerCell& cell)
                 l->setWordWrap(true);
                 l->setText(gs("yunactivedes", num(row.getText("des"))));
             }
-            if (auto l = bits::find<VzLabel>(*box, DES_TIME)) l->setText(gs("yunactivedes", num(row.getText("time"))));
+            if (auto l = bits::find<VzLabel>(*box, DES_TIME)) {
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                l->setText(gs("yunactivedes", num(row.getText("time"))));
+            }
         }
     }
     if (auto p = bits::find<VzPanel>(*this, TITLE_BG)) {
