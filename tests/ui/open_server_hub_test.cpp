@@ -268,6 +268,19 @@ TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
     msg("6+1+1+1");
     EXPECT_EQ(h.listRows().size(), 3u) << "the same list type again only stores";
     EXPECT_EQ(yunData::yunOpenSerActive6[1], "1");
+    msg("96+1+1+1+0");
+    EXPECT_EQ(yunData::yunOpenSerActive6[4], "1-10001=1=1") << "a state past the rows leaves the definitions alone";
+
+    // A long list gets one row per row number, the first of them included.
+    std::string states, defs;
+    for (int r = 1; r <= 70; ++r) {
+        states += "+1";
+        defs += "+" + std::to_string(r) + "-10001=1=1";
+    }
+    msg("7" + states + defs);
+    ASSERT_EQ(h.listRows().size(), 70u);
+    EXPECT_EQ(h.listRows().front()->getIndex(), "7_1");
+    EXPECT_EQ(h.listRows().back()->getIndex(), "7_70");
 }
 
 TEST_F(OpenServer, RankRowsNameTheirHoldersAndKeepTheirCache)
@@ -628,14 +641,15 @@ TEST_F(OpenServer, FinanceAndRecordListsClipAndScroll)
 
 // ---------------------------------------------------------------- boss kill, snatch and consume rank
 
-TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
+TEST_F(OpenServer, BossPagesSortTheWholeListByIndexAndTakeAnyStateAsNotClaimable)
 {
     auto& h = hub("2");
     std::string bosses;
-    // Indexes 16 down to 1, then 24 records more than the board holds.
-    for (int i = 16; i >= -23; --i) bosses += (bosses.empty() ? "" : "-") + std::to_string(9000 + i) + "=" + (i == 5 ? "2" : "1") + "=" + std::to_string(i);
-    msg("3+0+1+1+1+" + bosses + "+1-10001=1=1+2-10002=1=1+3-10003=1=1+4-10001=2=1");
-    EXPECT_EQ(bits::cut(yunData::yunOpenSerActive2[5], '-').size(), Hub::kMaxBosses);
+    // Indexes 40 down to 1: the board's sixteen come last in the list.
+    for (int i = 40; i >= 1; --i) bosses += (bosses.empty() ? "" : "-") + std::to_string(9000 + i) + "=" + (i == 5 ? "2" : "1") + "=" + std::to_string(i);
+    msg("3+0+1+1+1+" + bosses + "+1-10001=1=1+2-10002=1=1+3-10003=1=1+4-10001=2=1+more");
+    EXPECT_EQ(bits::cut(yunData::yunOpenSerActive2[5], '-').size(), 40u) << "every record is kept";
+    EXPECT_EQ(yunData::yunOpenSerActive2.back(), "more") << "and every field";
     EXPECT_EQ(h.bossPage(), 1);
     EXPECT_TRUE(part<VzButton>(321)->touchable());
     EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);

@@ -1,11 +1,10 @@
 #include "ui/yunhub/YunOpenSerDialog.h"
-
-#include "engine/VzFilter.h"
 #include "ui/yunhub/YunHubDialog.h"
 
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "component/VzButton.h"
@@ -19,6 +18,7 @@
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
 #include "engine/StageListenerKey.h"
+#include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
@@ -948,6 +948,8 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
         if (competitionList_) {
             competitionList_->setRowHeight(ROW_HEIGHT);
             competitionList_->setCross(false);
+            // One row per row number: the kit's row cap would drop the first.
+            competitionList_->setMaxComCount(std::numeric_limits<int>::max());
         }
     }
     // The list's rows are of the list type's class, from its template.
@@ -965,7 +967,7 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
     if (type != shownListType_ && competitionList_) {
         shownListType_ = type;
         competitionList_->Clear(true);
-        const size_t n = std::min((store->size() - 1) / 2, size_t(competitionList_->maxComCount()));
+        const size_t n = (store->size() - 1) / 2;
         static const int claimIds[] = {204, 210, 221, 232}, openIds[] = {0, 215, 226, 237};
         for (size_t r = 1; r <= n; ++r) {
             auto row = competitionList_->AddcomAs<YunOpenListCell>();
@@ -1038,8 +1040,8 @@ void yunOpenserDialog::pressLevelTab(bool list)
     if (listTab) listTab->Selected(list);
     if (rankTab) rankTab->Selected(!list);
     rankTab_ = !list;
-    if (list) send("jingjihuodong_sys", std::to_string(l->kind + 2) + "," + std::to_string(l->key) + ",0");
-    else send("jingjihuodong_rank_sys", "16," + std::to_string(l->key) + ",0");
+    if (list) ask("jingjihuodong_sys", std::to_string(l->kind + 2) + "," + std::to_string(l->key) + ",0");
+    else ask("jingjihuodong_rank_sys", "16," + std::to_string(l->key) + ",0");
     if (auto p = bits::find<VzPanel>(*this, RANK_PANEL)) p->setVisible(!list);
 }
 
@@ -1087,17 +1089,7 @@ void yunOpenserDialog::setRankState(const std::string& fieldText, const RankIds&
 
 void yunOpenserDialog::onBoss(const std::vector<std::string>& f)
 {
-    std::vector<std::string> capped = f;
-    bits::capList(capped, 10, kTag, "a boss-kill payload");
-    if (capped.size() > 5) {
-        // The boss list is kept whole only up to the board's sixteen bosses.
-        auto bosses = bits::cut(capped[5], '-');
-        bits::capList(bosses, kMaxBosses, kTag, "a boss list");
-        std::string kept;
-        for (size_t i = 0; i < bosses.size(); ++i) kept += (i ? "-" : "") + bosses[i];
-        capped[5] = kept;
-    }
-    yunData::put(yunData::yunOpenSerActive2, capped);
+    yunData::put(yunData::yunOpenSerActive2, f);
     showBossPage(1);
     sendRedDots();
 }
@@ -1206,7 +1198,7 @@ void yunOpenserDialog::startSnatchCountdown()
 
 void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
 {
-    openPeriod_ = std::min(MAX_PERIOD, std::max(1, num(field(f, 2))));
+    openPeriod_ = std::min(MAX_PERIOD, num(field(f, 2)));
     const size_t begin = award::getAwardBegin(f);
     if (begin < f.size() && snatchPeriod_ >= 1) {
         auto& cache = m_snatchData[snatchPeriod_];
@@ -1258,7 +1250,13 @@ void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
             name->setVisible(named);
             name->setText(!named ? std::string() : p[2] == "null" ? gs("openSer", 2) : hud::stripZoneTags(p[2]));
         }
-        if (rankPanel) rankPanel->setPosition(rankPanel->x(), named ? 10.f : (cell->height() - rankPanel->height()) / 2);
+        // With a name the rank stands where the layout puts it (the row
+        // template's); without one it is centred in the row.
+        if (rankPanel) {
+            auto laid = tmpl ? bits::find<VzPanel>(*tmpl, SNATCH_RANK_PANEL) : nullptr;
+            const float top = laid ? laid->y() : rankPanel->y();
+            rankPanel->setPosition(rankPanel->x(), named ? top : (cell->height() - rankPanel->height()) / 2);
+        }
         if (auto c = bits::find<VzComponent>(*cell, SNATCH_CLAIMED)) c->setVisible(state == 2);
         if (auto b = bits::find<VzButton>(*cell, SNATCH_CLAIM)) {
             b->setVisible(state != 2);

@@ -113,7 +113,6 @@ public:
     static constexpr int TAB_SHEET = 5, TAB_TMPL = 7, TITLE_BG = 11, DES_BOX = 12, DES_LABEL = 13, DES_TIME = 14,
                          COUNT_BOX = 15, COUNT_LABEL = 17, CLOSE = 18;
     static constexpr float CELL_HEIGHT = 78;
-    static constexpr size_t kMaxBosses = 16;
     static constexpr int MAX_PERIOD = 3;
 
     static inline std::shared_ptr<yunOpenserDialog> instance;
