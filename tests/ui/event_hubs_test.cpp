@@ -171,6 +171,15 @@ TEST_F(Hubs, AZeroTimeReplyAsksForTheListOnceOnTheNextFrame)
     EXPECT_TRUE(newCalls().empty()) << "not before the next frame";
     frame();
     EXPECT_EQ(newCalls(), Calls{"JieRiHuoDongViewControl(YunFestivalDialog`0)"});
+
+    // Half a second is more than 0: it runs out once a whole second is gone.
+    fest("0+3");
+    skipCalls();
+    fest("98+0.5");
+    frame();
+    EXPECT_TRUE(newCalls().empty());
+    frame(1000);
+    EXPECT_EQ(newCalls(), Calls{"JieRiHuoDongViewControl(YunFestivalDialog`0)"});
 }
 
 TEST_F(Hubs, RedDotsFromTheServerAndFromTheHud)
