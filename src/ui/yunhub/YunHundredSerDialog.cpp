@@ -317,7 +317,11 @@ void YunHundredSerDialog::clearCharge()
 
 void YunHundredSerDialog::initRevelry()
 {
+    const bool first = !ladder_.wired();
     ladder_.open(*this, [this] { leaveFor(treasuredialog::checkOpen()); }, [this] { leaveFor(treasure2dialog::checkOpen()); });
+    if (first) // the page's labels take the usual outline
+        if (auto c = currentCell())
+            if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
     call("BaiFu_xunbao_dakai", "9,0");
 }
 
