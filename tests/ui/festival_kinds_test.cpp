@@ -414,7 +414,8 @@ TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
     for (int i = 0; i < 1199; ++i) many += "+n=1001=1";
     many += "+last=1001=7";
     fest(many);
-    ASSERT_EQ(list->comCount(), 1200) << "a row per record";
+    // The list keeps the kit's row cap: the oldest records go first.
+    ASSERT_EQ(list->comCount(), VzListBox::kDefaultMaxCount + 1);
     const auto tail = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(list->comCount() - 1));
     ASSERT_TRUE(tail);
     EXPECT_NE(tail->label()->text().find("last"), std::string::npos) << "the payload's last record is read";

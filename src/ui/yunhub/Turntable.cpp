@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 #include <random>
 
 #include "component/VzLabel.h"
-#include "component/VzListBox.h"
 #include "engine/StageEngine.h"
 #include "ui/DialogBits.h"
 #include "ui/hud/HudText.h"
@@ -130,8 +128,6 @@ void YunRecordCell::setContent(const std::string& str)
 {
     if (m_cLabel) m_cLabel->setHtmlText(str);
 }
-
-void keepEveryRecord(VzListBox& list) { list.setMaxComCount(std::numeric_limits<int>::max()); }
 
 std::string recordName(const std::string& name) { return hud::escapeHtml(hud::stripZoneTags(name)); }
 

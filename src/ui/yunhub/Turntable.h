@@ -11,8 +11,6 @@
 
 namespace client {
 
-class VzListBox;
-
 class VzLabel;
 
 // Spins a pointer panel so that it stops in the middle of the sector the
@@ -98,10 +96,6 @@ public:
 private:
     std::shared_ptr<VzLabel> m_cLabel;
 };
-
-// A record list holds a row for every record it is sent: the kit's row cap
-// would drop the first records of a long list.
-void keepEveryRecord(VzListBox& list);
 
 // A player's name as a record line shows it: zone tags removed, then every
 // markup character escaped, so a name cannot add markup to the line.

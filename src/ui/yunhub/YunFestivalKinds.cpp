@@ -418,7 +418,6 @@ void YunFestivalDialog::openLucky()
             list->setTemplateClass<YunRecordCell>(getComponent(LUCKY_RECORD_TEMPLATE));
             list->setRowHeight(30);
             list->setCross(false);
-            keepEveryRecord(*list);
         }
     }
     if (!luckySlot_)
@@ -518,7 +517,6 @@ void YunFestivalDialog::openWheel()
         if (auto list = getListBox(WHEEL_RECORDS)) {
             list->setTemplateClass<YunRecordCell>(getComponent(WHEEL_RECORD_TEMPLATE));
             list->setRowHeight(30);
-            keepEveryRecord(*list);
         }
         if (auto l = getLabel(WHEEL_NOTE)) l->setHtmlText(bits::text("active", 6));
         if (auto p = getComponent(WHEEL_DECOR)) p->setTouchable(false);

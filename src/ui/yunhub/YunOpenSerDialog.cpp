@@ -681,7 +681,6 @@ void yunOpenserDialog::openKindPage(int kind)
                 recordList_->setTemplateClass<YunRecordCell>(bits::find<VzComponent>(*this, TT_RECORD_TMPL));
                 recordList_->setRowHeight(RECORD_HEIGHT);
                 recordList_->setCross(false);
-                keepEveryRecord(*recordList_);
             }
         }
         send("chaobazhuanpan_sys", "12,0");

@@ -322,7 +322,6 @@ void YunWonderfulDailog::openWheel()
         if (auto list = getListBox(WHEEL_RECORDS)) {
             list->setTemplateClass<YunRecordCell>(getComponent(WHEEL_RECORD_TEMPLATE));
             list->setRowHeight(RECORD_HEIGHT);
-            keepEveryRecord(*list);
         }
         if (auto b = getButton(WHEEL_TOPUP_BTN))
             b->addActionListener([this](platform::Event&) {
