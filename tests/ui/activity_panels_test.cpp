@@ -552,6 +552,7 @@ TEST_F(Activity, MerchantGridTakesOnlyPlainRebornOrnamentsOfItsSubtypes)
     EXPECT_EQ(m.gridSlots()[5]->parent()->x(), 109);
     EXPECT_EQ(m.gridSlots()[5]->parent()->y(), 109);
     EXPECT_EQ(m.candidates().size(), 2u) << "one slot in each listed panel";
+    EXPECT_FALSE(m.getTouchSheet(YunMerchantDialog::GRID)->m_isCross()) << "the grid is not dragged past its ends";
 }
 
 // A bag change between a pick and its preview: the preview still belongs to
