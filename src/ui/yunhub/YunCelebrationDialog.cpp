@@ -350,8 +350,7 @@ void YunCelebrationDialog::onRowTapped(YunCbGeneralCell& c)
 {
     m_cCurGetCell = &c;
     m_tappedSinceSelect = true;
-    call(lua(), currentKind() + "," + c.getKey());
-    callRedDots();
+    if (call(lua(), currentKind() + "," + c.getKey())) callRedDots();
 }
 
 void YunCelebrationDialog::clearGeneral(std::string kind)

@@ -120,15 +120,17 @@ void YunHubDialog::LoadokInit()
             if (auto p = getPanel(int(r.getInt("panelId")))) p->setVisible(false);
 }
 
-void YunHubDialog::call(const std::string& fn, const std::string& subText) const
+bool YunHubDialog::call(const std::string& fn, const std::string& subText) const
 {
     if (opening_) {
         // A kind's opening asks for its page each time it is selected.
         ask(fn, subText);
-        return;
+        return true;
     }
     auto& self = const_cast<YunHubDialog&>(*this);
-    if (YunHubCell::hubSendOnce(self, fn, arg(subText))) LuaScript::sendLuaPack(fn, arg(subText));
+    if (!YunHubCell::hubSendOnce(self, fn, arg(subText))) return false;
+    LuaScript::sendLuaPack(fn, arg(subText));
+    return true;
 }
 
 void YunHubDialog::ask(const std::string& fn, const std::string& subText) const

@@ -93,7 +93,8 @@ public:
 protected:
     // The hub's argument text of a sub-command: "Class`text".
     std::string arg(const std::string& subText) const { return spec_.className + "`" + subText; }
-    void call(const std::string& fn, const std::string& subText) const;
+    // True when the call went out (a claim waiting for its answer does not).
+    bool call(const std::string& fn, const std::string& subText) const;
     // The frame's own asks (the list, the time, the red dots) spend and claim
     // nothing: they go out every time, past the gate of the claims.
     void ask(const std::string& fn, const std::string& subText) const;

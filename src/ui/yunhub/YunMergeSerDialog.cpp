@@ -157,8 +157,8 @@ void YunMergeSerDialog::resetStores()
 
 void YunMergeSerDialog::send(const std::string& fn, const std::string& subText, bool thenRedDots)
 {
-    call(fn, subText);
-    if (thenRedDots) callRedDots();
+    // The red dots follow a call that went out.
+    if (call(fn, subText) && thenRedDots) callRedDots();
 }
 
 void YunMergeSerDialog::wireOnce(int kind, const std::function<void()>& wire)

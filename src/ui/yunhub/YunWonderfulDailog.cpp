@@ -183,8 +183,8 @@ void YunWonderfulDailog::onKindMsg(int sub, const award::Fields& f)
     case 15:
         shop_.onReply(f, s_shopData,
                       [this](YunMysteryShopCell& c) {
-                          call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(c.getKey()));
-                          callRedDots();
+                          // The red dots follow a purchase that went out.
+                          if (call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(c.getKey()))) callRedDots();
                       },
                       true);
         break;
@@ -306,8 +306,7 @@ void YunWonderfulDailog::openShop()
 {
     if (!wired_[SHOP_REFRESH]) shop_.setUp();
     wireOnce(SHOP_REFRESH, [this] {
-        call("Wonderful_shenmishangdian_shuaxin", "15,0");
-        callRedDots();
+        if (call("Wonderful_shenmishangdian_shuaxin", "15,0")) callRedDots();
     });
 }
 
