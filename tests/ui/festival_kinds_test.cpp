@@ -155,10 +155,19 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     skipCalls();
     fest("17+1+0+0+4-1001=1-1002=1+5-1002=2-1003=1+6-1003=1-1001=5+<b>节日好礼</b>");
     ASSERT_EQ(h.tradeRows().size(), 3u) << "four definition fields: three rows and the description";
+    // The rows are the gift list's own, 110 apart.
+    auto gifts = h.getListBox(Fest::FGIFT_SHEET);
+    ASSERT_TRUE(gifts);
+    EXPECT_EQ(gifts->comCount(), 3);
+    EXPECT_EQ(gifts->getcom(1), h.tradeRows()[1]);
+    EXPECT_FALSE(gifts->m_isCross());
     EXPECT_EQ(h.tradeRows()[1]->y(), 110);
     EXPECT_FALSE(h.tradeRows()[0]->getButton(212)->touchable());
     press(h.tradeRows()[1]->getButton(212));
     EXPECT_EQ(newCalls(), Calls{"jieirhaoli_dakai(YunFestivalDialog`17,5)"});
+
+    fest("17+0+0+0+4-1001=1-1002=1+<b>一行</b>");
+    EXPECT_EQ(gifts->comCount(), 1) << "the list is emptied and built anew";
 
     // A new hub whose first reply carries only states builds from the cache.
     h.onClose();
