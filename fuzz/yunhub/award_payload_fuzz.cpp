@@ -1,6 +1,7 @@
 // Input: the text of an event hub's script payload. Every reader of the
 // award grammar takes it apart; none may throw, crash or read out of its
 // field, and the definition start must be where the rule puts it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,9 +16,9 @@ using namespace client;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    size_t dropped = 0;
-    const award::Fields f = award::splitPayload(text, &dropped);
-    if (f.empty() || f.size() > award::kMaxRows + 1) __builtin_trap();
+    const award::Fields f = award::splitPayload(text);
+    // Every "+" starts a field: the fields are one more than the "+" signs.
+    if (f.size() != size_t(std::count(text.begin(), text.end(), '+')) + 1) __builtin_trap();
     const size_t begin = award::getAwardBegin(f);
     if (begin > f.size()) __builtin_trap();
     if (begin < f.size() && (f[begin].find('-') == std::string::npos || f[begin].find('=') == std::string::npos))

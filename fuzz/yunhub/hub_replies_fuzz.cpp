@@ -1,7 +1,8 @@
 // Input: the text of a celebration, wonderful-event or hundred-server hub's
 // reply. The celebration's generic definitions, the shop goods and the bar
-// interpolations read it; none may throw, crash, keep more rows or parts
-// than their bounds, or give a bar value that is not a number.
+// interpolations read it; none may throw, crash, drop or add a row or a
+// part, or give a bar value that is not a number.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     YunCelebrationDialog::General g;
     const bool defs = YunCelebrationDialog::readGeneral(f, begin, g);
     if (defs != (begin < f.size() && begin > 0)) __builtin_trap();
-    if (g.rows.size() > award::kMaxRows) __builtin_trap();
-    for (const auto& row : g.rows)
-        if (!row || row->size() > YunCelebrationDialog::MAX_PARTS) __builtin_trap();
+    if (defs && g.rows.size() != f.size() - begin) __builtin_trap();
+    for (size_t i = 0; i < g.rows.size(); ++i)
+        if (!g.rows[i] || g.rows[i]->size() != size_t(std::count(f[begin + i].begin(), f[begin + i].end(), '-')) + 1)
+            __builtin_trap();
     std::vector<int> numbers;
     for (size_t i = 1; i < f.size() && numbers.size() < 7; ++i) numbers.push_back(award::intOr(f[i]));
     while (numbers.size() < 7) numbers.push_back(0);

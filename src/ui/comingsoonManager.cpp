@@ -14,11 +14,12 @@ namespace {
 bool parsed = false;
 std::map<int, comingsoonManager::Row> rows;
 
+// A field that is not a whole number holds 0.
 int number(std::string_view s)
 {
     int v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() ? v : 0;
 }
 
 void parse()

@@ -16,6 +16,7 @@
 #include "ui/active/ActivityDialogs.h"
 #include "ui/active/ActivityElement.h"
 #include "ui/active/activeDialog.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/item/itembox.h"
 
 using namespace client;
@@ -69,7 +70,9 @@ protected:
                 {std::vector{N(1), T("晚间"), T("20:00#9:30"), T("1"), T("1"), T("1001#8`8#30#40"), T(""), T("0"), T(""), T("<b>20点</b>"), T("介绍"), T("1001#1002#1003")},
                  std::vector{N(2), T("午间"), T("22:00"), T("1"), T("2"), T("bossChallengeDialog"), T(""), T("0"), T(""), T(""), T(""), T("")},
                  std::vector{N(3), T("清晨"), T("09:30"), T("0"), T("0"), T(""), T(""), T("0"), T(""), T(""), T(""), T("")},
-                 std::vector{N(12), T("跨服"), T("12:00"), T("1"), T("0"), T(""), T(""), T("0"), T(""), T(""), T(""), T("")}});
+                 std::vector{N(12), T("跨服"), T("12:00"), T("1"), T("0"), T(""), T(""), T("0"), T(""), T(""), T(""), T("")},
+                 std::vector{N(4), T("盛典"), T("19:00"), T("1"), T("0"), T(""), T(""), T("0"), T(""), T(""), T(""),
+                             T("1001#1002#1003#1001#1002#1003#1001#1002#1003#1001#1002#1003#1001#1002")}});
         w.table("clientdb_recycle_activity_tbl",
                 {ICol("id"), TCol("name"), TCol("headImage"), TCol("nameImage"), TCol("bgImage"), TCol("introduce"),
                  TCol("limitType"), TCol("level"), TCol("npclocal")},
@@ -208,15 +211,18 @@ TEST_F(Calendar, TimedRowsShowNextAndLatestStartsAndSortOverRowsByToday)
     EXPECT_EQ(status(*d.timedRows().front()), "进行中") << "enterType 0: no join button";
 }
 
-TEST_F(Calendar, WalkCommandsTakeDecimalPartsOnlyAndCloseTheCalendar)
+TEST_F(Calendar, WalkCommandsTakeFourPartsAndCloseTheCalendar)
 {
     struct Case {
         std::string npclocal;
         std::string command;
     };
+    // An npc above 0 walks to the npc, any other (also one that is no
+    // number) to the point; only the number of parts is checked.
     for (const Case& c : {Case{"1001#88#30#40", "findnpc`88`30`40"}, Case{"1001#0#30#40", "findpoint`1001`30`40"},
-                          Case{"1001#8`8#30#40", ""}, Case{"1001#88#30", ""}, Case{"1001#-1#30#40", ""},
-                          Case{"1001#88#30#40#5", ""}, Case{"a#1#2#3", ""}}) {
+                          Case{"1001#8`8#30#40", ""}, Case{"1001#88#30", ""}, Case{"1001#-1#30#40", "findpoint`1001`30`40"},
+                          Case{"1001#88#30#40#5", ""}, Case{"a#1#2#3", "findnpc`1`2`3"},
+                          Case{"1001#x#30#40", "findpoint`1001`30`40"}}) {
         const auto cmd = walkCommand(c.npclocal);
         std::string joined;
         if (cmd)
@@ -379,17 +385,28 @@ TEST_F(Calendar, AClaimableAwardsGlowPlaysAndStopsWithTheClaim)
     EXPECT_TRUE(still->running()) << "the next award becomes claimable and glows";
 }
 
-TEST_F(Calendar, OversizedPayloadsAreCapped)
+TEST_F(Calendar, LongPayloadsAreReadWholeAndEveryListedIdGetsItsRow)
 {
     auto& d = open();
     std::string bar = "1+0+100";
     for (int i = 0; i < 80; ++i) bar += "+" + std::to_string(i) + "-" + std::to_string(i) + "-1001=1=0";
     msg(bar);
-    EXPECT_EQ(d.awardCells(1).size(), activeDialog::kMaxAwards);
+    EXPECT_EQ(d.awardCells(1).size(), 80u) << "one cell per definition";
     std::string ids = "24";
     for (int i = 0; i < 500; ++i) ids += "+1";
     code(ids);
-    EXPECT_EQ(activeDialog::m_sTimeStateData.size(), activeDialog::kMaxIds);
+    EXPECT_EQ(activeDialog::m_sTimeStateData.size(), 500u);
+
+    // An id listed twice makes two rows, and both open with it.
+    code("32+2+1+2");
+    d.selectTab(activeDialog::TAB_TIME);
+    ASSERT_EQ(d.timedRows().size(), 3u);
+    code("24+2");
+    int open = 0;
+    for (auto& r : d.timedRows()) open += r->state() == ActivityElement::STATE_OPEN;
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(d.timedRows()[0]->tblData().getInt("id"), 2);
+    EXPECT_EQ(d.timedRows()[1]->tblData().getInt("id"), 2);
 }
 
 // ---------------------------------------------------------------- detail and tip
@@ -441,6 +458,10 @@ TEST_F(Calendar, HudTipRemembersTheLastOpenRowAndTheTipCentresItsAwards)
     EXPECT_FLOAT_EQ(panel->width(), 270);
     EXPECT_FLOAT_EQ(panel->x(), (parent->width() - 270) / 2);
     EXPECT_FLOAT_EQ(tip.awardSlots()[1]->x(), 94);
+    hud::callDialog("ActiveTipDialog.setInfo", {"4"});
+    ASSERT_EQ(tip.awardSlots().size(), 14u) << "every award entry";
+    EXPECT_FLOAT_EQ(panel->width(), 14 * 82 + 13 * 12);
+    hud::callDialog("ActiveTipDialog.setInfo", {"1"});
     LuaScript::flynpc = "none";
     tip.enter();
     EXPECT_EQ(LuaScript::flynpc, "none") << "the row's npclocal holds a backtick: nothing runs";

@@ -51,7 +51,7 @@ protected:
             .section("system", 26, "分")
             .section("system", 213, "打开失败")
             .section("levelupeq", 0, "x^30+1+2#1001=1+1002=5^105+1+2#1001=1")
-            .section("comingsoon", 0, "30+35+4+0^31+35+4+0")
+            .section("comingsoon", 0, "30+35+4+0^31+35+4+0^33+3x+4+0")
             .section("merchant", 0, "6,7")
             .section("merchant", 1, "先选饰品")
             .section("merchant", 2, "元宝不足")
@@ -275,6 +275,15 @@ TEST_F(Activity, RankPanelDrawsOneKindZeroUpdateInFiveAndKindOneEveryTime)
         ASSERT_EQ(p.rowCount(), 1);
         EXPECT_EQ(p.row(0)->name(), c.shows) << c.name;
     }
+
+    // A long ranking shows every row, in order.
+    std::string many = "guildwar`16+1+1";
+    for (int i = 1; i <= 250; ++i) many += "+p" + std::to_string(i) + "," + std::to_string(1000 - i);
+    LuaScript::script(many);
+    ASSERT_EQ(p.rowCount(), 250);
+    EXPECT_EQ(p.row(0)->name(), "p1");
+    EXPECT_EQ(p.row(249)->name(), "p250");
+    EXPECT_EQ(p.row(249)->score(), "750");
 }
 
 // On its map, as the HUD's mode opens it, each side panel slides out of the
@@ -457,11 +466,13 @@ TEST_F(Activity, ComingSoonPreviewFollowsTheLevelAndItsDialogClosesWithoutARow)
     struct Case {
         int level;
         bool shown;
-    } cases[] = {{30, true}, {31, true}, {32, false}};
+    } cases[] = {{30, true}, {31, true}, {32, false}, {33, true}};
     for (const Case& c : cases) {
         hud().setcomingsoon(c.level);
         EXPECT_EQ(hud().panel(287)->visible(), c.shown) << c.level;
     }
+    ASSERT_TRUE(comingsoonManager::getLvData(33));
+    EXPECT_EQ(comingsoonManager::getLvData(33)->clvl, 0) << "a field that is no number holds 0";
     Game::mainPlayer().m_nLevel = 30;
     hud().onOpenComingsoon();
     ASSERT_TRUE(comingsoondialog::instance);
@@ -541,6 +552,7 @@ TEST_F(Activity, MerchantGridTakesOnlyPlainRebornOrnamentsOfItsSubtypes)
     EXPECT_EQ(m.gridSlots()[5]->parent()->x(), 109);
     EXPECT_EQ(m.gridSlots()[5]->parent()->y(), 109);
     EXPECT_EQ(m.candidates().size(), 2u) << "one slot in each listed panel";
+    EXPECT_FALSE(m.getTouchSheet(YunMerchantDialog::GRID)->m_isCross()) << "the grid is not dragged past its ends";
 }
 
 // A bag change between a pick and its preview: the preview still belongs to

@@ -4,6 +4,8 @@
 // kinds of both hubs with their calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HubFixture.h"
 #include "component/VzUIManager.h"
 #include "ui/DialogBits.h"
@@ -64,6 +66,22 @@ TEST_F(Hubs, FestivalListSelectsTheFirstKnownKindAndAsksItsCallTimeAndRedDots)
     fest("0");
     EXPECT_FALSE(YunFestivalDialog::instance) << "a list without kinds closes the hub";
     EXPECT_EQ(newCalls(), Calls{"jieriqingdian_kelingqujiangli()"});
+}
+
+TEST_F(Hubs, EachSelectionAsksForItsKindsPageAndTimeBeforeAnyAnswer)
+{
+    auto& h = festival();
+    fest("0+3+9");
+    skipCalls();
+    // Away and back before the server answers: the time that answers last is
+    // the one asked for the kind shown.
+    press(h.cell("9")->button());
+    press(h.cell("3")->button());
+    const Calls calls = newCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "jierihuodong_shijian(YunFestivalDialog`98,3)");
+    EXPECT_EQ(calls[calls.size() - 2], "QuanmingLibao(YunFestivalDialog`3,0)") << "and its page";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "jierihuodong_shijian(YunFestivalDialog`98,9)"), 1);
 }
 
 TEST_F(Hubs, UnknownAndBadListIdsMakeNoTabs)
@@ -152,6 +170,15 @@ TEST_F(Hubs, AZeroTimeReplyAsksForTheListOnceOnTheNextFrame)
     fest("98+0");
     EXPECT_TRUE(newCalls().empty()) << "not before the next frame";
     frame();
+    EXPECT_EQ(newCalls(), Calls{"JieRiHuoDongViewControl(YunFestivalDialog`0)"});
+
+    // Half a second is more than 0: it runs out once a whole second is gone.
+    fest("0+3");
+    skipCalls();
+    fest("98+0.5");
+    frame();
+    EXPECT_TRUE(newCalls().empty());
+    frame(1000);
     EXPECT_EQ(newCalls(), Calls{"JieRiHuoDongViewControl(YunFestivalDialog`0)"});
 }
 

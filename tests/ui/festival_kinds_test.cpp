@@ -155,10 +155,19 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     skipCalls();
     fest("17+1+0+0+4-1001=1-1002=1+5-1002=2-1003=1+6-1003=1-1001=5+<b>节日好礼</b>");
     ASSERT_EQ(h.tradeRows().size(), 3u) << "four definition fields: three rows and the description";
+    // The rows are the gift list's own, 110 apart.
+    auto gifts = h.getListBox(Fest::FGIFT_SHEET);
+    ASSERT_TRUE(gifts);
+    EXPECT_EQ(gifts->comCount(), 3);
+    EXPECT_EQ(gifts->getcom(1), h.tradeRows()[1]);
+    EXPECT_FALSE(gifts->m_isCross());
     EXPECT_EQ(h.tradeRows()[1]->y(), 110);
     EXPECT_FALSE(h.tradeRows()[0]->getButton(212)->touchable());
     press(h.tradeRows()[1]->getButton(212));
     EXPECT_EQ(newCalls(), Calls{"jieirhaoli_dakai(YunFestivalDialog`17,5)"});
+
+    fest("17+0+0+0+4-1001=1-1002=1+<b>一行</b>");
+    EXPECT_EQ(gifts->comCount(), 1) << "the list is emptied and built anew";
 
     // A new hub whose first reply carries only states builds from the cache.
     h.onClose();
@@ -411,9 +420,14 @@ TEST_F(FestivalKinds, PeoplePurchaseGoalsAndLuckyBoxRecords)
     fest("16+1+恭喜+1001=3+1002=1");
     EXPECT_EQ(list->comCount(), 4) << "two wins under the player's name";
     std::string many = "16+0+1-0-1-a+2-0-1-b+x+1001=1";
-    for (int i = 0; i < 1200; ++i) many += "+n=1001=1";
+    for (int i = 0; i < 1199; ++i) many += "+n=1001=1";
+    many += "+last=1001=7";
     fest(many);
-    EXPECT_LE(list->comCount(), int(award::kMaxRows)) << "rows per payload are capped";
+    // The list keeps the kit's row cap: the oldest records go first.
+    ASSERT_EQ(list->comCount(), VzListBox::kDefaultMaxCount + 1);
+    const auto tail = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(list->comCount() - 1));
+    ASSERT_TRUE(tail);
+    EXPECT_NE(tail->label()->text().find("last"), std::string::npos) << "the payload's last record is read";
 }
 
 // ---------------------------------------------------------------- revelry

@@ -63,18 +63,18 @@ TEST(AwardGrammar, NumbersItemsAndStatesNeverThrowOrOverflow)
     EXPECT_TRUE(award::RedDot::parse("7").on);
 }
 
-TEST(AwardGrammar, APayloadIsCappedAndTheRestLogged)
+TEST(AwardGrammar, APayloadKeepsEveryField)
 {
     LogCapture log;
     std::string text = "5";
     for (int i = 0; i < 1500; ++i) text += "+" + std::to_string(i);
-    size_t dropped = 0;
-    const auto f = award::splitPayload(text, &dropped);
-    EXPECT_EQ(f.size(), 1 + award::kMaxRows);
-    EXPECT_EQ(dropped, 500u);
-    EXPECT_TRUE(log.has("dropped"));
+    const auto f = award::splitPayload(text);
+    ASSERT_EQ(f.size(), 1501u);
+    EXPECT_EQ(f.back(), "1499");
+    EXPECT_FALSE(log.has("dropped"));
     EXPECT_EQ(award::splitPayload("").size(), 1u);
-    EXPECT_EQ(award::splitPayload("a++b").size(), 3u);
+    EXPECT_EQ(award::splitPayload("a++b"), (award::Fields{"a", "", "b"}));
+    EXPECT_EQ(award::splitPayload("+"), (award::Fields{"", ""}));
 }
 
 TEST(AwardGrammar, ShopGoodsNeedTheirOddForm)

@@ -169,12 +169,15 @@ TEST_F(HundredHub, SiegeItemsCentredAndButtonLooks)
     }
 }
 
-TEST_F(HundredHub, TheChargePageOutlinesItsLabels)
+TEST_F(HundredHub, TheChargeAndRevelryPagesOutlineTheirLabels)
 {
-    auto& h = hub("1");
-    auto page = h.getComponent(h.cell("1")->getPanelId());
-    ASSERT_TRUE(page);
-    EXPECT_EQ(unoutlined(*page), std::vector<int>{});
+    for (const char* kind : {"1", "9"}) {
+        auto& h = hub(kind);
+        auto page = h.getComponent(h.cell(kind)->getPanelId());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(unoutlined(*page), std::vector<int>{}) << "kind " << kind;
+        h.Close();
+    }
 }
 
 TEST_F(HundredHub, ShopFromItsRecordsAndCountdown)

@@ -4,6 +4,8 @@
 // results, finance, closing, and bad payloads dropped or capped.
 #include <gtest/gtest.h>
 
+#include "engine/VzFilter.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -121,6 +123,12 @@ TEST_F(OpenServer, TabListSelectsTheFirstKindLeavesGapsAndTakesRedDots)
     std::vector<int> ys;
     for (auto& t : h.tabs()) ys.push_back(int(t->y()));
     EXPECT_EQ(ys, (std::vector<int>{0, 78, 156}));
+    // Tab-like captions carry the button filter: the kinds' tabs, the
+    // competition tabs and the snatch periods.
+    EXPECT_EQ(bits::find<VzButton>(*h.tabOf(3), YunOpenSerCell::BUTTON)->fontnativeFilters().size(),
+              VzFilter::showBtnFilterArr.size());
+    for (int id : {122, 123, 194, 196, 197})
+        EXPECT_FALSE(part<VzButton>(id)->fontnativeFilters().empty()) << id;
     EXPECT_EQ(h.selectedKind(), 3);
     EXPECT_EQ(newCalls(), (Calls{"jingjihuodong_sys(yunOpenserDialog`5,1,0)", kDots}));
 
@@ -189,6 +197,20 @@ TEST_F(OpenServer, CountdownFormatsAndScrollingKeepsRowsInView)
     EXPECT_EQ(text(17), "2秒");
     frame(3000);
     EXPECT_FALSE(h.countdownRunning());
+
+    // The end asks for the kind selected when it comes, whoever started it:
+    // the fund's countdown runs on under kind 9, and its end asks for kind 9.
+    msg("1+10+9");
+    msg("11+3+1+0=1000");
+    press(bits::find<VzButton>(*h.tabOf(9), YunOpenSerCell::BUTTON));
+    EXPECT_EQ(newCalls().back(), "xiaofeipaihang_sys(yunOpenserDialog`10,0)");
+    frame(3000);
+    EXPECT_EQ(newCalls(), Calls{"xiaofeipaihang_sys(yunOpenserDialog`10,0)"});
+    // Every field of a tab list is read: twelve unknown ids leave twelve
+    // slots, and the kind after them takes the thirteenth.
+    msg("1+40+41+42+43+44+45+46+47+48+49+50+51+3");
+    ASSERT_TRUE(h.tabOf(3));
+    EXPECT_EQ(int(h.tabOf(3)->y()), 12 * 78);
 }
 
 // ---------------------------------------------------------------- gift bags and siege
@@ -246,6 +268,19 @@ TEST_F(OpenServer, ListRowsShowTheirStatesClaimAndRedrawOnlyTheChangedRow)
     msg("6+1+1+1");
     EXPECT_EQ(h.listRows().size(), 3u) << "the same list type again only stores";
     EXPECT_EQ(yunData::yunOpenSerActive6[1], "1");
+    msg("96+1+1+1+0");
+    EXPECT_EQ(yunData::yunOpenSerActive6[4], "1-10001=1=1") << "a state past the rows leaves the definitions alone";
+
+    // A long list gets one row per row number, the first of them included.
+    std::string states, defs;
+    for (int r = 1; r <= 70; ++r) {
+        states += "+1";
+        defs += "+" + std::to_string(r) + "-10001=1=1";
+    }
+    msg("7" + states + defs);
+    ASSERT_EQ(h.listRows().size(), 70u);
+    EXPECT_EQ(h.listRows().front()->getIndex(), "7_1");
+    EXPECT_EQ(h.listRows().back()->getIndex(), "7_70");
 }
 
 TEST_F(OpenServer, RankRowsNameTheirHoldersAndKeepTheirCache)
@@ -606,14 +641,15 @@ TEST_F(OpenServer, FinanceAndRecordListsClipAndScroll)
 
 // ---------------------------------------------------------------- boss kill, snatch and consume rank
 
-TEST_F(OpenServer, BossPagesSortByIndexCapTheListAndTakeAnyStateAsNotClaimable)
+TEST_F(OpenServer, BossPagesSortTheWholeListByIndexAndTakeAnyStateAsNotClaimable)
 {
     auto& h = hub("2");
     std::string bosses;
-    // Indexes 16 down to 1, then 24 records more than the board holds.
-    for (int i = 16; i >= -23; --i) bosses += (bosses.empty() ? "" : "-") + std::to_string(9000 + i) + "=" + (i == 5 ? "2" : "1") + "=" + std::to_string(i);
-    msg("3+0+1+1+1+" + bosses + "+1-10001=1=1+2-10002=1=1+3-10003=1=1+4-10001=2=1");
-    EXPECT_EQ(bits::cut(yunData::yunOpenSerActive2[5], '-').size(), Hub::kMaxBosses);
+    // Indexes 40 down to 1: the board's sixteen come last in the list.
+    for (int i = 40; i >= 1; --i) bosses += (bosses.empty() ? "" : "-") + std::to_string(9000 + i) + "=" + (i == 5 ? "2" : "1") + "=" + std::to_string(i);
+    msg("3+0+1+1+1+" + bosses + "+1-10001=1=1+2-10002=1=1+3-10003=1=1+4-10001=2=1+more");
+    EXPECT_EQ(bits::cut(yunData::yunOpenSerActive2[5], '-').size(), 40u) << "every record is kept";
+    EXPECT_EQ(yunData::yunOpenSerActive2.back(), "more") << "and every field";
     EXPECT_EQ(h.bossPage(), 1);
     EXPECT_TRUE(part<VzButton>(321)->touchable());
     EXPECT_EQ(part<VzButton>(321)->getRecordID(), 197);

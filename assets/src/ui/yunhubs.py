@@ -231,7 +231,7 @@ def festival_layout():
     button(92, (600, 30, 130, 46), 86, "抢购", "festival_btn1", "1", 22)
     # kind 17: festival gift
     panel(317, LIST)
-    add("touchsheet", 208, (0, 0, 770, 216), 317)
+    add("listbox", 208, (0, 0, 770, 216), 317)
     panel(209, (0, 0, 760, 106), 317, "yun_cell_scale9", hidden=True)
     panel(211, (12, 12, 84, 84), 209)
     label(224, (100, 30, 40, 40), 209, "→", "0xffe9a0", 30, 0)

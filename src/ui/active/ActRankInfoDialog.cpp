@@ -1,5 +1,7 @@
 #include "ui/active/ActRankInfoDialog.h"
 
+#include <limits>
+
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzListBox.h"
@@ -15,7 +17,6 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "ActRankInfoDialog";
-constexpr const char* kTag = "actrank";
 constexpr int kLabelsWithFilter[] = {ActRankInfoDialog::OWN_SCORE, ActRankInfoDialog::OWN_RANK, 19, 20, 21, 22, 23, 24};
 
 // A score as the row shows it: a whole number, 0 for anything else.
@@ -123,7 +124,9 @@ void ActRankInfoDialog::LoadokInit()
         };
         list_->setTemplateClass(std::move(rows), getComponent(TEMPLATE));
         if (auto t = getComponent(TEMPLATE)) list_->setRowHeight(t->height());
-        list_->setMaxComCount(int(kMaxRows));
+        // The list holds every row of a ranking: the kit's row cap would
+        // drop its first rows.
+        list_->setMaxComCount(std::numeric_limits<int>::max());
     }
     if (auto own = getComponent(OWN)) own->setVisible(false);
     for (int id : kLabelsWithFilter)
@@ -156,11 +159,6 @@ ActRankInfoCell* ActRankInfoDialog::row(int i) const
 void ActRankInfoDialog::fitRows(size_t n)
 {
     if (!list_) return;
-    if (n > kMaxRows) {
-        platform::logWarn(kTag, "a ranking of " + std::to_string(n) + " rows; the rows past " +
-                                    std::to_string(kMaxRows) + " are not shown");
-        n = kMaxRows;
-    }
     while (size_t(list_->comCount()) < n)
         if (!list_->Addcom()) return;
     while (size_t(list_->comCount()) > n) {

@@ -36,8 +36,6 @@ public:
     static constexpr int TYPE_YZBQ = 0, TYEP_MZRQ = 1;
     static constexpr int BODY = 10, INNER = 11, LIST = 12, TEMPLATE = 13, OWN = 14, OWN_SCORE = 15, OWN_RANK = 16,
                          SLIDE = 17, COLLAPSED = 18;
-    // Rows of one payload past this many are not read.
-    static constexpr size_t kMaxRows = 200;
 
     static inline std::shared_ptr<ActRankInfoDialog> instance;
     static ActRankInfoDialog& getme();

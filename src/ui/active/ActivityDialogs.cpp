@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kDetail = "ActivityDetailDialog";
 constexpr const char* kTip = "ActiveTipDialog";
-// No activity lists more awards than a row shows.
-constexpr size_t kMaxAwards = 12;
 
 std::shared_ptr<itembox> awardSlot(int id, int count)
 {
@@ -133,7 +131,6 @@ void ActivityDetailDialog::setActivity(const std::shared_ptr<ActivityElement>& r
     float x = 0;
     for (const auto& entry : bits::cut(list, '#')) {
         if (entry.empty()) continue;
-        if (slots_.size() >= kMaxAwards) break;
         const auto parts = bits::cut(entry, '=');
         const int id = award::intOr(parts[0], 0);
         const int count = parts.size() > 1 && !parts[1].empty() ? award::intOr(parts[1], 1) : 1;
@@ -229,7 +226,6 @@ void ActiveTipDialog::setInfo(const BdfRow& row)
     const std::string list = row.getText("award");
     if (list.empty()) return;
     for (const auto& entry : bits::cut(list, '#')) {
-        if (slots_.size() >= kMaxAwards) break;
         // An entry may carry a count after "="; the tip shows the item alone.
         auto s = awardSlot(award::intOr(bits::cut(entry, '=')[0], 0), 1);
         s->HideEffect(true);

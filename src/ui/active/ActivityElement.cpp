@@ -63,11 +63,12 @@ std::optional<std::vector<std::string>> walkCommand(const std::string& npclocal)
 {
     const auto parts = bits::cut(npclocal, '#');
     if (parts.size() != 4) return std::nullopt;
-    for (const auto& p : parts)
-        if (!digitsOnly(p)) {
-            platform::logWarn(kTag, "a walk target that is not four decimal numbers is ignored: " + npclocal);
-            return std::nullopt;
-        }
+    // The walk joins its command with backticks for a teleport request: a
+    // part holding one would split that request into other fields.
+    if (npclocal.find('`') != std::string::npos) {
+        platform::logWarn(kTag, "a walk target holding a backtick is ignored: " + npclocal);
+        return std::nullopt;
+    }
     if (intOf(parts[1]) > 0) return std::vector<std::string>{"findnpc", parts[1], parts[2], parts[3]};
     return std::vector<std::string>{"findpoint", parts[0], parts[2], parts[3]};
 }

@@ -25,19 +25,14 @@ namespace client {
 namespace {
 
 constexpr const char* kName = "activeDialog";
-constexpr const char* kTag = "activeDialog";
 
 int playerLevel() { return Game::hasMainPlayer() ? Game::mainPlayer().m_nLevel : 0; }
 int recycleLevel() { return award::intOr(bits::text("recycleAct", 0), 0); }
 
-// The fields from 1 on, without empty ones, at most kMaxIds.
+// Every field from field 1 on.
 std::vector<std::string> idsOf(const std::vector<std::string>& f)
 {
-    std::vector<std::string> out;
-    for (size_t i = 1; i < f.size(); ++i)
-        if (!f[i].empty()) out.push_back(f[i]);
-    bits::capList(out, activeDialog::kMaxIds, kTag, "a list of activities");
-    return out;
+    return f.size() > 1 ? std::vector<std::string>(f.begin() + 1, f.end()) : std::vector<std::string>();
 }
 
 BdfRow timedRow(const std::string& id)
@@ -76,12 +71,10 @@ int activeDialog::nowMinutes()
 void activeDialog::setDailyData(const std::vector<std::string>& f)
 {
     m_sDailyData.clear();
-    size_t kept = 0;
-    for (size_t i = 1; i < f.size() && kept < kMaxIds; ++i) {
+    for (size_t i = 1; i < f.size(); ++i) {
         if (f[i].empty()) continue;
         const size_t eq = f[i].find('=');
         m_sDailyData[f[i].substr(0, eq)] = eq == std::string::npos ? std::string() : f[i].substr(eq + 1);
-        ++kept;
     }
     if (instance) instance->newDay();
 }
@@ -240,20 +233,18 @@ void activeDialog::redrawDaily()
 void activeDialog::buildTimed()
 {
     disposeAll(timed_);
-    timedById_.clear();
     if (m_sTimeOpenData.empty() || !built_[TAB_TIME]) return;
     auto page = getPanel(PAGE[TAB_TIME]);
     auto sheet = page ? page->getTouchSheet(SHEET[TAB_TIME]) : nullptr;
     auto tmpl = getPanel(ROW_TMPL);
     for (const std::string& id : m_sTimeOpenData) {
         const BdfRow row = timedRow(id);
-        if (!row || timedById_.count(id)) continue;
+        if (!row) continue;
         auto e = std::make_shared<ActivityElement>(tmpl, ActivityElement::TYPE_TIME);
         e->setTblData(row);
         if (sheet) sheet->addChild(e);
         else addChild(e);
         timed_.push_back(e);
-        timedById_[id] = e;
     }
     redrawTimed();
 }
@@ -263,11 +254,12 @@ void activeDialog::redrawTimed()
     if (timed_.empty()) return;
     const int now = nowMinutes();
     for (auto& e : timed_) e->setState(ActivityElement::STATE_OVER, now);
+    // A row is known by the integer value of its id, as the table looks it up.
     for (const std::string& id : m_sTimeStateData) {
         const auto n = award::int32(id);
-        auto it = n ? timedById_.find(std::to_string(*n)) : timedById_.end();
-        if (it == timedById_.end()) it = timedById_.find(id);
-        if (it != timedById_.end()) it->second->setState(ActivityElement::STATE_OPEN, now);
+        if (id.empty() || !n) continue;
+        for (auto& e : timed_)
+            if (award::int32(e->tblData().getText("id")) == n) e->setState(ActivityElement::STATE_OPEN, now);
     }
     std::stable_sort(timed_.begin(), timed_.end(), [now](const auto& a, const auto& b) {
         if (a->state() != b->state()) return a->state() > b->state();
@@ -360,9 +352,7 @@ void activeDialog::onBar(int bar, const std::vector<std::string>& f)
     const int maximum = f.size() > 2 ? award::intOr(f[2], 0) : 0;
     if (begin < f.size()) {
         stored.clear();
-        for (size_t i = begin; i < f.size() && stored.size() < kMaxAwards; ++i) stored.push_back(bits::cut(f[i], '-'));
-        if (f.size() - begin > kMaxAwards)
-            platform::logWarn(kTag, "a bar of " + std::to_string(f.size() - begin) + " awards; the rest are dropped");
+        for (size_t i = begin; i < f.size(); ++i) stored.push_back(bits::cut(f[i], '-'));
         makeCells(bar, maximum);
     }
     if (cells.empty() && !stored.empty()) makeCells(bar, maximum);
@@ -450,7 +440,6 @@ void activeDialog::dispose()
     disposeAll(timed_);
     disposeAll(recycle_);
     dailyById_.clear();
-    timedById_.clear();
     for (auto* cells : {&liveCells_, &recCells_}) {
         for (auto& [k, c] : *cells)
             if (c) c->removeFromParent(true);

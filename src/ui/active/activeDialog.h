@@ -35,10 +35,6 @@ public:
     static constexpr float ELEMENT_MARGIN = 4, ELEMENT_HGAP = 4, ELEMENT_VGAP = 4;
     static constexpr float RECYCLE_LEFT = 24, RECYCLE_TOP = 2, RECYCLE_HEIGHT = 134, RECYCLE_VERTICAL = 2;
     static constexpr float CELL_Y = -92, CELL_HALF = 41;
-    // No bar shows more awards than this; the rest of a payload is dropped.
-    static constexpr size_t kMaxAwards = 32;
-    // Nor does a day list more activities than this.
-    static constexpr size_t kMaxIds = 200;
 
     static inline std::shared_ptr<activeDialog> instance;
     static activeDialog& getme();
@@ -98,7 +94,7 @@ private:
     int m_cCurTab = TAB_DAILY;
     bool built_[3] = {true, false, false};
     std::vector<std::shared_ptr<ActivityElement>> daily_, timed_;
-    std::map<std::string, std::shared_ptr<ActivityElement>> dailyById_, timedById_;
+    std::map<std::string, std::shared_ptr<ActivityElement>> dailyById_;
     std::vector<std::shared_ptr<RecycleActElement>> recycle_;
     std::map<std::string, std::shared_ptr<ActivityAwardCell>> liveCells_, recCells_;
     int barMax_[3] = {0, 0, 0};

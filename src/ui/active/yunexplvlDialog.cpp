@@ -110,8 +110,7 @@ int yunexplvlDialog::reachableLevel(int64_t experience)
     const MainPlayer& p = Game::mainPlayer();
     int level = p.m_nLevel;
     int64_t surplus = experience - (p.baseability.GetInt("i64MaxExp") - p.baseability.GetInt("i64NowExp"));
-    // A table without an end stops the count too.
-    for (int guard = 0; surplus > 0 && guard < 100000; ++guard) {
+    while (surplus > 0) {
         ++level;
         const BdfRow row = mydb_gamecfg::mydb_playerAb_get(level);
         const int64_t need = row ? row.getInt("exp") : 0;

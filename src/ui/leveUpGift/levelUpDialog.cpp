@@ -56,14 +56,6 @@ std::optional<std::vector<std::pair<int, int>>> giftOf(const std::string& key)
     return std::nullopt;
 }
 
-bool onlyDigits(const std::string& s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // The server's download address goes to the system browser: only an http or
 // https address of a named host (a dotted name, or localhost) is taken.
 bool webAddress(const std::string& url)
@@ -101,11 +93,6 @@ void levelUpDialog::registerMaker()
     // HUD code 6: shown without the modal cover, filled with field 1.
     hud::registerCall("levelUpDialog.setInfo", [](const hud::Fields& f) {
         const std::string level = f.size() > 1 ? f[1] : std::string();
-        // The level builds picture names: digits only.
-        if (!onlyDigits(level)) {
-            platform::logWarn(kTag, "a level-up code with the level '" + level + "' was dropped");
-            return;
-        }
         getme().setVisible(true);
         if (instance) instance->setInfo(level);
     });

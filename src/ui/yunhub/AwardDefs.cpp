@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
 #include "ui/item/itembox.h"
 
 namespace client::award {
@@ -20,23 +19,10 @@ std::string_view trimmed(std::string_view s)
 
 } // namespace
 
-Fields splitPayload(std::string_view text, size_t* dropped)
+Fields splitPayload(std::string_view text)
 {
     Fields out;
-    size_t from = 0, extra = 0;
-    for (;;) {
-        const size_t p = text.find('+', from);
-        if (out.size() <= kMaxRows)
-            out.emplace_back(text.substr(from, p == std::string_view::npos ? std::string_view::npos : p - from));
-        else
-            ++extra;
-        if (p == std::string_view::npos) break;
-        from = p + 1;
-    }
-    if (extra > 0)
-        platform::logWarn("award", "a payload of " + std::to_string(out.size() + extra) + " fields: the last " +
-                                       std::to_string(extra) + " are dropped");
-    if (dropped) *dropped = extra;
+    forEachPart(text, '+', [&](std::string_view p) { out.emplace_back(p); });
     return out;
 }
 

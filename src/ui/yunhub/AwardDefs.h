@@ -24,13 +24,9 @@ namespace client::award {
 
 using Fields = std::vector<std::string>;
 
-// A payload is read up to this many fields after its sub-command; more are
-// logged and dropped (no event shows a thousand rows).
-constexpr size_t kMaxRows = 1000;
-
-// The payload text cut at every "+" (an empty piece is a field), at most
-// 1 + kMaxRows fields; `dropped` counts the fields left out.
-Fields splitPayload(std::string_view text, size_t* dropped = nullptr);
+// The payload text cut at every "+" (an empty piece is a field); every field
+// is kept (the message that carried the text bounds its size).
+Fields splitPayload(std::string_view text);
 // A text cut at every `sep`, without a cap (definition parts, items).
 std::vector<std::string_view> cut(std::string_view text, char sep);
 // The same pieces handed one by one, without building the list.

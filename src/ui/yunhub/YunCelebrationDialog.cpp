@@ -172,9 +172,7 @@ bool YunCelebrationDialog::readGeneral(const award::Fields& f, size_t begin, Gen
     out.rows.reserve(f.size() - begin);
     for (size_t i = begin; i < f.size(); ++i) {
         std::vector<std::string> parts;
-        award::forEachPart(f[i], '-', [&parts](std::string_view p) {
-            if (parts.size() < MAX_PARTS) parts.emplace_back(p);
-        });
+        award::forEachPart(f[i], '-', [&parts](std::string_view p) { parts.emplace_back(p); });
         out.rows.push_back(std::make_shared<const std::vector<std::string>>(std::move(parts)));
     }
     return true;
@@ -352,8 +350,7 @@ void YunCelebrationDialog::onRowTapped(YunCbGeneralCell& c)
 {
     m_cCurGetCell = &c;
     m_tappedSinceSelect = true;
-    call(lua(), currentKind() + "," + c.getKey());
-    callRedDots();
+    if (call(lua(), currentKind() + "," + c.getKey())) callRedDots();
 }
 
 void YunCelebrationDialog::clearGeneral(std::string kind)

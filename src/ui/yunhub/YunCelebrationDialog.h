@@ -35,9 +35,6 @@ public:
     // Kept for the whole run, by kind id.
     static inline std::map<std::string, General, std::less<>> m_generalData;
     static void resetStores() { m_generalData.clear(); }
-    // A row's definition is read up to this many parts (a key, a type, a
-    // day, a name and 60 award items); the rest is not drawn.
-    static constexpr size_t MAX_PARTS = 64;
     // The generic reply's definitions from the definition start on: the
     // field before them is the description; false when there are none.
     static bool readGeneral(const award::Fields& f, size_t begin, General& out);

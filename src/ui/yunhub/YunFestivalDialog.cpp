@@ -143,6 +143,7 @@ void YunFestivalDialog::initCurCell(int kind)
         if (!giftPageSetUp_) {
             giftPageSetUp_ = true;
             outlinePage();
+            setUpGiftList();
         }
         break;
     case 4:

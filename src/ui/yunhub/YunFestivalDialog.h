@@ -68,6 +68,7 @@ public:
     static constexpr float GIFT_PITCH = 144, RANK_PITCH = 112;
     static constexpr int EXCHANGE_SHEET = 75, EXCHANGE_TEMPLATE = 70, RUSH_SHEET = 85, RUSH_TEMPLATE = 86;
     static constexpr int FGIFT_SHEET = 208, FGIFT_TEMPLATE = 209, FGIFT_COVER = 213, FGIFT_DES = 214;
+    static constexpr float FGIFT_ROW_HEIGHT = 110; // rows of 106 and a gap of 4
     static constexpr int RES_SHEET = 215, RES_TEMPLATE = 216, RES_DES = 221;
     static constexpr float RESCELL_GAP_H = 24, RESCELL_GAP_V = 10, CELL_HEIGHT = 106, CELL_GAP = 6;
     static constexpr int SHOP_SHEET = 109, SHOP_TEMPLATE = 110, SHOP_REFRESH = 116, SHOP_TIME = 117, SHOP_AFTER = 118,
@@ -140,6 +141,8 @@ private:
     void onTradeList(int kind, const award::Fields& f);
     void buildTradeRows(int kind);
     void clearTradeRows();
+    // The festival gift list: its row class, template and row height.
+    void setUpGiftList();
     void confirmResExchange(YunResExchangeCell& c);
     // Mystery shop.
     void openShop();

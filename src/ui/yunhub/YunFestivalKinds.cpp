@@ -123,9 +123,32 @@ void YunFestivalDialog::onRankList(const award::Fields& f)
 
 // ---------------------------------------------------------------- exchange and shop lists
 
+void YunFestivalDialog::setUpGiftList()
+{
+    auto list = getListBox(FGIFT_SHEET);
+    if (!list) return;
+    VzListBox::RowClass rows;
+    rows.withTemplate = [this](const std::shared_ptr<VzComponent>& t) -> std::shared_ptr<VzComponent> {
+        auto c = std::make_shared<YunFestivalGiftCell>(t);
+        c->setComTbl(FESTIVAL_TBL, [this](YunHubCell& h) {
+            call("jieirhaoli_dakai", "17," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
+        });
+        return c;
+    };
+    rows.isInstance = [](const VzComponent& k) { return dynamic_cast<const YunFestivalGiftCell*>(&k) != nullptr; };
+    list->setTemplateClass(std::move(rows), getComponent(FGIFT_TEMPLATE));
+    list->setRowHeight(FGIFT_ROW_HEIGHT);
+    list->setCross(false);
+    if (auto p = getComponent(FGIFT_COVER)) p->setTouchable(false);
+}
+
 void YunFestivalDialog::clearTradeRows()
 {
-    for (auto& r : tradeRows_) r->removeFromParent(true);
+    // The festival gift rows are the list's: the list lets them go.
+    if (tradeKind_ == 17)
+        if (auto list = getListBox(FGIFT_SHEET)) list->Clear(true);
+    for (auto& r : tradeRows_)
+        if (!r->isDisposed()) r->removeFromParent(true);
     tradeRows_.clear();
     tradeKind_ = 0;
 }
@@ -165,14 +188,22 @@ void YunFestivalDialog::buildTradeRows(int kind)
     const int tmplId = kind == 5 ? EXCHANGE_TEMPLATE : kind == 10 ? RUSH_TEMPLATE : kind == 17 ? FGIFT_TEMPLATE : RES_TEMPLATE;
     auto sheet = getTouchSheet(sheetId);
     auto tmpl = getComponent(tmplId);
-    if (sheet) {
-        sheet->Clear(true);
-        if (kind == 17) sheet->setCross(false);
-    }
-    if (kind == 17 || kind == 30) {
-        if (kind == 17)
-            if (auto p = getComponent(FGIFT_COVER)) p->setTouchable(false);
+    if (sheet && kind != 17) sheet->Clear(true);
+    if (kind == 17 || kind == 30)
         if (auto l = getLabel(kind == 17 ? FGIFT_DES : RES_DES)) l->setHtmlText(defs.back());
+    if (kind == 17) {
+        // One list row per definition, from the list's row class.
+        auto list = getListBox(FGIFT_SHEET);
+        if (!list) return;
+        for (size_t i = 0; i < n; ++i) {
+            auto c = list->AddcomAs<YunFestivalGiftCell>();
+            if (!c) continue;
+            c->setInfo(defs[i]);
+            c->setVisible(true); // a row shows once it holds its definition
+            tradeRows_.push_back(c);
+        }
+        list->refresh();
+        return;
     }
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<YunHubCell> cell;
@@ -193,14 +224,6 @@ void YunFestivalDialog::buildTradeRows(int kind)
                 call("xianshiqianggou", "7," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
             });
             c->setPosition(0, float(i) * (CELL_HEIGHT + CELL_GAP));
-            cell = c;
-        } else if (kind == 17) {
-            auto c = std::make_shared<YunFestivalGiftCell>(tmpl);
-            c->setComTbl(FESTIVAL_TBL, [this](YunHubCell& h) {
-                call("jieirhaoli_dakai", "17," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));
-            });
-            c->setInfo(def);
-            c->setPosition(0, float(i) * 110);
             cell = c;
         } else {
             auto c = std::make_shared<YunResExchangeCell>(tmpl);
@@ -365,7 +388,7 @@ void YunFestivalDialog::onPeople(const award::Fields& f)
     const size_t needed = b > size_t(PEO_STATE_START) ? b - PEO_STATE_START : 0;
     const auto xs = bits::cut(bits::text("active", 15), ',');
     auto panel = getPanel(PEO_GOALS);
-    while (goalCells_.size() < needed && goalCells_.size() < award::kMaxRows) {
+    while (goalCells_.size() < needed) {
         auto c = std::make_shared<YunPeoPurchaseCell>(getComponent(PEO_TEMPLATE));
         c->setComTbl(PEO_TBL, [this](YunHubCell& h) {
             call("Whole_qianggou_dakai", "15," + std::to_string(static_cast<YunHubRowCell&>(h).getIndex()));

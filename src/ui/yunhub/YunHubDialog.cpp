@@ -120,10 +120,22 @@ void YunHubDialog::LoadokInit()
             if (auto p = getPanel(int(r.getInt("panelId")))) p->setVisible(false);
 }
 
-void YunHubDialog::call(const std::string& fn, const std::string& subText) const
+bool YunHubDialog::call(const std::string& fn, const std::string& subText) const
 {
+    if (opening_) {
+        // A kind's opening asks for its page each time it is selected.
+        ask(fn, subText);
+        return true;
+    }
     auto& self = const_cast<YunHubDialog&>(*this);
-    if (YunHubCell::hubSendOnce(self, fn, arg(subText))) LuaScript::sendLuaPack(fn, arg(subText));
+    if (!YunHubCell::hubSendOnce(self, fn, arg(subText))) return false;
+    LuaScript::sendLuaPack(fn, arg(subText));
+    return true;
+}
+
+void YunHubDialog::ask(const std::string& fn, const std::string& subText) const
+{
+    LuaScript::sendLuaPack(fn, arg(subText));
 }
 
 void YunHubDialog::OnScriptMsg(const std::vector<std::string>& fields)
@@ -237,9 +249,16 @@ void YunHubDialog::onCell(YunHubTabCell& c)
         if (!op.empty()) loadPicture(op, id);
         if (auto p = getPanel(DES_PANEL)) p->setVisible(row && row.getText("hasDes") == "1");
     }
-    initCurCell(award::intOr(id, -1));
-    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + id);
+    openKind(award::intOr(id, -1));
+    if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + id);
     if (!spec_.festivalFamily) loadPicture(op, id);
+}
+
+void YunHubDialog::openKind(int kind)
+{
+    opening_ = true;
+    initCurCell(kind);
+    opening_ = false;
 }
 
 void YunHubDialog::resetCurCell()
@@ -254,8 +273,8 @@ void YunHubDialog::resetCurCell()
 void YunHubDialog::refreshCurAct()
 {
     if (!m_cCurCell) return;
-    initCurCell(currentKindNumber());
-    if (!spec_.timeFn.empty()) call(spec_.timeFn, "98," + currentKind());
+    openKind(currentKindNumber());
+    if (!spec_.timeFn.empty()) ask(spec_.timeFn, "98," + currentKind());
 }
 
 void YunHubDialog::removeUnusedActs()
@@ -287,7 +306,7 @@ void YunHubDialog::showCountDown(const award::Fields& f)
 void YunHubDialog::startCountDown(double seconds)
 {
     removeCountDown();
-    m_residueTime = std::min(std::floor(seconds), kLongestCountdown);
+    m_residueTime = std::min(seconds, kLongestCountdown);
     m_beginTime = double(nowMs());
     m_countdownKind = currentKind();
     m_countdownFromZero = m_residueTime <= 0;
@@ -329,7 +348,7 @@ void YunHubDialog::timeOver(const std::string& kind, bool fromZero)
     // list: it asks for the list once per running out, not on every answer.
     if (fromZero && !kind.empty() && kind == m_expiredKind) return;
     m_expiredKind = kind;
-    call(spec_.listFn, "0");
+    ask(spec_.listFn, "0");
 }
 
 // ---------------------------------------------------------------- red dots

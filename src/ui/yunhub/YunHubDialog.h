@@ -93,8 +93,12 @@ public:
 protected:
     // The hub's argument text of a sub-command: "Class`text".
     std::string arg(const std::string& subText) const { return spec_.className + "`" + subText; }
-    void call(const std::string& fn, const std::string& subText) const;
-    void callRedDots() const { call(spec_.redFn, "99"); }
+    // True when the call went out (a claim waiting for its answer does not).
+    bool call(const std::string& fn, const std::string& subText) const;
+    // The frame's own asks (the list, the time, the red dots) spend and claim
+    // nothing: they go out every time, past the gate of the claims.
+    void ask(const std::string& fn, const std::string& subText) const;
+    void callRedDots() const { ask(spec_.redFn, "99"); }
     // The hub closes (as its close button does).
     void closeHub() { onClose(); }
     // Expires when the hub is disposed (for callbacks that may outlive it).
@@ -159,6 +163,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The payload being handed out, for the definition cache to share.
     std::shared_ptr<const award::Fields> m_payload;
+    // True while a kind's opening runs: its queries are asks, not claims.
+    bool opening_ = false;
+    void openKind(int kind);
     const award::Fields* payloadOf(const award::Fields& f) const;
 };
 

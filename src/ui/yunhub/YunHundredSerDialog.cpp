@@ -160,7 +160,7 @@ void YunHundredSerDialog::fillCentred(VzPanel& panel, std::string_view items, fl
     yunhub::emptyPanel(panel);
     size_t n = 0;
     award::forEachPart(items, '-', [&](std::string_view p) {
-        if (p.empty() || n >= award::kMaxRows) return;
+        if (p.empty()) return;
         auto slot = award::makeSlot(award::AwardItem::parse(p));
         slot->setPosition(float(n++) * (SLOT_WIDTH + gap), 0);
         panel.addChild(slot);
@@ -317,7 +317,11 @@ void YunHundredSerDialog::clearCharge()
 
 void YunHundredSerDialog::initRevelry()
 {
+    const bool first = !ladder_.wired();
     ladder_.open(*this, [this] { leaveFor(treasuredialog::checkOpen()); }, [this] { leaveFor(treasure2dialog::checkOpen()); });
+    if (first) // the page's labels take the usual outline
+        if (auto c = currentCell())
+            if (auto page = getComponent(c->getPanelId())) yunhub::outlineLabels(*page);
     call("BaiFu_xunbao_dakai", "9,0");
 }
 

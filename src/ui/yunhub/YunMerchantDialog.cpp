@@ -123,7 +123,7 @@ void YunMerchantDialog::LoadokInit()
 
     // One cell a bag slot, four a row.
     if (auto sheet = getTouchSheet(GRID)) {
-        sheet->setInertia(false);
+        sheet->setCross(false); // not dragged past its ends
         for (int i = 0; i < bag::COUNT_MAX; ++i) {
             auto cell = std::make_shared<VzPanel>();
             cell->setSize(CELL, CELL);

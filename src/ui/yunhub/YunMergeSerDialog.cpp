@@ -157,8 +157,8 @@ void YunMergeSerDialog::resetStores()
 
 void YunMergeSerDialog::send(const std::string& fn, const std::string& subText, bool thenRedDots)
 {
-    call(fn, subText);
-    if (thenRedDots) callRedDots();
+    // The red dots follow a call that went out.
+    if (call(fn, subText) && thenRedDots) callRedDots();
 }
 
 void YunMergeSerDialog::wireOnce(int kind, const std::function<void()>& wire)
@@ -297,7 +297,7 @@ void YunMergeSerDialog::onShop(const award::Fields& f)
     stopShopCountdown();
     const auto seconds = f.size() > 2 ? award::real(f[2]) : std::nullopt;
     if (!seconds) return;
-    m_shopResidueTime = std::floor(*seconds);
+    m_shopResidueTime = *seconds;
     m_shopBeginTime = double(nowMs());
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kShopSlot), [this] { shopTick(); });
 }

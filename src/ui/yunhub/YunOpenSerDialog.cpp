@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "component/VzButton.h"
@@ -17,6 +18,7 @@
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
 #include "engine/StageListenerKey.h"
+#include "engine/VzFilter.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/display/Image.h"
@@ -186,10 +188,12 @@ YunOpenSerCell::YunOpenSerCell(const std::shared_ptr<VzComponent>& tmpl)
     if (tmpl) bits::cloneRow(*this, *tmpl);
     setVisible(true);
     if (auto p = getPanel(DOT)) p->setVisible(false);
-    if (auto b = getButton(BUTTON))
+    if (auto b = getButton(BUTTON)) {
+        b->setFontnativeFilters(VzFilter::showBtnFilterArr);
         b->addActionListener([this](platform::Event&) {
             if (handler_) handler_(*this);
         });
+    }
 }
 
 void YunOpenSerCell::setInfo(const BdfRow& row, Handler handler)
@@ -374,13 +378,22 @@ void yunOpenserDialog::resetStores()
     m_rankData.clear();
 }
 
+void yunOpenserDialog::ask(const std::string& fn, const std::string& sub)
+{
+    LuaScript::sendLuaPack(fn, std::string(kName) + "`" + sub);
+}
+
 void yunOpenserDialog::send(const std::string& fn, const std::string& sub, const std::shared_ptr<VzButton>& tapped)
 {
+    if (opening_) {
+        ask(fn, sub);
+        return;
+    }
     const std::string args = std::string(kName) + "`" + sub;
     if (YunHubCell::hubSendOnce(*this, fn, args, tapped)) LuaScript::sendLuaPack(fn, args);
 }
 
-void yunOpenserDialog::sendRedDots() { send("shifouyoujianglingqu", "21,1"); }
+void yunOpenserDialog::sendRedDots() { ask("shifouyoujianglingqu", "21,1"); }
 
 void yunOpenserDialog::LoadokInit()
 {
@@ -404,6 +417,11 @@ void yunOpenserDialog::LoadokInit()
         std::weak_ptr<VzButton> weak = b;
         b->addActionListener([this, weak](platform::Event&) { send("hongyanzhengba_sys", "4,1", weak.lock()); });
     }
+    // The captions of the tab-like buttons take the button filter.
+    for (int id : {int(LIST_TAB), int(RANK_TAB)})
+        if (auto b = bits::find<VzButton>(*this, id)) b->setFontnativeFilters(VzFilter::showBtnFilterArr);
+    for (const auto& [period, tab] : SNATCH_TBL)
+        if (auto b = bits::find<VzButton>(*this, tab)) b->setFontnativeFilters(VzFilter::showBtnFilterArr);
     if (auto b = bits::find<VzButton>(*this, LIST_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(true); });
     if (auto b = bits::find<VzButton>(*this, RANK_TAB)) b->addActionListener([this](platform::Event&) { pressLevelTab(false); });
     for (int place = 0; place < 3; ++place)
@@ -525,7 +543,7 @@ void yunOpenserDialog::onTabList(const std::vector<std::string>& f)
     auto sheet = bits::find<VzComponent>(*this, TAB_SHEET);
     auto tmpl = bits::find<VzPanel>(*this, TAB_TMPL);
     YunOpenSerCell* first = nullptr;
-    for (size_t k = 1; k < f.size() && k <= 12; ++k) {
+    for (size_t k = 1; k < f.size(); ++k) {
         const auto id = award::int32(f[k]);
         const BdfRow row = id ? mydb_gamecfg::mydb_yunOpenSer_get(*id) : BdfRow();
         if (!row) continue;
@@ -561,7 +579,10 @@ void yunOpenserDialog::select(YunOpenSerCell& cell)
                 l->setWordWrap(true);
                 l->setText(gs("yunactivedes", num(row.getText("des"))));
             }
-            if (auto l = bits::find<VzLabel>(*box, DES_TIME)) l->setText(gs("yunactivedes", num(row.getText("time"))));
+            if (auto l = bits::find<VzLabel>(*box, DES_TIME)) {
+                l->setAutoSize(platform::TextAutoSize::Horizontal);
+                l->setText(gs("yunactivedes", num(row.getText("time"))));
+            }
         }
     }
     if (auto p = bits::find<VzPanel>(*this, TITLE_BG)) {
@@ -573,6 +594,13 @@ void yunOpenserDialog::select(YunOpenSerCell& cell)
 }
 
 void yunOpenserDialog::openKind(int kind)
+{
+    opening_ = true;
+    openKindPage(kind);
+    opening_ = false;
+}
+
+void yunOpenserDialog::openKindPage(int kind)
 {
     if (auto p = bits::find<VzPanel>(*this, COUNT_BOX)) p->setVisible(false);
     if (auto p = bits::find<VzPanel>(*this, RANK_PANEL)) p->setVisible(kind >= 4 && kind <= 6 && rankTab_);
@@ -696,14 +724,13 @@ std::string yunOpenserDialog::formatTime(int64_t seconds)
     return YunHubDialog::formatTime(seconds, gs("system", 27), gs("system", 26), gs("system", 25));
 }
 
-void yunOpenserDialog::startCountdown(int64_t seconds, std::function<void()> atEnd)
+void yunOpenserDialog::startCountdown(int64_t seconds)
 {
     stopCountdown();
     if (auto p = bits::find<VzPanel>(*this, COUNT_BOX)) p->setVisible(seconds > 0);
     if (seconds <= 0) return;
     countLeft_ = seconds;
     countStart_ = nowMs();
-    countEnd_ = std::move(atEnd);
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kCountKey), [this] { tick(); });
     tick();
 }
@@ -712,7 +739,6 @@ void yunOpenserDialog::stopCountdown()
 {
     if (auto* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, kCountKey));
     countLeft_ = -1;
-    countEnd_ = nullptr;
 }
 
 void yunOpenserDialog::tick()
@@ -723,9 +749,17 @@ void yunOpenserDialog::tick()
         if (auto l = bits::find<VzLabel>(*this, COUNT_LABEL)) l->setText(formatTime(left));
         return;
     }
-    auto end = std::move(countEnd_);
     stopCountdown();
-    if (end) end();
+    countdownOver();
+}
+
+void yunOpenserDialog::countdownOver()
+{
+    switch (selectedKind()) {
+    case 8: ask("xiaofeidubao_sys", "9," + std::to_string(snatchPeriod_) + ",0"); break;
+    case 9: ask("xiaofeipaihang_sys", "10,0"); break;
+    default: break;
+    }
 }
 
 float yunOpenserDialog::scrollTarget(float listHeight, float rowHeight, int rowCount, int row, float current)
@@ -908,14 +942,14 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
 {
     yunData::Store* store = yunData::listStore(type);
     if (!store) return;
-    std::vector<std::string> capped = f;
-    bits::capList(capped, 2 * kMaxRows + 1, kTag, "a competition list");
-    yunData::put(*store, capped);
+    yunData::put(*store, f);
     if (!competitionList_) {
         competitionList_ = bits::find<VzListBox>(*this, LIST);
         if (competitionList_) {
             competitionList_->setRowHeight(ROW_HEIGHT);
             competitionList_->setCross(false);
+            // One row per row number: the kit's row cap would drop the first.
+            competitionList_->setMaxComCount(std::numeric_limits<int>::max());
         }
     }
     // The list's rows are of the list type's class, from its template.
@@ -933,7 +967,7 @@ void yunOpenserDialog::onList(int type, const std::vector<std::string>& f)
     if (type != shownListType_ && competitionList_) {
         shownListType_ = type;
         competitionList_->Clear(true);
-        const size_t n = std::min((store->size() - 1) / 2, size_t(competitionList_->maxComCount()));
+        const size_t n = (store->size() - 1) / 2;
         static const int claimIds[] = {204, 210, 221, 232}, openIds[] = {0, 215, 226, 237};
         for (size_t r = 1; r <= n; ++r) {
             auto row = competitionList_->AddcomAs<YunOpenListCell>();
@@ -1006,8 +1040,8 @@ void yunOpenserDialog::pressLevelTab(bool list)
     if (listTab) listTab->Selected(list);
     if (rankTab) rankTab->Selected(!list);
     rankTab_ = !list;
-    if (list) send("jingjihuodong_sys", std::to_string(l->kind + 2) + "," + std::to_string(l->key) + ",0");
-    else send("jingjihuodong_rank_sys", "16," + std::to_string(l->key) + ",0");
+    if (list) ask("jingjihuodong_sys", std::to_string(l->kind + 2) + "," + std::to_string(l->key) + ",0");
+    else ask("jingjihuodong_rank_sys", "16," + std::to_string(l->key) + ",0");
     if (auto p = bits::find<VzPanel>(*this, RANK_PANEL)) p->setVisible(!list);
 }
 
@@ -1055,17 +1089,7 @@ void yunOpenserDialog::setRankState(const std::string& fieldText, const RankIds&
 
 void yunOpenserDialog::onBoss(const std::vector<std::string>& f)
 {
-    std::vector<std::string> capped = f;
-    bits::capList(capped, 10, kTag, "a boss-kill payload");
-    if (capped.size() > 5) {
-        // The boss list is kept whole only up to the board's sixteen bosses.
-        auto bosses = bits::cut(capped[5], '-');
-        bits::capList(bosses, kMaxBosses, kTag, "a boss list");
-        std::string kept;
-        for (size_t i = 0; i < bosses.size(); ++i) kept += (i ? "-" : "") + bosses[i];
-        capped[5] = kept;
-    }
-    yunData::put(yunData::yunOpenSerActive2, capped);
+    yunData::put(yunData::yunOpenSerActive2, f);
     showBossPage(1);
     sendRedDots();
 }
@@ -1144,7 +1168,7 @@ void yunOpenserDialog::setSnatchPeriod(int period, bool tapped)
     if (period == snatchPeriod_) return;
     if (auto old = tabOfPeriod(snatchPeriod_)) old->Selected(false);
     snatchPeriod_ = period;
-    send("xiaofeidubao_sys", "9," + std::to_string(period) + ",0");
+    ask("xiaofeidubao_sys", "9," + std::to_string(period) + ",0");
 }
 
 void yunOpenserDialog::startSnatchCountdown()
@@ -1159,18 +1183,14 @@ void yunOpenserDialog::startSnatchCountdown()
     // The snatch page has its own time label; the hub's box stays hidden.
     countLeft_ = snatchSeconds_;
     countStart_ = snatchStart_;
-    countEnd_ = [this] {
-        if (selectedKind() == 8) send("xiaofeidubao_sys", "9," + std::to_string(snatchPeriod_) + ",0");
-    };
     auto step = [this] {
         const int64_t now = countLeft_ - (nowMs() - countStart_) / 1000;
         if (now > 0) {
             if (auto l = bits::find<VzLabel>(*this, SNATCH_TIME)) l->setText(formatTime(now));
             return;
         }
-        auto end = std::move(countEnd_);
         stopCountdown();
-        if (end) end();
+        countdownOver();
     };
     if (auto* e = StageEngine::current()) e->addStageEnterFrameListener(StageListenerKey(this, kCountKey), step);
     step();
@@ -1178,11 +1198,11 @@ void yunOpenserDialog::startSnatchCountdown()
 
 void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
 {
-    openPeriod_ = std::min(MAX_PERIOD, std::max(1, num(field(f, 2))));
+    openPeriod_ = std::min(MAX_PERIOD, num(field(f, 2)));
     const size_t begin = award::getAwardBegin(f);
     if (begin < f.size() && snatchPeriod_ >= 1) {
         auto& cache = m_snatchData[snatchPeriod_];
-        cache.assign(f.begin() + std::ptrdiff_t(begin), f.begin() + std::ptrdiff_t(std::min(f.size(), begin + kMaxRows)));
+        cache.assign(f.begin() + std::ptrdiff_t(begin), f.end());
     }
     auto it = m_snatchData.find(snatchPeriod_);
     const std::vector<std::string> none;
@@ -1230,7 +1250,13 @@ void yunOpenserDialog::onSnatch(const std::vector<std::string>& f)
             name->setVisible(named);
             name->setText(!named ? std::string() : p[2] == "null" ? gs("openSer", 2) : hud::stripZoneTags(p[2]));
         }
-        if (rankPanel) rankPanel->setPosition(rankPanel->x(), named ? 10.f : (cell->height() - rankPanel->height()) / 2);
+        // With a name the rank stands where the layout puts it (the row
+        // template's); without one it is centred in the row.
+        if (rankPanel) {
+            auto laid = tmpl ? bits::find<VzPanel>(*tmpl, SNATCH_RANK_PANEL) : nullptr;
+            const float top = laid ? laid->y() : rankPanel->y();
+            rankPanel->setPosition(rankPanel->x(), named ? top : (cell->height() - rankPanel->height()) / 2);
+        }
         if (auto c = bits::find<VzComponent>(*cell, SNATCH_CLAIMED)) c->setVisible(state == 2);
         if (auto b = bits::find<VzButton>(*cell, SNATCH_CLAIM)) {
             b->setVisible(state != 2);
@@ -1259,16 +1285,14 @@ void yunOpenserDialog::onConsumeRank(const std::vector<std::string>& f)
     }
     for (size_t i = 4; i < begin && i < f.size(); ++i) setRankState(f[i], RANK_TBL);
     if (auto l = bits::find<VzLabel>(*this, CONSUME_OWN_RANK)) l->setText(field(f, 2) == "0" ? gs("openSer", 1) : field(f, 2));
-    startCountdown(num(field(f, 1)), [this] {
-        if (selectedKind() == 9) send("xiaofeipaihang_sys", "10,0");
-    });
+    startCountdown(num(field(f, 1)));
 }
 
 // ---------------------------------------------------------------- fund
 
 void yunOpenserDialog::onFund(const std::vector<std::string>& f)
 {
-    startCountdown(num(field(f, 1)), nullptr);
+    startCountdown(num(field(f, 1)));
     fundData_.assign(f.begin() + std::ptrdiff_t(std::min<size_t>(2, f.size())), f.end());
     const std::string eligible = field(fundData_, 0);
     const auto purchase = bits::cut(field(fundData_, 1), '=');
@@ -1346,7 +1370,7 @@ void yunOpenserDialog::addRecord(const std::string& name, const std::string& v1,
 
 void yunOpenserDialog::onTurntable(const std::vector<std::string>& f)
 {
-    startCountdown(num(field(f, 1)), nullptr);
+    startCountdown(num(field(f, 1)));
     const bool first = field(f, 3) == "0";
     if (auto p = bits::find<VzPanel>(*this, TT_ALT1)) p->setVisible(first);
     if (auto p = bits::find<VzPanel>(*this, TT_ALT2)) p->setVisible(!first);

@@ -113,9 +113,6 @@ public:
     static constexpr int TAB_SHEET = 5, TAB_TMPL = 7, TITLE_BG = 11, DES_BOX = 12, DES_LABEL = 13, DES_TIME = 14,
                          COUNT_BOX = 15, COUNT_LABEL = 17, CLOSE = 18;
     static constexpr float CELL_HEIGHT = 78;
-    // Rows shown per list at most; the rest of a payload is dropped.
-    static constexpr size_t kMaxRows = 100;
-    static constexpr size_t kMaxBosses = 16;
     static constexpr int MAX_PERIOD = 3;
 
     static inline std::shared_ptr<yunOpenserDialog> instance;
@@ -173,13 +170,21 @@ private:
     void LoadokInit() override;
     void onTabList(const std::vector<std::string>& f);
     void openKind(int kind);
-    void startCountdown(int64_t seconds, std::function<void()> atEnd);
+    void openKindPage(int kind);
+    void startCountdown(int64_t seconds);
+    // The end of the one countdown asks for the kind selected then.
+    void countdownOver();
     void stopCountdown();
     void tick();
     void sendRedDots();
     // The hub's calls, each held in its gate until the hub's next answer;
     // `tapped` (the button that sent it) shows the hold.
     void send(const std::string& fn, const std::string& sub, const std::shared_ptr<VzButton>& tapped = nullptr);
+    // A query that spends and claims nothing: it goes out every time, past
+    // the gate of the claims.
+    void ask(const std::string& fn, const std::string& sub);
+    // True while a kind's opening runs: its queries are asks.
+    bool opening_ = false;
     // Kinds.
     void onGiftBags(const std::vector<std::string>& f);
     void onSiege(const std::vector<std::string>& f);
@@ -214,7 +219,6 @@ private:
     bool setUp_[13] = {};
     // Countdown.
     int64_t countLeft_ = -1, countStart_ = 0;
-    std::function<void()> countEnd_;
     // Gift bags.
     int bagTab_ = 20;
     bool bagSlotsDrawn_ = false;

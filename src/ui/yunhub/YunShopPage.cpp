@@ -60,7 +60,7 @@ void YunShopPage::onReply(const award::Fields& f, Store& store, const Buy& buy, 
     stop();
     const auto left = f.size() > 2 ? award::real(f[2]) : std::nullopt;
     if (!left) return;
-    left_ = std::floor(*left);
+    left_ = *left;
     begin_ = double(nowMs());
     if (writeAtOnce) {
         tick();

@@ -33,7 +33,7 @@ void YunSiegePanel::draw(VzDialog& hub, std::span<const std::string> defs)
     auto row = hub.getPanel(look_.awards);
     if (!row) return;
     award::forEachPart(defs[0], '-', [&](std::string_view p) {
-        if (p.empty() || awards_.size() >= award::kMaxRows) return;
+        if (p.empty()) return;
         auto a = make_(award::AwardItem::parse(p));
         if (!a) return;
         a->setPosition(float(awards_.size()) * (look_.itemWidth + look_.gap), 0);

@@ -183,8 +183,8 @@ void YunWonderfulDailog::onKindMsg(int sub, const award::Fields& f)
     case 15:
         shop_.onReply(f, s_shopData,
                       [this](YunMysteryShopCell& c) {
-                          call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(c.getKey()));
-                          callRedDots();
+                          // The red dots follow a purchase that went out.
+                          if (call("Wonderful_huodong_shengmishangdian", "15," + std::to_string(c.getKey()))) callRedDots();
                       },
                       true);
         break;
@@ -234,7 +234,7 @@ void YunWonderfulDailog::onGiftBag(const award::Fields& f)
         if (auto panel = getPanel(BAG_AWARDS)) {
             size_t n = 0;
             award::forEachPart(defs[0], '-', [&](std::string_view p) {
-                if (p.empty() || n >= award::kMaxRows) return;
+                if (p.empty()) return;
                 auto slot = award::makeSlot(award::AwardItem::parse(p));
                 slot->setPosition(float(n++) * BAG_PITCH, 0);
                 panel->addChild(slot);
@@ -306,8 +306,7 @@ void YunWonderfulDailog::openShop()
 {
     if (!wired_[SHOP_REFRESH]) shop_.setUp();
     wireOnce(SHOP_REFRESH, [this] {
-        call("Wonderful_shenmishangdian_shuaxin", "15,0");
-        callRedDots();
+        if (call("Wonderful_shenmishangdian_shuaxin", "15,0")) callRedDots();
     });
 }
 
