@@ -95,10 +95,8 @@ public:
     bool buttonsVisible() const { return m_rowVisible; }
     // Presses one of the action buttons (what a tap on it does).
     void press(int buttonId);
-    // The gate key of an item's request ("move" for store and take out,
-    // "split", "use" for a batch use), and the answer that frees it.
+    // The gate key of an item's request ("use" for a batch use).
     static std::string requestKey(const std::string& action, const std::string& itemId);
-    static void requestAnswered(const std::string& action, const std::string& itemId);
     void setSelectCount(int n);
     int selectCount() const { return m_selectCount; }
     const std::string& headerText() const { return m_header; }
