@@ -22,6 +22,7 @@
 #include "ui/achievement/achievementdialog.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/control.h"
@@ -316,7 +317,7 @@ void control::onGongxun()
             if (d) d->setVisible(true);
             return d != nullptr;
         }))
-        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "exploitDialog`1,10");
+        AttributeTrack::pageRequest("exploitDialog", 1, 10);
     hideMenu(186);
 }
 
