@@ -251,6 +251,19 @@ TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     ASSERT_TRUE(tapButton(h.button(17)));
     EXPECT_FALSE(h.buyDrugShown());
     EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
+    // The buy-potions tip's button and the mail tip's are the same launchers:
+    // one tap, one opening and one request.
+    if (bag::instance) bag::instance->Close();
+    h.setBGpanelVisible(false);
+    h.setBuyDrug(true);
+    ASSERT_TRUE(tapButton(h.button(337)));
+    EXPECT_EQ(callCount("SuiShengShangDian()"), 2u) << "one call for the tip's tap";
+    if (bag::instance) bag::instance->Close();
+    h.setBGpanelVisible(false);
+    h.setNewMailCount(3);
+    const size_t mails = sentOf(8 * 256 + 1).size();
+    ASSERT_TRUE(tapButton(h.button(304)));
+    EXPECT_EQ(sentOf(8 * 256 + 1).size(), mails + 1) << "one mail list request for the tip's tap";
 }
 
 TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {
