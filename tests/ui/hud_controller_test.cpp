@@ -6,6 +6,8 @@
 #include "creatures/Monster.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/character/exploitDialog.h"
 
 namespace kit {
 namespace {
@@ -180,6 +182,23 @@ TEST_F(HudTest, GatedLauncherRefusesWithItsTextAndOpensOnceUnlocked) {
     EXPECT_TRUE(d->visible() || d->isloading());
     EXPECT_TRUE(control::showBGPanel);
     EXPECT_EQ(h.cover()->parent(), &h);
+}
+
+// A guarded launcher whose dialog cannot be built (no merit-rank layout here)
+// shows the alert and takes the cover away; the menu it would close stays.
+TEST_F(HudTest, AFailedOpenLeavesTheMenusAsTheyWere) {
+    control& h = hud();
+    showWithPictures(h);
+    h.openBtnindexLst = {"25"};
+    ASSERT_TRUE(tapButton(h.button(15)));
+    ASSERT_TRUE(h.panel(186)->visible());
+    h.button(223)->onClick();
+    EXPECT_FALSE(exploitDialog::instance);
+    EXPECT_TRUE(alertdialogmanager::dialog) << "the alert";
+    EXPECT_FALSE(control::showBGPanel);
+    EXPECT_TRUE(h.panel(186)->visible()) << "the strengthen menu stays";
+    EXPECT_EQ(callCount("shuxingxitong_minabandakai(exploitDialog`1,10)"), 0u);
+    if (alertdialogmanager::dialog) alertdialogmanager::dialog->Close();
 }
 
 TEST_F(HudTest, CoverClosesWithOneDialogAndATapClosesTheTapClosableOnes) {
