@@ -814,7 +814,6 @@ void control::onQuestMove()
     auto holder = panel(70);
     auto slide = button(157);
     const float w = holder->width();
-    if (holder->moving() || slide->moving()) return; // a slide is under way
     if (holder->x() >= 0) {
         panel(71)->setVisible(false);
         holder->moveTo(-w, holder->y(), 100);

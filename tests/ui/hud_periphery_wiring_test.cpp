@@ -235,9 +235,13 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     EXPECT_FALSE(h.bottomBarOpen());
     EXPECT_TRUE(h.panel(274)->visible());
 
-    // The quest tabs slide out and back; a tap while sliding does nothing.
+    // The quest tabs slide out and back; a tap while the holder is between
+    // its two ends does nothing.
     auto holder = h.panel(70);
     h.onQuestMove();
+    runFor(50);
+    ASSERT_LT(holder->x(), 0);
+    ASSERT_GT(holder->x(), -holder->width());
     h.onQuestMove();
     runFor(200);
     EXPECT_FLOAT_EQ(holder->x(), -holder->width());
