@@ -318,7 +318,9 @@ void control::showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture
     picture->setPosition(float((room - int(picture->width())) >> 1), 0);
     holder->addChild(picture);
     holder->setVisible(true);
-    every(kAlertTimer, hideMs, [](control& hud) { hud.panel(341)->setVisible(false); }, 1);
+    // Each alert hides the holder when its own time runs out, a newer
+    // alert's picture shown or not.
+    every(kAlertTimer + alertsShown_++, hideMs, [](control& hud) { hud.panel(341)->setVisible(false); }, 1);
 }
 
 } // namespace client
