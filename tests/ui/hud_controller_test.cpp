@@ -2,6 +2,10 @@
 // properties, the modal cover, the unlock list, the launchers, the ping
 // display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
+#include <cstdio>
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "engine/StageEngine.h"
 #include "component/VzListBox.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
@@ -199,6 +203,30 @@ TEST_F(HudTest, AFailedOpenLeavesTheMenusAsTheyWere) {
     EXPECT_TRUE(h.panel(186)->visible()) << "the strengthen menu stays";
     EXPECT_EQ(callCount("shuxingxitong_minabandakai(exploitDialog`1,10)"), 0u);
     if (alertdialogmanager::dialog) alertdialogmanager::dialog->Close();
+}
+
+// The wine tip's time is written on every 60th frame of its refresh, from
+// the buff's own start and length.
+TEST_F(HudTest, TheWineTipWritesItsTimeOnEverySixtiethFrame) {
+    control& h = hud();
+    const int64_t now = StageEngine::getme().clock().nowMs();
+    stBuffInfo wine;
+    wine.nBuffTime = 90;
+    wine.nBuffStartTime = int(now);
+    Game::mainPlayer().m_BuffMap[7] = wine;
+    h.label(352)->setText("");
+    h.showWineBuff(7, 0);
+    EXPECT_TRUE(h.panel(376)->visible());
+    for (int i = 0; i < 59; ++i) frame(16);
+    EXPECT_EQ(h.label(352)->text(), "") << "nothing before the 60th frame";
+    frame(16);
+    const int64_t left = (90 * 1000 - (StageEngine::getme().clock().nowMs() - now)) / 1000;
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d:%02d", int(left / 60), int(left % 60));
+    EXPECT_EQ(h.label(352)->text(), expected);
+    h.showWineBuff(7, 2);
+    EXPECT_FALSE(h.panel(376)->visible());
+    Game::mainPlayer().m_BuffMap.erase(7);
 }
 
 TEST_F(HudTest, CoverClosesWithOneDialogAndATapClosesTheTapClosableOnes) {
