@@ -903,6 +903,16 @@ void itemshowpanel::addtexture()
     if (m_hasItem && m_icon) m_icon->setitem(&m_item);
 }
 
+void itemshowpanel::dispose()
+{
+    if (disposed()) return;
+    m_item.clearNonpareil();
+    m_item.Clear();
+    m_hasItem = false;
+    m_icon.reset();
+    VzDialog::dispose();
+}
+
 void itemshowpanel::Close()
 {
     m_ownerBox = nullptr;

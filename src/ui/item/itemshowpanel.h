@@ -87,6 +87,8 @@ public:
     // hides when the item is gone, so its buttons never act on a stale copy.
     static void followBagItem(const std::string& key);
     const stItem* getItem() const { return m_hasItem ? &m_item : nullptr; }
+    // Clears the item copy (its extra properties first) and forgets the icon slot.
+    void dispose() override;
     // The tooltip's own icon slot: a tap on it closes the tooltip.
     itembox* getItemBox() const { return m_icon.get(); }
     // The slot the shown item was opened from (its actions move that item).
