@@ -472,6 +472,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
         m_rowVisible = true;
     }
     layoutButtons();
+    m_icon->clearSelectImage();
     setVisible(true);
     // Forging, refine and ornament slots hand their equipment over instead.
     if (m_content.equip) {
