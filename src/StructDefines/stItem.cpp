@@ -437,7 +437,9 @@ int stItem::getEquipScore(int job)
     const int64_t hp = x(7) + E.maxhp, mp = x(8) + E.maxmp;
     const int64_t luck = x(6), hit = x(9), dodge = x(10), crit = x(11), critResi = x(12), critDmg = x(13);
     const int64_t tough = x(14), pen = x(15), reduce = x(16);
-    const int64_t luck2 = x(23) / 100000, god = x(24) / 100000;
+    // Floored, so a negative value rounds down as a positive one does.
+    auto per100000 = [](int64_t v) { return v >= 0 ? v / 100000 : -((-v + 99999) / 100000); };
+    const int64_t luck2 = per100000(x(23)), god = per100000(x(24));
 
     int64_t attack = 0;
     switch (job) {

@@ -23,12 +23,13 @@ struct stItemBase {
     int price = 0;
     int sprice = 0;
     int job = 0;
-    int need = 0;
-    int needlvl = 0;
+    std::string need;
+    std::string needlvl;
     int needtotalfram = 0;
     int effectid1 = 0;
     int suitid = 0;
     int buffid = 0;
+    int suittype = 0; // no column fills it
     std::string strskill; // column skillid
     int dura = 0;
     int setno = 0;

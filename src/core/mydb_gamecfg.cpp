@@ -151,8 +151,8 @@ std::shared_ptr<stItemBase> buildItemBase(const BdfRow& r) {
     b->price = I(r, "price");
     b->sprice = I(r, "sprice");
     b->job = I(r, "job");
-    b->need = I(r, "need");
-    b->needlvl = I(r, "needlvl");
+    b->need = r.getText("need");
+    b->needlvl = r.getText("needlvl");
     b->needtotalfram = I(r, "needtotalfram");
     b->effectid1 = I(r, "effectid1");
     b->suitid = I(r, "suitid");

@@ -286,8 +286,9 @@ void HudFrames::setUserName(const std::string& strname) {
         place(c_.badge, 224, 0);
         if (c_.badge) c_.badge->setVisible(true);
         if (c_.targetName) c_.targetName->setPosition(162 - c_.targetName->width(), 4);
-        portrait = true;
     }
+    // A player's portrait is loaded whether or not its look was applied.
+    if (t->isPlayer()) portrait = true;
     portraitId_ = id;
     if (portrait) showPortrait(c_.targetPortrait, targetPic_, id, true);
 }

@@ -209,6 +209,7 @@ void control::wire()
     // Target frame.
     m_cTargetPanel = panel(148);
     m_cTargetPanel->setVisible(false);
+    progressBar(152)->setStyle(0);
     label(153)->setHVAlign("left");
     // Its width follows the name: the frame's looks place the name by it.
     label(153)->setAutoSize(platform::TextAutoSize::Horizontal);

@@ -469,7 +469,7 @@ public:
         kVoiceTimer = 415,       // the voice recording's seconds
         kDelayedPanelTimer = 9000, // the map side panels opened a second later (9000, 9001, ...)
         kFpsTimer = 9100,        // the frame-rate probe
-        kAlertTimer = 9341,      // the picture alert holder
+        kAlertTimer = 100000,    // the picture alert holder: one slot per alert (100000, 100001, ...)
         kGearPopupTimer = 9101,  // the better-equipment popup's auto-accept, every frame
     };
     using Tick = std::function<void(control&)>;
@@ -556,6 +556,7 @@ private:
     // earlier alert's timer never hides a later one early.
     void showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture, bool byMap, int hideMs);
     bool imgAlerts_ = false;
+    int alertsShown_ = 0; // gives each alert of holder 341 its own timer slot
     void wineFrame();
     void wineLabel();
     void setWinePicture();

@@ -22,6 +22,7 @@
 #include "ui/achievement/achievementdialog.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/control.h"
@@ -32,6 +33,7 @@
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/treasure/treasure2dialog.h"
 
 namespace client {
 
@@ -134,8 +136,7 @@ bool control::guardedOpen(const std::string& name, const std::function<bool()>& 
 
 void control::openBusinessDialog()
 {
-    guardedOpen("businessDialog", [] { return hud::openDialog("businessDialog"); });
-    hideMenu(190);
+    if (guardedOpen("businessDialog", [] { return hud::openDialog("businessDialog"); })) hideMenu(190);
 }
 
 void control::onBack()
@@ -203,12 +204,12 @@ void control::onBag()
 void control::onGodShield()
 {
     if (!isCanOpen("29", globalText("system", 231))) return;
-    guardedOpen("godfurnaceDialog", [this] {
+    if (guardedOpen("godfurnaceDialog", [this] {
         if (!hud::showDialog("godfurnaceDialog")) return false;
         if (auto d = hud::liveDialog("godfurnaceDialog")) centre(*d);
         return true;
-    });
-    hideMenu(186);
+    }))
+        hideMenu(186);
 }
 
 void control::onGodWing() { LuaScript::script("opendialog`shenyidialog_t"); }
@@ -261,11 +262,11 @@ void control::onGuild()
     }
     if (ok) {
         setBGpanelVisible(true);
+        hideMenu(190);
     } else {
         alertdialogmanager::setAlertDialog(nullptr, globalText("system", 213));
         setBGpanelVisible(false);
     }
-    hideMenu(190);
 }
 
 void control::onSetting()
@@ -280,8 +281,7 @@ void control::onSetting()
 
 void control::onTeam()
 {
-    guardedOpen("TeammDialog", [] { return hud::openDialog("TeammDialog"); });
-    hideMenu(190);
+    if (guardedOpen("TeammDialog", [] { return hud::openDialog("TeammDialog"); })) hideMenu(190);
 }
 
 void control::onCharge()
@@ -298,14 +298,12 @@ void control::onVip()
 
 void control::onForging()
 {
-    guardedOpen("forgingDialog", [] { return hud::openDialog("forgingDialog"); }, false);
-    hideMenu(186);
+    if (guardedOpen("forgingDialog", [] { return hud::openDialog("forgingDialog"); }, false)) hideMenu(186);
 }
 
 void control::onRelation()
 {
-    guardedOpen("newfriendsDialog", [] { return hud::openDialog("newfriendsDialog"); });
-    hideMenu(190);
+    if (guardedOpen("newfriendsDialog", [] { return hud::openDialog("newfriendsDialog"); })) hideMenu(190);
 }
 
 void control::onGongxun()
@@ -315,9 +313,10 @@ void control::onGongxun()
             exploitDialog* d = exploitDialog::getme();
             if (d) d->setVisible(true);
             return d != nullptr;
-        }))
-        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "exploitDialog`1,10");
-    hideMenu(186);
+        })) {
+        AttributeTrack::pageRequest("exploitDialog", 1, 10);
+        hideMenu(186);
+    }
 }
 
 void control::onSystemmail()
@@ -326,27 +325,19 @@ void control::onSystemmail()
         stMailQueryEncoder request;
         request.send();
         request.Clear();
+        hideMenu(190);
     }
-    hideMenu(190);
 }
 
 void control::onequipsyn()
 {
-    guardedOpen("equipSynDialog", [] { return hud::showDialog("equipSynDialog"); });
-    hideMenu(186);
+    if (guardedOpen("equipSynDialog", [] { return hud::showDialog("equipSynDialog"); })) hideMenu(186);
 }
 
 void control::onExchange()
 {
     // The exchange gates on feature 4 itself and opens by script command.
-    if (!isFunctionOpen("4")) {
-        std::string text = globalText("exchange", 0);
-        if (text.empty()) text = globalText("system", 91);
-        setServerGlobalStringMsg(text, 6);
-        return;
-    }
-    LuaScript::script("opendialog`ui_treasure2");
-    hideMenu(186);
+    if (treasure2dialog::checkOpen()) hideMenu(186);
 }
 
 void control::onHeroSummon() { LuaScript::script("opendialog`herosummondialog"); }
@@ -354,10 +345,10 @@ void control::onHeroSummon() { LuaScript::script("opendialog`herosummondialog");
 void control::onXilian()
 {
     if (!isCanOpen("36", globalText("system", 256))) return;
-    const bool shown = guardedOpen("XilianDialog", [] { return hud::showDialog("XilianDialog"); }, false);
+    if (!guardedOpen("XilianDialog", [] { return hud::showDialog("XilianDialog"); }, false)) return;
     hideMenu(186);
     // Finds the window the HUD has just shown; the command carries nothing.
-    if (shown) LuaScript::script("opendialog`XilianDialog");
+    LuaScript::script("opendialog`XilianDialog");
 }
 
 void control::onConsign()
@@ -369,9 +360,8 @@ void control::onConsign()
 void control::onLianti()
 {
     if (!isCanOpen("37", globalText("system", 262))) return;
-    const bool shown = guardedOpen("PracticeBodyDialog", [] { return hud::showDialog("PracticeBodyDialog"); }, false);
+    if (!guardedOpen("PracticeBodyDialog", [] { return hud::showDialog("PracticeBodyDialog"); }, false)) return;
     hideMenu(186);
-    if (!shown) return;
     // The command finds the dialog just shown; the select call for part 0 fills it.
     LuaScript::script("opendialog`PracticeBodyDialog");
     LuaScript::sendLuaPack("LianTiSystem", "PracticeBodyDialog`1,0,0,0");
@@ -381,8 +371,8 @@ void control::onAlliance()
 {
     const bool red = panel(438)->visible();
     // The dialog takes the dot's state; the HUD's dot goes.
-    if (guardedOpen("allianceDialog", [] { return hud::openDialog("allianceDialog"); }, false))
-        hud::callDialog("allianceDialog.showRed", {red ? "1" : "0"});
+    if (!guardedOpen("allianceDialog", [] { return hud::openDialog("allianceDialog"); }, false)) return;
+    hud::callDialog("allianceDialog.showRed", {red ? "1" : "0"});
     panel(438)->setVisible(false);
     hideMenu(186);
 }
@@ -390,8 +380,7 @@ void control::onAlliance()
 void control::onMoshi()
 {
     if (!isCanOpen("40", globalText("system", 263))) return;
-    guardedOpen("Moshi", [] { return hud::showDialog("Moshi"); }, false);
-    hideMenu(186);
+    if (guardedOpen("Moshi", [] { return hud::showDialog("Moshi"); }, false)) hideMenu(186);
 }
 
 void control::onOpenComingsoon()

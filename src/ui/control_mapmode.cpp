@@ -100,19 +100,11 @@ void control::closeSidePanel(const std::string& name)
     hud::closeDialog(name);
 }
 
-namespace {
-
-// The rank panel is built by the server's rankings ("guildwar") as well as
-// by the map's mode: the mode closes it whoever built it, or a ranking
-// pushed just after the player left the activity map would stay on every
-// later map.
-bool builtByTheServerToo(const std::string& name) { return name == "ActRankInfoDialog"; }
-
-} // namespace
-
 bool control::sidePanelOpen(const std::string& name) const
 {
-    return sidePanel(name) || (builtByTheServerToo(name) && hud::liveDialog(name));
+    // Whoever built it: the map's mode, the server's rankings ("guildwar"),
+    // or the dialog that entered the dungeon.
+    return sidePanel(name) || hud::liveDialog(name);
 }
 
 void control::closeActiveWicket()

@@ -102,7 +102,9 @@ void control::wirePeriphery()
         else panel(id)->addEventListener(VzEvent::Triggered, handler);
     };
     // Tip taps.
-    for (int id : {197, 198, 199, 354, 358, 364, 389, 443, 337, 304})
+    // (337 and 304, the buy-potions and mail tips, are the bag and mail
+    // launchers: they are wired with the other launch buttons.)
+    for (int id : {197, 198, 199, 354, 358, 364, 389, 443})
         onTap(id, [id](control& hud) { hud.onTipTap(id); });
     // The banner's fly shoe.
     onTap(132, [](control& hud) { hud.onFlyShoe(); });
@@ -309,8 +311,6 @@ void control::onTipTap(int button)
         }
         break;
     }
-    case 337: onBag(); break;
-    case 304: onSystemmail(); break;
     case 354: guardedOpen("BossTreasureDialog", [] { return open("BossTreasureDialog"); }); break;
     case 358:
         setTip(378, false);
@@ -814,7 +814,6 @@ void control::onQuestMove()
     auto holder = panel(70);
     auto slide = button(157);
     const float w = holder->width();
-    if (holder->moving() || slide->moving()) return; // a slide is under way
     if (holder->x() >= 0) {
         panel(71)->setVisible(false);
         holder->moveTo(-w, holder->y(), 100);

@@ -111,7 +111,6 @@ void control::showWineBuff(int buffid, int active)
         setWinePicture();
         wineFrames_ = 0;
         every(kWineTimer, 0, &control::wineFrame);
-        wineLabel();
     } else {
         cur_winbuffid = -1;
         panel(376)->setVisible(false);
@@ -127,9 +126,14 @@ void control::setWinePicture()
     auto holder = panel(351);
     holder->removeChildren();
     AssetManager* am = AssetManager::current();
+    // Without the extra atlas it is loaded again; its arrival sets the
+    // picture (applyExtraAtlas). An atlas without the picture shows the tip
+    // without one.
+    if (am && !am->getTextureAtlas("ui_control_addtex")) {
+        loadExtraAtlas();
+        return;
+    }
     auto texture = am ? am->getTextureInAtlas("ui_control_addtex", "main_winebuff_" + std::to_string(cur_winbuffid) + "_1") : nullptr;
-    // Without the picture (the extra atlas is still loading, or lacks it) the tip shows without one;
-    // the atlas's arrival sets it (applyExtraAtlas).
     if (!texture) return;
     auto image = platform::Image::create(texture);
     image->setPosition(float(int(holder->width() - image->width()) >> 1), -2);
@@ -318,7 +322,9 @@ void control::showInAlertHolder(std::shared_ptr<platform::DisplayObject> picture
     picture->setPosition(float((room - int(picture->width())) >> 1), 0);
     holder->addChild(picture);
     holder->setVisible(true);
-    every(kAlertTimer, hideMs, [](control& hud) { hud.panel(341)->setVisible(false); }, 1);
+    // Each alert hides the holder when its own time runs out, a newer
+    // alert's picture shown or not.
+    every(kAlertTimer + alertsShown_++, hideMs, [](control& hud) { hud.panel(341)->setVisible(false); }, 1);
 }
 
 } // namespace client

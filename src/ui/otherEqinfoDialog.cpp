@@ -75,23 +75,12 @@ bool otherEqinfoDialog::setotherid(const std::string& name)
     msg.SetValue("szName", name);
     msg.send();
     msg.Clear();
-    pendingName = name;
     return true;
 }
 
 void otherEqinfoDialog::onAnswer(const GetOtherPlayerInfoDecoder& reply)
 {
-    if (reply.GetInt("btErrorCode") != 0) {
-        pendingName.clear();
-        return;
-    }
-    if (reply.GetInt("btType") != 0) return;
-    const std::string name = reply.GetString("szName");
-    if (pendingName.empty() || name != pendingName) {
-        platform::logInfo(kTag, "an equipment answer that was not asked for is dropped");
-        return;
-    }
-    pendingName.clear();
+    if (reply.GetInt("btErrorCode") != 0 || reply.GetInt("btType") != 0) return;
     getme().reciveInfo(reply);
 }
 

@@ -24,15 +24,13 @@ public:
     static inline std::shared_ptr<otherEqinfoDialog> instance;
     static otherEqinfoDialog& getme();
 
-    // Sends the request (type 0 and the name) and remembers the name; the
-    // view shows itself when the answer comes. A name the 48-byte field
+    // Sends the request (type 0 and the name); the view shows itself when
+    // the answer comes. A name the 48-byte field
     // cannot hold is not sent.
     static bool setotherid(const std::string& name);
-    // The item handler's answer: an error clears the pending name (the
-    // handler shows the error text), a type other than 0 is ignored, and a
-    // success opens the view only when it answers the pending name.
+    // The item handler's answer: an error (the handler shows its text) and a
+    // type other than 0 are ignored; a success opens the view.
     static void onAnswer(const GetOtherPlayerInfoDecoder& reply);
-    static inline std::string pendingName;
 
     // Shows a reply: cover, view, labels, slots and doll.
     void reciveInfo(const GetOtherPlayerInfoDecoder& reply);

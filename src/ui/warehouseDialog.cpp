@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "MsgDefines/SHItemArrangeEncoder.h"
+#include "component/SingleDialog.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzTouchSheet.h"
@@ -12,12 +13,13 @@
 #include "engine/BdfManager.h"
 #include "engine/Sprintf.h"
 #include "engine/StageEngine.h"
+#include "engine/VzFilter.h"
 #include "engine/moveto.h"
 #include "ui/bag.h"
 #include "ui/control.h"
+#include "ui/DialogBits.h"
 #include "ui/StrongEqManager.h"
 #include "ui/alertdialogmanager.h"
-#include "ui/item/ItemButtons.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/lua/LuaScript.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr float kPitchX = 83 + 16, kPitchY = 83 + 18;
 constexpr int kTickKey = 0;
 constexpr int64_t kScrollMs = 150;
+// Layout ids.
+constexpr int kCapacity = 5, kArrange = 10, kGrid = 11, kLockedCell = 15;
 
 std::string gs(std::string_view section, int index)
 {
@@ -64,9 +68,10 @@ std::vector<std::string> split(const std::string& s, char sep)
 warehouseDialog& warehouseDialog::getme()
 {
     if (!instance) {
-        instance = std::make_shared<warehouseDialog>();
-        instance->bindInstance([] { instance.reset(); });
-        instance->build();
+        // Without its layout the warehouse still mirrors the map: the dialog
+        // is kept bare, with no grid, label or button to draw into.
+        makeSingleDialog(instance, std::make_shared<warehouseDialog>(),
+                         DialogLayout{.name = "warehouse", .text = {}, .keepWithoutLayout = true}, "warehouseDialog");
         VzUIManager::registerBuiltDialog(instance);
     }
     return *instance;
@@ -89,10 +94,14 @@ void warehouseDialog::clearAllItem()
 void warehouseDialog::delItem(const stItem* item)
 {
     if (!item || !item->ItemBase) return;
-    auto gone = m_cWareItemMap.remove(HashKey(item->getItemId()));
-    if (gone && instance) {
-        const int at = gone->location.btIndex;
-        if (at >= 0 && at < static_cast<int>(instance->m_cells.size())) instance->m_cells[static_cast<size_t>(at)]->ClearImage();
+    m_cWareItemMap.remove(HashKey(item->getItemId()));
+    if (!instance) return;
+    // The cell of the given record's place, whether the map held the id or not.
+    const int at = item->location.btIndex;
+    if (at >= 0 && at < static_cast<int>(instance->m_cells.size())) {
+        auto& cell = instance->m_cells[static_cast<size_t>(at)];
+        cell->ClearImage();
+        cell->setitem(nullptr);
     }
 }
 
@@ -113,43 +122,34 @@ void warehouseDialog::resetModel()
     instance.reset();
 }
 
-void warehouseDialog::build()
+void warehouseDialog::LoadokInit()
 {
-    setDialogName("warehouseDialog");
+    VzDialog::LoadokInit();
     setName("warehouseDialog");
-    setAtlas("ui_bag");
-    setSize(440, 700);
-    setBgImage("bag_bg_scale9", "#40,40,40,40");
-    m_capacity = std::make_shared<VzLabel>();
-    m_capacity->DisplayObject::setPosition(24, 24);
-    m_capacity->setSize(390, 30);
-    m_capacity->setFontName("msyh");
-    m_capacity->setFontsize(22);
-    m_capacity->setTextColor(0xFFE9A0);
-    m_capacity->setTouchable(false);
-    addChild(m_capacity);
-    m_sheet = std::make_shared<VzTouchSheet>();
-    m_sheet->DisplayObject::setPosition(24, 70);
-    m_sheet->setSize(kPitchX * COLUMNS, 520);
-    m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
-    addChild(m_sheet);
-    m_arrange = ItemButtons::make(ItemButtons::Owner::Warehouse, 10);
-    m_arrange->DisplayObject::setPosition(165, 616);
-    m_arrange->addActionListener([](platform::Event&) {
-        SHItemArrangeEncoder msg;
-        msg.SetValue("btTabId", 0);
-        msg.send();
-        msg.Clear();
-    });
-    addChild(m_arrange);
-    setCloseBtn("btn_close", "1,11,21");
+    if ((m_capacity = getLabel(kCapacity))) {
+        m_capacity->setHVAlign("topleft");
+        m_capacity->setWordWrap(true);
+        m_capacity->setAutoSize(platform::TextAutoSize::Vertical);
+        m_capacity->setNativeFilter({VzFilter::nameNativeFilter});
+    }
+    if ((m_sheet = bits::find<VzTouchSheet>(*this, kGrid))) m_sheet->setStyle(VzTouchSheet::TOUCH_STYLE_VERTICAL);
+    if ((m_arrange = getButton(kArrange)))
+        m_arrange->addActionListener([](platform::Event&) {
+            SHItemArrangeEncoder msg;
+            msg.SetValue("btTabId", 0);
+            msg.send();
+            msg.Clear();
+        });
+    // The locked cell is a template: its copies stand in the grid.
+    m_lockedTemplate = bits::find<VzComponent>(*this, kLockedCell);
+    if (m_lockedTemplate) m_lockedTemplate->removeFromParent();
     DisplayObject::setVisible(false);
-    if (AssetManager* am = AssetManager::current(); am && am->getTextureAtlas("ui_bag")) addtexture();
     LuaScript::sendLuaPack("GetStorageCellStatus", "warehouseDialog`0");
 }
 
 void warehouseDialog::addCells(int n)
 {
+    if (!m_sheet) return;
     for (int i = 0; i < n && static_cast<int>(m_cells.size()) < MAX_CELLS; ++i) {
         const int at = static_cast<int>(m_cells.size());
         // Each cell is an 83 x 83 panel on the cell picture, holding one slot.
@@ -171,11 +171,13 @@ void warehouseDialog::rebuildLocked()
 {
     for (auto& p : m_locked) p->removeFromParent(true);
     m_locked.clear();
+    if (!m_sheet || !m_lockedTemplate) return;
     for (int i = 0; i < m_iLockerCount; ++i) {
         const int at = static_cast<int>(m_cells.size()) + i;
         auto p = std::make_shared<VzPanel>();
+        bits::cloneRow(*p, *m_lockedTemplate);
         p->setSize(83, 83);
-        p->setBgImage("ui_bag:bag_lock", "1");
+        p->setVisible(true);
         p->DisplayObject::setPosition(static_cast<float>(at % COLUMNS) * kPitchX, static_cast<float>(at / COLUMNS) * kPitchY);
         p->addEventListener(VzEvent::Triggered, [](platform::Event&) {
             LuaScript::sendLuaPack("Getaddstoragecellinfo", "warehouseDialog`1");
@@ -187,6 +189,7 @@ void warehouseDialog::rebuildLocked()
 
 void warehouseDialog::setCapacityLabel()
 {
+    if (!m_capacity) return;
     const std::string f = gs("warehouse", 1);
     m_capacity->setText(f.empty() ? "仓库容量 " + std::to_string(m_iGridCur) + "/" + std::to_string(m_iGridMax)
                                   : client::sprintf(f, m_iGridMax, m_iGridCur));
@@ -205,11 +208,10 @@ void warehouseDialog::OnScriptMsg(const std::vector<std::string>& fields)
         rebuildLocked();
         if (code == 0) {
             Refresh();
-            if (m_cTimeCD <= 0) m_arrange->setTouchable(true);
-        } else {
+            if (m_arrange) m_arrange->setTouchable(true);
+        } else if (m_sheet) {
             auto& contents = *m_sheet->getContents();
-            const float rows = static_cast<float>((m_cells.size() + m_locked.size() + COLUMNS - 1) / COLUMNS);
-            moveto(contents, contents.x(), std::min(0.0f, m_sheet->height() - rows * kPitchY + 12), kScrollMs);
+            moveto(contents, contents.x(), std::min(0.0f, m_sheet->height() - contents.height() + 12), kScrollMs);
         }
         setCapacityLabel();
     } else if (code == 1) {
@@ -254,13 +256,13 @@ void warehouseDialog::setItem(const stItem& it)
 
 bool warehouseDialog::arrangeBlocked() const { return m_cTimeCD > 0; }
 
-float warehouseDialog::contentsY() const { return m_sheet->getContents()->y(); }
+float warehouseDialog::contentsY() const { return m_sheet ? m_sheet->getContents()->y() : 0; }
 
 void warehouseDialog::setSortCD(int seconds)
 {
     if (seconds <= 0) return;
     m_cTimeCD = seconds;
-    m_arrange->setTouchable(false);
+    if (m_arrange) m_arrange->setTouchable(false);
     if (m_ticking) return;
     m_ticking = true;
     StageEngine::getme().addStageEnterFrameListener(StageListenerKey(this, kTickKey), [this](const StageTimerData&) { tick(); }, 1000);
@@ -272,7 +274,7 @@ void warehouseDialog::tick()
     m_cTimeCD = 0;
     m_ticking = false;
     StageEngine::getme().removeStageEnterFrameListener(StageListenerKey(this, kTickKey));
-    m_arrange->setTouchable(true);
+    if (m_arrange) m_arrange->setTouchable(true);
 }
 
 void warehouseDialog::setVisible(bool v)
@@ -284,8 +286,6 @@ void warehouseDialog::setVisible(bool v)
 void warehouseDialog::addtexture()
 {
     VzDialog::addtexture();
-    if (m_arrange) ItemButtons::dress(*m_arrange, ItemButtons::Owner::Warehouse);
-    for (auto& p : m_locked) p->setBgImage("ui_bag:bag_lock", "1");
     for (auto& p : m_holders) p->setBgImage("ui_bag:bag_itemBg", "1");
     Refresh();
 }
@@ -308,6 +308,7 @@ void warehouseDialog::Close()
     m_cells.clear();
     m_holders.clear();
     m_locked.clear();
+    m_lockedTemplate.reset();
     VzDialog::Close();
 }
 

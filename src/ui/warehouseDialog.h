@@ -11,14 +11,15 @@ namespace client {
 
 class itembox;
 class VzButton;
+class VzComponent;
 class VzLabel;
 class VzTouchSheet;
 
 // The warehouse map and the storage window. The map (static) mirrors the
 // server's warehouse; the window shows it as a grid of four cells a row, whose
 // open and locked cell counts come from the server's script, and an arrange
-// button blocked for the cooldown the server gives. Cell counts from the
-// server are clamped to MAX_CELLS.
+// button blocked for the cooldown the server gives. The window comes from
+// layout "warehouse"; cell counts from the server are clamped to MAX_CELLS.
 class warehouseDialog : public VzDialog {
 public:
     static constexpr int COLUMNS = 4;
@@ -41,6 +42,7 @@ public:
     void setVisible(bool v) override;
     void addtexture() override;
     void Close() override;
+    void LoadokInit() override;
     // Its close button: closes through the HUD, and the bag shown beside it with it.
     void onClose() override;
 
@@ -54,7 +56,6 @@ public:
     float contentsY() const;
 
 private:
-    void build();
     void addCells(int n);
     void rebuildLocked();
     void setCapacityLabel();
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<VzTouchSheet> m_sheet;
     std::shared_ptr<VzButton> m_arrange;
     std::shared_ptr<VzLabel> m_capacity;
+    std::shared_ptr<VzComponent> m_lockedTemplate; // panel 15, taken out of the layout
     bool m_ticking = false;
 };
 

@@ -156,6 +156,7 @@ TEST_F(ItemRecord, ScoreCases)
         {"job 0", SWORD, {}, 0, 5 * 7 + 10 * 10},
         {"luck extra adds 200 each; the row's luck nothing", SWORD, {{1, 17, 3}}, 1, 125 + 600},
         {"second luck floors the hundred-thousands", SWORD, {{1, 29, 250000}}, 1, 125 + 3000},
+        {"a negative second luck floors downwards", SWORD, {{1, 29, -250000}}, 1, 3 * 1500 - 125},
         {"refine entries do not count", SWORD, {{3, 3, 50}}, 1, 125},
         {"extras without an effect row", RING, {{1, 3, 10}}, 1, 0},
         {"a negative sum gives its absolute value", SWORD, {{1, 1, -1000}}, 1, 1000 - 125},

@@ -38,12 +38,11 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         for (const char* name : {"otherEqinfoDialog", "rankCenterDialog", "achievementdialog", "ui_mainalerticon",
-                                 "expadd", "welcomedialog", "equiprev", "bag"})
+                                 "expadd", "welcomedialog", "equiprev", "bag", "warehouse"})
             useLayout(name);
     }
     void TearDown() override {
         if (otherEqinfoDialog::instance) otherEqinfoDialog::instance->Close();
-        otherEqinfoDialog::pendingName.clear();
         if (rankCenterDialog::instance) rankCenterDialog::instance->Close();
         rankCenterDialog::reset();
         MsgProc_Item::reset();

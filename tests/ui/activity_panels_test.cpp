@@ -356,6 +356,11 @@ TEST_F(Activity, ARankingPushedOffItsMapClosesWithTheNextMapsMode)
     gamemap::getme().setMapIdForTest(OTHER_PLAIN_MAP);
     hud().special_mapUI_Fun();
     EXPECT_FALSE(ActRankInfoDialog::instance) << "a map without a mode closes the rank panel";
+    // Any map side panel, whoever built it.
+    active_zhengfenginfo::getme().setVisible(true);
+    gamemap::getme().setMapIdForTest(PLAIN_MAP);
+    hud().special_mapUI_Fun();
+    EXPECT_FALSE(active_zhengfenginfo::instance) << "a contest panel not opened by a mode closes too";
     gamemap::getme().setMapIdForTest(0);
     hud().special_mapUI_Fun();
 }

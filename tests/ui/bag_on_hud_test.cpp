@@ -7,6 +7,8 @@
 #include "ui/character/characterDialog.h"
 #include "ui/item/itembox.h"
 #include "ui/warehouseDialog.h"
+#include "ui/DialogBits.h"
+#include "component/VzTouchSheet.h"
 
 #include <algorithm>
 
@@ -107,7 +109,12 @@ TEST_F(BagOnHud, TheWarehouseScrollsToItsEndAndClosesWithTheBag)
 
     w.OnScriptMsg({"2+40+40+0"});
     ASSERT_EQ(w.cells().size(), 40u);
-    const float end = std::min(0.0f, 520.0f - 10 * 101.0f + 12);
+    // The sheet's contents end 12 above the sheet's bottom edge.
+    auto sheet = client::bits::find<VzTouchSheet>(w, 11);
+    ASSERT_TRUE(sheet);
+    const float contentsH = sheet->getContents()->height();
+    EXPECT_GE(contentsH, 9 * 101.0f + 83) << "ten rows of cells";
+    const float end = std::min(0.0f, sheet->height() - contentsH + 12);
     runFor(16);
     EXPECT_GT(w.contentsY(), end) << "on its way";
     runFor(200);

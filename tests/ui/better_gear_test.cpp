@@ -92,7 +92,7 @@ protected:
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         // The tooltip is built from its layout of the sample set.
         std::filesystem::create_directories(dir / "app/assets/ui");
-        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml"})
+        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml", "warehouse.Xml"})
             std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / layout,
                                        dir / "app/assets/ui" / layout, std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };

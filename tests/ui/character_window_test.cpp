@@ -593,7 +593,9 @@ TEST_F(CharacterWindow, MeritRankColumnsNamesAndTheUpgradeGuard)
     EXPECT_TRUE(d->getPanel(3)->visible());
     EXPECT_FLOAT_EQ(d->getPanel(3)->x(), 165);
     EXPECT_FALSE(d->getPanel(4)->visible());
-    EXPECT_FLOAT_EQ(float(d->getProgressbar(11)->position()), 1.0f) << "a need of 0 draws full";
+    EXPECT_FLOAT_EQ(float(d->getProgressbar(11)->position()), 0.0f) << "maximum 0 and value 0: an empty bar";
+    d->OnScriptMsg({"1+6+3=500*4=300+0+0+40"});
+    EXPECT_FLOAT_EQ(float(d->getProgressbar(11)->position()), 1.0f) << "40 held against a maximum of 0";
 
     calls.clear();
     d->getButton(13)->callclick();

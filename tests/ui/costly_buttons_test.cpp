@@ -261,43 +261,46 @@ TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {
     });
 }
 
-TEST_F(CostlyButtons, TooltipStoreAndTakeOut) {
-    // A stack in the bag's first cell, one in the warehouse's; the tooltip
-    // of either, the warehouse open, moves it to the other side.
+// Store and take out spend nothing: each tap of the tooltip's button sends
+// its move, the warehouse open.
+TEST_F(CostlyButtons, TooltipStoreAndTakeOutSendAtEveryTap) {
     const auto fill = [this] {
         say("warehouseDialog", "0+24+48+0");
         says::itemList(3, {{9001, 30001, 20}});
         says::itemList(2, {{9003, 30001, 8}});
         frame();
     };
-    const auto tooltipButton = [](int id) -> Find {
-        return [id](VzDialog&) { return itemshowpanel::instance ? itemshowpanel::instance->getButton(id) : nullptr; };
+    struct Row {
+        const char* what;
+        bool fromBag;
+        int button;
+    } rows[] = {
+        {"take out", false, itemshowpanel::BTN_TAKEOUT},
+        {"store", true, itemshowpanel::BTN_STORE},
     };
-    // The server refuses the move just asked (code 2): the answer names the
-    // item and both places, and the item stays where it was.
-    const auto refuse = [this] {
-        const auto b = sentOf(775).back().bytes;
-        ASSERT_GE(b.size(), 30u);
-        uint64_t id = 0;
-        for (int k = 7; k >= 0; --k) id = id << 8 | b[size_t(16 + k)];
-        says::moveResult(2, id, b[24], b[26], b[27], b[29]);
-    };
-    runAll({
-        {"tooltip: take out", "warehouseDialog",
-         [this, fill](VzDialog& d) {
-             fill();
-             tapCell(static_cast<warehouseDialog&>(d).cells(), 0);
-         },
-         tooltipButton(itemshowpanel::BTN_TAKEOUT), refuse},
-        {"tooltip: store", "warehouseDialog",
-         [this, fill](VzDialog&) {
-             fill();
-             auto b = open("bag");
-             ASSERT_TRUE(b);
-             tapCell(static_cast<bag&>(*b).cells(), 0);
-         },
-         tooltipButton(itemshowpanel::BTN_STORE), refuse},
-    });
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto w = open("warehouseDialog");
+        ASSERT_TRUE(w);
+        fill();
+        if (r.fromBag) {
+            auto b = open("bag");
+            ASSERT_TRUE(b);
+            tapCell(static_cast<bag&>(*b).cells(), 0);
+        } else {
+            tapCell(static_cast<warehouseDialog&>(*w).cells(), 0);
+        }
+        ASSERT_TRUE(itemshowpanel::instance);
+        auto button = itemshowpanel::instance->getButton(r.button);
+        const size_t before = sentOf(775).size();
+        ASSERT_TRUE(tapOn(button));
+        frame(50);
+        frame(50);
+        ASSERT_TRUE(tapOn(button)) << "the tooltip stays";
+        frame();
+        EXPECT_EQ(sentOf(775).size() - before, 2u) << "two taps, two moves";
+        closeAllBut(nullptr);
+    }
 }
 
 TEST_F(CostlyButtons, GuildPageTowerAndTravelTask) {
@@ -404,7 +407,7 @@ TEST_F(CostlyButtons, BagShopRows) {
     runAll(cases);
 }
 
-TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
+TEST_F(CostlyButtons, ItemTooltipBatchUseButNotTheSplit) {
     // Five pieces of a stack in the bag; its base row allows a batch use.
     auto base = mydb_gamecfg::mydb_item_base_map_get(29);
     ASSERT_TRUE(base);
@@ -424,13 +427,6 @@ TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
         std::function<void()> answer;
     };
     const Row rows[] = {
-        {itemshowpanel::BTN_SPLIT, 783, [&it] {
-             // The server's split result for the item.
-             SplitItemEnDecoder m;
-             m.SetValue("i64Id", it.i64ItemID);
-             m.SetValue("nCount", 3);
-             MsgProc_Item::porcessMsg(783, m.GetData());
-         }},
         {itemshowpanel::BTN_USE, 2330, nullptr},
     };
     for (const Row& r : rows) {
@@ -454,6 +450,18 @@ TEST_F(CostlyButtons, ItemTooltipSplitAndBatchUse) {
         frame();
         EXPECT_EQ(many() - before, 2u) << "one more after the answer";
     }
+    // A split spends nothing: each tap sends one, the tooltip staying.
+    tip.showitempanel(it, itemboxContainerPanel::TYPE_BAG, nullptr, 0, 400, 200, true);
+    tip.setSelectCount(3);
+    runFor(300);
+    auto split = tip.getButton(itemshowpanel::BTN_SPLIT);
+    const size_t splits = sentOf(783).size();
+    ASSERT_TRUE(tapOn(split));
+    frame(50);
+    frame(50);
+    ASSERT_TRUE(tapOn(split));
+    frame();
+    ASSERT_EQ(sentOf(783).size() - splits, 2u) << "two taps, two splits";
     base->batchuse = false;
 }
 

@@ -57,7 +57,7 @@ const Free kMayRepeat[] = {
     {"newfriendsDialog", "#1/7", "the enemies tab: asks for the list it shows"},
     {"newfriendsDialog", "#1/8", "the blacklist tab: asks for the list it shows"},
     {"bag", "#1/33", "sorting: a second sort of a sorted bag changes nothing"},
-    {"warehouseDialog", "10", "sorting: a second sort of a sorted warehouse changes nothing"},
+    {"warehouseDialog", "#1/10", "sorting: a second sort of a sorted warehouse changes nothing"},
     {"ConsignSalesDialog", "#1/1/5/33", "the previous page: asks for the page it shows"},
     {"ConsignSalesDialog", "#1/1/5/36", "the next page: asks for the page it shows"},
     {"ConsignSalesDialog", "#1/1/5/37", "refresh: asks for the list it shows"},
@@ -67,6 +67,9 @@ const Free kMayRepeat[] = {
     {"guildDialog", "#1/88/901/249", "enters the guild base: spends and claims nothing"},
     {"businessDialog", "#1/18", "the trade's lock: asks until the lock shows, and the server decides whose lock it is"},
     {"reviveDialog", "#2/6", "revive in town: costs nothing, and the countdown asks the same every second"},
+    {"itemshowpanel", "#0/30/21/25", "stores the item: a move spends nothing"},
+    {"itemshowpanel", "#0/30/21/29", "takes the item out: a move spends nothing"},
+    {"itemshowpanel", "#0/30/21/101", "splits the stack: a split spends nothing"},
     // The body's points: a tap selects the point and asks for its figures.
     {"PracticeBodyDialog", "#1/20/100", "selects a point (asks for its figures)"},
     {"PracticeBodyDialog", "#1/20/101", "selects a point (asks for its figures)"},

@@ -2,10 +2,16 @@
 // properties, the modal cover, the unlock list, the launchers, the ping
 // display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
+#include <cstdio>
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "engine/StageEngine.h"
 #include "component/VzListBox.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
+#include "ui/alertdialogmanager.h"
+#include "ui/character/exploitDialog.h"
 
 namespace kit {
 namespace {
@@ -182,6 +188,47 @@ TEST_F(HudTest, GatedLauncherRefusesWithItsTextAndOpensOnceUnlocked) {
     EXPECT_EQ(h.cover()->parent(), &h);
 }
 
+// A guarded launcher whose dialog cannot be built (no merit-rank layout here)
+// shows the alert and takes the cover away; the menu it would close stays.
+TEST_F(HudTest, AFailedOpenLeavesTheMenusAsTheyWere) {
+    control& h = hud();
+    showWithPictures(h);
+    h.openBtnindexLst = {"25"};
+    ASSERT_TRUE(tapButton(h.button(15)));
+    ASSERT_TRUE(h.panel(186)->visible());
+    h.button(223)->onClick();
+    EXPECT_FALSE(exploitDialog::instance);
+    EXPECT_TRUE(alertdialogmanager::dialog) << "the alert";
+    EXPECT_FALSE(control::showBGPanel);
+    EXPECT_TRUE(h.panel(186)->visible()) << "the strengthen menu stays";
+    EXPECT_EQ(callCount("shuxingxitong_minabandakai(exploitDialog`1,10)"), 0u);
+    if (alertdialogmanager::dialog) alertdialogmanager::dialog->Close();
+}
+
+// The wine tip's time is written on every 60th frame of its refresh, from
+// the buff's own start and length.
+TEST_F(HudTest, TheWineTipWritesItsTimeOnEverySixtiethFrame) {
+    control& h = hud();
+    const int64_t now = StageEngine::getme().clock().nowMs();
+    stBuffInfo wine;
+    wine.nBuffTime = 90;
+    wine.nBuffStartTime = int(now);
+    Game::mainPlayer().m_BuffMap[7] = wine;
+    h.label(352)->setText("");
+    h.showWineBuff(7, 0);
+    EXPECT_TRUE(h.panel(376)->visible());
+    for (int i = 0; i < 59; ++i) frame(16);
+    EXPECT_EQ(h.label(352)->text(), "") << "nothing before the 60th frame";
+    frame(16);
+    const int64_t left = (90 * 1000 - (StageEngine::getme().clock().nowMs() - now)) / 1000;
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d:%02d", int(left / 60), int(left % 60));
+    EXPECT_EQ(h.label(352)->text(), expected);
+    h.showWineBuff(7, 2);
+    EXPECT_FALSE(h.panel(376)->visible());
+    Game::mainPlayer().m_BuffMap.erase(7);
+}
+
 TEST_F(HudTest, CoverClosesWithOneDialogAndATapClosesTheTapClosableOnes) {
     control& h = hud();
     h.setVisible(true);
@@ -251,6 +298,19 @@ TEST_F(HudTest, MenusToggleAndHideEachOtherAndTheMailTipFollowsTheCount) {
     ASSERT_TRUE(tapButton(h.button(17)));
     EXPECT_FALSE(h.buyDrugShown());
     EXPECT_EQ(callCount("SuiShengShangDian()"), 1u);
+    // The buy-potions tip's button and the mail tip's are the same launchers:
+    // one tap, one opening and one request.
+    if (bag::instance) bag::instance->Close();
+    h.setBGpanelVisible(false);
+    h.setBuyDrug(true);
+    ASSERT_TRUE(tapButton(h.button(337)));
+    EXPECT_EQ(callCount("SuiShengShangDian()"), 2u) << "one call for the tip's tap";
+    if (bag::instance) bag::instance->Close();
+    h.setBGpanelVisible(false);
+    h.setNewMailCount(3);
+    const size_t mails = sentOf(8 * 256 + 1).size();
+    ASSERT_TRUE(tapButton(h.button(304)));
+    EXPECT_EQ(sentOf(8 * 256 + 1).size(), mails + 1) << "one mail list request for the tip's tap";
 }
 
 TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {

@@ -151,6 +151,38 @@ TEST_F(HudPeripheryWiring, TheMarqueeStepsFromItsOwnStart) {
     EXPECT_FLOAT_EQ(p->marquee().x(), start - 1);
 }
 
+// The tip blink starts with the row that shows a tip, and the countdown with
+// its code: each takes its first step a frame after its own start.
+TEST_F(HudPeripheryWiring, TheTipBlinkAndTheCountdownRunFromTheirOwnStart) {
+    control& h = hud();
+    runFor(7, 1); // off any 16 ms beat since the HUD was made
+    auto glow = h.panel(342); // the mail tip's blink child
+    glow->setAlpha(1);
+    h.setNewMailCount(2);
+    runFor(15, 1);
+    EXPECT_FLOAT_EQ(glow->alpha(), 1) << "no blink step before 16 ms";
+    runFor(1, 1);
+    EXPECT_FLOAT_EQ(glow->alpha(), 0) << "the blink starts at 0";
+    runFor(16, 1);
+    EXPECT_NEAR(glow->alpha(), 0.03, 1e-6);
+    // Without a shown tip the blink stops.
+    h.setNewMailCount(0);
+    glow->setAlpha(0.5f);
+    runFor(64, 1);
+    EXPECT_FLOAT_EQ(glow->alpha(), 0.5f);
+
+    runFor(5, 1);
+    code("58+2");
+    EXPECT_EQ(h.label(401)->text(), "00:00:02");
+    h.label(401)->setText("");
+    runFor(15, 1);
+    EXPECT_EQ(h.label(401)->text(), "") << "no countdown step before 16 ms";
+    runFor(1, 1);
+    EXPECT_EQ(h.label(401)->text(), "00:00:02");
+    runFor(2000, 16);
+    EXPECT_FALSE(h.panel(399)->visible()) << "at 0 the panel hides";
+}
+
 TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
     control& h = hud();
     HudPeriphery* p = h.periphery();
@@ -235,9 +267,13 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     EXPECT_FALSE(h.bottomBarOpen());
     EXPECT_TRUE(h.panel(274)->visible());
 
-    // The quest tabs slide out and back; a tap while sliding does nothing.
+    // The quest tabs slide out and back; a tap while the holder is between
+    // its two ends does nothing.
     auto holder = h.panel(70);
     h.onQuestMove();
+    runFor(50);
+    ASSERT_LT(holder->x(), 0);
+    ASSERT_GT(holder->x(), -holder->width());
     h.onQuestMove();
     runFor(200);
     EXPECT_FLOAT_EQ(holder->x(), -holder->width());

@@ -541,11 +541,19 @@ TEST_F(HudTips, PictureAlertsLoadTheirAtlasAndShowByTaskAndByMap) {
     ASSERT_TRUE(picture());
     EXPECT_FLOAT_EQ(picture()->width(), 200);
     runFor(6000);
-    // The map alert replaces it and hides the holder 2 s later (the task alert's 7 s do not).
+    // The map alert replaces the picture; the task alert's own 7 s still
+    // hide the holder, and then the map alert's 2 s run out too.
     h.showtaskimgalerte_bymap(1, 1000);
     ASSERT_TRUE(picture());
     EXPECT_FLOAT_EQ(picture()->width(), 100);
     EXPECT_FLOAT_EQ(picture()->x(), float((780 - 100) >> 1));
+    runFor(900);
+    EXPECT_TRUE(holder->visible());
+    runFor(200);
+    EXPECT_FALSE(holder->visible()) << "7 s after the task alert";
+    // Once the map alert's own 2 s are out too, a map alert alone stands its 2 s.
+    runFor(1000);
+    h.showtaskimgalerte_bymap(1, 1000);
     runFor(1900);
     EXPECT_TRUE(holder->visible());
     runFor(200);

@@ -12,6 +12,7 @@
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "component/VzButton.h"
+#include "component/VzTouchSheet.h"
 #include "core/Game.h"
 #include "ui/DialogBits.h"
 #include "core/mydb_gamecfg.h"
@@ -71,7 +72,7 @@ protected:
         ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
         mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
         std::filesystem::create_directories(dir / "app/assets/ui");
-        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml"})
+        for (const char* layout : {"itemshowpanel.Xml", "bag.Xml", "warehouse.Xml"})
             std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui" / layout,
                                        dir / "app/assets/ui" / layout, std::filesystem::copy_options::overwrite_existing);
         Struct::sendObserver = [this](const Struct& m) { sent.push_back({m.cmd(), m.GetData()}); };
@@ -486,6 +487,39 @@ TEST_F(Inventory, WarehouseCellsAndArrangeCooldown)
         frame();
     }
     EXPECT_FALSE(w.arrangeBlocked()) << "5 s later";
+}
+
+// The window's label, grid and arrange button are the layout's; locked cells
+// are copies of its panel 15 after the open cells. Taking a record out clears
+// the cell of the record's own place, whether the map held its id or not.
+TEST_F(Inventory, TheWarehouseWindowComesFromItsLayout)
+{
+    warehouseDialog& w = warehouseDialog::getme();
+    w.OnScriptMsg({"0+36+40+4"});
+    auto sheet = bits::find<VzTouchSheet>(w, 11);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(w.cells().size(), 36u);
+    ASSERT_TRUE(w.cells()[0]->parent());
+    EXPECT_EQ(w.cells()[0]->parent()->parent(), sheet->getContents().get()) << "cells stand in sheet 11";
+    EXPECT_TRUE(w.getButton(10));
+    EXPECT_TRUE(w.getLabel(5));
+    std::vector<VzComponent*> locked;
+    for (const auto& c : sheet->getContents()->children())
+        if (auto* k = dynamic_cast<VzComponent*>(c.get()); k && k->ID() == 15) locked.push_back(k);
+    ASSERT_EQ(locked.size(), 4u);
+    for (size_t i = 0; i < locked.size(); ++i) {
+        EXPECT_FLOAT_EQ(locked[i]->x(), float((36 + i) % 4) * 99) << i;
+        EXPECT_FLOAT_EQ(locked[i]->y(), float((36 + i) / 4) * 101) << i;
+        EXPECT_FLOAT_EQ(locked[i]->width(), 83);
+    }
+
+    deliver(list(0, 2, {block(3, STONE, 1, 2, 2)}));
+    w.Refresh();
+    ASSERT_TRUE(w.cells()[2]->hasItem());
+    stItem other(block(4, STONE, 1, 2, 2)); // another id at the same place
+    warehouseDialog::delItem(&other);
+    EXPECT_FALSE(w.cells()[2]->hasItem()) << "the place's cell is cleared";
+    EXPECT_TRUE(warehouseDialog::getstItem("3")) << "the held record stays in the map";
 }
 
 TEST_F(Inventory, AOneCellRedrawNeverTakesTheCannotWearMaskAway)

@@ -34,22 +34,19 @@ TEST_F(OtherEquipment, RequestCarriesTypeAndName)
     EXPECT_EQ(sentOf(786).size(), 1u);
 }
 
-TEST_F(OtherEquipment, OnlyTheAnswerToThePendingNameOpensTheView)
+// A success of type 0 opens the view, whoever asked and whatever name it
+// carries; another type does not.
+TEST_F(OtherEquipment, ASuccessOfTypeZeroOpensTheView)
 {
-    answer(other(0, 0, 1, "abc", {}, {}));
-    EXPECT_FALSE(viewShown()) << "an answer nobody asked for";
-
-    otherEqinfoDialog::setotherid("abc");
-    answer(other(0, 0, 1, "someone", {}, {}));
-    EXPECT_FALSE(viewShown()) << "an answer for another name";
     answer(other(0, 1, 1, "abc", {}, {}));
     EXPECT_FALSE(viewShown()) << "another type";
-    answer(other(0, 0, 1, "abc", {}, {}));
-    EXPECT_TRUE(viewShown());
+    answer(other(0, 0, 1, "someone", {}, {}));
+    EXPECT_TRUE(viewShown()) << "an answer the client did not ask for by that name";
+    EXPECT_EQ(otherEqinfoDialog::instance->getLabel(17)->text(), "someone");
     EXPECT_TRUE(hud().bgPanelVisible());
     otherEqinfoDialog::instance->setVisible(false);
     answer(other(0, 0, 1, "abc", {}, {}));
-    EXPECT_FALSE(viewShown()) << "a repeated answer after the pending name was used";
+    EXPECT_TRUE(viewShown()) << "a second answer shows again";
 }
 
 TEST_F(OtherEquipment, AnErrorShowsItsTextAndNoView)
@@ -60,7 +57,6 @@ TEST_F(OtherEquipment, AnErrorShowsItsTextAndNoView)
     answer(refused.bytes());
     EXPECT_FALSE(viewShown());
     EXPECT_NE(centreTip().find(bits::text("system", 33)), std::string::npos) << centreTip();
-    EXPECT_TRUE(otherEqinfoDialog::pendingName.empty());
 }
 
 TEST_F(OtherEquipment, SlotsLevelsAndLooks)
@@ -114,7 +110,7 @@ TEST_F(OtherEquipment, PageToggleAndBadCounts)
 
     for (int count : {-1, 2}) {
         EXPECT_THROW(answer(other(0, 0, 1, "abc", {}, {item(1, HELM, 0)}, count)), StructError) << count;
-        EXPECT_EQ(otherEqinfoDialog::pendingName, "abc") << "a refused answer answers nothing";
+        EXPECT_FALSE(v.slotBox(0)) << "a refused answer shows nothing";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "SocialFixture.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
+#include "ui/bagsystem/GetOtherPlayerInfoEncoder.h"
 #include "ui/top/stTopMsg.h"
 #include "platform/Gb2312.h"
 
@@ -151,7 +152,12 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(bits::find<VzPanel>(*rows[1], 55)->visible());
     board().viewEquipment();
     ASSERT_EQ(sentOf(786).size(), 1u);
-    EXPECT_EQ(otherEqinfoDialog::pendingName, "甲[12区]");
+    {
+        GetOtherPlayerInfoEncoder asked;
+        asked.SetValue("btType", 0);
+        asked.SetValue("szName", "甲[12区]");
+        EXPECT_EQ(sentOf(786)[0].bytes, asked.GetData()) << "asked by the full name";
+    }
     EXPECT_FALSE(board().getPanel(52)->visible());
     EXPECT_FALSE(otherEqinfoDialog::getme().getButton(39)->visible());
 }

@@ -12,6 +12,7 @@
 #include "engine/BdfManager.h"
 #include "engine/HashKey.h"
 #include "engine/Sprintf.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/lua/LuaScript.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -78,6 +79,9 @@ neigongPanel::neigongPanel(VzDialog* window) : m_window(window)
         if (auto l = m_window->getLabel(id)) l->setNativeFilter({VzFilter::nameNativeFilter});
     for (int id : {62, 63, 70, 71, 72})
         if (auto l = m_window->getLabel(id)) l->setHVAlign("left");
+    // The value and the rate grow sideways with their text.
+    for (int id : {62, 63})
+        if (auto l = m_window->getLabel(id)) l->setAutoSize(platform::TextAutoSize::Horizontal);
     if (auto b = m_window->getProgressbar(66)) b->setMaxValue(100), b->setValue(0);
     if (auto b = m_window->getButton(75))
         b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { tapUpgrade(); });
@@ -179,7 +183,7 @@ void neigongPanel::fillStep()
         bar.value = 0;
         listen(false);
         m_boIsUp = true;
-        LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`33,5");
+        AttributeTrack::upgradeRequest("characterDialog", 33, 5);
         expText = "0/" + whole(M);
     } else {
         bar.maxValue = M;
@@ -225,7 +229,7 @@ void neigongPanel::dispose()
     if (m_bClickLevelUp) {
         m_bClickLevelUp = false;
         LuaScript::sendLuaPack("neigong_onekey", "characterDialog`33,5");
-        LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+        AttributeTrack::upgradableQuery("control", 13);
     }
     m_window = nullptr;
 }
@@ -316,7 +320,7 @@ revivepanel::revivepanel(VzDialog* window) : m_window(window)
 
 revivepanel::~revivepanel() = default;
 
-void revivepanel::upgrade() { LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`6,6"); }
+void revivepanel::upgrade() { AttributeTrack::upgradeRequest("characterDialog", 6, 6); }
 
 void revivepanel::exchange() { LuaScript::sendLuaPack("zhuansheng_xiouweiduihuan", "characterDialog`7"); }
 
@@ -445,7 +449,6 @@ lunhuiPanel::lunhuiPanel(VzDialog* window) : m_window(window)
         if (auto l = w.getLabel(nameId)) {
             auto base = mydb_gamecfg::mydb_item_base_map_get(itemId);
             l->setText(base ? base->showname() : std::string());
-            if (base && base->namecolor) l->setTextColor(base->namecolor);
         }
     }
     if (auto l = w.getLabel(308)) {
@@ -474,7 +477,7 @@ void lunhuiPanel::redrawItems()
 void lunhuiPanel::cultivate()
 {
     if (m_window && !m_window->actionGate()->enter(kCultivateAction, int(CULTIVATE_INTERVAL_MS), false)) return;
-    LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`9,11");
+    AttributeTrack::upgradeRequest("characterDialog", 9, 11);
 }
 
 void lunhuiPanel::exchange() { LuaScript::sendLuaPack("LunhuiXiuWeiDuiHuan", "characterDialog`9"); }
@@ -686,8 +689,7 @@ void wuhunpanel::upfresh()
 void wuhunpanel::expchange()
 {
     for (Part* p : {&mgongji, &mfangyu, &mshengming, &mneigong}) p->yuan_type = false;
-    for (int c = 21; c <= 24; ++c)
-        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "characterDialog`" + std::to_string(c) + "," + std::to_string(c - 8));
+    for (int c = 21; c <= 24; ++c) AttributeTrack::pageRequest("characterDialog", c, c - 8);
 }
 
 void wuhunpanel::maichange(int gcount, int gcost, int rcount, int rcost)
@@ -717,7 +719,7 @@ void wuhunpanel::lvlupanim()
     a->start();
 }
 
-void wuhunpanel::upgrade() { LuaScript::sendLuaPack("shuxingxitong_shengji", "characterDialog`25," + std::to_string(curtype)); }
+void wuhunpanel::upgrade() { AttributeTrack::upgradeRequest("characterDialog", 25, curtype); }
 
 void wuhunpanel::buy(int kind)
 {

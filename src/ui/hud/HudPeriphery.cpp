@@ -69,8 +69,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     if (auto p = ctl(243)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
     // A blink child's id is above its tip's button, so the build stacks it on
     // top; it is only a pulse of light and lets the taps through to the button.
+    // Each blink child lies at the bottom of its tip's children, beneath the
+    // tip's own picture and button.
     for (const auto& [tip, child] : kTipBlinkChild)
-        if (auto c = ctl(child)) c->setTouchable(false);
+        if (auto c = ctl(child); c && c->parent()) c->parent()->setChildIndex(c.get(), 0);
     boss_.accept = [](const std::string& text) {
         // "html$map$monster": the client boss table must know the boss.
         const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
@@ -129,13 +131,10 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);
     }
     if (auto l = labelOf(266)) l->setWordWrap(true);
-    if (platform::Runtime::installed()) {
-        fast_ = platform::Runtime::get().timers().every(16, [this] { tick16(); });
-    }
 }
 
 HudPeriphery::~HudPeriphery() {
-    for (uint64_t* t : {&fast_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+    for (uint64_t* t : {&blinkTimer_, &countdownTimer_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
 }
 
 void HudPeriphery::stopTimer(uint64_t& timer) {
@@ -539,7 +538,11 @@ void HudPeriphery::RefIconNums() {
         holder->setSize(tipRow_.holderWidth, holder->height());
         holder->setX(tipRow_.holderX);
     }
+    // The blink starts again with the row, and only while a tip shows.
+    stopTimer(blinkTimer_);
     blink_.reset();
+    if (tipRow_.any() && platform::Runtime::installed())
+        blinkTimer_ = platform::Runtime::get().timers().every(16, [this] { blinkTick(); });
 }
 
 void HudPeriphery::addAlerticon(int type, const hud::InvitationLists::Entry& e, bool friendRequestsBlocked) {
@@ -602,32 +605,41 @@ void HudPeriphery::removeBuff(int buffId) {
 
 void HudPeriphery::showCountDown(const std::vector<std::string>& res) {
     countdown_.stop();
+    stopTimer(countdownTimer_);
     if (auto p = ctl(399)) p->setVisible(false);
     auto secs = hud::countdownSeconds(res);
     if (!secs) return;
     countdown_.start(nowMs(), *secs);
     if (auto p = ctl(399)) p->setVisible(true);
     if (auto l = labelOf(401)) l->setText(hud::formatTime(*secs));
+    stopTimer(countdownTimer_);
+    if (platform::Runtime::installed())
+        countdownTimer_ = platform::Runtime::get().timers().every(16, [this] { countdownTick(); });
 }
 
 // ---------------------------------------------------------------- timers
 
-void HudPeriphery::tick16() {
-    if (tipRow_.any()) {
-        for (const auto& [tip, child] : kTipBlinkChild)
-            if (tipRow_.x.count(tip))
-                if (auto c = ctl(child)) c->setAlpha(blink_.alpha);
-        blink_.step();
+void HudPeriphery::blinkTick() {
+    if (!tipRow_.any()) {
+        stopTimer(blinkTimer_);
+        blink_.reset();
+        return;
     }
-    if (countdown_.running()) {
-        auto p = ctl(399);
-        auto text = countdown_.text(nowMs());
-        if (!text || !p || !p->visible()) {
-            countdown_.stop();
-            if (p) p->setVisible(false);
-        } else if (auto l = labelOf(401)) {
-            l->setText(*text);
-        }
+    for (const auto& [tip, child] : kTipBlinkChild)
+        if (tipRow_.x.count(tip))
+            if (auto c = ctl(child)) c->setAlpha(blink_.alpha);
+    blink_.step();
+}
+
+void HudPeriphery::countdownTick() {
+    auto p = ctl(399);
+    auto text = countdown_.running() ? countdown_.text(nowMs()) : std::nullopt;
+    if (!text || !p || !p->visible()) {
+        countdown_.stop();
+        stopTimer(countdownTimer_);
+        if (p) p->setVisible(false);
+    } else if (auto l = labelOf(401)) {
+        l->setText(*text);
     }
 }
 

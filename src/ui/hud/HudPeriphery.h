@@ -106,7 +106,8 @@ public:
     const hud::BuffList& buffs() const { return buffs_; }
 
     // The timers' step: the runtime calls it every 16 ms.
-    void tick16();
+    void blinkTick();
+    void countdownTick();
 
 private:
     std::shared_ptr<VzComponent> ctl(int id) const;
@@ -150,7 +151,7 @@ private:
     hud::BuffList buffs_;
     std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
-    uint64_t fast_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
+    uint64_t blinkTimer_ = 0, countdownTimer_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
 };
 
 } // namespace client

@@ -201,7 +201,6 @@ void onMove(stCretProcessingItemEndecoder& m)
 {
     const int code = static_cast<int>(m.GetInt("nErrorCode"));
     const std::string key = keyOf(m.GetInt64("i64ItemId"));
-    itemshowpanel::requestAnswered("move", key);
     stItemLocationNew dest, src;
     dest.read(m.destLocation);
     src.read(m.srcLocation);
@@ -288,7 +287,6 @@ int MsgProc_Item::porcessMsg(int number, const Bytes& buffer)
     }
     case AvatarUseItemDecoder::value: onUse(static_cast<AvatarUseItemDecoder&>(*msg)); break;
     case SplitItemEnDecoder::value:
-        itemshowpanel::requestAnswered("split", keyOf(msg->GetInt64("i64Id")));
         if (const int code = static_cast<int>(msg->GetInt("nErrorCode")); code != 0) notice("errorCode", code);
         break;
     case stCretProcessingItemEndecoder::value: onMove(static_cast<stCretProcessingItemEndecoder&>(*msg)); break;

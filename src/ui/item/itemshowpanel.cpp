@@ -58,19 +58,10 @@ constexpr std::array<int, 10> kOrder{itemshowpanel::BTN_WEAR,    itemshowpanel::
                                       itemshowpanel::BTN_TAKEOUT, itemshowpanel::BTN_DISCARD, itemshowpanel::BTN_FORGING,
                                       itemshowpanel::BTN_SPLIT};
 
-// The action a button's request holds on the tooltip's gate, by item: the
-// moves (store, take out) and the split wait for their results, a batch use
-// gets no answer of its own. None for the other buttons.
-const char* heldAction(int button)
-{
-    switch (button) {
-    case itemshowpanel::BTN_STORE:
-    case itemshowpanel::BTN_TAKEOUT: return "move";
-    case itemshowpanel::BTN_USE: return "use";
-    case itemshowpanel::BTN_SPLIT: return "split";
-    default: return nullptr;
-    }
-}
+// The action a button's request holds on the tooltip's gate, by item: a
+// batch use spends the stack and gets no answer of its own. None for the
+// other buttons.
+const char* heldAction(int button) { return button == itemshowpanel::BTN_USE ? "use" : nullptr; }
 
 std::string hex(uint32_t rgb)
 {
@@ -481,6 +472,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
         m_rowVisible = true;
     }
     layoutButtons();
+    m_icon->clearSelectImage();
     setVisible(true);
     // Forging, refine and ornament slots hand their equipment over instead.
     if (m_content.equip) {
@@ -624,7 +616,7 @@ void itemshowpanel::drawContent()
         show(88, false);
         show(89, true);
         show(95, m_selectorShown);
-        if (auto sel = getPanel(95)) sel->DisplayObject::setPosition(sel->x(), c.selectorY);
+        if (auto sel = getPanel(95)) sel->DisplayObject::setPosition(89, c.selectorY);
     }
     moveY(44, c.lowerY);
     syncSelector();
@@ -824,11 +816,6 @@ std::string itemshowpanel::requestKey(const std::string& action, const std::stri
     return action + ":" + itemId;
 }
 
-void itemshowpanel::requestAnswered(const std::string& action, const std::string& itemId)
-{
-    if (instance) instance->actionGate()->release(requestKey(action, itemId));
-}
-
 void itemshowpanel::press(int id)
 {
     if (!m_hasItem) return;
@@ -853,12 +840,10 @@ void itemshowpanel::press(int id)
         setVisible(false);
         break;
     case BTN_STORE:
-        if (actionGate()->enter(requestKey("move", m_item.getItemId())))
-            m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
+        m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_STORE, warehouseDialog::NowNullIndex());
         break;
     case BTN_TAKEOUT:
-        if (actionGate()->enter(requestKey("move", m_item.getItemId())))
-            m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
+        m_icon->sendMoveItemMsg(itemboxContainerPanel::TYPE_BAG, bag::NowNullIndex());
         break;
     case BTN_USE:
         if (m_selectCount > 1 && m_item.ItemBase && m_item.ItemBase->batchuse) {
@@ -871,7 +856,6 @@ void itemshowpanel::press(int id)
         }
         break;
     case BTN_SPLIT: {
-        if (!actionGate()->enter(requestKey("split", m_item.getItemId()))) break;
         SplitItemEnDecoder msg;
         msg.SetValue("i64Id", m_item.i64ItemID);
         msg.SetValue("nCount", m_selectCount);
@@ -918,6 +902,16 @@ void itemshowpanel::addtexture()
 {
     VzDialog::addtexture();
     if (m_hasItem && m_icon) m_icon->setitem(&m_item);
+}
+
+void itemshowpanel::dispose()
+{
+    if (disposed()) return;
+    m_item.clearNonpareil();
+    m_item.Clear();
+    m_hasItem = false;
+    m_icon.reset();
+    VzDialog::dispose();
 }
 
 void itemshowpanel::Close()

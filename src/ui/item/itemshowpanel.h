@@ -87,6 +87,8 @@ public:
     // hides when the item is gone, so its buttons never act on a stale copy.
     static void followBagItem(const std::string& key);
     const stItem* getItem() const { return m_hasItem ? &m_item : nullptr; }
+    // Clears the item copy (its extra properties first) and forgets the icon slot.
+    void dispose() override;
     // The tooltip's own icon slot: a tap on it closes the tooltip.
     itembox* getItemBox() const { return m_icon.get(); }
     // The slot the shown item was opened from (its actions move that item).
@@ -95,10 +97,8 @@ public:
     bool buttonsVisible() const { return m_rowVisible; }
     // Presses one of the action buttons (what a tap on it does).
     void press(int buttonId);
-    // The gate key of an item's request ("move" for store and take out,
-    // "split", "use" for a batch use), and the answer that frees it.
+    // The gate key of an item's request ("use" for a batch use).
     static std::string requestKey(const std::string& action, const std::string& itemId);
-    static void requestAnswered(const std::string& action, const std::string& itemId);
     void setSelectCount(int n);
     int selectCount() const { return m_selectCount; }
     const std::string& headerText() const { return m_header; }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "StructDefines/stItem.h"
 #include "core/mydb_gamecfg.h"
 #include "engine/BdfManager.h"
 #include "engine/BdfRow.h"
@@ -245,41 +246,9 @@ std::string strengthenItemStruct::getLuaProp(const std::string& props, const std
 
 // ---------------------------------------------------------------- strengthening records
 
-int strengthenproperty::propertyType(int code, std::string_view side)
-{
-    static constexpr int kSingle[] = {0, 0, 0, 0, 0, 0, 17, 1, 2, 13, 14, 22, 23, 24, 25, 26, 27, 28, 15, 16, 19, 20, 21};
-    if (code >= 1 && code <= 5) return side == "max" ? 1 + code * 2 : 2 + code * 2;
-    if (code >= 6 && code <= 22) return kSingle[code];
-    return 0;
-}
-
 int strengthenproperty::arrtoValue(int code, std::string_view side) const
 {
-    const int type = propertyType(code, side);
-    if (type == 0 || prop.empty()) return 0;
-    // The leading whole number of a piece (an optional sign first); none
-    // when the piece does not begin with one.
-    auto leading = [](std::string_view s, int& v) {
-        const char* b = s.data();
-        const char* e = b + s.size();
-        if (b < e && *b == '+') ++b;
-        return std::from_chars(b, e, v).ec == std::errc();
-    };
-    const std::string_view text = prop;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('*', start), text.size());
-        const std::string_view piece = text.substr(start, end - start);
-        const size_t eq = piece.find('=');
-        int id = 0;
-        if (leading(piece.substr(0, eq), id) && id == type) {
-            int v = 0;
-            if (eq == std::string_view::npos || !leading(piece.substr(eq + 1), v)) return 0;
-            return v;
-        }
-        start = end + 1;
-    }
-    return 0;
+    return stItem::propertyValue(prop, code, side == "max");
 }
 
 } // namespace client

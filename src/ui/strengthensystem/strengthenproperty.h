@@ -20,10 +20,6 @@ struct strengthenproperty {
         level = l;
         prop = std::move(s);
     }
-    // The property type code of an effect attribute code (1 to 22) and side:
-    // "max" asks for the upper end of a range (codes 1 to 5), anything else
-    // for the lower end; 0 outside the map.
-    static int propertyType(int code, std::string_view side);
     // What the property string gives the attribute; 0 when it gives nothing.
     int arrtoValue(int code, std::string_view side = "") const;
 };
