@@ -16,6 +16,8 @@
 #include "platform/display/TouchEvent.h"
 #include "core/CreatureManager.h"
 #include "ui/FeatureStandIn.h"
+#include "ui/bag.h"
+#include "ui/character/characterDialog.h"
 #include "ui/minimap/minimapDialog.h"
 #include "ui/tipmsg/stagenoticelabel.h"
 
@@ -31,6 +33,9 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         resetHudStatics();
         gamemap::getme().setMapIdForTest(0);
+        // What the player carries and wears starts empty, whatever ran before.
+        bag::resetModel();
+        characterDialog::resetModel();
     }
     void TearDown() override {
         if (control::instance) control::instance->Close();
