@@ -102,8 +102,7 @@ TEST_F(ParserTest, StatementShapes)
     };
     for (const auto& c : cases) EXPECT_EQ(statements(c.src), c.tree) << c.src;
     // The member-call rule: a call only where the statement ends.
-    Lex plain("{ obj.show() }");
-    EXPECT_EQ(dump(*cls.declare(plain)), "Stms[obj.show]");
+    EXPECT_EQ(statements("while (a) { obj.show() }"), "Stms[WhileStm[a Stms[obj.show]]]");
 }
 
 TEST_F(ParserTest, SyntaxErrorsNameTheClassLineAndWord)

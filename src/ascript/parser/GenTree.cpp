@@ -332,22 +332,6 @@ struct GenTree::Parser {
         return list;
     }
 
-    NodeP declareOne()
-    {
-        if (is(TokenType::keyvar)) {
-            auto n = varStm();
-            cls.setField(n->name(), n);
-            return n;
-        }
-        if (is(TokenType::keyfunction)) {
-            auto f = function();
-            cls.motheds[f->word] = f;
-            return f;
-        }
-        if (is(TokenType::LBRACE)) return block();
-        return statement();
-    }
-
     // ---- statements
 
     NodeP statement(bool directInCase = false)
@@ -844,13 +828,6 @@ NodeP GenTree::declares(const Lex& lex)
 {
     Parser p(*this, lex);
     return p.declares();
-}
-
-NodeP GenTree::declare(const Lex& lex)
-{
-    Parser p(*this, lex);
-    if (p.atEnd()) p.fail();
-    return p.declareOne();
 }
 
 std::map<std::string, std::shared_ptr<GenTree>>& GenTree::Branch()
