@@ -163,26 +163,11 @@ struct GenTree::Parser {
         }
     }
 
-    bool isModifier() const
-    {
-        return is(TokenType::keypublic) || is(TokenType::keyprivate) || is(TokenType::keyprotected) || is(TokenType::ident, "override");
-    }
-
-    // The modifier words before a class, a field or a method; the last visibility word, if any.
-    std::string modifiers()
-    {
-        std::string vis;
-        while (isModifier()) {
-            if (!is(TokenType::ident)) vis = tok->word;
-            next();
-        }
-        return vis;
-    }
+    bool isVisibility() const { return is(TokenType::keypublic) || is(TokenType::keyprivate) || is(TokenType::keyprotected); }
 
     void classBody()
     {
         while (is(TokenType::keyimport)) importStm();
-        modifiers();
         match(TokenType::keyclass);
         if (!is(TokenType::ident)) fail();
         cls.name = tok->word;
@@ -202,15 +187,17 @@ struct GenTree::Parser {
             } else if (is(TokenType::keyfunction)) {
                 auto f = function();
                 cls.motheds[f->word] = f;
-            } else if (isModifier()) {
-                const std::string vis = modifiers();
+            } else if (isVisibility()) {
+                // One visibility word, for the var statement or function after it.
+                const std::string vis = tok->word;
+                next();
                 if (is(TokenType::keyvar)) {
                     auto n = varStm();
-                    if (!vis.empty()) n->vis = vis;
+                    n->vis = vis;
                     cls.setField(n->name(), n);
                 } else if (is(TokenType::keyfunction)) {
                     auto f = function();
-                    if (!vis.empty()) f->vis = vis;
+                    f->vis = vis;
                     cls.motheds[f->word] = f;
                 } else {
                     fail();
