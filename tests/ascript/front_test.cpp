@@ -58,6 +58,12 @@ TEST_F(FrontTest, ClassFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(text(g->call("hi", {})), "hi");
     EXPECT_TRUE(logged("load==Greeter"));
     EXPECT_FALSE(Script::New("../Outside"));
+    // A dotted name is looked up as its file; the file's class registers
+    // under its own name, so the dotted lookup itself still fails.
+    std::ofstream(dir / "script" / "a.b.Dotted.as") << "class Dotted { }";
+    EXPECT_TRUE(Script::execute("return new a.b.Dotted();").isNull());
+    EXPECT_TRUE(logged("load==a.b.Dotted"));
+    EXPECT_TRUE(GenTree::Branch().count("Dotted"));
     EXPECT_FALSE(Script::New("Missing"));
     EXPECT_TRUE(logged("Missing不存在"));
     Script::setScriptFolder({});

@@ -425,17 +425,3 @@ void Lex::readName(Token& t)
 }
 
 } // namespace client::ascript
-
-namespace client::ascript::ops {
-
-bool isPlainName(const std::string& s)
-{
-    if (s.empty() || Token::iskeyword(s) || s == "true" || s == "false" || s == "null") return false;
-    const std::u32string u = fromUtf8(s);
-    if (!Lex::isNameStart(u[0])) return false;
-    for (char32_t c : u)
-        if (!Lex::isNamePart(c)) return false;
-    return true;
-}
-
-} // namespace client::ascript::ops

@@ -829,13 +829,24 @@ std::filesystem::path& GenTree::scriptFolder()
     return p;
 }
 
+namespace {
+// A class name as scripts write it: name characters, dotted parts. Anything
+// that would name a file outside the folder is no class name.
+bool stayInFolder(const std::string& name)
+{
+    if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+} // namespace
+
 bool GenTree::hasScript(const std::string& name)
 {
     auto& branch = Branch();
     if (branch.count(name)) return true;
     const auto& folder = scriptFolder();
-    // Only plain class names become file names: nothing outside the folder.
-    if (folder.empty() || !ops::isPlainName(name)) return false;
+    if (folder.empty() || !stayInFolder(name)) return false;
     const auto path = folder / (name + ".as");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {

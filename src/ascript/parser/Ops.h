@@ -42,8 +42,6 @@ Value construct(const Value& cls, std::span<const Value> args);
 std::vector<Value> keysOf(const Value& v);   // for-in: keys as texts
 std::vector<Value> valuesOf(const Value& v); // for-each
 
-// Whether a text is a plain name (name characters only, no keyword).
-bool isPlainName(const std::string& s);
 
 // Raises a runtime script error.
 [[noreturn]] void raise(const std::string& message);
