@@ -30,8 +30,12 @@ TEST_F(FrontTest, StatementTextsShareGlobalFunctionsAndVariables)
 
 TEST_F(FrontTest, ClassesLoadAndInstancesAreMade)
 {
+    Script::reset();
+    Script::init(nullptr);
+    EXPECT_FALSE(logged("脚本类:____globalclass")) << "the global class is made without the line";
     auto t = Script::LoadFromString("public class A { public var x = 1; }");
     ASSERT_TRUE(t);
+    EXPECT_TRUE(logged("脚本类:A解析完成,可以创建其实例了"));
     auto a = Script::New("A");
     ASSERT_TRUE(a);
     EXPECT_EQ(text(a->faceGet("x")), "1");

@@ -799,6 +799,7 @@ GenTree::GenTree(const std::string& code) : GenTree()
     Lex lex(code);
     Parser p(*this, lex);
     p.classSource();
+    if (name != "____globalclass") platform::logInfo("Script", "脚本类:" + name + "解析完成,可以创建其实例了");
 }
 
 void GenTree::setField(const std::string& n, NodeP node)
