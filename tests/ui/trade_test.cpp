@@ -1,6 +1,7 @@
 // The face-to-face trade: the messages as they go out, the window's answers
 // to the server's, its local refusals and the shop handler beside it.
 #include "SocialFixture.h"
+#include "../component/LogCapture.h"
 #include "StructDefines/stItem.h"
 #include "component/VzEdit.h"
 #include "engine/Sprintf.h"
@@ -15,6 +16,7 @@
 #include "platform/Browser.h"
 #include "platform/Gb2312.h"
 #include "ui/mall/ChongZhiDialog.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/mall/MsgDef/MallMessages.h"
@@ -491,11 +493,41 @@ TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
     EXPECT_EQ(opened.size(), 2u);
 }
 
-TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
-    gamemap::getme().setMapIdForTest(3101);
-    LuaScript::script("opendialog`ChongZhiDialog");
-    EXPECT_FALSE(ChongZhiDialog::instance);
-    EXPECT_TRUE(tipShows("跨服地图无法充值！"));
+// The cross-server map answers with its notice and the command goes on to
+// the dialog of its name, which is not there; a shielded map stops the command
+// before that; elsewhere the top-up dialog opens. No refusal is an error, so a
+// button's open shows no alert over the notice.
+TEST_F(TradeTest, TheTopUpCommandOpensOnlyOffTheCrossServerAndShieldedMaps) {
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1004").section("system", 213, "界面打开失败").section("system", 266, "本地图禁止使用");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    struct Case {
+        int map;
+        bool result;
+        const char* notice;
+        bool lookedUp;
+    };
+    const Case cases[] = {{3101, false, "跨服地图无法充值！", true}, {1004, false, "本地图禁止使用", false}, {1003, true, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        gamemap::getme().setMapIdForTest(c.map);
+        LogCapture log;
+        EXPECT_EQ(LuaScript::script("opendialog`ChongZhiDialog"), c.result);
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.result);
+        EXPECT_EQ(hud().bgPanelVisible(), c.result);
+        if (*c.notice) EXPECT_TRUE(tipShows(c.notice));
+        EXPECT_EQ(log.has("找不到:[ChongZhiDialog]面板"), c.lookedUp);
+        if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
+
+        // The same command behind a button.
+        LuaScript::openOrAlert("opendialog`ChongZhiDialog");
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.result);
+        EXPECT_FALSE(alertdialogmanager::isOpen());
+        if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
+        tipmsgStaticClass::m_nLastStr.clear();
+    }
 }
 
 } // namespace
