@@ -9,6 +9,7 @@
 #include "ui/team/MsgDef/TeamMessages.h"
 #include "ui/guild/MsgDef/stGlobalGuildInviteInterRet.h"
 #include "ui/guild/MsgProc_Guild.h"
+#include "ui/hud/HudPeriphery.h"
 #include "ui/hud/HudText.h"
 
 namespace client {
@@ -17,20 +18,31 @@ namespace {
 
 std::vector<control::Invitation>* hudList(int kind)
 {
-    control* c = control::instance.get();
-    if (!c) return nullptr;
+    control& c = control::getme();
     switch (kind) {
-    case 0: return &c->friendsinfos;
-    case 1: return &c->guildinfos;
-    case 2: return &c->teaminviteinfos;
+    case 0: return &c.friendsinfos;
+    case 1: return &c.guildinfos;
+    case 2: return &c.teaminviteinfos;
     default: return nullptr;
     }
 }
 
-// An entry leaves through the HUD's own removal, which lays the tip row out again.
+// An entry leaves the HUD's list, and the HUD's tip row forgets it too, so
+// the tip icons follow.
 void removeEntry(int kind, size_t index)
 {
-    if (control::instance) control::instance->delinfosingle(kind, index);
+    auto list = hudList(kind);
+    if (!list || index >= list->size()) return;
+    const control::Invitation gone = (*list)[index];
+    list->erase(list->begin() + long(index));
+    HudPeriphery* p = control::instance ? control::instance->periphery() : nullptr;
+    if (!p) return;
+    const auto& shown = p->invitations().list(kind);
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].name1 == gone.name1 && shown[i].name2 == gone.name2) {
+            p->delinfosingle(kind, i);
+            return;
+        }
 }
 
 } // namespace
