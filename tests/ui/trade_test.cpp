@@ -567,6 +567,25 @@ TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
     EXPECT_EQ(opened.size(), 2u);
 }
 
+TEST_F(TradeTest, TheBalanceFollowsTheMoneyEventUntilTheDialogCloses) {
+    drawable();
+    loadAtlas("ui_base", {{"btn_close_1", 60, 60}, {"btn_close_21", 60, 60}});
+    Game::mainPlayer().m_dwMoney = 10;
+    LuaScript::script("opendialog`ChongZhiDialog");
+    runFor(500);
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    auto balance = ChongZhiDialog::instance->getLabel(ChongZhiDialog::LABEL_BALANCE);
+    EXPECT_EQ(balance->text(), "10");
+    EXPECT_TRUE(hud().bgPanelVisible()) << "opened with the modal cover";
+    Game::mainPlayer().m_dwMoney = 610;
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(balance->text(), "610") << "shown again at once";
+    EXPECT_TRUE(stageTap(ChongZhiDialog::instance->getButton(ChongZhiDialog::BTN_CLOSE)));
+    EXPECT_FALSE(ChongZhiDialog::instance);
+    EXPECT_FALSE(hud().bgPanelVisible()) << "the cover goes with it";
+    EXPECT_FALSE(hud().hasEventListener(control::GOLD_EVENT)) << "closing stops listening";
+}
+
 TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
     gamemap::getme().setMapIdForTest(3101);
     LuaScript::script("opendialog`ChongZhiDialog");
