@@ -18,6 +18,7 @@
 #include "platform/Browser.h"
 #include "platform/Gb2312.h"
 #include "ui/mall/ChongZhiDialog.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/mall/MsgDef/MallMessages.h"
@@ -584,6 +585,45 @@ TEST_F(TradeTest, TheBalanceFollowsTheMoneyEventUntilTheDialogCloses) {
     EXPECT_FALSE(ChongZhiDialog::instance);
     EXPECT_FALSE(hud().bgPanelVisible()) << "the cover goes with it";
     EXPECT_FALSE(hud().hasEventListener(control::GOLD_EVENT)) << "closing stops listening";
+}
+
+// The HUD's top-up button runs the command: the cross-server map and a
+// shielded map refuse with their notice (no open-failure alert, no cover);
+// elsewhere the dialog opens once under the cover.
+TEST_F(TradeTest, TheHudsTopUpButtonRefusesOnTheCrossServerAndShieldedMapsAndOpensOnce) {
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1002").section("system", 266, "本地图禁止使用").section("system", 213, "打开失败");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    drawable();
+    control& h = hud();
+    showWithPictures(h);
+    runFor(600);
+    ASSERT_TRUE(stageTap(h.panel(88))) << "the bottom bar that holds the button";
+    runFor(600);
+    ASSERT_TRUE(h.bottomBarOpen());
+    const struct {
+        int map;
+        const char* notice;
+        bool opens;
+    } cases[] = {{3101, "跨服地图无法充值！", false}, {1002, "本地图禁止使用", false}, {1003, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        tipmsgStaticClass::m_nLastStr.clear();
+        gamemap::getme().setMapIdForTest(c.map);
+        ASSERT_TRUE(stageTap(h.getButton(158)));
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.opens);
+        EXPECT_EQ(tipmsgStaticClass::m_nLastStr, c.notice);
+        EXPECT_FALSE(alertdialogmanager::isOpen()) << "a refusal is no failure to open";
+        EXPECT_EQ(h.bgPanelVisible(), c.opens);
+    }
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    ChongZhiDialog* first = ChongZhiDialog::instance.get();
+    LuaScript::script("opendialog`ChongZhiDialog");
+    EXPECT_EQ(ChongZhiDialog::instance.get(), first) << "open already: nothing happens";
+    EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"}) << "one pack request";
+    BdfManager::reset();
 }
 
 TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
