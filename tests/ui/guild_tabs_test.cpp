@@ -452,6 +452,8 @@ TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)
     frame(ActionGate::kNoReplyHoldMs); // the summon holds the button
     tap(button);
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()") << "a boss up is entered";
+    tap(button);
+    EXPECT_EQ(callCount("hanghuizhudi_enter()"), 2u) << "the entry is not held: each tap enters";
 
     Game::mainPlayer().m_nGuildMaster = 0;
     for (const char* p : {"8&0&0&1&0", "8"}) {

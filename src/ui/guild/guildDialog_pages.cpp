@@ -365,7 +365,12 @@ void guildDialog::dispatchEvent(const std::string& name, const Bytes& id64)
 
 void guildDialog::buildBossPage()
 {
-    bits::noReplyButton(*this, getButton(282), kBoss, [this] { onBossTap(); });
+    // Only the summon is held (it uses up one of the guild's summons); the
+    // entry into the guild base goes out at every tap.
+    if (auto b = getButton(282)) {
+        b->gateBy(actionGate(), kBoss);
+        b->addActionListener([this](platform::Event&) { onBossTap(); });
+    }
     guildbits::htmlBlock(getLabel(351).get(), bits::text("guild", 8));
     setPicture(276, "guild_op1");
     if (auto a = getAnimation(409)) {
@@ -422,8 +427,11 @@ void guildDialog::onBossState(const std::vector<std::string>& f)
 void guildDialog::onBossTap()
 {
     const int power = myPower();
-    if ((power == 2 || power == 3) && !m_bHaveBoss) LuaScript::sendLuaPack("hanghuiboss_zhaohuan", "");
-    else LuaScript::sendLuaPack("hanghuizhudi_enter", "");
+    if ((power == 2 || power == 3) && !m_bHaveBoss) {
+        if (actionGate()->enter(kBoss, ActionGate::kNoReplyHoldMs, false)) LuaScript::sendLuaPack("hanghuiboss_zhaohuan", "");
+    } else {
+        LuaScript::sendLuaPack("hanghuizhudi_enter", "");
+    }
 }
 
 // ---------------------------------------------------------------- red packets
