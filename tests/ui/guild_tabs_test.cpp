@@ -385,7 +385,17 @@ TEST_F(GuildTabs, RedPacketPickersSendTheChosenNumbersBehindAOneSecondGate)
     tap(rows->getChildAt(2));
     EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝");
+    // Each picker toggles the one drop-down: a second tap closes it, and so
+    // does the other picker, whose next tap opens its own list.
+    for (int other : {103, 236}) {
+        tap(ctl(d, 103));
+        ASSERT_TRUE(ctl<VzPanel>(d, 405)->visible());
+        tap(ctl(d, other));
+        EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible()) << other;
+        EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝") << "closing picks nothing";
+    }
     tap(ctl(d, 236));
+    ASSERT_TRUE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzPanel>(d, 405)->y(), 124);
     tap(ctl<VzPanel>(d, 408)->getChildAt(1));
     EXPECT_EQ(ctl<VzLabel>(d, 180)->text(), "10个");

@@ -472,9 +472,9 @@ void guildDialog::toggleChoices(int which)
 {
     auto box = getPanel(kChoices);
     if (!box) return;
-    if (box->visible() && choicesFor_ == which) {
+    // Either picker closes an open drop-down, whichever list it shows.
+    if (box->visible()) {
         box->setVisible(false);
-        choicesFor_ = 0;
         return;
     }
     auto holder = getPanel(408);
@@ -482,7 +482,6 @@ void guildDialog::toggleChoices(int which)
     const auto& list = which == 1 ? redbagdata.arr0 : redbagdata.arr1;
     if (list.empty()) {
         box->setVisible(false);
-        choicesFor_ = 0;
         return;
     }
     box->setPosition(170, which == 1 ? 74.0f : 124.0f);
@@ -503,14 +502,12 @@ void guildDialog::toggleChoices(int which)
     // The drop-down is as tall as its rows: no empty part under the last
     // one for the page to show through.
     box->setHeight(float(list.size()) * 42);
-    choicesFor_ = which;
     box->setVisible(true);
 }
 
 void guildDialog::pickChoice(int which, int number)
 {
     if (auto p = getPanel(kChoices)) p->setVisible(false);
-    choicesFor_ = 0;
     const auto& list = which == 1 ? redbagdata.arr0 : redbagdata.arr1;
     if (number < 1 || size_t(number) > list.size()) return;
     if (which == 1) {
