@@ -436,6 +436,22 @@ TEST_F(GuildTabs, RedPacketLogFollowsTheCacheWithEscapedNames)
     EXPECT_EQ(callCount("hanghuihongbao_dakai(guildDialog`1)"), 3u);
 }
 
+// Closing the window ends the red-packet countdown and lets the boss
+// pictures' atlas go; the frames after it run on no window.
+TEST_F(GuildTabs, ClosingEndsTheCountdownAndLetsTheBossAtlasGo)
+{
+    loadAtlas("bossStandTex", {{"boss_stand_1", 8, 8}});
+    guildDialog& d = window(4);
+    payload(d, "1&&k=10+x");
+    myguildTemData::mycangetHBtime = double(wallMs / 1000 - 3600);
+    frame();
+    ASSERT_EQ(ctl<VzLabel>(d, 187)->text(), "23:00:00");
+    d.Close();
+    EXPECT_FALSE(guildDialog::instance);
+    EXPECT_FALSE(assets->getTextureAtlas("bossStandTex"));
+    for (int i = 0; i < 3; ++i) frame();
+}
+
 // ---------------------------------------------------------------- boss
 
 TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)

@@ -738,8 +738,11 @@ void guildDialog::disposePages()
     logRows_.clear();
     for (auto& c : guildCells_) c->dispose();
     guildCells_.clear();
-    if (AssetManager* am = AssetManager::current())
+    if (AssetManager* am = AssetManager::current()) {
         for (const std::string& n : loadedPics_) am->removeTexture(n, true);
+        // The boss pictures' atlas goes with the window when it is held.
+        if (am->getTextureAtlas("bossStandTex")) am->removeTextureAtlas("bossStandTex", true);
+    }
     loadedPics_.clear();
 }
 
