@@ -9,6 +9,7 @@
 #include "BarCover.h"
 #include "GuildFixture.h"
 #include "component/VzEdit.h"
+#include "component/VzProgressBar.h"
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
 #include "ui/guild/guildMembercell.h"
 #include "ui/guild/guildinfo2cell.h"
@@ -159,6 +160,44 @@ TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWi
     created(0, 3);
     EXPECT_FALSE(guild2Dialog::instance);
     EXPECT_TRUE(shown(guildDialog::instance));
+}
+
+// The opening as a member of guild 5 meets it: the guild is asked for (42/9,
+// then 42/46, then 42/3), the summary shows the cache, and a level-1 guild
+// shows the locked boss tab, whose tap tells why and opens nothing.
+TEST_F(GuildWindows, OpeningAsksForTheGuildAndShowsTheCachedSummary)
+{
+    myguildTemData::myguildName = "龙门";
+    myguildTemData::myguildlvl = 1;
+    myguildTemData::myguildmoney = 250;
+    myguildTemData::myguildlvupmoney = 1000;
+    Game::mainPlayer().m_nGuildID = 5;
+    Game::mainPlayer().m_nGuildMaster = 1;
+    Game::mainPlayer().m_GuildJF = 77;
+    guildDialog& d = guildDialog::getme();
+    showWithPictures(d);
+    std::vector<int> asked;
+    for (const Sent& s : sent)
+        if (s.number == 10761 || s.number == 10798 || s.number == 10755) asked.push_back(s.number);
+    EXPECT_EQ(asked, (std::vector<int>{10761, 10798, 10755}));
+    EXPECT_EQ(bodies(10761)[0], (Bytes{0, 5, 0, 0, 0}));
+    d.requireGuildData();
+    EXPECT_EQ(bodies(10761).size(), 1u) << "asked once per window";
+
+    EXPECT_EQ(d.getLabel(149)->text(), "龙门");
+    EXPECT_EQ(d.getLabel(52)->text(), "1");
+    EXPECT_EQ(d.getLabel(53)->text(), "250");
+    EXPECT_EQ(d.getLabel(162)->text(), "77");
+    EXPECT_EQ(d.getLabel(297)->text(), "250/1000");
+    EXPECT_EQ(ctl<VzProgressBar>(d, 294)->value(), 25);
+    EXPECT_FALSE(ctl<VzProgressBar>(d, 294)->showtext()) << "the bar has no text of its own";
+    for (int id : {338, 340}) EXPECT_FALSE(ctl(d, id)->visible()) << "power 1: button " << id;
+
+    ASSERT_TRUE(ctl(d, 341)->visible()) << "guild level below 2";
+    tapId(d, 341);
+    EXPECT_TRUE(tipShows(bits::text("system", 125)));
+    EXPECT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 0) << "the locked tab opens no page";
+    EXPECT_TRUE(calls().empty() || calls().back() != "huanghuiboss_mianbandakai()");
 }
 
 TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
