@@ -305,6 +305,32 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     EXPECT_FALSE(guildDialog::instance) << "leaving closes the window at once";
 }
 
+// The members tab button brings the member view back from the join view and
+// asks again; coming back from another page with the join view left open
+// asks twice (the selection and the button).
+TEST_F(GuildWindows, TheMembersTabButtonLeavesTheJoinViewAndAsksAgain)
+{
+    guildDialog& d = memberWindow(1);
+    const size_t lists = bodies(10763).size(), infos = bodies(10761).size();
+    tapId(d, 3);
+    EXPECT_EQ(bodies(10763).size(), lists) << "the member view shows: nothing more";
+    tapId(d, 253);
+    ASSERT_TRUE(ctl<VzPanel>(d, guildDialog::JOIN_VIEW)->visible());
+    tapId(d, 3);
+    EXPECT_TRUE(ctl<VzPanel>(d, guildDialog::MEMBER_VIEW)->visible());
+    EXPECT_FALSE(ctl<VzPanel>(d, guildDialog::JOIN_VIEW)->visible());
+    EXPECT_EQ(bodies(10763).size(), lists + 1);
+    EXPECT_EQ(bodies(10761).size(), infos + 1);
+
+    tapId(d, 253);
+    auto tabs = d.getTab(guildDialog::TAB);
+    ASSERT_TRUE(stageTap(tabs->entry(5)->button));
+    tapId(d, 3);
+    EXPECT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 1);
+    EXPECT_EQ(bodies(10763).size(), lists + 3) << "the selection and the button each ask";
+    EXPECT_TRUE(ctl<VzPanel>(d, guildDialog::MEMBER_VIEW)->visible());
+}
+
 TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)
 {
     guildDialog& d = memberWindow(1);
