@@ -8,6 +8,7 @@
 
 #include "BarCover.h"
 #include "GuildFixture.h"
+#include "component/ActionGate.h"
 #include "component/VzEdit.h"
 #include "component/VzProgressBar.h"
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
@@ -198,6 +199,32 @@ TEST_F(GuildWindows, OpeningAsksForTheGuildAndShowsTheCachedSummary)
     EXPECT_TRUE(tipShows(bits::text("system", 125)));
     EXPECT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 0) << "the locked tab opens no page";
     EXPECT_TRUE(calls().empty() || calls().back() != "huanghuiboss_mianbandakai()");
+}
+
+// The gold field takes two digits; the donation sends ten thousand times
+// its number (0 for an empty field), once per quick double tap.
+TEST_F(GuildWindows, GoldDonationSendsTenThousandTimesTheField)
+{
+    guildDialog& d = memberWindow(0);
+    d.selectTab(0);
+    const auto donated = [this](const std::string& call) {
+        const auto all = calls();
+        return std::count(all.begin(), all.end(), call);
+    };
+    auto gold = ctl<VzEdit>(d, 154);
+    EXPECT_EQ(gold->MaxChar(), 2);
+    tapId(d, 155);
+    EXPECT_EQ(calls().back(), "HangHuiJuanXIan(0)") << "an empty field donates 0";
+    frame(ActionGate::kNoReplyHoldMs);
+    gold->setText("99");
+    tapId(d, 155);
+    EXPECT_EQ(calls().back(), "HangHuiJuanXIan(990000)");
+    frame(100);
+    tapId(d, 155);
+    EXPECT_EQ(donated("HangHuiJuanXIan(990000)"), 1) << "a quick second tap";
+    frame(ActionGate::kNoReplyHoldMs);
+    tapId(d, 155);
+    EXPECT_EQ(donated("HangHuiJuanXIan(990000)"), 2);
 }
 
 TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
