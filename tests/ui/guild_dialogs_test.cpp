@@ -227,6 +227,33 @@ TEST_F(GuildWindows, GoldDonationSendsTenThousandTimesTheField)
     EXPECT_EQ(donated("HangHuiJuanXIan(990000)"), 2);
 }
 
+// The help panel shows the guild's description ("uidescript" 9) as tall as
+// its text with the label's top gap under it too; a tap on it hides it. The
+// red-packet shortcut sets the red packets' description (10) for the
+// red-packet page's help button.
+TEST_F(GuildWindows, HelpPanelShowsTheDescriptionLastSet)
+{
+    guildDialog& d = memberWindow(0);
+    d.selectTab(0);
+    ASSERT_FALSE(bits::text("uidescript", 9).empty());
+    auto panel = ctl<VzPanel>(d, 244);
+    auto text = ctl<VzLabel>(d, 245);
+    EXPECT_FALSE(panel->visible());
+    tapId(d, 243);
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(text->text(), bits::text("uidescript", 9));
+    EXPECT_FLOAT_EQ(panel->height(), 2 * text->y() + text->gettextBounds().height);
+    EXPECT_TRUE(stageTap(panel));
+    EXPECT_FALSE(panel->visible());
+
+    d.selectTab(1);
+    tapId(d, 254);
+    ASSERT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 4);
+    tapId(d, 242);
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(text->text(), bits::text("uidescript", 10));
+}
+
 TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
 {
     guildDialog& d = memberWindow(3);
