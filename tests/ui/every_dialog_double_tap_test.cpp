@@ -65,6 +65,7 @@ const Free kMayRepeat[] = {
     {"guild2Dialog", "#1/18/32/38", "a row's application or withdrawal: spends and claims nothing"},
     {"guildDialog", "#1/88/901/288", "the leave: asks the server's script, whose answer brings the confirm box"},
     {"guildDialog", "#1/88/901/249", "enters the guild base: spends and claims nothing"},
+    {"KfyzTeamDialog", "#2/25/31", "founds a battle team: spends and claims nothing, and the server answers each"},
     {"businessDialog", "#1/18", "the trade's lock: asks until the lock shows, and the server decides whose lock it is"},
     {"reviveDialog", "#2/6", "revive in town: costs nothing, and the countdown asks the same every second"},
     {"itemshowpanel", "#0/30/21/25", "stores the item: a move spends nothing"},
