@@ -151,6 +151,18 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     press(h.tradeRows()[0]->getButton(92));
     EXPECT_EQ(newCalls(), Calls{"xianshiqianggou(YunFestivalDialog`7,1)"});
 
+    // Back on the exchange its rows are still the ones built, states and all:
+    // a reply with one state changes row 1 only.
+    const auto third = h.tradeRows(5).size() == 3 ? h.tradeRows(5)[2] : nullptr;
+    open(h, "5");
+    skipCalls();
+    ASSERT_EQ(h.tradeRows(5).size(), 3u) << "the exchange rows live while the kind is listed";
+    EXPECT_EQ(h.tradeRows(5)[2], third);
+    fest("4+0");
+    EXPECT_FALSE(h.tradeRows(5)[0]->getButton(74)->touchable());
+    EXPECT_TRUE(h.tradeRows(5)[2]->getButton(74)->touchable()) << "a row without a state keeps its state";
+    EXPECT_EQ(h.tradeRows(10).size(), 2u);
+
     open(h, "17");
     skipCalls();
     fest("17+1+0+0+4-1001=1-1002=1+5-1002=2-1003=1+6-1003=1-1001=5+<b>节日好礼</b>");
