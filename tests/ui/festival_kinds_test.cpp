@@ -188,7 +188,7 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     EXPECT_EQ(again.tradeRows().size(), 2u);
 }
 
-TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
+TEST_F(FestivalKinds, MaterialExchangeAsksFirstInColoursWithoutLeadingZeros)
 {
     auto& h = hub("30");
     fest("30+2-1+1-0+9-1+1-布料-1003=2-1002=1+2-丝绸-1001=5-2001=1+<b>材料兑换</b>");
@@ -202,7 +202,7 @@ TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
     press(h.tradeRows()[1]->getButton(220));
     ASSERT_TRUE(alertdialogmanager::isOpen());
     const std::string text = alertdialogmanager::message()->text();
-    EXPECT_NE(text.find("00bdff"), std::string::npos) << "0x00BDFF keeps its leading zeros: " << text;
+    EXPECT_NE(text.find("#bdff'"), std::string::npos) << "0x00BDFF without its leading zeros: " << text;
     alertdialogmanager::cancel();
     EXPECT_TRUE(newCalls().empty()) << "declined: nothing sent";
     press(h.tradeRows()[1]->getButton(220));
@@ -479,7 +479,7 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     ASSERT_EQ(list->comCount(), 2);
     const std::string second = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(1))->label()->text();
     EXPECT_EQ(second.find("<b>"), std::string::npos) << second;
-    EXPECT_NE(second.find("00bdff"), std::string::npos) << "equipment: its name colour in six digits: " << second;
+    EXPECT_NE(second.find("#bdff'"), std::string::npos) << "equipment: its name colour without leading zeros: " << second;
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1002);
     expectDrawnOnTop(h.getPanel(Fest::WHEEL_POINTER));
     expectSlotsApart(h.sectorSlots());

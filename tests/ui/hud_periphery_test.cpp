@@ -118,8 +118,9 @@ TEST(HudVoice, TheRecordingRunsUntilAnyRelease) {
 TEST(HudText, ZoneTagsEscapingAndColours) {
     EXPECT_EQ(stripZoneTags("[12区]甲[区]乙[a区]丙"), "甲乙[a区]丙");
     EXPECT_EQ(escapeHtml("<b a=\"x\">&'"), "&lt;b a=&quot;x&quot;&gt;&amp;&#39;");
-    EXPECT_EQ(colourHex(0x00BDFF), "00bdff");
-    EXPECT_EQ(colourHex(0x000001), "000001");
+    EXPECT_EQ(colourHex(0x00BDFF), "bdff") << "no leading zeros";
+    EXPECT_EQ(colourHex(0x000001), "1");
+    EXPECT_EQ(colourHex(0xFF00FF), "ff00ff");
     const std::string cut = trimForReport(std::string(100, 'a') + std::string(40, '\xE4') , 101);
     EXPECT_LE(cut.size(), 104u);
 }

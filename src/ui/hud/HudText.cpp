@@ -46,7 +46,7 @@ std::string stripTags(std::string_view text) {
 
 std::string colourHex(uint32_t rgb) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));
+    std::snprintf(buf, sizeof buf, "%x", unsigned(rgb & 0xFFFFFF));
     return buf;
 }
 

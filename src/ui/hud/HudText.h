@@ -16,7 +16,9 @@ std::string escapeHtml(std::string_view text);
 // none, and an unclosed tag, stay as text.
 std::string stripTags(std::string_view text);
 
-// A colour as six lower-case hexadecimal digits, zero-padded (0x00BDFF gives "00bdff").
+// A colour as markup writes it after "#": lower-case hexadecimal digits
+// without leading zeros (0x00FF00 gives "ff00"; markup reads the digits as
+// one number, so fewer than six are valid).
 std::string colourHex(uint32_t rgb);
 
 // A marquee text without its zone tags: "[", any decimal digits (none
