@@ -49,6 +49,7 @@ const Free kMayRepeat[] = {
     {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18@2", "as above"},
     {"addfriendsDialog", "#1/16/#1/#0/19/27/17/18@3", "as above"},
     {"addfriendsDialog", "#1/25", "as above"},
+    {"addfriendsDialog", "#1/9", "asks to add every recommended friend: spends and claims nothing"},
     {"newfriendsDialog", "#1/46/47", "as above"},
     {"herosummondialog", "#1/28", "summons an own hero: spends and claims nothing"},
     {"mailDialog", "#1/11", "clears the mailbox: a second clear of an empty box deletes nothing"},
