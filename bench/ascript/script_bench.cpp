@@ -2,8 +2,7 @@
 // run, with the ratio per script (ours over mujs; target at most 2x), twice:
 // with the run limits lifted, and under the client's default limits (steps,
 // heap budget, and a dialog script's deadline on a real clock); then the
-// lexer's and the parser's speed on a 2,000-line class file, and what the
-// parse cache saves on a second eval of the same text (target at least 10x).
+// lexer's and the parser's speed on a 2,000-line class file.
 //
 // The ratios come from interleaved rounds (ours, mujs, ours, ...; median of
 // 15), so both sides see the same machine load. Each script is sized to run
@@ -117,7 +116,7 @@ double ours(const char* expr)
 {
     ascript::DeadlineScope dialog(ascript::Limits::current().dialogDeadlineMs);
     try {
-        return ascript::ops::toNumber(Script::eval(expr));
+        return ascript::ops::toNumber(Script::execute("return " + std::string(expr) + ";"));
     } catch (const ascript::ScriptError& e) {
         std::printf("%s: %s\n", expr, e.what());
         return -1;
@@ -164,13 +163,13 @@ Ratios printRatios(bool lifted)
     return out;
 }
 
-// The parsing figures; whether the parse cache meets its 10x.
-bool printParsing()
+// The parsing figures.
+void printParsing()
 {
     setUp(true);
 
     // A 2,000-line class file.
-    std::string cls = "package bench { import a.b.C; public class Big {\n";
+    std::string cls = "package bench { import a.b.C; class Big {\n";
     int lines = 1;
     for (int i = 0; lines < 1999; ++i) {
         cls += "  public function f" + std::to_string(i) + "(a:int, b:String):int {\n";
@@ -196,24 +195,6 @@ bool printParsing()
     std::printf("\nclass file of %d lines, %zu tokens: lexing %.2f ms (%.2f M tokens/s), lexing and parsing %.2f ms (%.2f M tokens/s)\n", lines + 1,
                 tokens, median(lexMs), tokens / median(lexMs) / 1000.0, median(lexMs) + median(parseMs),
                 tokens / (median(lexMs) + median(parseMs)) / 1000.0);
-
-    // The parse cache: the first eval of a text parses it, the second finds it.
-    std::vector<double> firsts, seconds;
-    for (int r = 0; r < bench::rounds(15); ++r) {
-        std::string expr = std::to_string(r);
-        for (int i = 0; i < 150; ++i) expr += " + (" + std::to_string(i) + " * 2 - 1) % 7";
-        const double t0 = nowMs();
-        Script::eval(expr);
-        const double t1 = nowMs();
-        Script::eval(expr);
-        const double t2 = nowMs();
-        firsts.push_back(t1 - t0);
-        seconds.push_back(t2 - t1);
-    }
-    const double cacheRatio = median(firsts) / median(seconds);
-    std::printf("parse cache: first eval %.3f ms, second eval %.3f ms: %.1fx faster %s\n\n", median(firsts), median(seconds), cacheRatio,
-                cacheRatio >= 10 ? "(target met)" : "(OVER TARGET: under 10x)");
-    return cacheRatio >= 10;
 }
 
 void BM_Ours(benchmark::State& state)
@@ -243,9 +224,9 @@ int main(int argc, char** argv)
     platform::addLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
     const Ratios lifted = printRatios(true);
     const Ratios defaults = printRatios(false);
-    const bool cached = printParsing();
+    printParsing();
     if (!bench::held(lifted.same && defaults.same, "the two engines gave different results")) return 1;
     bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return bench::verdict(true, lifted.met && defaults.met && cached);
+    return bench::verdict(true, lifted.met && defaults.met);
 }

@@ -1,5 +1,5 @@
 // Arbitrary text as script: the first byte picks the road (statements,
-// a class source and a new instance, a literal text, an expression), the rest
+// a class source and a new instance, an expression), the rest
 // is the text. Every run has the client's own limits (the settings'
 // defaults: steps, deadline on a real clock, heap budget), so a loop that
 // never ends is a script error, not a hang; script errors are expected,
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     Script::reset();
     Script::init(nullptr);
-    switch (data[0] % 4) {
+    switch (data[0] % 3) {
     case 0: {
         guarded([&] { Script::execute(text); });
         // Every function the text declared, called with no arguments and with one.
@@ -80,16 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (cls && cls->hasName) Script::New(cls->name);
         });
         break;
-    case 2:
-        guarded([&] {
-            const Value v = Script::decode(text);
-            const std::string back = Script::encode(v);
-            Script::decode(back);
-        });
-        break;
     default:
-        guarded([&] { Script::eval(text); });
-        guarded([&] { Script::eval(text, {Value(2), Value("x")}); });
+        // The text as one expression.
+        guarded([&] { Script::execute("return " + text + ";"); });
         break;
     }
     Script::reset();

@@ -232,150 +232,6 @@ std::shared_ptr<GenTree> newScript(const std::string& name)
     return t;
 }
 
-// ---- literal text
-
-struct LiteralReader {
-    const std::vector<Token>& words;
-    size_t i = 0;
-    int depth = 0;
-
-    [[noreturn]] void fail() const
-    {
-        std::string text = std::string(kGlobalName) + "语法错误>行号:";
-        if (i < words.size()) text += std::to_string(words[i].line) + "," + words[i].getLine() + "，单词：" + words[i].word;
-        else text += std::to_string(words.empty() ? 0 : words.back().line) + ",，单词：(文本结束)";
-        throw ScriptError(ScriptError::Kind::Syntax, text);
-    }
-    const Token* cur() const { return i < words.size() ? &words[i] : nullptr; }
-    bool is(int type) const { return cur() && cur()->type == type; }
-    void expect(int type)
-    {
-        if (!is(type)) fail();
-        ++i;
-    }
-
-    Value value()
-    {
-        if (++depth > Limits::current().maxParseDepth) fail();
-        struct Up {
-            int& d;
-            ~Up() { --d; }
-        } up{depth};
-        const Token* t = cur();
-        if (!t) fail();
-        if (t->type == TokenType::LBRACE) return object();
-        if (t->type == TokenType::LBRACKET) return array();
-        if (t->type == TokenType::constant) {
-            ++i;
-            return t->value;
-        }
-        if (t->type == TokenType::MOP && t->word == "-") {
-            ++i;
-            if (!is(TokenType::constant) || !cur()->value.isNumber()) fail();
-            return Value(-words[i++].value.number());
-        }
-        fail();
-    }
-
-    Value object()
-    {
-        ++i;
-        auto o = std::make_shared<ObjectObj>();
-        if (is(TokenType::RBRACE)) {
-            ++i;
-            return Value(std::move(o));
-        }
-        for (;;) {
-            const Token* k = cur();
-            if (!k) fail();
-            std::string key;
-            if (k->type == TokenType::constant && k->value.isString()) key = k->value.str();
-            else if (k->type == TokenType::ident || Token::iskeyword(k->word)) key = k->word;
-            else fail();
-            ++i;
-            expect(TokenType::Colon);
-            o->props.set(key, value());
-            if (is(TokenType::COMMA)) {
-                ++i;
-                continue;
-            }
-            expect(TokenType::RBRACE);
-            return Value(std::move(o));
-        }
-    }
-
-    Value array()
-    {
-        ++i;
-        auto a = std::make_shared<ArrayObj>();
-        if (is(TokenType::RBRACKET)) {
-            ++i;
-            return Value(std::move(a));
-        }
-        for (;;) {
-            a->items.push_back(value());
-            ops::checkArrayLength(a->items.size());
-            if (is(TokenType::COMMA)) {
-                ++i;
-                continue;
-            }
-            expect(TokenType::RBRACKET);
-            return Value(std::move(a));
-        }
-    }
-};
-
-void encodeInto(const Value& v, std::string& out, int depth);
-
-void encodeArr(const Value& v, std::string& out, int depth)
-{
-    const auto& items = v.array()->items;
-    if (items.empty()) {
-        out += "[]";
-        return;
-    }
-    out += '[';
-    for (const Value& e : items) {
-        if (e.isArray()) encodeArr(e, out, depth + 1);
-        else if (e.present()) encodeInto(e, out, depth + 1);
-        out += ',';
-    }
-    out.back() = ']';
-}
-
-void encodeInto(const Value& v, std::string& out, int depth)
-{
-    // A value that holds itself would never end.
-    if (depth > Limits::current().maxParseDepth) throw ScriptError(ScriptError::Kind::Runtime, "encode: 值的嵌套过深或引用了自身");
-    ops::checkTextLength(out.size());
-    switch (v.type()) {
-    case VT::Undefined:
-    case VT::Null: out += "null"; return;
-    case VT::String: out += ops::escapeString(v.str()); return;
-    case VT::Number:
-    case VT::Bool: out += ops::toText(v); return;
-    case VT::Array: encodeArr(v, out, depth); return;
-    default: break;
-    }
-    const std::vector<Value> keys = ops::keysOf(v);
-    if (keys.empty()) {
-        out += "{}";
-        return;
-    }
-    out += '{';
-    for (const Value& k : keys) {
-        const std::string& key = k.str();
-        // A key that is not a plain name is quoted, so that it reads back.
-        out += ops::isPlainName(key) ? key : ops::escapeString(key);
-        out += ':';
-        const Value member = ops::getMember(v, k);
-        if (member.isArray()) encodeArr(member, out, depth + 1);
-        else encodeInto(member, out, depth + 1);
-        out += ',';
-    }
-    out.back() = '}';
-}
-
 Value runTop(const GNode& node)
 {
     TopRun run;
@@ -450,13 +306,6 @@ std::shared_ptr<GenTree> Script::LoadFromString(const std::string& code)
     return t;
 }
 
-Value Script::getFunc(const std::string& name)
-{
-    DY& g = global();
-    if (!g.__rootnode->method(name)) return Value();
-    return ProxyFunc::getAFunc(g, name);
-}
-
 std::shared_ptr<DY> Script::New(const std::string& name, const std::vector<Value>& args)
 {
     if (!GenTree::hasScript(name)) return nullptr;
@@ -464,74 +313,12 @@ std::shared_ptr<DY> Script::New(const std::string& name, const std::vector<Value
     return DY::create(name, args);
 }
 
-Value Script::declare(const std::string& code, const std::string& clname)
+Value Script::execute(const std::string& code)
 {
-    if (!GenTree::hasScript(clname)) return Value();
-    Lex lex(code);
-    const NodeP list = GenTree::Branch()[clname]->declares(lex);
-    return runTop(*list);
-}
-
-namespace {
-Value callNiming(const std::string& wrapped, const std::vector<Value>& args)
-{
-    DY& g = global();
-    auto& cache = Lex::treecach();
-    if (auto it = cache.find(wrapped); it != cache.end()) {
-        g.__rootnode->motheds["__niming"] = it->second;
-    } else {
-        Lex lex(wrapped);
-        NodeP fn = g.__rootnode->declare(lex);
-        cache.emplace(wrapped, fn);
-    }
-    TopRun run;
-    const Value list = makeArray(args);
-    return g.call("__niming", std::span<const Value>(&list, 1));
-}
-} // namespace
-
-Value Script::execute(const std::string& code, const std::vector<Value>& args)
-{
-    if (!args.empty()) return callNiming("function __niming(args){" + code + "}", args);
     DY& g = global();
     Lex lex(code);
     const NodeP list = g.__rootnode->declares(lex);
     return runTop(*list);
-}
-
-Value Script::eval(const std::string& code, const std::vector<Value>& args)
-{
-    if (!args.empty()) return callNiming("function __niming(args){return " + code + ";}", args);
-    DY& g = global();
-    const std::string wrapped = "return " + code + ";";
-    auto& cache = Lex::treecach();
-    NodeP node;
-    if (auto it = cache.find(wrapped); it != cache.end()) {
-        node = it->second;
-    } else {
-        Lex lex(wrapped);
-        node = g.__rootnode->declare(lex);
-        cache.emplace(wrapped, node);
-    }
-    return runTop(*node);
-}
-
-Value Script::decode(const std::string& text)
-{
-    // Literal text is read, never run.
-    Lex lex(text, true);
-    LiteralReader r{lex.words};
-    Value v = r.value();
-    if (r.i != lex.words.size()) r.fail();
-    return v;
-}
-
-std::string Script::encode(const Value& value)
-{
-    std::string out;
-    if (value.isArray()) encodeArr(value, out, 0);
-    else encodeInto(value, out, 0);
-    return out;
 }
 
 std::shared_ptr<DY> Script::vm() { return st().globaldy; }
@@ -569,7 +356,6 @@ void Script::reset()
     s.classes.clear();
     s.defaults.clear();
     GenTree::Branch().clear();
-    Lex::treecach().clear();
     ProxyFunc::reset();
     RunState::current() = RunState{};
     Heap::collect();

@@ -41,16 +41,12 @@ public:
     static Value getDef(const std::string& name);
     // Loads a class source and registers the class under its name.
     static std::shared_ptr<ascript::GenTree> LoadFromString(const std::string& code);
-    // The wrapper of a global function; undefined when there is none.
-    static Value getFunc(const std::string& name);
     // A new instance of a script class; null when it is neither registered nor loadable.
     static std::shared_ptr<ascript::DY> New(const std::string& name = "__DY", const std::vector<Value>& args = {});
-    static Value declare(const std::string& code, const std::string& clname = "____globalclass");
-    static Value eval(const std::string& code, const std::vector<Value>& args = {});
-    static Value execute(const std::string& code, const std::vector<Value>& args = {});
-    // Reads a literal text: objects, arrays, texts, numbers, booleans and null only.
-    static Value decode(const std::string& text);
-    static std::string encode(const Value& value);
+    // Runs a statement text on the global instance; its functions and var
+    // statements join the global class. The result: the value of a top-level
+    // return, else undefined.
+    static Value execute(const std::string& code);
     // The global instance.
     static std::shared_ptr<ascript::DY> vm();
 

@@ -529,7 +529,6 @@ void Brov_Main::createEngine() {
     // its hand-over, so the login screen is seen and touched the moment the
     // start-up pictures leave.
     stage.addChildAt(root, overlay_ ? std::max(0, stage.getChildIndex(overlay_.get())) : 0);
-    engine.setChildCounter([&stage] { return int(stage.countDescendants()); });
     runtime_.nativeFrameHandler = [this] {
         if (auto* e = StageEngine::current()) e->beginFrame();
         if (frameHandlerOn_) guarded("frame", [this] { onMainEnterFrame(); });

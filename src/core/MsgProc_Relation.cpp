@@ -9,7 +9,6 @@
 #include "ui/friend/addfriendsDialog.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/friend/newfriendsDialog.h"
-#include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 
 namespace client {
@@ -71,8 +70,7 @@ void MsgProc_Relation::ProcessMsg(int ncmd, const Bytes& pbuf)
             const std::string name = m.GetString("szName");
             m.Clear();
             // The HUD drops it while the settings block friend invitations.
-            if (!stUserSettingsEndecoder::settinginfo.boBlockFriendinvitation() && control::instance)
-                control::instance->addAlerticon(0, control::Invitation{name, ""});
+            if (control::instance) control::instance->addAlerticon(0, control::Invitation{name, ""});
             break;
         }
         case stRelationAddAnswerQuery::value: {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Runtime.h"
 #include "platform/Uncaught.h"
+#include "platform/display/Stage.h"
 
 namespace client {
 
@@ -129,6 +131,11 @@ void StageEngine::removeStageEnterFrameListeners(const void* owner) {
 }
 
 bool StageEngine::hasStageEnterFrameListener(StageListenerKey key) const { return find(key) != nullptr; }
+
+int StageEngine::getAllChildCount() const {
+    if (!platform::Runtime::installed()) return 0;
+    return static_cast<int>(platform::Runtime::get().stage().countDescendants());
+}
 
 size_t StageEngine::stageListenerCount() const {
     return static_cast<size_t>(std::count_if(regs_.begin(), regs_.end(), [](const Registration& r) { return r.alive; }));

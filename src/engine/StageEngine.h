@@ -72,10 +72,9 @@ public:
     // which draws at most every kIdleDrawIntervalMs.
     bool drawThisFrame() const { return drawThisFrame_; }
 
-    // The number of display objects in the tree; the display tree's owner
-    // installs the counter.
-    void setChildCounter(std::function<int()> counter) { childCounter_ = std::move(counter); }
-    int getAllChildCount() const { return childCounter_ ? childCounter_() : 0; }
+    // The number of display objects in the stage's tree (the stage itself
+    // not counted); 0 without a runtime.
+    int getAllChildCount() const;
 
     const platform::Clock& clock() const { return clock_; }
 
@@ -123,7 +122,6 @@ private:
     int64_t lastDrawAt_ = 0;
     bool hasDrawn_ = false;
 
-    std::function<int()> childCounter_;
 };
 
 } // namespace client

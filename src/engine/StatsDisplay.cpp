@@ -17,15 +17,6 @@ std::shared_ptr<platform::TextField> line;
 int listenerTag = 0;
 constexpr int kRefreshMs = 500;
 
-size_t count(const platform::DisplayObject& o)
-{
-    size_t n = 1;
-    if (auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&o))
-        for (const auto& k : c->children())
-            if (k) n += count(*k);
-    return n;
-}
-
 void refresh()
 {
     if (!line) return;
@@ -59,7 +50,8 @@ void StatsDisplay::setOn(bool v)
 
 size_t StatsDisplay::displayObjects()
 {
-    return platform::Runtime::installed() ? count(platform::Runtime::get().stage()) : 0;
+    const StageEngine* e = StageEngine::current();
+    return e ? size_t(e->getAllChildCount()) : 0;
 }
 
 void StatsDisplay::reset()

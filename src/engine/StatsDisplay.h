@@ -11,7 +11,7 @@ public:
     static void toggle();
     static void setOn(bool on);
     static bool on();
-    // Display objects in the stage's tree, the stage itself included.
+    // Display objects in the stage's tree (StageEngine::getAllChildCount).
     static size_t displayObjects();
     static void reset();
 };

@@ -1,5 +1,4 @@
 #include "ui/StrongEqPopup.h"
-#include "ui/hud/HudText.h"
 
 #include <cstdio>
 
@@ -14,21 +13,13 @@
 #include "ui/StrongEqManager.h"
 #include "ui/item/itembox.h"
 #include "ui/porpertyBomb.h"
+#include "ui/hud/HudText.h"
 
 namespace client {
 
 namespace {
 
 constexpr float kW = 330, kH = 300;
-
-std::shared_ptr<platform::Texture> tex(const std::string& name)
-{
-    AssetManager* am = AssetManager::current();
-    if (!am) return nullptr;
-    auto t = am->getTextureInAtlas("ui_bag", name);
-    return t ? t : am->getTexture(name);
-}
-
 
 } // namespace
 
@@ -92,10 +83,9 @@ void StrongEqPopup::hasStrongerEqUI(const stItem& record, std::function<void(int
     m_handle = std::move(handle);
     m_slot = slot;
     m_box->setBaseItiemMsg(record.dwBaseID);
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "%06x", record.ItemBase ? record.ItemBase->namecolor : 0xFFFFFFu);
+    const std::string colour = hud::colourHex(record.ItemBase ? record.ItemBase->namecolor : 0xFFFFFFu);
     m_nameText = record.ItemBase ? record.ItemBase->showname() : std::string();
-    m_name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(m_nameText) + "</font>");
+    m_name->setHtmlText("<font color=\"#" + colour + "\">" + hud::escapeHtml(m_nameText) + "</font>");
     if (m_lines) m_lines->removeFromParent();
     m_lines = StrongEqManager::EquipContrast(m_item, slot);
     if (m_lines) {

@@ -1,5 +1,4 @@
 #include "ui/bag.h"
-#include "ui/hud/HudText.h"
 
 #include "ui/consignSales/ConsignSalesDialog.h"
 
@@ -36,6 +35,7 @@
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
 #include "ui/warehouseDialog.h"
 #include "ui/yunhub/YunMerchantDialog.h"
+#include "ui/hud/HudText.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -559,10 +559,9 @@ void bag::setShopItem(ShopRow& row, int id)
     row.box->setBaseItiemMsg(id);
     auto base = mydb_gamecfg::mydb_item_base_map_get(id);
     if (base) {
-        char colour[16];
-        std::snprintf(colour, sizeof colour, "%06x", base->namecolor);
+        const std::string colour = hud::colourHex(base->namecolor);
         std::string name = base->showname();
-        if (row.name) row.name->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(name) + "</font>");
+        if (row.name) row.name->setHtmlText("<font color=\"#" + colour + "\">" + hud::escapeHtml(name) + "</font>");
         if (row.price) row.price->setText(std::to_string(base->price));
     } else {
         if (row.name) row.name->setText("");

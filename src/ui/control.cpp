@@ -289,7 +289,7 @@ void control::wire()
         ani->setTouchable(false);
     }
     // Top icon bar layers and red dots.
-    for (int id : {195, 220, 221, 282, 420, 438}) hide(id);
+    for (int id : {195, 220, 221, 282, 420}) hide(id);
     label(401)->setNativeFilter({VzFilter::nameNativeFilter});
     for (int id : {74, 307}) hide(id);
     for (int id : {257, 258}) animation(id)->stop();
@@ -329,8 +329,6 @@ void control::wire()
     onTap(439, &control::onMoshi);
     onTap(290, &control::onOpenComingsoon);
     onTap(369, &control::onMinimap);
-    hide(186);
-    hide(190);
 
     // Panel 161 is drawn above the other HUD panels.
     if (auto top = getPanel(161)) {

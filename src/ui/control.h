@@ -256,7 +256,8 @@ public:
     // record (see checkSpeed), so there is nothing to pause.
     void stopCheckSpeed() {}
     void setBuyDrug(bool show);
-    bool buyDrugShown() const { return buyDrug_; }
+    // Whether the buy-potions tip (374) is shown.
+    bool buyDrugShown();
     void setGoldandExpTip(const std::string& text);
     // The next-unlock notice for the player's level (hidden when no feature is previewed).
     void setcomingsoon(int level);
@@ -516,7 +517,6 @@ private:
     std::map<int, std::shared_ptr<VzComponent>> standIns_;
     std::vector<int> missing_;
     std::map<int, bool> iconShown_, iconRed_, iconAni_;
-    bool buyDrug_ = false;
     int bannerKind_ = -1;
     int extraAtlasListener_ = 0;
     std::unique_ptr<HudFrames> frames_;

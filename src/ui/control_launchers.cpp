@@ -451,11 +451,8 @@ void control::showHangUp(bool on)
     animation(343)->setVisible(on);
 }
 
-void control::setBuyDrug(bool show)
-{
-    if (show == buyDrug_) return;
-    buyDrug_ = show;
-    setTip(374, show);
-}
+void control::setBuyDrug(bool show) { setTip(374, show); }
+
+bool control::buyDrugShown() { return panel(374)->visible(); }
 
 } // namespace client

@@ -10,6 +10,7 @@
 #include "component/VzJoyStick.h"
 #include "ui/login/MsgDef/AvaterStageReadyEncoder.h"
 #include "component/VzLabel.h"
+#include "component/VzListBox.h"
 #include "component/VzPanel.h"
 #include "component/VzTab.h"
 #include "core/Brov_Main.h"
@@ -156,6 +157,13 @@ void control::wirePeriphery()
         default: break;
         }
     });
+    // Whenever the ticker's contents change size it shows its end.
+    if (auto ticker = std::dynamic_pointer_cast<VzListBox>(getComponent(411)))
+        ticker->addEventListener(VzListBox::ContextSizeEvent, [weak](platform::Event&) {
+            auto hud = weak.lock();
+            if (!hud || hud->disposed()) return;
+            if (auto list = std::dynamic_pointer_cast<VzListBox>(hud->getComponent(411))) list->ScrollToEnd();
+        });
     // The chat area: the ticker's size switch, the voice buttons, the event-map exit.
     onTap(407, [](control& hud) { hud.ondeformation(); });
     onTap(236, [](control& hud) { hud.cancelyzbq(); });
@@ -662,9 +670,6 @@ void control::setPkModel(int mode)
     auto b = button(163);
     b->setBgImage("main_pkmode" + std::to_string(mode), "1");
     b->setFgImage("main_pkmodeName" + std::to_string(mode), "1");
-    // The mode's name stays the caption: a picture set without the name
-    // picture would leave the button blank.
-    if (const std::string name = globalText("pkmode", mode); !name.empty()) b->setText(name);
 }
 
 void control::onPkModeClick()
@@ -814,13 +819,18 @@ void control::onQuestMove()
     auto holder = panel(70);
     auto slide = button(157);
     const float w = holder->width();
+    // The holder's every slide ends here: ending at x -226 hides the tabs.
+    std::weak_ptr<control> weak = std::static_pointer_cast<control>(sharedFromThis());
+    auto ended = [weak] {
+        if (auto hud = weak.lock(); hud && !hud->disposed() && hud->panel(70)->x() == -226) hud->panel(71)->setVisible(false);
+    };
     if (holder->x() >= 0) {
         panel(71)->setVisible(false);
-        holder->moveTo(-w, holder->y(), 100);
+        holder->moveTo(-w, holder->y(), 100, ended);
         slide->moveTo(w, slide->y(), 150);
         slide->setBgImage("main_rTaskBtn", "1");
     } else if (holder->x() <= -w) {
-        holder->moveTo(0, holder->y(), 100);
+        holder->moveTo(0, holder->y(), 100, ended);
         slide->moveTo(188, slide->y(), 150);
         slide->setBgImage("main_lTaskBtn", "1");
         panel(71)->setVisible(true);

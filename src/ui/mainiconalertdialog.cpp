@@ -18,7 +18,6 @@ namespace {
 
 std::vector<control::Invitation>* hudList(int kind)
 {
-    if (mainiconalertdialog::listOf) return mainiconalertdialog::listOf(kind);
     control& c = control::getme();
     switch (kind) {
     case 0: return &c.friendsinfos;

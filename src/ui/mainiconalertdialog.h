@@ -26,8 +26,6 @@ class mainiconalertdialog : public VzDialog {
 public:
     static inline std::shared_ptr<mainiconalertdialog> instance;
     static mainiconalertdialog& getme();
-    // The HUD's pending list of a kind (the HUD controller's lists by default).
-    static inline std::function<std::vector<control::Invitation>*(int kind)> listOf;
 
     void setInfo(int kind);
     void Reflst() { setInfo(kind_); }

@@ -9,7 +9,7 @@ namespace {
 class EvaluatorTest : public ScriptFixture {
 protected:
     std::string run(const std::string& code) { return text(Script::execute(code)); }
-    std::string value(const std::string& expr) { return text(Script::eval(expr)); }
+    std::string value(const std::string& expr) { return text(Script::execute("return " + expr + ";")); }
 };
 
 TEST_F(EvaluatorTest, OperatorsFollowDynamicValueRules)
@@ -163,7 +163,7 @@ TEST_F(EvaluatorTest, RunLimitsEndInAScriptError)
     // A recursion 100,000 deep through a wrapper ends the same way.
     Script::execute("function deep(n) { if (n == 0) { return 0; } return deep(n - 1) + 1; }");
     ScriptError::Kind kind{};
-    EXPECT_NE(errorOf([&] { Script::eval("deep(100000)"); }, &kind), "");
+    EXPECT_NE(errorOf([&] { Script::execute("return deep(100000);"); }, &kind), "");
     EXPECT_EQ(kind, ScriptError::Kind::Limit);
     EXPECT_EQ(value("deep(50)"), "50");
 }

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "ScriptFixture.h"
-#include "ascript/parse/Lex.h"
 #include "ascript/parser/DY.h"
 #include "ascript/parser/GenTree.h"
 
@@ -12,7 +11,6 @@ namespace scripttest {
 namespace {
 
 using client::ascript::GenTree;
-using client::ascript::Lex;
 
 class FrontTest : public ScriptFixture {};
 
@@ -28,28 +26,16 @@ TEST_F(FrontTest, StatementTextsShareGlobalFunctionsAndVariables)
     Script::execute("a(); b();");
     EXPECT_EQ(traces, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(Script::execute("a();").isUndefined());
-
-    EXPECT_TRUE(Script::getFunc("inc").isFunction());
-    EXPECT_TRUE(Script::getFunc("none").isUndefined());
-}
-
-TEST_F(FrontTest, EvalAndExecuteWithArguments)
-{
-    EXPECT_EQ(text(Script::eval("1 + 2")), "3");
-    EXPECT_EQ(text(Script::eval("args[0] * 2", {Value(21)})), "42");
-    EXPECT_EQ(text(Script::execute("return args.length + args[1];", {Value(1), Value("x")})), "2x");
-    // The wrapped texts are parsed once and kept.
-    const size_t cached = Lex::treecach().size();
-    Script::eval("args[0] * 2", {Value(4)});
-    Script::eval("1 + 2");
-    EXPECT_EQ(Lex::treecach().size(), cached);
-    EXPECT_EQ(text(Script::eval("args[0] * 2", {Value(4)})), "8");
 }
 
 TEST_F(FrontTest, ClassesLoadAndInstancesAreMade)
 {
+    Script::reset();
+    Script::init(nullptr);
+    EXPECT_FALSE(logged("脚本类:____globalclass")) << "the global class is made without the line";
     auto t = Script::LoadFromString("public class A { public var x = 1; }");
     ASSERT_TRUE(t);
+    EXPECT_TRUE(logged("脚本类:A解析完成,可以创建其实例了"));
     auto a = Script::New("A");
     ASSERT_TRUE(a);
     EXPECT_EQ(text(a->faceGet("x")), "1");
@@ -76,42 +62,16 @@ TEST_F(FrontTest, ClassFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(text(g->call("hi", {})), "hi");
     EXPECT_TRUE(logged("load==Greeter"));
     EXPECT_FALSE(Script::New("../Outside"));
+    // A dotted name is looked up as its file; the file's class registers
+    // under its own name, so the dotted lookup itself still fails.
+    std::ofstream(dir / "script" / "a.b.Dotted.as") << "class Dotted { }";
+    EXPECT_TRUE(Script::execute("return new a.b.Dotted();").isNull());
+    EXPECT_TRUE(logged("load==a.b.Dotted"));
+    EXPECT_TRUE(GenTree::Branch().count("Dotted"));
     EXPECT_FALSE(Script::New("Missing"));
     EXPECT_TRUE(logged("Missing不存在"));
     Script::setScriptFolder({});
     std::filesystem::remove_all(dir);
-}
-
-TEST_F(FrontTest, EncodeAndDecode)
-{
-    const Value v = Script::decode("{a:[1,2]}");
-    EXPECT_EQ(Script::encode(v), "{a:[1,2]}");
-    EXPECT_EQ(Script::encode(Value("a\nb\"c\\")), "\"a\\nb\\\"c\\\\\"");
-    EXPECT_EQ(Script::encode(Script::execute("return [1, null, 2];")), "[1,,2]");
-    EXPECT_EQ(Script::encode(Script::execute("return [null];")), "[]");
-    EXPECT_EQ(Script::encode(Script::execute("var o = {}; o['a.b'] = 1; o['x y'] = 'z'; o['class'] = true; return o;")),
-              "{\"a.b\":1,\"x y\":\"z\",\"class\":true}");
-    struct Case {
-        const char* text;
-        const char* back;
-    } cases[] = {
-        {"{a:1,b:'x',c:[true,false,null],d:{}}", "{a:1,b:\"x\",c:[true,false,],d:{}}"},
-        {"[-1.5, 2, \"\\u0041\"]", "[-1.5,2,\"\\\\u0041\"]"},
-        {"{\"a.b\":1, 'x y':2}", "{\"a.b\":1,\"x y\":2}"},
-        {"{a.b:1}", "{\"a.b\":1}"},
-        {"[]", "[]"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Script::encode(Script::decode(c.text)), c.back) << c.text;
-
-    // Only literals are read: code in the text is never run.
-    Script::execute("function boom() { trace('ran'); return 1; }");
-    for (const char* bad : {"[1,,2]", "boom()", "{a:boom()}", "1 + 1", "[1] x", "{a:1,}", "new Object()", "", "{'a' 1}"}) {
-        ScriptError::Kind kind{};
-        EXPECT_NE(errorOf([&] { Script::decode(bad); }, &kind), "") << bad;
-        EXPECT_EQ(kind, ScriptError::Kind::Syntax) << bad;
-    }
-    EXPECT_TRUE(traces.empty());
-    EXPECT_NE(errorOf([] { Script::encode(Script::execute("var s = {}; s.s = s; return s;")); }), "");
 }
 
 TEST_F(FrontTest, ASyntaxErrorInTheLastStatementKeepsTheFunctionsDeclaredBeforeIt)
@@ -120,7 +80,7 @@ TEST_F(FrontTest, ASyntaxErrorInTheLastStatementKeepsTheFunctionsDeclaredBeforeI
     const std::string e = errorOf([] { Script::execute("trace('first'); function kept() { return 7; } x = [1] + 2;"); });
     EXPECT_NE(e.find("____globalclass语法错误>行号:0"), std::string::npos) << e;
     EXPECT_TRUE(traces.empty());
-    EXPECT_EQ(text(Script::eval("kept()")), "7");
+    EXPECT_EQ(text(Script::execute("return kept();")), "7");
 }
 
 TEST_F(FrontTest, TheRegistryIsAllScriptsReachOfTheProgram)
@@ -139,7 +99,7 @@ TEST_F(FrontTest, TheRegistryIsAllScriptsReachOfTheProgram)
     EXPECT_EQ(text(Script::execute("return ping(4);")), "5"); // a static of an imported class by its bare name
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(text(Script::execute("import x.y.Missing; return Missing;")), "undefined");
-    EXPECT_EQ(text(Script::eval("_root")), "undefined");
+    EXPECT_EQ(text(Script::execute("return _root;")), "undefined");
 }
 
 } // namespace

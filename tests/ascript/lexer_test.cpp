@@ -156,17 +156,5 @@ TEST_F(LexerTest, FortyCommentRunsInOneGapAreSkippedAndTheFortyFirstBlankIsNot)
     EXPECT_TRUE(logged("Unexpected"));
 }
 
-TEST_F(LexerTest, DottedNamesForLiteralTexts)
-{
-    Lex on("a.b.c", true);
-    ASSERT_EQ(on.words.size(), 1u);
-    EXPECT_EQ(on.words[0].parts(), (std::vector<std::string>{"a", "b", "c"}));
-    Lex off("a.b");
-    EXPECT_EQ(shape(off), "a:1 .:25 b:1");
-    Lex trailing("a. b", true);
-    EXPECT_EQ(shape(trailing), "b:1");
-    EXPECT_TRUE(logged("ID不允许后后缀"));
-}
-
 } // namespace
 } // namespace scripttest

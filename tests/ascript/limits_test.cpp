@@ -118,7 +118,7 @@ TEST_F(LimitsTest, ARunPastItsDeadlineStopsWithItsError)
     EXPECT_TRUE(traces.empty());
     // A wrapper called by program code outside any run is a run of its own.
     Script::execute("function handler() { while (true) { tick(1); } }");
-    const Value w = Script::getFunc("handler");
+    const Value w = Script::execute("return handler;");
     EXPECT_EQ(errorOf([&] { client::ascript::ops::callFunction(w, Value(), {}); }), "脚本执行超出时间上限");
     // Without a clock only the steps bound a run.
     Script::setClock(nullptr);
@@ -173,7 +173,7 @@ TEST_F(LimitsTest, ALargeLegitimateScriptRunsWholeUnderTheDefaults)
         DeadlineScope dialog(Limits::current().dialogDeadlineMs);
         EXPECT_EQ(limitError(code), "");
     }
-    EXPECT_EQ(text(Script::eval("count")), "2000");
-    EXPECT_EQ(text(Script::eval("names.length")), "2000");
-    EXPECT_EQ(text(Script::eval("total")), std::to_string(2000 * 1999 / 2 + 3 * 2000));
+    EXPECT_EQ(text(Script::execute("return count;")), "2000");
+    EXPECT_EQ(text(Script::execute("return names.length;")), "2000");
+    EXPECT_EQ(text(Script::execute("return total;")), std::to_string(2000 * 1999 / 2 + 3 * 2000));
 }

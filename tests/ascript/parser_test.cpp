@@ -102,8 +102,7 @@ TEST_F(ParserTest, StatementShapes)
     };
     for (const auto& c : cases) EXPECT_EQ(statements(c.src), c.tree) << c.src;
     // The member-call rule: a call only where the statement ends.
-    Lex plain("{ obj.show() }");
-    EXPECT_EQ(dump(*cls.declare(plain)), "Stms[obj.show]");
+    EXPECT_EQ(statements("while (a) { obj.show() }"), "Stms[WhileStm[a Stms[obj.show]]]");
 }
 
 TEST_F(ParserTest, SyntaxErrorsNameTheClassLineAndWord)
@@ -162,7 +161,11 @@ TEST_F(ParserTest, ClassSourcesDropModifiersWhereverTheyStand)
     EXPECT_NE(errorOf([] { Script::LoadFromString("class Broken { var x = ; }"); }), "");
     EXPECT_EQ(GenTree::Branch().size(), before);
     EXPECT_FALSE(GenTree::Branch().count("Broken"));
-    EXPECT_NE(errorOf([] { Script::LoadFromString("class C { public x; }"); }), "");
+    // Words the loader leaves (no blank after them) are the parser's: before
+    // the class only imports stand, and a member takes one visibility word.
+    for (const char* src : {"class C { public x; }", "public\tclass D { }", "class E { override\tfunction f() { } }",
+                            "class F { public\tprivate\tvar x; }"})
+        EXPECT_NE(errorOf([&] { Script::LoadFromString(src); }), "") << src;
 }
 
 TEST_F(ParserTest, ACaseTakesAtMostTwoHundredAndOneStatements)

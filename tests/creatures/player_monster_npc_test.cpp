@@ -19,7 +19,28 @@ using namespace creaturetest;
 using E = enumCreature;
 
 namespace {
-class Looks : public CreatureFixture {};
+class Looks : public CreatureFixture {
+protected:
+    // An asset manager over the application folder, with the creature atlas
+    // loaded as the start-up loads it.
+    AssetManager& startAssets(const std::filesystem::path& app) {
+        AssetManager::Services s;
+        s.clock = &clock;
+        s.applicationDir = app;
+        s.userStorageDir = app / "user";
+        s.storageDir = app / "storage";
+        s.platformFolder = "assets/res_and";
+        AssetManager& assets = AssetManager::create(std::move(s));
+        assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
+        bool loaded = false;
+        assets.loadQueue(nullptr, [&] { loaded = true; });
+        for (int i = 0; i < 20 && !loaded; ++i) {
+            platform::Worker::waitBackgroundTasks(10000);
+            platform::PollRegistry::pollAll();
+        }
+        return assets;
+    }
+};
 } // namespace
 
 TEST_F(Looks, FemaleDressAndMirroredDirectionNames) {
@@ -252,21 +273,8 @@ TEST_F(Looks, AMonsterShowsItsOwnPictureTheFrameAfterItsPackArrives) {
             pack.region(Monster::frameName("stand_", digit, frame), uint16_t(digit), 0, 0, 6, 6);
     }
     assetfixture::writeAll(app / "assets/res_and/monster/mon_2001.vmpk", pack.bytes());
-    AssetManager::Services s;
-    s.clock = &clock;
-    s.applicationDir = app;
-    s.userStorageDir = app / "user";
-    s.storageDir = app / "storage";
-    s.platformFolder = "assets/res_and";
-    AssetManager& assets = AssetManager::create(std::move(s));
-    assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
-    bool loaded = false;
-    assets.loadQueue(nullptr, [&] { loaded = true; });
-    for (int i = 0; i < 20 && !loaded; ++i) {
-        platform::Worker::waitBackgroundTasks(10000);
-        platform::PollRegistry::pollAll();
-    }
-    ASSERT_TRUE(loaded);
+    AssetManager& assets = startAssets(app);
+    ASSERT_NE(assets.getTextureInAtlas("creature_atlas", "default_mot_1"), nullptr) << "the creature atlas loaded";
     auto stock = assets.getTextureInAtlas("creature_atlas", "default_mot_1");
     ASSERT_NE(stock, nullptr);
 
@@ -312,21 +320,8 @@ TEST_F(Looks, AMonstersDirectionalLastingEffectTakesTheDigitLastWorkedOutInTheDr
         magic.region(up, 0, 0, 0, 9, 9).region(turned, 0, 10, 0, 6, 6);
     }
     assetfixture::writeAll(app / "assets/res_and/magic/magic_2004.vmpk", magic.bytes());
-    AssetManager::Services s;
-    s.clock = &clock;
-    s.applicationDir = app;
-    s.userStorageDir = app / "user";
-    s.storageDir = app / "storage";
-    s.platformFolder = "assets/res_and";
-    AssetManager& assets = AssetManager::create(std::move(s));
-    assets.enqueue({"assets/res_and/textures/creature_atlas.vmpk"});
-    bool loaded = false;
-    assets.loadQueue(nullptr, [&] { loaded = true; });
-    for (int i = 0; i < 20 && !loaded; ++i) {
-        platform::Worker::waitBackgroundTasks(10000);
-        platform::PollRegistry::pollAll();
-    }
-    ASSERT_TRUE(loaded);
+    AssetManager& assets = startAssets(app);
+    ASSERT_NE(assets.getTextureInAtlas("creature_atlas", "default_mot_1"), nullptr) << "the creature atlas loaded";
 
     // Body frames of 1000 ms, lasting-effect frames of 100 ms; the monster
     // faces 6 and its last cast faced 6 too (digit 2, mirrored).

@@ -16,6 +16,13 @@
 #include "platform/display/TouchEvent.h"
 #include "core/CreatureManager.h"
 #include "ui/FeatureStandIn.h"
+#include "ui/StrongEqManager.h"
+#include "ui/StrongEqPopup.h"
+#include "ui/friend/friendsBeAddDialog.h"
+#include "ui/guild/GuildFireTipDialog.h"
+#include "ui/guild/GuildTipBase.h"
+#include "ui/guild/guildalertDialog.h"
+#include "ui/team/asktointvGroup.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
 #include "ui/minimap/minimapDialog.h"
@@ -38,6 +45,19 @@ protected:
         characterDialog::resetModel();
     }
     void TearDown() override {
+        // The HUD's tips and gear offers are class-wide: none outlives its
+        // test (a tip closed with a later test's HUD takes that HUD's cover).
+        for (GuildTipBase* tip : {static_cast<GuildTipBase*>(guildalertDialog::instance.get()),
+                                  static_cast<GuildTipBase*>(asktointvGroup::instance.get()),
+                                  static_cast<GuildTipBase*>(friendsBeAddDialog::instance.get()),
+                                  static_cast<GuildTipBase*>(GuildFireTipDialog::instance.get())})
+            if (tip) tip->Close();
+        guildalertDialog::instance.reset();
+        asktointvGroup::instance.reset();
+        friendsBeAddDialog::instance.reset();
+        GuildFireTipDialog::instance.reset();
+        StrongEqPopup::instance.reset();
+        StrongEqManager::reset();
         if (control::instance) control::instance->Close();
         CreatureManager::clear();
         resetHudStatics();

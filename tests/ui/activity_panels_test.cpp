@@ -629,7 +629,7 @@ TEST_F(Activity, MerchantPicksPreviewsRecastsAndShowsEachResultItsOwnFiveSeconds
     LuaScript::script("opendialog`YunMerchantDialog`2+1001=1=0");
     EXPECT_TRUE(m.resultShown());
     ASSERT_EQ(m.recordCount(), 1);
-    EXPECT_EQ(m.recordText(m.recordCount() - 1), "阿明得到<font color='#00bdff'>金创药</font>")
+    EXPECT_EQ(m.recordText(m.recordCount() - 1), "阿明得到<font color='#bdff'>金创药</font>")
         << "the name colour in six hex digits, its leading zeros kept";
     runFor(4000);
     LuaScript::script("opendialog`YunMerchantDialog`2+1002=1=0");

@@ -355,6 +355,13 @@ TEST_F(AutoPlay, PotionsWithinTheLimitThenPacksThenTheBuyTipOnce) {
     }
     EXPECT_TRUE(hud().buyDrugShown());
     EXPECT_TRUE(used.empty());
+    // The tip row hidden whole (the return to server selection): the tip
+    // reads as gone and comes back when the potions are found missing again.
+    hud().hideTipIcons();
+    EXPECT_FALSE(hud().buyDrugShown());
+    clock->advance(1100);
+    me().AutoRunBefore();
+    EXPECT_TRUE(hud().panel(374)->visible());
     s.boKeepHp(false);
 }
 

@@ -212,10 +212,14 @@ TEST_F(BattleTeams, BrowserPagesAppliesByTheTappedTeamAndGuardsItsNameAndPaging)
     EXPECT_TRUE(tipShows(str("system", 238))) << "a character of system 239";
     EXPECT_TRUE(sentOf(11265).empty());
     ctl<VzEdit>(b, 32)->setText("猛虎队");
-    b.confirmCreate();
+    ASSERT_TRUE(tapButton(ctl<VzButton>(b, 31)));
     ASSERT_EQ(bodies(11265).size(), 1u);
     EXPECT_EQ(bodies(11265)[0][0], 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies(11265)[0].data()) + 1), gb("猛虎队"));
+    // The founding spends and claims nothing: a second confirm before the
+    // answer asks again, and the server answers each.
+    ASSERT_TRUE(tapButton(ctl<VzButton>(b, 31)));
+    EXPECT_EQ(bodies(11265).size(), 2u);
 }
 
 TEST_F(BattleTeams, RefuseAllNumbersTheRowsAndOnlyTheLastAcknowledgementReloads)

@@ -230,18 +230,6 @@ TEST_F(CostlyButtons, DeathEndsHangUpAndARefusedSpotReviveLeavesTheTownButtonFre
     say("reviveDialog", "2");
 }
 
-// The battle-team browser's founding: the creation view the server's
-// permission opens, a name typed, then confirm; a refusal (44/2 with an error
-// code) leaves the view open for another try.
-TEST_F(CostlyButtons, BattleTeamFounding) {
-    const auto creationView = [this](VzDialog& d) {
-        say("KfyzTeamDialog", "1+1");
-        if (auto e = d.getEdit(32)) e->setText("猛虎");
-    };
-    const auto refused = [this] { answer(11266, {0, 0, 0, 0, 0, 3}); };
-    runAll({{"battle team: found", "KfyzTeamDialog", creationView, byId(31), refused}});
-}
-
 TEST_F(CostlyButtons, ActivityNpcOptionsFromATalkDocument) {
     // An activity NPC's document with two options that call the server.
     const auto talk = [this](VzDialog&) {

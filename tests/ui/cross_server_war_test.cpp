@@ -575,6 +575,44 @@ TEST_F(CrossServerWar, TappedMatchingRankUpAndBuysHoldAsLongAsTheirGaps)
     EXPECT_EQ(callsOf("goumai_sys,s2()"), 1u);
 }
 
+// The matching gaps are the window's own: a window closed and made again
+// inside the 3000 ms starts with both open.
+TEST_F(CrossServerWar, AWindowMadeAgainStartsWithItsMatchingGapsOpen)
+{
+    withPictures({"ui_kfyz", "ui_base"});
+    struct Gap {
+        const char* what;
+        std::function<void(kf_zqhdialog&)> reach;
+        int button;
+        std::function<size_t()> sent;
+    };
+    const Gap gaps[] = {
+        {"personal matching", [](kf_zqhdialog&) {}, 36, [&] { return callsOf("FiveVSFive_Match_Personal(0)"); }},
+        {"the member's ready",
+         [&](kf_zqhdialog& d) {
+             Game::mainPlayer().m_nMinGuildId = 5;
+             ASSERT_TRUE(stageTap(ctl(d, 37)));
+             teamInfo({"猛虎", "乙"}, {{"乙"}, {"我自己", 1, 0}});
+         },
+         70, [&] { return bodies(11291).size(); }},
+    };
+    for (const Gap& g : gaps) {
+        SCOPED_TRACE(g.what);
+        const size_t before = g.sent();
+        for (int round = 0; round < 2; ++round) {
+            kf_zqhdialog& d = warWithTeam("乙", {{"乙"}, {"我自己", 1, 0}});
+            for (int i = 0; i < 100 && (d.isloading() || !d.visible()); ++i) frame();
+            g.reach(d);
+            ASSERT_TRUE(stageTap(ctl(d, g.button)));
+            ASSERT_TRUE(stageTap(ctl(d, g.button)));
+            EXPECT_EQ(g.sent() - before, size_t(round + 1)) << "one per window inside the gap";
+            ASSERT_TRUE(stageTap(ctl(d, 24))) << "the close button";
+            frame(100);
+            ASSERT_FALSE(kf_zqhdialog::instance);
+        }
+    }
+}
+
 // The honour buy panel's toggle stands whole on the rank page, clear of the
 // window's bottom edge and as tall as a button a player reads, whether the
 // panel is hidden or slid in.

@@ -342,6 +342,32 @@ TEST_F(Synthesis, IdRecipeTalliesEachEntryFromOneStockAndCutsTheIds)
     EXPECT_TRUE(tip("材料不足"));
 }
 
+TEST_F(Synthesis, AnIdRecipeOfTenEntriesChecksEveryOne)
+{
+    // Ten entries of one ingredient, one each: the tenth is the one short.
+    std::string ten = "700";
+    for (int i = 1; i < 10; ++i) ten += "#700";
+    load({{"3", "35", "十件", "id_fixed", ten, "0", "0", "0", "", "800"}});
+    const auto a = piece(700, 9);
+    auto& d = open();
+    recipe(d, "35");
+    ASSERT_EQ(d.slots().size(), 10u);
+    EXPECT_FALSE(d.slots()[8]->notOwnedShown());
+    EXPECT_TRUE(d.slots()[9]->notOwnedShown()) << "the tenth entry finds no stock left";
+    EXPECT_TRUE(d.wantitmid().empty());
+    sent.clear();
+    compose(d);
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(tip("材料不足"));
+
+    piece(700, 1);
+    d.showselectonceEQ(d.recipes()[0]->row);
+    EXPECT_FALSE(d.slots()[9]->notOwnedShown());
+    sent.clear();
+    compose(d);
+    EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("35", a->getItemId2())})) << "cut to the last entry's need of 1";
+}
+
 TEST_F(Synthesis, BagPickerPicksReleasesFillsAndIsRebuiltAfterSuccess)
 {
     const auto p1 = piece(600), p2 = piece(601), p3 = piece(600);

@@ -151,6 +151,18 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     press(h.tradeRows()[0]->getButton(92));
     EXPECT_EQ(newCalls(), Calls{"xianshiqianggou(YunFestivalDialog`7,1)"});
 
+    // Back on the exchange its rows are still the ones built, states and all:
+    // a reply with one state changes row 1 only.
+    const auto third = h.tradeRows(5).size() == 3 ? h.tradeRows(5)[2] : nullptr;
+    open(h, "5");
+    skipCalls();
+    ASSERT_EQ(h.tradeRows(5).size(), 3u) << "the exchange rows live while the kind is listed";
+    EXPECT_EQ(h.tradeRows(5)[2], third);
+    fest("4+0");
+    EXPECT_FALSE(h.tradeRows(5)[0]->getButton(74)->touchable());
+    EXPECT_TRUE(h.tradeRows(5)[2]->getButton(74)->touchable()) << "a row without a state keeps its state";
+    EXPECT_EQ(h.tradeRows(10).size(), 2u);
+
     open(h, "17");
     skipCalls();
     fest("17+1+0+0+4-1001=1-1002=1+5-1002=2-1003=1+6-1003=1-1001=5+<b>节日好礼</b>");
@@ -176,7 +188,7 @@ TEST_F(FestivalKinds, ExchangeRushAndFestivalGiftRowsFromTheirReplies)
     EXPECT_EQ(again.tradeRows().size(), 2u);
 }
 
-TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
+TEST_F(FestivalKinds, MaterialExchangeAsksFirstInColoursWithoutLeadingZeros)
 {
     auto& h = hub("30");
     fest("30+2-1+1-0+9-1+1-布料-1003=2-1002=1+2-丝绸-1001=5-2001=1+<b>材料兑换</b>");
@@ -190,7 +202,7 @@ TEST_F(FestivalKinds, MaterialExchangeAsksFirstInSixDigitColours)
     press(h.tradeRows()[1]->getButton(220));
     ASSERT_TRUE(alertdialogmanager::isOpen());
     const std::string text = alertdialogmanager::message()->text();
-    EXPECT_NE(text.find("00bdff"), std::string::npos) << "0x00BDFF keeps its leading zeros: " << text;
+    EXPECT_NE(text.find("#bdff'"), std::string::npos) << "0x00BDFF without its leading zeros: " << text;
     alertdialogmanager::cancel();
     EXPECT_TRUE(newCalls().empty()) << "declined: nothing sent";
     press(h.tradeRows()[1]->getButton(220));
@@ -467,7 +479,7 @@ TEST_F(FestivalKinds, TurntableBetsSpinsAnnouncesAndRecords)
     ASSERT_EQ(list->comCount(), 2);
     const std::string second = std::dynamic_pointer_cast<YunRecordCell>(list->getcom(1))->label()->text();
     EXPECT_EQ(second.find("<b>"), std::string::npos) << second;
-    EXPECT_NE(second.find("00bdff"), std::string::npos) << "equipment: its name colour in six digits: " << second;
+    EXPECT_NE(second.find("#bdff'"), std::string::npos) << "equipment: its name colour without leading zeros: " << second;
     EXPECT_EQ(h.sectorSlots()[7]->getStitem().dwBaseID, 1002);
     expectDrawnOnTop(h.getPanel(Fest::WHEEL_POINTER));
     expectSlotsApart(h.sectorSlots());

@@ -8,7 +8,9 @@
 
 #include "BarCover.h"
 #include "GuildFixture.h"
+#include "component/ActionGate.h"
 #include "component/VzEdit.h"
+#include "component/VzProgressBar.h"
 #include "ui/guild/StructDef/stSingleGuildMemberInfo.h"
 #include "ui/guild/guildMembercell.h"
 #include "ui/guild/guildinfo2cell.h"
@@ -161,6 +163,97 @@ TEST_F(GuildWindows, FoundingChecksTheNameFirstAndOpensTheGuildWindowWithinTheWi
     EXPECT_TRUE(shown(guildDialog::instance));
 }
 
+// The opening as a member of guild 5 meets it: the guild is asked for (42/9,
+// then 42/46, then 42/3), the summary shows the cache, and a level-1 guild
+// shows the locked boss tab, whose tap tells why and opens nothing.
+TEST_F(GuildWindows, OpeningAsksForTheGuildAndShowsTheCachedSummary)
+{
+    myguildTemData::myguildName = "龙门";
+    myguildTemData::myguildlvl = 1;
+    myguildTemData::myguildmoney = 250;
+    myguildTemData::myguildlvupmoney = 1000;
+    Game::mainPlayer().m_nGuildID = 5;
+    Game::mainPlayer().m_nGuildMaster = 1;
+    Game::mainPlayer().m_GuildJF = 77;
+    guildDialog& d = guildDialog::getme();
+    showWithPictures(d);
+    std::vector<int> asked;
+    for (const Sent& s : sent)
+        if (s.number == 10761 || s.number == 10798 || s.number == 10755) asked.push_back(s.number);
+    EXPECT_EQ(asked, (std::vector<int>{10761, 10798, 10755}));
+    EXPECT_EQ(bodies(10761)[0], (Bytes{0, 5, 0, 0, 0}));
+    d.requireGuildData();
+    EXPECT_EQ(bodies(10761).size(), 1u) << "asked once per window";
+
+    EXPECT_EQ(d.getLabel(149)->text(), "龙门");
+    EXPECT_EQ(d.getLabel(52)->text(), "1");
+    EXPECT_EQ(d.getLabel(53)->text(), "250");
+    EXPECT_EQ(d.getLabel(162)->text(), "77");
+    EXPECT_EQ(d.getLabel(297)->text(), "250/1000");
+    EXPECT_EQ(ctl<VzProgressBar>(d, 294)->value(), 25);
+    EXPECT_FALSE(ctl<VzProgressBar>(d, 294)->showtext()) << "the bar has no text of its own";
+    for (int id : {338, 340}) EXPECT_FALSE(ctl(d, id)->visible()) << "power 1: button " << id;
+
+    ASSERT_TRUE(ctl(d, 341)->visible()) << "guild level below 2";
+    tapId(d, 341);
+    EXPECT_TRUE(tipShows(bits::text("system", 125)));
+    EXPECT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 0) << "the locked tab opens no page";
+    EXPECT_TRUE(calls().empty() || calls().back() != "huanghuiboss_mianbandakai()");
+}
+
+// The gold field takes two digits; the donation sends ten thousand times
+// its number (0 for an empty field), once per quick double tap.
+TEST_F(GuildWindows, GoldDonationSendsTenThousandTimesTheField)
+{
+    guildDialog& d = memberWindow(0);
+    d.selectTab(0);
+    const auto donated = [this](const std::string& call) {
+        const auto all = calls();
+        return std::count(all.begin(), all.end(), call);
+    };
+    auto gold = ctl<VzEdit>(d, 154);
+    EXPECT_EQ(gold->MaxChar(), 2);
+    tapId(d, 155);
+    EXPECT_EQ(calls().back(), "HangHuiJuanXIan(0)") << "an empty field donates 0";
+    frame(ActionGate::kNoReplyHoldMs);
+    gold->setText("99");
+    tapId(d, 155);
+    EXPECT_EQ(calls().back(), "HangHuiJuanXIan(990000)");
+    frame(100);
+    tapId(d, 155);
+    EXPECT_EQ(donated("HangHuiJuanXIan(990000)"), 1) << "a quick second tap";
+    frame(ActionGate::kNoReplyHoldMs);
+    tapId(d, 155);
+    EXPECT_EQ(donated("HangHuiJuanXIan(990000)"), 2);
+}
+
+// The help panel shows the guild's description ("uidescript" 9) as tall as
+// its text with the label's top gap under it too; a tap on it hides it. The
+// red-packet shortcut sets the red packets' description (10) for the
+// red-packet page's help button.
+TEST_F(GuildWindows, HelpPanelShowsTheDescriptionLastSet)
+{
+    guildDialog& d = memberWindow(0);
+    d.selectTab(0);
+    ASSERT_FALSE(bits::text("uidescript", 9).empty());
+    auto panel = ctl<VzPanel>(d, 244);
+    auto text = ctl<VzLabel>(d, 245);
+    EXPECT_FALSE(panel->visible());
+    tapId(d, 243);
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(text->text(), bits::text("uidescript", 9));
+    EXPECT_FLOAT_EQ(panel->height(), 2 * text->y() + text->gettextBounds().height);
+    EXPECT_TRUE(stageTap(panel));
+    EXPECT_FALSE(panel->visible());
+
+    d.selectTab(1);
+    tapId(d, 254);
+    ASSERT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 4);
+    tapId(d, 242);
+    ASSERT_TRUE(panel->visible());
+    EXPECT_EQ(text->text(), bits::text("uidescript", 10));
+}
+
 TEST_F(GuildWindows, MemberListSortsPagesLocallyAndGatesTheActionPanelByPower)
 {
     guildDialog& d = memberWindow(3);
@@ -264,6 +357,32 @@ TEST_F(GuildWindows, PowersLeadershipKickAndLeave)
     ASSERT_EQ(bodies(10774).size(), 2u);
     EXPECT_EQ(bodies(10774)[1][0], 0);
     EXPECT_FALSE(guildDialog::instance) << "leaving closes the window at once";
+}
+
+// The members tab button brings the member view back from the join view and
+// asks again; coming back from another page with the join view left open
+// asks twice (the selection and the button).
+TEST_F(GuildWindows, TheMembersTabButtonLeavesTheJoinViewAndAsksAgain)
+{
+    guildDialog& d = memberWindow(1);
+    const size_t lists = bodies(10763).size(), infos = bodies(10761).size();
+    tapId(d, 3);
+    EXPECT_EQ(bodies(10763).size(), lists) << "the member view shows: nothing more";
+    tapId(d, 253);
+    ASSERT_TRUE(ctl<VzPanel>(d, guildDialog::JOIN_VIEW)->visible());
+    tapId(d, 3);
+    EXPECT_TRUE(ctl<VzPanel>(d, guildDialog::MEMBER_VIEW)->visible());
+    EXPECT_FALSE(ctl<VzPanel>(d, guildDialog::JOIN_VIEW)->visible());
+    EXPECT_EQ(bodies(10763).size(), lists + 1);
+    EXPECT_EQ(bodies(10761).size(), infos + 1);
+
+    tapId(d, 253);
+    auto tabs = d.getTab(guildDialog::TAB);
+    ASSERT_TRUE(stageTap(tabs->entry(5)->button));
+    tapId(d, 3);
+    EXPECT_EQ(d.getTab(guildDialog::TAB)->selectindex(), 1);
+    EXPECT_EQ(bodies(10763).size(), lists + 3) << "the selection and the button each ask";
+    EXPECT_TRUE(ctl<VzPanel>(d, guildDialog::MEMBER_VIEW)->visible());
 }
 
 TEST_F(GuildWindows, JoinRequestsPageAnswerAllAndRetreatFromAnEmptyPage)

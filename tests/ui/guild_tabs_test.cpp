@@ -385,7 +385,17 @@ TEST_F(GuildTabs, RedPacketPickersSendTheChosenNumbersBehindAOneSecondGate)
     tap(rows->getChildAt(2));
     EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝");
+    // Each picker toggles the one drop-down: a second tap closes it, and so
+    // does the other picker, whose next tap opens its own list.
+    for (int other : {103, 236}) {
+        tap(ctl(d, 103));
+        ASSERT_TRUE(ctl<VzPanel>(d, 405)->visible());
+        tap(ctl(d, other));
+        EXPECT_FALSE(ctl<VzPanel>(d, 405)->visible()) << other;
+        EXPECT_EQ(ctl<VzLabel>(d, 181)->text(), "5000元宝") << "closing picks nothing";
+    }
     tap(ctl(d, 236));
+    ASSERT_TRUE(ctl<VzPanel>(d, 405)->visible());
     EXPECT_EQ(ctl<VzPanel>(d, 405)->y(), 124);
     tap(ctl<VzPanel>(d, 408)->getChildAt(1));
     EXPECT_EQ(ctl<VzLabel>(d, 180)->text(), "10个");
@@ -426,6 +436,22 @@ TEST_F(GuildTabs, RedPacketLogFollowsTheCacheWithEscapedNames)
     EXPECT_EQ(callCount("hanghuihongbao_dakai(guildDialog`1)"), 3u);
 }
 
+// Closing the window ends the red-packet countdown and lets the boss
+// pictures' atlas go; the frames after it run on no window.
+TEST_F(GuildTabs, ClosingEndsTheCountdownAndLetsTheBossAtlasGo)
+{
+    loadAtlas("bossStandTex", {{"boss_stand_1", 8, 8}});
+    guildDialog& d = window(4);
+    payload(d, "1&&k=10+x");
+    myguildTemData::mycangetHBtime = double(wallMs / 1000 - 3600);
+    frame();
+    ASSERT_EQ(ctl<VzLabel>(d, 187)->text(), "23:00:00");
+    d.Close();
+    EXPECT_FALSE(guildDialog::instance);
+    EXPECT_FALSE(assets->getTextureAtlas("bossStandTex"));
+    for (int i = 0; i < 3; ++i) frame();
+}
+
 // ---------------------------------------------------------------- boss
 
 TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)
@@ -452,6 +478,8 @@ TEST_F(GuildTabs, BossPageShowsTheLevelsDropsAndGatesItsButtonByPower)
     frame(ActionGate::kNoReplyHoldMs); // the summon holds the button
     tap(button);
     EXPECT_EQ(calls().back(), "hanghuizhudi_enter()") << "a boss up is entered";
+    tap(button);
+    EXPECT_EQ(callCount("hanghuizhudi_enter()"), 2u) << "the entry is not held: each tap enters";
 
     Game::mainPlayer().m_nGuildMaster = 0;
     for (const char* p : {"8&0&0&1&0", "8"}) {

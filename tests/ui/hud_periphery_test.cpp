@@ -118,13 +118,14 @@ TEST(HudVoice, TheRecordingRunsUntilAnyRelease) {
 TEST(HudText, ZoneTagsEscapingAndColours) {
     EXPECT_EQ(stripZoneTags("[12区]甲[区]乙[a区]丙"), "甲乙[a区]丙");
     EXPECT_EQ(escapeHtml("<b a=\"x\">&'"), "&lt;b a=&quot;x&quot;&gt;&amp;&#39;");
-    EXPECT_EQ(colourHex(0x00BDFF), "00bdff");
-    EXPECT_EQ(colourHex(0x000001), "000001");
+    EXPECT_EQ(colourHex(0x00BDFF), "bdff") << "no leading zeros";
+    EXPECT_EQ(colourHex(0x000001), "1");
+    EXPECT_EQ(colourHex(0xFF00FF), "ff00ff");
     const std::string cut = trimForReport(std::string(100, 'a') + std::string(40, '\xE4') , 101);
     EXPECT_LE(cut.size(), 104u);
 }
 
-TEST(HudText, LinksAreReplacedByPositionAndABadLinkIsReportedOnceAMinute) {
+TEST(HudText, ANoticesLinksAreColouredUntilABadOneWhichIsReportedEachTime) {
     int64_t now = 0;
     std::vector<std::string> reports;
     LinkReplacer r;
@@ -141,17 +142,46 @@ TEST(HudText, LinksAreReplacedByPositionAndABadLinkIsReportedOnceAMinute) {
     EXPECT_EQ(r.replace("<i><script>,A</i>"), "<font color='#bdff'>&lt;script&gt;</font>");
     EXPECT_TRUE(reports.empty());
 
-    // A third piece: that link stays, the next one is still replaced, one report.
-    EXPECT_EQ(r.replace("<i>剑,A,x</i>与<i>盾,B</i>"), "<i>剑,A,x</i>与<font color='#ff0000'>盾</font>");
+    // A third piece: the conversion stops there; the links after it keep
+    // their tags, and the text as it stands is reported and logged.
+    EXPECT_EQ(r.replace("<i>盾,B</i>与<i>剑,A,x</i>与<i>盾,B</i>"),
+              "<font color='#ff0000'>盾</font>与<i>剑,A,x</i>与<i>盾,B</i>");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].substr(0, 16), "setTipstr while|");
+    EXPECT_EQ(reports[0], "setTipstr while|<font color='#ff0000'>盾</font>与<i>剑,A,x</i>与<i>盾,B</i>");
+    // Every such notice is reported, however soon after the last.
     r.replace("<i>剑,A,x</i>");
+    r.replace("<i>剑,A,x</i>");
+    EXPECT_EQ(reports.size(), 3u);
+
+    // 200 links are replaced; the 201st round reports and stops.
+    std::string many;
+    for (int i = 0; i < 201; ++i) many += "<i>剑,A</i>";
+    const std::string out = r.replace(many);
+    EXPECT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports.back().substr(0, 16), "setTipstr while|");
+    EXPECT_NE(out.find("</font><i>剑,A</i>"), std::string::npos);
+    EXPECT_EQ(out.find("<i>"), out.size() - std::string("<i>剑,A</i>").size()) << "only the last link keeps its tags";
+}
+
+// A chat line goes on past a bad link and is reported at most once a minute.
+TEST(HudText, AChatLinesBadLinkIsPassedOverAndReportedOnceAMinute) {
+    int64_t now = 0;
+    int reports = 0;
+    LinkReplacer r = LinkReplacer::forChat();
+    r.now = [&] { return now; };
+    r.report = [&](const std::string&, const std::string&) { ++reports; };
+    r.colourOf = [](const std::string& data) -> std::optional<uint32_t> {
+        if (data == "B") return 0xFF0000;
+        return std::nullopt;
+    };
+    EXPECT_EQ(r.replace("<i>剑,A,x</i>与<i>盾,B</i>"), "<i>剑,A,x</i>与<font color='#ff0000'>盾</font>");
+    EXPECT_EQ(reports, 1);
     now += 59999;
     r.replace("<i>剑,A,x</i>");
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports, 1);
     now += 1;
     r.replace("<i>剑,A,x</i>");
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports, 2);
 }
 
 TEST(HudText, AChatLinesLinksAreColouredAndThePlayersWordsStayText) {

@@ -215,6 +215,16 @@ TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
     auto list = std::dynamic_pointer_cast<VzListBox>(h.getComponent(411));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->comCount(), 1);
+    // Whenever the ticker's rows are laid out again it shows its end, also
+    // after it was scrolled back.
+    for (int i = 0; i < 12; ++i) chatDialog::AddChat(8, "乙", "第" + std::to_string(i) + "行", "");
+    const auto e = list->extent();
+    ASSERT_GT(e.contentH, list->height());
+    const float end = list->height() - e.contentH;
+    EXPECT_FLOAT_EQ(list->getContents()->y(), end);
+    list->getContents()->setY(0);
+    list->refresh();
+    EXPECT_FLOAT_EQ(list->getContents()->y(), end);
 }
 
 TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
@@ -297,15 +307,16 @@ TEST_F(HudPeripheryWiring, BannersJoystickBottomBarQuestTabsAndForcedPkMode) {
     EXPECT_TRUE(h.panel(162)->visible());
 }
 
-TEST_F(HudPeripheryWiring, ThePkButtonKeepsItsModesNameAndTheBarCentreShrinksWhilePressed) {
+TEST_F(HudPeripheryWiring, ThePkButtonShowsItsModesPicturesAndTheBarCentreShrinksWhilePressed) {
     control& h = hud();
     auto pk = h.button(163);
-    EXPECT_EQ(pk->text(), "和平");
-    // The server's mode changes the pictures; the caption is the mode's name
-    // (the sample set has no name pictures), and an unknown mode changes nothing.
-    for (auto [mode, name] : {std::pair{1, "组队"}, {6, "全体"}, {5, "全体"}, {0, "和平"}}) {
+    // The server's mode gives the button its background and name pictures;
+    // an unknown mode changes nothing, and no caption is written.
+    for (auto [mode, shown] : {std::pair{1, 1}, {6, 6}, {5, 6}, {0, 0}}) {
         h.setPkModel(mode);
-        EXPECT_EQ(pk->text(), name) << "mode " << mode;
+        EXPECT_EQ(pk->getImageURL(), "main_pkmode" + std::to_string(shown)) << "mode " << mode;
+        EXPECT_EQ(pk->getFrontImage()->getImageURL(), "main_pkmodeName" + std::to_string(shown)) << "mode " << mode;
+        EXPECT_EQ(pk->text(), "") << "mode " << mode;
     }
 
     h.setVisible(true);

@@ -9,6 +9,8 @@
 #include "SocialFixture.h"
 #include "creatures/Player.h"
 #include "platform/Gb2312.h"
+#include "platform/Runtime.h"
+#include "platform/display/Sprite.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
 #include "component/VzEdit.h"
@@ -105,6 +107,29 @@ TEST_F(Periphery, CommandsMatchTheWholeTextAndAreNeverSent)
     EXPECT_TRUE(StatsDisplay::on());
     chatDialog::SendChat("@fps");
     EXPECT_FALSE(StatsDisplay::on());
+}
+
+TEST_F(Periphery, ChildCountNamesEveryDisplayObjectOnTheStage)
+{
+    const std::string prefix = "所有精灵数:";
+    auto shown = [&]() -> long {
+        chatDialog::SendChat("@childcount");
+        const auto& rows = hud().periphery()->ticker().rows();
+        for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+            if (auto at = r->find(prefix); at != std::string::npos) return std::stol(r->substr(at + prefix.size()));
+        return -1;
+    };
+    const long before = shown();
+    ASSERT_GT(before, 0) << "the HUD alone is on the stage";
+    // A sprite with two children: three more display objects, wherever they hang.
+    auto box = platform::Sprite::create();
+    box->addChild(platform::Sprite::create());
+    box->addChild(platform::Sprite::create());
+    platform::Runtime::get().stage().addChild(box);
+    EXPECT_EQ(shown(), before + 3);
+    box->removeFromParent();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(long(StatsDisplay::displayObjects()), before) << "the statistics line counts alike";
 }
 
 TEST_F(Periphery, ChatTxtRunsItsFirst200LinesInEveryBuildAndChargeTestAnswersOffAndroid)

@@ -12,6 +12,7 @@
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzCheckBox.h"
+#include "component/VzLabel.h"
 #include "component/VzTouchSheet.h"
 #include "platform/display/Image.h"
 #include "ui/ClientDialogs.h"
@@ -256,6 +257,15 @@ TEST_F(Refine, TheLoopKeepsItsTickWithItsAttributeAndOnePassInFlight)
     tap(40);
     ASSERT_TRUE(dlg().checkBox);
     EXPECT_TRUE(dlg().current()->rows()[0]->checkShown());
+    {
+        // The window's own row: the name starts at the check box's x plus its
+        // width less 4.
+        auto& r = *dlg().current()->rows()[0];
+        auto box = bits::find<VzCheckBox>(r, xilianviewcell::kCheck);
+        auto name = bits::find<VzLabel>(r, xilianviewcell::kLabel);
+        ASSERT_TRUE(box && name);
+        EXPECT_EQ(name->x(), box->x() + box->width() - 4);
+    }
     tap(42);
     EXPECT_TRUE(tipShows("xilian_str", 11)) << "nothing ticked";
     EXPECT_EQ(dlg().getButton(42)->text(), bits::text("btnText", 21));

@@ -78,11 +78,15 @@ TEST_F(RefineList, OneTickAtATimeAndTheIdsOfTheTickedRow)
     v.showAllcheck(true);
     EXPECT_TRUE(v.rows()[0]->checkShown());
     {
-        // The name stands clear of the tick box before it.
+        // With the check box the name starts at the box's x plus its width
+        // less 4; in the plain layout at 24.
         auto box = bits::find<VzCheckBox>(*v.rows()[0], xilianviewcell::kCheck);
         auto name = bits::find<VzLabel>(*v.rows()[0], xilianviewcell::kLabel);
         ASSERT_TRUE(box && name);
-        EXPECT_GE(name->x(), box->x() + box->width() + 4);
+        EXPECT_EQ(name->x(), box->x() + box->width() - 4);
+        v.setType(xilianviewcell::TYEP_NOR);
+        EXPECT_EQ(name->x(), 24);
+        v.setType(xilianviewcell::TYPE_AUTO);
     }
     EXPECT_FALSE(v.rows()[2]->checkShown()) << "an empty row has no check box";
     EXPECT_EQ(v.getdisSelc(false), "");

@@ -321,6 +321,8 @@ TEST_F(Relations, RecommendationsMakeFacesAndAddAll)
     ASSERT_TRUE(tapButton(d.getButton(9)));
     ASSERT_EQ(sentOf(2563).size(), 2u);
     EXPECT_EQ(stRelationAdd(ByteSpan(sentOf(2563)[1].bytes)).GetString("szName"), "辛");
+    ASSERT_TRUE(tapButton(d.getButton(9)));
+    EXPECT_EQ(sentOf(2563).size(), 4u) << "adding asks again at every tap: it spends and claims nothing";
     EXPECT_EQ(d.faces().size(), 2u);
     // A list announcing more than its bytes shows the whole entries.
     reply(2602, Wire().u32(5).zeros(8).text(gb("壬"), 48).u32(1).i8(1).i8(1).zeros(30));

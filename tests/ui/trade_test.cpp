@@ -1,11 +1,15 @@
 // The face-to-face trade: the messages as they go out, the window's answers
 // to the server's, its local refusals and the shop handler beside it.
 #include "SocialFixture.h"
+#include "../component/LogCapture.h"
 #include "StructDefines/stItem.h"
 #include "component/VzEdit.h"
 #include "engine/Sprintf.h"
 #include "creatures/Player.h"
 #include "engine/AssetManager.h"
+#include "engine/SystemUtil.h"
+#include "com/ostrel/deviceInfo.h"
+#include "platform/Files.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/business/MsgDef/TradeMessages.h"
@@ -15,6 +19,7 @@
 #include "platform/Browser.h"
 #include "platform/Gb2312.h"
 #include "ui/mall/ChongZhiDialog.h"
+#include "ui/tipmsg/tipmsgStaticClass.h"
 #include "ui/mall/MallAllDatas.h"
 #include "ui/mall/MsgProc_Mall.h"
 #include "ui/mall/MsgDef/MallMessages.h"
@@ -414,6 +419,79 @@ TEST_F(TradeTest, PacksShowInTheirOrderWithTheirTags) {
     EXPECT_EQ(d.packs()[0].rmb, 0);
 }
 
+TEST_F(TradeTest, TheBonusTagReadsItsFigureAsANumberAndTheAmountIsCentred) {
+    // The bonus figure as the server sends it, and whether the tag shows.
+    const struct {
+        const char* per;
+        bool shown;
+    } cases[] = {{"10", true}, {"2.5", true}, {"0.5", true}, {"0", false}, {"0.0", false},
+                 {"-3", false}, {"", false},  {"abc", false}, {"10%", false}};
+    std::string list = "1";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        list += "+0#6#600#" + std::to_string(i) + "#0#" + cases[i].per;
+    list += "+0#6#600#99#0"; // no figure at all
+    topUp(list);
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    ChongZhiDialog& d = *ChongZhiDialog::instance;
+    ASSERT_EQ(d.cellCount(), int(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].per);
+        auto cell = d.cell(int(i));
+        EXPECT_EQ(bits::find<VzPanel>(*cell, ChongZhiDialog::TAG)->visible(), cases[i].shown);
+        if (cases[i].shown)
+            EXPECT_EQ(bits::find<VzLabel>(*cell, ChongZhiDialog::LABEL_TAG)->text(),
+                      client::sprintf(bits::text("system", 261), cases[i].per));
+    }
+    EXPECT_FALSE(bits::find<VzPanel>(*d.cell(int(std::size(cases))), ChongZhiDialog::TAG)->visible());
+    // The amount's label takes its text's width; its holder is as wide and centred in the cell.
+    auto cell = d.cell(0);
+    auto amount = bits::find<VzLabel>(*cell, ChongZhiDialog::LABEL_YB);
+    auto holder = bits::find<VzPanel>(*cell, ChongZhiDialog::YB_HOLDER);
+    EXPECT_EQ(amount->text(), "600");
+    const float w = amount->gettextBounds().width;
+    ASSERT_GT(w, 0.f);
+    EXPECT_LT(w, 150.f) << "narrower than the template's label";
+    EXPECT_FLOAT_EQ(amount->width(), w);
+    EXPECT_FLOAT_EQ(holder->width(), amount->x() + w);
+    EXPECT_FLOAT_EQ(holder->x(), (225.f - holder->width()) / 2);
+}
+
+TEST_F(TradeTest, TheAndroidPaymentCapComesFromTheLastChannelOfTheApplication) {
+    SystemUtil::Config android = SystemUtil::Config::forEdition("android");
+    android.applicationId = "com.test.game";
+    SystemUtil::create(android);
+    deviceInfo::reset(); // the application id is read anew
+    struct Forget {
+        ~Forget() { deviceInfo::reset(); }
+    } forget;
+    ASSERT_TRUE(deviceInfo::isAndroid());
+    const auto file = dir / "app/assets/config/amountLimit.hbd";
+    std::filesystem::create_directories(file.parent_path());
+    auto capped = [&](std::optional<std::string> xml) {
+        if (xml) platform::writeFile(file, *platform::utf8ToGb2312(*xml));
+        else std::filesystem::remove(file);
+        if (ChongZhiDialog::instance) ChongZhiDialog::instance->Close();
+        topUp("1+0#6#600#1#0#0+0#98#9800#2#0#0+0#198#19800#3#0#0+0#0#10#4#0#0");
+        std::vector<int> prices;
+        for (const auto& p : ChongZhiDialog::instance->packs()) prices.push_back(p.rmb);
+        return std::pair{ChongZhiDialog::instance->amountLimit, prices};
+    };
+    // At any depth; another application's element is passed over; the last match wins.
+    EXPECT_EQ(capped("<?xml version=\"1.0\" encoding=\"gb2312\"?><config><!-- 渠道 --><group>"
+                     "<channel packageid=\"com.test.game\" maxpayment=\"30\"/>"
+                     "<channel packageid=\"com.other\" maxpayment=\"6\"/></group>"
+                     "<channel packageid=\"com.test.game\" maxpayment=\"98\"/></config>"),
+              (std::pair{98, std::vector<int>{6, 98, 0}}))
+        << "a pack at the cap stays, one above goes";
+    EXPECT_EQ(capped("<config><channel packageid=\"com.test.game\"/></config>"),
+              (std::pair{0, std::vector<int>{0}}))
+        << "a match without a figure caps at 0";
+    EXPECT_EQ(capped("<config><channel packageid=\"com.other\" maxpayment=\"6\"/></config>"),
+              (std::pair{-1, std::vector<int>{6, 98, 198, 0}}));
+    EXPECT_EQ(capped(""), (std::pair{-1, std::vector<int>{6, 98, 198, 0}})) << "an empty file: no cap";
+    EXPECT_EQ(capped(std::nullopt).first, -1) << "no file: no cap";
+}
+
 TEST_F(TradeTest, APackWithoutAPayableAmountStartsNoOrder) {
     topUp("1+0#-5#500#1#0#0+0#0#600#2#0#0+0#21474837#3000#3#0#0+0#21474836#9#4#0#0");
     ASSERT_TRUE(ChongZhiDialog::instance);
@@ -491,11 +569,99 @@ TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
     EXPECT_EQ(opened.size(), 2u);
 }
 
-TEST_F(TradeTest, TheCrossServerMapOpensNoTopUp) {
-    gamemap::getme().setMapIdForTest(3101);
+// The cross-server map answers with its notice and the command goes on to
+// the dialog of its name, which is not there; a shielded map stops the command
+// before that; elsewhere the top-up dialog opens. No refusal is an error, so a
+// button's open shows no alert over the notice.
+TEST_F(TradeTest, TheTopUpCommandOpensOnlyOffTheCrossServerAndShieldedMaps) {
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1004").section("system", 213, "界面打开失败").section("system", 266, "本地图禁止使用");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    struct Case {
+        int map;
+        bool result;
+        const char* notice;
+        bool lookedUp;
+    };
+    const Case cases[] = {{3101, false, "跨服地图无法充值！", true}, {1004, false, "本地图禁止使用", false}, {1003, true, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        gamemap::getme().setMapIdForTest(c.map);
+        LogCapture log;
+        EXPECT_EQ(LuaScript::script("opendialog`ChongZhiDialog"), c.result);
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.result);
+        EXPECT_EQ(hud().bgPanelVisible(), c.result);
+        if (*c.notice) EXPECT_TRUE(tipShows(c.notice));
+        EXPECT_EQ(log.has("找不到:[ChongZhiDialog]面板"), c.lookedUp);
+        if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
+
+        // The same command behind a button.
+        LuaScript::openOrAlert("opendialog`ChongZhiDialog");
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.result);
+        EXPECT_FALSE(alertdialogmanager::isOpen());
+        if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
+        tipmsgStaticClass::m_nLastStr.clear();
+    }
+}
+
+TEST_F(TradeTest, TheBalanceFollowsTheMoneyEventUntilTheDialogCloses) {
+    drawable();
+    loadAtlas("ui_base", {{"btn_close_1", 60, 60}, {"btn_close_21", 60, 60}});
+    Game::mainPlayer().m_dwMoney = 10;
     LuaScript::script("opendialog`ChongZhiDialog");
+    runFor(500);
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    auto balance = ChongZhiDialog::instance->getLabel(ChongZhiDialog::LABEL_BALANCE);
+    EXPECT_EQ(balance->text(), "10");
+    EXPECT_TRUE(hud().bgPanelVisible()) << "opened with the modal cover";
+    Game::mainPlayer().m_dwMoney = 610;
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(balance->text(), "610") << "shown again at once";
+    EXPECT_TRUE(stageTap(ChongZhiDialog::instance->getButton(ChongZhiDialog::BTN_CLOSE)));
     EXPECT_FALSE(ChongZhiDialog::instance);
-    EXPECT_TRUE(tipShows("跨服地图无法充值！"));
+    EXPECT_FALSE(hud().bgPanelVisible()) << "the cover goes with it";
+    EXPECT_FALSE(hud().hasEventListener(control::GOLD_EVENT)) << "closing stops listening";
+}
+
+// The HUD's top-up button runs the command: the cross-server map and a
+// shielded map refuse with their notice (no open-failure alert, no cover);
+// elsewhere the dialog opens once under the cover.
+TEST_F(TradeTest, TheHudsTopUpButtonRefusesOnTheCrossServerAndShieldedMapsAndOpensOnce) {
+    client::testing::BdfTestWriter strings;
+    strings.section("shield", 0, "1002").section("system", 266, "本地图禁止使用").section("system", 213, "打开失败");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    gamemap::getme().readRuleLists();
+    drawable();
+    control& h = hud();
+    showWithPictures(h);
+    runFor(600);
+    ASSERT_TRUE(stageTap(h.panel(88))) << "the bottom bar that holds the button";
+    runFor(600);
+    ASSERT_TRUE(h.bottomBarOpen());
+    const struct {
+        int map;
+        const char* notice;
+        bool opens;
+    } cases[] = {{3101, "跨服地图无法充值！", false}, {1002, "本地图禁止使用", false}, {1003, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        tipmsgStaticClass::m_nLastStr.clear();
+        gamemap::getme().setMapIdForTest(c.map);
+        ASSERT_TRUE(stageTap(h.getButton(158)));
+        EXPECT_EQ(bool(ChongZhiDialog::instance), c.opens);
+        EXPECT_EQ(tipmsgStaticClass::m_nLastStr, c.notice);
+        EXPECT_FALSE(alertdialogmanager::isOpen()) << "a refusal is no failure to open";
+        EXPECT_EQ(h.bgPanelVisible(), c.opens);
+    }
+    ASSERT_TRUE(ChongZhiDialog::instance);
+    ChongZhiDialog* first = ChongZhiDialog::instance.get();
+    LuaScript::script("opendialog`ChongZhiDialog");
+    EXPECT_EQ(ChongZhiDialog::instance.get(), first) << "open already: nothing happens";
+    EXPECT_EQ(calls(), std::vector<std::string>{"chongzhitubiao_jilu(ChongZhiDialog`1)"}) << "one pack request";
+    BdfManager::reset();
 }
 
 } // namespace

@@ -36,6 +36,54 @@ def signal(level, colour):
     return img
 
 
+def _disc(img, cx, cy, r, colour, keep=lambda x, y: True, hole=0.0):
+    """A disc (or a ring with a hole of radius hole), only where keep(x, y)."""
+    for yy in range(max(0, int(cy - r - 1)), min(img.height, int(cy + r + 2))):
+        for xx in range(max(0, int(cx - r - 1)), min(img.width, int(cx + r + 2))):
+            if not keep(xx, yy):
+                continue
+            d = math.hypot(xx + 0.5 - cx, yy + 0.5 - cy)
+            cover = min(1.0, max(0.0, 0.5 - (d - r)))
+            if hole:
+                cover = min(cover, min(1.0, max(0.0, 0.5 + (d - hole))))
+            drawing.blend(img, xx, yy, colour, cover)
+
+
+def pk_mode_signs():
+    """The PK modes' signs, 28 by 28: peace a ring crossed like a dove's
+    foot, team two figures, guild a flag, good and evil a halved disc, all
+    two crossed blades."""
+    ink = (255, 242, 192, 255)
+    signs = {}
+    img = drawing.canvas(28, 28)
+    _disc(img, 14, 14, 12, ink, hole=9.5)
+    drawing.line(img, 14, 4, 14, 24, 2.5, ink)
+    drawing.line(img, 14, 15, 7.5, 21, 2.5, ink)
+    drawing.line(img, 14, 15, 20.5, 21, 2.5, ink)
+    signs[0] = img
+    img = drawing.canvas(28, 28)
+    for cx in (8, 20):
+        _disc(img, cx, 8, 4, ink)
+        drawing.rounded_rect(img, cx - 5, 14, 10, 12, 4, ink)
+    signs[1] = img
+    img = drawing.canvas(28, 28)
+    drawing.line(img, 6, 3, 6, 26, 2.5, ink)
+    drawing.fill_rect(img, 8, 4, 16, 11, ink)
+    signs[2] = img
+    img = drawing.canvas(28, 28)
+    _disc(img, 14, 14, 12, ink, keep=lambda x, y: x < 14)
+    _disc(img, 14, 14, 12, (70, 30, 30, 255), keep=lambda x, y: x >= 14)
+    _disc(img, 14, 14, 12, ink, keep=lambda x, y: x >= 14, hole=10.5)
+    signs[3] = img
+    img = drawing.canvas(28, 28)
+    drawing.line(img, 5, 5, 23, 23, 3, ink)
+    drawing.line(img, 23, 5, 5, 23, 3, ink)
+    drawing.line(img, 4, 18, 10, 24, 2.5, ink)
+    drawing.line(img, 24, 18, 18, 24, 2.5, ink)
+    signs[6] = img
+    return signs
+
+
 def orb_digit(d, w=24, h=40, colour=(255, 230, 90, 255)):
     img = drawing.canvas(w, h)
     g = drawing.glyph(str(d), int(w * 0.8), int(h * 0.8), colour)
@@ -158,6 +206,9 @@ def draw(out):
     for mode, colour in ((0, (40, 120, 60, 240)), (1, (40, 90, 150, 240)), (2, (120, 60, 150, 240)),
                          (3, (160, 110, 30, 240)), (6, (170, 30, 30, 240))):
         save(drawing.rounded_panel(80, 32, 10, colour, GOLD, 2), out, "main_pkmode%d_1" % mode)
+    # The PK modes' name pictures, drawn over those backgrounds: a sign per mode.
+    for mode, sign in pk_mode_signs().items():
+        save(sign, out, "main_pkmodeName%d_1" % mode)
     for name, left in (("main_lTaskBtn_1", True), ("main_rTaskBtn_1", False)):
         img = drawing.rounded_panel(30, 60, 8, (60, 50, 40, 230), GOLD, 2)
         x0, x1 = (20, 10) if left else (10, 20)

@@ -264,7 +264,8 @@ def layout():
     panel(351, (6, 6, 64, 44), 376)
 
     # ---- PK mode, bottom of the player frame
-    button(163, (140, 104, 80, 32), 1, "和平", pic="control_btn_wide", size=18)
+    # Its pictures come with the player's mode: a background and a name picture.
+    button(163, (140, 104, 80, 32), 1, pic="control_btn_wide")
     panel(162, (140, 140, 100, 230), 1, "control_frame")
     for i, (cid, text) in enumerate(((164, "和平"), (165, "组队"), (166, "行会"), (167, "善恶"), (168, "全体"))):
         button(cid, (6, 6 + i * 44, 88, 40), 162, text, pic="control_btn_wide", size=18)

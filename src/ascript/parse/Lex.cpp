@@ -100,19 +100,6 @@ const std::string& Token::getLine() const
     return (*lines)[static_cast<size_t>(line)];
 }
 
-std::vector<std::string> Token::parts() const
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t p = word.find('.', from);
-        out.push_back(word.substr(from, p == std::string::npos ? std::string::npos : p - from));
-        if (p == std::string::npos) break;
-        from = p + 1;
-    }
-    return out;
-}
-
 bool Token::iskeyword(std::string_view text)
 {
     if (text.empty() || text.find('|') != std::string_view::npos) return false;
@@ -148,18 +135,12 @@ bool isBlank(char32_t c) { return c == 0xA0 || c == 0x3000 || c == ' ' || c == '
 bool isHexDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 } // namespace
 
-std::map<std::string, std::shared_ptr<GNode>, std::less<>>& Lex::treecach()
-{
-    static std::map<std::string, std::shared_ptr<GNode>, std::less<>> c;
-    return c;
-}
-
 bool Lex::isNameStart(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0x4E00 && c <= 0x9FA5);
 }
 
-Lex::Lex(const std::string& text, bool undot) : undot_(undot)
+Lex::Lex(const std::string& text)
 {
     if (text.empty()) return;
     // Line ends: CR LF and then CR alone become LF.
@@ -426,9 +407,8 @@ void Lex::readNumber(Token& t)
 void Lex::readName(Token& t)
 {
     const size_t from = pos_;
-    while (!atEnd() && (isNamePart(text_[pos_]) || (undot_ && text_[pos_] == '.'))) ++pos_;
+    while (!atEnd() && isNamePart(text_[pos_])) ++pos_;
     t.word = toUtf8(std::u32string_view(text_).substr(from, pos_ - from));
-    if (undot_ && t.word.back() == '.') error("ID不允许后后缀");
     if (t.word == "true" || t.word == "false") {
         t.type = TokenType::constant;
         t.value = Value(t.word == "true");
@@ -445,17 +425,3 @@ void Lex::readName(Token& t)
 }
 
 } // namespace client::ascript
-
-namespace client::ascript::ops {
-
-bool isPlainName(const std::string& s)
-{
-    if (s.empty() || Token::iskeyword(s) || s == "true" || s == "false" || s == "null") return false;
-    const std::u32string u = fromUtf8(s);
-    if (!Lex::isNameStart(u[0])) return false;
-    for (char32_t c : u)
-        if (!Lex::isNamePart(c)) return false;
-    return true;
-}
-
-} // namespace client::ascript::ops

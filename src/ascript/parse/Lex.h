@@ -15,13 +15,9 @@ struct GNode;
 // logged and never reach the caller; the failed read gives no token.
 class Lex {
 public:
-    explicit Lex(const std::string& text = {}, bool undot = false);
+    explicit Lex(const std::string& text = {});
 
     std::vector<Token> words;
-
-    // Source text -> the tree parsed from it, for the texts the front wraps
-    // and caches. Entries are never removed (only by the front's reset).
-    static std::map<std::string, std::shared_ptr<GNode>, std::less<>>& treecach();
 
     // Whether a code point may start or continue a name.
     static bool isNameStart(char32_t c);
@@ -45,7 +41,6 @@ private:
     std::u32string text_;
     size_t pos_ = 0;
     int line_ = 0;
-    bool undot_ = false;
     std::shared_ptr<std::vector<std::string>> lines_;
 };
 

@@ -71,8 +71,6 @@ struct Token {
 
     // The whole text of the token's line.
     const std::string& getLine() const;
-    // The parts of a (dotted) name, split at ".".
-    std::vector<std::string> parts() const;
 
     static const char* const wordpatten;
     static bool iskeyword(std::string_view text);

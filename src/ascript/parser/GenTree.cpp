@@ -163,26 +163,11 @@ struct GenTree::Parser {
         }
     }
 
-    bool isModifier() const
-    {
-        return is(TokenType::keypublic) || is(TokenType::keyprivate) || is(TokenType::keyprotected) || is(TokenType::ident, "override");
-    }
-
-    // The modifier words before a class, a field or a method; the last visibility word, if any.
-    std::string modifiers()
-    {
-        std::string vis;
-        while (isModifier()) {
-            if (!is(TokenType::ident)) vis = tok->word;
-            next();
-        }
-        return vis;
-    }
+    bool isVisibility() const { return is(TokenType::keypublic) || is(TokenType::keyprivate) || is(TokenType::keyprotected); }
 
     void classBody()
     {
         while (is(TokenType::keyimport)) importStm();
-        modifiers();
         match(TokenType::keyclass);
         if (!is(TokenType::ident)) fail();
         cls.name = tok->word;
@@ -202,15 +187,17 @@ struct GenTree::Parser {
             } else if (is(TokenType::keyfunction)) {
                 auto f = function();
                 cls.motheds[f->word] = f;
-            } else if (isModifier()) {
-                const std::string vis = modifiers();
+            } else if (isVisibility()) {
+                // One visibility word, for the var statement or function after it.
+                const std::string vis = tok->word;
+                next();
                 if (is(TokenType::keyvar)) {
                     auto n = varStm();
-                    if (!vis.empty()) n->vis = vis;
+                    n->vis = vis;
                     cls.setField(n->name(), n);
                 } else if (is(TokenType::keyfunction)) {
                     auto f = function();
-                    if (!vis.empty()) f->vis = vis;
+                    f->vis = vis;
                     cls.motheds[f->word] = f;
                 } else {
                     fail();
@@ -330,22 +317,6 @@ struct GenTree::Parser {
             }
         }
         return list;
-    }
-
-    NodeP declareOne()
-    {
-        if (is(TokenType::keyvar)) {
-            auto n = varStm();
-            cls.setField(n->name(), n);
-            return n;
-        }
-        if (is(TokenType::keyfunction)) {
-            auto f = function();
-            cls.motheds[f->word] = f;
-            return f;
-        }
-        if (is(TokenType::LBRACE)) return block();
-        return statement();
     }
 
     // ---- statements
@@ -828,6 +799,7 @@ GenTree::GenTree(const std::string& code) : GenTree()
     Lex lex(code);
     Parser p(*this, lex);
     p.classSource();
+    if (name != "____globalclass") platform::logInfo("Script", "脚本类:" + name + "解析完成,可以创建其实例了");
 }
 
 void GenTree::setField(const std::string& n, NodeP node)
@@ -846,13 +818,6 @@ NodeP GenTree::declares(const Lex& lex)
     return p.declares();
 }
 
-NodeP GenTree::declare(const Lex& lex)
-{
-    Parser p(*this, lex);
-    if (p.atEnd()) p.fail();
-    return p.declareOne();
-}
-
 std::map<std::string, std::shared_ptr<GenTree>>& GenTree::Branch()
 {
     static std::map<std::string, std::shared_ptr<GenTree>> b;
@@ -865,13 +830,24 @@ std::filesystem::path& GenTree::scriptFolder()
     return p;
 }
 
+namespace {
+// A class name as scripts write it: name characters, dotted parts. Anything
+// that would name a file outside the folder is no class name.
+bool stayInFolder(const std::string& name)
+{
+    if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+} // namespace
+
 bool GenTree::hasScript(const std::string& name)
 {
     auto& branch = Branch();
     if (branch.count(name)) return true;
     const auto& folder = scriptFolder();
-    // Only plain class names become file names: nothing outside the folder.
-    if (folder.empty() || !ops::isPlainName(name)) return false;
+    if (folder.empty() || !stayInFolder(name)) return false;
     const auto path = folder / (name + ".as");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {

@@ -39,8 +39,6 @@ public:
     // A statement text into this class: functions become methods, var
     // statements fields; the statement list is returned.
     NodeP declares(const Lex& lex);
-    // One declaration, block or statement.
-    NodeP declare(const Lex& lex);
 
     // Every parsed class by name.
     static std::map<std::string, std::shared_ptr<GenTree>>& Branch();

@@ -987,27 +987,5 @@ std::vector<Value> valuesOf(const Value& v)
     }
 }
 
-std::string escapeString(const std::string& s)
-{
-    chargeBytes(s.size());
-    std::string out;
-    out.reserve(s.size() + 2);
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
-        }
-    }
-    out += '"';
-    return out;
-}
-
 } // namespace ops
 } // namespace client::ascript

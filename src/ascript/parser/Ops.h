@@ -42,10 +42,6 @@ Value construct(const Value& cls, std::span<const Value> args);
 std::vector<Value> keysOf(const Value& v);   // for-in: keys as texts
 std::vector<Value> valuesOf(const Value& v); // for-each
 
-// The quoted form of a text: double quotes, with ", \, \b, \f, \n, \r, \t escaped.
-std::string escapeString(const std::string& s);
-// Whether a key can stand unquoted in a literal text (a name that is no keyword).
-bool isPlainName(const std::string& s);
 
 // Raises a runtime script error.
 [[noreturn]] void raise(const std::string& message);

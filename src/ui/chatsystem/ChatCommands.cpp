@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/AssetManager.h"
+#include "engine/StageEngine.h"
 #include "engine/StatsDisplay.h"
 #include "engine/SystemUtil.h"
 #include "platform/Files.h"
@@ -104,7 +105,8 @@ bool run(const std::string& text, bool testBuild)
     } else if (text == "@packmsg") {
         // Nothing to do, and nothing to send.
     } else if (text == "@childcount") {
-        post("所有精灵数:" + std::to_string(StatsDisplay::displayObjects()));
+        const StageEngine* engine = StageEngine::current();
+        post("所有精灵数:" + std::to_string(engine ? engine->getAllChildCount() : 0));
     } else if (text == "@testplayer") {
         placeTestPlayers();
     } else if (text == "@checkui") {

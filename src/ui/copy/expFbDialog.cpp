@@ -14,6 +14,7 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/hud/HudText.h"
 
 namespace client {
 
@@ -41,12 +42,6 @@ const Kind kKinds[] = {
     {"jingyanfuben_mianbandakai", "expFbDialog`1,2", "jingyanfuben_jinru", "2", 35},
 };
 
-std::string colour(uint32_t c)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%06x", c & 0xFFFFFF);
-    return b;
-}
 
 int64_t ticketsOwned()
 {
@@ -135,7 +130,7 @@ void expFbDialog::setshowInfo(const std::string& count, const std::string& items
         int need = 0, seconds = 0;
         if (entry[2] != "0" && bits::exactInt(entry[2], need))
             if (auto l = getLabel(kTickets))
-                l->setHtmlText("<font color='#" + colour(owned < need ? kShort : kNormal) + "'>" + entry[2] + "</font>（" +
+                l->setHtmlText("<font color='#" + hud::colourHex(owned < need ? kShort : kNormal) + "'>" + entry[2] + "</font>（" +
                                bits::text("system", 92) + std::to_string(owned) + bits::text("system", 93) + "）");
         if (bits::exactInt(entry[3], seconds))
             if (auto l = getLabel(kTime)) l->setText(minutes(seconds) + bits::text("system", 26));

@@ -64,9 +64,7 @@ void addfriendsDialog::registerMaker()
 void addfriendsDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
-    // Asking everyone listed is held for the gate's timeout: the answers come one a name.
-    requestButton(getButton(BTN_ADD_ALL), "addAll", [this] { addAll(); });
-    // An add is held by name until its answer or the gate's timeout.
+    if (auto b = getButton(BTN_ADD_ALL)) b->addActionListener([this](platform::Event&) { addAll(); });
     if (auto b = getButton(BTN_ADD_NAME)) b->addActionListener([this](platform::Event&) { addByName(); });
     if (auto b = getButton(BTN_HIDDEN)) b->setVisible(false);
     if (auto t = getPanel(FACE_TEMPLATE)) t->setVisible(false);
@@ -118,13 +116,7 @@ void addfriendsDialog::Rec_Lst(const std::vector<std::shared_ptr<stFindYiJianRes
 
 void addfriendsDialog::addAll()
 {
-    // With no recommendation nothing is asked, so nothing holds the button
-    // (a tap once the recommendations arrive adds them).
-    if (name_lst.empty()) {
-        if (actionGate()) actionGate()->forget("addAll");
-        return;
-    }
-    // One request a name; a name whose add is still owed is not asked again.
+    // One request a name.
     for (const auto& n : name_lst) addFriend(n);
 }
 

@@ -160,8 +160,8 @@ void guildDialog::LoadokInit()
         b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("IsCanLevelGuild", "guildDialog`10"); });
     if (auto b = getButton(249))
         b->addActionListener([](platform::Event&) { LuaScript::sendLuaPack("hanghuizhudi_enter", ""); });
-    // The donation has no answer of its own: it is held for the gate's timeout.
-    requestButton(getButton(155), "donate", [this] { donate(); });
+    // The gold donation spends and gets no answer of its own.
+    bits::noReplyButton(*this, getButton(155), "donate", [this] { donate(); });
     if (auto b = getButton(338)) b->addActionListener([](platform::Event&) {
         if (hud::showDialog("GuildEditDialog") && control::instance) control::instance->setBGpanelVisible(true);
     });

@@ -242,7 +242,6 @@ private:
     bool countdownOn_ = false;
     int hbCount_ = 0, hbGrabbed_ = 0;
     int amountNo_ = 1, countNo_ = 1;
-    int choicesFor_ = 0; // 1 amounts, 2 counts, 0 hidden
     struct {
         std::vector<std::string> arr0, arr1;
     } redbagdata;

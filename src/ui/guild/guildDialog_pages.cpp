@@ -365,7 +365,12 @@ void guildDialog::dispatchEvent(const std::string& name, const Bytes& id64)
 
 void guildDialog::buildBossPage()
 {
-    bits::noReplyButton(*this, getButton(282), kBoss, [this] { onBossTap(); });
+    // Only the summon is held (it uses up one of the guild's summons); the
+    // entry into the guild base goes out at every tap.
+    if (auto b = getButton(282)) {
+        b->gateBy(actionGate(), kBoss);
+        b->addActionListener([this](platform::Event&) { onBossTap(); });
+    }
     guildbits::htmlBlock(getLabel(351).get(), bits::text("guild", 8));
     setPicture(276, "guild_op1");
     if (auto a = getAnimation(409)) {
@@ -422,8 +427,11 @@ void guildDialog::onBossState(const std::vector<std::string>& f)
 void guildDialog::onBossTap()
 {
     const int power = myPower();
-    if ((power == 2 || power == 3) && !m_bHaveBoss) LuaScript::sendLuaPack("hanghuiboss_zhaohuan", "");
-    else LuaScript::sendLuaPack("hanghuizhudi_enter", "");
+    if ((power == 2 || power == 3) && !m_bHaveBoss) {
+        if (actionGate()->enter(kBoss, ActionGate::kNoReplyHoldMs, false)) LuaScript::sendLuaPack("hanghuiboss_zhaohuan", "");
+    } else {
+        LuaScript::sendLuaPack("hanghuizhudi_enter", "");
+    }
 }
 
 // ---------------------------------------------------------------- red packets
@@ -464,9 +472,9 @@ void guildDialog::toggleChoices(int which)
 {
     auto box = getPanel(kChoices);
     if (!box) return;
-    if (box->visible() && choicesFor_ == which) {
+    // Either picker closes an open drop-down, whichever list it shows.
+    if (box->visible()) {
         box->setVisible(false);
-        choicesFor_ = 0;
         return;
     }
     auto holder = getPanel(408);
@@ -474,7 +482,6 @@ void guildDialog::toggleChoices(int which)
     const auto& list = which == 1 ? redbagdata.arr0 : redbagdata.arr1;
     if (list.empty()) {
         box->setVisible(false);
-        choicesFor_ = 0;
         return;
     }
     box->setPosition(170, which == 1 ? 74.0f : 124.0f);
@@ -495,14 +502,12 @@ void guildDialog::toggleChoices(int which)
     // The drop-down is as tall as its rows: no empty part under the last
     // one for the page to show through.
     box->setHeight(float(list.size()) * 42);
-    choicesFor_ = which;
     box->setVisible(true);
 }
 
 void guildDialog::pickChoice(int which, int number)
 {
     if (auto p = getPanel(kChoices)) p->setVisible(false);
-    choicesFor_ = 0;
     const auto& list = which == 1 ? redbagdata.arr0 : redbagdata.arr1;
     if (number < 1 || size_t(number) > list.size()) return;
     if (which == 1) {
@@ -733,8 +738,11 @@ void guildDialog::disposePages()
     logRows_.clear();
     for (auto& c : guildCells_) c->dispose();
     guildCells_.clear();
-    if (AssetManager* am = AssetManager::current())
+    if (AssetManager* am = AssetManager::current()) {
         for (const std::string& n : loadedPics_) am->removeTexture(n, true);
+        // The boss pictures' atlas goes with the window when it is held.
+        if (am->getTextureAtlas("bossStandTex")) am->removeTextureAtlas("bossStandTex", true);
+    }
     loadedPics_.clear();
 }
 

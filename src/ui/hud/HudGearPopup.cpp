@@ -86,9 +86,8 @@ void HudGearPopup::hasStrongerEqUI(const stItem& st, std::function<void(int)> ha
     }
     name_ = st.ItemBase ? st.ItemBase->showname() : std::string();
     if (auto l = std::dynamic_pointer_cast<VzLabel>(hud_.getComponent(kName))) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "%06x", unsigned((st.ItemBase ? st.ItemBase->namecolor : 0xFFFFFFu) & 0xFFFFFFu));
-        l->setHtmlText("<font color=\"#" + std::string(colour) + "\">" + hud::escapeHtml(name_) + "</font>");
+        const std::string colour = hud::colourHex(st.ItemBase ? st.ItemBase->namecolor : 0xFFFFFFu);
+        l->setHtmlText("<font color=\"#" + colour + "\">" + hud::escapeHtml(name_) + "</font>");
     }
     start_ = nowMs();
     if (auto lines = hud_.getComponent(kLines)) {

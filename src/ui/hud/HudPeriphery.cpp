@@ -90,8 +90,9 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         list->setTemplateClass(VzListBox::rowClass<BuffListCell>(), ctl(393)); // a layout without the row template gives bare rows
         list->setRowHeight(73);
     }
+    // The marquee text is as wide as it is.
     if (auto l = labelOf(264)) {
-        l->setAutoSize(platform::TextAutoSize::Both);
+        l->setAutoSize(platform::TextAutoSize::Horizontal);
         // The player may drag the marquee text sideways; it stands still
         // while held and scrolls on from where it was let go. A label's text
         // takes no touches by itself: this one does.
@@ -125,7 +126,7 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     }
     // The boss tip's text is as wide as it is (its go button follows it); the
     // tip sits 6 below the quest tabs' holder.
-    if (auto l = labelOf(276)) l->setAutoSize(platform::TextAutoSize::Both);
+    if (auto l = labelOf(276)) l->setAutoSize(platform::TextAutoSize::Horizontal);
     if (auto tip = ctl(273), tabs = ctl(70); tip && tabs && tip->parent()) {
         const float bottom = tabs->localToGlobal({0, tabs->height()}).y;
         tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);

@@ -46,7 +46,7 @@ std::string stripTags(std::string_view text) {
 
 std::string colourHex(uint32_t rgb) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%06x", unsigned(rgb & 0xFFFFFF));
+    std::snprintf(buf, sizeof buf, "%x", unsigned(rgb & 0xFFFFFF));
     return buf;
 }
 
@@ -121,6 +121,8 @@ LinkReplacer LinkReplacer::forChat() {
     r.title = "chat while";
     r.logTag = "chat";
     r.starsArePlus = false;
+    r.stopAtBadLink = false;
+    r.limitReports = true;
     return r;
 }
 
@@ -165,6 +167,11 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         }
         if (colour) {
             out += "<font color='" + chat::markupColour(*colour) + "'>" + escapeHtml(inner.substr(0, comma)) + "</font>";
+        } else if (stopAtBadLink) {
+            // This link and the rest of the text stay as they came.
+            failed = true;
+            at = open;
+            break;
         } else {
             failed = true; // this link stays as it came (its inside as text); the next one is tried
             // In a player's line it is plain text (nothing of it stays markup).
@@ -173,7 +180,7 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         at = close + 4;
     }
     out += plain(std::string_view(text).substr(at));
-    if (failed && limiter_.allow(now ? now() : 0)) {
+    if (failed && (!limitReports || limiter_.allow(now ? now() : 0))) {
         const std::string trimmed = trimForReport(out);
         platform::logWarn(logTag, "an item link could not be replaced: " + trimmed);
         if (report) report(title, trimmed);

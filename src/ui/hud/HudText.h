@@ -16,7 +16,9 @@ std::string escapeHtml(std::string_view text);
 // none, and an unclosed tag, stay as text.
 std::string stripTags(std::string_view text);
 
-// A colour as six lower-case hexadecimal digits, zero-padded (0x00BDFF gives "00bdff").
+// A colour as markup writes it after "#": lower-case hexadecimal digits
+// without leading zeros (0x00FF00 gives "ff00"; markup reads the digits as
+// one number, so fewer than six are valid).
 std::string colourHex(uint32_t rgb);
 
 // A marquee text without its zone tags: "[", any decimal digits (none
@@ -43,12 +45,14 @@ private:
 
 // The item links of marquee, tip and chat texts: each link
 // "<i>name,data</i>", data being the Base64 text of a chat item record,
-// becomes the item's name in its show colour. Links are replaced by position,
-// so a link that cannot be replaced (not two ","-pieces, or data that is no
-// item record) stays as it is and the next one is tried. After kMaxRounds
-// links the rest stay too. Such a text is reported (message 759 under the
-// replacer's title) and logged at most once a minute, trimmed: a player who
-// sends the same broken line over and over costs one report a minute.
+// becomes the item's name in its show colour. The HUD's notices stop at the
+// first link that cannot be replaced (not two ","-pieces, or data that is no
+// item record): it and everything after it stay as they came, and each such
+// text is reported (message 759 under the replacer's title) and logged. A
+// chat line goes on past such a link to the next one and is reported at
+// most once a minute: a player who sends the same broken line over and over
+// then costs every client that shows it one report a minute, not one a line.
+// After kMaxRounds links the rest stay too. Reports are trimmed.
 class LinkReplacer {
 public:
     static constexpr int kMaxRounds = 200;
@@ -65,6 +69,11 @@ public:
     std::string title = "setTipstr while";
     std::string logTag = "setTipstr";
     bool starsArePlus = true;
+    // A link that cannot be replaced ends the conversion (the notices), or
+    // is left and the next one tried (a chat line).
+    bool stopAtBadLink = true;
+    // Reports go out at most once a minute (a chat line) or every time.
+    bool limitReports = false;
 
     // With escapeOutside the text around the links is escaped too (a
     // player's chat line); a server's own text keeps its markup and its

@@ -55,6 +55,9 @@ struct ChannelState {
     std::vector<std::weak_ptr<VzDialog>> tapListened;
     // A dialog that failed to open has shown its alert "system" 213.
     bool openFailureShown = false;
+    // Errors a command raised (each reported once); an open that runs a
+    // command sees whether it failed.
+    unsigned commandErrors = 0;
 };
 
 ChannelState& st()
@@ -241,16 +244,12 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
         if (absent(name)) create(name);
     } else if (name == "ChongZhiDialog") {
         if (bare) {
-            // The cross-server map and a shielded map answer with their notice
-            // (the shield check shows its own): that refusal is the command's
-            // whole answer, not a failure to open.
             if (currentMapId() == 3101) {
                 notice("跨服地图无法充值！");
-                return true;
-            }
-            if (absent(name)) {
-                if (mapShielded()) return true;
-                if (!open(name)) return false;
+            } else if (absent(name)) {
+                // The shield check shows its own notice.
+                if (mapShielded()) return false;
+                open(name);
             }
         }
     } else if (name == "herosummondialog" || name == "bossChallengeDialog" || name == "FirstTopUpDialog" ||
@@ -300,6 +299,7 @@ bool plainFileName(std::string_view n)
 
 void reportCommandError(const std::string& command, const std::string& what)
 {
+    ++st().commandErrors;
     std::string shown = command.size() > 200 ? command.substr(0, 200) + "..." : command;
     platform::logError(LuaScript::kTag, "command \"" + shown + "\" failed: " + what);
     stClientErrorMsg::sendClientError("LuaScript.script", shown + ": " + what);
@@ -433,17 +433,20 @@ bool LuaScript::script(const std::string& scriptstr)
     return ok;
 }
 
-bool LuaScript::openOrAlert(const std::string& command)
+void LuaScript::openOrAlert(const std::string& command)
 {
-    // Held back during a map change, it opens its dialog when replayed.
-    const bool held = mustHold();
+    // A refusal (a notice, the shield's notice, a command held over a map
+    // change) is the command's own answer; only an error while it runs
+    // brings the alert.
     st().openFailureShown = false;
-    if (script(command) || held) return true;
-    // A dialog whose building failed has said so already.
-    if (!st().openFailureShown) alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+    const unsigned errorsBefore = st().commandErrors;
+    script(command);
+    if (st().commandErrors != errorsBefore) {
+        // A dialog whose building failed has said so already.
+        if (!st().openFailureShown) alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+        if (control::instance) control::instance->setBGpanelVisible(false);
+    }
     st().openFailureShown = false;
-    if (control::instance) control::instance->setBGpanelVisible(false);
-    return false;
 }
 
 bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>& f)

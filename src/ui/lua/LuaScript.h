@@ -63,10 +63,10 @@ public:
     // true. An error inside a command ends only that command: it is logged
     // and reported (759), and the result is false.
     static bool script(const std::string& scriptstr);
-    // A button's open-by-name command ("opendialog`ChongZhiDialog"): when it
-    // fails, the alert "system" 213 (once) and the modal cover hidden, so no
-    // cover is left without its dialog.
-    static bool openOrAlert(const std::string& command);
+    // A button's open-by-name command ("opendialog`ChongZhiDialog"): when
+    // running it raises an error, the alert "system" 213 (once) and the modal
+    // cover hidden, so no cover is left without its dialog.
+    static void openOrAlert(const std::string& command);
     // Replays the dialog messages held during the map change, oldest first.
     static void Do_delayUIMsg();
     // A dialog message held back: the server's command text, or a message the

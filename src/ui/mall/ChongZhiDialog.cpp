@@ -117,6 +117,17 @@ std::string trimmed(std::string s)
     return s.substr(b);
 }
 
+// The bonus figure read as a number (decimals too): the tag shows for one above 0.
+bool showsBonus(const std::string& per)
+{
+    const std::string t = trimmed(per);
+    if (t.empty()) return false;
+    double v = 0;
+    const char* e = t.data() + t.size();
+    const auto r = std::from_chars(t.data(), e, v);
+    return r.ec == std::errc() && r.ptr == e && v > 0;
+}
+
 // The address's scheme and host for a log line: never its path's query, which may carry tokens and keys.
 std::string masked(const std::string& url)
 {
@@ -405,6 +416,7 @@ void ChongZhiDialog::showLst()
         cell->setVisible(true);
         if (auto l = bits::find<VzLabel>(*cell, LABEL_YB)) {
             l->setHAlign("left");
+            l->setAutoSize(platform::TextAutoSize::Horizontal);
             l->setText(std::to_string(p.yb));
             l->setNativeFilter({VzFilter::nameNativeFilter});
             if (auto holder = bits::find<VzPanel>(*cell, YB_HOLDER)) {
@@ -419,8 +431,7 @@ void ChongZhiDialog::showLst()
             b->addActionListener([this, p](platform::Event&) { oncharge(p); });
         }
         if (auto hidden = bits::find<VzPanel>(*cell, HIDDEN)) hidden->setVisible(false);
-        int per = 0;
-        const bool tag = bits::exactInt(p.per, per) && per > 0;
+        const bool tag = showsBonus(p.per);
         if (auto t = bits::find<VzPanel>(*cell, TAG)) {
             t->setVisible(tag);
             t->setTouchable(false);

@@ -44,14 +44,6 @@ std::vector<std::pair<int, int>> pairs(std::string_view text, char sep)
 
 std::string tallyOf(int64_t have, int64_t need) { return std::to_string(have) + "/" + std::to_string(need); }
 
-template <class T> void capSlots(std::vector<T>& v, std::string_view what)
-{
-    if (v.size() <= kMaxSlots) return;
-    platform::logWarn(kTag, std::string(what) + " asks for " + std::to_string(v.size()) + " slots; the first " +
-                                std::to_string(kMaxSlots) + " are shown");
-    v.resize(kMaxSlots);
-}
-
 // The slots of a level_fixed recipe: the items it shows, or one empty slot
 // with its hint per piece to consume.
 std::vector<Slot> levelSlots(int64_t needCount, const std::vector<std::pair<int, int>>& shown)
@@ -64,13 +56,14 @@ std::vector<Slot> levelSlots(int64_t needCount, const std::vector<std::pair<int,
         slots.push_back(s);
     }
     if (shown.empty()) {
+        // The count is one number of the table: it sizes the list of empty
+        // slots only up to the bound.
         if (needCount > int64_t(kMaxSlots))
             platform::logWarn(kTag, "a level_fixed recipe consumes " + std::to_string(needCount) + " pieces; " +
                                         std::to_string(kMaxSlots) + " slots are shown");
         slots.resize(size_t(std::clamp<int64_t>(needCount, 0, int64_t(kMaxSlots))));
         for (Slot& s : slots) s.hint = true;
     }
-    capSlots(slots, "a level_fixed recipe");
     return slots;
 }
 
@@ -85,7 +78,6 @@ Evaluation idFixed(const BdfRow& row, const Bag& bag)
         else ++bad;
     }
     if (bad) platform::logWarn(kTag, "an id_fixed recipe names " + std::to_string(bad) + " ingredient(s) that are no item id");
-    capSlots(entries, "an id_fixed recipe");
     const std::string shownText = row.getText("showneeditem");
     const bool counted = shownText != "0";
     const auto needs = pairs(shownText, '#');

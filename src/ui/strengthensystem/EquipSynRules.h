@@ -17,8 +17,10 @@ class stItem;
 
 namespace eqsyn {
 
-// A recipe row asks for at most this many ingredient slots; a row asking for
-// more (a broken table) is shown with the first ones.
+// A level_fixed recipe without shown items gets one empty slot per piece it
+// consumes, at most this many: its count is a single number of the table, and
+// a broken one would otherwise build millions of slots. Every listed entry of
+// a recipe gets its slot.
 constexpr size_t kMaxSlots = 8;
 
 // One ingredient slot as the rules fill it.

@@ -17,6 +17,7 @@
 #include "ui/control.h"
 #include "ui/lua/LuaScript.h"
 #include "ui/strengthensystem/GrowthText.h"
+#include "ui/hud/HudText.h"
 
 namespace client {
 
@@ -42,9 +43,7 @@ constexpr Shown kShown[] = {
 
 std::string font(uint32_t colour, const std::string& text)
 {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06X", unsigned(colour & 0xFFFFFF));
-    return "<font size='24' color='#" + std::string(hex) + "'>" + text + "</font>";
+    return "<font size='24' color='#" + hud::colourHex(colour) + "'>" + text + "</font>";
 }
 
 std::string field(const std::vector<std::string>& f, size_t at) { return at < f.size() ? f[at] : std::string(); }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kTag = "refine";
 constexpr float kLabelX = 24;
-constexpr float kCheckGap = 6;
 constexpr float kArrowGap = 6;
 
 struct Key {
@@ -127,8 +126,9 @@ void xilianviewcell::setType(int type)
 {
     type_ = type;
     if (!label_) return;
-    // In the auto mode the name stands a gap right of the tick box, clear of it.
-    label_->setX(type == TYPE_AUTO && check_ ? check_->x() + check_->width() + kCheckGap : kLabelX);
+    // With the check box the name starts 4 units inside the box's width: the
+    // box's picture leaves that margin clear on its right.
+    label_->setX(type == TYPE_AUTO && check_ ? check_->x() + check_->width() - 4 : kLabelX);
     placeArrows();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/lua/LuaScript.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/hud/HudText.h"
 
 namespace client {
 
@@ -43,9 +44,7 @@ std::string join(const std::vector<std::string>& v, char sep)
 
 std::string colourMarkup(uint32_t rgb, const std::string& text)
 {
-    char c[8];
-    std::snprintf(c, sizeof c, "%06x", unsigned(rgb & 0xFFFFFFu));
-    return std::string("<font color=\"#") + c + "\">" + text + "</font>";
+    return "<font color=\"#" + hud::colourHex(rgb) + "\">" + text + "</font>";
 }
 
 void nameInColour(VzLabel* l, const std::shared_ptr<stItemBase>& base)

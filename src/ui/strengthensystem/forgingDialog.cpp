@@ -31,6 +31,7 @@
 #include "ui/strengthensystem/GrowthText.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "ui/tipmsg/setServerGlobalStringMsg.h"
+#include "ui/hud/HudText.h"
 
 namespace client {
 
@@ -66,12 +67,6 @@ constexpr const char* kSoulRecycleAction = "soulRecycle";
 
 std::string gs(const char* section, int index) { return bits::text(section, index); }
 void notice(int index) { setServerGlobalStringMsg(gs("system", index), 6); }
-std::string hex6(uint32_t c)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%06x", c & 0xFFFFFF);
-    return b;
-}
 
 MainPlayer* me() { return Game::hasMainPlayer() ? &Game::mainPlayer() : nullptr; }
 int64_t gold() { return me() ? int64_t(me()->m_dwGold) + int64_t(me()->m_dwBindGold) : 0; }
@@ -518,7 +513,7 @@ void forgingDialog::showStrengthPage(const stItem& item)
         l->setTextColor(gold() > row.needgold ? kEnough : kShort);
     }
     if (auto l = getLabel(kCertainText)) {
-        const std::string amount = "<font color='#" + hex6(yuanbao() >= row.perfacemoney ? kEnough : kShort) + "'>" +
+        const std::string amount = "<font color='#" + hud::colourHex(yuanbao() >= row.perfacemoney ? kEnough : kShort) + "'>" +
                                    std::to_string(row.perfacemoney) + "</font>";
         l->setHtmlText(sprintf(gs("system", 233), amount));
     }

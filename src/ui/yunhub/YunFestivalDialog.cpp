@@ -250,9 +250,7 @@ void YunFestivalDialog::removeUnusedActByKey(int kind)
     case 5:
     case 10:
     case 17:
-    case 30:
-        if (tradeKind_ == kind) clearTradeRows();
-        break;
+    case 30: clearTradeRows(kind); break;
     case 11: ladder_.clear(); break;
     case 15: clearPeople(); break;
     case 16:

@@ -92,7 +92,9 @@ public:
     // ---- state, for tests
     std::vector<std::shared_ptr<YunActGiftCell>> giftRows() const { return gifts_.rows; }
     std::vector<std::shared_ptr<YunActRankCell>> rankRows() const { return ranks_.rows; }
-    const std::vector<std::shared_ptr<YunHubCell>>& tradeRows() const { return tradeRows_; }
+    // The rows of an exchange or shop-list kind (5, 10, 17, 30); without a
+    // kind, of the kind selected.
+    const std::vector<std::shared_ptr<YunHubCell>>& tradeRows(int kind = 0) const;
     const std::vector<std::shared_ptr<YunMysteryShopCell>>& shopRows() const { return shop_.cells(); }
     bool shopCountdownRunning() const;
     // The award slots of a single-reward kind (3 or 4).
@@ -140,7 +142,7 @@ private:
     // Exchange, rush purchase, festival gift, material exchange.
     void onTradeList(int kind, const award::Fields& f);
     void buildTradeRows(int kind);
-    void clearTradeRows();
+    void clearTradeRows(int kind);
     // The festival gift list: its row class, template and row height.
     void setUpGiftList();
     void confirmResExchange(YunResExchangeCell& c);
@@ -175,8 +177,8 @@ private:
 
     YunRowPool<YunActGiftCell> gifts_;
     YunRowPool<YunActRankCell> ranks_;
-    std::vector<std::shared_ptr<YunHubCell>> tradeRows_;
-    int tradeKind_ = 0;
+    // Each kind keeps its rows until it leaves the list or the hub closes.
+    std::map<int, std::vector<std::shared_ptr<YunHubCell>>> tradeRows_;
     YunShopPage shop_;
     struct KindSlots {
         std::vector<std::shared_ptr<itembox>> slots;

@@ -142,34 +142,43 @@ void YunFestivalDialog::setUpGiftList()
     if (auto p = getComponent(FGIFT_COVER)) p->setTouchable(false);
 }
 
-void YunFestivalDialog::clearTradeRows()
+const std::vector<std::shared_ptr<YunHubCell>>& YunFestivalDialog::tradeRows(int kind) const
+{
+    static const std::vector<std::shared_ptr<YunHubCell>> none;
+    auto it = tradeRows_.find(kind ? kind : currentKindNumber());
+    return it == tradeRows_.end() ? none : it->second;
+}
+
+void YunFestivalDialog::clearTradeRows(int kind)
 {
     // The festival gift rows are the list's: the list lets them go.
-    if (tradeKind_ == 17)
+    if (kind == 17)
         if (auto list = getListBox(FGIFT_SHEET)) list->Clear(true);
-    for (auto& r : tradeRows_)
+    auto it = tradeRows_.find(kind);
+    if (it == tradeRows_.end()) return;
+    for (auto& r : it->second)
         if (!r->isDisposed()) r->removeFromParent(true);
-    tradeRows_.clear();
-    tradeKind_ = 0;
+    tradeRows_.erase(it);
 }
 
 void YunFestivalDialog::onTradeList(int kind, const award::Fields& f)
 {
     const size_t b = award::getAwardBegin(f);
-    if (b < f.size() || tradeKind_ != kind || tradeRows_.empty()) buildTradeRows(kind);
+    if (b < f.size() || tradeRows(kind).empty()) buildTradeRows(kind);
+    const auto& rows = tradeRows(kind);
     if (kind == 30) {
         // Matched by the index each state names.
         for (size_t j = 1; j < b; ++j) {
             const auto parts = award::cut(f[j], '-');
             const int state = parts.size() > 1 ? award::intOr(parts[1], 0) : 0;
-            for (auto& r : tradeRows_)
+            for (auto& r : rows)
                 if (auto c = std::dynamic_pointer_cast<YunResExchangeCell>(r); c && c->getIndex() == parts[0]) c->setState(state);
         }
         return;
     }
-    for (size_t j = 1; j < b && j - 1 < tradeRows_.size(); ++j) {
+    for (size_t j = 1; j < b && j - 1 < rows.size(); ++j) {
         const int state = award::intOr(f[j], -1);
-        auto& r = tradeRows_[j - 1];
+        auto& r = rows[j - 1];
         if (auto c = std::dynamic_pointer_cast<YunCollectionWordCell>(r)) c->setState(state);
         else if (auto c2 = std::dynamic_pointer_cast<YunRushPurchaseCell>(r)) c2->setState(state);
         else if (auto c3 = std::dynamic_pointer_cast<YunFestivalGiftCell>(r)) c3->setState(state);
@@ -178,10 +187,10 @@ void YunFestivalDialog::onTradeList(int kind, const award::Fields& f)
 
 void YunFestivalDialog::buildTradeRows(int kind)
 {
-    clearTradeRows();
+    clearTradeRows(kind);
     const auto defs = s_actDatas.get(std::to_string(kind));
     if (defs.empty()) return;
-    tradeKind_ = kind;
+    auto& rows = tradeRows_[kind];
     const size_t tail = kind == 5 || kind == 10 ? 2 : 1;
     const size_t n = defs.size() > tail ? defs.size() - tail : 0;
     const int sheetId = kind == 5 ? EXCHANGE_SHEET : kind == 10 ? RUSH_SHEET : kind == 17 ? FGIFT_SHEET : RES_SHEET;
@@ -200,7 +209,7 @@ void YunFestivalDialog::buildTradeRows(int kind)
             if (!c) continue;
             c->setInfo(defs[i]);
             c->setVisible(true); // a row shows once it holds its definition
-            tradeRows_.push_back(c);
+            rows.push_back(c);
         }
         list->refresh();
         return;
@@ -235,7 +244,7 @@ void YunFestivalDialog::buildTradeRows(int kind)
         }
         cell->setVisible(true);
         if (sheet) sheet->addChild(cell);
-        tradeRows_.push_back(cell);
+        rows.push_back(cell);
     }
 }
 

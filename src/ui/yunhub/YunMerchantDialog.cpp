@@ -47,12 +47,6 @@ bool awardItem(const std::string& text, int& id, int& count, uint32_t& binding)
     return true;
 }
 
-std::string hex6(uint32_t colour)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06x", colour & 0xFFFFFFu);
-    return buf;
-}
 
 } // namespace
 
@@ -358,7 +352,7 @@ void YunMerchantDialog::addRecord(const std::string& entry)
     if (!base) return;
     auto row = records_->AddcomAs<YunRecordCell>();
     if (!row) return;
-    row->setContent(sprintf(bits::text("merchant", 4), recordName(entry.substr(0, eq)), hex6(base->namecolor),
+    row->setContent(sprintf(bits::text("merchant", 4), recordName(entry.substr(0, eq)), hud::colourHex(base->namecolor),
                             hud::escapeHtml(base->name)));
 }
 

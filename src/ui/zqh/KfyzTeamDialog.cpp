@@ -1,6 +1,5 @@
 #include "ui/zqh/KfyzTeamDialog.h"
 
-#include "component/ActionGate.h"
 
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -171,12 +170,7 @@ void KfyzTeamDialog::LoadokInit()
 {
     VzDialog::LoadokInit();
     if (auto b = getButton(24)) b->addActionListener([this](platform::Event&) { askCreate(); });
-    // The founding waits for its answer (44/2); a name refused here sends
-    // nothing and holds nothing.
-    if (auto b = getButton(31)) {
-        gateButton(b, kCreateAction);
-        b->addActionListener([this](platform::Event&) { confirmCreate(); });
-    }
+    if (auto b = getButton(31)) b->addActionListener([this](platform::Event&) { confirmCreate(); });
     if (auto b = getButton(30)) b->addActionListener([this](platform::Event&) { cancelCreate(); });
     if (auto b = getButton(22)) b->addActionListener([this](platform::Event&) { prevPage(); });
     if (auto b = getButton(23)) b->addActionListener([this](platform::Event&) { nextPage(); });
@@ -333,20 +327,8 @@ void KfyzTeamDialog::confirmCreate()
         m.Clear();
         return notice(bits::text("kfzqh", 3));
     }
-    if (!actionGate()->enter(kCreateAction)) {
-        m.Clear();
-        return;
-    }
     m.SetValue("szGuildName", name);
     sendNow(m);
-}
-
-void KfyzTeamDialog::createAnswered()
-{
-    // The answer may find the browser closed: the hold is the dialog name's.
-    ActionGate holds;
-    holds.join(kName);
-    holds.release(kCreateAction);
 }
 
 void KfyzTeamDialog::turnPage(int delta)

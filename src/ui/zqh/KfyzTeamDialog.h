@@ -69,7 +69,6 @@ public:
     static constexpr int MAX_CHAR = 5, TEAM_MAX = 4, TEAM_H = 88;
     static constexpr int PAGE_LOCK_MS = 500;
     static constexpr const char* kName = "KfyzTeamDialog";
-    static constexpr const char* kCreateAction = "create";
     static inline std::shared_ptr<KfyzTeamDialog> instance;
     static KfyzTeamDialog& getme();
     static void registerMaker();
@@ -87,8 +86,6 @@ public:
     void askCreate();
     void cancelCreate();
     void confirmCreate();
-    // The founding's answer came (44/2, success or not): the founding may go out again.
-    static void createAnswered();
     int page() const { return m_iPage; }
     const std::vector<std::shared_ptr<KfyzTeam>>& teams() const { return m_teams; }
 

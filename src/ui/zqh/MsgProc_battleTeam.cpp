@@ -31,7 +31,6 @@ void MsgProc_battleTeam::ProcessMsg(int ncmd, const Bytes& pbuf)
         switch (ncmd) {
         case stCreatMinGlobalGuildRet::value: {
             stCreatMinGlobalGuildRet m(pbuf);
-            KfyzTeamDialog::createAnswered();
             if (m.GetInt("errorcode") != 0) zqhbits::notice(bits::text("kfzqh", 32));
             else if (m.GetInt("btOPType") == 0 && kf_zqhdialog::instance) {
                 const int64_t id = m.GetInt("dwGuildId");

@@ -39,10 +39,11 @@ namespace {
 
 constexpr int TAB = 14;
 constexpr int TAB_BUTTONS[4] = {15, 16, 17, 18};
-// The dialog's actions on its gate. The matching requests and the buys get
-// no answer of their own and hold for their gap; a rank-up holds until its
-// answer (sub-command 12) and for BUY_LOCK_MS after it. Every dialog of the
-// name shares them, so a buy's hold outlives the window.
+// The dialog's actions. The matching requests and the buys get no answer of
+// their own and hold for their gap; a rank-up holds until its answer
+// (sub-command 12) and for BUY_LOCK_MS after it. The rank-up and the buys are
+// on the gate every dialog of the name shares, so a buy's hold outlives the
+// window; the matching gaps belong to the window (m_matchGaps).
 const ActionGate::Key kPersonal = "matchPersonal";
 const ActionGate::Key kTeam = "matchTeam";
 const ActionGate::Key kRankUp = "rankUp";
@@ -307,11 +308,11 @@ bool kf_zqhdialog::isLeader() const { return !m_sMasterName.empty() && m_sMaster
 
 void kf_zqhdialog::startPersonal()
 {
-    if (actionGate()->held(kPersonal)) return notice(m_sMoreTap);
+    if (m_matchGaps.held(kPersonal)) return notice(m_sMoreTap);
     if (s_bTIsMatching) return notice(bits::text("kfzqh", 20));
     if (m_bIsReady && !isLeader()) return notice(bits::text("kfzqh", 27));
     LuaScript::sendLuaPack("FiveVSFive_Match_Personal", "0");
-    actionGate()->enter(kPersonal, GATE_MS, false);
+    m_matchGaps.enter(kPersonal, GATE_MS, false);
 }
 
 void kf_zqhdialog::cancelPersonal() { LuaScript::sendLuaPack("FiveVSFive_Match_Personal", "1"); }
@@ -426,10 +427,10 @@ void kf_zqhdialog::refTeamBtn()
 
 void kf_zqhdialog::teamStartOrReady()
 {
-    if (actionGate()->held(kTeam)) return notice(m_sMoreTap);
+    if (m_matchGaps.held(kTeam)) return notice(m_sMoreTap);
     if (s_bPIsMatching) return notice(bits::text("kfzqh", 20));
     // Held also when the checks of a team match refuse it.
-    actionGate()->enter(kTeam, GATE_MS, false);
+    m_matchGaps.enter(kTeam, GATE_MS, false);
     if (isLeader()) teamMatch(0);
     else {
         stGlobalMinGuildReady m;

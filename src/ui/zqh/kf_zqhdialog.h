@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "component/ActionGate.h"
 #include "component/VzDialog.h"
 #include "engine/BdfRow.h"
 
@@ -107,6 +108,9 @@ private:
     bool m_built[3] = {false, false, false};
     std::vector<std::shared_ptr<KfyzTeamMember>> m_members;
     std::string m_sMoreTap;
+    // The personal and the team matching gaps are this window's own: a
+    // window made again starts with both open.
+    ActionGate m_matchGaps;
     // Honour tabs.
     bool m_bIsCanUp = false;
     int m_iCurLevel = -1;

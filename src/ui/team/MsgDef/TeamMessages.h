@@ -35,24 +35,25 @@ struct Msg_team_Cfg {
         explicit Name(ReadData data = std::nullopt);                                                                   \
     };
 
-CLIENT_TEAM_MESSAGE(TeamBuildEncoder, 10241)            // create a team; no body
-CLIENT_TEAM_MESSAGE(TeamBuildDecoder, 10242)            // the create result (btErrorCode 0: created)
-CLIENT_TEAM_MESSAGE(TeamQuitEncoder, 10243)             // leave: the own id
-CLIENT_TEAM_MESSAGE(TeamQuitDecoder, 10244)             // a member left
-CLIENT_TEAM_MESSAGE(TeamJoinEncoder, 10245)             // the captain removes a member (its id bytes as received)
-CLIENT_TEAM_MESSAGE(TeamKickoutDecoder, 10246)          // a member was removed
-CLIENT_TEAM_MESSAGE(TeamAgreeJoinEncoder, 10247)        // an application: to the captain, or from the applicant
-CLIENT_TEAM_MESSAGE(TeamAgreeJoinDecoder, 10248)        // the answer to an application
-CLIENT_TEAM_MESSAGE(TeamInviteEnDecoder, 10250)         // an invitation: the invitee, or the inviter
-CLIENT_TEAM_MESSAGE(TeamAgreeInviteEnDecoder, 10251)    // the answer to an invitation
-CLIENT_TEAM_MESSAGE(UpdateAvaterLocationDecoder, 10254) // a member's place (ignored)
-CLIENT_TEAM_MESSAGE(TeamChangeCaptainEnDecoder, 10256)  // hand the captaincy over
-CLIENT_TEAM_MESSAGE(TeamReplyCaptainEnDecoder, 10257)   // the answer to a hand-over
-CLIENT_TEAM_MESSAGE(stGlobalPlayerGroupChange, 10260)   // the own team id changed (two bytes)
-CLIENT_TEAM_MESSAGE(TeamInviteMasterDecoder, 10261)     // a failure naming a player
-CLIENT_TEAM_MESSAGE(TeamInvitePlayerDecoder, 10262)     // a failure naming an inviter
-CLIENT_TEAM_MESSAGE(TeamBaseInfoEncoder, 10272)         // set the join mode (0, 1 or 2)
-CLIENT_TEAM_MESSAGE(TeamBaseInfoDecoder, 10273)         // the join mode now in force
+// The numbers named in Msg_team_Cfg come from there; the others are literals.
+CLIENT_TEAM_MESSAGE(TeamBuildEncoder, Msg_team_Cfg::MSG_TEAM_CREATE)                  // create a team; no body
+CLIENT_TEAM_MESSAGE(TeamBuildDecoder, Msg_team_Cfg::MSG_TEAM_CREATERT)                // the create result (0: created)
+CLIENT_TEAM_MESSAGE(TeamQuitEncoder, Msg_team_Cfg::MSG_TEAM_LEAVEGROUP)               // leave: the own id
+CLIENT_TEAM_MESSAGE(TeamQuitDecoder, Msg_team_Cfg::MSG_TEAM_LEAVEGROUPRT)             // a member left
+CLIENT_TEAM_MESSAGE(TeamJoinEncoder, Msg_team_Cfg::MSG_TEAM_BELEAVE)                  // remove a member (its id bytes)
+CLIENT_TEAM_MESSAGE(TeamKickoutDecoder, Msg_team_Cfg::MSG_TEAM_BELEAVERT)             // a member was removed
+CLIENT_TEAM_MESSAGE(TeamAgreeJoinEncoder, Msg_team_Cfg::MSG_TEAM_ASKFORJOIN)          // an application, either way
+CLIENT_TEAM_MESSAGE(TeamAgreeJoinDecoder, Msg_team_Cfg::MSG_TEAM_ASKFORJOINRT)        // the answer to an application
+CLIENT_TEAM_MESSAGE(TeamInviteEnDecoder, Msg_team_Cfg::MSG_TEAM_INVITEJOINGROUP)      // an invitation, either way
+CLIENT_TEAM_MESSAGE(TeamAgreeInviteEnDecoder, Msg_team_Cfg::MSG_TEAM_INVITEJOINGROUPRT) // answer to an invitation
+CLIENT_TEAM_MESSAGE(UpdateAvaterLocationDecoder, 10254)                               // a member's place (ignored)
+CLIENT_TEAM_MESSAGE(TeamChangeCaptainEnDecoder, Msg_team_Cfg::MSG_TEAM_CHANGEMASTER)  // hand the captaincy over
+CLIENT_TEAM_MESSAGE(TeamReplyCaptainEnDecoder, Msg_team_Cfg::MSG_TEAM_CHANGEMASTERRT) // the answer to a hand-over
+CLIENT_TEAM_MESSAGE(stGlobalPlayerGroupChange, 10260)                                 // the own team id (two bytes)
+CLIENT_TEAM_MESSAGE(TeamInviteMasterDecoder, 10261)                                   // a failure naming a player
+CLIENT_TEAM_MESSAGE(TeamInvitePlayerDecoder, 10262)                                   // a failure naming an inviter
+CLIENT_TEAM_MESSAGE(TeamBaseInfoEncoder, 10272)                                       // set the join mode (0, 1, 2)
+CLIENT_TEAM_MESSAGE(TeamBaseInfoDecoder, 10273)                                       // the join mode now in force
 
 #undef CLIENT_TEAM_MESSAGE
 
@@ -60,7 +61,7 @@ CLIENT_TEAM_MESSAGE(TeamBaseInfoDecoder, 10273)         // the join mode now in 
 // members. A member count beyond the bytes yields the whole records (logged).
 class TeamInfomationDecoder : public Struct {
 public:
-    static constexpr int value = 10249;
+    static constexpr int value = Msg_team_Cfg::MSG_TEAM_GROUPUSERINFO;
     explicit TeamInfomationDecoder(ReadData data = std::nullopt);
     int read(ReadData data) override;
     void Clear() override;
