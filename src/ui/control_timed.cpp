@@ -211,7 +211,6 @@ void control::showZSRefresh(const std::vector<std::string>& res)
     m_zsBegin = nowMs();
     m_zsResidue = *seconds;
     panel(399)->setVisible(true);
-    zsFrame();
     every(kRebirthTimer, 0, &control::zsFrame);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/RecordingSound.h"
 #include "platform/display/Image.h"
 #include "ui/ClientDialogs.h"
+#include "ui/alertdialogmanager.h"
 #include "ui/bag.h"
 #include "ui/growth/GrowthPages.h"
 #include "ui/growth/godfurnaceDialog.h"
@@ -534,6 +535,33 @@ TEST_F(Growth, WingPicturesStepEvery200msFromEachWingsOwnPack)
     ASSERT_TRUE(pic && pic->texture());
     EXPECT_FLOAT_EQ(pic->x(), (holder->width() - 10) / 2) << "centred in its panel";
     EXPECT_EQ(d.getPanel(shenyiDialog::NEXT_PICTURE)->numChildren(), 0) << "a missing pack leaves the side as it was";
+}
+
+// The wing and its splash say so when they cannot be built: the alert
+// "system" 213 and no cover. Another named dialog that cannot be built ends
+// its command with the error and no alert.
+TEST_F(Growth, AWingThatCannotBeBuiltAlertsAndOtherNamedDialogsDoNot)
+{
+    struct Case {
+        const char* command;
+        const char* dialog;
+        bool alerts;
+    };
+    for (const Case& c : {Case{"opendialog`shenyidialog_t", shenyiDialog::NAME, true},
+                          Case{"opendialog`specialshenyidialog", godwingSp::NAME, true},
+                          Case{"opendialog`herosummondialog", "herosummondialog", false}}) {
+        SCOPED_TRACE(c.command);
+        LuaScript::registerDialog(c.dialog, []() -> std::shared_ptr<VzDialog> { throw std::runtime_error("no layout"); });
+        hud().setBGpanelVisible(true);
+        EXPECT_NO_THROW(LuaScript::script(c.command));
+        ASSERT_EQ(alertdialogmanager::isOpen(), c.alerts);
+        if (c.alerts) {
+            EXPECT_EQ(alertdialogmanager::message()->text(), "打开失败");
+            EXPECT_FALSE(hud().bgPanelVisible()) << "the cover goes with the alert";
+        }
+        alertdialogmanager::reset();
+    }
+    registerClientDialogs();
 }
 
 TEST_F(Growth, TheSplashFillsOverFiftyFramesAndOpensTheWingOnTheNext)

@@ -271,8 +271,11 @@ TEST_F(HudMapModes, GainNumbersRebirthCountdownComingSoonAndBuffList) {
     // Code 43: the first field for the current map's rebirth boss with seconds left.
     gamemap::getme().setMapIdForTest(1001);
     gamemap::getme().setReincarnationForTest({{1001, 500}});
+    h.label(401)->setText("");
     code("43+600=50=2000+500=90=1001+500=70=1001");
     EXPECT_TRUE(h.panel(399)->visible());
+    EXPECT_EQ(h.label(401)->text(), "") << "the text is written by the first frame";
+    runFor(16);
     EXPECT_NE(h.label(401)->text().find("00:01:30"), std::string::npos) << h.label(401)->text();
     code("43+500=0=1001");
     EXPECT_FALSE(h.panel(399)->visible());

@@ -158,7 +158,7 @@ TEST(HudText, ANoticesLinksAreColouredUntilABadOneWhichIsReportedEachTime) {
     for (int i = 0; i < 201; ++i) many += "<i>剑,A</i>";
     const std::string out = r.replace(many);
     EXPECT_EQ(reports.size(), 4u);
-    EXPECT_EQ(reports.back().substr(0, 16), "setTipstr while|");
+    EXPECT_EQ(reports.back(), "setTipstr while|" + out) << "the whole text, however long";
     EXPECT_NE(out.find("</font><i>剑,A</i>"), std::string::npos);
     EXPECT_EQ(out.find("<i>"), out.size() - std::string("<i>剑,A</i>").size()) << "only the last link keeps its tags";
 }

@@ -183,7 +183,8 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
     if (failed && (!limitReports || limiter_.allow(now ? now() : 0))) {
         const std::string trimmed = trimForReport(out);
         platform::logWarn(logTag, "an item link could not be replaced: " + trimmed);
-        if (report) report(title, trimmed);
+        // A notice's report carries its whole text; a chat line's is cut short.
+        if (report) report(title, limitReports ? trimmed : out);
     }
     return out;
 }

@@ -53,8 +53,6 @@ struct ChannelState {
     std::map<std::string, std::pair<std::string, LuaScript::DialogMaker>> classes;
     // Dialogs whose tap listener for added controls is registered.
     std::vector<std::weak_ptr<VzDialog>> tapListened;
-    // A dialog that failed to open has shown its alert "system" 213.
-    bool openFailureShown = false;
     // Errors a command raised (each reported once); an open that runs a
     // command sees whether it failed.
     unsigned commandErrors = 0;
@@ -114,23 +112,29 @@ std::shared_ptr<VzDialog> make(const std::string& name)
 // Creates the dialog without showing it.
 void create(const std::string& name) { make(name); }
 
-// Shows the dialog; the modal cover first when `cover`.
+// Shows the dialog; the modal cover first when `cover`. An error while the
+// dialog is built or shown goes to the command's caller.
 bool show(const std::string& name, bool cover)
 {
+    if (cover) control::getme().setBGpanelVisible(true);
+    auto d = make(name);
+    if (!d) {
+        if (cover) control::getme().setBGpanelVisible(false);
+        return false;
+    }
+    d->setVisible(true);
+    return true;
+}
+
+// Shows the dialog; when that fails, the alert "system" 213 and no cover.
+bool showOrAlert(const std::string& name)
+{
     try {
-        if (cover) control::getme().setBGpanelVisible(true);
-        auto d = make(name);
-        if (!d) {
-            if (cover) control::getme().setBGpanelVisible(false);
-            return false;
-        }
-        d->setVisible(true);
-        return true;
+        return show(name, false);
     } catch (const std::exception& e) {
         platform::logError(LuaScript::kTag, "opening " + name + ": " + e.what());
         alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
         control::getme().setBGpanelVisible(false);
-        st().openFailureShown = true;
         return false;
     }
 }
@@ -227,7 +231,7 @@ Step namedStep(const std::string& name, const std::vector<std::string>& f)
         if (mapShielded()) return false;
         shenyiDialog::openCentred();
     } else if (name == "specialshenyidialog") {
-        show("godwingSp", false);
+        showOrAlert("godwingSp");
     } else if (name == "reviveDialog") {
         if (currentMapId() == 1311 && tongtianinfoDailog::instance) {
             tongtianinfoDailog::instance->onClickcanceltt();
@@ -438,15 +442,12 @@ void LuaScript::openOrAlert(const std::string& command)
     // A refusal (a notice, the shield's notice, a command held over a map
     // change) is the command's own answer; only an error while it runs
     // brings the alert.
-    st().openFailureShown = false;
     const unsigned errorsBefore = st().commandErrors;
     script(command);
     if (st().commandErrors != errorsBefore) {
-        // A dialog whose building failed has said so already.
-        if (!st().openFailureShown) alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
+        alertdialogmanager::setAlertDialog(nullptr, globalString("system", 213));
         if (control::instance) control::instance->setBGpanelVisible(false);
     }
-    st().openFailureShown = false;
 }
 
 bool LuaScript::runVerb(const std::string& text, const std::vector<std::string>& f)
