@@ -89,7 +89,35 @@ TEST(AwardGrammar, ShopGoodsNeedTheirOddForm)
     EXPECT_EQ(des, "d");
     EXPECT_FALSE(readShopGoods({"7-1001", "7-x=1"}, goods, des)) << "no description";
     EXPECT_FALSE(readShopGoods({"d"}, goods, des));
-    EXPECT_FALSE(readShopGoods({"71001", "7-x=1", "d"}, goods, des)) << "a goods field without its key";
+}
+
+// Odd goods and price fields: each is read as far as it goes, never refused.
+TEST(AwardGrammar, ShopGoodsReadOddFields)
+{
+    struct Case {
+        const char* item;
+        const char* price;
+        const char* key;
+        int id;
+        const char* consume;
+    };
+    const Case cases[] = {
+        {"7-1001=2", "7-a=50=9", "7", 1001, "50"},  // the price is the second element
+        {"71001", "7-a=50", "71001", 0, "50"},      // no "-": all key, no item
+        {"7-1001", "750", "7", 1001, ""},           // a price without "-": no price
+        {"7-1001", "7-a", "7", 1001, ""},           // no "=" after the "-"
+    };
+    for (const Case& c : cases) {
+        std::vector<ShopGoods> goods;
+        std::string des;
+        ASSERT_TRUE(readShopGoods({"1-5=1", c.item, "1-x=9", c.price, "d"}, goods, des)) << c.item;
+        ASSERT_EQ(goods.size(), 2u);
+        EXPECT_EQ(goods[0].consume, "9");
+        EXPECT_EQ(goods[1].key, c.key) << c.item;
+        EXPECT_EQ(goods[1].item.id, c.id) << c.item;
+        EXPECT_EQ(goods[1].consume, c.consume) << c.price;
+        EXPECT_EQ(des, "d");
+    }
 }
 
 // ---------------------------------------------------------------- cells

@@ -359,16 +359,19 @@ bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std
     // 2k goods fields and the description: an odd count of at least 3.
     if (defs.size() < 3 || defs.size() % 2 == 0) return false;
     const size_t k = (defs.size() - 1) / 2;
+    // The text after the first "-" of a field; a field without one has none.
+    const auto afterDash = [](std::string_view f) {
+        const size_t dash = f.find('-');
+        return dash == std::string_view::npos ? std::string_view() : f.substr(dash + 1);
+    };
     std::vector<ShopGoods> out(k);
     for (size_t i = 0; i < k; ++i) {
         const std::string_view f = defs[i];
-        const size_t dash = f.find('-');
-        if (dash == std::string_view::npos) return false;
-        out[i].key = std::string(f.substr(0, dash));
-        out[i].item = award::AwardItem::parse(f.substr(dash + 1));
-        const std::string_view price = defs[k + i];
-        const size_t eq = price.find('=', price.find('-') == std::string_view::npos ? 0 : price.find('-'));
-        out[i].consume = eq == std::string_view::npos ? std::string() : std::string(price.substr(eq + 1));
+        out[i].key = std::string(f.substr(0, f.find('-')));
+        out[i].item = award::AwardItem::parse(afterDash(f));
+        // The price is the second "="-element of the part after the "-".
+        const auto parts = award::cut(afterDash(defs[k + i]), '=');
+        out[i].consume = parts.size() > 1 ? std::string(parts[1]) : std::string();
     }
     goods = std::move(out);
     description = defs.back();

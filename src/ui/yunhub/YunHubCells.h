@@ -206,7 +206,8 @@ struct ShopGoods {
     std::string consume;
 };
 // The goods records of a shop's definition fields (2k goods fields, then the
-// description); none when the fields do not have that form.
+// description); none when the count of fields is not odd and at least 3.
+// A field without "-" gives its whole text as key, an empty item or no price.
 bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description);
 
 // One goods cell of a mystery shop.
