@@ -15,6 +15,7 @@
 #include "component/VzPanel.h"
 #include "platform/display/TouchEvent.h"
 #include "core/CreatureManager.h"
+#include "engine/BdfManager.h"
 #include "ui/FeatureStandIn.h"
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
@@ -75,6 +76,16 @@ protected:
         VzDialog::SpaceCloseOpenLst.clear();
     }
     control& hud() { return control::getme(); }
+    // The global strings of the top-up refusals: the maps listed under
+    // "shield" ("1002+1004") refuse with "system" 266; 213 is the alert of a
+    // dialog that cannot be opened.
+    void useShieldedMaps(const char* maps) {
+        client::testing::BdfTestWriter strings;
+        strings.section("shield", 0, maps).section("system", 213, "打开失败").section("system", 266, "本地图禁止使用");
+        ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+        ASSERT_TRUE(BdfManager::setGlobalString("string"));
+        gamemap::getme().readRuleLists();
+    }
     // The centre notice's text (empty while none runs).
     std::string centreTip() {
         auto& n = stagenoticelabel::getMe();

@@ -230,11 +230,7 @@ TEST_F(ShopTest, BalancesFollowEveryChange) {
 TEST_F(ShopTest, TopUpLeavesTheShopUnlessTheMapIsShielded) {
     // The map list of "shield" refuses top-up; 3101 (the cross-server map
     // other callers test) is not on it and is no reason to stay.
-    client::testing::BdfTestWriter strings;
-    strings.section("shield", 0, "1002+1004").section("system", 266, "本地图禁止使用").section("system", 213, "打开失败");
-    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
-    ASSERT_TRUE(BdfManager::setGlobalString("string"));
-    gamemap::getme().readRuleLists();
+    useShieldedMaps("1002+1004");
     struct Case {
         int map;
         bool leaves;

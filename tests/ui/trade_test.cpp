@@ -574,11 +574,7 @@ TEST_F(TradeTest, WebPayOpensTheChannelsPageWithEncodedValuesOverHttpsOnly) {
 // before that; elsewhere the top-up dialog opens. No refusal is an error, so a
 // button's open shows no alert over the notice.
 TEST_F(TradeTest, TheTopUpCommandOpensOnlyOffTheCrossServerAndShieldedMaps) {
-    client::testing::BdfTestWriter strings;
-    strings.section("shield", 0, "1004").section("system", 213, "界面打开失败").section("system", 266, "本地图禁止使用");
-    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
-    ASSERT_TRUE(BdfManager::setGlobalString("string"));
-    gamemap::getme().readRuleLists();
+    useShieldedMaps("1004");
     struct Case {
         int map;
         bool result;
@@ -629,11 +625,7 @@ TEST_F(TradeTest, TheBalanceFollowsTheMoneyEventUntilTheDialogCloses) {
 // shielded map refuse with their notice (no open-failure alert, no cover);
 // elsewhere the dialog opens once under the cover.
 TEST_F(TradeTest, TheHudsTopUpButtonRefusesOnTheCrossServerAndShieldedMapsAndOpensOnce) {
-    client::testing::BdfTestWriter strings;
-    strings.section("shield", 0, "1002").section("system", 266, "本地图禁止使用").section("system", 213, "打开失败");
-    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
-    ASSERT_TRUE(BdfManager::setGlobalString("string"));
-    gamemap::getme().readRuleLists();
+    useShieldedMaps("1002");
     drawable();
     control& h = hud();
     showWithPictures(h);

@@ -181,11 +181,7 @@ TEST_F(YuanbaoPagesTest, DrawsKeepTheirGapOnTheManualClock) {
 TEST_F(YuanbaoPagesTest, TopUpButtonsLeaveNoCoverWithoutTheTopUpDialog) {
     useLayout("ui_chong");
     ChongZhiDialog::registerMaker();
-    client::testing::BdfTestWriter strings;
-    strings.section("shield", 0, "1004").section("system", 213, "界面打开失败").section("system", 266, "本地图禁止使用");
-    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
-    ASSERT_TRUE(BdfManager::setGlobalString("string"));
-    gamemap::getme().readRuleLists();
+    useShieldedMaps("1004");
     struct Case {
         int map;
         bool builds;
@@ -219,7 +215,7 @@ TEST_F(YuanbaoPagesTest, TopUpButtonsLeaveNoCoverWithoutTheTopUpDialog) {
             EXPECT_EQ(bool(ChongZhiDialog::instance), c.opens);
             EXPECT_EQ(hud().bgPanelVisible(), c.opens) << "the cover stands only under the top-up dialog";
             EXPECT_EQ(alertdialogmanager::isOpen(), !c.builds) << "only a failure to build alerts";
-            if (!c.builds) EXPECT_EQ(alertdialogmanager::message()->text(), "界面打开失败");
+            if (!c.builds) EXPECT_EQ(alertdialogmanager::message()->text(), "打开失败");
             if (*c.notice) EXPECT_TRUE(tipShows(c.notice));
             if (ChongZhiDialog::instance) hud().ClosethisDialog(ChongZhiDialog::instance.get());
             alertdialogmanager::reset();
