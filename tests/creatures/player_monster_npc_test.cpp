@@ -21,9 +21,11 @@ using E = enumCreature;
 namespace {
 class Looks : public CreatureFixture {
 protected:
-    // An asset manager over the application folder, with the creature atlas
-    // loaded as the start-up loads it.
+    // An asset manager over a scratch application folder, with a one-picture
+    // creature atlas loaded as the start-up loads it.
     AssetManager& startAssets(const std::filesystem::path& app) {
+        assetfixture::writeAll(app / "assets/res_and/textures/creature_atlas.vmpk",
+                               assetfixture::PackWriter().page("creature_atlas").region("default_mot_1", 0, 0, 0, 8, 12).bytes());
         AssetManager::Services s;
         s.clock = &clock;
         s.applicationDir = app;
@@ -264,8 +266,6 @@ TEST_F(Looks, AMonsterShowsItsOwnPictureTheFrameAfterItsPackArrives) {
     namespace fs = std::filesystem;
     const fs::path app = assetfixture::scratchDir("monster_pack_arrives");
     using assetfixture::PackWriter;
-    assetfixture::writeAll(app / "assets/res_and/textures/creature_atlas.vmpk",
-                           PackWriter().page("creature_atlas").region("default_mot_1", 0, 0, 0, 8, 12).bytes());
     PackWriter pack;
     for (int digit = 0; digit < 5; ++digit) {
         pack.page(Monster::atlasKey(2001, "stand_", digit));
@@ -309,8 +309,6 @@ TEST_F(Looks, AMonstersDirectionalLastingEffectTakesTheDigitLastWorkedOutInTheDr
     namespace fs = std::filesystem;
     const fs::path app = assetfixture::scratchDir("monster_lasting_effect");
     using assetfixture::PackWriter;
-    assetfixture::writeAll(app / "assets/res_and/textures/creature_atlas.vmpk",
-                           PackWriter().page("creature_atlas").region("default_mot_1", 0, 0, 0, 8, 12).bytes());
     PackWriter magic;
     magic.page("magic_2004");
     for (int frame = 1; frame <= 4; ++frame) {

@@ -21,7 +21,6 @@
 #include "ui/StrongEqPopup.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/guild/GuildFireTipDialog.h"
-#include "ui/guild/GuildTipBase.h"
 #include "ui/guild/guildalertDialog.h"
 #include "ui/team/asktointvGroup.h"
 #include "ui/bag.h"
@@ -48,15 +47,14 @@ protected:
     void TearDown() override {
         // The HUD's tips and gear offers are class-wide: none outlives its
         // test (a tip closed with a later test's HUD takes that HUD's cover).
-        for (GuildTipBase* tip : {static_cast<GuildTipBase*>(guildalertDialog::instance.get()),
-                                  static_cast<GuildTipBase*>(asktointvGroup::instance.get()),
-                                  static_cast<GuildTipBase*>(friendsBeAddDialog::instance.get()),
-                                  static_cast<GuildTipBase*>(GuildFireTipDialog::instance.get())})
+        const auto closeTip = [](auto& tip) {
             if (tip) tip->Close();
-        guildalertDialog::instance.reset();
-        asktointvGroup::instance.reset();
-        friendsBeAddDialog::instance.reset();
-        GuildFireTipDialog::instance.reset();
+            tip.reset();
+        };
+        closeTip(guildalertDialog::instance);
+        closeTip(asktointvGroup::instance);
+        closeTip(friendsBeAddDialog::instance);
+        closeTip(GuildFireTipDialog::instance);
         StrongEqPopup::instance.reset();
         StrongEqManager::reset();
         if (control::instance) control::instance->Close();
