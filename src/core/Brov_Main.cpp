@@ -522,7 +522,7 @@ void Brov_Main::createEngine() {
     if (fit.ok) stage.setViewport(fit.viewport);
     placeOverlay();
 
-    StageEngine& engine = StageEngine::create(runtime_.clock(), FRAMERATEMAX);
+    StageEngine::create(runtime_.clock(), FRAMERATEMAX);
     stage.setFrameRate(FRAMERATEMAX);
     auto root = Game::create();
     // Right under the overlay: above whatever the launcher still shows until

@@ -1210,8 +1210,8 @@ TEST_F(ClientLogin, RunawayServerScriptsEndWithTheirErrorAndTheGameGoesOn)
 // Another player's banner (loudspeaker) line that holds the server's
 // maintenance words, a backtick and markup reaches the marquee whole and as
 // typed: no command runs and reconnection stays on. Two lines with 201 item
-// links each: one short report 759 for the first, none for the second within
-// the minute.
+// links each: one report 759 with the whole line for the first, none for the
+// second within the minute.
 TEST_F(ClientLogin, ABannerLineOfAnotherPlayerIsMarqueeTextAndALinkFloodIsReportedOnce)
 {
     const std::string banner = "维护原因`opendialog`control`99+1+维护原因 <b>x</b>";
@@ -1261,7 +1261,9 @@ TEST_F(ClientLogin, ABannerLineOfAnotherPlayerIsMarqueeTextAndALinkFloodIsReport
     EXPECT_EQ(server.finish(), 0);
     const auto reports = e2e::receivedOf(server, 759);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_LE(reports[0]["fields"].value("nSize", 0), 170) << "the line is cut, not sent whole";
+    // The whole line as far as it was converted: 200 coloured names (at
+    // least 31 bytes each) and the 201st link as it came.
+    EXPECT_GT(reports[0]["fields"].value("nSize", 0), 200 * 31) << "the line is sent whole, not cut";
     EXPECT_GT(flood.size(), 20000u);
 }
 

@@ -163,19 +163,24 @@ TEST(HudText, ANoticesLinksAreColouredUntilABadOneWhichIsReportedEachTime) {
     EXPECT_EQ(out.find("<i>"), out.size() - std::string("<i>剑,A</i>").size()) << "only the last link keeps its tags";
 }
 
-// A chat line goes on past a bad link and is reported at most once a minute.
-TEST(HudText, AChatLinesBadLinkIsPassedOverAndReportedOnceAMinute) {
+// A chat line's conversion stops at a bad link, which and all after it stay
+// as they came; the whole line is reported, at most once a minute.
+TEST(HudText, AChatLinesBadLinkEndsItsConversionAndIsReportedOnceAMinute) {
     int64_t now = 0;
     int reports = 0;
+    std::string reported;
     LinkReplacer r = LinkReplacer::forChat();
     r.now = [&] { return now; };
-    r.report = [&](const std::string&, const std::string&) { ++reports; };
+    r.report = [&](const std::string&, const std::string& text) { ++reports, reported = text; };
     r.colourOf = [](const std::string& data) -> std::optional<uint32_t> {
         if (data == "B") return 0xFF0000;
         return std::nullopt;
     };
-    EXPECT_EQ(r.replace("<i>剑,A,x</i>与<i>盾,B</i>"), "<i>剑,A,x</i>与<font color='#ff0000'>盾</font>");
+    const std::string line = "<i>盾,B</i>与<i>剑,A,x</i>与<i>盾,B</i>" + std::string(300, 'x');
+    const std::string shown = "<font color='#ff0000'>盾</font>与<i>剑,A,x</i>与<i>盾,B</i>" + std::string(300, 'x');
+    EXPECT_EQ(r.replace(line), shown);
     EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reported, shown) << "the whole line, not cut";
     now += 59999;
     r.replace("<i>剑,A,x</i>");
     EXPECT_EQ(reports, 1);
@@ -590,8 +595,9 @@ TEST_F(HudPeripheryTest, BuffRowsAndTheCountdownOnTheLayout) {
     auto label = std::dynamic_pointer_cast<VzLabel>(dialog->getComponent(401));
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(dialog->getComponent(399)->visible());
+    runFor(16);
     EXPECT_EQ(label->text(), "00:02:05");
-    runFor(1008);
+    runFor(992);
     EXPECT_EQ(label->text(), "00:02:04");
     runFor(125000);
     EXPECT_FALSE(dialog->getComponent(399)->visible());

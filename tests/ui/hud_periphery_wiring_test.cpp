@@ -172,13 +172,23 @@ TEST_F(HudPeripheryWiring, TheTipBlinkAndTheCountdownRunFromTheirOwnStart) {
     EXPECT_FLOAT_EQ(glow->alpha(), 0.5f);
 
     runFor(5, 1);
-    code("58+2");
-    EXPECT_EQ(h.label(401)->text(), "00:00:02");
     h.label(401)->setText("");
-    runFor(15, 1);
-    EXPECT_EQ(h.label(401)->text(), "") << "no countdown step before 16 ms";
+    code("58+2");
+    EXPECT_TRUE(h.panel(399)->visible());
+    EXPECT_EQ(h.label(401)->text(), "") << "only the per-frame update writes the label";
     runFor(1, 1);
-    EXPECT_EQ(h.label(401)->text(), "00:00:02");
+    EXPECT_EQ(h.label(401)->text(), "00:00:02") << "the next frame, however short, writes it";
+    // Code 43 starting meanwhile hides the panel first; the code 58 countdown
+    // then finds it hidden and ends.
+    code("58+2");
+    h.panel(399)->setVisible(false);
+    h.label(401)->setText("");
+    runFor(1, 1);
+    EXPECT_EQ(h.label(401)->text(), "");
+    h.panel(399)->setVisible(true);
+    runFor(16, 16);
+    EXPECT_EQ(h.label(401)->text(), "") << "the countdown ended when it found the panel hidden";
+    code("58+2");
     runFor(2000, 16);
     EXPECT_FALSE(h.panel(399)->visible()) << "at 0 the panel hides";
 }
@@ -192,6 +202,7 @@ TEST_F(HudPeripheryWiring, NoticesCountdownTipsAndTheTicker) {
     EXPECT_TRUE(h.wh_no_reconnect) << "the server's own marquee field";
     code("58+125");
     EXPECT_TRUE(h.panel(399)->visible());
+    runFor(16);
     EXPECT_EQ(h.label(401)->text(), "00:02:05");
     // Mail and potions: two tips of the row, centred.
     h.setNewMailCount(2);

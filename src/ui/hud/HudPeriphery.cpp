@@ -10,6 +10,7 @@
 #include "component/VzListBox.h"
 #include "component/VzPanel.h"
 #include "core/mydb_gamecfg.h"
+#include "engine/StageEngine.h"
 #include "engine/SystemUtil.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -135,7 +136,8 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
 }
 
 HudPeriphery::~HudPeriphery() {
-    for (uint64_t* t : {&blinkTimer_, &countdownTimer_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kCountdownSlot));
+    for (uint64_t* t : {&blinkTimer_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
 }
 
 void HudPeriphery::stopTimer(uint64_t& timer) {
@@ -605,17 +607,20 @@ void HudPeriphery::removeBuff(int buffId) {
 }
 
 void HudPeriphery::showCountDown(const std::vector<std::string>& res) {
-    countdown_.stop();
-    stopTimer(countdownTimer_);
-    if (auto p = ctl(399)) p->setVisible(false);
+    hideCountDown();
     auto secs = hud::countdownSeconds(res);
     if (!secs) return;
     countdown_.start(nowMs(), *secs);
     if (auto p = ctl(399)) p->setVisible(true);
-    if (auto l = labelOf(401)) l->setText(hud::formatTime(*secs));
-    stopTimer(countdownTimer_);
-    if (platform::Runtime::installed())
-        countdownTimer_ = platform::Runtime::get().timers().every(16, [this] { countdownTick(); });
+    // Label 401 is written by the per-frame update only, from the next frame on.
+    if (StageEngine* engine = StageEngine::current())
+        engine->addStageEnterFrameListener(StageListenerKey(this, kCountdownSlot), [this] { countdownTick(); });
+}
+
+void HudPeriphery::hideCountDown() {
+    if (auto p = ctl(399)) p->setVisible(false);
+    countdown_.stop();
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kCountdownSlot));
 }
 
 // ---------------------------------------------------------------- timers
@@ -635,13 +640,8 @@ void HudPeriphery::blinkTick() {
 void HudPeriphery::countdownTick() {
     auto p = ctl(399);
     auto text = countdown_.running() ? countdown_.text(nowMs()) : std::nullopt;
-    if (!text || !p || !p->visible()) {
-        countdown_.stop();
-        stopTimer(countdownTimer_);
-        if (p) p->setVisible(false);
-    } else if (auto l = labelOf(401)) {
-        l->setText(*text);
-    }
+    if (!text || !p || !p->visible()) hideCountDown();
+    else if (auto l = labelOf(401)) l->setText(*text);
 }
 
 } // namespace client

@@ -105,8 +105,10 @@ public:
     void showCountDown(const std::vector<std::string>& res);
     const hud::BuffList& buffs() const { return buffs_; }
 
-    // The timers' step: the runtime calls it every 16 ms.
+    // The blink's step: the runtime calls it every 16 ms.
     void blinkTick();
+    // The countdown's per-frame update: label 401 shows the time left while
+    // panel 399 is shown; at 0, or once the panel is hidden, the countdown ends.
     void countdownTick();
 
 private:
@@ -124,6 +126,9 @@ private:
     void runTip(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId);
     void tipTick(hud::TimedTipQueue& q, uint64_t& timer, int panelId, int labelId);
     void stopTimer(uint64_t& timer);
+    // Hides panel 399 and ends the countdown and its per-frame update.
+    void hideCountDown();
+    static constexpr int kCountdownSlot = 58;
     void refreshGainLog();
     // Rows follow the buff list; the row of type `changed` takes its buff again.
     void refreshBuffRows(const std::string& changed = {});
@@ -151,7 +156,7 @@ private:
     hud::BuffList buffs_;
     std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
-    uint64_t blinkTimer_ = 0, countdownTimer_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
+    uint64_t blinkTimer_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
 };
 
 } // namespace client

@@ -121,7 +121,6 @@ LinkReplacer LinkReplacer::forChat() {
     r.title = "chat while";
     r.logTag = "chat";
     r.starsArePlus = false;
-    r.stopAtBadLink = false;
     r.limitReports = true;
     return r;
 }
@@ -167,24 +166,18 @@ std::string LinkReplacer::replace(std::string_view input, bool escapeOutside) {
         }
         if (colour) {
             out += "<font color='" + chat::markupColour(*colour) + "'>" + escapeHtml(inner.substr(0, comma)) + "</font>";
-        } else if (stopAtBadLink) {
+        } else {
             // This link and the rest of the text stay as they came.
             failed = true;
             at = open;
             break;
-        } else {
-            failed = true; // this link stays as it came (its inside as text); the next one is tried
-            // In a player's line it is plain text (nothing of it stays markup).
-            out += escapeOutside ? escapeHtml(text.substr(open, close + 4 - open)) : text.substr(open, close + 4 - open);
         }
         at = close + 4;
     }
     out += plain(std::string_view(text).substr(at));
     if (failed && (!limitReports || limiter_.allow(now ? now() : 0))) {
-        const std::string trimmed = trimForReport(out);
-        platform::logWarn(logTag, "an item link could not be replaced: " + trimmed);
-        // A notice's report carries its whole text; a chat line's is cut short.
-        if (report) report(title, limitReports ? trimmed : out);
+        platform::logWarn(logTag, "an item link could not be replaced: " + trimForReport(out));
+        if (report) report(title, out);
     }
     return out;
 }

@@ -45,14 +45,13 @@ private:
 
 // The item links of marquee, tip and chat texts: each link
 // "<i>name,data</i>", data being the Base64 text of a chat item record,
-// becomes the item's name in its show colour. The HUD's notices stop at the
+// becomes the item's name in its show colour. The conversion stops at the
 // first link that cannot be replaced (not two ","-pieces, or data that is no
-// item record): it and everything after it stay as they came, and each such
-// text is reported (message 759 under the replacer's title) and logged. A
-// chat line goes on past such a link to the next one and is reported at
-// most once a minute: a player who sends the same broken line over and over
-// then costs every client that shows it one report a minute, not one a line.
-// After kMaxRounds links the rest stay too. Reports are trimmed.
+// item record), or after kMaxRounds links: that link and everything after it
+// stay as they came, and the text is reported (message 759 under the
+// replacer's title, the whole text) and logged. A chat line is reported at
+// most once a minute: a player who sends broken lines over and over would
+// otherwise make every client that shows them send one report a line.
 class LinkReplacer {
 public:
     static constexpr int kMaxRounds = 200;
@@ -69,9 +68,6 @@ public:
     std::string title = "setTipstr while";
     std::string logTag = "setTipstr";
     bool starsArePlus = true;
-    // A link that cannot be replaced ends the conversion (the notices), or
-    // is left and the next one tried (a chat line).
-    bool stopAtBadLink = true;
     // Reports go out at most once a minute (a chat line) or every time.
     bool limitReports = false;
 
