@@ -345,6 +345,33 @@ TEST_F(Hubs, MergeShopRowsStatesCountdownAndCache)
     EXPECT_EQ(YunMergeSerDialog::instance->shopCells().size(), 3u);
 }
 
+// A long shop description wraps inside its box: it reaches no card, neither
+// the countdown nor its caption, nor the refresh button.
+TEST_F(Hubs, TheMergeShopsLongDescriptionStaysInItsBox)
+{
+    auto& h = mergeHub();
+    merge("0+4");
+    merge("4+0+65+7=0+8=0+9=0+10=0+7-1001=1=1+8-1002=5+9-1003=2+10-1004=1+7-x=100+8-x=200+9-x=300+10-x=50+"
+          "<font color='#ffcc00'>神秘商店每10分钟刷新一次，每次刷新的商品随机出现，购买次数每日零点重置，元宝不足时请先充值再来购买</font>");
+    frame();
+    ASSERT_EQ(h.shopCells().size(), 4u);
+    auto des = h.getLabel(46);
+    ASSERT_TRUE(des && des->hasTextField());
+    const auto& field = des->m_TextField();
+    EXPECT_LE(field.textBounds().width, des->width() + 1) << "the text runs out of its box";
+    const auto text = field.getBounds(nullptr);
+    const auto apart = [&](const platform::DisplayObject& o) {
+        const platform::Point a = o.localToGlobal({0, 0}), b = o.localToGlobal({o.width(), o.height()});
+        return text.x >= b.x || text.x + text.width <= a.x || text.y >= b.y || text.y + text.height <= a.y;
+    };
+    for (const auto& cell : h.shopCells()) EXPECT_TRUE(apart(*cell)) << "the description over a card";
+    for (int id : {44, 45}) EXPECT_TRUE(apart(*h.getLabel(id))) << "the description over label " << id;
+    EXPECT_TRUE(apart(*h.getButton(36))) << "the description over the refresh button";
+    const platform::Point right = h.localToGlobal({h.width(), h.height()});
+    EXPECT_LE(text.x + text.width, right.x) << "past the hub's right edge";
+    EXPECT_LE(text.y + text.height, right.y) << "past the hub's bottom";
+}
+
 TEST_F(Hubs, MergeSiegeLimitedChargeAndMaps)
 {
     auto& h = mergeHub();

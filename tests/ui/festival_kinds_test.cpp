@@ -239,6 +239,11 @@ TEST_F(FestivalKinds, MysteryShopCellsRefreshAndACountdownThatAsksNothing)
     auto& again = hub("27");
     fest("27+0+30+7=2");
     EXPECT_EQ(again.shopRows().size(), 3u) << "the goods kept from the last hub";
+
+    // The price is the second "="-element of everything after the first "-".
+    fest("27+0+30+7=0+7-1002=4=1+7-x=50-9=1+d");
+    ASSERT_EQ(again.shopRows().size(), 1u);
+    EXPECT_EQ(again.shopRows()[0]->getLabel(114)->text(), "50-9");
 }
 
 // A description longer than its box wraps inside it, beside the cards: it

@@ -144,6 +144,15 @@ TEST_F(WonderfulHub, ShopGridCountdownAndBuyThenRedDots)
     EXPECT_EQ(h.shopRows()[2]->y(), 182) << "the third alone in the second grid row";
     wd("15+0+5+1=0+1-1001=1+2-0=1+d+x");
     EXPECT_EQ(h.shopRows().size(), 3u) << "an even definition part is not a shop: the last stays";
+    // The item and the price are read from the part between the first and a
+    // second "-" only.
+    wd("15+0+5+1=0+1-1002=4=1-77+1-x=50-9+d");
+    ASSERT_EQ(h.shopRows().size(), 1u);
+    EXPECT_EQ(h.shopRows()[0]->getLabel(113)->text(), "50");
+    auto slot = std::dynamic_pointer_cast<itembox>(h.shopRows()[0]->getComponent(111)->getChildAt(0));
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getCount(), 4);
+    EXPECT_EQ(slot->getStitem().dwBaseID, 1002);
     press(h.getButton(Wd::SHOP_REFRESH));
     EXPECT_EQ(newCalls().back(), "Wonderful_shifoulingqu(YunWonderfulDailog`99)");
     ASSERT_TRUE(h.shopCountdownRunning());

@@ -130,8 +130,9 @@ def merge_layout():
     button(36, (650, 300, 118, 46), 103, "刷新", "mergeSer_btn1", "1", 22)
     label(45, (0, 358, 100, 30), 103, "", "0x7cff7c", 20)
     label(44, (100, 358, 110, 30), 103, "后自动刷新", "0xdddddd", 20)
-    # The shop's note, on the countdown's line under the right column of cards.
-    label(46, (320, 362, 320, 24), 103, "", "0xdddddd", 16, 1)
+    # The shop's note, from the countdown's line under the right column of
+    # cards to the page's right edge, two lines high (it wraps).
+    label(46, (320, 360, 450, 44), 103, "", "0xdddddd", 16, 1)
     # kind 5: four limited purchases, their goods drawn by the page
     panel(104, PAGE)
     for i, (bid, goods, price) in enumerate(((47, "神翼礼包", "188元宝"), (50, "宝石礼包", "288元宝"),

@@ -354,15 +354,19 @@ void YunCollectionWordCell::dispose()
 
 // ---------------------------------------------------------------- mystery shop
 
-bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description)
+bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description,
+                   ShopFieldPart part)
 {
     // 2k goods fields and the description: an odd count of at least 3.
     if (defs.size() < 3 || defs.size() % 2 == 0) return false;
     const size_t k = (defs.size() - 1) / 2;
-    // The text after the first "-" of a field; a field without one has none.
-    const auto afterDash = [](std::string_view f) {
+    // The text after the key's "-" (up to a second "-" when the hub reads the
+    // second part only); a field without one has none.
+    const auto afterDash = [part](std::string_view f) {
         const size_t dash = f.find('-');
-        return dash == std::string_view::npos ? std::string_view() : f.substr(dash + 1);
+        if (dash == std::string_view::npos) return std::string_view();
+        const std::string_view rest = f.substr(dash + 1);
+        return part == ShopFieldPart::SecondDashPart ? rest.substr(0, rest.find('-')) : rest;
     };
     std::vector<ShopGoods> out(k);
     for (size_t i = 0; i < k; ++i) {

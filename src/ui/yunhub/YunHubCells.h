@@ -205,10 +205,16 @@ struct ShopGoods {
     award::AwardItem item;
     std::string consume;
 };
+// Which part of a goods or price field follows its key: everything after the
+// first "-" (the festival, hundred-server and merge hubs), or only the part
+// between the first and a second "-" (the wonderful hub). A well-formed field
+// holds one "-", and the two read it alike.
+enum class ShopFieldPart { AfterFirstDash, SecondDashPart };
 // The goods records of a shop's definition fields (2k goods fields, then the
 // description); none when the count of fields is not odd and at least 3.
 // A field without "-" gives its whole text as key, an empty item or no price.
-bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description);
+bool readShopGoods(const award::Fields& defs, std::vector<ShopGoods>& goods, std::string& description,
+                   ShopFieldPart part = ShopFieldPart::AfterFirstDash);
 
 // One goods cell of a mystery shop.
 class YunMysteryShopCell : public YunHubCell {

@@ -203,6 +203,11 @@ void YunMergeSerDialog::initCurCell(int kind)
                 l->setHVAlign("left");
                 l->setAutoSize(platform::TextAutoSize::Horizontal);
             }
+            // The description wraps inside its box.
+            if (auto l = getLabel(46)) {
+                l->setWordWrap(true);
+                l->setHVAlign("topleft");
+            }
         });
         call("hefuhuodong_shengmishangdian", "4,0");
         break;

@@ -47,7 +47,7 @@ void YunShopPage::onReply(const award::Fields& f, Store& store, const Buy& buy, 
         Store read;
         // n goods, n prices and the description; any other shape keeps the
         // last shop rather than show goods without prices.
-        if (readShopGoods(defs, read.goods, read.description)) {
+        if (readShopGoods(defs, read.goods, read.description, part_)) {
             store = std::move(read);
             build(store, buy);
         } else {

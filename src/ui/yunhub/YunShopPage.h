@@ -32,7 +32,8 @@ public:
     };
     using Buy = std::function<void(YunMysteryShopCell&)>;
 
-    YunShopPage(YunHubDialog& hub, Ids ids, yunhub::WidgetTable tbl) : hub_(hub), ids_(ids), tbl_(std::move(tbl)) {}
+    YunShopPage(YunHubDialog& hub, Ids ids, yunhub::WidgetTable tbl, ShopFieldPart part = ShopFieldPart::AfterFirstDash)
+        : hub_(hub), ids_(ids), tbl_(std::move(tbl)), part_(part) {}
     ~YunShopPage();
     YunShopPage(const YunShopPage&) = delete;
     YunShopPage& operator=(const YunShopPage&) = delete;
@@ -57,6 +58,7 @@ private:
     YunHubDialog& hub_;
     Ids ids_;
     yunhub::WidgetTable tbl_;
+    ShopFieldPart part_;
     std::vector<std::shared_ptr<YunMysteryShopCell>> cells_;
     double left_ = 0, begin_ = 0;
 };

@@ -94,7 +94,8 @@ const std::map<int, YunWonderfulDailog::Kind>& YunWonderfulDailog::kinds()
 }
 
 YunWonderfulDailog::YunWonderfulDailog()
-    : YunHubDialog(wonderfulSpec()), shop_(*this, {SHOP_SHEET, SHOP_TEMPLATE, SHOP_TIME, SHOP_AFTER, SHOP_DES}, shop_tbl)
+    : YunHubDialog(wonderfulSpec()), shop_(*this, {SHOP_SHEET, SHOP_TEMPLATE, SHOP_TIME, SHOP_AFTER, SHOP_DES}, shop_tbl,
+            ShopFieldPart::SecondDashPart)
 {
 }
 
