@@ -70,6 +70,12 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
     for (auto& sink : snapshot) (*sink)(level, tag, message);
 }
 
+bool logWanted(LogLevel level) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(level) >= s.threshold || !s.sinks.empty();
+}
+
 int addLogSink(LogSink sink) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);

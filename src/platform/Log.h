@@ -18,6 +18,10 @@ inline void logInfo(std::string_view tag, std::string_view m) { log(LogLevel::In
 inline void logWarn(std::string_view tag, std::string_view m) { log(LogLevel::Warn, tag, m); }
 inline void logError(std::string_view tag, std::string_view m) { log(LogLevel::Error, tag, m); }
 
+// Whether a line of this level goes anywhere (stderr or a sink): a costly
+// diagnostic text is made only then.
+bool logWanted(LogLevel level);
+
 using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view message)>;
 // Returns a handle for removeLogSink. Tests install a sink to assert on log lines.
 int addLogSink(LogSink sink);

@@ -3,6 +3,7 @@
 #include "ScriptFixture.h"
 #include "ascript/parser/DY.h"
 #include "ascript/parser/GenTree.h"
+#include "platform/Log.h"
 
 namespace scripttest {
 namespace {
@@ -155,6 +156,26 @@ TEST_F(ParserTest, ClassSourcesDropModifiersWhereverTheyStand)
     auto a = Script::New("A");
     EXPECT_EQ(text(a->faceGet("note")), "notice");
     EXPECT_EQ(text(a->call("republic", {})), "");
+
+    // The parse traces the class as text: package, import, class, one line a
+    // node with dashes for its depth, carriage returns, no "protected".
+    std::string dump;
+    const int sink = client::platform::addLogSink([&](client::platform::LogLevel level, std::string_view tag, std::string_view m) {
+        if (level == client::platform::LogLevel::Trace && tag == "Script" && m.rfind("package", 0) == 0) dump = m;
+    });
+    Script::LoadFromString("package a.b { import x.y.Z; public class A2 {\n"
+                           "  public var x:int = 1;\n"
+                           "  protected var y = 2;\n"
+                           "  public\tfunction kept() { }\n"
+                           "} }");
+    client::platform::removeLogSink(sink);
+    EXPECT_EQ(dump.rfind("packagea.b{\rimport x.y.Z;\rclass A2{\r", 0), 0u) << dump;
+    EXPECT_EQ(dump.substr(dump.size() - 4), "}\r}\r");
+    EXPECT_EQ(dump.find("protected"), std::string::npos);
+    EXPECT_EQ(dump.find('\n'), std::string::npos);
+    EXPECT_NE(dump.find("\rAssignStm =\r-VarDecl  int x\r-ConstID 1\r"), std::string::npos) << "a protected field: its visibility left out";
+    EXPECT_NE(dump.find("\rAssignStm =\r-VarDecl  dynamic y\r-ConstID 2\r"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\rFunDecl public void kept\r-Params\r-Stms\r"), std::string::npos) << dump;
 
     // A class that fails to parse registers nothing.
     const size_t before = GenTree::Branch().size();

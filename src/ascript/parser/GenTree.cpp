@@ -800,6 +800,8 @@ GenTree::GenTree(const std::string& code) : GenTree()
     Parser p(*this, lex);
     p.classSource();
     if (name != "____globalclass") platform::logInfo("Script", "脚本类:" + name + "解析完成,可以创建其实例了");
+    // The parsed class as text, for tracing a script's parse (CLIENT_LOG=trace).
+    if (platform::logWanted(platform::LogLevel::Trace)) platform::logTrace("Script", toString());
 }
 
 void GenTree::setField(const std::string& n, NodeP node)
@@ -841,6 +843,38 @@ bool stayInFolder(const std::string& name)
     return true;
 }
 } // namespace
+
+namespace {
+
+void dumpNode(const GNode& n, int depth, std::string& out)
+{
+    out += std::string(size_t(depth), '-');
+    out += GNodeType::getName(n.gtype);
+    if (n.hasToken) {
+        out += ' ';
+        if (n.gtype == GNodeType::VarDecl || n.gtype == GNodeType::FunDecl) out += n.vis + " " + n.vartype + " ";
+        out += ops::toText(n.value);
+    }
+    out += '\r';
+    for (const auto& c : n.childs)
+        if (c) dumpNode(*c, depth + 1, out);
+}
+
+} // namespace
+
+std::string GenTree::toString() const
+{
+    std::string out = "package" + Package + "{\r";
+    for (const auto& [imported, _] : imports) out += "import " + imported + ";\r";
+    out += "class " + name + "{\r";
+    for (const auto& [_, node] : fields)
+        if (node) dumpNode(*node, 0, out);
+    for (const auto& [_, node] : motheds)
+        if (node) dumpNode(*node, 0, out);
+    out += "}\r}\r";
+    for (size_t at = out.find("protected"); at != std::string::npos; at = out.find("protected", at)) out.erase(at, 9);
+    return out;
+}
 
 bool GenTree::hasScript(const std::string& name)
 {

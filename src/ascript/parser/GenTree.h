@@ -39,6 +39,10 @@ public:
     // A statement text into this class: functions become methods, var
     // statements fields; the statement list is returned.
     NodeP declares(const Lex& lex);
+    // The class as text for diagnostics: package, imports, class, then one
+    // line per node of each field and method (dashes for its depth), lines
+    // ended by carriage returns, every "protected" left out.
+    std::string toString() const;
 
     // Every parsed class by name.
     static std::map<std::string, std::shared_ptr<GenTree>>& Branch();
