@@ -425,9 +425,9 @@ TEST_F(WorldHandler, ABannerLineIsShownWholeAndPlainAndChangesNothing) {
     EXPECT_TRUE(control::instance->wh_no_reconnect);
 }
 
-// A line past 200 links: one short report (759) and one log line, and none
-// for the same again within a minute.
-TEST_F(WorldHandler, AChatLineWithTooManyLinksIsReportedShortOnceAMinute) {
+// A line past 200 links: one report (759) of the whole converted line and
+// one log line, and none for the same again within a minute.
+TEST_F(WorldHandler, AChatLineWithTooManyLinksIsReportedWholeOnceAMinute) {
     MsgProc_Cret::Init();
     Bytes record(82, 0);
     std::string line;
@@ -440,7 +440,8 @@ TEST_F(WorldHandler, AChatLineWithTooManyLinksIsReportedShortOnceAMinute) {
     };
     feed(ChatMessageEnDecoder::value, playerChat(line, false));
     ASSERT_EQ(reports().size(), 1u);
-    EXPECT_LT(reports()[0].size(), 400u) << "the line is cut, not sent whole";
+    // 200 coloured names of at least 31 bytes each, and the 201st link.
+    EXPECT_GT(reports()[0].size(), 200u * 31) << "the line is sent whole, not cut";
     EXPECT_GT(line.size(), 20000u);
     const std::string shown = chatDialog::msgs.slot(0).back().msg;
     EXPECT_NE(shown.find("&lt;i&gt;剑,"), std::string::npos) << "the 201st link stays text";
