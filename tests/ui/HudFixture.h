@@ -20,6 +20,7 @@
 #include "ui/StrongEqManager.h"
 #include "ui/StrongEqPopup.h"
 #include "ui/friend/friendsBeAddDialog.h"
+#include "ui/guildManager.h"
 #include "ui/guild/GuildFireTipDialog.h"
 #include "ui/guild/guildalertDialog.h"
 #include "ui/team/asktointvGroup.h"
@@ -72,6 +73,9 @@ protected:
         control::luaAutoRoadfly = false;
         minimapDialog::m_boEverMade = false;
         VzDialog::SpaceCloseOpenLst.clear();
+        // The newcomer guide is class-wide too: a step attached to an earlier
+        // test's HUD would take this HUD's cover away when it closes.
+        guildManager::reset();
     }
     control& hud() { return control::getme(); }
     // The global strings of the top-up refusals: the maps listed under
