@@ -55,6 +55,9 @@ protected:
     void SetUp() override
     {
         PromptTest::SetUp();
+        // Nothing carried or worn, whatever ran before.
+        bag::resetModel();
+        characterDialog::resetModel();
         BdfTestWriter w;
         w.table("mydb_item_base_tbl",
                 {ICol("id"), TCol("name"), ICol("type"), ICol("subtype"), ICol("sontype"), ICol("effectid1"),
