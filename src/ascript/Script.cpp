@@ -249,7 +249,7 @@ void copyDefaults(ObjectObj& api)
 
 // ---------------------------------------------------------------- the front
 
-void Script::init(platform::DisplayObject* r, const std::optional<std::string>& code)
+void Script::init(platform::DisplayObject* r, const std::string* code)
 {
     auto& s = st();
     s.root = r;

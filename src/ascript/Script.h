@@ -34,7 +34,8 @@ class Script {
 public:
     using Value = ascript::Value;
 
-    static void init(platform::DisplayObject* root, const std::optional<std::string>& code = std::nullopt);
+    // Without code (as the client starts it) the global class is a new empty one.
+    static void init(platform::DisplayObject* root, const std::string* code = nullptr);
     static platform::DisplayObject* root();
     static void addAPI(const std::string& name, const Value& value);
     // The definition registered under a qualified name, or undefined.
