@@ -106,9 +106,18 @@ TEST(DisplayText, MarkupStylesBreaksAndBadInput) {
     EXPECT_EQ(p[3].style, base);
     EXPECT_TRUE(p[4].style.underline);
 
-    auto single = parseHtmlText("a<br>b\nc", base, false);
+    auto single = parseHtmlText("a<br>b\nc\rd", base, false);
     ASSERT_EQ(single.size(), 1u);
-    EXPECT_EQ(single[0].text, "abc") << "a single-line field drops the breaks";
+    EXPECT_EQ(single[0].text, "abcd") << "a single-line field drops the breaks";
+    // A carriage return ends a line, and so does the pair of it and a line feed.
+    auto lines = parseHtmlText("金币 x5\r药 x2\r\n石 x1\r", base, true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "金币 x5\n药 x2\n石 x1\n");
+    auto field = TextField::create(300, 100);
+    field->setIsHtmlText(true);
+    field->setMutiLine(true);
+    field->setText("金币 x5\r药 x2\r");
+    EXPECT_EQ(field->numLines(), 2);
 
     struct Case {
         std::string markup, text;

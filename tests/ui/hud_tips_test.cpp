@@ -229,6 +229,26 @@ TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
     EXPECT_TRUE(calls().empty());
 }
 
+// The gain log stands one line a gain, the oldest on top.
+TEST_F(HudTips, TheGainLogShowsOneLineAGain) {
+    player(50);
+    control& h = hud();
+    for (const char* gain : {"金币x5", "金创药x2", "铁剑x1"}) h.periphery()->setGoldandExpTip(gain);
+    auto log = h.label(266);
+    ASSERT_TRUE(log->hasTextField());
+    const auto& lines = log->m_TextField().layout().lines;
+    ASSERT_GE(lines.size(), 3u);
+    const auto text = [&](size_t i) {
+        std::string t;
+        for (const auto& run : lines[i].runs) t += run.text;
+        return t;
+    };
+    EXPECT_EQ(text(0), "获得金币x5");
+    EXPECT_EQ(text(1), "获得金创药x2");
+    EXPECT_EQ(text(2), "获得铁剑x1");
+    EXPECT_LT(lines[0].y, lines[1].y);
+}
+
 // The centre tip, the boss tip and the gain log each start their own
 // 1000 ms timer with what they show, whenever that comes: a centre tip
 // stands 3 s, a boss tip 5 s (with its whole text), a gain line leaves 1 s

@@ -397,6 +397,15 @@ std::vector<TextLayout::Piece> parseHtmlText(const std::string& markup, const Te
         std::string_view textPart(markup.data() + i, (lt == std::string::npos ? markup.size() : lt) - i);
         if (!textPart.empty()) {
             std::string t = decodeEntities(textPart);
+            // A carriage return ends a line, as a line feed does; the pair of
+            // the two is one line end.
+            std::string lines;
+            lines.reserve(t.size());
+            for (size_t k = 0; k < t.size(); ++k) {
+                if (t[k] != '\r') lines += t[k];
+                else if (k + 1 >= t.size() || t[k + 1] != '\n') lines += '\n';
+            }
+            t = std::move(lines);
             if (!multiline) t.erase(std::remove(t.begin(), t.end(), '\n'), t.end());
             emit(std::move(t));
         }

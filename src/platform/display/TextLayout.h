@@ -45,7 +45,8 @@ struct TextLayout {
 // the paragraph) and the entities &lt; &gt; &amp; &quot; &apos; &nbsp; and
 // &#n;. Colours may be written "#rrggbb", "0xrrggbb" or "rrggbb". Unknown
 // tags are dropped with their text kept; a stray "<" is shown as text.
-// multiline false drops the line breaks of the markup.
+// A line feed, a carriage return or the pair of them ends a line; multiline
+// false drops the line breaks of the markup.
 std::vector<TextLayout::Piece> parseHtmlText(const std::string& markup, const TextStyle& base, bool multiline);
 
 } // namespace client::platform
