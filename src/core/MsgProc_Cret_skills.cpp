@@ -125,19 +125,19 @@ void pickAnswer(const Bytes& buffer) {
     MainPlayer& me = Game::mainPlayer();
     const Bytes id = m->GetBytes("i64Id");
     switch (m->GetInt("btErrorCode")) {
-    case 0: {
+    case AvatarPickItemEndecoder::PICK_SUCCESS: {
         me.m_boAutoPickError = false;
         const std::string gained = stMapItem::pickedText(id);
         // The gain log puts "获得" in front itself.
         if (!gained.empty() && control::instance) control::instance->setGoldandExpTip(gained);
         break;
     }
-    case 1:
+    case AvatarPickItemEndecoder::PICK_NOOWNER:
         setServerGlobalStringText(std::string("物品不是你的!"), 6, nullptr);
         stMapItem::pausePick(id, BaseCreature::now() + kNotOwnerPickPauseMs);
         break;
-    case 2: stMapItem::removeGone(id, int(m->GetInt("wX")), int(m->GetInt("wY"))); break;
-    case 3:
+    case AvatarPickItemEndecoder::PICK_NOITEM: stMapItem::removeGone(id, int(m->GetInt("wX")), int(m->GetInt("wY"))); break;
+    case AvatarPickItemEndecoder::PICK_NOBAG:
         if (const std::string* full = BdfManager::getGlobalString("bossTreasure", 3))
             setServerGlobalStringText(*full, 6, nullptr);
         me.m_boAutoPickError = true;

@@ -59,6 +59,13 @@ uint32_t moveCounter = 0;
 
 } // namespace
 
+MainPlayer::MainPlayer()
+{
+    m_nJob = enumCreature::JOB_WARRIOR;
+    // The pick lists' sorting interval counts from the player's creation.
+    if (StageEngine::current()) lastSortTime = int64_t(nowMs());
+}
+
 // ---------------------------------------------------------------- the request gate
 
 uint32_t MainPlayer::moveCheckValue(int dir, int step, int x, int y, int movetype, uint32_t counter)

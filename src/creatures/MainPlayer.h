@@ -30,7 +30,7 @@ class stMapItem;
 // casts, hunting and hang-up, potions and return) is in MainPlayerAuto.cpp.
 class MainPlayer : public Player {
 public:
-    MainPlayer() { m_nJob = enumCreature::JOB_WARRIOR; }
+    MainPlayer();
 
     static constexpr int HIT_SPACING_MS = 950;
     static constexpr int CAST_SPACING_MS = 800;
@@ -152,10 +152,11 @@ public:
     std::weak_ptr<stMapItem> m_pMouseMapClickItem;
     // Rebuilds the five lists from every item of the map view's store.
     void RefreshMapItem();
-    // At most once every 1500 ms: each list nearest and soonest pickable first.
+    // At most once every 1500 ms, counted from the player's creation: each
+    // list with the nearest first and the items refused as another's behind.
     void SortPickItems();
     static constexpr int SORT_PICK_INTERVAL_MS = 1500;
-    int64_t m_nLastSortPickTime = -SORT_PICK_INTERVAL_MS - 1;
+    int64_t lastSortTime = 0;
     // Asks for the first ground item on that cell (the player's own, each
     // frame), whatever the pick settings: at most one request (672) per
     // PICK_SPACING_MS; with the bag full only the bag-full tip, at most once
@@ -245,8 +246,6 @@ public:
     void AutoRunBefore();
     // The return step (after each hit taken).
     void AutoReturnCity();
-    // Uses a bag item (tests see the use without a server).
-    static inline std::function<bool(stItem&)> useItemHook;
     // Everything automatic stops (the player died).
     void stopAllAutomaticAction();
     // Left and right volume (0..1 each) of a sound at a draw position: the

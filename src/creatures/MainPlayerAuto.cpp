@@ -41,12 +41,6 @@ template <size_t N> bool listed(const std::array<int, N>& list, int id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool use(stItem& item)
-{
-    if (MainPlayer::useItemHook) return MainPlayer::useItemHook(item);
-    return item.useItem();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- flags
@@ -470,17 +464,18 @@ void MainPlayer::AutoRunBefore()
     const int64_t now = int64_t(nowMs());
     // One kind: with potions listed, the first one when it does not lift the
     // value above the limit (else nothing); packs only without potions; the
-    // buy-potions tip only without either.
+    // buy-potions tip only without either. A use the bag refuses (its
+    // cooldown runs) still counts for the spacing.
     auto keep = [&](bool on, int value, int maxValue, int percent, auto& potions, auto& packs, auto restore) {
         if (!on || value >= maxValue) return;
         const int limit = int(int64_t(maxValue) * percent / 100);
         if (value >= limit || now - m_nDrugCD <= DRUG_SPACING_MS) return;
         if (!potions.empty()) {
             if (int64_t(value) + restore(*potions.front()) > limit) return;
-            use(*potions.front());
+            potions.front()->useItem();
             m_nDrugCD = now;
         } else if (!packs.empty()) {
-            use(*packs.front());
+            packs.front()->useItem();
             m_nDrugCD = now;
         } else if (control::instance && !control::instance->buyDrugShown()) {
             control::instance->setBuyDrug(true);
@@ -502,7 +497,8 @@ void MainPlayer::AutoReturnCity()
     const int id = settings.nHpReturnID();
     if (bag::getItemCount(id) <= 0) return;
     if (auto item = bag::getbasestItem(id)) {
-        use(*item);
+        // Refused by the bag (its cooldown runs) it still counts as used.
+        item->useItem();
         m_nRetrunCD = now;
     }
 }

@@ -28,12 +28,12 @@ void MainPlayer::RefreshMapItem() {
 
 void MainPlayer::SortPickItems() {
     const int64_t t = int64_t(now());
-    if (t - m_nLastSortPickTime < SORT_PICK_INTERVAL_MS) return;
-    m_nLastSortPickTime = t;
-    // An item the server refused goes behind the others until its skip time
-    // is over; among the rest the nearest comes first. (A rule of "farther or
-    // later goes behind" alone is no strict order: two items can each be
-    // behind the other, and sorting with it is undefined.)
+    if (t - lastSortTime < SORT_PICK_INTERVAL_MS) return;
+    lastSortTime = t;
+    // The later an item's refusal as another's (nextpicktime), the further
+    // behind it goes; among items of the same time the nearest comes first.
+    // (A rule of "farther or later goes behind" alone is no strict order: two
+    // items can each be behind the other, and sorting with it is undefined.)
     const int px = m_nMapX, py = m_nMapY;
     auto key = [px, py](const std::shared_ptr<stMapItem>& item) {
         const int64_t dx = item->nTitleX - px, dy = item->nTitleY - py;

@@ -424,6 +424,40 @@ TEST_F(GroundItems, TheOwnCellIsAskedForOncePer800MsAndAFullBagOnlyTipsOncePer4s
     Struct::sendObserver = nullptr;
 }
 
+// The pick lists as the server's messages fill them: sorted at most once per
+// 1500 ms, the first time 1500 ms after the player's creation; nearest first,
+// an item refused as another's behind the others.
+TEST_F(GroundItems, PickListsSortNearestFirstAndRefusedLastAtMostEvery1500MsFromCreation) {
+    stUserSettingsEndecoder::settinginfo.boPickItemOther(true);
+    auto order = [&] {
+        std::vector<std::string> ids;
+        for (const auto& item : me->m_AutoPickMap[2]) ids.push_back(item->szI64IDstr1());
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    add(1, STONE, 58, 50);
+    add(2, STONE, 51, 50);
+    frame();
+    EXPECT_EQ(order(), (Ids{"1", "2"})) << "within 1500 ms of the creation: as they came";
+    clock.advance(1499);
+    add(3, STONE, 54, 50);
+    frame();
+    EXPECT_EQ(order(), (Ids{"1", "2", "3"}));
+    clock.advance(1);
+    add(4, STONE, 56, 50);
+    frame();
+    EXPECT_EQ(order(), (Ids{"2", "3", "4", "1"})) << "nearest first";
+    // Another's: behind the others at the next sort.
+    receive(pickBytes(2, 51, 50, AvatarPickItemEndecoder::PICK_NOOWNER));
+    add(5, STONE, 50, 51);
+    frame();
+    EXPECT_EQ(order(), (Ids{"2", "3", "4", "1", "5"})) << "less than 1500 ms since the last sort";
+    clock.advance(1500);
+    add(6, STONE, 57, 50);
+    frame();
+    EXPECT_EQ(order(), (Ids{"5", "3", "4", "6", "1", "2"}));
+}
+
 TEST_F(GroundItems, HuntingWalksToTheFirstItemOfTheFirstListWhenItMayTakeIt) {
     auto& map = gamemap::getme();
     map.setMapData(stMapData::filled(80, 80, stMapData::FLAG_WALK));

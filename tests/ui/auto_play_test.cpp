@@ -45,10 +45,6 @@ protected:
         me().m_szTmpID = "7";
         me().m_nJob = enumCreature::JOB_WARRIOR;
         hud();
-        MainPlayer::useItemHook = [this](stItem& item) {
-            used.push_back(item.dwBaseID);
-            return true;
-        };
     }
     void TearDown() override {
         // A quest list delivered here selects the guide's steps and the main
@@ -57,7 +53,6 @@ protected:
         guildManager::questPanel = nullptr;
         npcdialog::m_nMainEndNpcID = 0;
         npcdialog::m_nMainNpcStr.clear();
-        MainPlayer::useItemHook = nullptr;
         AvaterStageReadyEncoder::boisready = false;
         mydb_gamecfg::mydb_npcgen_tbl_map_byid.clear();
         bag::resetModel();
@@ -86,15 +81,42 @@ protected:
         endMotion();
         me().AutoTargetting();
     }
+    // A bag item of that base id with its own row; its 8-byte id starts with
+    // the base id, so the use request (620) tells which kind went out.
     std::shared_ptr<stItem> potion(int baseId, int hp, int mp = 0) {
         auto item = std::make_shared<stItem>();
         item->dwBaseID = baseId;
+        item->ItemBase = std::make_shared<stItemBase>();
         item->ItemEffectBase = std::make_shared<stItemEffect>();
         item->ItemEffectBase->hpresume = hp;
         item->ItemEffectBase->mpresume = mp;
+        item->i64ItemID = {uint8_t(baseId), uint8_t(baseId >> 8), 0, 0, uint8_t(++nextItem), 0, 0, 0};
         return item;
     }
-    std::vector<int> used;
+    int nextItem = 0;
+    // The base ids of the items whose use went to the server, in order.
+    std::vector<int> used() const {
+        std::vector<int> out;
+        for (const Sent& s : sentOf(620)) out.push_back(int(s.bytes[8]) | int(s.bytes[9]) << 8);
+        return out;
+    }
+    // The 8-byte ids of the items whose use went to the server, as id text.
+    std::vector<std::string> usedIds() const {
+        std::vector<std::string> out;
+        for (const Sent& s : sentOf(620)) {
+            uint64_t id = 0;
+            for (int i = 7; i >= 0; --i) id = id << 8 | s.bytes[size_t(8 + i)];
+            out.push_back(std::to_string(id));
+        }
+        return out;
+    }
+    // Frames of the loop: the player's update runs the potion step.
+    void frames(int n, int64_t ms) {
+        for (int i = 0; i < n; ++i) {
+            clock->advance(ms);
+            me().update(BaseCreature::now());
+        }
+    }
     // The player's tap on the hang-up button of the HUD as it is shown.
     void tapHangUp() {
         if (!hud().stage()) showWithPictures(hud());
@@ -339,28 +361,24 @@ TEST_F(AutoPlay, PotionsWithinTheLimitThenPacksThenTheBuyTipOnce) {
         me().m_HPDrugs_Pack.clear();
         if (c.pack) me().m_HPDrugs_Pack = {potion(4, 0)};
         me().m_nHp = 400;
-        used.clear();
-        clock->advance(1100);
-        me().AutoRunBefore();
-        EXPECT_EQ(used.empty() ? 0 : used.front(), c.expectUsed) << c.what;
+        sent.clear();
+        frames(1, 1100);
+        EXPECT_EQ(used().empty() ? 0 : used().front(), c.expectUsed) << c.what;
         EXPECT_EQ(hud().buyDrugShown(), c.tip) << c.what;
     }
     // Neither potion nor pack: the buy-potions tip, once.
     hud().setBuyDrug(false);
     me().m_HPDrugs.clear();
     me().m_HPDrugs_Pack.clear();
-    for (int i = 0; i < 3; ++i) {
-        clock->advance(1100);
-        me().AutoRunBefore();
-    }
+    sent.clear();
+    frames(3, 1100);
     EXPECT_TRUE(hud().buyDrugShown());
-    EXPECT_TRUE(used.empty());
+    EXPECT_TRUE(used().empty());
     // The tip row hidden whole (the return to server selection): the tip
     // reads as gone and comes back when the potions are found missing again.
     hud().hideTipIcons();
     EXPECT_FALSE(hud().buyDrugShown());
-    clock->advance(1100);
-    me().AutoRunBefore();
+    frames(1, 1100);
     EXPECT_TRUE(hud().panel(374)->visible());
     s.boKeepHp(false);
 }
@@ -377,22 +395,37 @@ TEST_F(AutoPlay, TheMpPotionFollowsTheHpPotionAfter1000Ms) {
     me().m_nHp = me().m_nMp = 100;
     me().m_HPDrugs = {potion(3, 100)};
     me().m_MPDrugs = {potion(11, 0, 100)};
-    clock->advance(2000);
-    me().AutoRunBefore();
-    EXPECT_EQ(used, (std::vector<int>{3}));
-    clock->advance(1000); // not more than 1000 ms yet
-    me().AutoRunBefore();
-    EXPECT_EQ(used, (std::vector<int>{3}));
-    clock->advance(1);
-    me().AutoRunBefore();
-    EXPECT_EQ(used, (std::vector<int>{3, 3})); // HP still low: HP first again, MP waits
+    frames(1, 2000);
+    EXPECT_EQ(used(), (std::vector<int>{3}));
+    frames(1, 1000); // not more than 1000 ms yet
+    EXPECT_EQ(used(), (std::vector<int>{3}));
+    frames(1, 1);
+    EXPECT_EQ(used(), (std::vector<int>{3, 3})); // HP still low: HP first again, MP waits
     me().m_nHp = 1000;
-    clock->advance(999);
-    me().AutoRunBefore();
-    EXPECT_EQ(used.size(), 2u);
-    clock->advance(2);
-    me().AutoRunBefore();
-    EXPECT_EQ(used, (std::vector<int>{3, 3, 11}));
+    frames(1, 999);
+    EXPECT_EQ(used().size(), 2u);
+    frames(1, 2);
+    EXPECT_EQ(used(), (std::vector<int>{3, 3, 11}));
+
+    // An HP potion that would lift HP above the limit is not drunk: the MP
+    // potion goes out in the same frame.
+    me().m_nHp = 400;
+    me().m_HPDrugs = {potion(3, 150)};
+    frames(1, 1001);
+    EXPECT_EQ(used(), (std::vector<int>{3, 3, 11, 11}));
+
+    // A potion the bag refuses (its cooldown runs) still counts as used: the
+    // MP potion waits the spacing out behind it.
+    me().m_HPDrugs = {potion(3, 100)};
+    me().m_HPDrugs.front()->ItemBase->SetColdTime(2500);
+    frames(1, 1001);
+    EXPECT_EQ(used().size(), 4u) << "refused, and MP waits";
+    frames(1, 1000);
+    EXPECT_EQ(used().size(), 4u);
+    frames(1, 1);
+    EXPECT_EQ(used().size(), 4u) << "still cooling: refused again";
+    frames(1, 1001);
+    EXPECT_EQ(used(), (std::vector<int>{3, 3, 11, 11, 3}));
     s.boKeepHp(false);
     s.boKeepMp(false);
 }
@@ -412,9 +445,8 @@ TEST_F(AutoPlay, AnEmptyPotionSlotListsNoPotionAndNoneIsDrunk) {
     me().AddDrug(potion(auxiliaryDialog::m_hppackarr[0], 0));
     EXPECT_TRUE(me().m_HPDrugs.empty());
     EXPECT_TRUE(me().m_HPDrugs_Pack.empty());
-    clock->advance(1100);
-    me().AutoRunBefore();
-    EXPECT_TRUE(used.empty());
+    frames(1, 1100);
+    EXPECT_TRUE(used().empty());
     // A potion above the chosen one is never taken.
     s.HPDrugid(3);
     me().AddDrug(potion(11, 10));
@@ -440,11 +472,6 @@ TEST_F(AutoPlay, PotionsFollowTheBagThroughTheItemMessages) {
     s.boKeepHp(true);
     s.nHpValue(50);
     s.HPDrugid(3);
-    std::vector<std::string> drunk;
-    MainPlayer::useItemHook = [&](stItem& item) {
-        drunk.push_back(item.getItemId());
-        return true;
-    };
     me().m_nMaxHp = 1000;
     me().m_nHp = 300;
     // Item messages (771 list, 769 delete) as the item handler receives them.
@@ -476,25 +503,25 @@ TEST_F(AutoPlay, PotionsFollowTheBagThroughTheItemMessages) {
     list(BagItemListDecoder::TYPE_REPLACE, {{9001, 3, 1}, {9002, 3, 2}});
     list(BagItemListDecoder::TYPE_ADD, {{9003, 11, 5}});
     frame();
-    ASSERT_EQ(drunk.size(), 1u) << "a potion in the bag is drunk";
-    const std::string first = drunk[0];
+    ASSERT_EQ(usedIds().size(), 1u) << "a potion in the bag is drunk";
+    const std::string first = usedIds()[0];
     const std::string second = first == "9001" ? "9002" : "9001";
     // The stack is used up: the server deletes it, the other stack follows.
     gone(std::stoi(first));
     frame();
-    EXPECT_EQ(drunk, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(usedIds(), (std::vector<std::string>{first, second}));
     gone(std::stoi(second));
     frame();
-    EXPECT_EQ(drunk.size(), 2u) << "nothing of the chosen kind is left";
+    EXPECT_EQ(usedIds().size(), 2u) << "nothing of the chosen kind is left";
     EXPECT_TRUE(hud().buyDrugShown());
     // Bought later: drunk at the next frame.
     list(BagItemListDecoder::TYPE_ADD, {{9004, 3, 10}});
     frame();
-    EXPECT_EQ(drunk, (std::vector<std::string>{first, second, "9004"}));
+    EXPECT_EQ(usedIds(), (std::vector<std::string>{first, second, "9004"}));
     // A replaced bag takes its potions along: nothing gone is drunk.
     list(BagItemListDecoder::TYPE_REPLACE, {});
     frame();
-    EXPECT_EQ(drunk.size(), 3u);
+    EXPECT_EQ(usedIds().size(), 3u);
     s.boKeepHp(false);
     mydb_gamecfg::reset();
 }
@@ -554,8 +581,7 @@ TEST_F(AutoPlay, TheReturnItemIsUsedAtMostEvery10sWhenAHitTakesHpBelowTheLine) {
     s.boKeepReturnHp(true);
     s.HpReturnValue(30);
     s.nHpReturnID(41);
-    auto scroll = std::make_shared<stItem>();
-    scroll->dwBaseID = 41;
+    auto scroll = potion(41, 0);
     scroll->dwCount = 2;
     bag::m_cAllItemMap.put(HashKey("9"), scroll);
     CreatureManager::Add(Game::mainPlayerPtr());
@@ -576,18 +602,31 @@ TEST_F(AutoPlay, TheReturnItemIsUsedAtMostEvery10sWhenAHitTakesHpBelowTheLine) {
     me().m_nHp = 1000;
     clock->advance(20000);
     hit(300);
-    EXPECT_TRUE(used.empty()) << "30 % is not below the line";
+    EXPECT_TRUE(used().empty()) << "30 % is not below the line";
     hit(290);
     EXPECT_EQ(me().m_nHp, 290);
-    EXPECT_EQ(used, (std::vector<int>{41})) << "the hit below the line uses the return item";
+    EXPECT_EQ(used(), (std::vector<int>{41})) << "the hit below the line uses the return item";
     clock->advance(9999);
     hit(280);
-    EXPECT_EQ(used.size(), 1u) << "a second hit within 10000 ms does not";
+    EXPECT_EQ(used().size(), 1u) << "a second hit within 10000 ms does not";
     clock->advance(2);
     hit(100, 2);
-    EXPECT_EQ(used.size(), 1u) << "a hit that changes no HP runs no test";
+    EXPECT_EQ(used().size(), 1u) << "a hit that changes no HP runs no test";
     hit(270);
-    EXPECT_EQ(used, (std::vector<int>{41, 41}));
+    EXPECT_EQ(used(), (std::vector<int>{41, 41}));
+
+    // Refused by the bag (the item's cooldown runs), the use still counts:
+    // the next 10000 ms use nothing, though the cooldown is over long before.
+    clock->advance(10001);
+    scroll->ItemBase->SetColdTime(3000);
+    hit(260);
+    EXPECT_EQ(used().size(), 2u) << "refused";
+    clock->advance(5000);
+    hit(250);
+    EXPECT_EQ(used().size(), 2u) << "within 10000 ms of the refused use";
+    clock->advance(5001);
+    hit(240);
+    EXPECT_EQ(used(), (std::vector<int>{41, 41, 41}));
     s.boKeepReturnHp(false);
 }
 
