@@ -158,17 +158,17 @@ void reviveDialog::open(const std::vector<std::string>& p)
         l->setVisible(price > 0);
         if (price > 0) l->setText(text("system", 181) + std::to_string(price) + text("system", 22));
     }
-    counting_ = true;
     StageEngine::getme().addStageEnterFrameListener(StageListenerKey(this, 1), [this](const StageTimerData&) { tick(); }, 1000);
     setVisible(true);
-    if (auto player = Game::mainPlayerPtr(); player && player->m_boAutoHoot) player->set_m_boAutoHoot(false);
+    if (auto player = Game::mainPlayerPtr()) player->set_m_boAutoHoot(false);
     if (control::instance) control::instance->StopautoRoad();
 }
 
 void reviveDialog::rebuildMessage()
 {
-    message_ = firstLine_ + "<font size='30' color='#ff0000'>" + std::to_string(count_) + "<font size='28' color='#ffffff'>" + suffix_ + "</font>";
-    if (auto l = getLabel(4)) l->setHtmlText(message_);
+    const std::string message =
+        firstLine_ + "<font size='30' color='#ff0000'>" + std::to_string(count_) + "<font size='28' color='#ffffff'>" + suffix_ + "</font>";
+    if (auto l = getLabel(4)) l->setHtmlText(message);
 }
 
 void reviveDialog::tick()
@@ -185,7 +185,6 @@ void reviveDialog::tick()
 void reviveDialog::stopCountdown()
 {
     if (StageEngine* e = StageEngine::current()) e->removeStageEnterFrameListener(StageListenerKey(this, 1));
-    counting_ = false;
     count_ = 0;
     // Each stop, the disposal's after sub-command 2's too.
     if (isCopy() && reviveType_ != "2") applyMapMode();
@@ -194,7 +193,8 @@ void reviveDialog::stopCountdown()
 void reviveDialog::choose(const std::string& type)
 {
     reviveType_ = type;
-    if (type == "1" && isCopy()) {
+    // The town leaves the dungeon's HUD mode first, whatever the mode is now.
+    if (type == "1" && control::instance) {
         control::instance->isCopy = false;
         applyMapMode();
     }
@@ -217,8 +217,8 @@ void reviveDialog::closeOthers()
         if (auto d = std::dynamic_pointer_cast<VzDialog>(root->getChildAt(i))) dialogs.push_back(d);
     for (const auto& d : dialogs) {
         const std::string& name = d->DialogName();
-        // The HUD is always spared, whatever the list says.
-        if (name == "control" || name == "KfyzFighting" || name == "YanmoYu") continue;
+        // The HUD too is closed unless the list names it.
+        if (name == "KfyzFighting" || name == "YanmoYu") continue;
         if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
         if (!d->visible()) continue;
         if (control::instance) control::instance->ClosethisDialog(d);

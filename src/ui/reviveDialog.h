@@ -24,11 +24,6 @@ public:
     void setVisible(bool v) override;
     void dispose() override;
 
-    int count() const { return count_; }
-    const std::string& message() const { return message_; }
-    const std::string& reviveType() const { return reviveType_; }
-    bool counting() const { return counting_; }
-
 private:
     void LoadokInit() override;
     // The background pieces go to the bottom when their pictures arrive: the cover goes under them again.
@@ -44,10 +39,8 @@ private:
     int count_ = 0;
     std::string firstLine_;
     std::string suffix_;
-    std::string message_;
     std::string reviveType_ = "1";
     std::vector<std::string> autoResMaps_;
-    bool counting_ = false;
     std::shared_ptr<platform::DisplayObject> cover_;
 };
 

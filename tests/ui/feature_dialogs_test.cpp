@@ -23,6 +23,8 @@
 #include "ui/reviveDialog.h"
 #include "ui/setting/auxiliaryDialog.h"
 #include "ui/tipmsg/stagenoticelabel.h"
+#include "../engine/BdfTestWriter.h"
+#include "engine/BdfManager.h"
 
 namespace kit {
 namespace {
@@ -154,6 +156,13 @@ protected:
             if (c == "FuHuoQianDuan(1)") ++n;
         return n;
     }
+    // The message as label 4 shows it.
+    static std::string shown() { return reviveDialog::instance->getLabel(4)->text(); }
+    static std::string text(const char* section, int index)
+    {
+        const std::string* t = BdfManager::getGlobalString(section, index);
+        return t ? *t : std::string();
+    }
     // A plain dialog of a name shown on the main layer.
     std::shared_ptr<VzDialog> shownDialog(const std::string& name)
     {
@@ -170,18 +179,23 @@ TEST_F(ReviveDialogTest, CountsDownThenAsksForTheTownEverySecond)
     ASSERT_TRUE(reviveDialog::instance);
     reviveDialog& d = *reviveDialog::instance;
     EXPECT_TRUE(d.visible());
-    EXPECT_NE(d.message().find(">10<"), std::string::npos) << d.message();
-    EXPECT_NE(d.message().find("K"), std::string::npos);
+    EXPECT_EQ(d.parent(), VzUIManager::OverUI().get()) << "above the ordinary dialogs";
+    // The killer line, the count in red and the suffix.
+    auto message = [](int count) {
+        return "<font size='28' color='#ffffff'>" + text("system", 177) + "<font size='28' color='#00ffff'>K</font>" +
+               text("system", 180) + "</font><br><font size='30' color='#ff0000'>" + std::to_string(count) +
+               "<font size='28' color='#ffffff'>" + text("system", 179) + "</font>";
+    };
+    EXPECT_EQ(shown(), message(10));
     EXPECT_FALSE(d.getLabel(8)->visible()) << "no price";
     for (int expected = 9; expected >= 1; --expected) {
         frame(1000);
-        EXPECT_EQ(d.count(), expected);
-        EXPECT_NE(d.message().find(">" + std::to_string(expected) + "<"), std::string::npos);
+        EXPECT_EQ(shown(), message(expected));
     }
     EXPECT_EQ(revives(), 0);
     frame(1000);
     EXPECT_EQ(revives(), 1);
-    EXPECT_NE(d.message().find(">1<"), std::string::npos) << "the message keeps showing 1";
+    EXPECT_EQ(shown(), message(1)) << "the message keeps showing 1";
     frame(1000);
     frame(1000);
     EXPECT_EQ(revives(), 3);
@@ -200,16 +214,19 @@ TEST_F(ReviveDialogTest, SubCommandTwoWithoutADialogCreatesNone)
     EXPECT_FALSE(VzUIManager::creategetmeDialog("reviveDialog"));
 }
 
-TEST_F(ReviveDialogTest, OpeningClosesOtherDialogsButAlwaysSparesTheHud)
+TEST_F(ReviveDialogTest, OpeningClosesTheVisibleDialogsTheListDoesNotName)
 {
+    // The sample list names the HUD: it stays.
     auto hud = shownDialog("control");
     auto a = shownDialog("ordinaryA");
     auto b = shownDialog("ordinaryB");
     auto listed = shownDialog("mainDialog"); // in the "revive" 0 list
+    auto fighting = shownDialog("KfyzFighting");
     LuaScript::script("opendialog`reviveDialog`1+K+5+500+2");
     EXPECT_TRUE(hud->visible());
     EXPECT_TRUE(hud->parent());
     EXPECT_TRUE(listed->visible());
+    EXPECT_TRUE(fighting->visible());
     EXPECT_TRUE(a->disposed());
     EXPECT_TRUE(b->disposed());
     reviveDialog& d = *reviveDialog::instance;
@@ -222,7 +239,17 @@ TEST_F(ReviveDialogTest, OpeningClosesOtherDialogsButAlwaysSparesTheHud)
     frame(ActionGate::kReplyTimeoutMs + 100);
     d.getButton(5)->callclick();
     EXPECT_EQ(calls().back(), "FuHuoQianDuan(2)");
-    EXPECT_EQ(d.reviveType(), "2");
+    LuaScript::script("opendialog`reviveDialog`2");
+
+    // A list that does not name the HUD: the HUD is closed like the others.
+    client::testing::BdfTestWriter strings;
+    strings.section("revive", 0, "mainDialog");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    auto hud2 = shownDialog("control");
+    LuaScript::script("opendialog`reviveDialog`1+K+5+0+1");
+    EXPECT_TRUE(hud2->disposed());
+    EXPECT_TRUE(listed->visible());
 }
 
 TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
@@ -234,7 +261,7 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     auto other = shownDialog("ordinaryA");
     LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
     reviveDialog& d = *reviveDialog::instance;
-    EXPECT_EQ(d.message().find("Killer7"), std::string::npos) << d.message();
+    EXPECT_EQ(shown().find("Killer7"), std::string::npos) << shown();
     EXPECT_TRUE(other->disposed()) << "closed through the HUD";
 
     // On the spot keeps the dungeon mode; the town leaves it and applies the map's mode again.
@@ -246,6 +273,10 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     d.getButton(6)->callclick();
     EXPECT_FALSE(hud.isCopy);
     EXPECT_EQ(hud.mapHudApplied, applied + 1);
+    // Out of the dungeon already, the town applies the map's mode again all the same.
+    d.getButton(6)->callclick();
+    EXPECT_FALSE(hud.isCopy);
+    EXPECT_EQ(hud.mapHudApplied, applied + 2);
 
     // Names shown on other maps; the hidden dialog's stop applies the mode
     // again only when the last choice was not on the spot.
@@ -253,7 +284,7 @@ TEST_F(ReviveDialogTest, FollowsTheHudsDungeonModeAndItsNameHiding)
     hud.isCopy = true;
     frame(ActionGate::kReplyTimeoutMs + 100); // the town choice went unanswered
     LuaScript::script("opendialog`reviveDialog`1+Killer7+5+0+1");
-    EXPECT_NE(d.message().find("Killer7"), std::string::npos);
+    EXPECT_NE(shown().find("Killer7"), std::string::npos);
     d.getButton(5)->callclick();
     const int before = hud.mapHudApplied;
     LuaScript::script("opendialog`reviveDialog`2");
@@ -274,9 +305,8 @@ TEST_F(ReviveDialogTest, AKillersNameIsShownAsTextNotAsMarkup)
 {
     LuaScript::script("opendialog`reviveDialog`1+<font size='60'>GM</font>&amp;+5+0+1");
     ASSERT_TRUE(reviveDialog::instance);
-    const std::string shown = reviveDialog::instance->message();
-    EXPECT_EQ(shown.find("<font size='60'>"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("&lt;font size=&#39;60&#39;&gt;GM&lt;/font&gt;&amp;amp;"), std::string::npos) << shown;
+    EXPECT_EQ(shown().find("<font size='60'>"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("&lt;font size=&#39;60&#39;&gt;GM&lt;/font&gt;&amp;amp;"), std::string::npos) << shown();
 }
 
 class SettingsDialogTest : public FeatureDialogs {
