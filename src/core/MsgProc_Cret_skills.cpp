@@ -142,7 +142,9 @@ void pickAnswer(const Bytes& buffer) {
             setServerGlobalStringText(*full, 6, nullptr);
         me.m_boAutoPickError = true;
         break;
-    default: break;
+    case AvatarPickItemEndecoder::PICK_NOXY:
+    case AvatarPickItemEndecoder::PICK_MAGICPET:
+    default: break; // nothing
     }
     m->Clear();
 }
