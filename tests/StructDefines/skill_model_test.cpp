@@ -237,6 +237,7 @@ TEST_F(SkillModel, NewSkillTakesTheFirstRowHoldingNothing)
     EXPECT_EQ(characterDialog::getMagic(1002), before);
     EXPECT_EQ(onRow(2)->level, 3) << "its row shows the new level";
     EXPECT_EQ(sentCount(666), 1u);
+    EXPECT_EQ(control::getme().shownSkill(), 2001) << "no popup for a known skill";
 
     for (int id : {2006, 1020, 2020, 3020}) {
         oneSkill(id, 1);
