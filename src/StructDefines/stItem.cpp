@@ -73,21 +73,16 @@ int stItem::read(ByteSpan data)
     if (data.size() < static_cast<size_t>(SIZE))
         throw StructError("item record needs " + std::to_string(SIZE) + " bytes, " + std::to_string(data.size()) +
                           " left");
-    readFrom(data, SIZE, false);
+    readFrom(data.first(SIZE));
     return SIZE;
 }
 
-void stItem::clone(ByteSpan data, size_t len) { readFrom(data, len, false); }
-
-void stItem::clonewithnoclear(ByteSpan data, size_t len) { readFrom(data, len, true); }
-
-void stItem::readFrom(ByteSpan data, size_t len, bool keepRecord)
+void stItem::readFrom(ByteSpan data)
 {
     m_scriptId.reset();
     m_showname.reset();
-    const size_t n = std::min(len == 0 ? data.size() : std::min(len, data.size()), static_cast<size_t>(SIZE));
     auto rec = std::make_unique<Record>();
-    rec->read(data.first(n));
+    rec->read(data);
 
     i64ItemID = rec->GetInt64("i64ItemID");
     dwBaseID = static_cast<int>(rec->GetInt("dwBaseID"));
@@ -124,11 +119,6 @@ void stItem::readFrom(ByteSpan data, size_t len, bool keepRecord)
         m_rawUnion.assign(unionData.begin(), unionData.end());
     }
     m_scoreStale = true;
-
-    if (keepRecord)
-        m_record = std::move(rec);
-    else
-        m_record.reset();
 }
 
 void stItem::cloneitem(const stItem& other)
@@ -198,7 +188,6 @@ Bytes stItem::data() const
 
 void stItem::Clear()
 {
-    m_record.reset();
     ItemBase.reset();
     ItemEffectBase.reset();
     m_scriptId.reset();

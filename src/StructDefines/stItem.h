@@ -22,8 +22,8 @@ namespace client {
 // tooltip each keep their own stItem copy (cloneitem).
 //
 // After a read the record keeps only its plain members: the field table and
-// the bytes are built again only for data() and for clonewithnoclear, so a bag
-// of 90 items holds no wire bytes. The property entries of an equipment are
+// the bytes are built again only for data(), so a bag of 90 items holds no
+// wire bytes. The property entries of an equipment are
 // filed by source into extra properties (Nonpareils) and refine properties
 // (XL_Nonpareils).
 //
@@ -172,11 +172,6 @@ public:
     // moves its position by it). Throws StructError when fewer than 636 bytes
     // are left; the record is then unchanged.
     int read(ByteSpan data);
-    // As read, from len bytes (0: all of them); bytes not given read as zero.
-    void clone(ByteSpan data, size_t len = 0);
-    // As clone, but the field table stays afterwards (record()), so its raw
-    // fields can be read and written by name.
-    void clonewithnoclear(ByteSpan data, size_t len = 0);
     // Copies another item (members, both property lists as new entries); the
     // item itself changes nothing.
     void cloneitem(const stItem& other);
@@ -188,9 +183,6 @@ public:
     // Links the base and effect rows.
     void getbase();
 
-    // The field table kept by clonewithnoclear, else null.
-    Record* record() { return m_record.get(); }
-
     // The item key (decimal text of the id) and the item script id.
     std::string getItemId() const;
     std::string getItemId2() const;
@@ -199,20 +191,8 @@ public:
     const std::string& showname();
     int count() const { return dwCount; }
     void count(int n) { dwCount = n; }
-    int getItemLocationId() const { return location.btLocation; }
-    bool isMarryItem() const { return btBinding == 2; }
     uint32_t getShowColor() const;
-    int getItemNonpareilCount() const { return static_cast<int>(Nonpareils.size()); }
-    bool canUpdateEquip() const { return false; }
-    bool canUpdateWeapon() const { return false; }
-    bool isDrug() const { return false; }
     int baseType() const { return ItemBase ? ItemBase->type : -1; }
-
-    void LockOrc() { m_lockOrc = 1; }
-    void unLockOrc() { m_lockOrc = 0; }
-    int getLockOrc() const { return m_lockOrc; }
-    void setBastQCount(int n) { m_bastQCount = n; }
-    int getBastQCount() const { return m_bastQCount; }
 
     // --- extra properties ---
     int getextproperty(int type, int source = 0) const;
@@ -272,20 +252,17 @@ public:
     std::vector<cNpProperty> XL_Nonpareils;
 
 private:
-    void readFrom(ByteSpan data, size_t len, bool keepRecord);
+    void readFrom(ByteSpan data);
     void markChanged();
 
     // The entries of an item whose kind files none (not equipment), carried
     // unchanged so that the item goes back as it came.
     std::vector<uint8_t> m_rawUnion;
-    std::unique_ptr<Record> m_record;
     std::optional<std::string> m_scriptId;
     std::optional<std::string> m_showname;
     int m_score = 0;
     bool m_scoreStale = true;
     bool m_xlStale = true;
-    int m_lockOrc = 0;
-    int m_bastQCount = 0;
 };
 
 } // namespace client

@@ -35,21 +35,6 @@ struct stMagicDescription {
             trainitems[i] = int(r.getInt("trainitem" + n));
         }
     }
-
-    // Training level, training points and training item of skill level n
-    // (1 to 5; 0 outside).
-    int trainlvl(int n) const { return n >= 1 && n <= 5 ? trains[n - 1] : 0; }
-    int train(int n) const { return n >= 1 && n <= 5 ? trainexps[n - 1] : 0; }
-    // The training points of the level after n (0 for 5 and outside 1 to 4).
-    int nowtrain(int n) const { return n >= 1 && n <= 4 ? trainexps[n] : 0; }
-    int trainitem(int n) const { return n >= 1 && n <= 5 ? trainitems[n - 1] : 0; }
-    // The display name of the training item of level n ("" when none).
-    std::string trainitemname(int n) const;
-    std::string getshowname() const
-    {
-        const size_t cut = name.find('_');
-        return cut == std::string::npos ? name : name.substr(0, cut);
-    }
 };
 
 } // namespace client

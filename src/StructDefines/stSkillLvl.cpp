@@ -48,8 +48,6 @@ void stSkillLvl::getbase()
     boContinuousCastChange = GetBool("boContinuousCastChange");
     const std::string key = std::to_string(skillid) + "_" + std::to_string(level == 0 ? 1 : level);
     m_magicbase = mydb_gamecfg::mydb_magic_map_get(key);
-    m_magicdes = mydb_gamecfg::clientdb_magic_description_map.get(HashKey(static_cast<int64_t>(skillid)));
-    m_buffInfo = mydb_gamecfg::mydb_magicbuff_tbl_map_get(key);
 }
 
 void stSkillLvl::isopen(bool v)

@@ -2,9 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "StructDefines/stBuffInfoData.h"
 #include "StructDefines/stMagicBase.h"
-#include "StructDefines/stMagicDescription.h"
 #include "StructDefines/stShortCuts.h"
 #include "network/StructBase.h"
 
@@ -28,12 +26,9 @@ public:
 
     int read(ReadData data) override;
     void clone(ByteSpan s, size_t nlen = 0) override;
-    // Resolves the rows (level 0 looks up level 1) and refreshes the members.
+    // Resolves the skill row (level 0 looks up level 1) and refreshes the
+    // members.
     void getbase();
-
-    const std::shared_ptr<stMagicBase>& magicbase() const { return m_magicbase; }
-    const std::shared_ptr<stMagicDescription>& magicdes() const { return m_magicdes; }
-    const std::shared_ptr<stBuffInfoData>& buffInfobase() const { return m_buffInfo; }
 
     // Ends the lock; restarts the cooldown when ms is longer than the time
     // left of the running one.
@@ -42,7 +37,6 @@ public:
     // has passed); does nothing while cooling.
     void SetColdLock();
     bool isColdIng() const;
-    bool isColdLocked() const { return m_boColdlock; }
 
     bool isopen() const { return m_isopen; }
     void isopen(bool v);
@@ -64,8 +58,6 @@ public:
 private:
     int64_t lockLength() const;
 
-    std::shared_ptr<stMagicDescription> m_magicdes;
-    std::shared_ptr<stBuffInfoData> m_buffInfo;
     bool m_isopen = false;
     bool m_boContinuousCasting = false;
     int64_t m_lockStart = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -75,10 +76,7 @@ std::vector<std::string> numericOrder(std::vector<std::string> names) {
 
 std::string extensionOf(const std::string& name) {
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return {};
-    std::string e = name.substr(dot + 1);
-    for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return e;
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 std::string megabytes(int64_t bytes) {
@@ -179,16 +177,20 @@ void Polm_Mobile::readTimingFile() {
     const size_t comma = text.find(',');
     const std::string first = text.substr(0, comma), second = comma == std::string::npos ? "" : text.substr(comma + 1);
     try {
+        // An integer from the leading digits; the delay is a 32-bit number.
         size_t used = 0;
         const long long n = std::stoll(first, &used);
-        if (used) TimeNum = int32_t(std::clamp<long long>(n, 0, 60000));
+        if (used) TimeNum = int32_t(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
     } catch (...) {
         platform::logWarn(kTag, "start.hbd: no delay number; 300 ms");
     }
     try {
         size_t used = 0;
         const double a = std::stod(second, &used);
-        if (used && std::isfinite(a) && a > 0) TimeAlp = std::min(a, 1.0);
+        // A step of 0 would never fade a splash picture in or out: the
+        // first one would stay on the screen for ever.
+        if (used && std::isfinite(a) && a != 0) TimeAlp = a;
+        else platform::logWarn(kTag, "start.hbd: the fade step is 0 or no number; 0.05");
     } catch (...) {
         platform::logWarn(kTag, "start.hbd: no fade step; 0.05");
     }
@@ -300,7 +302,15 @@ void Polm_Mobile::showBackground() {
     runtimeListeners_.emplace_back(platform::EventType::Deactivate,
                                    runtime_.addEventListener(platform::EventType::Deactivate,
                                                              [this](platform::Event&) { runtime_.setKeepAwake(false); }));
-    runtime_.setKeepAwake(runtime_.active());
+    // Only the device's natural orientation turned a quarter either way
+    // (landscape on a phone) is taken.
+    runtimeListeners_.emplace_back(
+        platform::EventType::OrientationChanging,
+        runtime_.addEventListener(platform::EventType::OrientationChanging, [](platform::Event& e) {
+            const auto* to = e.dataAs<platform::Orientation>();
+            if (!to || (*to != platform::Orientation::RotatedLeft && *to != platform::Orientation::RotatedRight))
+                e.preventDefault();
+        }));
     const fs::path app = Utils::applicationDirectory();
     fs::path file = app / "loading.jpg";
     if (!platform::fileExists(file)) file = app / "assets" / Utils::platDir() / "textures" / "background.jpg";
@@ -476,7 +486,7 @@ void Polm_Mobile::fileUpdate() {
     manifestRequest_->onComplete = [this](LoadRequestController& r) { onManifest(r, true); };
     manifestRequest_->onIoError = [this](LoadRequestController& r) { onManifest(r, false); };
     manifestRequest_->onSecurityError = [this](LoadRequestController& r) { onManifest(r, false); };
-    manifestRequest_->requestdata("GET", mThisCDN + "filesversion.json", platform::urlEncode(mThisUpdateVer));
+    manifestRequest_->requestdata("GET", mThisCDN + "filesversion.json?" + platform::urlEncode(mThisUpdateVer), "");
 }
 
 void Polm_Mobile::onManifest(LoadRequestController& r, bool ok) {

@@ -115,6 +115,14 @@ void Runtime::deactivate() {
     dispatchEventWith(EventType::Deactivate);
 }
 
+bool Runtime::reportOrientationChanging(Orientation to) {
+    Event e(EventType::OrientationChanging, false, to);
+    dispatchEvent(e);
+    if (e.isDefaultPrevented()) return false;
+    orientation_ = to;
+    return true;
+}
+
 void Runtime::reportNetworkType(const std::string& type) {
     networkType_ = type;
     dispatchEventWith(EventType::NetworkChange, false, type);

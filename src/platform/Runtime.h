@@ -20,6 +20,10 @@ namespace client::platform {
 // chosen by this setting, so each can run in a test.
 enum class Edition { Desktop, Android, Ios };
 
+// How the device is held, from its natural orientation: turned a quarter to
+// either side, upside down, or not known.
+enum class Orientation { Default, RotatedLeft, RotatedRight, UpsideDown, Unknown };
+
 // The one runtime of the run: the clock, the timers, the stage, the folders,
 // the edition, device services and the frame loop.
 //
@@ -33,7 +37,9 @@ enum class Edition { Desktop, Android, Ios };
 //
 // Device events are dispatched on the runtime: "activate", "deactivate" and
 // "networkChange" (data: the reported type as std::string, e.g. "WIFI",
-// "WWAN" or "NO"; raised for every report, also a repeated one).
+// "WWAN" or "NO"; raised for every report, also a repeated one) and
+// "orientationChanging" (data: the Orientation the device turns to; a
+// listener that calls preventDefault keeps the screen as it is).
 class Runtime : public EventDispatcher {
 public:
     // A runtime with the given clock (a ManualClock for headless tests).
@@ -92,6 +98,10 @@ public:
     void setKeepAwake(bool v) { keepAwake_ = v; }
     const std::string& networkType() const { return networkType_; }
     void reportNetworkType(const std::string& type);
+    // The backend reports the device turning; true when the screen turns with
+    // it (no listener refused), and the orientation is then the new one.
+    bool reportOrientationChanging(Orientation to);
+    Orientation orientation() const { return orientation_; }
     // The application asks to end (the window loop ends after the frame).
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -126,6 +136,7 @@ private:
     bool active_ = true, keepAwake_ = false, quit_ = false;
     int exitCode_ = 0;
     std::string networkType_;
+    Orientation orientation_ = Orientation::Default;
     std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/consignSales/ConsignSalesDialog.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "component/VzButton.h"
@@ -163,28 +164,38 @@ std::shared_ptr<stItem> bag::getbasestItem(int baseId)
     return nullptr;
 }
 
-int bag::getItemCount(int baseId, bool withUpgraded)
+int64_t bag::countIn(const HashMap<std::shared_ptr<stItem>>& items, int baseId, bool withUpgraded)
 {
-    int n = 0;
-    for (const auto& e : m_cAllItemMap.getContent()) {
-        const stItem& it = *e.value;
-        if (it.dwBaseID != baseId) continue;
-        if (!withUpgraded && (it.btStrengCount > 0 || it.btSoulCount > 0)) continue;
-        n += it.dwCount;
+    int64_t n = 0;
+    for (const auto& e : items.getContent()) {
+        const stItem* it = e.value.get();
+        if (!it || it->dwBaseID != baseId || it->dwCount < 1) continue;
+        if (!withUpgraded && (it->btStrengCount > 0 || it->btSoulCount > 0)) continue;
+        n += it->dwCount;
     }
     return n;
 }
 
-std::vector<std::string> bag::getitemOnlyids(int baseId, bool withUpgraded)
+std::vector<std::string> bag::onlyIdsIn(const HashMap<std::shared_ptr<stItem>>& items, int baseId, bool withUpgraded)
 {
     std::vector<std::string> out;
-    for (const auto& e : m_cAllItemMap.getContent()) {
-        const stItem& it = *e.value;
-        if (it.dwBaseID != baseId) continue;
-        if (!withUpgraded && (it.btStrengCount > 0 || it.btSoulCount > 0)) continue;
-        out.push_back(it.getItemId2());
+    for (const auto& e : items.getContent()) {
+        const stItem* it = e.value.get();
+        if (!it || it->dwBaseID != baseId) continue;
+        if (!withUpgraded && (it->btStrengCount > 0 || it->btSoulCount > 0)) continue;
+        out.push_back(it->getItemId2());
     }
     return out;
+}
+
+int bag::getItemCount(int baseId, bool withUpgraded)
+{
+    return int(std::min<int64_t>(countIn(m_cAllItemMap, baseId, withUpgraded), INT_MAX));
+}
+
+std::vector<std::string> bag::getitemOnlyids(int baseId, bool withUpgraded)
+{
+    return onlyIdsIn(m_cAllItemMap, baseId, withUpgraded);
 }
 
 bool bag::isBagFull() { return static_cast<int>(m_cAllItemMap.size()) >= COUNT_MAX; }

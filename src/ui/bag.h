@@ -40,8 +40,17 @@ public:
     static void delItem(const stItem* item);
     static std::shared_ptr<stItem> getstItem(const std::string& key);
     static std::shared_ptr<stItem> getbasestItem(int baseId);
+    // The summed count of the bag's items of a base id (without the
+    // strengthened or soul-injected ones when withUpgraded is false), and
+    // their instance ids in bag order. A count the server wrote below 1 adds
+    // nothing; the sum of the map's counts is taken in 64 bits and given up
+    // to the largest int.
     static int getItemCount(int baseId, bool withUpgraded = true);
     static std::vector<std::string> getitemOnlyids(int baseId, bool withUpgraded = true);
+    // The same of any item map (the rules that are read apart from the bag).
+    static int64_t countIn(const HashMap<std::shared_ptr<stItem>>& items, int baseId, bool withUpgraded);
+    static std::vector<std::string> onlyIdsIn(const HashMap<std::shared_ptr<stItem>>& items, int baseId,
+                                              bool withUpgraded);
     static bool isBagFull();
     static void bagItemChange();
     static bool isWarehouse();

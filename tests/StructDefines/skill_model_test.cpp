@@ -8,37 +8,64 @@
 #include "MsgDefines/AvatarMagicCold.h"
 #include "MsgDefines/AvatarSetSkillShortCutsEnDeCoder.h"
 #include "MsgDefines/AvatarSkillAddDecoder.h"
-#include "MsgDefines/WorldMessageCatalogue.h"
+#include "core/MsgProc_Cret.h"
 #include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
 #include "creatures/MainPlayer.h"
-#include "network/StructError.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
+#include "ui/item/MsgProc_Item.h"
 
 using namespace itemtest;
 using wiretest::Wire;
 
 namespace {
 
-Wire head(int number)
-{
-    Wire w;
-    w.i32(0).i8(0).i8(0).u8(number >> 8).u8(number & 0xFF);
-    return w;
-}
-
+// Fields of a skill record (17 bytes).
 Wire& skill(Wire& w, int id, int level, bool continuous = false)
 {
     return w.i32(id).i32(level).i32(0).u8(0).u8(0).u8(continuous ? 1 : 0).u8(0).u8(1);
 }
 
-wiretest::Bytes allSkills(std::initializer_list<int> ids)
+// A world message as the connection queues it, handed to the world handler.
+void world(int number, const Wire& fields) { MsgProc_Cret::ProcessMsg(number, wiretest::received(number, fields.bytes())); }
+
+void allSkills(std::initializer_list<int> ids, int continuousId = 0)
 {
-    Wire w = head(675);
+    Wire w;
     w.i32(static_cast<int>(ids.size()));
-    for (int id : ids) skill(w, id, 1);
-    return w.bytes();
+    for (int id : ids) skill(w, id, 1, id == continuousId);
+    world(675, w);
+}
+
+void oneSkill(int id, int level)
+{
+    Wire w;
+    skill(w, id, level);
+    world(665, w);
+}
+
+void cooldown(uint32_t id, uint32_t publicTick, uint32_t selfTick)
+{
+    Wire w;
+    w.u32(id).u32(publicTick).u32(selfTick);
+    world(678, w);
+}
+
+// The server's answer to a shortcut set (666) or delete (667).
+void shortcutReply(int number, int error, int id, int kind, int row)
+{
+    Wire w;
+    w.i8(error).i64(uint64_t(id)).i32(kind).i8(0).i8(row).i8(0).i8(0);
+    if (number == 666) w.i8(row).i8(0);
+    world(number, w);
+}
+
+void flags(uint32_t id, bool locked, bool continuous)
+{
+    Wire w;
+    w.u32(id).u8(locked ? 1 : 0).u8(continuous ? 1 : 0);
+    world(681, w);
 }
 
 class SkillModel : public ItemFixture {
@@ -55,190 +82,205 @@ protected:
         control::instance.reset();
         ItemFixture::TearDown();
     }
-    void replySet(int id, int kind, int row)
+    static std::shared_ptr<stSkillLvl> onRow(int row)
     {
-        AvatarSetSkillShortCutsEnDeCoder r;
-        r.SetValue("ErrorCode", 0);
-        r.shortcuts.i64Id(std::array<uint8_t, 8>{uint8_t(id & 0xFF), uint8_t(id >> 8), 0, 0, 0, 0, 0, 0});
-        r.shortcuts.emShortCuts(kind);
-        r.shortcuts.btRow(row);
-        characterDialog::onShortcutSet(r);
+        auto it = characterDialog::m_cShortMagicArr.find(row);
+        if (it == characterDialog::m_cShortMagicArr.end()) return nullptr;
+        auto* s = std::get_if<std::shared_ptr<stSkillLvl>>(&it->second);
+        return s ? *s : nullptr;
     }
 };
 
-TEST_F(SkillModel, RecordResolvesLevelOneForLevelZero)
+TEST_F(SkillModel, ANewSkillAtLevelZeroResolvesItsLevelOneRow)
 {
-    Wire w;
-    skill(w, 1001, 0);
-    stSkillLvl s(w.bytes());
-    EXPECT_EQ(s.level, 0);
-    ASSERT_TRUE(s.magicbase());
-    EXPECT_EQ(s.magicbase()->skilllvl, 1);
-    ASSERT_TRUE(s.buffInfobase());
-    ASSERT_TRUE(s.magicdes());
-    EXPECT_EQ(s.magicdes()->getshowname(), "基本剑术");
-    EXPECT_EQ(s.magicdes()->nowtrain(1), 200);
-    EXPECT_EQ(s.magicdes()->nowtrain(5), 0);
-    EXPECT_EQ(s.magicdes()->trainitemname(1), "金创药");
-    EXPECT_EQ(s.magicdes()->trainitemname(6), "");
-    EXPECT_TRUE(s.isopen());
+    oneSkill(1001, 0);
+    auto s = characterDialog::getMagic(1001);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->level, 0) << "the wire level stays";
+    ASSERT_TRUE(s->m_magicbase);
+    EXPECT_EQ(s->m_magicbase->skilllvl, 1);
+    EXPECT_TRUE(s->isopen());
 }
 
 TEST_F(SkillModel, CooldownExtendsNeverShortensAndTheLockEndsByItself)
 {
-    stSkillLvl s;
-    s.SetColdTime(3000);
-    s.SetColdTime(1000); // 3000 left: kept
+    allSkills({1001, 1002});
+    auto a = characterDialog::getMagic(1001), b = characterDialog::getMagic(1002);
+    cooldown(1002, 1000, 3000);
+    cooldown(1001, 1000, 500); // 1002 has 3000 left: the public 1000 keeps it
     clock.advance(2999);
-    EXPECT_TRUE(s.isColdIng());
+    EXPECT_TRUE(b->isColdIng());
+    EXPECT_FALSE(a->isColdIng());
     clock.advance(1);
-    EXPECT_FALSE(s.isColdIng());
+    EXPECT_FALSE(b->isColdIng());
 
-    s.SetColdTime(500);
-    s.SetColdTime(1000); // 500 left: restarts at 1000
+    cooldown(1001, 0, 500);
+    cooldown(1002, 1000, 0); // 1001 has 500 left: restarts at 1000
     clock.advance(999);
-    EXPECT_TRUE(s.isColdIng());
+    EXPECT_TRUE(a->isColdIng());
     clock.advance(1);
-    s.SetColdTime(0);
-    EXPECT_FALSE(s.isColdIng()) << "a cooldown of 0 leaves it idle";
+    EXPECT_FALSE(a->isColdIng());
+    cooldown(1002, 0, 0);
+    EXPECT_FALSE(a->isColdIng()) << "a cooldown of 0 leaves an idle skill idle";
 
-    s.SetColdTime(2000);
-    s.SetColdLock();
-    EXPECT_FALSE(s.isColdLocked()) << "no lock while cooling";
+    cooldown(1001, 0, 2000);
+    a->SetColdLock(); // cooling: no effect
     clock.advance(2000);
+    EXPECT_FALSE(a->isColdIng());
 
-    s.SetColdLock();
-    EXPECT_TRUE(s.isColdIng());
-    s.SetColdTime(0);
-    EXPECT_FALSE(s.isColdIng()) << "the next cooldown ends the lock";
+    a->SetColdLock();
+    cooldown(1001, 0, 0);
+    EXPECT_FALSE(a->isColdIng()) << "its next cooldown ends the lock";
+    a->SetColdLock();
+    cooldown(1002, 0, 0);
+    EXPECT_FALSE(a->isColdIng()) << "so does a public tick";
 
     // A refused automatic cast: no cooldown comes, and the lock runs out.
-    s.SetColdLock();
+    a->SetColdLock();
     clock.advance(stSkillLvl::COLDLOCK_MIN_MS - 1);
-    EXPECT_TRUE(s.isColdIng());
+    EXPECT_TRUE(a->isColdIng());
     clock.advance(1);
-    EXPECT_FALSE(s.isColdIng());
+    EXPECT_FALSE(a->isColdIng());
+
+    // A cooldown for a skill that is not learnt changes nothing, the public
+    // tick included.
+    cooldown(3001, 9000, 9000);
+    EXPECT_FALSE(a->isColdIng());
+    EXPECT_FALSE(b->isColdIng());
 }
 
-TEST_F(SkillModel, SkillMessagesDecodeAndBadCountsAreRefused)
+TEST_F(SkillModel, AllSkillsListsThatTheirBytesCannotHoldChangeNothing)
 {
-    Wire one = head(665);
-    skill(one, 2001, 2);
-    auto add = WorldMessageCatalogue::decode(665, ByteSpan(one.bytes()));
-    ASSERT_TRUE(add);
-    EXPECT_EQ(static_cast<AvatarSkillAddDecoder&>(*add).skilllvl.skillid, 2001);
-
-    auto all = WorldMessageCatalogue::decode(675, ByteSpan(allSkills({1001, 2006, 1002})));
-    ASSERT_EQ(static_cast<AvatarAllSkillsDecoder&>(*all).skills.size(), 3u);
-
-    // 3 records announced in 34 bytes of records.
-    Wire shortMsg = head(675);
-    shortMsg.i32(3);
-    skill(shortMsg, 1001, 1);
-    skill(shortMsg, 1002, 1);
-    EXPECT_THROW(WorldMessageCatalogue::decode(675, ByteSpan(shortMsg.bytes())), StructError);
-    Wire negative = head(675);
+    allSkills({1001, 1002});
+    Wire shortList; // 3 records announced in the bytes of 2
+    shortList.i32(3);
+    skill(shortList, 2001, 1);
+    skill(shortList, 2002, 1);
+    Wire negative;
     negative.i32(-1);
-    EXPECT_THROW(WorldMessageCatalogue::decode(675, ByteSpan(negative.bytes())), StructError);
-
-    Wire cold = head(678);
-    cold.u32(1002).u32(800).u32(2000);
-    auto c = WorldMessageCatalogue::decode(678, ByteSpan(cold.bytes()));
-    EXPECT_EQ(c->GetInt("dwSelfTick"), 2000);
+    for (const Wire* w : {&shortList, &negative}) {
+        world(675, *w);
+        EXPECT_EQ(characterDialog::m_cMagicArr.size(), 2u);
+        EXPECT_TRUE(characterDialog::getMagic(1001));
+    }
+    allSkills({});
+    EXPECT_TRUE(characterDialog::m_cMagicArr.isEmpty());
 }
 
 TEST_F(SkillModel, FullListSkips2006AndRebindsShortcutsToTheNewRecords)
 {
-    AvatarAllSkillsDecoder first(allSkills({1001, 2006, 1002}));
-    characterDialog::onAllSkills(first);
+    allSkills({1001, 2006, 1002}, 1002);
     EXPECT_EQ(characterDialog::m_cMagicArr.size(), 2u);
     EXPECT_FALSE(characterDialog::getMagic(2006));
-    replySet(1002, stShortCuts::SHORTCUTS_MAGIC, 3);
-    ASSERT_TRUE(characterDialog::m_cShortMagicArr.count(3));
+    EXPECT_EQ(Game::mainPlayer().m_AutoMagics.at(1002), characterDialog::getMagic(1002)) << "continuous casting";
+    shortcutReply(666, 0, 1002, stShortCuts::SHORTCUTS_MAGIC, 3);
+    ASSERT_EQ(onRow(3), characterDialog::getMagic(1002));
 
-    AvatarAllSkillsDecoder second(allSkills({1001, 1002}));
-    characterDialog::onAllSkills(second);
-    characterDialog::onMagicCold(1002, 500, 2000);
-    const auto& onRow = std::get<std::shared_ptr<stSkillLvl>>(characterDialog::m_cShortMagicArr.at(3));
-    EXPECT_EQ(onRow, characterDialog::getMagic(1002)) << "the row follows the new record";
-    EXPECT_EQ(onRow->shortcuts.btRow(), 3);
-    EXPECT_TRUE(onRow->isColdIng()) << "so the wheel sees the cooldown";
+    allSkills({1001, 1002});
+    cooldown(1002, 500, 2000);
+    EXPECT_EQ(onRow(3), characterDialog::getMagic(1002)) << "the row follows the new record";
+    EXPECT_EQ(onRow(3)->shortcuts.btRow(), 3);
+    EXPECT_TRUE(onRow(3)->isColdIng()) << "so the wheel sees the cooldown";
     clock.advance(600);
     EXPECT_FALSE(characterDialog::getMagic(1001)->isColdIng()) << "the public tick";
-    EXPECT_TRUE(onRow->isColdIng());
+    EXPECT_TRUE(onRow(3)->isColdIng());
 
-    // A cooldown for a skill that is not learnt changes nothing at all.
-    characterDialog::onMagicCold(3001, 9000, 9000);
-    EXPECT_FALSE(characterDialog::getMagic(1001)->isColdIng());
+    // A shortcut answer for a skill not learnt is dropped; so is a refusal.
+    shortcutReply(666, 0, 3001, stShortCuts::SHORTCUTS_MAGIC, 4);
+    shortcutReply(666, 1, 1001, stShortCuts::SHORTCUTS_MAGIC, 5);
+    EXPECT_FALSE(characterDialog::m_cShortMagicArr.count(4));
+    EXPECT_FALSE(characterDialog::m_cShortMagicArr.count(5));
+}
+
+TEST_F(SkillModel, SkillFlagsSetContinuousCastingAndClearTheSwitchFlag)
+{
+    allSkills({1004});
+    auto s = characterDialog::getMagic(1004);
+    flags(1004, true, true);
+    EXPECT_TRUE(s->boContinuousCasting());
+    EXPECT_FALSE(s->isopen());
+    EXPECT_TRUE(s->GetBool("boLocked"));
+    EXPECT_EQ(Game::mainPlayer().m_AutoMagics.count(1004), 1u);
+    flags(1004, false, false);
+    EXPECT_FALSE(s->GetBool("boLocked"));
+    EXPECT_EQ(Game::mainPlayer().m_AutoMagics.count(1004), 0u);
 }
 
 TEST_F(SkillModel, NewSkillTakesTheFirstRowHoldingNothing)
 {
-    AvatarAllSkillsDecoder list(allSkills({1001, 1002}));
-    characterDialog::onAllSkills(list);
-    replySet(1001, stShortCuts::SHORTCUTS_MAGIC, 0);
-    replySet(POTION, stShortCuts::SHORTCUTS_ITEM, 1);
-    replySet(1002, stShortCuts::SHORTCUTS_MAGIC, 2);
+    allSkills({1001, 1002});
+    shortcutReply(666, 0, 1001, stShortCuts::SHORTCUTS_MAGIC, 0);
+    shortcutReply(666, 0, POTION, stShortCuts::SHORTCUTS_ITEM, 1);
+    shortcutReply(666, 0, 1002, stShortCuts::SHORTCUTS_MAGIC, 2);
     sent.clear();
 
-    Wire w;
-    skill(w, 2001, 1);
-    characterDialog::alterMagic(stSkillLvl(w.bytes()));
+    oneSkill(2001, 1);
     ASSERT_EQ(sentCount(666), 1u);
     const Bytes& m = sent[0].bytes;
-    // head 8, ErrorCode, shortcuts: id 8, kind 4, btShortCuts, btRow...
+    // head 8, ErrorCode, shortcuts: id 8, kind 4, btShortCuts, btRow, btCol, btPlan; oldrow, oldcol
+    EXPECT_EQ(m[8], 0);
     EXPECT_EQ(m[9] | m[10] << 8, 2001);
+    for (int at = 11; at < 17; ++at) EXPECT_EQ(m[at], 0) << at;
     EXPECT_EQ(m[17], 1) << "a skill shortcut";
+    EXPECT_EQ(m[21], 0);
     EXPECT_EQ(m[22], 3) << "row 1 holds an item: row 3 is the first free one";
+    EXPECT_EQ(m[23], 0);
+    EXPECT_EQ(m[24], 0);
     EXPECT_EQ(m[25], 3) << "oldrow";
+    EXPECT_EQ(m[26], 0) << "oldcol";
     EXPECT_EQ(control::getme().shownSkill(), 2001) << "the new-skill popup";
+    EXPECT_FALSE(characterDialog::m_cShortMagicArr.count(3)) << "the row waits for the server";
 
     // A known skill changes in place: no message, no popup, same record.
     const auto before = characterDialog::getMagic(1002);
-    Wire up;
-    skill(up, 1002, 3);
-    characterDialog::alterMagic(stSkillLvl(up.bytes()));
+    oneSkill(1002, 3);
     EXPECT_EQ(characterDialog::getMagic(1002), before);
-    EXPECT_EQ(before->level, 3);
+    EXPECT_EQ(onRow(2)->level, 3) << "its row shows the new level";
     EXPECT_EQ(sentCount(666), 1u);
+    EXPECT_EQ(control::getme().shownSkill(), 2001) << "no popup for a known skill";
 
     for (int id : {2006, 1020, 2020, 3020}) {
-        Wire x;
-        skill(x, id, 1);
-        characterDialog::alterMagic(stSkillLvl(x.bytes()));
+        oneSkill(id, 1);
         EXPECT_FALSE(characterDialog::getMagic(id)) << id;
     }
     EXPECT_EQ(sentCount(666), 1u);
 
     // Deleting the skill row empties its shortcut record.
-    AvatarDelSkillShortCutsEnDeCoder del;
-    del.SetValue("ErrorCode", 0);
-    del.shortcuts.emShortCuts(stShortCuts::SHORTCUTS_MAGIC);
-    del.shortcuts.btRow(0);
-    characterDialog::onShortcutDel(del);
+    shortcutReply(667, 0, 1001, stShortCuts::SHORTCUTS_MAGIC, 0);
     EXPECT_FALSE(characterDialog::m_cShortMagicArr.count(0));
     EXPECT_EQ(characterDialog::getMagic(1001)->shortcuts.btRow(), 0);
     EXPECT_EQ(characterDialog::getMagic(1001)->shortcuts.emShortCuts(), 0);
+    shortcutReply(667, 0, POTION, stShortCuts::SHORTCUTS_ITEM, 1);
+    EXPECT_FALSE(characterDialog::m_cShortMagicArr.count(1));
 }
 
 TEST_F(SkillModel, WornItemsAndAttributeRows)
 {
-    stItem unknown(ItemFixture::block(1, 999, 1, {}, 0, 0, 1, 3));
-    auto copy = characterDialog::addItem(unknown);
-    EXPECT_TRUE(copy);
-    EXPECT_TRUE(characterDialog::getEquipArr().isEmpty()) << "no row, not stored";
-
-    stItem sword(ItemFixture::block(2, SWORD, 1, {}, 0, 0, 1, 3));
-    characterDialog::addItem(sword);
-    EXPECT_EQ(characterDialog::getIndexstItem(stItem::EQUIP_WEAPONS)->getItemId(), "2");
-    EXPECT_EQ(characterDialog::getEquipSuptype(3)->getItemId(), "2");
-    characterDialog::delItem(sword);
+    // The worn list (771, container 1): an item the table lacks is not kept.
+    Wire list;
+    list.i8(0).u8(1).i8(0).i32(0).i32(2);
+    list.raw(ItemFixture::block(1, 999, 1, {}, 0, 0, 1, 2));
+    list.raw(ItemFixture::block(2, SWORD, 1, {{1, 17, 2}, {3, 4, 10}}, -1000, 0, 1, 3));
+    MsgProc_Item::porcessMsg(771, wiretest::received(771, list.bytes()));
+    EXPECT_FALSE(characterDialog::getstItem("1")) << "no row, not stored";
+    ASSERT_EQ(characterDialog::getEquipArr().size(), 1u);
+    auto worn = characterDialog::getIndexstItem(stItem::EQUIP_WEAPONS);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->getItemId(), "2");
+    EXPECT_EQ(worn->Nonpareils, std::vector{cNpProperty(1, 17, 2)});
+    EXPECT_EQ(worn->XL_Nonpareils, std::vector{cNpProperty(3, 4, 10)});
+    EXPECT_EQ(characterDialog::getEquipSuptype(3), worn);
+    EXPECT_FALSE(characterDialog::getIndexstItem(stItem::EQUIP_HEADDRESS));
+    EXPECT_TRUE(characterDialog::addItem(stItem(ItemFixture::block(5, 999, 1, {}, 0, 0, 1, 4))))
+        << "the copy comes back, stored or not";
+    characterDialog::delItem(*worn);
     EXPECT_FALSE(characterDialog::getstItem("2"));
+    characterDialog::delItem(*worn); // gone already: nothing
 
     characterDialog::setStrengthLevel(12, 5);
-    EXPECT_EQ(characterDialog::getStrengthHashmap().size(), 10u);
+    EXPECT_EQ(characterDialog::m_cStrengthLvHm.size(), 10u) << "parts 0 to 9 at level 0; part 12 dropped";
     characterDialog::setStrengthLevel(4, 7);
-    EXPECT_EQ(characterDialog::getStrengthHashmap().get(HashKey(4))->Strengthlevel, 7);
+    EXPECT_EQ(characterDialog::m_cStrengthLvHm.get(HashKey(4))->Strengthlevel, 7);
 
     // Hidden window: no rows, but the fight score follows the job.
     Game::mainPlayer().m_nJob = 2;

@@ -1,12 +1,14 @@
 // The launcher's road from its entry to the main module, headless on the
 // manual clock, with the test server as update service and content server:
-// the update query, "nochange", a new version, bad answers, the bounded
-// watchdog, the store and size alerts, a missing main module and the splash.
+// the update query, "nochange", a new version, bad answers, the
+// watchdog, the store and size alerts, a missing main module, the splash,
+// the timing file and the device handlers.
 #include <zlib.h>
 
 #include "../platform/io_test_support.h"
 #include "LauncherFixture.h"
 #include "launcher/FileManifest.h"
+#include "launcher/LauncherSdk.h"
 #include "launcher/LauncherWidgets.h"
 #include "platform/Browser.h"
 #include "platform/display/Image.h"
@@ -397,6 +399,69 @@ TEST_F(LauncherStartup, SplashShowsChameleonThenFlashInNumberOrderWithFades) {
     EXPECT_NEAR(l.splashHolder()->alpha(), 0.30, 1e-5);
     ASSERT_TRUE(started());
     EXPECT_EQ(l.splashShown(), l.splashFiles());
+}
+
+// The timing file: the channel SDK first, nothing shown before it reports its
+// start; the splash then waits the file's delay (fraction cut, however long)
+// and fades by its step; only ".png" and ".jpg" files of "chameleon/" are kept;
+// the starter goes to the main module.
+TEST_F(LauncherStartup, TimingFileStartsTheSdkFirstThenWaitsItsDelayAndFadesByItsStep) {
+    struct Root : MainModuleRoot {
+        jwsdkLoader* starter = nullptr;
+        bool hasJwsdkLoader() const override { return true; }
+        void setJwsdkLoader(jwsdkLoader& s) override { starter = &s; }
+    };
+    auto root = std::make_shared<Root>();
+    MainModules::registerBuiltin(MainModules::kName, [&](const LaunchParameters&) {
+        ++starts;
+        return root;
+    });
+    write(app / "start.hbd", "70000.9,0.25");
+    const std::string png = read(fs::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/loading1.png");
+    write(app / "chameleon/1.png", png);
+    write(app / "chameleon/2.PNG", png);
+    serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+    Polm_Mobile& l = launch("desktop");
+    EXPECT_TRUE(l.initAtStart);
+    EXPECT_EQ(l.TimeNum, 70000);
+    EXPECT_EQ(l.splashFiles(), std::vector<std::string>{(app / "chameleon/1.png").string()});
+    frames(10);
+    EXPECT_EQ(l.step(), Polm_Mobile::Step::SdkStart) << "nothing before the SDK's start";
+    ASSERT_TRUE(pumpUntil([&] { return l.step() != Polm_Mobile::Step::SdkStart; }));
+    EXPECT_TRUE(jwsdkLoader::isInited);
+    frames(1, 69000);
+    EXPECT_EQ(l.splashHolder(), nullptr) << "the whole delay of the file";
+    frames(1, 1000);
+    ASSERT_NE(l.splashHolder(), nullptr);
+    EXPECT_NEAR(l.splashHolder()->alpha(), 0.25, 1e-6);
+    frames(2);
+    EXPECT_NEAR(l.splashHolder()->alpha(), 0.75, 1e-6);
+    ASSERT_TRUE(started());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(root->starter, &LauncherSdk::starter());
+}
+
+// After the splash: the screen is kept awake while the application is
+// active, and only the two quarter turns from the natural orientation are taken.
+TEST_F(LauncherStartup, AfterTheSplashTheDeviceKeepsAwakeWhenActiveAndTurnsOnlyToLandscape) {
+    serve({{"/getUpdate.php", {{"text", "nochange"}, {"delay_ms", 600000}}}});
+    Polm_Mobile& l = launch("android");
+    auto& rt = platform::Runtime::get();
+    using O = platform::Orientation;
+    EXPECT_TRUE(rt.reportOrientationChanging(O::Default)) << "nothing is refused before the background";
+    ASSERT_TRUE(pumpUntil([&] { return l.step() == Polm_Mobile::Step::Checking; }));
+    EXPECT_FALSE(rt.keepAwake()) << "kept awake from an activation on";
+    rt.deactivate();
+    rt.activate();
+    EXPECT_TRUE(rt.keepAwake());
+    rt.deactivate();
+    EXPECT_FALSE(rt.keepAwake());
+    const std::pair<O, bool> turns[] = {{O::RotatedLeft, true},  {O::Default, false}, {O::UpsideDown, false},
+                                        {O::Unknown, false},     {O::RotatedRight, true}};
+    for (const auto& [to, taken] : turns) {
+        EXPECT_EQ(rt.reportOrientationChanging(to), taken) << int(to);
+        EXPECT_EQ(rt.orientation(), taken ? to : O::RotatedLeft) << int(to);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // ring leaves, the paper doll's pictures, the tab buttons with their locks and
 // dots, and the inner-power page's fill that asks for level-ups one by one.
 #include "MsgDefines/AvaterIconDecoder.h"
+#include "MsgDefines/AvatorAbilityDecoder.h"
 #include "StructDefines/stSimpleFeature.h"
 #include "core/CreatureManager.h"
 #include "core/MsgProc.h"
@@ -179,6 +180,34 @@ TEST_F(CharacterWindow, ALookMessageAboutThePlayerRefreshesTheOpenWindow)
     MsgProc_Cret::ProcessMsg(AvaterIconDecoder::value, m.GetData());
     EXPECT_EQ(w.getLabel(169)->text(), "15/90");
     CreatureManager::clear();
+}
+
+TEST_F(CharacterWindow, AnAbilityMessageFillsTheAttributeRowsOfTheShownWindow)
+{
+    open();
+    AvatorAbilityDecoder m;
+    m.cmd(AvatorAbilityDecoder::value);
+    m.ability.SetValue("nMaxDC", 55);
+    m.ability.SetValue("nHit", 5000);
+    m.ability.SetValue("nCrit", 150);
+    m.ability.SetValue("nLucky", 3);
+    MsgProc_Cret::ProcessMsg(AvatorAbilityDecoder::value, m.GetData());
+    auto shown = [](int systemText) {
+        const std::string* name = BdfManager::getGlobalString("system", systemText);
+        auto* row = name ? characterDialog::m_cProperHashmap.find(HashKey(*name)) : nullptr;
+        return row ? (*row)->getPropValue() : std::string("no row");
+    };
+    EXPECT_EQ(characterDialog::m_cProperHashmap.size(), 19u);
+    EXPECT_EQ(shown(66), "55");
+    EXPECT_EQ(shown(51), "0.5") << "hit over 10000";
+    EXPECT_EQ(shown(55), "1.5") << "critical over 100";
+    EXPECT_EQ(shown(49), "3") << "luck in hundredths";
+    EXPECT_EQ(control::getme().fightImage, 55) << "a job-1 player's maximum DC";
+
+    // A luck past what hundredths hold in 32 bits stops at their bound.
+    m.ability.SetValue("nLucky", 30000000);
+    MsgProc_Cret::ProcessMsg(AvatorAbilityDecoder::value, m.GetData());
+    EXPECT_EQ(shown(49), "21474836.47");
 }
 
 TEST_F(CharacterWindow, PaperDollTakesItsPicturesOnce)

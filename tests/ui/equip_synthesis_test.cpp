@@ -127,8 +127,19 @@ protected:
             if (c->ftype == ftype) ASSERT_TRUE(tapButton(bits::find<VzButton>(*c, equipSynDialog::CATEGORY_BUTTON)));
         ASSERT_EQ(d.shownFtype(), ftype);
         ASSERT_LT(i, d.recipes().size());
-        d.showselectonceEQ(d.recipes()[i]->row);
+        tapRecipe(d, i);
     }
+    // The player's tap on the grid's recipe i (back to the grid first when a
+    // detail covers it).
+    void tapRecipe(equipSynDialog& d, size_t i)
+    {
+        if (d.detailShown()) ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::BACK)));
+        ASSERT_TRUE(tapThrough(*d.recipes().at(i)));
+    }
+    // The player's tap on the bag picker's piece i (its cell takes the tap).
+    void tapPiece(equipSynDialog& d, size_t i) { ASSERT_TRUE(tapThrough(*d.pickerPieces().at(i)->parent())); }
+    // The server's answer to the compose call.
+    static void reply(const std::string& payload) { LuaScript::script("opendialog`equipSynDialog`" + payload); }
     void compose(equipSynDialog& d) { ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::COMPOSE))); }
     static std::string tally(equipSynDialog& d, size_t slot) { return d.slots().at(slot)->box->countLabelText(); }
     static std::string composeCall(const std::string& ftype, const std::string& ids)
@@ -188,14 +199,14 @@ TEST_F(Synthesis, TabsListTheJobsCategoriesInNumberOrderAndSelectOne)
     EXPECT_FALSE(d.categories()[0]->selected()) << "the other cells let go";
 
     // Re-selecting the shown category closes the detail and keeps the grid.
-    d.showselectonceEQ(d.recipes()[0]->row);
+    tapRecipe(d, 0);
     EXPECT_TRUE(d.detailShown());
     const auto cell = d.recipes()[0];
     bits::find<VzButton>(*d.categories()[1], equipSynDialog::CATEGORY_BUTTON)->onClick();
     EXPECT_FALSE(d.detailShown());
     EXPECT_EQ(d.recipes()[0], cell);
     // A tap on the detail's backdrop goes back as well.
-    d.showselectonceEQ(d.recipes()[0]->row);
+    tapRecipe(d, 0);
     EXPECT_EQ(d.resultSlot()->getStitem().dwBaseID, 800);
     bits::find<VzComponent>(d, equipSynDialog::BACKDROP)->dispatchEventWith(VzEvent::Triggered, false);
     EXPECT_FALSE(d.detailShown());
@@ -272,17 +283,17 @@ TEST_F(Synthesis, ComposeSendsOncePerCheckAndTheSuccessChecksAgain)
     compose(d);
     EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("31", id)})) << "pressed twice: one request";
     sent.clear();
-    d.OnScriptMsg({"2"});
+    reply("2");
     compose(d);
     EXPECT_TRUE(calls().empty()) << "only reply 1 checks again";
-    d.OnScriptMsg({"1"});
+    reply("1");
     EXPECT_TRUE(d.getAnimation(equipSynDialog::SUCCESS)->visible());
     compose(d);
     EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("31", id)}));
     // The detail closed, the request is dropped; opening it again checks again.
     sent.clear();
     ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::BACK)));
-    d.OnScriptMsg({"1"});
+    reply("1");
     EXPECT_FALSE(d.detailShown());
     EXPECT_TRUE(d.wantitmid().empty());
 }
@@ -331,7 +342,7 @@ TEST_F(Synthesis, IdRecipeTalliesEachEntryFromOneStockAndCutsTheIds)
     EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("33", a->getItemId2() + "+" + b->getItemId2())}));
 
     bag::m_cAllItemMap.remove(HashKey(c->getItemId()));
-    d.showselectonceEQ(d.recipes()[0]->row);
+    tapRecipe(d, 0);
     EXPECT_EQ(tally(d, 0), "3/2");
     EXPECT_EQ(tally(d, 1), "1/2");
     EXPECT_TRUE(d.slots()[1]->notOwnedShown());
@@ -361,7 +372,7 @@ TEST_F(Synthesis, AnIdRecipeOfTenEntriesChecksEveryOne)
     EXPECT_TRUE(tip("材料不足"));
 
     piece(700, 1);
-    d.showselectonceEQ(d.recipes()[0]->row);
+    tapRecipe(d, 0);
     EXPECT_FALSE(d.slots()[9]->notOwnedShown());
     sent.clear();
     compose(d);
@@ -384,30 +395,30 @@ TEST_F(Synthesis, BagPickerPicksReleasesFillsAndIsRebuiltAfterSuccess)
     sent.clear();
     compose(d);
     EXPECT_TRUE(calls().empty()) << "nothing picked: nothing sent";
-    d.onselectbagitem(1);
+    tapPiece(d, 1);
     EXPECT_EQ(d.slots()[0]->sperda, p2->getItemId2());
     EXPECT_FALSE(d.slots()[0]->hintShown());
     EXPECT_TRUE(d.pickerPieces()[1]->isSelected);
-    d.onselectbagitem(0);
-    d.onselectbagitem(2);
+    tapPiece(d, 0);
+    tapPiece(d, 2);
     EXPECT_TRUE(tip("已放满"));
     EXPECT_FALSE(d.pickerPieces()[2]->isSelected);
 
-    d.onselectbagitem(1);
+    tapPiece(d, 1);
     EXPECT_FALSE(d.slots()[0]->hasinfo) << "releasing a piece empties its slot";
     EXPECT_TRUE(d.slots()[0]->hintShown());
     compose(d);
     EXPECT_EQ(calls(), (std::vector<std::string>{composeCall("32", "+" + p1->getItemId2())})) << "the empty slot: an empty field";
 
-    d.autoselect();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::AUTOSELECT)));
     EXPECT_EQ(d.slots()[0]->sperda, p2->getItemId2()) << "the first piece not yet picked";
     bag::m_cAllItemMap.remove(HashKey(p1->getItemId()));
     bag::m_cAllItemMap.remove(HashKey(p2->getItemId()));
-    d.OnScriptMsg({"1"});
+    reply("1");
     EXPECT_EQ(d.pickerPieces().size(), 1u) << "the picker is built again from the bag";
     EXPECT_FALSE(d.slots()[0]->hasinfo);
     EXPECT_TRUE(d.slots()[1]->hintShown());
-    d.autoselect();
+    ASSERT_TRUE(tapButton(bits::find<VzButton>(d, equipSynDialog::AUTOSELECT)));
     EXPECT_EQ(d.slots()[0]->sperda, p3->getItemId2());
     EXPECT_FALSE(d.slots()[1]->hasinfo) << "more slots than pieces: the rest stay empty";
 }
@@ -428,24 +439,24 @@ TEST_F(Synthesis, BrokenRowsAndRepliesShowWhatTheyCanAndSendNothingWrong)
     piece(700, -3);
     auto& d = open();
     for (size_t i = 0; i < d.recipes().size(); ++i) {
-        d.showselectonceEQ(d.recipes()[i]->row);
+        tapRecipe(d, i);
         EXPECT_LE(d.slots().size(), eqsyn::kMaxSlots) << i;
         sent.clear();
         compose(d);
         EXPECT_TRUE(calls().empty()) << i;
     }
-    d.showselectonceEQ(d.recipes()[0]->row);
+    tapRecipe(d, 0);
     EXPECT_EQ(d.slots().size(), eqsyn::kMaxSlots);
     EXPECT_TRUE(d.slots()[0]->notOwnedShown()) << "no tier: nothing counts";
-    for (const char* payload : {"", ",", "x", "1,", "99999999999", "1+x+y", "60+a"}) d.OnScriptMsg({payload});
-    d.OnScriptMsg({});
+    for (const char* payload : {"", ",", "x", "1,", "99999999999", "1+x+y", "60+a"}) reply(payload);
+    LuaScript::script("opendialog`equipSynDialog");
     EXPECT_TRUE(equipSynDialog::instance);
 
     // Stacks of the largest count add up without wrapping.
     load({{"3", "31", "战神", "level_fixed", "60", "3", "600=1", "0", "", "800"}});
     d.Close();
     auto& again = open();
-    again.showselectonceEQ(again.recipes()[0]->row);
+    tapRecipe(again, 0);
     EXPECT_EQ(tally(again, 0), "4294967294/3");
 }
 

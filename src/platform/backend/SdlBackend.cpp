@@ -195,6 +195,21 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         default: break;
         }
         break;
+    case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+            // SDL names the turn from the portrait a phone is held in.
+            Orientation to = Orientation::Unknown;
+            switch (e.display.data1) {
+            case SDL_ORIENTATION_PORTRAIT: to = Orientation::Default; break;
+            case SDL_ORIENTATION_PORTRAIT_FLIPPED: to = Orientation::UpsideDown; break;
+            case SDL_ORIENTATION_LANDSCAPE: to = Orientation::RotatedLeft; break;
+            case SDL_ORIENTATION_LANDSCAPE_FLIPPED: to = Orientation::RotatedRight; break;
+            default: break;
+            }
+            // A refused turn leaves the stage as it is laid out.
+            runtime_.reportOrientationChanging(to);
+        }
+        break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         restoreAfterDeviceLoss(runtime_, renderer_.get(), stageRenderer_.get(), e.type == SDL_RENDER_DEVICE_RESET);

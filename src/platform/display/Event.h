@@ -24,6 +24,9 @@ inline constexpr const char* TextRedrawn = "textredrawed";          // a TextFie
 inline constexpr const char* Activate = "activate";                 // on the Runtime
 inline constexpr const char* Deactivate = "deactivate";             // on the Runtime
 inline constexpr const char* NetworkChange = "networkChange";       // on the Runtime, data: std::string
+// On the Runtime: the device is about to turn (data: Orientation, the one it
+// turns to); a listener refuses the turn with preventDefault().
+inline constexpr const char* OrientationChanging = "orientationChanging";
 // On the Runtime: the GPU device was made again after a loss (its textures
 // follow with "texturesRestored").
 inline constexpr const char* ContextCreated = "contextCreated";
@@ -64,6 +67,9 @@ public:
     }
     bool propagationStopped() const { return stopsPropagation_; }
     bool immediatePropagationStopped() const { return stopsImmediatePropagation_; }
+    // What the event announces is not to happen (the one who raised it reads this).
+    void preventDefault() { defaultPrevented_ = true; }
+    bool isDefaultPrevented() const { return defaultPrevented_; }
 
 private:
     friend class EventDispatcher;
@@ -74,6 +80,7 @@ private:
     EventDispatcher* currentTarget_ = nullptr;
     bool stopsPropagation_ = false;
     bool stopsImmediatePropagation_ = false;
+    bool defaultPrevented_ = false;
 };
 
 } // namespace client::platform

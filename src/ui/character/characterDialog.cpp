@@ -81,6 +81,13 @@ int64_t shortcutId(const stShortCuts& sc)
     return id >= 0 && id < 9.0e18 ? static_cast<int64_t>(id) : -1;
 }
 
+// Luck is kept in hundredths; a luck beyond what 32 bits hold in hundredths
+// stops at their bound.
+int32_t luckTimes100(int32_t luck)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(luck) * 100, INT32_MIN, INT32_MAX));
+}
+
 } // namespace
 
 void characterDialog::SetAbility(const stARpgAbility*, const stARpgAbility& a)
@@ -100,7 +107,7 @@ void characterDialog::SetAbility(const stARpgAbility*, const stARpgAbility& a)
             {63, a.nMaxHP(), 0},  {64, a.nMaxMP(), 0},   {65, a.nMinDC(), 0},  {66, a.nMaxDC(), 0},
             {67, a.nMinMC(), 0},  {68, a.nMaxMC(), 0},   {69, a.nMinSC(), 0},  {70, a.nMaxSC(), 0},
             {71, a.nMinAC(), 0},  {72, a.nMaxAC(), 0},   {73, a.nMinMAC(), 0}, {74, a.nMaxMAC(), 0},
-            {49, a.nLucky() * 100, 100}, {51, a.nHit(), 10000}, {53, a.nJuck(), 10000},
+            {49, luckTimes100(a.nLucky()), 100}, {51, a.nHit(), 10000}, {53, a.nJuck(), 10000},
             {55, a.nCrit(), 100}, {57, a.nReduceInjuries(), 100},
         };
         for (const auto& r : rows) {

@@ -102,7 +102,6 @@ public:
     static std::shared_ptr<stItem> getEquipSuptype(int kind);
     static HashMap<std::shared_ptr<stItem>>& getEquipArr() { return m_cEquipArr; }
 
-    static HashMap<std::shared_ptr<strengthstruct>>& getStrengthHashmap() { return m_cStrengthLvHm; }
     static void setStrengthLevel(int part, int level);
 
     // What the main player's ClearnData empties.

@@ -6,6 +6,7 @@
 #include "StructDefines/stItem.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/bag.h"
 
 namespace client::eqsyn {
 
@@ -171,21 +172,9 @@ std::vector<std::shared_ptr<stItem>> eligiblePieces(const Bag& bag, int tier)
     return out;
 }
 
-int64_t stock(const Bag& bag, int baseId)
-{
-    int64_t n = 0;
-    for (const auto& e : bag.getContent())
-        if (e.value && e.value->dwBaseID == baseId && plain(*e.value)) n += units(*e.value);
-    return n;
-}
+int64_t stock(const Bag& bag, int baseId) { return client::bag::countIn(bag, baseId, false); }
 
-std::vector<std::string> stockIds(const Bag& bag, int baseId)
-{
-    std::vector<std::string> out;
-    for (const auto& e : bag.getContent())
-        if (e.value && e.value->dwBaseID == baseId && plain(*e.value)) out.push_back(e.value->getItemId2());
-    return out;
-}
+std::vector<std::string> stockIds(const Bag& bag, int baseId) { return client::bag::onlyIdsIn(bag, baseId, false); }
 
 Evaluation levelFixed(const Bag& bag, int tier, int64_t needCount, const std::vector<int>& firstIds,
                       const std::vector<std::pair<int, int>>& shown)

@@ -107,8 +107,6 @@ public:
     bool detailShown() const;
     bool pickerShown() const;
     const std::string& wantitmid() const { return wantitmid_; }
-    const std::string& needonlyids() const { return needonlyids_; }
-    bool nonees() const { return nonees_; }
     itembox* resultSlot() const { return result_.get(); }
 
 private:

@@ -812,10 +812,6 @@ void forgingDialog::setTransferItem(const stItem& item)
         copy.cloneitem(t);
         copy.btStrengCount = s.btStrengCount;
         copy.btStrengKongCount0 = s.btStrengKongCount0;
-        if (auto* r = copy.record()) {
-            r->SetValue("btStrengCount", s.btStrengCount);
-            r->SetValue("btStrengKongCount", s.btStrengKongCount0);
-        }
         preview->setitem(&copy);
     }
 }

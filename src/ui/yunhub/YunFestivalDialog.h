@@ -104,7 +104,8 @@ public:
     const std::vector<std::shared_ptr<VzComponent>>& siegeAwards() const { return siege_.awards(); }
     bool hasPendingBet() const { return win_.pending(); }
     // A record line's html: the name without zone tags and escaped; the
-    // item's name colour as six hex digits for equipment.
+    // item's name colour in lower-case hex digits without leading zeros for
+    // equipment.
     static std::string recordLine(const std::string& name, int itemId, int count);
     // The turntable's win notice text.
     static std::string winNotice(int itemId, int count);

@@ -560,7 +560,6 @@ void YunFestivalDialog::openWheel()
         }
         // The rules lie over the bet, stake and top-up controls: 规则 shows
         // them, any other tap in the hub puts them away.
-        if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(false);
         if (auto b = getButton(WHEEL_RULES_BTN))
             b->addActionListener([this](platform::Event&) {
                 if (auto rules = getComponent(WHEEL_RULES_PANEL)) rules->setVisible(true);
