@@ -281,6 +281,19 @@ TEST_F(HudTips, TheGainLogShowsOneLineAGain) {
     EXPECT_EQ(text(1), "获得金创药x2");
     EXPECT_EQ(text(2), "获得铁剑x1");
     EXPECT_LT(lines[0].y, lines[1].y);
+
+    // Five gains at once: the last three stand, then one leaves a second.
+    for (const char* gain : {"甲x1", "乙x1", "丙x1", "丁x1", "戊x1"}) h.periphery()->setGoldandExpTip(gain);
+    EXPECT_EQ(log->text(), "获得丙x1\r获得丁x1\r获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "获得丁x1\r获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "");
+    EXPECT_TRUE(h.panel(265)->visible());
+    runFor(1000, 50);
+    EXPECT_FALSE(h.panel(265)->visible());
 }
 
 // The centre tip, the boss tip and the gain log each start their own

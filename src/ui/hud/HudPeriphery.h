@@ -62,7 +62,6 @@ public:
     const hud::GainLog& gains() const { return gains_; }
     // The last text the gain log was given (its lines leave one a second).
     const std::string& lastGain() const { return lastGain_; }
-    hud::LinkReplacer& links() { return links_; }
 
     // ---- top icon bar
     // The application ids (setting "hud.icon39AppIds", comma-separated) of

@@ -33,7 +33,6 @@ public:
     const std::deque<std::string>& queue() const { return queue_; }
     std::string shown() const { return running_ && !queue_.empty() ? queue_.front() : std::string(); }
     float x() const { return x_; }
-    float width() const { return width_; }
 
 private:
     void show(const std::string& text);
@@ -57,7 +56,6 @@ public:
     std::string current() const { return shown_ ? queue_.front() : std::string(); }
     // Ticks counted since the shown tip started (0: it has just started).
     int ticks() const { return count_; }
-    size_t waiting() const { return queue_.size(); }
 
 private:
     void start();
