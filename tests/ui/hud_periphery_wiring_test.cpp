@@ -113,6 +113,17 @@ TEST_F(HudPeripheryWiring, TheMarqueeTextPausesAndFollowsAFingerThatDragsIt) {
     touch(TouchPhase::Ended, at.x - 40, at.y);
     frame(16 * 20);
     EXPECT_LT(label->x(), before - 40) << "let go, it scrolls on";
+    // Dragged out past its own width: it leaves on the first tick after the touch ends.
+    const platform::Point on = label->localToGlobal({15, label->height() / 2});
+    touch(TouchPhase::Began, on.x, on.y);
+    touch(TouchPhase::Moved, on.x - 2000, on.y);
+    frame();
+    ASSERT_LE(label->x(), -label->width());
+    ASSERT_TRUE(h.panel(242)->visible());
+    touch(TouchPhase::Ended, on.x - 2000, on.y);
+    runFor(32);
+    EXPECT_FALSE(h.panel(242)->visible()) << "the only text left: the marquee stops";
+    EXPECT_EQ(label->text(), "");
 }
 
 // A text that comes while the player holds the marquee finds its timer
