@@ -207,7 +207,8 @@ void control::dungeonEntered(const std::vector<std::string>& f)
 {
     onBack();
     if (auto dungeon = mapHudRow(0)) special_mapUI_Fun(&*dungeon);
-    if (sidePanel("FBInfoDialog")) {
+    // Whoever built the dungeon panel: this mode, or the dialog that entered the dungeon.
+    if (sidePanelOpen("FBInfoDialog")) {
         const int64_t all = fieldNumber(f, 4), killed = fieldNumber(f, 3);
         hud::callDialog("FBInfoDialog.setInfo",
                         {std::to_string(fieldNumber(f, 2)), sprintf("(%s/%s)", std::to_string(all - killed), std::to_string(all))});

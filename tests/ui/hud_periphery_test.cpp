@@ -226,6 +226,7 @@ TEST(HudQueues, TheSecondMarqueeTextStartsWhenTheFirstHasLeft) {
     m.windowWidth = 20;
     m.measure = [](const std::string& s) { return float(s.size()); };
     m.add("abcde");
+    m.start();
     m.add("xy");
     EXPECT_EQ(m.shown(), "abcde");
     EXPECT_FLOAT_EQ(m.x(), 20);
@@ -239,11 +240,10 @@ TEST(HudQueues, TheSecondMarqueeTextStartsWhenTheFirstHasLeft) {
     EXPECT_FLOAT_EQ(m.x(), 20);
     // Dragged out to the left: it leaves on the first tick after the drag.
     m.beginDrag();
-    m.tick();
     m.dragBy(-30);
     EXPECT_FLOAT_EQ(m.x(), -10);
     m.endDrag();
-    m.tick();
+    EXPECT_FALSE(m.tick());
     EXPECT_FALSE(m.running());
     EXPECT_EQ(m.shown(), "");
 }

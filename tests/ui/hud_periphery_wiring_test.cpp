@@ -2,6 +2,8 @@
 // codes and the chat lines reach the icon bar, the notices and the ticker
 // through the HUD; the banners, the floating joystick, the bottom bar, the
 // quest tabs and the forced PK mode move the HUD's own controls.
+#include <cmath>
+
 #include "../engine/BdfTestWriter.h"
 #include "HudFixture.h"
 #include "core/mydb_gamecfg.h"
@@ -111,6 +113,78 @@ TEST_F(HudPeripheryWiring, TheMarqueeTextPausesAndFollowsAFingerThatDragsIt) {
     touch(TouchPhase::Ended, at.x - 40, at.y);
     frame(16 * 20);
     EXPECT_LT(label->x(), before - 40) << "let go, it scrolls on";
+    // Dragged out past its own width: it leaves on the first tick after the touch ends.
+    const platform::Point on = label->localToGlobal({15, label->height() / 2});
+    touch(TouchPhase::Began, on.x, on.y);
+    touch(TouchPhase::Moved, on.x - 2000, on.y);
+    frame();
+    ASSERT_LE(label->x(), -label->width());
+    ASSERT_TRUE(h.panel(242)->visible());
+    touch(TouchPhase::Ended, on.x - 2000, on.y);
+    runFor(32);
+    EXPECT_FALSE(h.panel(242)->visible()) << "the only text left: the marquee stops";
+    EXPECT_EQ(label->text(), "");
+}
+
+// A text that comes while the player holds the marquee finds its timer
+// removed: the marquee starts again, the first text at the right edge, and
+// scrolls; the end of the touch registers the timer again (one step a tick).
+TEST_F(HudPeripheryWiring, AMarqueeTextThatComesWhileTheTextIsHeldStartsTheMarqueeAgain) {
+    control& h = hud();
+    showWithPictures(h);
+    code("99+1+服务器维护通知，请各位勇士提前下线休息");
+    runFor(16 * 30);
+    auto label = h.label(264);
+    const platform::Point at = label->localToGlobal({15, label->height() / 2});
+    touch(TouchPhase::Began, at.x, at.y);
+    touch(TouchPhase::Moved, at.x - 40, at.y);
+    frame();
+    const float right = label->parent()->width();
+    ASSERT_LT(label->x(), right - 40);
+    code("99+1+第二条");
+    EXPECT_FLOAT_EQ(label->x(), right) << "back at the right edge";
+    EXPECT_EQ(label->text(), "服务器维护通知，请各位勇士提前下线休息") << "with the first queued text";
+    runFor(16 * 10);
+    EXPECT_FLOAT_EQ(label->x(), right - 10) << "and scrolling";
+    touch(TouchPhase::Ended, at.x - 40, at.y);
+    frame();
+    const float let = label->x();
+    runFor(16 * 10);
+    EXPECT_FLOAT_EQ(label->x(), let - 10) << "one timer: 1 px a tick";
+}
+
+// Two marquee texts through code 99: the first starts at the right edge of
+// the clip window (the label's parent, 620 wide) without its zone tags and
+// moves 1 px a 16 ms tick; once it is fully out on the left, the second starts
+// at the right edge; after the last the marquee stops and hides.
+TEST_F(HudPeripheryWiring, TwoMarqueeTextsFollowEachOtherFromTheRightEdge) {
+    control& h = hud();
+    HudPeriphery* p = h.periphery();
+    auto label = h.label(264);
+    code("99+1+[3区]公告[区]甲[a区]");
+    code("99+1+乙");
+    EXPECT_TRUE(h.panel(242)->visible());
+    EXPECT_EQ(label->text(), "公告甲[a区]");
+    EXPECT_FLOAT_EQ(label->x(), 620);
+    const float w = label->width();
+    ASSERT_GT(w, 0);
+    EXPECT_FLOAT_EQ(w, label->m_TextField().width()) << "the label is as wide as its text";
+    const int moves = int(std::ceil(620 + w)); // steps until x <= -width
+    runFor(16 * int64_t(moves));
+    EXPECT_EQ(label->text(), "公告甲[a区]");
+    EXPECT_FLOAT_EQ(label->x(), 620 - float(moves));
+    runFor(16);
+    EXPECT_EQ(label->text(), "乙") << "the next text the tick after the first is out";
+    EXPECT_FLOAT_EQ(label->x(), 620);
+    EXPECT_EQ(p->marquee().queue().size(), 1u);
+    const float w2 = label->width();
+    runFor(16 * int64_t(std::ceil(620 + w2)));
+    EXPECT_TRUE(h.panel(242)->visible());
+    runFor(16);
+    EXPECT_FALSE(h.panel(242)->visible()) << "stopped: hidden";
+    EXPECT_EQ(label->text(), "");
+    EXPECT_FLOAT_EQ(label->x(), 620);
+    EXPECT_FALSE(p->marquee().running());
 }
 
 // A tap on the attack button runs the idle step at once only on a ready

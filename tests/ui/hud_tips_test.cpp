@@ -40,11 +40,11 @@ protected:
         BdfTestWriter w;
         // Map 7 shows the boss respawn list, 0 is the dungeon row.
         addMapUiTable(w, {{1, 7, "魔龙岭", {2, 9, 10, 20}}, {2, 0, "副本", {1, 8, 10}}});
-        // Bosses: one found by its cell, one by its NPCs, one whose row holds more than numbers.
+        // Bosses: one found by its cell, one by its NPCs, one by its NPC with a hang-up hook.
         w.table("clientdb_boss_tbl", {ICol("monid"), ICol("realmapid"), ICol("mapid"), ICol("X"), ICol("Y"), TCol("findNpc")},
                 {std::vector{N(2001), N(1001), N(1001), N(50), N(40), T("")},
                  std::vector{N(2002), N(1109), N(1109), N(30), N(30), T("31,32")},
-                 std::vector{N(2003), N(5), N(5), N(1), N(1), T("7`opendialog`malldialog")}});
+                 std::vector{N(2003), N(5), N(5), N(1), N(1), T("88`havehook:1008")}});
         w.table("clientdb_taskimg_alerte_tbl", {ICol("tid"), ICol("status"), TCol("img"), TCol("alerttype"), ICol("limitelvl")},
                 {std::vector{N(1), N(0), T("task_accept"), T("task"), N(99)},
                  std::vector{N(1), N(1), T("map_arrive"), T("map"), N(99)},
@@ -198,7 +198,7 @@ TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
     ASSERT_TRUE(p);
     auto go = h.button(294);
     code("99+2+<font color='#ff0000'>魔龙教主</font>出现了$1001$2001");
-    EXPECT_EQ(p->bossGoCommand(), (std::vector<std::string>{"findpoint", "1001", "50", "40"}));
+    EXPECT_TRUE(h.panel(273)->visible());
     EXPECT_TRUE(go->visible());
     auto label = h.label(276);
     EXPECT_FLOAT_EQ(h.panel(273)->localToGlobal({0, 0}).y, h.panel(70)->localToGlobal({0, h.panel(70)->height()}).y + 6)
@@ -210,23 +210,57 @@ TEST_F(HudTips, TheBossTipsGoButtonRunsTheCommandOfItsBossRow) {
 
     // The next tip (after five seconds): a row with NPCs walks to them.
     code("99+2+沙漠之王$1109$2002");
-    code("99+2+坏行$5$2003");
+    code("99+2+赤月恶魔$5$2003");
     runFor(5000, 100);
-    EXPECT_EQ(p->bossGoCommand(), (std::vector<std::string>{"findnpc", "31,32"}));
+    EXPECT_EQ(label->text(), "沙漠之王$1109$2002");
     sent.clear();
     go->callclick();
     EXPECT_TRUE(sentCallHolding("findnpc`31,32"));
-    // A row holding more than numbers gives no command: no button, a tap sends nothing.
+    // The row's "findNpc" follows "findnpc`" whole, its hang-up hook too.
     runFor(5000, 100);
-    EXPECT_TRUE(h.panel(273)->visible());
-    EXPECT_TRUE(p->bossGoCommand().empty());
-    EXPECT_FALSE(go->visible());
+    EXPECT_EQ(label->text(), "赤月恶魔$5$2003");
+    EXPECT_TRUE(go->visible());
     sent.clear();
     go->callclick();
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(sentCallHolding("findnpc`88`havehook:1008"));
+    // A tip whose boss the table lacks is dropped unseen; the next shows at once.
+    runFor(5000, 100);
+    ASSERT_FALSE(h.panel(273)->visible());
+    code("99+2+无名$9$1");
+    EXPECT_FALSE(h.panel(273)->visible());
+    code("99+2+沙漠之王$1109$2002");
+    EXPECT_TRUE(h.panel(273)->visible());
+    EXPECT_EQ(label->text(), "沙漠之王$1109$2002");
     // The channel refuses a command field that would split the command.
+    sent.clear();
     EXPECT_FALSE(LuaScript::excuteScript(std::vector<std::string>{"findpoint", "1`opendialog`x", "1", "1"}));
     EXPECT_TRUE(calls().empty());
+}
+
+// Code 1 reaches the dungeon panel whoever built it (here the dialog that
+// entered the dungeon, on a map without a dungeon row): its countdown and
+// monsters left, the awards only with a fifth field, and the dungeon type by
+// the kind name; a kind outside the table keeps the type.
+TEST_F(HudTips, DungeonInformationReachesThePanelThatEnteredTheDungeon) {
+    player(50);
+    BdfTestWriter w;
+    addMapUiTable(w, {{1, 7, "魔龙岭", {2, 9, 10, 20}}});
+    ASSERT_TRUE(BdfManager::loadContainer("tables", w.build()));
+    mydb_gamecfg::Init_mydb_cfg("<worldmap/>");
+    control& h = hud();
+    pluginDialog("FBInfoDialog", 280);
+    for (const char* c : {"FBInfoDialog.setInfo", "FBInfoDialog.setAwards"}) record(c);
+    ASSERT_TRUE(hud::showDialog("FBInfoDialog"));
+    ASSERT_FALSE(h.sidePanel("FBInfoDialog")) << "not the map mode's panel";
+    code("1+jyfb2+90+3+10");
+    EXPECT_EQ(got, (std::vector<std::string>{"FBInfoDialog.setInfo:90|(7/10)|"}));
+    EXPECT_EQ(h.Cur_CopyType, 35);
+    got.clear();
+    code("1+abc+60+0+5+1001-2");
+    EXPECT_EQ(got, (std::vector<std::string>{"FBInfoDialog.setInfo:60|(5/5)|", "FBInfoDialog.setAwards:1001-2|xml|"}));
+    EXPECT_EQ(h.Cur_CopyType, 35) << "an unknown kind keeps the type";
+    code("1+wjcy+60+0+5");
+    EXPECT_EQ(h.Cur_CopyType, 2);
 }
 
 // The gain log stands one line a gain, the oldest on top.
@@ -247,6 +281,19 @@ TEST_F(HudTips, TheGainLogShowsOneLineAGain) {
     EXPECT_EQ(text(1), "获得金创药x2");
     EXPECT_EQ(text(2), "获得铁剑x1");
     EXPECT_LT(lines[0].y, lines[1].y);
+
+    // Five gains at once: the last three stand, then one leaves a second.
+    for (const char* gain : {"甲x1", "乙x1", "丙x1", "丁x1", "戊x1"}) h.periphery()->setGoldandExpTip(gain);
+    EXPECT_EQ(log->text(), "获得丙x1\r获得丁x1\r获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "获得丁x1\r获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "获得戊x1\r");
+    runFor(1000, 50);
+    EXPECT_EQ(log->text(), "");
+    EXPECT_TRUE(h.panel(265)->visible());
+    runFor(1000, 50);
+    EXPECT_FALSE(h.panel(265)->visible());
 }
 
 // The centre tip, the boss tip and the gain log each start their own

@@ -2,6 +2,8 @@
 #include "ui/hud/BuffListCell.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
@@ -32,24 +34,25 @@ constexpr int kTipBlinkChild[][2] = {{371, 333}, {372, 334}, {373, 335}, {374, 3
 
 int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
-bool numbers(const std::string& s, bool commas) {
-    if (s.empty() || s.size() > 64) return false;
-    return std::all_of(s.begin(), s.end(), [commas](char c) { return (c >= '0' && c <= '9') || (commas && c == ','); });
+// The boss tip's text "html$map$monster" cut at "$": its map id (part 1)
+// and monster id (part 2).
+std::optional<std::pair<std::string, std::string>> bossIds(const std::string& text) {
+    const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
+    if (b == std::string::npos) return std::nullopt;
+    const size_t c = text.find('$', b + 1);
+    return std::pair{text.substr(a + 1, b - a - 1), text.substr(b + 1, c == std::string::npos ? c : c - b - 1)};
 }
 
-// The go command of a boss tip ("html$map$monster") from the client boss
-// table, as fields: only numbers (and commas between several NPCs or maps)
-// are taken from the row, so nothing in it can add fields to the command.
-std::vector<std::string> bossGoFields(const std::string& text) {
-    const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
-    if (b == std::string::npos) return {};
-    const BdfRow row = mydb_gamecfg::mydb_monster_info_get(text.substr(b + 1), text.substr(a + 1, b - a - 1));
+// The go command of a boss tip from its row of the client boss table: to the
+// row's NPCs when it names any, else to its map and cell.
+std::string bossGoCommand(const std::string& text) {
+    const auto ids = bossIds(text);
+    if (!ids) return {};
+    const BdfRow row = mydb_gamecfg::mydb_monster_info_get(ids->second, ids->first);
     if (!row) return {};
     const std::string npc = row.getText("findNpc");
-    if (!npc.empty()) return numbers(npc, true) ? std::vector<std::string>{"findnpc", npc} : std::vector<std::string>{};
-    const std::string map = row.getText("mapid"), x = row.getText("X"), y = row.getText("Y");
-    if (!numbers(map, true) || !numbers(x, false) || !numbers(y, false)) return {};
-    return {"findpoint", map, x, y};
+    if (!npc.empty()) return "findnpc`" + npc;
+    return mydb_gamecfg::mydb_monster_xfxmove_get(ids->second, ids->first);
 }
 
 } // namespace
@@ -62,12 +65,16 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         stClientErrorMsg::sendClientError(title, text);
         if (SystemUtil* util = SystemUtil::current()) util->filelog("setTipstr", text);
     };
-    marquee_.measure = [this](const std::string&) {
+    // The label shows the text it is measured for.
+    marquee_.measure = [this](const std::string& text) {
+        setMarqueeText(text);
         auto l = labelOf(264);
         return l ? l->m_TextField().width() : 0.0f;
     };
-    // The marquee scrolls inside a clip window of 620 by 44.
+    // The marquee scrolls inside a clip window of 620 by 44; its right edge
+    // is the width of the label's parent.
     if (auto p = ctl(243)) p->setClipRect(platform::Rectangle{0, 0, 620, 44});
+    if (auto l = labelOf(264); l && l->parent()) marquee_.windowWidth = l->parent()->width();
     // A blink child's id is above its tip's button, so the build stacks it on
     // top; it is only a pulse of light and lets the taps through to the button.
     // Each blink child lies at the bottom of its tip's children, beneath the
@@ -75,10 +82,9 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
     for (const auto& [tip, child] : kTipBlinkChild)
         if (auto c = ctl(child); c && c->parent()) c->parent()->setChildIndex(c.get(), 0);
     boss_.accept = [](const std::string& text) {
-        // "html$map$monster": the client boss table must know the boss.
-        const size_t a = text.find('$'), b = a == std::string::npos ? a : text.find('$', a + 1);
-        if (b == std::string::npos) return false;
-        return bool(mydb_gamecfg::mydb_monster_info_get(text.substr(b + 1), text.substr(a + 1, b - a - 1)));
+        // The client boss table must know the boss.
+        const auto ids = bossIds(text);
+        return ids && bool(mydb_gamecfg::mydb_monster_info_get(ids->second, ids->first));
     };
     buffs_.lookup = [](int buffId) -> std::optional<hud::BuffList::Display> {
         const BdfRow r = mydb_gamecfg::mydb_drugbuff_get(HashKey(std::to_string(buffId)));
@@ -179,8 +185,14 @@ void HudPeriphery::showMarqueeLabel() {
     auto label = labelOf(264);
     if (!panel || !label) return;
     panel->setVisible(marquee_.running());
-    if (label->text() != marquee_.shown()) label->setHtmlText(marquee_.shown());
+    if (!marquee_.running()) setMarqueeText("");
     label->setX(marquee_.x());
+}
+
+void HudPeriphery::setMarqueeText(const std::string& text) {
+    if (text == marqueeText_) return;
+    marqueeText_ = text;
+    if (auto l = labelOf(264)) l->setHtmlText(text);
 }
 
 void HudPeriphery::addMarquee(const std::string& text) { queueMarquee(hud::stripZoneTags(links_.replace(text))); }
@@ -188,25 +200,26 @@ void HudPeriphery::addMarquee(const std::string& text) { queueMarquee(hud::strip
 void HudPeriphery::addBannerChat(const std::string& markup) { queueMarquee(hud::stripZoneTags(markup)); }
 
 void HudPeriphery::queueMarquee(const std::string& shown) {
-    if (!marquee_.running())
-        if (auto label = labelOf(264)) label->setHtmlText(shown);
     marquee_.add(shown);
+    // Without its timer (none yet, or a drag holds the text) the marquee
+    // starts again from the right edge with the first queued text.
+    if (!marqueeTimer_) {
+        marquee_.start();
+        runMarquee();
+    }
     showMarqueeLabel();
-    runMarquee();
 }
 
 void HudPeriphery::runMarquee() {
-    if (!marquee_.running() || marquee_.dragging() || marqueeTimer_ || !platform::Runtime::installed()) return;
-    marqueeTimer_ = platform::Runtime::get().timers().every(16, [this] { marqueeTick(); });
+    stopTimer(marqueeTimer_);
+    if (!platform::Runtime::installed()) return;
+    marqueeTimer_ = platform::Runtime::get().timers().every(hud::MarqueeQueue::kTickMs, [this] { marqueeTick(); });
 }
 
 void HudPeriphery::marqueeTick() {
-    const std::string before = marquee_.shown();
-    marquee_.tick();
-    if (marquee_.shown() != before)
-        if (auto l = labelOf(264)) l->setHtmlText(marquee_.shown());
+    const bool on = marquee_.tick();
     showMarqueeLabel();
-    if (!marquee_.running()) stopTimer(marqueeTimer_);
+    if (!on) stopTimer(marqueeTimer_);
 }
 
 void HudPeriphery::showTip(int panelId, int labelId, const hud::TimedTipQueue& q) {
@@ -222,11 +235,10 @@ void HudPeriphery::placeBossGo() {
     const std::string shown = boss_.current();
     if (shown == bossGoFor_) return;
     bossGoFor_ = shown;
-    bossGo_ = shown.empty() ? std::vector<std::string>{} : bossGoFields(shown);
+    bossGo_ = shown.empty() ? std::string() : bossGoCommand(shown);
     auto go = ctl(294);
     auto l = labelOf(276);
     if (!go || !l) return;
-    go->setVisible(!bossGo_.empty());
     const auto text = l->m_TextField().textBounds();
     go->setX(l->x() + text.x + text.width + 4);
 }

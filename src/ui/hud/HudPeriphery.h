@@ -55,17 +55,13 @@ public:
     void addBannerChat(const std::string& markup);
     void addCentreTip(const std::string& text);
     void addBossTip(const std::string& text);
-    // The go command of the boss tip shown, as its fields ("findnpc" and the
-    // NPC ids, or "findpoint", map, x, y); empty while none shows. Button 294
-    // runs it.
-    const std::vector<std::string>& bossGoCommand() const { return bossGo_; }
+    // Button 294 runs the go command of the boss tip shown.
     void onBossGo();
     void setGoldandExpTip(const std::string& text);
     const hud::MarqueeQueue& marquee() const { return marquee_; }
     const hud::GainLog& gains() const { return gains_; }
     // The last text the gain log was given (its lines leave one a second).
     const std::string& lastGain() const { return lastGain_; }
-    hud::LinkReplacer& links() { return links_; }
 
     // ---- top icon bar
     // The application ids (setting "hud.icon39AppIds", comma-separated) of
@@ -115,6 +111,8 @@ private:
     std::shared_ptr<VzComponent> ctl(int id) const;
     std::shared_ptr<VzLabel> labelOf(int id) const;
     void showMarqueeLabel();
+    // Label 264's text, set only when it changes.
+    void setMarqueeText(const std::string& text);
     void queueMarquee(const std::string& shown);
     // The marquee's 16 ms timer: registered when it starts or a drag ends,
     // removed when it stops or a drag begins.
@@ -137,8 +135,9 @@ private:
     hud::ChatTicker ticker_;
     hud::LinkReplacer links_;
     hud::MarqueeQueue marquee_;
+    std::string marqueeText_;
     hud::TimedTipQueue centre_{3}, boss_{5};
-    std::vector<std::string> bossGo_;
+    std::string bossGo_;
     std::string bossGoFor_;
     void placeBossGo();
     hud::GainLog gains_;

@@ -11,9 +11,11 @@ void MarqueeQueue::show(const std::string& text) {
 
 void MarqueeQueue::add(const std::string& text) {
     queue_.push_back(text);
-    if (running_) return;
     running_ = true;
-    show(queue_.front());
+}
+
+void MarqueeQueue::start() {
+    if (!queue_.empty()) show(queue_.front());
 }
 
 void MarqueeQueue::stop() {
@@ -23,16 +25,20 @@ void MarqueeQueue::stop() {
     width_ = 0;
 }
 
-void MarqueeQueue::tick() {
-    if (!running_ || dragging_) return;
+bool MarqueeQueue::tick() {
     if (x_ <= -width_) {
-        queue_.pop_front();
-        if (queue_.empty()) return stop();
+        // Fully out on the left: the next text, or the end.
+        if (!queue_.empty()) queue_.pop_front();
+        if (queue_.empty()) {
+            stop();
+            return false;
+        }
         show(queue_.front());
     } else {
         x_ -= 1;
     }
-    if (!queue_.empty() && measure) width_ = measure(queue_.front());
+    width_ = measure ? measure(shown()) : 0;
+    return true;
 }
 
 void TimedTipQueue::add(const std::string& text) {

@@ -12,13 +12,18 @@ namespace client::hud {
 class MarqueeQueue {
 public:
     static constexpr int kTickMs = 16;
-    // The width of a text as the label draws it.
+    // The width of a text as the label draws it (the label shows it).
     std::function<float(const std::string&)> measure;
+    // The right edge: the width of the label's parent.
     float windowWidth = 620;
 
+    // Appends a text; the marquee shows (panel 242).
     void add(const std::string& text);
-    void tick();
-    // Dragging the label pauses the scrolling.
+    // With the timer registered: the first queued text at the right edge.
+    void start();
+    // One step of the timer; false once the marquee has stopped.
+    bool tick();
+    // The player's drag: a touch that begins on the text while none drags it.
     void beginDrag() { dragging_ = true; }
     void dragBy(float dx) { if (dragging_) x_ += dx; }
     void endDrag() { dragging_ = false; }
@@ -28,7 +33,6 @@ public:
     const std::deque<std::string>& queue() const { return queue_; }
     std::string shown() const { return running_ && !queue_.empty() ? queue_.front() : std::string(); }
     float x() const { return x_; }
-    float width() const { return width_; }
 
 private:
     void show(const std::string& text);
@@ -52,7 +56,6 @@ public:
     std::string current() const { return shown_ ? queue_.front() : std::string(); }
     // Ticks counted since the shown tip started (0: it has just started).
     int ticks() const { return count_; }
-    size_t waiting() const { return queue_.size(); }
 
 private:
     void start();
