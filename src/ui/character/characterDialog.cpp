@@ -570,7 +570,7 @@ void characterDialog::setVisible(bool v)
 
 void characterDialog::onClose()
 {
-    LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    AttributeTrack::upgradableQuery("control", 13);
     if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
     setVisible(false);
     control::getme().setBGpanelVisible(false);
