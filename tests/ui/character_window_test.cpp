@@ -674,10 +674,30 @@ TEST_F(CharacterWindow, SkillListScrollsItsRowsAndTheClearAllStandsOverBothViews
         for (auto* p : underOf<VzPanel>(*w.getPanel(10))) n += p->getImageURL() == "hero_skillannui";
         return n;
     };
+    auto tapAt = [this](const platform::DisplayObject& o) {
+        const auto r = o.getBounds(nullptr);
+        const platform::Point at{r.x + r.width / 2, r.y + r.height / 2};
+        const platform::DisplayObject* hit = rt->stage().hitTest(at);
+        if (!hit || !hit->isInside(&o)) return false;
+        rt->stage().injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
+        rt->stage().injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
+        return true;
+    };
     EXPECT_EQ(lit(), 0);
-    page->tapSkillCell(1003);
+    // The player taps the third skill cell (1003), then the first offered slot.
+    std::vector<VzPanel*> frames;
+    for (auto* p : underOf<VzPanel>(*w.getPanel(10)))
+        if (p->getImageURL() == "hero_skillsel") frames.push_back(p);
+    ASSERT_GE(frames.size(), 3u);
+    auto* cell = frames[2]->parent();
+    ASSERT_TRUE(cell && tapAt(*cell));
+    EXPECT_EQ(page->selectedSkill(), "skill_1003");
     EXPECT_EQ(lit(), 8);
-    page->tapSlot(3);
+    VzPanel* slot = nullptr;
+    for (auto* p : underOf<VzPanel>(*w.getPanel(10)))
+        if (!slot && p->getImageURL() == "hero_skillannui") slot = p;
+    ASSERT_TRUE(slot && tapAt(*slot));
+    EXPECT_EQ(page->m_skillSlots[0].getSkillId(), "skill_1003");
     EXPECT_EQ(lit(), 0) << "placing takes every highlight away";
     page->tapSkillCell(1003);
     EXPECT_EQ(lit(), 7) << "the slot that already shows 1003 is not offered";
