@@ -1,3 +1,4 @@
+#include "ui/character/AttributeTrack.h"
 #include "ui/bag.h"
 
 #include "ui/consignSales/ConsignSalesDialog.h"
@@ -589,7 +590,7 @@ void bag::setVisible(bool v)
 
 void bag::onClose()
 {
-    LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    AttributeTrack::upgradableQuery("control", 13);
     if (!control::instance) {
         Close();
         return;

@@ -17,6 +17,7 @@
 #include "engine/SystemUtil.h"
 #include "platform/Runtime.h"
 #include "ui/bag.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
 #include "ui/guild/guildDialog.h"
@@ -186,7 +187,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
             if (bfristQuest) bfristQuest = false;
             else m_cQuestPanel.useRunticText();
         }
-        LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+        AttributeTrack::upgradableQuery("control", 13);
         LuaScript::sendLuaPack("zaixian_fasongdaojishi", "control`15");
         LuaScript::sendLuaPack("shifouyoujianglingqu", "control`21,1");
         if (level() >= 66) LuaScript::sendLuaPack("wakuangnumget", "control`28");
@@ -209,15 +210,15 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 12: {
         for (size_t i = 1; i < f.size(); ++i) {
             switch (num({pairOf(f[i]).first}, 0)) {
-            case 20003: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "characterDialog`5,6"); break;
+            case 20003: AttributeTrack::pageRequest("characterDialog", 5, 6); break;
             case 20005: LuaScript::sendLuaPack("zhuangbeizhuling", "3,0,forgingDialog`7"); break;
-            case 20008: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "godfurnaceDialog`3,3"); break;
-            case 20009: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "godfurnaceDialog`4,4"); break;
+            case 20008: AttributeTrack::pageRequest("godfurnaceDialog", 3, 3); break;
+            case 20009: AttributeTrack::pageRequest("godfurnaceDialog", 4, 4); break;
             case 20010:
-                LuaScript::sendLuaPack("shuxingxitong_minabandakai", "achievementdialog`2,7");
-                LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "achievementdialog`5");
+                AttributeTrack::pageRequest("achievementdialog", 2, 7);
+                AttributeTrack::upgradableQuery("achievementdialog", 5);
                 break;
-            case 20014: LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8"); break;
+            case 20014: AttributeTrack::pageRequest("bossChallengeDialog", 4, 8); break;
             default: break;
             }
         }
@@ -226,11 +227,11 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     }
     case 13: {
-        auto has = [&](const char* v) { return std::find(f.begin() + 1, f.end(), v) != f.end(); };
-        panel(221)->setVisible(has("1") || has("2") || has("3") || has("4"));
+        const AttributeTrack::HudDots dots = AttributeTrack::hudDots(f, level());
+        panel(221)->setVisible(dots.furnace);
         panel(220)->setVisible(panel(221)->visible() || panel(420)->visible());
-        if (has("7")) panel(195)->setVisible(true);
-        panel(282)->setVisible(has("5") || (has("6") && level() >= 80) || (has("11") && level() >= 110));
+        if (dots.achievementOn) panel(195)->setVisible(true);
+        panel(282)->setVisible(dots.character);
         break;
     }
     case 14: setMapName("通天塔" + text(f, 1) + "层"); break;

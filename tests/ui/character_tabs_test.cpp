@@ -6,6 +6,7 @@
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "core/Game.h"
+#include "engine/BdfManager.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
@@ -139,6 +140,46 @@ TEST_F(CharacterTabs, RebirthPageAndItsBuyRows)
     EXPECT_EQ(Game::mainPlayer().ZSlevel, 2);
     EXPECT_TRUE(r.reviveAnim);
     EXPECT_EQ(count("zhuansheng_mianban(characterDialog`7)"), 1u);
+}
+
+TEST_F(CharacterTabs, RebirthAttributeLinesAndTheDrawersLevelAfterAnExchange)
+{
+    unlock({"8"});
+    characterDialog& w = characterDialog::getme();
+    w.setTabSelect(3);
+    auto gs = [](const char* section, int i) {
+        const std::string* t = BdfManager::getGlobalString(section, i);
+        return t ? *t : std::string();
+    };
+    auto line = [](const std::string& label, const std::string& value) {
+        return "<font size=\"22\" color=\"#ffffcc\">" + label + "</font><font size=\"22\" color=\"#74e60e\">" + value +
+               "</font><br/>";
+    };
+    // The current level: ids 1 and 2 with their labels spread out (the sample
+    // strings: 生命 and 魔法值), then id 13, no minimum-maximum line. The next
+    // level: the repeated maximum of DC counts with its last value, the range
+    // line comes before the id above 12, and id 0 gives nothing.
+    reply("5+1+1=500*2=30*13=7+13=7*3=10*4=5*3=40*0=9+10+20");
+    const revivepanel& r = *w.m_cRevive;
+    EXPECT_EQ(r.nowText, line("生         命: ", "500") + line("魔  法  值: ", "30") + line("命中: ", "7"));
+    EXPECT_EQ(r.nextText, line(gs("itemshowpanel", 11) + " ", "5 - 40") + line("命中: ", "7"));
+    EXPECT_EQ(r.heldColour, 0xFFCC00u) << "20 held of 10: yellow";
+    reply("5+1+0+0+ten+20");
+    EXPECT_EQ(r.heldColour, 0xFF3300u) << "a need that is no number compares as not enough";
+
+    const struct {
+        int level;
+        const char* after;
+        uint32_t colour;
+    } levels[] = {{80, "79", 0xFF3300}, {95, "94", 0x74E60E}, {60, "79", 0xFF3300}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(c.level);
+        Game::mainPlayer().m_nLevel = c.level;
+        reply("7+100+3+5000");
+        EXPECT_EQ(r.drawerLevel, std::to_string(c.level));
+        EXPECT_EQ(r.drawerAfter, c.after);
+        EXPECT_EQ(r.drawerAfterColour, c.colour);
+    }
 }
 
 TEST_F(CharacterTabs, ReincarnationPage)

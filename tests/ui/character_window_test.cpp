@@ -20,6 +20,7 @@
 #include "component/VzProgressBar.h"
 #include "component/VzTab.h"
 #include "component/VzTabButton.h"
+#include "component/VzTouchSheet.h"
 #include "component/VzUIManager.h"
 #include "core/Game.h"
 #include "core/CreatureManager.h"
@@ -565,6 +566,142 @@ TEST_F(CharacterWindow, SkillPageListsTheJobsSkillsAndDetailsTheChosenOne)
     page->tapSlot(5);
     EXPECT_EQ(page->m_skillSlots[4].getSkillId(), "skill_1003");
     EXPECT_FALSE(page->m_skillSlots[0].highlight) << "placing clears the highlights";
+}
+
+// Every display object under a container, depth first.
+std::vector<platform::DisplayObject*> under(const platform::DisplayObjectContainer& c)
+{
+    std::vector<platform::DisplayObject*> out;
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto child = c.getChildAt(i);
+        out.push_back(child.get());
+        if (auto* inner = dynamic_cast<platform::DisplayObjectContainer*>(child.get())) {
+            auto more = under(*inner);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    }
+    return out;
+}
+
+template <class T>
+std::vector<T*> underOf(const platform::DisplayObjectContainer& c)
+{
+    std::vector<T*> out;
+    for (auto* o : under(c))
+        if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
+    return out;
+}
+
+bool shown(const platform::DisplayObject* o)
+{
+    for (; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+TEST_F(CharacterWindow, SkillListScrollsItsRowsAndTheClearAllStandsOverBothViews)
+{
+    stSkillLvl learnt;
+    learnt.SetValue("skillid", 1003);
+    learnt.SetValue("level", 3);
+    learnt.SetValue("dwexp", 300);
+    characterDialog::addMagic(learnt);
+    characterDialog& w = open();
+    w.setTabSelect(1);
+    skillPanel* page = w.getSkillPanel();
+    ASSERT_TRUE(page);
+    auto sheets = underOf<VzTouchSheet>(*w.getPanel(10));
+    ASSERT_EQ(sheets.size(), 1u) << "the list rows stand on a scrolling sheet";
+    VzTouchSheet& list = *sheets[0];
+    ASSERT_EQ(list.getContentNumChild(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto row = list.getContentChild(i);
+        EXPECT_FLOAT_EQ(row->x(), 0);
+        EXPECT_FLOAT_EQ(row->y(), float(i) * 112);
+        auto* box = dynamic_cast<platform::DisplayObjectContainer*>(row.get());
+        ASSERT_TRUE(box);
+        std::vector<std::string> texts;
+        for (auto* l : underOf<VzLabel>(*box)) {
+            texts.push_back(l->text());
+            if (l->text() == page->rows()[size_t(i)].name) EXPECT_TRUE(l->m_TextField().bold()) << "the name in bold";
+        }
+        // Only the learnt skill (1003, the third row) shows training points.
+        const bool points = std::find(texts.begin(), texts.end(), "300/300") != texts.end();
+        EXPECT_EQ(points, i == 2);
+        for (const auto& t : texts)
+            if (i != 2) EXPECT_EQ(t.find('/'), std::string::npos) << t;
+    }
+    // A player's tap on the second row chooses it.
+    auto second = list.getContentChild(1);
+    const auto b = second->getBounds(nullptr);
+    const platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+    const platform::DisplayObject* hit = rt->stage().hitTest(at);
+    ASSERT_TRUE(hit && hit->isInside(second.get()));
+    rt->stage().injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
+    rt->stage().injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(page->selectedRow(), 1);
+
+    // Clear-all belongs to the tab: shown in the detail view and in the editor.
+    int deletes = 0;
+    auto keep = Struct::sendObserver;
+    Struct::sendObserver = [&deletes, keep](const Struct& m) {
+        if (m.cmd() == 667) ++deletes;
+        keep(m);
+    };
+    VzButton* clear = nullptr;
+    for (auto* bt : underOf<VzButton>(*w.getPanel(10)))
+        if (bt->text() == "清空") clear = bt;
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(shown(clear));
+    clear->callclick();
+    EXPECT_EQ(deletes, 8) << "one delete per slot, empty or not";
+    page->setQuickP();
+    EXPECT_TRUE(shown(clear));
+
+    // The wheel: the turntable centred in the editor; slots offered for a
+    // chosen cell show their highlight as their background, none otherwise.
+    VzPanel* turn = nullptr;
+    for (auto* p : underOf<VzPanel>(*w.getPanel(10)))
+        if (p->getImageURL() == "jn_turntable") turn = p;
+    ASSERT_TRUE(turn);
+    auto* editor = dynamic_cast<const VzComponent*>(turn->parent());
+    ASSERT_TRUE(editor);
+    EXPECT_FLOAT_EQ(turn->x(), std::trunc((editor->width() - turn->width()) / 2));
+    EXPECT_FLOAT_EQ(turn->y(), std::trunc((editor->height() - turn->height()) / 2));
+    auto lit = [&] {
+        int n = 0;
+        for (auto* p : underOf<VzPanel>(*w.getPanel(10))) n += p->getImageURL() == "hero_skillannui";
+        return n;
+    };
+    auto tapAt = [this](const platform::DisplayObject& o) {
+        const auto r = o.getBounds(nullptr);
+        const platform::Point at{r.x + r.width / 2, r.y + r.height / 2};
+        const platform::DisplayObject* hit = rt->stage().hitTest(at);
+        if (!hit || !hit->isInside(&o)) return false;
+        rt->stage().injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
+        rt->stage().injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
+        return true;
+    };
+    EXPECT_EQ(lit(), 0);
+    // The player taps the third skill cell (1003), then the first offered slot.
+    std::vector<VzPanel*> frames;
+    for (auto* p : underOf<VzPanel>(*w.getPanel(10)))
+        if (p->getImageURL() == "hero_skillsel") frames.push_back(p);
+    ASSERT_GE(frames.size(), 3u);
+    auto* cell = frames[2]->parent();
+    ASSERT_TRUE(cell && tapAt(*cell));
+    EXPECT_EQ(page->selectedSkill(), "skill_1003");
+    EXPECT_EQ(lit(), 8);
+    VzPanel* slot = nullptr;
+    for (auto* p : underOf<VzPanel>(*w.getPanel(10)))
+        if (!slot && p->getImageURL() == "hero_skillannui") slot = p;
+    ASSERT_TRUE(slot && tapAt(*slot));
+    EXPECT_EQ(page->m_skillSlots[0].getSkillId(), "skill_1003");
+    EXPECT_EQ(lit(), 0) << "placing takes every highlight away";
+    page->tapSkillCell(1003);
+    EXPECT_EQ(lit(), 7) << "the slot that already shows 1003 is not offered";
+    Struct::sendObserver = keep;
 }
 
 TEST_F(CharacterWindow, SkillPageItemSheetFillsItsPlacesWithEmptyFrames)

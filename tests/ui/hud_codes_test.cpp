@@ -1,6 +1,8 @@
 // The HUD script codes: what the server's scripts send to the dialog name
 // "control", the requests they answer, and payloads that do not fit.
 #include "HudFixture.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
 #include "ui/bag.h"
 #include "ui/guild/myguildTemData.h"
 #include "ui/treasure/treasureData.h"
@@ -102,6 +104,33 @@ TEST_F(HudCodes, RedDotsOfTheUpgradeCodes) {
     EXPECT_TRUE(h.panel(195)->visible());
     code("10+1=0");
     EXPECT_FALSE(h.panel(195)->visible());
+}
+
+TEST_F(HudCodes, UpgradableTrackListsLightTheCharacterDotByLevelAndTheAchievementDotOnlyOn) {
+    control& h = hud();
+    Game::mainPlayer().m_nLevel = 1;
+    const struct {
+        const char* list;
+        int level;
+        bool character;
+    } cases[] = {
+        {"13+6", 80, true},      {"13+6", 79, false},      {"13+11", 110, true}, {"13+11", 109, false},
+        {"13+5", 1, true},       {"13+13+14", 200, false}, {"13+16", 200, false}, {"13+55+111", 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        Game::mainPlayer().m_nLevel = c.level;
+        code(c.list);
+        EXPECT_EQ(h.panel(282)->visible(), c.character);
+        EXPECT_FALSE(h.panel(221)->visible()) << "no furnace track listed";
+    }
+    h.panel(195)->setVisible(false);
+    code("13+7");
+    EXPECT_TRUE(h.panel(195)->visible());
+    code("13+5");
+    EXPECT_TRUE(h.panel(195)->visible()) << "a list without 7 leaves the achievement dot";
+    code("13+17");
+    EXPECT_FALSE(h.panel(221)->visible()) << "\"17\" is not track 1 or 7";
 }
 
 TEST_F(HudCodes, AttributeRefreshSendsTheTablesCallsOnly) {

@@ -364,13 +364,6 @@ int intAt(const std::vector<std::string>& f, size_t i)
 double realAt(const std::vector<std::string>& f, size_t i) { return i < f.size() ? std::strtod(f[i].c_str(), nullptr) : 0; }
 std::string textAt(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
 
-bool listedTrack(const std::vector<std::string>& f, const char* track)
-{
-    for (size_t i = 1; i < f.size(); ++i)
-        if (f[i] == track) return true;
-    return false;
-}
-
 void effectSound(const char* name)
 {
     if (!stUserSettingsEndecoder::settinginfo.boEfMusic()) return;
@@ -570,7 +563,7 @@ void characterDialog::setVisible(bool v)
 
 void characterDialog::onClose()
 {
-    LuaScript::sendLuaPack("shuxingxitong_huoqukeshengji", "control`13");
+    AttributeTrack::upgradableQuery("control", 13);
     if (itemshowpanel::instance && itemshowpanel::instance->visible()) itemshowpanel::instance->setVisible(false);
     setVisible(false);
     control::getme().setBGpanelVisible(false);
@@ -1003,14 +996,14 @@ void characterDialog::OnScriptMsg(const std::vector<std::string>& fields)
 
 void characterDialog::redDots(const std::vector<std::string>& f)
 {
-    tabDots[0] = listedTrack(f, "5");
+    tabDots[0] = AttributeTrack::listed(f, 5);
     auto lockShown = [this](int id) {
         auto b = getButton(id);
         return b ? b->visible() : false;
     };
-    tabDots[1] = listedTrack(f, "6") && !lockShown(276);
-    tabDots[2] = listedTrack(f, "11") && !lockShown(338);
-    const bool a = listedTrack(f, "13"), d = listedTrack(f, "14"), l = listedTrack(f, "15"), n = listedTrack(f, "16");
+    tabDots[1] = AttributeTrack::listed(f, 6) && !lockShown(276);
+    tabDots[2] = AttributeTrack::listed(f, 11) && !lockShown(338);
+    const bool a = AttributeTrack::listed(f, 13), d = AttributeTrack::listed(f, 14), l = AttributeTrack::listed(f, 15), n = AttributeTrack::listed(f, 16);
     tabDots[3] = a || d || l || n;
     const int dots[] = {177, 178, 337, 425};
     for (size_t i = 0; i < 4; ++i)

@@ -415,8 +415,9 @@ void revivepanel::draw()
     auto next = w.getPanel(83);
     if (topShown && next && next->visible()) {
         if (auto arrows = w.getPanel(244)) arrows->setVisible(false);
-        if (auto cur = w.getPanel(82); cur && cur->parent()) {
-            const float pw = w.getPanel(7) ? w.getPanel(7)->width() : m_window->width();
+        if (auto cur = w.getPanel(82)) {
+            const auto* holder = dynamic_cast<const VzComponent*>(cur->parent());
+            const float pw = holder ? holder->width() : m_window->width();
             cur->setX(std::trunc((pw - cur->width()) / 2));
             cur->setY(cur->y() + 30);
         }

@@ -611,7 +611,7 @@ void bossChallengeDialog::OnScriptMsg(const std::vector<std::string>& fields)
     if (code == 7) {
         actionGate()->release("scoreExchange");
         LuaScript::sendLuaPack("OpenBossJiFenView", "bossChallengeDialog`6");
-        LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8");
+        AttributeTrack::pageRequest("bossChallengeDialog", 4, 8);
         return;
     }
     if (code == 3) {

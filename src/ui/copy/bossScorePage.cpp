@@ -10,6 +10,7 @@
 #include "creatures/MainPlayer.h"
 #include "engine/AssetManager.h"
 #include "platform/Log.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/DialogBits.h"
 #include "ui/control.h"
 #include "ui/copy/bossChallengeDialog.h"
@@ -110,7 +111,7 @@ void bossChallengeDialog::selectScore()
     shown(getPanel(kBossPage), false);
     shown(getPanel(kPrivatePanel), false);
     shown(getPanel(kModel), false);
-    LuaScript::sendLuaPack("shuxingxitong_minabandakai", "bossChallengeDialog`4,8");
+    AttributeTrack::pageRequest("bossChallengeDialog", 4, 8);
     LuaScript::sendLuaPack("OpenBossJiFenView", "bossChallengeDialog`6");
     const int level = Game::mainPlayer().m_nLevel;
     const bool exchangeOpen = level >= kExchangeLevel;
@@ -216,7 +217,7 @@ void bossChallengeDialog::tapNode(int id)
     const int next = scoreLevel_ + 1;
     if (next > scorePages_ * kNodesPerPage || id != next) return;
     // Answered by code 5.
-    if (actionGate()->enter("scoreUpgrade")) LuaScript::sendLuaPack("shuxingxitong_shengji", "bossChallengeDialog`5,8");
+    if (actionGate()->enter("scoreUpgrade")) AttributeTrack::upgradeRequest("bossChallengeDialog", 5, 8);
 }
 
 void bossChallengeDialog::pageLeft()

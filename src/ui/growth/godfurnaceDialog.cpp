@@ -215,7 +215,7 @@ void godfurnaceDialog::fillShop()
         for (const auto& e : MallAllDatas::getItemLst({kShopItems[k]})) {
             if (kShopItems[k] == 55 && e.btCostType != 2 && e.btCostType != 3) continue;
             entry = e;
-            if (const auto digit = AttributeTrack::payDigit(e.btCostType)) digits_[size_t(k)] = *digit;
+            digits_[size_t(k)] = AttributeTrack::keptPayDigit(e.btCostType, digits_[size_t(k)]);
         }
         if (!entry) continue;
         if (auto l = getLabel(base + 2))

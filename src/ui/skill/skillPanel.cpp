@@ -10,6 +10,7 @@
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
 #include "component/VzProgressBar.h"
+#include "component/VzTouchSheet.h"
 #include "engine/AssetManager.h"
 #include "platform/display/Image.h"
 #include "ui/item/itembox.h"
@@ -21,6 +22,7 @@
 #include "core/Game.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
+#include "engine/BaseFunctions.h"
 #include "engine/BdfManager.h"
 #include "engine/StageEngine.h"
 #include "ui/bag.h"
@@ -47,9 +49,9 @@ std::pair<std::string, int> parseId(const std::string& text)
 
 std::array<uint8_t, 8> id64(int id)
 {
+    const platform::Bytes wide = BaseFunctions::IntToInt64(static_cast<uint32_t>(id));
     std::array<uint8_t, 8> b{};
-    const uint32_t v = static_cast<uint32_t>(id);
-    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    std::copy_n(wide.begin(), std::min<size_t>(wide.size(), b.size()), b.begin());
     return b;
 }
 
@@ -258,10 +260,9 @@ void skillPanel::clearAll()
 {
     const Redraw redraw{this};
     const int64_t t = now();
-    if (m_clearedOnce && t - m_lastClearAll <= CLEAR_ALL_INTERVAL_MS) return;
+    if (t - m_lastClearAll <= CLEAR_ALL_INTERVAL_MS) return;
     for (auto& s : m_skillSlots) s.setDelshort();
     m_lastClearAll = t;
-    m_clearedOnce = true;
 }
 
 void skillPanel::freshSlot(int row, const std::string& idText)
@@ -315,7 +316,7 @@ std::string seconds(double ms)
 {
     const double s = ms / 1000;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", s);
+    std::snprintf(buf, sizeof buf, "%.15g", s);
     return buf;
 }
 
@@ -375,15 +376,23 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
     VzComponent& p = *page;
     // The detail view: the skill list at the left, the chosen skill's levels at the right.
     m_detail = panel(p, 0, 0, p.width(), p.height());
+    // The list scrolls: a job's eight rows are taller than the page.
+    m_view.list = std::make_shared<VzTouchSheet>();
+    m_view.list->setAtlas(p.m_AtlasName);
+    m_view.list->DisplayObject::setPosition(16, 16);
+    m_view.list->setSize(470, p.height() - 32);
+    m_detail->addChild(m_view.list);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         View::Row r;
-        r.box = panel(*m_detail, 16, 16 + float(i) * 112, 470, 100, "hero_skillrow", "#14,14,14,14");
+        r.box = panel(*m_view.list, 0, float(i) * 112, 470, 100, "hero_skillrow", "#14,14,14,14");
         r.icon = platform::Image::create();
         r.icon->setPosition(16, 18);
         r.icon->setTouchable(false);
         r.box->addChild(r.icon);
         r.name = label(*r.box, 100, 10, 220, 30, 22, 0xFFE9A0);
         r.level = label(*r.box, 330, 10, 120, 30, 20, 0xFFFFFF);
+        r.name->m_TextField().setBold(true);
+        r.level->m_TextField().setBold(true);
         panel(*r.box, 100, 56, 240, 24, "hero_bartrack", "#12,8,12,8");
         r.bar = std::make_shared<VzProgressBar>();
         r.bar->setAtlas(p.m_AtlasName);
@@ -406,11 +415,13 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
     m_view.nextDesc = label(*m_detail, 520, 290, 450, 170, 20, 0xFFFFFF);
     m_view.nextDesc->setWordWrap(true);
     m_view.top = label(*m_detail, 520, 470, 450, 32, 22, 0xFFD200);
-    button(*m_detail, 660, 520, "设置快捷键", [this] { setQuickP(); });
-    // The editor: the skill cells (or the quick items) at the left, the turntable with the eight slots at the right.
-    m_editorView = panel(p, 0, 0, p.width(), p.height());
+    button(*m_detail, 560, 520, "设置快捷键", [this] { setQuickP(); });
+    // The editor's own rectangle is the turntable's area at the right, the
+    // turntable centred in it; its two sheets of cells stand to its left.
+    constexpr float kSheetsWidth = 420;
+    m_editorView = panel(p, kSheetsWidth, 0, p.width() - kSheetsWidth, p.height());
     m_editorView->setVisible(false);
-    m_view.skillSheet = panel(*m_editorView, 0, 10, 400, 570);
+    m_view.skillSheet = panel(*m_editorView, -kSheetsWidth, 10, 400, 570);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         View::Cell c;
         c.box = panel(*m_view.skillSheet, 50 + float(i % 3) * 120, 50 + float(i / 3) * 120, 96, 96, "hero_item");
@@ -424,7 +435,7 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapSkillCell(id); });
         m_view.cells.push_back(c);
     }
-    m_view.itemSheet = panel(*m_editorView, 0, 10, 400, 570);
+    m_view.itemSheet = panel(*m_editorView, -kSheetsWidth, 10, 400, 570);
     m_view.itemSheet->setVisible(false);
     for (size_t i = 0; i < m_quickItems.size(); ++i) {
         View::Cell c;
@@ -443,9 +454,11 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         c.box->addEventListener(VzEvent::Triggered, [this, id](platform::Event&) { tapItemCell(id); });
         m_view.items.push_back(c);
     }
-    button(*m_editorView, 560, 8, "技能", [this] { showSkillSheet(); });
-    button(*m_editorView, 740, 8, "物品", [this] { showItemSheet(); });
-    auto turn = m_view.turntable = panel(*m_editorView, 540, 80, 360, 360, "jn_turntable");
+    button(*m_editorView, 140, 8, "技能", [this] { showSkillSheet(); });
+    button(*m_editorView, 320, 8, "物品", [this] { showItemSheet(); });
+    constexpr float kTurn = 360;
+    auto turn = m_view.turntable = panel(*m_editorView, std::trunc((m_editorView->width() - kTurn) / 2),
+                                         std::trunc((m_editorView->height() - kTurn) / 2), kTurn, kTurn, "jn_turntable");
     turn->setTouchable(false);
     const float cx = turn->x() + turn->width() / 2, cy = turn->y() + turn->height() / 2;
     const float rx = turn->width() / 2 - 16, ry = turn->height() / 2 - 18;
@@ -453,20 +466,20 @@ skillPanel::skillPanel(const std::shared_ptr<VzComponent>& page) : skillPanel()
         View::Slot s;
         const double a = (k * 45 + 22.5) * 3.14159265358979323846 / 180;
         const float half = 43;
-        s.box = panel(*m_editorView, float(cx - rx * std::sin(a)) - half, float(cy + ry * std::cos(a)) - half, 86, 86,
-                      "hero_item");
+        // The slot's own background is its highlight; its icon frame lies on it.
+        s.box = panel(*m_editorView, float(cx - rx * std::sin(a)) - half, float(cy + ry * std::cos(a)) - half, 86, 86);
+        panel(*s.box, 0, 0, 86, 86, "hero_item")->setTouchable(false);
         s.icon = platform::Image::create();
         s.icon->setPosition(11, 11);
         s.icon->setTouchable(false);
         s.box->addChild(s.icon);
-        s.mark = panel(*s.box, -4, -4, 94, 94, "hero_skillannui_1");
-        s.mark->setTouchable(false);
         label(*s.box, 60, 58, 24, 24, 18, 0xFFE9A0)->setText(std::to_string(k));
         s.box->addEventListener(VzEvent::Triggered, [this, k](platform::Event&) { tapSlot(k); });
         m_view.slots.push_back(s);
     }
-    button(*m_editorView, 560, 520, "返回", [this] { back(); });
-    button(*m_editorView, 740, 520, "清空", [this] { clearAll(); });
+    button(*m_editorView, 140, 520, "返回", [this] { back(); });
+    // Clear-all belongs to the tab: it stands over both views.
+    button(p, 740, 520, "清空", [this] { clearAll(); });
     draw();
 }
 
@@ -515,11 +528,15 @@ void skillPanel::draw()
         v.name->setText(r.name);
         v.level->setText(gsv("system", 77) + std::to_string(r.skillLV));
         const double max = r.barMax;
-        int points = 0;
-        if (auto learnt = characterDialog::getMagic(r.skillid)) points = int(learnt->dwexp);
         v.bar->setMaxValue(max);
-        v.bar->setValue(points);
-        v.train->setText(std::to_string(points) + "/" + std::to_string(int(max)));
+        // Only a learnt skill shows its training points.
+        if (auto learnt = characterDialog::getMagic(r.skillid)) {
+            v.bar->setValue(double(learnt->dwexp));
+            v.train->setText(std::to_string(learnt->dwexp) + "/" + std::to_string(int64_t(max)));
+        } else {
+            v.bar->setValue(0);
+            v.train->setText("");
+        }
         v.lock->setVisible(!r.open);
         v.lock->setText(std::to_string(r.Trainlvl) + gsv("system", 76));
         v.box->setBgImage(int(i) == m_selRow ? "hero_skillrow_sel" : "hero_skillrow", "#14,14,14,14");
@@ -572,7 +589,8 @@ void skillPanel::draw()
     for (size_t k = 0; k < m_view.slots.size(); ++k) {
         const SkillSetSlot& s = m_skillSlots[k];
         View::Slot& v = m_view.slots[k];
-        v.mark->setVisible(s.highlight);
+        if (s.highlight != (v.box->getImageURL() == "hero_skillannui"))
+            v.box->setBgImage(s.highlight ? "hero_skillannui" : "", s.highlight ? "1" : "");
         const std::string atlas = s.m_nSkillType == "item" ? std::string(itembox::ATLAS) : m_page->m_AtlasName;
         const std::string name = s.m_nSkillType == "item" || s.icon.empty() ? s.icon : s.icon + "_1";
         v.icon->setTexture(name.empty() ? nullptr : iconTexture(atlas, name));

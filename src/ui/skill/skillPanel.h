@@ -15,6 +15,7 @@ class VzComponent;
 class VzLabel;
 class VzPanel;
 class VzProgressBar;
+class VzTouchSheet;
 class itembox;
 
 // One of the eight slots of the shortcut editor (slot n is wheel row n - 1):
@@ -132,13 +133,14 @@ private:
             std::shared_ptr<itembox> item;
         };
         struct Slot {
-            std::shared_ptr<VzPanel> box, mark;
+            std::shared_ptr<VzPanel> box;
             std::shared_ptr<platform::Image> icon;
         };
         std::vector<Row> rows;
         std::vector<Cell> cells, items;
         std::vector<std::shared_ptr<VzPanel>> emptyFrames;
         std::vector<Slot> slots;
+        std::shared_ptr<VzTouchSheet> list;
         std::shared_ptr<VzPanel> skillSheet, itemSheet, turntable;
         std::shared_ptr<VzLabel> curName, curLevel, curDesc, nextName, nextLevel, nextDesc, top;
     };
@@ -157,7 +159,6 @@ private:
     bool m_editor = false;
     bool m_itemSheet = false;
     int64_t m_lastClearAll = 0;
-    bool m_clearedOnce = false;
 };
 
 } // namespace client

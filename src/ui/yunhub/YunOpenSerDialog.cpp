@@ -1,3 +1,4 @@
+#include "ui/character/AttributeTrack.h"
 #include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/yunhub/YunHubDialog.h"
 
@@ -303,7 +304,7 @@ void YunOpenListCell::openGrowth()
     hud.setBGpanelVisible(true);
     try {
         if (type_ == 6) {
-            LuaScript::sendLuaPack("shuxingxitong_minabandakai", "shenyiDialog`1,9");
+            AttributeTrack::pageRequest("shenyiDialog", 1, 9);
             if (!hud::showDialog("shenyiDialog")) throw std::runtime_error("no wing dialog");
         } else if (!hud::showDialog("godfurnaceDialog")) {
             throw std::runtime_error("no furnace dialog");

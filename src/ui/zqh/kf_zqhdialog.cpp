@@ -1,3 +1,4 @@
+#include "ui/character/AttributeTrack.h"
 #include "ui/zqh/kf_zqhdialog.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void kf_zqhdialog::onTabTap(int tabButton)
     m_lastTabButton = tabButton;
     switch (tabButton) {
     case 16: LuaScript::sendLuaPack("KuaFu_GetInfo", std::string(kName) + "`3"); break;
-    case 17: LuaScript::sendLuaPack("shuxingxitong_minabandakai", std::string(kName) + "`12,12"); break;
+    case 17: AttributeTrack::pageRequest(kName, 12, 12); break;
     case 18: LuaScript::sendLuaPack("KuaFu_PlaysRongYu", std::string(kName) + "`4"); break;
     default: break;
     }
@@ -683,7 +684,7 @@ void kf_zqhdialog::rankUp()
     if (!next || !next->visible()) return notice(bits::text("kfzqh", 33));
     if (!m_bIsCanUp) return notice(bits::text("kfzqh", 34));
     actionGate()->enter(kRankUp);
-    LuaScript::sendLuaPack("shuxingxitong_shengji", std::string(kName) + "`12,12");
+    AttributeTrack::upgradeRequest(kName, 12, 12);
 }
 
 void kf_zqhdialog::toggleBuyPanel()
@@ -715,7 +716,7 @@ void kf_zqhdialog::buy(bool rankPanel, const std::string& key)
     holds.join(kName);
     if (!holds.enter(rankPanel ? kBuyRank : kBuyShop, BUY_LOCK_MS, false)) return notice(bits::text("system", 240));
     LuaScript::sendLuaPack("goumai_sys," + key, "");
-    if (rankPanel) LuaScript::sendLuaPack("shuxingxitong_minabandakai", std::string(kName) + "`12,12");
+    if (rankPanel) AttributeTrack::pageRequest(kName, 12, 12);
     else LuaScript::sendLuaPack("KuaFu_PlaysRongYu", std::string(kName) + "`4");
 }
 
