@@ -48,14 +48,11 @@ int scoreOf(const stItem& item)
     return copy.getEquipScore(Game::mainPlayer().m_nJob);
 }
 
+// The label of an effect attribute code: the "itemshowpanel" text code + 10.
 std::string attrName(int code)
 {
     const std::string* s = BdfManager::getGlobalString("itemshowpanel", code + 10);
-    if (s && !s->empty()) return *s;
-    static const char* names[] = {"",     "攻击", "魔法", "道术", "防御", "魔防", "",     "生命", "魔法值", "命中", "闪避",
-                                  "暴击", "",     "",     "韧性", "",     "减伤", "幸运", "",     "",     "",     "",
-                                  ""};
-    return code > 0 && code < static_cast<int>(std::size(names)) ? names[code] : "";
+    return s ? *s : std::string();
 }
 
 std::shared_ptr<platform::Texture> tex(const std::string& name)
@@ -206,7 +203,7 @@ void StrongEqManager::RoleEqAddTest(const stItem& worn)
     if (s < 0 || s >= SLOTS || !m.suggestion(s)) return;
     if (scoreOf(worn) >= scoreOf(m.suggestion(s))) {
         m.drop(s);
-        if (m.Cur_stindex == s && HudGearPopup::showing()) HudGearPopup::accept();
+        if (m.Cur_stindex == s) HudGearPopup::accept();
     }
     m.drop(m.Cur_stindex);
     m.m_showing = false;

@@ -107,8 +107,9 @@ void bag::addItem(const stItem& item)
         const std::string key = copy->getItemId();
         std::shared_ptr<stItem> held = m_cAllItemMap.get(HashKey(key));
         // Refused only above capacity (at exactly COUNT_MAX a new record is
-        // still taken); an update of a record the bag holds is always taken.
-        if (!held && static_cast<int>(m_cAllItemMap.size()) > COUNT_MAX) {
+        // still taken); above it every add is refused, an update of a record
+        // the bag holds too.
+        if (static_cast<int>(m_cAllItemMap.size()) > COUNT_MAX) {
             notice("system", 31);
             return;
         }
@@ -136,10 +137,7 @@ void bag::delItem(const stItem* item)
         const std::string key = item->getItemId();
         std::shared_ptr<stItem> gone = m_cAllItemMap.remove(HashKey(key));
         bagItemChange();
-        if (!gone) {
-            setAutoPickFlag();
-            return;
-        }
+        if (!gone) return;
         // A stack used up or dropped is no longer drunk.
         if (Game::hasMainPlayer()) Game::mainPlayer().deleteDrug(*gone);
         itemshowpanel::followBagItem(key);
@@ -398,8 +396,8 @@ void bag::Refresh(const std::string& id)
         return;
     }
     if (auto it = getstItem(id)) {
-        // One cell: its marks are set afresh (a mask that no longer applies
-        // goes too).
+        // One cell: it is not cleared first, so a mask it shows stays until
+        // the next whole redraw.
         drawCell(*it, false);
     }
 }
