@@ -410,10 +410,11 @@ void bag::addtexture()
     Refresh();
 }
 
-void bag::setGold(uint32_t v) { if (m_gold) m_gold->setText("金币 " + std::to_string(v)); }
-void bag::setBingGold(uint32_t v) { if (m_bindGold) m_bindGold->setText("绑金 " + std::to_string(v)); }
-void bag::setMoney(uint32_t v) { if (m_money) m_money->setText("元宝 " + std::to_string(v)); }
-void bag::setBingMoney(uint32_t v) { if (m_bindMoney) m_bindMoney->setText("绑元 " + std::to_string(v)); }
+// Each label shows its amount as a bare number.
+void bag::setGold(uint32_t v) { if (m_gold) m_gold->setText(std::to_string(v)); }
+void bag::setBingGold(uint32_t v) { if (m_bindGold) m_bindGold->setText(std::to_string(v)); }
+void bag::setMoney(uint32_t v) { if (m_money) m_money->setText(std::to_string(v)); }
+void bag::setBingMoney(uint32_t v) { if (m_bindMoney) m_bindMoney->setText(std::to_string(v)); }
 
 void bag::openWarehouse()
 {
