@@ -31,10 +31,7 @@ bool single(int slot)
 bool paired(int slot) { return slot >= stItem::EQUIP_BRACELET_LEFT && slot <= stItem::EQUIP_RING_RIGHT; }
 int partner(int slot) { return slot % 2 == 0 ? slot + 1 : slot - 1; }
 
-int playerSex()
-{
-    return Game::mainPlayer().m_nSex == 2 ? 2 : 1;
-}
+int playerSex() { return Game::mainPlayer().m_nSex; }
 
 int scoreOf(const std::shared_ptr<stItem>& it)
 {
