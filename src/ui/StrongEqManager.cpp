@@ -257,7 +257,7 @@ std::shared_ptr<VzPanel> StrongEqManager::EquipContrast(const stItem& item, int 
         label->setTouchable(false);
         group->addChild(label);
         auto arrow = platform::Image::create(up);
-        arrow->setPosition(label->x() + label->width() + 12, y + 3);
+        arrow->setPosition(label->x() + label->width() + 12, y);
         group->addChild(arrow);
         y += 26;
     }

@@ -308,6 +308,7 @@ TEST_F(BetterGear, ComparisonLinesAreAsWideAsTheirTextWithTheArrowBeside)
         EXPECT_GT(label->width(), 0);
         EXPECT_LT(label->width(), 240) << "as wide as its text";
         EXPECT_FLOAT_EQ(arrow->x(), label->width() + 12);
+        EXPECT_FLOAT_EQ(arrow->y(), label->y()) << "on its line";
     }
 }
 
