@@ -54,8 +54,17 @@ TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
     control::m_boExpbloodpause = true;
     orb().showfly(120);
     EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1", "expad_num_2", "expad_num_0"}));
-    for (const auto& c : orb().getPanel(2)->children())
-        if (auto d = std::dynamic_pointer_cast<VzComponent>(c)) EXPECT_EQ(d->m_AtlasName, "ui_control") << "the HUD's atlas";
+    auto row = orb().getPanel(2);
+    std::vector<float> xs;
+    for (const auto& c : row->children())
+        if (auto d = std::dynamic_pointer_cast<VzComponent>(c)) {
+            EXPECT_EQ(d->m_AtlasName, "ui_control") << "the HUD's atlas";
+            EXPECT_FLOAT_EQ(d->y(), 2);
+            xs.push_back(d->x());
+        }
+    // 24 apart, the row of three centred in the panel.
+    const float left = (row->width() - 72) / 2;
+    EXPECT_EQ(xs, (std::vector<float>{left, left + 24, left + 48}));
     EXPECT_TRUE(expaddedialog::m_boRunning);
     runFor(2016);
     for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
