@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "component/VzButton.h"
@@ -254,6 +255,20 @@ TEST_F(BetterGear, TheBagOffersEquipmentBelowTheLevelLimitAndUsesSomeItemsAtOnce
     EXPECT_EQ(bag::getItemCount(HELM40), 4);
     EXPECT_EQ(bag::getItemCount(HELM40, false), 2);
     EXPECT_EQ(bag::getitemOnlyids(HELM40, false), (std::vector<std::string>{plain.getItemId2()}));
+
+    // A worn piece the server moves to the bag is offered like any new record.
+    StrongEqManager::reset();
+    Game::mainPlayer().m_nLevel = 30;
+    wear(30, HELM50, 0);
+    wiretest::Wire w;
+    w.i32(0).i8(0).i8(0).u8(775 >> 8).u8(775 & 0xFF); // the move answer, code 0
+    w.i32(0).u32(0).i64(30).u8(1).u8(0).u8(0).u8(3).u8(0).u8(9);
+    MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
+    EXPECT_FALSE(characterDialog::getstItem("30"));
+    ASSERT_TRUE(bag::getstItem("30"));
+    EXPECT_EQ(bag::getstItem("30")->location.btIndex, 9);
+    ASSERT_TRUE(StrongEqManager::Instance().suggestion(0)) << "the slot it left is empty now";
+    EXPECT_EQ(StrongEqManager::Instance().suggestion(0)->getItemId(), "30");
 }
 
 TEST_F(BetterGear, WearTestsForCellMarks)
