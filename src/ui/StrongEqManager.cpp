@@ -31,10 +31,7 @@ bool single(int slot)
 bool paired(int slot) { return slot >= stItem::EQUIP_BRACELET_LEFT && slot <= stItem::EQUIP_RING_RIGHT; }
 int partner(int slot) { return slot % 2 == 0 ? slot + 1 : slot - 1; }
 
-int playerSex()
-{
-    return Game::mainPlayer().m_nSex == 2 ? 2 : 1;
-}
+int playerSex() { return Game::mainPlayer().m_nSex; }
 
 int scoreOf(const std::shared_ptr<stItem>& it)
 {
@@ -48,14 +45,11 @@ int scoreOf(const stItem& item)
     return copy.getEquipScore(Game::mainPlayer().m_nJob);
 }
 
+// The label of an effect attribute code: the "itemshowpanel" text code + 10.
 std::string attrName(int code)
 {
     const std::string* s = BdfManager::getGlobalString("itemshowpanel", code + 10);
-    if (s && !s->empty()) return *s;
-    static const char* names[] = {"",     "攻击", "魔法", "道术", "防御", "魔防", "",     "生命", "魔法值", "命中", "闪避",
-                                  "暴击", "",     "",     "韧性", "",     "减伤", "幸运", "",     "",     "",     "",
-                                  ""};
-    return code > 0 && code < static_cast<int>(std::size(names)) ? names[code] : "";
+    return s ? *s : std::string();
 }
 
 std::shared_ptr<platform::Texture> tex(const std::string& name)
@@ -206,7 +200,7 @@ void StrongEqManager::RoleEqAddTest(const stItem& worn)
     if (s < 0 || s >= SLOTS || !m.suggestion(s)) return;
     if (scoreOf(worn) >= scoreOf(m.suggestion(s))) {
         m.drop(s);
-        if (m.Cur_stindex == s && HudGearPopup::showing()) HudGearPopup::accept();
+        if (m.Cur_stindex == s) HudGearPopup::accept();
     }
     m.drop(m.Cur_stindex);
     m.m_showing = false;
@@ -263,7 +257,7 @@ std::shared_ptr<VzPanel> StrongEqManager::EquipContrast(const stItem& item, int 
         label->setTouchable(false);
         group->addChild(label);
         auto arrow = platform::Image::create(up);
-        arrow->setPosition(label->x() + label->width() + 12, y + 3);
+        arrow->setPosition(label->x() + label->width() + 12, y);
         group->addChild(arrow);
         y += 26;
     }

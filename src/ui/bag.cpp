@@ -108,8 +108,9 @@ void bag::addItem(const stItem& item)
         const std::string key = copy->getItemId();
         std::shared_ptr<stItem> held = m_cAllItemMap.get(HashKey(key));
         // Refused only above capacity (at exactly COUNT_MAX a new record is
-        // still taken); an update of a record the bag holds is always taken.
-        if (!held && static_cast<int>(m_cAllItemMap.size()) > COUNT_MAX) {
+        // still taken); above it every add is refused, an update of a record
+        // the bag holds too.
+        if (static_cast<int>(m_cAllItemMap.size()) > COUNT_MAX) {
             notice("system", 31);
             return;
         }
@@ -137,10 +138,7 @@ void bag::delItem(const stItem* item)
         const std::string key = item->getItemId();
         std::shared_ptr<stItem> gone = m_cAllItemMap.remove(HashKey(key));
         bagItemChange();
-        if (!gone) {
-            setAutoPickFlag();
-            return;
-        }
+        if (!gone) return;
         // A stack used up or dropped is no longer drunk.
         if (Game::hasMainPlayer()) Game::mainPlayer().deleteDrug(*gone);
         itemshowpanel::followBagItem(key);
@@ -399,8 +397,8 @@ void bag::Refresh(const std::string& id)
         return;
     }
     if (auto it = getstItem(id)) {
-        // One cell: its marks are set afresh (a mask that no longer applies
-        // goes too).
+        // One cell: it is not cleared first, so a mask it shows stays until
+        // the next whole redraw.
         drawCell(*it, false);
     }
 }
@@ -413,10 +411,11 @@ void bag::addtexture()
     Refresh();
 }
 
-void bag::setGold(uint32_t v) { if (m_gold) m_gold->setText("金币 " + std::to_string(v)); }
-void bag::setBingGold(uint32_t v) { if (m_bindGold) m_bindGold->setText("绑金 " + std::to_string(v)); }
-void bag::setMoney(uint32_t v) { if (m_money) m_money->setText("元宝 " + std::to_string(v)); }
-void bag::setBingMoney(uint32_t v) { if (m_bindMoney) m_bindMoney->setText("绑元 " + std::to_string(v)); }
+// Each label shows its amount as a bare number.
+void bag::setGold(uint32_t v) { if (m_gold) m_gold->setText(std::to_string(v)); }
+void bag::setBingGold(uint32_t v) { if (m_bindGold) m_bindGold->setText(std::to_string(v)); }
+void bag::setMoney(uint32_t v) { if (m_money) m_money->setText(std::to_string(v)); }
+void bag::setBingMoney(uint32_t v) { if (m_bindMoney) m_bindMoney->setText(std::to_string(v)); }
 
 void bag::openWarehouse()
 {

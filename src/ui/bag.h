@@ -20,8 +20,8 @@ class VzListBox;
 // dialogs count and find items in it. The window shows it as a grid of item
 // slots with the four money amounts and an arrange button.
 //
-// Updates of an item the bag already holds always apply; only a new item
-// beyond the capacity is refused, so the bag never drifts from the server.
+// A record is refused only while more than COUNT_MAX are held; then every add
+// is refused, an update of a record the bag holds included.
 class bag : public VzDialog {
 public:
     static inline int COUNT_W = 6;

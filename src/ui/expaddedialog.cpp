@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "component/VzAnimation.h"
 #include "component/VzProgressBar.h"
 #include "core/Brov_Main.h"
 #include "engine/StageEngine.h"
-#include "platform/Runtime.h"
+#include "engine/moveto.h"
 #include "ui/DialogBits.h"
 #include "ui/HudFrames.h"
 #include "ui/control.h"
@@ -19,8 +20,6 @@ namespace {
 enum Slot { START = 1, FLIGHT, FILL, BURST, PAUSE };
 
 StageEngine* engine() { return StageEngine::current(); }
-
-int64_t nowMs() { return platform::Runtime::installed() ? platform::Runtime::get().nowMs() : 0; }
 
 void stopTimer(const void* owner, int slot)
 {
@@ -54,10 +53,12 @@ void expaddedialog::setBar(double v, double m)
 std::pair<int, int> expaddedialog::barEnd()
 {
     if (bar.end) return bar.end();
-    auto b = control::instance ? control::instance->getProgressbar(86) : nullptr;
-    if (!b) return {0, 0};
-    const auto p = b->localToGlobal({float(b->getPositionWidth()), 0});
-    return {int(p.x), int(p.y)};
+    if (!control::instance) return {0, 0};
+    // The HUD gives the point as "x,y".
+    const std::string xy = control::instance->getExpstageXY();
+    const size_t comma = xy.find(',');
+    if (comma == std::string::npos) return {0, 0};
+    return {int(std::strtol(xy.c_str(), nullptr, 10)), int(std::strtol(xy.c_str() + comma + 1, nullptr, 10))};
 }
 
 void expaddedialog::release()
@@ -163,19 +164,17 @@ void expaddedialog::startFlight()
     prefix_ = "expad_ballfly_", frame_ = 1, lastFrame_ = 9;
     showFrame();
     setPosition(float(int((Brov_Main::StageWidth - width()) / 2)), float(int((Brov_Main::StageHeight - height()) / 2)));
-    fromX_ = x(), fromY_ = y();
-    flightStart_ = nowMs();
+    // To the bar's end in 500 ms, landing on whole units (the fraction cut).
+    moveto(*this, float(landX()), float(landY()), 500);
     if (auto* e = engine()) e->addStageEnterFrameListener(StageListenerKey(this, FLIGHT), [this] { flightFrame(); });
 }
 
+int expaddedialog::landX() const { return int(double(desX_) - 70.5); }
+int expaddedialog::landY() const { return desY_ - 68; }
+
 void expaddedialog::flightFrame()
 {
-    // The move to the bar's end: 500 ms, landing on whole units.
-    const double t = std::min(1.0, double(nowMs() - flightStart_) / 500.0);
-    const float tx = float(int(float(desX_) - 70.5f)), ty = float(desY_ - 68);
-    if (t >= 1) setPosition(tx, ty);
-    else setPosition(fromX_ + float(t) * (tx - fromX_), fromY_ + float(t) * (ty - fromY_));
-    if (x() == float(int(float(desX_) - 70.5f)) && y() == float(desY_ - 68)) {
+    if (x() == float(landX()) && y() == float(landY())) {
         stopTimer(this, FLIGHT);
         land();
         return;
@@ -267,7 +266,9 @@ void expaddedialog::getExpValue(double amount)
     remaining_ = amount;
     running_ = barValue();
     max_ = barMax();
-    step_ = 100 * std::max(1, int(amount / 500));
+    // The whole part of amount / 500, at least 1, times 100 (taken as a real:
+    // a bar maximum from the server may be far past the int range).
+    step_ = 100 * std::max(1.0, std::trunc(amount / 500));
 }
 
 void expaddedialog::setUpExp(int64_t value, int64_t max) { queue_.emplace_back(value, max); }
@@ -275,6 +276,7 @@ void expaddedialog::setUpExp(int64_t value, int64_t max) { queue_.emplace_back(v
 void expaddedialog::stopAll()
 {
     for (int s : {START, FLIGHT, FILL, BURST}) stopTimer(this, s);
+    stopMove();
 }
 
 void expaddedialog::dispose()

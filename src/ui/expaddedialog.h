@@ -57,6 +57,9 @@ private:
     void LoadokInit() override;
     void startFlight();
     void flightFrame();
+    // Where the flight ends: the whole parts of (desX - 70.5, desY - 68).
+    int landX() const;
+    int landY() const;
     void land();
     void burst();
     void showFrame();
@@ -69,15 +72,13 @@ private:
 
     Phase phase_ = Phase::Hidden;
     int desX_ = 0, desY_ = 0;
-    float fromX_ = 0, fromY_ = 0;
-    int64_t flightStart_ = 0;
     std::string prefix_;
     int frame_ = 1, lastFrame_ = 9;
     std::deque<std::pair<int64_t, int64_t>> queue_;
     std::optional<std::pair<int64_t, int64_t>> landing_;
     bool poured_ = false;
     double remaining_ = 0, running_ = 0, max_ = 0;
-    int step_ = 100;
+    double step_ = 100;
     bool levelMode_ = false;
 };
 

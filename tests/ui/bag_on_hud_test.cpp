@@ -4,6 +4,9 @@
 
 #include "SocialFixture.h"
 #include "ui/bag.h"
+#include "core/Game.h"
+#include "creatures/MainPlayer.h"
+#include "component/VzLabel.h"
 #include "ui/character/characterDialog.h"
 #include "ui/item/itembox.h"
 #include "ui/warehouseDialog.h"
@@ -83,6 +86,32 @@ TEST_F(BagOnHud, TheBagsCloseButtonClosesItAndHidesTheBuyDrugsHint)
     EXPECT_FALSE(hud().buyDrugShown());
     const auto c = calls();
     EXPECT_NE(std::find(c.begin(), c.end(), "shuxingxitong_huoqukeshengji(control`13)"), c.end());
+}
+
+// The money labels show each amount as a number: on a setter while the bag is
+// shown, and all four again at the HUD's money event.
+TEST_F(BagOnHud, TheMoneyLabelsShowEachAmountAsANumber)
+{
+    loadBagPictures();
+    hud().setVisible(true);
+    hud().onBag();
+    runFor(200);
+    ASSERT_TRUE(bag::instance && bag::instance->isVisible());
+    MainPlayer& me = Game::mainPlayer();
+    me.set_m_dwGold(1200);
+    me.set_m_dwBindGold(30);
+    me.set_m_dwMoney(45);
+    me.set_m_dwBindMoney(6);
+    auto text = [](int id) { return bag::instance->getLabel(id)->text(); };
+    EXPECT_EQ(text(47), "1200") << "gold";
+    EXPECT_EQ(text(49), "30") << "bound gold";
+    EXPECT_EQ(text(48), "45") << "yuanbao";
+    EXPECT_EQ(text(50), "6") << "bound yuanbao";
+    me.m_dwGold = 7;
+    me.m_dwBindMoney = 8;
+    hud().dispatchGoldEvent();
+    EXPECT_EQ(text(47), "7");
+    EXPECT_EQ(text(50), "8");
 }
 
 // The warehouse docked beside the bag: its cells stand in 83 x 83 panels, a

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
 #include "component/VzButton.h"
@@ -41,7 +42,8 @@ namespace {
 // Bases: score = the effect row's HP (AC, MAC and attacks 0) unless noted.
 enum Base {
     HELM50 = 301, HELM40 = 302, BRACE50 = 303, BRACE40 = 304, BRACE30 = 305, SHOES = 306, SWORD = 307,
-    STAFF = 308, ROBE_F = 309, JEWEL = 310, DEEP = 311, SWORD2 = 312, BLOOD = 313, SHOES30 = 314, POTION = 401, PLAIN = 402
+    STAFF = 308, ROBE_F = 309, JEWEL = 310, DEEP = 311, SWORD2 = 312, BLOOD = 313, SHOES30 = 314, POTION = 401, PLAIN = 402,
+    USED_AT_ONCE = 298
 };
 
 struct Sent {
@@ -80,6 +82,7 @@ protected:
                     std::vector{N(SHOES30), T("草鞋"), N(2), N(8), N(2), N(30), T("1"), N(0), N(0), N(1), E, E, E, E},
                     std::vector{N(POTION), T("金创药"), N(3), E, N(3), E, T("1"), N(0), N(0), N(1), E, N(1), E, E},
                     std::vector{N(PLAIN), T("回城石"), N(0), E, N(0), E, T("1"), N(0), N(0), N(1), E, E, E, E},
+                    std::vector{N(USED_AT_ONCE), T("经验丹"), N(3), E, N(3), E, T("1"), N(0), N(0), N(1), E, E, E, E},
                 });
         w.table("mydb_effect_base_tbl",
                 {ICol("effectid"), ICol("maxhp"), ICol("maxdc"), ICol("mindc"), ICol("maxmc"), ICol("minmc"),
@@ -222,6 +225,52 @@ TEST_F(BetterGear, AWornPieceAsGoodDropsTheSuggestionOfItsSlot)
     EXPECT_FALSE(StrongEqPopup::getme().timerRunning());
 }
 
+// What the bag does with each record it takes: equipment is offered as
+// better gear below the level limit, a few items are used as they arrive.
+TEST_F(BetterGear, TheBagOffersEquipmentBelowTheLevelLimitAndUsesSomeItemsAtOnce)
+{
+    struct Case {
+        int level;
+        bool offered;
+    };
+    for (const Case c : {Case{69, true}, Case{70, false}}) {
+        StrongEqManager::reset();
+        bag::resetModel();
+        Game::mainPlayer().m_nLevel = c.level;
+        bag::addItem(item(20, HELM50));
+        EXPECT_EQ(bool(StrongEqManager::Instance().suggestion(0)), c.offered) << "level " << c.level;
+    }
+
+    bag::addItem(item(21, USED_AT_ONCE));
+    ASSERT_EQ(of(620).size(), 1u) << "used as soon as it arrives";
+    const Bytes use = of(620)[0].bytes;
+    ASSERT_GE(use.size(), 16u);
+    EXPECT_EQ(use[use.size() - 16], 21) << "the record's own id, before the two creature ids";
+
+    // Without the upgraded pieces the strengthened and the soul-injected ones are left out.
+    stItem streng = item(22, HELM40), soul = item(23, HELM40), plain = item(24, HELM40, 2);
+    streng.btStrengCount = 1;
+    soul.btSoulCount = 1;
+    for (const stItem* it : {&streng, &soul, &plain}) bag::addItem(*it);
+    EXPECT_EQ(bag::getItemCount(HELM40), 4);
+    EXPECT_EQ(bag::getItemCount(HELM40, false), 2);
+    EXPECT_EQ(bag::getitemOnlyids(HELM40, false), (std::vector<std::string>{plain.getItemId2()}));
+
+    // A worn piece the server moves to the bag is offered like any new record.
+    StrongEqManager::reset();
+    Game::mainPlayer().m_nLevel = 30;
+    wear(30, HELM50, 0);
+    wiretest::Wire w;
+    w.i32(0).i8(0).i8(0).u8(775 >> 8).u8(775 & 0xFF); // the move answer, code 0
+    w.i32(0).u32(0).i64(30).u8(1).u8(0).u8(0).u8(3).u8(0).u8(9);
+    MsgProc_Item::porcessMsg(Struct::ReadPackCmd(w.bytes()), w.bytes());
+    EXPECT_FALSE(characterDialog::getstItem("30"));
+    ASSERT_TRUE(bag::getstItem("30"));
+    EXPECT_EQ(bag::getstItem("30")->location.btIndex, 9);
+    ASSERT_TRUE(StrongEqManager::Instance().suggestion(0)) << "the slot it left is empty now";
+    EXPECT_EQ(StrongEqManager::Instance().suggestion(0)->getItemId(), "30");
+}
+
 TEST_F(BetterGear, WearTestsForCellMarks)
 {
     EXPECT_EQ(StrongEqManager::testWearingEq(item(1, STAFF)), 3) << "a weapon of another job";
@@ -274,6 +323,7 @@ TEST_F(BetterGear, ComparisonLinesAreAsWideAsTheirTextWithTheArrowBeside)
         EXPECT_GT(label->width(), 0);
         EXPECT_LT(label->width(), 240) << "as wide as its text";
         EXPECT_FLOAT_EQ(arrow->x(), label->width() + 12);
+        EXPECT_FLOAT_EQ(arrow->y(), label->y()) << "on its line";
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "SocialFixture.h"
 #include "ui/expaddedialog.h"
+#include "ui/HudFrames.h"
+#include "component/VzProgressBar.h"
 
 using namespace client;
 
@@ -52,13 +54,46 @@ TEST_F(Orb, DigitsCentredAndTheFlightLandsAtTheBarsEnd)
     control::m_boExpbloodpause = true;
     orb().showfly(120);
     EXPECT_EQ(orb().digitPictures(), (std::vector<std::string>{"expad_num_1", "expad_num_2", "expad_num_0"}));
-    for (const auto& c : orb().getPanel(2)->children())
-        if (auto d = std::dynamic_pointer_cast<VzComponent>(c)) EXPECT_EQ(d->m_AtlasName, "ui_control") << "the HUD's atlas";
+    auto row = orb().getPanel(2);
+    std::vector<float> xs;
+    for (const auto& c : row->children())
+        if (auto d = std::dynamic_pointer_cast<VzComponent>(c)) {
+            EXPECT_EQ(d->m_AtlasName, "ui_control") << "the HUD's atlas";
+            EXPECT_FLOAT_EQ(d->y(), 2);
+            xs.push_back(d->x());
+        }
+    // 24 apart, the row of three centred in the panel.
+    const float left = (row->width() - 72) / 2;
+    EXPECT_EQ(xs, (std::vector<float>{left, left + 24, left + 48}));
     EXPECT_TRUE(expaddedialog::m_boRunning);
     runFor(2016);
     for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
     EXPECT_EQ(orb().phase(), expaddedialog::Phase::Filling);
     EXPECT_EQ(orb().y(), 700 - 96) << "the burst picture at the bar's end";
+}
+
+// The HUD's own bar: the orb lands at the point the HUD gives for its
+// filled end, the bar's stage x plus value / maximum of its width.
+TEST_F(Orb, TheOrbLandsAtTheFilledEndOfTheHudsBar)
+{
+    expaddedialog::bar = {};
+    control& h = hud();
+    ASSERT_TRUE(h.frames());
+    h.frames()->setMyExpbar(500, 1000);
+    auto b = h.getProgressbar(86);
+    ASSERT_TRUE(b && b->width() > 0);
+    const auto at = b->localToGlobal({0, 0});
+    const int endX = int(at.x + 0.5f * b->width()), endY = int(at.y);
+    EXPECT_EQ(h.getExpstageXY(), std::to_string(endX) + "," + std::to_string(endY));
+
+    orb().showfly(50);
+    runFor(2016);
+    for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Flying; ++i) frame();
+    ASSERT_EQ(orb().phase(), expaddedialog::Phase::Filling);
+    EXPECT_EQ(orb().y(), endY - 96);
+    for (int i = 0; i < 100 && orb().phase() == expaddedialog::Phase::Filling; ++i) frame();
+    EXPECT_EQ(orb().x(), endX - 102) << "the orb follows the bar's end";
+    EXPECT_EQ(h.frames()->getExpValue(), 500);
 }
 
 TEST_F(Orb, AQueuedLevelUpFillsTheRemainderTwoStepsAFrameThenTheNewLevel)

@@ -528,7 +528,6 @@ TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(h.panel(104)->numChildren(), 1) << "the item slot";
     EXPECT_FALSE(StrongEqPopup::instance && StrongEqPopup::instance->isVisible()) << "one popup on screen";
-    EXPECT_TRUE(HudGearPopup::showing());
     // A second suggestion replaces the first (its handle and index).
     runFor(4000);
     HudGearPopup::show(sword, [&](int slot) { accepted.push_back(100 + slot); }, 5);
@@ -551,6 +550,56 @@ TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     EXPECT_FALSE(popup->visible());
     runFor(12000);
     EXPECT_EQ(accepted, (std::vector<int>{105, 7}));
+}
+
+// After an equipment change the rise of the job's attack floats in the HUD's
+// panel 136: the kind's picture, then one picture per character of the value.
+TEST_F(HudTips, TheAttackGainFloatsInTheHudsPanelAndLeavesAfterItsTime) {
+    MainPlayer& me = player(30);
+    me.m_nJob = 2;
+    control& h = hud();
+    loadAtlas("ui_bag", {{"main_mfgj_1", 150, 40}, {"main_hpnumber_add_0_1", 20, 30}, {"main_hpnumber_add_1_1", 14, 30},
+                         {"main_hpnumber_add_2_1", 18, 30}, {"main_hpnumber_add_-_1", 12, 30}});
+    client::stARpgAbility now;
+    now.SetValue("nMinMC", 10);
+    now.SetValue("nMaxMC", 20);
+    me.setability(now);
+    client::stARpgAbility next;
+    next.SetValue("nMinMC", 7);
+    next.SetValue("nMaxMC", 32);
+    StrongEqManager::isChangeEq = true;
+    StrongEqManager::showParamsAdd(next);
+    const auto group = StrongEqManager::floatGroup();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->parent(), h.getComponent(136).get());
+    EXPECT_FLOAT_EQ(group->y(), 100);
+    ASSERT_EQ(group->numChildren(), 1) << "one entry";
+    auto bomb = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(group->getChildAt(0));
+    ASSERT_TRUE(bomb);
+    EXPECT_FLOAT_EQ(bomb->x(), 0);
+    EXPECT_FLOAT_EQ(bomb->y(), 0);
+    struct Pic {
+        std::string name;
+        float x, y;
+    };
+    // The value starts at the kind picture's width - 110; each character after the previous.
+    const std::vector<Pic> want = {{"main_mfgj_1", 0, -8},
+                                   {"main_hpnumber_add_0_1", 40, 0},
+                                   {"main_hpnumber_add_-_1", 60, 0},
+                                   {"main_hpnumber_add_1_1", 72, 0},
+                                   {"main_hpnumber_add_2_1", 86, 0}};
+    ASSERT_EQ(size_t(bomb->numChildren()), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        auto pic = bomb->getChildAt(int(i));
+        EXPECT_EQ(pic->name(), want[i].name);
+        EXPECT_FLOAT_EQ(pic->x(), want[i].x) << want[i].name;
+        EXPECT_FLOAT_EQ(pic->y(), want[i].y) << want[i].name;
+    }
+    runFor(2200);
+    EXPECT_TRUE(bomb->parent()) << "2.3 s";
+    runFor(300);
+    EXPECT_FALSE(bomb->parent()) << "gone after its time";
+    EXPECT_FALSE(StrongEqManager::isChangeEq);
 }
 
 TEST_F(HudTips, LevelUpsOfferTheBagsEquipmentOfTheJobThatMayBeWorn) {

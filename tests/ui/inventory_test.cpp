@@ -374,8 +374,18 @@ TEST_F(Inventory, TheBagTakesOneRecordPastItsCapacityThenRefusesNewOnes)
     EXPECT_TRUE(shows(refused));
     EXPECT_FALSE(shows(full));
 
+    if (auto l = stagenoticelabel::getMe().label()) l->setText("");
     bag::addItem(stItem(block(100, POTION, 5, 3, 0)));
-    EXPECT_EQ(bag::getstItem("100")->dwCount, 5) << "an item it holds still follows the server";
+    EXPECT_EQ(bag::getstItem("100")->dwCount, 1) << "above the capacity an update of a held record is refused too";
+    EXPECT_TRUE(shows(refused));
+    EXPECT_FALSE(shows(full));
+
+    Wire del = head(769);
+    del.u8(3).i64(900); // one record leaves: 90 held, an update is taken again
+    deliver(del);
+    ASSERT_EQ(bag::m_cAllItemMap.size(), 90u);
+    bag::addItem(stItem(block(100, POTION, 5, 3, 0)));
+    EXPECT_EQ(bag::getstItem("100")->dwCount, 5);
 }
 
 TEST_F(Inventory, WornListsReplaceTheWornSet)

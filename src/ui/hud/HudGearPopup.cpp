@@ -156,12 +156,6 @@ void HudGearPopup::show(const stItem& st, std::function<void(int)> handle, int i
     StrongEqPopup::getme().hasStrongerEqUI(st, std::move(handle), index);
 }
 
-bool HudGearPopup::showing()
-{
-    if (HudGearPopup* p = hudPopup()) return p->shown();
-    return StrongEqPopup::instance && StrongEqPopup::instance->popupShown();
-}
-
 void HudGearPopup::accept()
 {
     if (HudGearPopup* p = hudPopup()) p->oneqStrongerEq();

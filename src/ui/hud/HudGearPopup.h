@@ -47,7 +47,6 @@ public:
     // Where the manager's calls go: the HUD's popup while the HUD is built,
     // else the stand-alone popup (the item tests and demo have no HUD).
     static void show(const stItem& st, std::function<void(int)> handle, int index);
-    static bool showing();
     static void accept();
     static void hideAndStop();
 
