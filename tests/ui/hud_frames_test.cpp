@@ -70,6 +70,8 @@ protected:
         Game::setMainPlayer(me);
     }
     void TearDown() override {
+        // A confirmation a test leaves open would take the next test's taps.
+        alertdialogmanager::reset();
         frames.reset();
         HudFrames::sendRequest = nullptr;
         Game::setMainPlayer(nullptr);

@@ -319,7 +319,7 @@ def festival_layout():
     add("listbox", 145, (600, 0, 170, 244), 329)
     panel(146, (0, 0, 170, 30), 329, hidden=True)
     label(147, (0, 0, 170, 30), 146, "", "0xffffff", 14)
-    panel(144, (300, 0, 300, 230), 329, "yun_panel_scale9")
+    panel(144, (300, 0, 300, 230), 329, "yun_panel_scale9", hidden=True)
     label(143, (10, 10, 280, 210), 144, "", "0xdddddd", 16, 1)
 
 
