@@ -146,10 +146,16 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(icon(2, 72)->visible());
 
     // A tap on a row: popup beside it, highlight, then the equipment view for the full name.
-    board().ontouchShowtips(rows[0]->fullName(), rows[0]->y());
+    showWithPictures(board());
+    auto lit = [&](size_t r) { return bits::find<VzPanel>(*rows[r], 55)->visible(); };
+    ASSERT_TRUE(stageTap(rows[1]));
+    EXPECT_TRUE(lit(1));
+    ASSERT_TRUE(stageTap(rows[0]));
     EXPECT_TRUE(board().getPanel(52)->visible());
-    EXPECT_TRUE(bits::find<VzPanel>(*rows[0], 55)->visible());
-    EXPECT_FALSE(bits::find<VzPanel>(*rows[1], 55)->visible());
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(1)) << "a row of another name lets go of its highlight";
+    EXPECT_FALSE(lit(2));
+    EXPECT_EQ(board().rememberedName(), "甲[12区]");
     board().viewEquipment();
     ASSERT_EQ(sentOf(786).size(), 1u);
     {
@@ -162,26 +168,38 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(otherEqinfoDialog::getme().getButton(39)->visible());
 }
 
-TEST_F(Ranking, PagesBelowOneOrLongerThanEightAreRefused)
+TEST_F(Ranking, OddPagesAreStoredWhereTheirPlacesSay)
 {
     board();
     reply(page(0, 30, 1, run(0, 8)));
+    // Entries of a page below 1 would go before the first place: they are dropped.
     for (int p : {0, 200 - 256, -1}) {
         reply(page(0, 30, p, run(0, 2)));
         EXPECT_EQ(board().cachedLength(0), 8u) << p;
+        EXPECT_EQ(shownNames().front(), "p0") << p;
+        EXPECT_FALSE(board().waiting()) << p;
     }
     // A page past the page count is stored and not shown.
     reply(page(0, 30, 5, run(32, 2)));
     EXPECT_EQ(board().cachedLength(0), 34u);
+    EXPECT_EQ(board().currentPage(), 1);
     EXPECT_EQ(shownNames().size(), 8u) << "page 1 still shows";
+    // Nine entries for page 2: the ninth takes the first place of page 3.
+    board().nextPage();
     reply(page(0, 30, 2, run(8, 9)));
-    EXPECT_EQ(board().cachedLength(0), 34u) << "nine entries for one page";
+    EXPECT_EQ(board().currentPage(), 2);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p8", "p9", "p10", "p11", "p12", "p13", "p14", "p15"}));
     EXPECT_FALSE(board().waiting());
+    sent.clear();
+    board().nextPage();
+    EXPECT_TRUE(sent.empty()) << "the cache reaches past page 3";
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p16"}));
+
     Bytes shortOne = page(0, 30, 2, run(8, 2), 50);
     EXPECT_NO_THROW(reply(shortOne)) << "the board drops a count its bytes cannot hold";
     EXPECT_EQ(board().cachedLength(0), 34u);
     EXPECT_THROW(stTopMsg{ByteSpan(shortOne)}, StructError);
-    EXPECT_EQ(shownNames().size(), 8u) << "the page shown stays";
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p16"})) << "the page shown stays";
 }
 
 TEST_F(Ranking, AReplyAfterClosingBuildsAHiddenBoard)
