@@ -10,12 +10,14 @@
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
+#include "component/VzTouchSheet.h"
 #include "ui/achievement/achievementdialog.h"
 #include "engine/AssetManager.h"
 #include "platform/RecordingSound.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace client;
 
@@ -85,6 +87,37 @@ TEST_F(Achievements, StatesOrderTheEntriesAndShowOneMarkEach)
     EXPECT_EQ(dlg().entries()[0].id, 9);
 }
 
+TEST_F(Achievements, AnotherCategoryTakesTheShownRowsAwayAndAsksForItsStates)
+{
+    dlg();
+    payload("1+12=1+10=3+11=2+9=1");
+    ASSERT_EQ(dlg().entryRows().size(), 4u);
+    showWithPictures(dlg());
+    sent.clear();
+    std::vector<std::shared_ptr<VzButton>> cells;
+    std::function<void(const platform::DisplayObjectContainer&)> collect = [&](const platform::DisplayObjectContainer& c) {
+        for (const auto& k : c.children()) {
+            if (auto b = std::dynamic_pointer_cast<VzButton>(k); b && b->ID() == 33) cells.push_back(b);
+            if (auto d = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(k)) collect(*d);
+        }
+    };
+    collect(*dlg().getTouchSheet(15));
+    ASSERT_EQ(cells.size(), 2u);
+    auto cell = [&](size_t i) { return cells[i]; };
+    ASSERT_TRUE(tapButton(cell(1)));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_mianban(achievementdialog`1,5,0)"}));
+    EXPECT_EQ(dlg().cur_achId, "5");
+    EXPECT_TRUE(dlg().entryRows().empty()) << "no claim button of the first category is left to tap";
+    payload("1+6=1+7=1");
+    EXPECT_TRUE(dlg().entryRows().empty()) << "two states for one entry leave the list as it was";
+    payload("1+6=3");
+    ASSERT_EQ(dlg().entryRows().size(), 1u);
+    EXPECT_EQ(bits::find<VzLabel>(*dlg().entryRows()[0], 24)->text(), "戊");
+    sent.clear();
+    tapButton(cell(1));
+    EXPECT_TRUE(calls().empty()) << "the selected category reports no taps";
+}
+
 TEST_F(Achievements, RedDotsOfCategoriesAndTheMedalTab)
 {
     dlg();
@@ -128,6 +161,15 @@ TEST_F(Achievements, MedalPanelAndUpgradeGap)
     EXPECT_EQ(dlg().getLabel(102)->text(), "40/0");
     EXPECT_TRUE(dlg().getPanel(115)->visible());
     EXPECT_FALSE(dlg().getLabel(52)->visible());
+
+    // The title's medal id is the level + 1 within 0 and the rows shown.
+    payload("2+7+507+508+100+40+3");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "勋章3");
+    EXPECT_EQ(dlg().medalList().size(), 3u) << "the first min(rows, top level) medal rows";
+    dlg().getLabel(128)->setText("x");
+    payload("2+-3+0+508+100+0+10");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "x") << "no medal row has the id 0";
+    EXPECT_EQ(dlg().medalList().size(), 3u) << "the slot shows the next medal already: the list stays";
 
     dlg().upgrade();
     dlg().upgrade();

@@ -368,7 +368,9 @@ void achievementdialog::onMedal(const std::vector<std::string>& f)
     const int M = bits::leadingInt(f[6]);
     const auto rows = medalRows();
     const int shown = std::min(int(rows.size()), M);
-    const int titleId = std::clamp(L + 1, 0, std::max(0, shown));
+    int titleId = L + 1;
+    if (titleId < 0) titleId = 0;
+    if (titleId > shown) titleId = shown;
     for (const auto& r : rows)
         if (r.id == titleId)
             if (auto l = getLabel(128)) l->setText(r.name);
