@@ -2,6 +2,7 @@
 
 #include "ScriptFixture.h"
 #include "ascript/parser/DY.h"
+#include "platform/display/Sprite.h"
 
 namespace scripttest {
 namespace {
@@ -104,6 +105,15 @@ TEST_F(EvaluatorTest, CallsConstructionAndTrace)
     EXPECT_TRUE(logged("类和全局都不存在该脚本方法=nowhere,是否缺少imoprt?"));
     run("var u = new Unknown();");
     EXPECT_TRUE(logged("脚本类=Unknown尚未定义"));
+
+    // A bare call found on a script instance of the API is a call through its
+    // object face: a property that is no function is an error line, not a call.
+    Script::LoadFromString("class H { var x = 5; function H() {} }");
+    Script::addAPI("helper", Value(Script::New("H")));
+    Script::LoadFromString("class U { function u() { x(); return 1; } }");
+    EXPECT_EQ(run("var w = new U(); var r = w.u(); return r;"), "1");
+    EXPECT_TRUE(logged("executeError=H>SUPER [object Object]>不存在此方法=x"));
+    EXPECT_FALSE(logged("H的方法:x 未定义"));
 }
 
 TEST_F(EvaluatorTest, LoopsAndSwitch)
@@ -178,6 +188,18 @@ TEST_F(EvaluatorTest, CyclesLeftBehindAreCollected)
     Script::execute("var keep = {}; keep.self = keep;");
     client::ascript::Heap::collect();
     EXPECT_EQ(value("keep.self == keep"), "true");
+}
+
+TEST_F(EvaluatorTest, EveryClassSeesTheRootGivenToTheFront)
+{
+    EXPECT_EQ(run("return _root;"), "undefined") << "no root given";
+    auto stage = client::platform::Sprite::create();
+    Script::reset();
+    Script::init(stage.get());
+    EXPECT_EQ(run("return [_root != null, _root];"), "true,[object Stage]");
+    EXPECT_EQ(run("return _root.stage;"), "undefined") << "no member of the display tree is reachable";
+    Script::LoadFromString("class R { function r() { return _root; } }");
+    EXPECT_EQ(run("var c = new R(); var v = c.r(); return v;"), "[object Stage]") << "a script class's instance";
 }
 
 } // namespace

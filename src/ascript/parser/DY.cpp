@@ -88,7 +88,7 @@ std::shared_ptr<DY> DY::create(const std::string& clname, std::span<const Value>
 
 void DY::init(std::span<const Value> explist)
 {
-    __API->props.set("_root", Value::null()); // the display root is not given to scripts
+    __API->props.set("_root", Script::rootValue());
     // The API defaults, copied into the class's API at every construction.
     copyDefaults(*__API);
     // Field initialisers, with no call active.
@@ -144,6 +144,14 @@ std::vector<std::string> DY::faceKeys() const
     std::vector<std::string> out;
     for (const Value& k : ops::keysOf(__super)) out.push_back(k.str());
     return out;
+}
+
+Value DY::faceCall(const std::string& name, std::span<const Value> args)
+{
+    if (__rootnode->method(name)) return call(name, args);
+    if (const Value f = faceGet(name); f.isFunction()) return ops::callFunction(f, __super, args);
+    logExec(_classname + ">SUPER " + ops::toText(__super) + ">不存在此方法=" + name);
+    return Value::null();
 }
 
 void DY::set_super(const Value& v)
@@ -567,7 +575,8 @@ Value DY::evalCall(const GNode& call)
         if (g->__rootnode->method(n)) return g->call(n, args);
         if (api.truthy()) ops::raise(ops::toText(Value(__API)) + "不存在" + n + "方法");
         for (const auto& e : __API->props.entries())
-            if (e.second.present() && ops::hasOwnMember(e.second, n)) return ops::callMember(e.second, n, args);
+            if (e.second.present() && ops::hasOwnMember(e.second, n))
+                return e.second.isInstance() ? e.second.instance()->faceCall(n, args) : ops::callMember(e.second, n, args);
         logLine("类和全局都不存在该脚本方法=" + n + ",是否缺少imoprt?");
         return Value();
     }

@@ -73,6 +73,9 @@ public:
     void faceSet(const std::string& key, const Value& v);
     bool faceHasOwn(const std::string& key) const;
     std::vector<std::string> faceKeys() const;
+    // A method called by name from outside the instance: the class's method,
+    // else a function of the property store, else an error line and null.
+    Value faceCall(const std::string& name, std::span<const Value> args);
     const Value& _super() const { return __super; }
     void set_super(const Value& v);
 
