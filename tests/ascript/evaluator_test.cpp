@@ -202,5 +202,40 @@ TEST_F(EvaluatorTest, EveryClassSeesTheRootGivenToTheFront)
     EXPECT_EQ(run("var c = new R(); var v = c.r(); return v;"), "[object Stage]") << "a script class's instance";
 }
 
+// Program code calls a script method through its wrapper: one declared
+// parameter gives a one-parameter wrapper, any other count one that passes
+// every argument on; an error inside gives undefined.
+TEST_F(EvaluatorTest, WrappersCarryTheirMethodsArguments)
+{
+    Script::execute("function one(a) { return a; } function two(a, b) { return [a, b]; } "
+                    "function bad() { return int(1); } function ok() { return 1; }");
+    const Value one = Script::execute("return one;");
+    const Value two = Script::execute("return two;");
+    ASSERT_TRUE(one.isFunction() && two.isFunction());
+    EXPECT_EQ(one.function()->params, 1);
+    EXPECT_EQ(two.function()->params, -1);
+    const Value args[] = {Value(7), Value(8), Value(9)};
+    EXPECT_EQ(text(client::ascript::ops::callFunction(one, Value(), std::span(args, 1))), "7");
+    EXPECT_EQ(text(client::ascript::ops::callFunction(two, Value(), args)), "7,8");
+    EXPECT_EQ(Script::execute("return one;").function(), one.function()) << "one wrapper per method";
+    EXPECT_TRUE(client::ascript::ops::callFunction(Script::execute("return bad;"), Value(), {}).isUndefined());
+    EXPECT_TRUE(logged("wrapper bad"));
+    EXPECT_EQ(text(client::ascript::ops::callFunction(Script::execute("return ok;"), Value(), {})), "1");
+}
+
+// Replacing the property store carries the old members over; a method the
+// instance lacks is an error line and null; new with nine arguments makes nothing.
+TEST_F(EvaluatorTest, StoreReplacementMissingMethodsAndTooManyArguments)
+{
+    Script::LoadFromString("class B { var kept = 4; function B() { var o = {own: 1}; _super = o; } "
+                           "function both() { return [kept, own, _super.kept]; } }");
+    EXPECT_EQ(run("var b = new B(); var r = b.both(); return r;"), "4,1,4");
+    EXPECT_EQ(run("var n = b.nothing(); return n;"), "null");
+    EXPECT_TRUE(logged("executeError=B的方法:nothing 未定义"));
+    EXPECT_EQ(run("var t = new int(1, 2, 3, 4, 5, 6, 7, 8, 9); return t;"), "undefined");
+    EXPECT_TRUE(logged("executeError=解析出错=未知的语句"));
+    EXPECT_TRUE(logged(">1,2,3,4,5,6,7,8,9"));
+}
+
 } // namespace
 } // namespace scripttest
