@@ -106,13 +106,13 @@ void DY::forEachChild(const std::function<void(const Value&)>& f) const
 {
     f(__super);
     for (size_t i = 0; i < activeLocals_; ++i)
-        for (const auto& v : locals_[i]->vars) f(v.second);
+        for (const auto& v : local_vars[i]->vars) f(v.second);
 }
 
 void DY::clearChildren()
 {
     __super = Value();
-    for (auto& l : locals_) l->vars.clear();
+    for (auto& l : local_vars) l->vars.clear();
 }
 
 // ---------------------------------------------------------------- object face
@@ -186,8 +186,8 @@ Value DY::invoke(const GNode& fun, std::span<const Value> args)
     const auto keep = shared_from_this(); // the instance lives while its method runs
     const bool savedRet = isret;
     isret = false;
-    if (activeLocals_ == locals_.size()) locals_.push_back(std::make_unique<Locals>());
-    Locals& l = *locals_[activeLocals_++];
+    if (activeLocals_ == local_vars.size()) local_vars.push_back(std::make_unique<Locals>());
+    Locals& l = *local_vars[activeLocals_++];
     l.vars.clear();
     const GNode& params = *fun.childs[0];
     for (size_t i = 0; i < params.childs.size(); ++i) l.vars.emplace_back(params.childs[i]->atom(), i < args.size() ? args[i] : Value());
@@ -197,7 +197,7 @@ Value DY::invoke(const GNode& fun, std::span<const Value> args)
         RunState& rs;
         ~Done()
         {
-            dy.locals_[--dy.activeLocals_]->vars.clear();
+            dy.local_vars[--dy.activeLocals_]->vars.clear();
             dy.isret = saved;
             --rs.calls;
         }
@@ -233,7 +233,7 @@ Value DY::runLoopBody(const GNode& body, bool& stop)
 
 void DY::setLoopVar(const GNode& name, const Value& v)
 {
-    if (Locals* l = vars()) l->set(name.atom(), v);
+    if (Locals* l = __vars()) l->set(name.atom(), v);
     else faceSet(name.word, v);
 }
 
@@ -289,7 +289,7 @@ Value DY::executeST(const GNode& node)
     case GNodeType::INCREMENT:
     case GNodeType::PREINCREMENT: getValue(node); return Value();
     case GNodeType::VarDecl:
-        if (Locals* l = vars()) l->set(node.atom(), Value(0));
+        if (Locals* l = __vars()) l->set(node.atom(), Value(0));
         else faceSet(node.word, Value(0));
         return Value();
     case GNodeType::ReturnStm: {
@@ -399,7 +399,7 @@ Value DY::runTry(const GNode& node)
 Value DY::readName(const GNode& name)
 {
     const Value* local = nullptr;
-    if (Locals* l = vars()) local = l->find(name.atom());
+    if (Locals* l = __vars()) local = l->find(name.atom());
     return readName(name.word, local);
 }
 
@@ -445,7 +445,7 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
     // storage moves when it grows.
     Value rootValue;
     bool rootIsLocal = false;
-    Locals* l = vars();
+    Locals* l = __vars();
     if (l && rootNode.gtype == GNodeType::VarID) {
         if (const Value* found = l->find(rootNode.atom()); found && found->present()) {
             rootIsLocal = true;
@@ -529,7 +529,7 @@ Value DY::evalPath(const GNode& path)
     if (v.present()) return v;
     if (!t.locals && t.scope.isInstance()) {
         const std::string k = ops::toText(t.key);
-        if (t.scope.instance()->__rootnode->method(k)) return ProxyFunc::getAFunc(*t.scope.instance(), k);
+        if (t.scope.instance()->_rootnode()->method(k)) return ProxyFunc::getAFunc(*t.scope.instance(), k);
     }
     return Value();
 }
@@ -583,7 +583,7 @@ Value DY::evalCall(const GNode& call)
 
     std::string rootText;
     const std::string& root = keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
-    Locals* l = vars();
+    Locals* l = __vars();
     size_t from = 0;
     Value cur;
     Locals* curLocals = nullptr;
@@ -681,7 +681,7 @@ Value DY::assign(const GNode& n)
     LValue t;
     bool has = false;
     if (target.gtype == GNodeType::VarDecl) {
-        if (Locals* l = vars()) t = LValue{Value(), l, target.value, target.atom()};
+        if (Locals* l = __vars()) t = LValue{Value(), l, target.value, target.atom()};
         else t = LValue{self(), nullptr, target.value};
         has = true;
     } else {
