@@ -12,6 +12,7 @@
 #include "component/VzProgressBar.h"
 #include "component/VzTouchSheet.h"
 #include "ui/achievement/achievementdialog.h"
+#include "ui/mall/MallAllDatas.h"
 #include "engine/AssetManager.h"
 #include "platform/RecordingSound.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
@@ -214,6 +215,37 @@ TEST_F(Achievements, TheUpgradeAnswerSoundsAndTheDrawerSlides)
     runFor(1000);
     EXPECT_EQ(drawer->y(), target);
     EXPECT_EQ(drawer->x(), 643);
+}
+
+// The drawer's cells: catalogue entries of items 26 and 91 in catalogue
+// order, one cost icon by cost type, and a buy that pays with yuanbao (1) or
+// bound yuanbao (2) and sends nothing for other cost types.
+TEST_F(Achievements, QuickBuyCellsComeFromTheCatalogue)
+{
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{
+        {26, false, 30, 1, 2, 1}, {5, false, 1, 1, 2, 1}, {91, false, 40, 1, 1, 1}, {26, false, 50, 1, 3, 1}, {91, false, 60, 1, 4, 1}};
+    dlg().selectTab(1);
+    ASSERT_EQ(dlg().buyCells().size(), 4u);
+    const int icons[] = {98, 83, 84, 99};
+    const char* prices[] = {"30", "40", "50", "60"};
+    for (size_t k = 0; k < 4; ++k) {
+        auto& cell = *dlg().buyCells()[k];
+        EXPECT_EQ(cell.y(), float(k) * 112) << k;
+        EXPECT_EQ(bits::find<VzLabel>(cell, 85)->text(), prices[k]) << k;
+        for (int id : {83, 84, 98, 99}) EXPECT_EQ(bits::find<VzComponent>(cell, id)->visible(), id == icons[k]) << k << " " << id;
+        EXPECT_FALSE(bits::find<VzComponent>(cell, 129)->visible()) << k;
+    }
+    showWithPictures(dlg());
+    if (!dlg().drawerShown()) ASSERT_TRUE(stageTap(dlg().getButton(69)));
+    runFor(1000);
+    for (size_t k = 0; k < 4; ++k) {
+        runFor(ActionGate::kNoReplyHoldMs + 100); // a buy of the same item waits for the one before
+        sent.clear();
+        ASSERT_TRUE(tapButton(bits::find<VzButton>(*dlg().buyCells()[k], 86))) << k;
+        const std::vector<std::string> want[] = {{"goumai_sys,261()"}, {}, {"goumai_sys,262()"}, {}};
+        EXPECT_EQ(calls(), want[k]) << k;
+    }
+    MallAllDatas::reset();
 }
 
 TEST_F(Achievements, TheWalletFollowsTheMoneyEventUntilClosed)
