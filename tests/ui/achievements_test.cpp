@@ -248,6 +248,22 @@ TEST_F(Achievements, QuickBuyCellsComeFromTheCatalogue)
     MallAllDatas::reset();
 }
 
+TEST_F(Achievements, TheHelpButtonTogglesItsPanelAndOtherTapsHideIt)
+{
+    dlg().selectTab(1);
+    showWithPictures(dlg());
+    auto help = dlg().getPanel(137);
+    EXPECT_FALSE(help->visible()) << "the medal tab opens with its help hidden";
+    EXPECT_TRUE(dlg().getButton(107)->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    EXPECT_TRUE(help->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    EXPECT_FALSE(help->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    ASSERT_TRUE(stageTap(dlg().getButton(40)));
+    EXPECT_FALSE(help->visible()) << "any other tap inside the dialog";
+}
+
 TEST_F(Achievements, TheWalletFollowsTheMoneyEventUntilClosed)
 {
     hud();

@@ -156,7 +156,7 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(lit(1)) << "a row of another name lets go of its highlight";
     EXPECT_FALSE(lit(2));
     EXPECT_EQ(board().rememberedName(), "甲[12区]");
-    board().viewEquipment();
+    ASSERT_TRUE(stageTap(board().getButton(53)));
     ASSERT_EQ(sentOf(786).size(), 1u);
     {
         GetOtherPlayerInfoEncoder asked;
@@ -166,6 +166,16 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     }
     EXPECT_FALSE(board().getPanel(52)->visible());
     EXPECT_FALSE(otherEqinfoDialog::getme().getButton(39)->visible());
+
+    // The help button shows and hides its panel; any other tap in the board hides it.
+    auto help = board().getPanel(50);
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    EXPECT_TRUE(help->visible());
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    EXPECT_FALSE(help->visible());
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    ASSERT_TRUE(stageTap(board().getButton(30)));
+    EXPECT_FALSE(help->visible());
 }
 
 TEST_F(Ranking, OddPagesAreStoredWhereTheirPlacesSay)

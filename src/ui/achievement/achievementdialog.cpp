@@ -17,6 +17,7 @@
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/control.h"
@@ -190,9 +191,7 @@ void achievementdialog::LoadokInit()
         tab->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
             if (auto t = getTab(5)) onTabSelected(t->selectindex());
         });
-    addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
-        auto b = getButton(107);
-        if (b && e.target() == b.get()) return;
+    hideOnTapsElsewhere(*this, [this] { return getButton(107); }, [this] {
         if (medalBuilt_) show(getPanel(137), false);
     });
     goldSource_ = control::instance;

@@ -9,6 +9,7 @@
 #include "network/StructError.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/control.h"
 #include "ui/hud/HudText.h"
 #include "ui/otherEqinfoDialog.h"
@@ -187,9 +188,8 @@ void rankCenterDialog::LoadokInit()
     if (auto b = getButton(59)) b->addActionListener([this](platform::Event&) { prevPage(); });
     if (auto b = getButton(60)) b->addActionListener([this](platform::Event&) { nextPage(); });
     if (auto b = getButton(53)) b->addActionListener([this](platform::Event&) { viewEquipment(); });
-    if (auto b = getButton(49)) b->addActionListener([this](platform::Event& e) {
+    if (auto b = getButton(49)) b->addActionListener([this](platform::Event&) {
         if (auto help = getPanel(50)) help->setVisible(!help->visible());
-        e.stopPropagation();
     });
     if (auto l = getLabel(51)) {
         l->setWordWrap(true);
@@ -203,9 +203,7 @@ void rankCenterDialog::LoadokInit()
             if (auto p = getPanel(52)) p->setVisible(false);
         });
     }
-    addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
-        auto b49 = getButton(49);
-        if (b49 && e.target() == b49.get()) return;
+    hideOnTapsElsewhere(*this, [this] { return getButton(49); }, [this] {
         if (auto help = getPanel(50)) help->setVisible(false);
     });
     if (auto help = getPanel(50)) help->setVisible(false);
