@@ -121,6 +121,25 @@ TEST_F(Ranking, NextIsIgnoredWhileWaitingPrevIsNot)
     EXPECT_EQ(asked().back(), (std::pair{22, 1}));
 }
 
+TEST_F(Ranking, TabTapsAndTheReplyHandledLast)
+{
+    board();
+    reply(page(0, 30, 1, run(0, 8)));
+    showWithPictures(board());
+    sent.clear();
+    tapButton(board().getButton(25));
+    EXPECT_TRUE(sent.empty()) << "the selected tab reports no taps";
+    ASSERT_TRUE(stageTap(board().getButton(30)));
+    ASSERT_TRUE(stageTap(board().getButton(28)));
+    EXPECT_EQ(asked(), (std::vector<std::pair<int, int>>{{7, 1}, {8, 1}}));
+    EXPECT_TRUE(board().getButton(28)->isSelected());
+    EXPECT_FALSE(board().getButton(30)->isSelected());
+    reply(page(8, 3, 1, {{"eight", 0}}));
+    reply(page(7, 3, 1, {{"seven", 0}}));
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"seven"})) << "the rows follow the reply handled last";
+    EXPECT_EQ(board().currentType(), 7);
+}
+
 TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
 {
     board();
