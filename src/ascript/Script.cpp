@@ -20,8 +20,17 @@ namespace {
 constexpr const char* kGlobalName = "____globalclass";
 constexpr int kMaxFrontRuns = 16;
 
+// The display root as scripts see it: a program object that is there (its
+// text form names it) but offers no members, so a script reaches nothing of
+// the display tree through it.
+struct RootObject final : NativeObj {
+    std::string textForm() const override { return "[object Stage]"; }
+    Value get(const std::string&) const override { return Value(); }
+};
+
 struct FrontState {
     platform::DisplayObject* root = nullptr;
+    Value rootValue = Value::null();
     std::shared_ptr<GenTree> globalclass;
     std::shared_ptr<DY> globaldy;
     OrderedMap defaults;
@@ -253,6 +262,7 @@ void Script::init(platform::DisplayObject* r, const std::string* code)
 {
     auto& s = st();
     s.root = r;
+    s.rootValue = r ? Value(std::static_pointer_cast<NativeObj>(std::make_shared<RootObject>())) : Value::null();
     installDefaults();
     installStandardDefs();
     if (code) {
@@ -266,6 +276,8 @@ void Script::init(platform::DisplayObject* r, const std::string* code)
 }
 
 platform::DisplayObject* Script::root() { return st().root; }
+
+const Value& Script::rootValue() { return st().rootValue; }
 
 void Script::addAPI(const std::string& name, const Value& value)
 {

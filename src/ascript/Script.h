@@ -37,6 +37,9 @@ public:
     // Without code (as the client starts it) the global class is a new empty one.
     static void init(platform::DisplayObject* root, const std::string* code = nullptr);
     static platform::DisplayObject* root();
+    // What every class's API maps `_root` to: the root as a program object
+    // without members, or null before a root is given.
+    static const Value& rootValue();
     static void addAPI(const std::string& name, const Value& value);
     // The definition registered under a qualified name, or undefined.
     static Value getDef(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "ScriptFixture.h"
 #include "ascript/parser/DY.h"
+#include "platform/display/Sprite.h"
 
 namespace scripttest {
 namespace {
@@ -104,6 +105,15 @@ TEST_F(EvaluatorTest, CallsConstructionAndTrace)
     EXPECT_TRUE(logged("类和全局都不存在该脚本方法=nowhere,是否缺少imoprt?"));
     run("var u = new Unknown();");
     EXPECT_TRUE(logged("脚本类=Unknown尚未定义"));
+
+    // A bare call found on a script instance of the API is a call through its
+    // object face: a property that is no function is an error line, not a call.
+    Script::LoadFromString("class H { var x = 5; function H() {} }");
+    Script::addAPI("helper", Value(Script::New("H")));
+    Script::LoadFromString("class U { function u() { x(); return 1; } }");
+    EXPECT_EQ(run("var w = new U(); var r = w.u(); return r;"), "1");
+    EXPECT_TRUE(logged("executeError=H>SUPER [object Object]>不存在此方法=x"));
+    EXPECT_FALSE(logged("H的方法:x 未定义"));
 }
 
 TEST_F(EvaluatorTest, LoopsAndSwitch)
@@ -178,6 +188,53 @@ TEST_F(EvaluatorTest, CyclesLeftBehindAreCollected)
     Script::execute("var keep = {}; keep.self = keep;");
     client::ascript::Heap::collect();
     EXPECT_EQ(value("keep.self == keep"), "true");
+}
+
+TEST_F(EvaluatorTest, EveryClassSeesTheRootGivenToTheFront)
+{
+    EXPECT_EQ(run("return _root;"), "undefined") << "no root given";
+    auto stage = client::platform::Sprite::create();
+    Script::reset();
+    Script::init(stage.get());
+    EXPECT_EQ(run("return [_root != null, _root];"), "true,[object Stage]");
+    EXPECT_EQ(run("return _root.stage;"), "undefined") << "no member of the display tree is reachable";
+    Script::LoadFromString("class R { function r() { return _root; } }");
+    EXPECT_EQ(run("var c = new R(); var v = c.r(); return v;"), "[object Stage]") << "a script class's instance";
+}
+
+// Program code calls a script method through its wrapper: one declared
+// parameter gives a one-parameter wrapper, any other count one that passes
+// every argument on; an error inside gives undefined.
+TEST_F(EvaluatorTest, WrappersCarryTheirMethodsArguments)
+{
+    Script::execute("function one(a) { return a; } function two(a, b) { return [a, b]; } "
+                    "function bad() { return int(1); } function ok() { return 1; }");
+    const Value one = Script::execute("return one;");
+    const Value two = Script::execute("return two;");
+    ASSERT_TRUE(one.isFunction() && two.isFunction());
+    EXPECT_EQ(one.function()->params, 1);
+    EXPECT_EQ(two.function()->params, -1);
+    const Value args[] = {Value(7), Value(8), Value(9)};
+    EXPECT_EQ(text(client::ascript::ops::callFunction(one, Value(), std::span(args, 1))), "7");
+    EXPECT_EQ(text(client::ascript::ops::callFunction(two, Value(), args)), "7,8");
+    EXPECT_EQ(Script::execute("return one;").function(), one.function()) << "one wrapper per method";
+    EXPECT_TRUE(client::ascript::ops::callFunction(Script::execute("return bad;"), Value(), {}).isUndefined());
+    EXPECT_TRUE(logged("wrapper bad"));
+    EXPECT_EQ(text(client::ascript::ops::callFunction(Script::execute("return ok;"), Value(), {})), "1");
+}
+
+// Replacing the property store carries the old members over; a method the
+// instance lacks is an error line and null; new with nine arguments makes nothing.
+TEST_F(EvaluatorTest, StoreReplacementMissingMethodsAndTooManyArguments)
+{
+    Script::LoadFromString("class B { var kept = 4; function B() { var o = {own: 1}; _super = o; } "
+                           "function both() { return [kept, own, _super.kept]; } }");
+    EXPECT_EQ(run("var b = new B(); var r = b.both(); return r;"), "4,1,4");
+    EXPECT_EQ(run("var n = b.nothing(); return n;"), "null");
+    EXPECT_TRUE(logged("executeError=B的方法:nothing 未定义"));
+    EXPECT_EQ(run("var t = new int(1, 2, 3, 4, 5, 6, 7, 8, 9); return t;"), "undefined");
+    EXPECT_TRUE(logged("executeError=解析出错=未知的语句"));
+    EXPECT_TRUE(logged(">1,2,3,4,5,6,7,8,9"));
 }
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzProgressBar.h"
+#include "component/VzTouchSheet.h"
 #include "ui/achievement/achievementdialog.h"
+#include "ui/mall/MallAllDatas.h"
 #include "engine/AssetManager.h"
 #include "platform/RecordingSound.h"
 #include "ui/setting/stUserSettingsEndecoder.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace client;
 
@@ -85,6 +88,37 @@ TEST_F(Achievements, StatesOrderTheEntriesAndShowOneMarkEach)
     EXPECT_EQ(dlg().entries()[0].id, 9);
 }
 
+TEST_F(Achievements, AnotherCategoryTakesTheShownRowsAwayAndAsksForItsStates)
+{
+    dlg();
+    payload("1+12=1+10=3+11=2+9=1");
+    ASSERT_EQ(dlg().entryRows().size(), 4u);
+    showWithPictures(dlg());
+    sent.clear();
+    std::vector<std::shared_ptr<VzButton>> cells;
+    std::function<void(const platform::DisplayObjectContainer&)> collect = [&](const platform::DisplayObjectContainer& c) {
+        for (const auto& k : c.children()) {
+            if (auto b = std::dynamic_pointer_cast<VzButton>(k); b && b->ID() == 33) cells.push_back(b);
+            if (auto d = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(k)) collect(*d);
+        }
+    };
+    collect(*dlg().getTouchSheet(15));
+    ASSERT_EQ(cells.size(), 2u);
+    auto cell = [&](size_t i) { return cells[i]; };
+    ASSERT_TRUE(tapButton(cell(1)));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"chengjiu_mianban(achievementdialog`1,5,0)"}));
+    EXPECT_EQ(dlg().cur_achId, "5");
+    EXPECT_TRUE(dlg().entryRows().empty()) << "no claim button of the first category is left to tap";
+    payload("1+6=1+7=1");
+    EXPECT_TRUE(dlg().entryRows().empty()) << "two states for one entry leave the list as it was";
+    payload("1+6=3");
+    ASSERT_EQ(dlg().entryRows().size(), 1u);
+    EXPECT_EQ(bits::find<VzLabel>(*dlg().entryRows()[0], 24)->text(), "戊");
+    sent.clear();
+    tapButton(cell(1));
+    EXPECT_TRUE(calls().empty()) << "the selected category reports no taps";
+}
+
 TEST_F(Achievements, RedDotsOfCategoriesAndTheMedalTab)
 {
     dlg();
@@ -129,6 +163,15 @@ TEST_F(Achievements, MedalPanelAndUpgradeGap)
     EXPECT_TRUE(dlg().getPanel(115)->visible());
     EXPECT_FALSE(dlg().getLabel(52)->visible());
 
+    // The title's medal id is the level + 1 within 0 and the rows shown.
+    payload("2+7+507+508+100+40+3");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "勋章3");
+    EXPECT_EQ(dlg().medalList().size(), 3u) << "the first min(rows, top level) medal rows";
+    dlg().getLabel(128)->setText("x");
+    payload("2+-3+0+508+100+0+10");
+    EXPECT_EQ(dlg().getLabel(128)->text(), "x") << "no medal row has the id 0";
+    EXPECT_EQ(dlg().medalList().size(), 3u) << "the slot shows the next medal already: the list stays";
+
     dlg().upgrade();
     dlg().upgrade();
     EXPECT_EQ(calls(), (std::vector<std::string>{"shuxingxitong_shengji(achievementdialog`3,7)"})) << "the second tap within the gap";
@@ -172,6 +215,53 @@ TEST_F(Achievements, TheUpgradeAnswerSoundsAndTheDrawerSlides)
     runFor(1000);
     EXPECT_EQ(drawer->y(), target);
     EXPECT_EQ(drawer->x(), 643);
+}
+
+// The drawer's cells: catalogue entries of items 26 and 91 in catalogue
+// order, one cost icon by cost type, and a buy that pays with yuanbao (1) or
+// bound yuanbao (2) and sends nothing for other cost types.
+TEST_F(Achievements, QuickBuyCellsComeFromTheCatalogue)
+{
+    MallAllDatas::data = std::vector<MallAllDatas::Entry>{
+        {26, false, 30, 1, 2, 1}, {5, false, 1, 1, 2, 1}, {91, false, 40, 1, 1, 1}, {26, false, 50, 1, 3, 1}, {91, false, 60, 1, 4, 1}};
+    dlg().selectTab(1);
+    ASSERT_EQ(dlg().buyCells().size(), 4u);
+    const int icons[] = {98, 83, 84, 99};
+    const char* prices[] = {"30", "40", "50", "60"};
+    for (size_t k = 0; k < 4; ++k) {
+        auto& cell = *dlg().buyCells()[k];
+        EXPECT_EQ(cell.y(), float(k) * 112) << k;
+        EXPECT_EQ(bits::find<VzLabel>(cell, 85)->text(), prices[k]) << k;
+        for (int id : {83, 84, 98, 99}) EXPECT_EQ(bits::find<VzComponent>(cell, id)->visible(), id == icons[k]) << k << " " << id;
+        EXPECT_FALSE(bits::find<VzComponent>(cell, 129)->visible()) << k;
+    }
+    showWithPictures(dlg());
+    if (!dlg().drawerShown()) ASSERT_TRUE(stageTap(dlg().getButton(69)));
+    runFor(1000);
+    for (size_t k = 0; k < 4; ++k) {
+        runFor(ActionGate::kNoReplyHoldMs + 100); // a buy of the same item waits for the one before
+        sent.clear();
+        ASSERT_TRUE(tapButton(bits::find<VzButton>(*dlg().buyCells()[k], 86))) << k;
+        const std::vector<std::string> want[] = {{"goumai_sys,261()"}, {}, {"goumai_sys,262()"}, {}};
+        EXPECT_EQ(calls(), want[k]) << k;
+    }
+    MallAllDatas::reset();
+}
+
+TEST_F(Achievements, TheHelpButtonTogglesItsPanelAndOtherTapsHideIt)
+{
+    dlg().selectTab(1);
+    showWithPictures(dlg());
+    auto help = dlg().getPanel(137);
+    EXPECT_FALSE(help->visible()) << "the medal tab opens with its help hidden";
+    EXPECT_TRUE(dlg().getButton(107)->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    EXPECT_TRUE(help->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    EXPECT_FALSE(help->visible());
+    ASSERT_TRUE(stageTap(dlg().getButton(107)));
+    ASSERT_TRUE(stageTap(dlg().getButton(40)));
+    EXPECT_FALSE(help->visible()) << "any other tap inside the dialog";
 }
 
 TEST_F(Achievements, TheWalletFollowsTheMoneyEventUntilClosed)

@@ -121,6 +121,25 @@ TEST_F(Ranking, NextIsIgnoredWhileWaitingPrevIsNot)
     EXPECT_EQ(asked().back(), (std::pair{22, 1}));
 }
 
+TEST_F(Ranking, TabTapsAndTheReplyHandledLast)
+{
+    board();
+    reply(page(0, 30, 1, run(0, 8)));
+    showWithPictures(board());
+    sent.clear();
+    tapButton(board().getButton(25));
+    EXPECT_TRUE(sent.empty()) << "the selected tab reports no taps";
+    ASSERT_TRUE(stageTap(board().getButton(30)));
+    ASSERT_TRUE(stageTap(board().getButton(28)));
+    EXPECT_EQ(asked(), (std::vector<std::pair<int, int>>{{7, 1}, {8, 1}}));
+    EXPECT_TRUE(board().getButton(28)->isSelected());
+    EXPECT_FALSE(board().getButton(30)->isSelected());
+    reply(page(8, 3, 1, {{"eight", 0}}));
+    reply(page(7, 3, 1, {{"seven", 0}}));
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"seven"})) << "the rows follow the reply handled last";
+    EXPECT_EQ(board().currentType(), 7);
+}
+
 TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
 {
     board();
@@ -146,11 +165,17 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     EXPECT_FALSE(icon(2, 72)->visible());
 
     // A tap on a row: popup beside it, highlight, then the equipment view for the full name.
-    board().ontouchShowtips(rows[0]->fullName(), rows[0]->y());
+    showWithPictures(board());
+    auto lit = [&](size_t r) { return bits::find<VzPanel>(*rows[r], 55)->visible(); };
+    ASSERT_TRUE(stageTap(rows[1]));
+    EXPECT_TRUE(lit(1));
+    ASSERT_TRUE(stageTap(rows[0]));
     EXPECT_TRUE(board().getPanel(52)->visible());
-    EXPECT_TRUE(bits::find<VzPanel>(*rows[0], 55)->visible());
-    EXPECT_FALSE(bits::find<VzPanel>(*rows[1], 55)->visible());
-    board().viewEquipment();
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(1)) << "a row of another name lets go of its highlight";
+    EXPECT_FALSE(lit(2));
+    EXPECT_EQ(board().rememberedName(), "甲[12区]");
+    ASSERT_TRUE(stageTap(board().getButton(53)));
     ASSERT_EQ(sentOf(786).size(), 1u);
     {
         GetOtherPlayerInfoEncoder asked;
@@ -160,28 +185,50 @@ TEST_F(Ranking, RowsRankPicturesNamesAndGodEquipment)
     }
     EXPECT_FALSE(board().getPanel(52)->visible());
     EXPECT_FALSE(otherEqinfoDialog::getme().getButton(39)->visible());
+
+    // The help button shows and hides its panel; any other tap in the board hides it.
+    auto help = board().getPanel(50);
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    EXPECT_TRUE(help->visible());
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    EXPECT_FALSE(help->visible());
+    ASSERT_TRUE(stageTap(board().getButton(49)));
+    ASSERT_TRUE(stageTap(board().getButton(30)));
+    EXPECT_FALSE(help->visible());
 }
 
-TEST_F(Ranking, PagesBelowOneOrLongerThanEightAreRefused)
+TEST_F(Ranking, OddPagesAreStoredWhereTheirPlacesSay)
 {
     board();
     reply(page(0, 30, 1, run(0, 8)));
+    // Entries of a page below 1 would go before the first place: they are dropped.
     for (int p : {0, 200 - 256, -1}) {
         reply(page(0, 30, p, run(0, 2)));
         EXPECT_EQ(board().cachedLength(0), 8u) << p;
+        EXPECT_EQ(shownNames().front(), "p0") << p;
+        EXPECT_FALSE(board().waiting()) << p;
     }
     // A page past the page count is stored and not shown.
     reply(page(0, 30, 5, run(32, 2)));
     EXPECT_EQ(board().cachedLength(0), 34u);
+    EXPECT_EQ(board().currentPage(), 1);
     EXPECT_EQ(shownNames().size(), 8u) << "page 1 still shows";
+    // Nine entries for page 2: the ninth takes the first place of page 3.
+    board().nextPage();
     reply(page(0, 30, 2, run(8, 9)));
-    EXPECT_EQ(board().cachedLength(0), 34u) << "nine entries for one page";
+    EXPECT_EQ(board().currentPage(), 2);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p8", "p9", "p10", "p11", "p12", "p13", "p14", "p15"}));
     EXPECT_FALSE(board().waiting());
+    sent.clear();
+    board().nextPage();
+    EXPECT_TRUE(sent.empty()) << "the cache reaches past page 3";
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p16"}));
+
     Bytes shortOne = page(0, 30, 2, run(8, 2), 50);
     EXPECT_NO_THROW(reply(shortOne)) << "the board drops a count its bytes cannot hold";
     EXPECT_EQ(board().cachedLength(0), 34u);
     EXPECT_THROW(stTopMsg{ByteSpan(shortOne)}, StructError);
-    EXPECT_EQ(shownNames().size(), 8u) << "the page shown stays";
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p16"})) << "the page shown stays";
 }
 
 TEST_F(Ranking, AReplyAfterClosingBuildsAHiddenBoard)

@@ -88,7 +88,7 @@ std::shared_ptr<DY> DY::create(const std::string& clname, std::span<const Value>
 
 void DY::init(std::span<const Value> explist)
 {
-    __API->props.set("_root", Value::null()); // the display root is not given to scripts
+    __API->props.set("_root", Script::rootValue());
     // The API defaults, copied into the class's API at every construction.
     copyDefaults(*__API);
     // Field initialisers, with no call active.
@@ -106,13 +106,13 @@ void DY::forEachChild(const std::function<void(const Value&)>& f) const
 {
     f(__super);
     for (size_t i = 0; i < activeLocals_; ++i)
-        for (const auto& v : locals_[i]->vars) f(v.second);
+        for (const auto& v : local_vars[i]->vars) f(v.second);
 }
 
 void DY::clearChildren()
 {
     __super = Value();
-    for (auto& l : locals_) l->vars.clear();
+    for (auto& l : local_vars) l->vars.clear();
 }
 
 // ---------------------------------------------------------------- object face
@@ -144,6 +144,14 @@ std::vector<std::string> DY::faceKeys() const
     std::vector<std::string> out;
     for (const Value& k : ops::keysOf(__super)) out.push_back(k.str());
     return out;
+}
+
+Value DY::faceCall(const std::string& name, std::span<const Value> args)
+{
+    if (__rootnode->method(name)) return call(name, args);
+    if (const Value f = faceGet(name); f.isFunction()) return ops::callFunction(f, __super, args);
+    logExec(_classname + ">SUPER " + ops::toText(__super) + ">不存在此方法=" + name);
+    return Value::null();
 }
 
 void DY::set_super(const Value& v)
@@ -178,8 +186,8 @@ Value DY::invoke(const GNode& fun, std::span<const Value> args)
     const auto keep = shared_from_this(); // the instance lives while its method runs
     const bool savedRet = isret;
     isret = false;
-    if (activeLocals_ == locals_.size()) locals_.push_back(std::make_unique<Locals>());
-    Locals& l = *locals_[activeLocals_++];
+    if (activeLocals_ == local_vars.size()) local_vars.push_back(std::make_unique<Locals>());
+    Locals& l = *local_vars[activeLocals_++];
     l.vars.clear();
     const GNode& params = *fun.childs[0];
     for (size_t i = 0; i < params.childs.size(); ++i) l.vars.emplace_back(params.childs[i]->atom(), i < args.size() ? args[i] : Value());
@@ -189,7 +197,7 @@ Value DY::invoke(const GNode& fun, std::span<const Value> args)
         RunState& rs;
         ~Done()
         {
-            dy.locals_[--dy.activeLocals_]->vars.clear();
+            dy.local_vars[--dy.activeLocals_]->vars.clear();
             dy.isret = saved;
             --rs.calls;
         }
@@ -225,7 +233,7 @@ Value DY::runLoopBody(const GNode& body, bool& stop)
 
 void DY::setLoopVar(const GNode& name, const Value& v)
 {
-    if (Locals* l = vars()) l->set(name.atom(), v);
+    if (Locals* l = __vars()) l->set(name.atom(), v);
     else faceSet(name.word, v);
 }
 
@@ -281,7 +289,7 @@ Value DY::executeST(const GNode& node)
     case GNodeType::INCREMENT:
     case GNodeType::PREINCREMENT: getValue(node); return Value();
     case GNodeType::VarDecl:
-        if (Locals* l = vars()) l->set(node.atom(), Value(0));
+        if (Locals* l = __vars()) l->set(node.atom(), Value(0));
         else faceSet(node.word, Value(0));
         return Value();
     case GNodeType::ReturnStm: {
@@ -391,7 +399,7 @@ Value DY::runTry(const GNode& node)
 Value DY::readName(const GNode& name)
 {
     const Value* local = nullptr;
-    if (Locals* l = vars()) local = l->find(name.atom());
+    if (Locals* l = __vars()) local = l->find(name.atom());
     return readName(name.word, local);
 }
 
@@ -437,7 +445,7 @@ bool DY::resolveTarget(const GNode& path, LValue& out, std::vector<Value>& keys)
     // storage moves when it grows.
     Value rootValue;
     bool rootIsLocal = false;
-    Locals* l = vars();
+    Locals* l = __vars();
     if (l && rootNode.gtype == GNodeType::VarID) {
         if (const Value* found = l->find(rootNode.atom()); found && found->present()) {
             rootIsLocal = true;
@@ -521,7 +529,7 @@ Value DY::evalPath(const GNode& path)
     if (v.present()) return v;
     if (!t.locals && t.scope.isInstance()) {
         const std::string k = ops::toText(t.key);
-        if (t.scope.instance()->__rootnode->method(k)) return ProxyFunc::getAFunc(*t.scope.instance(), k);
+        if (t.scope.instance()->_rootnode()->method(k)) return ProxyFunc::getAFunc(*t.scope.instance(), k);
     }
     return Value();
 }
@@ -567,14 +575,15 @@ Value DY::evalCall(const GNode& call)
         if (g->__rootnode->method(n)) return g->call(n, args);
         if (api.truthy()) ops::raise(ops::toText(Value(__API)) + "不存在" + n + "方法");
         for (const auto& e : __API->props.entries())
-            if (e.second.present() && ops::hasOwnMember(e.second, n)) return ops::callMember(e.second, n, args);
+            if (e.second.present() && ops::hasOwnMember(e.second, n))
+                return e.second.isInstance() ? e.second.instance()->faceCall(n, args) : ops::callMember(e.second, n, args);
         logLine("类和全局都不存在该脚本方法=" + n + ",是否缺少imoprt?");
         return Value();
     }
 
     std::string rootText;
     const std::string& root = keys[0].isString() ? keys[0].str() : (rootText = ops::toText(keys[0]));
-    Locals* l = vars();
+    Locals* l = __vars();
     size_t from = 0;
     Value cur;
     Locals* curLocals = nullptr;
@@ -672,7 +681,7 @@ Value DY::assign(const GNode& n)
     LValue t;
     bool has = false;
     if (target.gtype == GNodeType::VarDecl) {
-        if (Locals* l = vars()) t = LValue{Value(), l, target.value, target.atom()};
+        if (Locals* l = __vars()) t = LValue{Value(), l, target.value, target.atom()};
         else t = LValue{self(), nullptr, target.value};
         has = true;
     } else {

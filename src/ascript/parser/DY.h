@@ -54,6 +54,7 @@ public:
     ~DY() override;
 
     std::shared_ptr<GenTree> __rootnode;
+    const std::shared_ptr<GenTree>& _rootnode() const { return __rootnode; }
     std::string _classname;
     Value __super; // the property store
     std::shared_ptr<ObjectObj> __API;
@@ -66,13 +67,18 @@ public:
     void pushstate() { jumpstates.push_back(0); }
     void popstate() { jumpstates.pop_back(); }
     bool callActive() const { return activeLocals_ > 0; }
-    Locals* vars() { return activeLocals_ ? locals_[activeLocals_ - 1].get() : nullptr; }
+    // The current locals: the newest map of the locals stack, none when no
+    // call is active.
+    Locals* __vars() { return activeLocals_ ? local_vars[activeLocals_ - 1].get() : nullptr; }
 
     // Object face.
     Value faceGet(const std::string& key) const;
     void faceSet(const std::string& key, const Value& v);
     bool faceHasOwn(const std::string& key) const;
     std::vector<std::string> faceKeys() const;
+    // A method called by name from outside the instance: the class's method,
+    // else a function of the property store, else an error line and null.
+    Value faceCall(const std::string& name, std::span<const Value> args);
     const Value& _super() const { return __super; }
     void set_super(const Value& v);
 
@@ -98,7 +104,7 @@ private:
     std::vector<Value> evalArgs(const GNode* exps);
     Value self();
 
-    std::vector<std::unique_ptr<Locals>> locals_;
+    std::vector<std::unique_ptr<Locals>> local_vars; // the locals stack, one map per active call
     size_t activeLocals_ = 0;
 };
 

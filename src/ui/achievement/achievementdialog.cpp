@@ -17,6 +17,7 @@
 #include "creatures/MainPlayer.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/control.h"
@@ -85,6 +86,79 @@ std::vector<AchievementEntry> orderEntries(const std::string& entries, const std
     return a;
 }
 
+// ---------------------------------------------------------------- rows
+
+void achievementCell::setinfo(const AchievementCategory& c)
+{
+    if (auto b = in<VzButton>(*this, 33)) {
+        b->setText(c.label);
+        b->Selected(false);
+    }
+    setDot(false);
+}
+
+void achievementCell::setDot(bool on) { show(in<VzPanel>(*this, 92), on); }
+
+bool achievementCell::dot() const
+{
+    auto d = in<VzPanel>(*this, 92);
+    return d && d->visible();
+}
+
+void achievementParamCell::setinfo(const AchievementEntry& e, std::function<void(int entryId)> onClaim)
+{
+    const auto parts = bits::cut(e.text, '&');
+    if (auto l = in<VzLabel>(*this, 24)) l->setText(e.name());
+    if (auto l = in<VzLabel>(*this, 26)) l->setText(parts.size() > 1 ? parts[1] : "");
+    if (auto l = in<VzLabel>(*this, 29)) l->setText(parts.size() > 2 ? parts[2] : "");
+    if (auto icon = in<VzPanel>(*this, 23)) icon->setBgImage("icon_" + (parts.size() > 3 ? parts[3] : std::string()), "1");
+    auto claim = in<VzButton>(*this, 89);
+    show(claim, e.state == 1);
+    show(in<VzLabel>(*this, 124), e.state == 2);
+    show(in<VzLabel>(*this, 123), e.state == 3);
+    if (claim && onClaim) {
+        const int id = e.id;
+        claim->addActionListener([onClaim = std::move(onClaim), id](platform::Event&) { onClaim(id); });
+    }
+}
+
+void achievementItemscell::setinfo(const MedalRow& r, bool got)
+{
+    for (int id : {83, 84, 98, 99, 85, 86}) show(in(*this, id), false);
+    if (auto holder = in<VzPanel>(*this, 81)) {
+        auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+        box->init();
+        box->isShowOpera = false;
+        box->setItemIdandCount(r.icon, 0);
+        holder->addChild(box);
+    }
+    if (auto l = in<VzLabel>(*this, 82)) {
+        l->setText(r.name);
+        if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.icon)) l->setTextColor(base->namecolor);
+    }
+    show(in(*this, 129), got);
+}
+
+std::shared_ptr<VzButton> achievementbuyitemcell::setinfo(int itemId, int costType, uint32_t price)
+{
+    for (int id : {83, 84, 98, 99, 129}) show(in(*this, id), false);
+    const int icon = costType == 1 ? 83 : costType == 2 ? 98 : costType == 3 ? 84 : costType == 4 ? 99 : 0;
+    if (icon) show(in(*this, icon), true);
+    if (auto base = mydb_gamecfg::mydb_item_base_map_get(itemId))
+        if (auto l = in<VzLabel>(*this, 82)) l->setText(base->showname()), l->setTextColor(base->namecolor);
+    if (auto l = in<VzLabel>(*this, 85)) l->setText(std::to_string(price));
+    if (auto holder = in<VzPanel>(*this, 81)) {
+        auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
+        box->init();
+        box->isShowOpera = false;
+        box->setItemIdandCount(itemId, 1);
+        holder->addChild(box);
+    }
+    return in<VzButton>(*this, 86);
+}
+
+// ---------------------------------------------------------------- the dialog
+
 std::vector<MedalRow> achievementdialog::medalRows()
 {
     if (useTestRows) return medalRowsForTest;
@@ -117,9 +191,7 @@ void achievementdialog::LoadokInit()
         tab->addEventListener(VzTab::TabSelected, [this](platform::Event&) {
             if (auto t = getTab(5)) onTabSelected(t->selectindex());
         });
-    addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
-        auto b = getButton(107);
-        if (b && e.target() == b.get()) return;
+    hideOnTapsElsewhere(*this, [this] { return getButton(107); }, [this] {
         if (medalBuilt_) show(getPanel(137), false);
     });
     goldSource_ = control::instance;
@@ -130,16 +202,12 @@ void achievementdialog::LoadokInit()
     auto sheet = getTouchSheet(15);
     auto holder = std::make_shared<VzPanel>();
     for (size_t i = 0; i < cats_.size(); ++i) {
-        auto cell = std::make_shared<VzPanel>();
+        auto cell = std::make_shared<achievementCell>();
         if (tmpl) bits::cloneRow(*cell, *tmpl);
         cell->setVisible(true);
         cell->setPosition(0, float(i) * 78);
-        if (auto b = in<VzButton>(*cell, 33)) {
-            b->setText(cats_[i].label);
-            b->Selected(false);
-            b->addActionListener([this, i](platform::Event&) { selectCategory(i); });
-        }
-        show(in<VzPanel>(*cell, 92), false);
+        cell->setinfo(cats_[i]);
+        if (auto b = in<VzButton>(*cell, 33)) b->addActionListener([this, i](platform::Event&) { selectCategory(i); });
         holder->addChild(cell);
         catCells_.push_back(cell);
     }
@@ -168,9 +236,7 @@ void achievementdialog::selectCategory(size_t i)
 
 bool achievementdialog::categoryDot(size_t i) const
 {
-    if (i >= catCells_.size()) return false;
-    auto d = in<VzPanel>(*catCells_[i], 92);
-    return d && d->visible();
+    return i < catCells_.size() && catCells_[i]->dot();
 }
 
 std::vector<std::shared_ptr<VzPanel>> achievementdialog::entryRows() const { return entryRows_; }
@@ -214,11 +280,11 @@ void achievementdialog::onEntryStates(const std::vector<std::string>& f)
         auto list = getComponent(16);
         const float step = tmpl && tmpl->height() > 0 ? tmpl->height() : 100;
         for (size_t k = 0; k < entries_.size(); ++k) {
-            auto row = std::make_shared<VzPanel>();
+            auto row = std::make_shared<achievementParamCell>();
             if (tmpl) bits::cloneRow(*row, *tmpl);
             row->setVisible(true);
             row->setPosition(0, float(k) * step);
-            fillEntryRow(*row, entries_[k]);
+            row->setinfo(entries_[k], [this](int id) { claim(id); });
             if (list) list->addChild(row);
             entryRows_.push_back(row);
         }
@@ -227,38 +293,24 @@ void achievementdialog::onEntryStates(const std::vector<std::string>& f)
     AttributeTrack::upgradableQuery(kName, 5);
 }
 
-void achievementdialog::fillEntryRow(VzPanel& row, const AchievementEntry& e)
+// One claim a tap: the entry's claim waits for the entry states it is
+// answered with.
+void achievementdialog::claim(int entryId)
 {
-    const auto parts = bits::cut(e.text, '&');
-    if (auto l = in<VzLabel>(row, 24)) l->setText(e.name());
-    if (auto l = in<VzLabel>(row, 26)) l->setText(parts.size() > 1 ? parts[1] : "");
-    if (auto l = in<VzLabel>(row, 29)) l->setText(parts.size() > 2 ? parts[2] : "");
-    if (auto icon = in<VzPanel>(row, 23)) icon->setBgImage("icon_" + (parts.size() > 3 ? parts[3] : std::string()), "1");
-    auto claim = in<VzButton>(row, 89);
-    show(claim, e.state == 1);
-    show(in<VzLabel>(row, 124), e.state == 2);
-    show(in<VzLabel>(row, 123), e.state == 3);
-    if (claim) {
-        const int id = e.id;
-        // One claim a tap: the entry's claim waits for the entry states it
-        // is answered with.
-        claim->addActionListener([this, id](platform::Event&) {
-            if (!actionGate()->enter("claim:" + std::to_string(id))) return;
-            LuaScript::sendLuaPack("chengjiu_mianban", "achievementdialog`1," + cur_achId + "," + std::to_string(id));
-        });
-    }
+    if (!actionGate()->enter("claim:" + std::to_string(entryId))) return;
+    LuaScript::sendLuaPack("chengjiu_mianban", "achievementdialog`1," + cur_achId + "," + std::to_string(entryId));
 }
 
 void achievementdialog::onCounts(const std::vector<std::string>& f)
 {
-    for (auto& c : catCells_) show(in<VzPanel>(*c, 92), false);
+    for (auto& c : catCells_) c->setDot(false);
     int sum = 0;
     for (size_t i = 1; i < f.size(); ++i) {
         const auto pair = bits::cut(f[i], '=');
         const int n = pair.size() > 1 ? bits::leadingInt(pair[1]) : 0;
         if (n <= 0) continue;
         for (size_t k = 0; k < cats_.size(); ++k)
-            if (cats_[k].id == pair[0]) show(in<VzPanel>(*catCells_[k], 92), true);
+            if (cats_[k].id == pair[0]) catCells_[k]->setDot(true);
         sum += n;
     }
     show(getPanel(96), sum > 0);
@@ -326,24 +378,11 @@ void achievementdialog::buildMedalTab()
     auto sheet = getTouchSheet(73);
     size_t k = 0;
     for (const auto& e : MallAllDatas::getItemLst({26, 91})) {
-        auto cell = std::make_shared<VzPanel>();
+        auto cell = std::make_shared<achievementbuyitemcell>();
         if (tmpl) bits::cloneRow(*cell, *tmpl);
         cell->setVisible(true);
         cell->setPosition(0, float(k++) * 112);
-        for (int id : {83, 84, 98, 99, 129}) show(in(*cell, id), false);
-        const int icon = e.btCostType == 1 ? 83 : e.btCostType == 2 ? 98 : e.btCostType == 3 ? 84 : e.btCostType == 4 ? 99 : 0;
-        if (icon) show(in(*cell, icon), true);
-        if (auto base = mydb_gamecfg::mydb_item_base_map_get(e.dwItemid))
-            if (auto l = in<VzLabel>(*cell, 82)) l->setText(base->showname()), l->setTextColor(base->namecolor);
-        if (auto l = in<VzLabel>(*cell, 85)) l->setText(std::to_string(e.dwPrices));
-        if (auto holder = in<VzPanel>(*cell, 81)) {
-            auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
-            box->init();
-            box->isShowOpera = false;
-            box->setItemIdandCount(e.dwItemid, 1);
-            holder->addChild(box);
-        }
-        if (auto b = in<VzButton>(*cell, 86)) {
+        if (auto b = cell->setinfo(e.dwItemid, e.btCostType, e.dwPrices)) {
             const int item = e.dwItemid, cost = e.btCostType;
             gateButton(b, AttributeTrack::quickBuyKey(item));
             b->addActionListener([this, item, cost](platform::Event&) {
@@ -368,7 +407,9 @@ void achievementdialog::onMedal(const std::vector<std::string>& f)
     const int M = bits::leadingInt(f[6]);
     const auto rows = medalRows();
     const int shown = std::min(int(rows.size()), M);
-    const int titleId = std::clamp(L + 1, 0, std::max(0, shown));
+    int titleId = L + 1;
+    if (titleId < 0) titleId = 0;
+    if (titleId > shown) titleId = shown;
     for (const auto& r : rows)
         if (r.id == titleId)
             if (auto l = getLabel(128)) l->setText(r.name);
@@ -389,23 +430,11 @@ void achievementdialog::onMedal(const std::vector<std::string>& f)
         auto list = getTouchSheet(38);
         for (int k = 0; k < shown; ++k) {
             const MedalRow& r = rows[size_t(k)];
-            auto row = std::make_shared<VzPanel>();
+            auto row = std::make_shared<achievementItemscell>();
             if (tmpl) bits::cloneRow(*row, *tmpl);
             row->setVisible(true);
             row->setPosition(0, float(k) * 112);
-            for (int id : {83, 84, 98, 99, 85, 86}) show(in(*row, id), false);
-            if (auto holder = in<VzPanel>(*row, 81)) {
-                auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
-                box->init();
-                box->isShowOpera = false;
-                box->setItemIdandCount(r.icon, 0);
-                holder->addChild(box);
-            }
-            if (auto l = in<VzLabel>(*row, 82)) {
-                l->setText(r.name);
-                if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.icon)) l->setTextColor(base->namecolor);
-            }
-            show(in(*row, 129), k < L);
+            row->setinfo(r, k < L);
             const auto sx = bits::cut(r.shuxing, '#');
             auto put = [&](int first) {
                 for (int i = 0; i < 3; ++i)

@@ -11,6 +11,7 @@ namespace client {
 
 class control;
 class itembox;
+class VzButton;
 
 // A category of the achievement definitions: label "-" id "#" entries.
 struct AchievementCategory {
@@ -38,6 +39,38 @@ struct MedalRow {
     std::string name;
     int icon = 0;
     std::string shuxing;
+};
+
+// A category cell (template panel 32): button 33 shows the label, panel 92
+// is its red dot.
+class achievementCell : public VzPanel {
+public:
+    void setinfo(const AchievementCategory& c);
+    void setDot(bool on);
+    bool dot() const;
+};
+
+// An entry row (template panel 121): name, points, money and icon from the
+// entry text; the display state shows the claim button (89), the not-reached
+// mark (124) or the reached mark (123). The claim button hands the row's
+// entry id to onClaim.
+class achievementParamCell : public VzPanel {
+public:
+    void setinfo(const AchievementEntry& e, std::function<void(int entryId)> onClaim);
+};
+
+// A medal row (template panel 80): the medal item with count 0, its name in
+// the item's name colour, and the got mark (129). A tap does nothing.
+class achievementItemscell : public VzPanel {
+public:
+    void setinfo(const MedalRow& r, bool got);
+};
+
+// A quick-buy cell (template panel 80): the catalogue entry's item, name,
+// cost icon and price; its buy button (86) is returned for the dialog to wire.
+class achievementbuyitemcell : public VzPanel {
+public:
+    std::shared_ptr<VzButton> setinfo(int itemId, int costType, uint32_t price);
 };
 
 // The achievements dialog: the categories with their red dots and the
@@ -83,11 +116,11 @@ private:
     void onMedal(const std::vector<std::string>& f);
     void buildMedalTab();
     void onTabSelected(int index);
-    void fillEntryRow(VzPanel& row, const AchievementEntry& e);
+    void claim(int entryId);
     void stopGoldListener();
 
     std::vector<AchievementCategory> cats_;
-    std::vector<std::shared_ptr<VzPanel>> catCells_;
+    std::vector<std::shared_ptr<achievementCell>> catCells_;
     std::string curEntries_;
     std::vector<AchievementEntry> entries_;
     std::vector<std::shared_ptr<VzPanel>> entryRows_;

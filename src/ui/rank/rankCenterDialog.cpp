@@ -9,6 +9,7 @@
 #include "network/StructError.h"
 #include "platform/Log.h"
 #include "ui/DialogBits.h"
+#include "ui/TapsElsewhere.h"
 #include "ui/control.h"
 #include "ui/hud/HudText.h"
 #include "ui/otherEqinfoDialog.h"
@@ -173,7 +174,10 @@ void rankCenterDialog::LoadokInit()
         if (auto h = bits::find<VzPanel>(*row, 55)) row->addChildAt(h, 0); // behind the other controls
         std::weak_ptr<RankCenterLstCell> weak = row;
         row->addEventListener(VzEvent::Triggered, [this, weak](platform::Event&) {
-            if (auto r = weak.lock()) ontouchShowtips(r->fullName(), r->y());
+            auto r = weak.lock();
+            if (!r || r->fullName().empty()) return;
+            ontouchShowtips(r->fullName(), r->y());
+            r->setHighlighted(true);
         });
         if (holder) holder->addChild(row);
         rows_.push_back(row);
@@ -184,9 +188,8 @@ void rankCenterDialog::LoadokInit()
     if (auto b = getButton(59)) b->addActionListener([this](platform::Event&) { prevPage(); });
     if (auto b = getButton(60)) b->addActionListener([this](platform::Event&) { nextPage(); });
     if (auto b = getButton(53)) b->addActionListener([this](platform::Event&) { viewEquipment(); });
-    if (auto b = getButton(49)) b->addActionListener([this](platform::Event& e) {
+    if (auto b = getButton(49)) b->addActionListener([this](platform::Event&) {
         if (auto help = getPanel(50)) help->setVisible(!help->visible());
-        e.stopPropagation();
     });
     if (auto l = getLabel(51)) {
         l->setWordWrap(true);
@@ -200,9 +203,7 @@ void rankCenterDialog::LoadokInit()
             if (auto p = getPanel(52)) p->setVisible(false);
         });
     }
-    addEventListener(VzEvent::Triggered, [this](platform::Event& e) {
-        auto b49 = getButton(49);
-        if (b49 && e.target() == b49.get()) return;
+    hideOnTapsElsewhere(*this, [this] { return getButton(49); }, [this] {
         if (auto help = getPanel(50)) help->setVisible(false);
     });
     if (auto help = getPanel(50)) help->setVisible(false);
@@ -272,22 +273,24 @@ void rankCenterDialog::onReply(const stTopMsg& reply)
     const int t = int(reply.GetInt("btType"));
     const int p = int(reply.GetInt("nNowPage"));
     const int n = int(reply.GetInt("nPage"));
-    // A page below 1 has no place in the cache, and a page of more than 8
-    // entries would overwrite the next page's: such a reply is dropped.
-    if (p < 1 || reply.entries.size() > size_t(ROWS)) {
-        platform::logWarn(kTag, "a ranking page below 1 or with more than 8 entries is dropped (page " +
-                                    std::to_string(p) + ", " + std::to_string(reply.entries.size()) + " entries)");
-        waiting_ = false;
-        return;
-    }
     const int entries = std::clamp(n, 0, MAX_ENTRIES);
     pages_[t] = (entries + ROWS - 1) / ROWS;
     auto& list = cache_[t];
+    size_t dropped = 0;
     for (size_t i = 0; i < reply.entries.size(); ++i) {
-        const size_t pos = size_t(p - 1) * ROWS + i;
-        if (list.size() <= pos) list.resize(pos + 1);
-        list[pos] = RankEntry::of(*reply.entries[i]);
+        // The page field is a signed byte: a page below 1 puts entries before
+        // the first place, where the cache has none.
+        const long long pos = (long long)(p - 1) * ROWS + (long long)i;
+        if (pos < 0) {
+            ++dropped;
+            continue;
+        }
+        if (list.size() <= size_t(pos)) list.resize(size_t(pos) + 1);
+        list[size_t(pos)] = RankEntry::of(*reply.entries[i]);
     }
+    if (dropped)
+        platform::logWarn(kTag, std::to_string(dropped) + " ranking entries before the first place are dropped (page " +
+                                    std::to_string(p) + ")");
     showPage(t, p);
     waiting_ = false;
 }
@@ -347,7 +350,10 @@ void rankCenterDialog::ontouchShowtips(const std::string& name, float y)
         popup->setVisible(true);
         if (auto parent = popup->parent()) parent->addChild(popup); // above its siblings
     }
-    for (auto& r : rows_) r->setHighlighted(!r->fullName().empty() && r->fullName() == name);
+    // Every row hears the selection; a row of another name lets go of its
+    // highlight, and the tapped row lights its own.
+    for (auto& r : rows_)
+        if (r->fullName() != name) r->setHighlighted(false);
 }
 
 void rankCenterDialog::viewEquipment()
