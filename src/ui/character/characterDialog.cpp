@@ -526,7 +526,10 @@ void characterDialog::LoadokInit()
     }
     outline(getLabel(279));
     showshenicon();
-    if (auto b = getButton(365)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { switchSlotPage(); });
+    if (auto b = getButton(365)) {
+        b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { switchSlotPage(); });
+        b->setTextFieldXY(0, 2);
+    }
 }
 
 void characterDialog::wireTabs()
@@ -622,9 +625,7 @@ void characterDialog::setNeigongBar()
     const auto& me = Game::mainPlayer();
     if (auto b = getProgressbar(19)) {
         b->setMaxValue(me.m_nMaxNG);
-        // A bar without a maximum draws full.
-        if (me.m_nMaxNG <= 0) b->setPosition(1);
-        else b->setValue(me.m_nNowNG);
+        b->setValue(me.m_nNowNG);
     }
     if (auto l = getLabel(169)) l->setText(std::to_string(me.m_nNowNG) + "/" + std::to_string(me.m_nMaxNG));
 }
@@ -871,7 +872,7 @@ bool characterDialog::tabLocked(int tab) const
 void characterDialog::tapLock(int tab)
 {
     for (const auto& l : kLocks)
-        if (l.tab == tab && tabLocked(tab)) setServerGlobalStringMsg(text("system", l.text), 6);
+        if (l.tab == tab) setServerGlobalStringMsg(text("system", l.text), 6);
 }
 
 void characterDialog::quickSetOpen()
@@ -915,15 +916,17 @@ void characterDialog::createPage(int tab)
 void characterDialog::setTabSelect(int tab)
 {
     if (tab < 0 || tab > 5 || tab == m_tab) return;
-    // A locked tab cannot be chosen: its lock button stands over it.
-    if (tabLocked(tab)) {
-        tapLock(tab);
-        return;
-    }
     if (m_tabs) {
         // The tab control builds the page on its first selection and reports
-        // it before the selection itself.
+        // it before the selection itself. Touches cannot reach a locked tab:
+        // its lock button stands over it.
         m_tabs->setSelectIndex(tab);
+        return;
+    }
+    // Without the layout there is no lock button; a locked tab answers as
+    // its lock would.
+    if (tabLocked(tab)) {
+        tapLock(tab);
         return;
     }
     createPage(tab);
@@ -967,7 +970,7 @@ void characterDialog::fillBuyRows()
         if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.item))
             if (auto l = getLabel(r.name)) {
                 l->setText(base->name);
-                if (base->namecolor) l->setTextColor(base->namecolor);
+                l->setTextColor(base->namecolor);
             }
         if (auto holder = getPanel(r.slot)) {
             auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);

@@ -166,8 +166,9 @@ public:
     void setTabSelect(int tab);
     int selectedTab() const { return m_tab; }
     void quickSetOpen();
-    // A tab is locked while the unlock list lacks its feature; a tap on the
-    // lock shows its text.
+    // A tab is locked while the unlock list lacks its feature. A tap on the
+    // lock button shows its text, also when the feature came while the
+    // button still shows (the next showing hides it).
     bool tabLocked(int tab) const;
     void tapLock(int tab);
     void OnScriptMsg(const std::vector<std::string>& fields) override;
