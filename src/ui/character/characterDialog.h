@@ -160,7 +160,12 @@ public:
     std::vector<ListRow> listRows;
     // The empty picture of a slot's holder ("hero_item" + slot; the right
     // bracelet and ring show the left ones).
-    static std::string emptyHolder(int slot) { return "hero_item" + std::to_string(slot == 5 ? 4 : slot == 7 ? 6 : slot); }
+    static std::string emptyHolder(int slot)
+    {
+        if (slot == stItem::EQUIP_BRACELET_RIGHT) slot = stItem::EQUIP_BRACELET_LEFT;
+        if (slot == stItem::EQUIP_RING_RIGHT) slot = stItem::EQUIP_RING_LEFT;
+        return "hero_item" + std::to_string(slot);
+    }
 
     // --- tabs and script replies ---
     void setTabSelect(int tab);
@@ -172,6 +177,9 @@ public:
     bool tabLocked(int tab) const;
     void tapLock(int tab);
     void OnScriptMsg(const std::vector<std::string>& fields) override;
+    // A soul part's answer (codes 21 to 24): its level and experience, then
+    // the page drawn again and the red dots asked for.
+    void wuhunshow(int code, int level, double exp, double need, double total);
     // The tab dots: inner power, rebirth, reincarnation, soul.
     std::array<bool, 4> tabDots{};
     std::unique_ptr<neigongPanel> m_cNeigong;
