@@ -231,7 +231,13 @@ TEST_F(CharacterTabs, SoulPageDotsAndPurchases)
     EXPECT_EQ(count("WuHunSys_goumai,characterDialog`26,0()"), 1u);
     EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`21,13)"), 2u) << "tab selection and the held purchase";
 
+    const size_t dotCalls = count("shuxingxitong_huoqukeshengji(characterDialog`99)");
     reply("21+5+0+0+1000+1200+2000");
+    EXPECT_EQ(count("shuxingxitong_huoqukeshengji(characterDialog`99)"), dotCalls + 1) << "each part answer asks for the dots";
+    EXPECT_TRUE(s.mgongji.yuan_type);
+    EXPECT_EQ(s.mgongji.yuan_exp, 1200) << "f5 is the experience held, f4 the need";
+    EXPECT_EQ(s.mgongji.yuan_needexp, 1000);
+    EXPECT_EQ(s.mgongji.yuan_totalexp, 2000);
     EXPECT_EQ(s.levelTexts[0], "Lv.5");
     EXPECT_EQ(s.heldText, "1200");
     EXPECT_EQ(s.needText, "1000");

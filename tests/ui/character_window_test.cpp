@@ -43,6 +43,7 @@
 #include "ui/control.h"
 #include "ui/item/itembox.h"
 #include "ui/skill/skillPanel.h"
+#include "ui/tipmsg/stagenoticelabel.h"
 #include "ui/character/exploitDialog.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "StructDefines/stSkillLvl.h"
@@ -266,6 +267,36 @@ TEST_F(CharacterWindow, LevelTextAndAttributeRowsStandWhereTheLayoutSays)
         ASSERT_TRUE(row.valueLabel);
         EXPECT_FLOAT_EQ(row.valueLabel->x(), 128) << "the value stands on its background";
     }
+    auto pages = w.getButton(365);
+    ASSERT_TRUE(pages && pages->getTextField());
+    EXPECT_FLOAT_EQ(pages->getTextField()->x(), 0);
+    EXPECT_FLOAT_EQ(pages->getTextField()->y(), 2) << "the page switch's caption stands 2 lower";
+}
+
+// The inner-power bar of the attribute page follows the kit's rule for a
+// maximum of 0: empty with nothing held, full with something held.
+TEST_F(CharacterWindow, InnerPowerBarOfTheAttributePage)
+{
+    characterDialog& w = open();
+    auto bar = w.getProgressbar(19);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->position(), 0) << "a player with no inner power yet: 0 of 0 is empty";
+    EXPECT_EQ(w.getLabel(169)->text(), "0/0");
+    const struct {
+        int now, max;
+        double position;
+        const char* text;
+    } cases[] = {{45, 90, 0.5, "45/90"}, {0, 0, 0, "0/0"}, {7, 0, 1, "7/0"}, {90, 90, 1, "90/90"}};
+    for (const auto& c : cases) {
+        me->m_nNowNG = c.now;
+        me->m_nMaxNG = c.max;
+        // Back to the attribute tab from the inner-power tab redraws the bar.
+        w.getTabButton(5)->callclick();
+        w.getTabButton(3)->callclick();
+        ASSERT_EQ(w.selectedTab(), 0);
+        EXPECT_DOUBLE_EQ(bar->position(), c.position) << c.text;
+        EXPECT_EQ(w.getLabel(169)->text(), c.text);
+    }
 }
 
 TEST_F(CharacterWindow, TabButtonsLocksAndDots)
@@ -304,10 +335,27 @@ TEST_F(CharacterWindow, TabButtonsLocksAndDots)
     EXPECT_TRUE(w.getPanel(425)->visible());
     EXPECT_TRUE(w.m_cWuhunpanel->up_gongji);
 
+    // The rebirth feature comes while the window shows: its lock still stands
+    // over the tab and a tap on it still tells why.
     control::getme().openBtnindexLst.push_back("8");
+    stagenoticelabel::resetForTest();
+    w.getButton(276)->callclick();
+    const std::string* lockText = BdfManager::getGlobalString("system", 75);
+    ASSERT_TRUE(lockText && !lockText->empty());
+    ASSERT_TRUE(stagenoticelabel::getMe().label());
+    EXPECT_NE(stagenoticelabel::getMe().label()->text().find(*lockText), std::string::npos);
+    EXPECT_FALSE(w.m_cRevive);
     w.setVisible(false);
     w.setVisible(true);
     EXPECT_FALSE(w.getButton(276)->visible()) << "the next showing lifts the lock";
+
+    // Asked for by code, a tab is selected as its tab button would select it:
+    // the lock only stands in the way of a touch.
+    ASSERT_TRUE(w.getButton(338)->visible());
+    w.setTabSelect(4);
+    EXPECT_EQ(w.selectedTab(), 4);
+    EXPECT_TRUE(w.m_cLunhuipanel);
+    EXPECT_EQ(count("shuxingxitong_minabandakai(characterDialog`8,11)"), 1u);
 }
 
 TEST_F(CharacterWindow, InnerPowerFillsAndAsksForEachLevel)
@@ -406,9 +454,15 @@ TEST_F(CharacterWindow, BuyRowsShowTheirCatalogueEntries)
 {
     control::getme().openBtnindexLst = {"8"};
     MallAllDatas::data = std::vector<MallAllDatas::Entry>{{29, false, 20, 1, 2, 1}, {30, false, 88, 1, 5, 1}};
+    const auto pill = mydb_gamecfg::mydb_item_base_map_get(29), second = mydb_gamecfg::mydb_item_base_map_get(30);
+    ASSERT_TRUE(pill && second);
+    second->namecolor = 0; // a black name
     characterDialog& w = open();
     w.setTabSelect(3);
     EXPECT_EQ(w.getLabel(121)->text(), "修为丹");
+    EXPECT_EQ(w.getLabel(121)->textColor(), pill->namecolor) << "the name in its row's colour";
+    EXPECT_EQ(w.getLabel(120)->text(), second->name);
+    EXPECT_EQ(w.getLabel(120)->textColor(), 0u) << "black too, not the layout's white";
     EXPECT_EQ(w.getLabel(165)->text(), "20");
     EXPECT_EQ(w.getPanel(118)->getImageURL(), "hero_rmbicon");
     EXPECT_EQ(w.getPanel(119)->getImageURL(), "") << "a cost type without a picture";

@@ -402,12 +402,34 @@ namespace {
 
 // The slot holders of the layout, by slot number (the wing, 15, has none).
 constexpr std::array<std::pair<int, int>, 25> kHolders = {{
-    {0, 29}, {1, 30}, {2, 23}, {3, 22}, {4, 25}, {5, 26}, {6, 27}, {7, 28}, {8, 35}, {9, 34}, {10, 33}, {11, 24},
-    {12, 36}, {13, 32}, {14, 31}, {16, 37}, {17, 38}, {18, 40}, {19, 39}, {20, 367}, {21, 368}, {22, 369},
-    {23, 370}, {24, 371}, {25, 372},
+    {stItem::EQUIP_HEADDRESS, 29},
+    {stItem::EQUIP_NECKLACE, 30},
+    {stItem::EQUIP_CLOTHES, 23},
+    {stItem::EQUIP_WEAPONS, 22},
+    {stItem::EQUIP_BRACELET_LEFT, 25},
+    {stItem::EQUIP_BRACELET_RIGHT, 26},
+    {stItem::EQUIP_RING_LEFT, 27},
+    {stItem::EQUIP_RING_RIGHT, 28},
+    {stItem::EQUIP_SHOES, 35},
+    {stItem::EQUIP_SPARE, 34},
+    {stItem::EQUIP_BLOOD, 33},
+    {stItem::EQUIP_SHIELD, 24},
+    {stItem::EQUIP_JEWEL, 36},
+    {stItem::EQUIP_SOUL, 32},
+    {stItem::EQUIP_HONOR, 31},
+    {stItem::EQUIP_HJ, 37},
+    {stItem::EQUIP_HX, 38},
+    {stItem::EQUIP_MJ, 40},
+    {stItem::EQUIP_DZ, 39},
+    {stItem::EQUIP_DOULI, 367},
+    {stItem::EQUIP_TOUJIN, 368},
+    {stItem::EQUIP_HUXIN, 369},
+    {stItem::EQUIP_SHOULIAN, 370},
+    {stItem::EQUIP_YUPEI, 371},
+    {stItem::EQUIP_ZHANGU, 372},
 }};
-// Slots whose item shows no body-training line.
-bool noBodyTraining(int slot) { return slot >= 10 && slot <= 14; }
+// Slots whose item shows no body-training line: blood, shield, jewel, soul, honour.
+bool noBodyTraining(int slot) { return slot >= stItem::EQUIP_BLOOD && slot <= stItem::EQUIP_HONOR; }
 
 constexpr float SHOW_WIDTH = 768, SHOW_HEIGHT = 512, SHOW_SCALE = 1.5f;
 
@@ -519,7 +541,10 @@ void characterDialog::LoadokInit()
     }
     outline(getLabel(279));
     showshenicon();
-    if (auto b = getButton(365)) b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { switchSlotPage(); });
+    if (auto b = getButton(365)) {
+        b->addEventListener(VzEvent::Triggered, [this](platform::Event&) { switchSlotPage(); });
+        b->setTextFieldXY(0, 2);
+    }
 }
 
 void characterDialog::wireTabs()
@@ -615,9 +640,7 @@ void characterDialog::setNeigongBar()
     const auto& me = Game::mainPlayer();
     if (auto b = getProgressbar(19)) {
         b->setMaxValue(me.m_nMaxNG);
-        // A bar without a maximum draws full.
-        if (me.m_nMaxNG <= 0) b->setPosition(1);
-        else b->setValue(me.m_nNowNG);
+        b->setValue(me.m_nNowNG);
     }
     if (auto l = getLabel(169)) l->setText(std::to_string(me.m_nNowNG) + "/" + std::to_string(me.m_nMaxNG));
 }
@@ -864,7 +887,7 @@ bool characterDialog::tabLocked(int tab) const
 void characterDialog::tapLock(int tab)
 {
     for (const auto& l : kLocks)
-        if (l.tab == tab && tabLocked(tab)) setServerGlobalStringMsg(text("system", l.text), 6);
+        if (l.tab == tab) setServerGlobalStringMsg(text("system", l.text), 6);
 }
 
 void characterDialog::quickSetOpen()
@@ -908,15 +931,17 @@ void characterDialog::createPage(int tab)
 void characterDialog::setTabSelect(int tab)
 {
     if (tab < 0 || tab > 5 || tab == m_tab) return;
-    // A locked tab cannot be chosen: its lock button stands over it.
-    if (tabLocked(tab)) {
-        tapLock(tab);
-        return;
-    }
     if (m_tabs) {
         // The tab control builds the page on its first selection and reports
-        // it before the selection itself.
+        // it before the selection itself. Touches cannot reach a locked tab:
+        // its lock button stands over it.
         m_tabs->setSelectIndex(tab);
+        return;
+    }
+    // Without the layout there is no lock button; a locked tab answers as
+    // its lock would.
+    if (tabLocked(tab)) {
+        tapLock(tab);
         return;
     }
     createPage(tab);
@@ -960,7 +985,7 @@ void characterDialog::fillBuyRows()
         if (auto base = mydb_gamecfg::mydb_item_base_map_get(r.item))
             if (auto l = getLabel(r.name)) {
                 l->setText(base->name);
-                if (base->namecolor) l->setTextColor(base->namecolor);
+                l->setTextColor(base->namecolor);
             }
         if (auto holder = getPanel(r.slot)) {
             auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_RAPE);
@@ -986,6 +1011,19 @@ void characterDialog::fillBuyRows()
 void characterDialog::buyRow(int itemId)
 {
     AttributeTrack::quickBuy(*actionGate(), itemId, itemId == 29 ? coststr1 : coststr2);
+}
+
+void characterDialog::wuhunshow(int code, int level, double exp, double need, double total)
+{
+    if (!m_cWuhunpanel) return;
+    auto& page = *m_cWuhunpanel;
+    if (auto* p = page.part(code)) p->setdata(level, exp, need, total);
+    // Each part that has answered since the last round of requests counts;
+    // with one in, the whole page is drawn again and the dots asked for.
+    if (page.mgongji.yuan_type || page.mfangyu.yuan_type || page.mshengming.yuan_type || page.mneigong.yuan_type) {
+        page.setinfo();
+        redDotCall();
+    }
 }
 
 void characterDialog::OnScriptMsg(const std::vector<std::string>& fields)
@@ -1085,10 +1123,7 @@ void characterDialog::decode(const std::vector<std::string>& fields)
     case 22:
     case 23:
     case 24:
-        if (!m_cWuhunpanel) break;
-        if (auto* p = m_cWuhunpanel->part(code)) p->setdata(intAt(f, 1), realAt(f, 5), realAt(f, 4), realAt(f, 6));
-        m_cWuhunpanel->setinfo();
-        redDotCall();
+        wuhunshow(code, intAt(f, 1), realAt(f, 5), realAt(f, 4), realAt(f, 6));
         break;
     case 25:
     case 26:

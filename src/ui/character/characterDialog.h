@@ -160,17 +160,26 @@ public:
     std::vector<ListRow> listRows;
     // The empty picture of a slot's holder ("hero_item" + slot; the right
     // bracelet and ring show the left ones).
-    static std::string emptyHolder(int slot) { return "hero_item" + std::to_string(slot == 5 ? 4 : slot == 7 ? 6 : slot); }
+    static std::string emptyHolder(int slot)
+    {
+        if (slot == stItem::EQUIP_BRACELET_RIGHT) slot = stItem::EQUIP_BRACELET_LEFT;
+        if (slot == stItem::EQUIP_RING_RIGHT) slot = stItem::EQUIP_RING_LEFT;
+        return "hero_item" + std::to_string(slot);
+    }
 
     // --- tabs and script replies ---
     void setTabSelect(int tab);
     int selectedTab() const { return m_tab; }
     void quickSetOpen();
-    // A tab is locked while the unlock list lacks its feature; a tap on the
-    // lock shows its text.
+    // A tab is locked while the unlock list lacks its feature. A tap on the
+    // lock button shows its text, also when the feature came while the
+    // button still shows (the next showing hides it).
     bool tabLocked(int tab) const;
     void tapLock(int tab);
     void OnScriptMsg(const std::vector<std::string>& fields) override;
+    // A soul part's answer (codes 21 to 24): its level and experience, then
+    // the page drawn again and the red dots asked for.
+    void wuhunshow(int code, int level, double exp, double need, double total);
     // The tab dots: inner power, rebirth, reincarnation, soul.
     std::array<bool, 4> tabDots{};
     std::unique_ptr<neigongPanel> m_cNeigong;
