@@ -219,7 +219,10 @@ public:
     std::map<std::string, std::string> Icon_data;
     int Icon_row1 = 0, Icon_row2 = 0;
     std::vector<int> Icon_Config{90, -8, 410, 100, 630, 209, 539};
+    // A code 19 that came before any code 192, held until the first one.
     std::optional<std::vector<std::string>> cur_tmplstAsynMsg;
+    // A code 192 has come since the HUD was built (even one without records).
+    bool iconBarConfigured = false;
     // The online-gift countdown of code 15: seconds left and the second it started.
     int64_t onlineGiftLeft = 0, onlineGiftStart = 0;
     bool onlineGiftRunning() const;

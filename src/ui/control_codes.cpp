@@ -260,7 +260,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         handOn("tongtianinfoDailog.setInfo", f);
         break;
     case 19: {
-        if (Icon_data.empty()) {
+        if (!iconBarConfigured) {
             cur_tmplstAsynMsg = f;
             break;
         }
@@ -274,6 +274,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         for (size_t i = 1; i < f.size(); ++i) deleticon(f[i]);
         break;
     case 192: {
+        iconBarConfigured = true;
         Icon_data.clear();
         Icon_row1 = num(f, 2);
         Icon_row2 = num(f, 3);
@@ -405,9 +406,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 34: {
         if (!hasIcon(6) || !iconShown(6)) break;
-        // The calendar adds its open activities and its recycle awards to the flags.
-        if (hud::callDialog("activeDialog.redTip", f)) break;
-        bool any = false;
+        hud::callDialog("activeDialog.showRecAwardRedTip", f);
+        // The calendar's open activities and recycle awards, then the flags
+        // (a field without "=" counts as one that is not "0").
+        bool any = hud::askDialog("activeDialog.hasRedTip", f);
         for (size_t i = 3; i < f.size(); ++i) {
             const auto v = pairOf(f[i]).second;
             if (!v || *v != "0") any = true;
