@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "engine/StageEngine.h"
+#include "component/VzAnimation.h"
 #include "component/VzListBox.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
@@ -370,6 +371,30 @@ TEST_F(HudTest, HudTimersReplaceByTheirSlotEndAfterTheirCountAndStopWithTheHud) 
     runFor(500, 10);
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(second, 2);
+}
+
+// The HUD's extra pack dresses the auto-walk banner's picture and the hang-up
+// animation once it is in; a pack that does not load switches nothing.
+TEST_F(HudTest, TheExtraPackDressesTheBannerAndTheHangUpAnimationOnceItIsIn) {
+    useSampleAtlas("ui_control_addtex");
+    control& h = hud();
+    for (int i = 0; i < 100 && !assets->getTextureAtlas("ui_control_addtex"); ++i) frame();
+    frame();
+    EXPECT_EQ(h.panel(134)->m_AtlasName, "ui_control_addtex");
+    auto ani = h.animation(343);
+    EXPECT_EQ(ani->m_AtlasName, "ui_control_addtex");
+    EXPECT_EQ(ani->getImageURL(), "main_autoattack_mc1");
+    EXPECT_FALSE(ani->visible());
+}
+
+TEST_F(HudTest, WithoutItsExtraPackTheBannerAndTheHangUpAnimationStayAsBuilt) {
+    std::filesystem::remove(dir / "app/assets/res_and/textures/ui_control_addtex.vmpk");
+    control& h = hud();
+    for (int i = 0; i < 100 && assets->isLoading(); ++i) frame();
+    ASSERT_FALSE(assets->isLoading());
+    EXPECT_NE(h.panel(134)->m_AtlasName, "ui_control_addtex");
+    EXPECT_NE(h.animation(343)->m_AtlasName, "ui_control_addtex");
+    EXPECT_NE(h.animation(343)->getImageURL(), "main_autoattack_mc1");
 }
 
 } // namespace
