@@ -3,6 +3,7 @@
 // display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
 #include <cstdio>
+#include <fstream>
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "engine/StageEngine.h"
@@ -395,6 +396,24 @@ TEST_F(HudTest, WithoutItsExtraPackTheBannerAndTheHangUpAnimationStayAsBuilt) {
     EXPECT_NE(h.panel(134)->m_AtlasName, "ui_control_addtex");
     EXPECT_NE(h.animation(343)->m_AtlasName, "ui_control_addtex");
     EXPECT_NE(h.animation(343)->getImageURL(), "main_autoattack_mc1");
+}
+
+// Button 423 (the target menu's blacklist entry) is the one control the
+// layout may lack: the HUD builds without it and reports nothing missing.
+TEST_F(HudTest, ALayoutWithoutTheBlacklistEntryBuildsWithoutError) {
+    const auto file = dir / "app/assets/ui/control.Xml";
+    std::string xml;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("id=\"423\"") == std::string::npos) xml += line + "\n";
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    control& h = hud();
+    EXPECT_FALSE(h.getButton(423));
+    EXPECT_TRUE(h.missingIds().empty());
+    EXPECT_TRUE(h.getPanel(180));
+    EXPECT_FALSE(h.panel(180)->visible());
 }
 
 } // namespace
