@@ -408,7 +408,6 @@ public:
     // Whether a top icon exists, and whether it shows (icons come with code 192).
     bool hasIcon(int iconId) const;
     bool iconShown(int iconId) const;
-    void setIconShown(int iconId, bool shown);
     // Whether a red dot or tip icon of the layout shows.
     bool dotShown(int id);
     // Called with the alliance red dot's count (code 68).
@@ -519,7 +518,6 @@ private:
     std::vector<std::function<void()>> m_backStack;
     std::map<int, std::shared_ptr<VzComponent>> standIns_;
     std::vector<int> missing_;
-    std::map<int, bool> iconShown_, iconRed_, iconAni_;
     int bannerKind_ = -1;
     int extraAtlasListener_ = 0;
     std::unique_ptr<HudFrames> frames_;

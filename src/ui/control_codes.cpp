@@ -496,8 +496,6 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
 
 void control::updateIcons(const std::vector<std::string>& ids)
 {
-    for (const std::string& id : ids)
-        if (auto n = leadingNumber(id); n && Icon_data.count(id)) iconShown_[*n] = true;
     if (!periphery_) return;
     std::vector<std::string> fields{"19"};
     fields.insert(fields.end(), ids.begin(), ids.end());
@@ -533,37 +531,26 @@ void control::testdelete(const std::vector<std::string>& ids)
 
 void control::deleticon(const std::string& id)
 {
-    if (auto n = leadingNumber(id)) iconShown_.erase(*n);
     if (periphery_) periphery_->deleticon({id});
 }
 
-bool control::hasIcon(int iconId) const { return iconShown_.count(iconId) != 0; }
+// The icon bar's own icons and dots: none before the bar is built.
+bool control::hasIcon(int iconId) const { return periphery_ && periphery_->getIcon(iconId); }
 bool control::iconShown(int iconId) const
 {
-    auto it = iconShown_.find(iconId);
-    return it != iconShown_.end() && it->second;
+    auto b = periphery_ ? periphery_->getIcon(iconId) : nullptr;
+    return b && b->visible();
 }
-void control::setIconShown(int iconId, bool shown) { iconShown_[iconId] = shown; }
 void control::showBtnRedTip(int iconId, bool shown)
 {
-    iconRed_[iconId] = shown;
     if (periphery_) periphery_->showBtnRedTip(iconId, shown);
 }
-bool control::isBtnShowRedTip(int iconId) const
-{
-    auto it = iconRed_.find(iconId);
-    return it != iconRed_.end() && it->second;
-}
+bool control::isBtnShowRedTip(int iconId) const { return periphery_ && periphery_->isBtnShowRedTip(iconId); }
 void control::showBtnAni(int iconId, bool shown)
 {
-    iconAni_[iconId] = shown;
     if (periphery_) periphery_->showBtnAni(iconId, shown);
 }
-bool control::isBtnShowAni(int iconId) const
-{
-    auto it = iconAni_.find(iconId);
-    return it != iconAni_.end() && it->second;
-}
+bool control::isBtnShowAni(int iconId) const { return periphery_ && periphery_->isBtnShowAni(iconId); }
 bool control::dotShown(int id) { return panel(id)->visible(); }
 void control::showAllianceRed(int count)
 {

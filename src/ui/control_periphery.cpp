@@ -346,13 +346,11 @@ void control::onTipTap(int button)
 
 void control::clearBtnAnis()
 {
-    iconAni_.clear();
     if (periphery_) periphery_->clearBtnAnis();
 }
 
 void control::clearBtnRedTips()
 {
-    iconRed_.clear();
     if (periphery_) periphery_->clearBtnRedTips();
 }
 

@@ -57,6 +57,11 @@ TEST_F(HudCodes, TowerInfoHidesTheTaskPanelUnderTheTowerPanel) {
 TEST_F(HudCodes, FirstTopUpDotCountsAnEmptyFieldAsZeroButNotAnAbsentOne) {
     control& h = hud();
     code("25+");
+    EXPECT_FALSE(h.isBtnShowRedTip(18)) << "no icon 18 on the bar: no dot";
+    code("192+90&-8&410&100&630&209&539+3+5+18=1=control_icon_shouchong=opendialog*FirstTopUpDialog");
+    code("19+18");
+    ASSERT_TRUE(h.hasIcon(18));
+    code("25+");
     EXPECT_TRUE(h.isBtnShowRedTip(18));
     code("25+1");
     EXPECT_FALSE(h.isBtnShowRedTip(18));
