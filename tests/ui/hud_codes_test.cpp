@@ -110,6 +110,24 @@ TEST_F(HudCodes, RedDotsOfTheUpgradeCodes) {
     code("38+1");
     EXPECT_TRUE(h.panel(420)->visible());
     EXPECT_TRUE(h.panel(220)->visible());
+    // Track 7 shows the achievement dot, and no code 13 hides it.
+    h.panel(195)->setVisible(false);
+    code("13+7");
+    EXPECT_TRUE(h.panel(195)->visible());
+    code("13+2");
+    EXPECT_TRUE(h.panel(195)->visible());
+    // The strengthen dot (282): track 5 at any level, 6 from level 80, 11 from level 110.
+    const struct {
+        const char* payload;
+        int level;
+        bool dot;
+    } strengthen[] = {{"13+5", 1, true},  {"13+6", 79, false},  {"13+6", 80, true},
+                      {"13+11", 109, false}, {"13+11", 110, true}, {"13+1+4", 200, false}};
+    for (const auto& c : strengthen) {
+        Game::mainPlayer().m_nLevel = c.level;
+        code(c.payload);
+        EXPECT_EQ(h.panel(282)->visible(), c.dot) << c.payload << " at level " << c.level;
+    }
     // Achievement dot: counts above 0 while the achievement button shows.
     code("10+1=0+2=3");
     EXPECT_TRUE(h.panel(195)->visible());
