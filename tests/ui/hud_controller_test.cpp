@@ -416,5 +416,28 @@ TEST_F(HudTest, ALayoutWithoutTheBlacklistEntryBuildsWithoutError) {
     EXPECT_FALSE(h.panel(180)->visible());
 }
 
+// The chat area is placed on the stage's bottom edge (3 below it), keeping
+// the x its layout gives it; the short ticker then slides it to (0, 768 - 110).
+TEST_F(HudTest, TheChatAreaStandsOnTheBottomEdgeAtItsLayoutsX) {
+    const auto file = dir / "app/assets/ui/control.Xml";
+    std::string xml;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const std::string from = "id=\"274\" rect=\"0,";
+            if (auto at = line.find(from); at != std::string::npos) line.replace(at, from.size(), "id=\"274\" rect=\"40,");
+            xml += line + "\n";
+        }
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    control& h = hud();
+    EXPECT_EQ(h.panel(274)->x(), 40);
+    EXPECT_EQ(h.panel(274)->y(), 768 - h.panel(274)->height() + 3);
+    showWithPictures(h);
+    for (int i = 0; i < 100 && h.panel(274)->y() != 768 - 110; ++i) frame();
+    EXPECT_EQ(h.panel(274)->x(), 0);
+    EXPECT_EQ(h.panel(274)->y(), 768 - 110);
+}
+
 } // namespace
 } // namespace kit
