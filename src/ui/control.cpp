@@ -371,11 +371,13 @@ void control::loadExtraAtlas()
             auto hud = weak.lock();
             if (!hud || hud->disposed()) return;
             if (hud->m_cTargetPanel && hud->m_cTargetPanel->visible()) hud->UpTargetdate();
-            if (!extra) return;
+            // A pack that did not load switches nothing: the banner and the
+            // hang-up animation stay without pictures, the skip button keeps its own.
+            AssetManager* assets = AssetManager::current();
+            if (!extra || !assets || !assets->getTextureAtlas(kExtraAtlas)) return;
             hud->applyExtraAtlas();
             Game* game = Game::getme();
-            AssetManager* assets = AssetManager::current();
-            if (game && game->GuideBtn() && assets)
+            if (game && game->GuideBtn())
                 if (auto t = assets->getTextureInAtlas(kExtraAtlas, "main_guide_pass_1")) game->GuideBtn()->setTexture(t);
         },
         nullptr);
@@ -446,6 +448,9 @@ void control::dispose()
     extraAtlasListener_ = 0;
     cover_.reset();
     m_backStack.clear();
+    // The flying skill icon lies on the HUD only while it flies.
+    if (flyingSkillPic_) flyingSkillPic_->dispose();
+    flyingSkillPic_.reset();
     for (auto& [id, c] : standIns_)
         if (c) c->dispose();
     standIns_.clear();

@@ -219,7 +219,10 @@ public:
     std::map<std::string, std::string> Icon_data;
     int Icon_row1 = 0, Icon_row2 = 0;
     std::vector<int> Icon_Config{90, -8, 410, 100, 630, 209, 539};
+    // A code 19 that came before any code 192, held until the first one.
     std::optional<std::vector<std::string>> cur_tmplstAsynMsg;
+    // A code 192 has come since the HUD was built (even one without records).
+    bool iconBarConfigured = false;
     // The online-gift countdown of code 15: seconds left and the second it started.
     int64_t onlineGiftLeft = 0, onlineGiftStart = 0;
     bool onlineGiftRunning() const;
@@ -405,7 +408,6 @@ public:
     // Whether a top icon exists, and whether it shows (icons come with code 192).
     bool hasIcon(int iconId) const;
     bool iconShown(int iconId) const;
-    void setIconShown(int iconId, bool shown);
     // Whether a red dot or tip icon of the layout shows.
     bool dotShown(int id);
     // Called with the alliance red dot's count (code 68).
@@ -516,7 +518,6 @@ private:
     std::vector<std::function<void()>> m_backStack;
     std::map<int, std::shared_ptr<VzComponent>> standIns_;
     std::vector<int> missing_;
-    std::map<int, bool> iconShown_, iconRed_, iconAni_;
     int bannerKind_ = -1;
     int extraAtlasListener_ = 0;
     std::unique_ptr<HudFrames> frames_;

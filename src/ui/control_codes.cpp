@@ -178,7 +178,8 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     }
     case 11: {
         if (SystemUtil* su = SystemUtil::current()) {
-            if (su->isWindows() || su->isDesktop() || su->isAndroid()) LuaScript::sendLuaPack("pingtai_sys", "1");
+            // "1" on Windows and on Linux (a Linux desktop too), "2" on iOS, nothing elsewhere.
+            if (su->isWindows() || su->isAndroid() || su->isLinuxDesktop()) LuaScript::sendLuaPack("pingtai_sys", "1");
             else if (su->isIOS()) LuaScript::sendLuaPack("pingtai_sys", "2");
         }
         LuaScript::sendLuaPack("baoguo_mianbandakai", "control`41");
@@ -261,7 +262,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         handOn("tongtianinfoDailog.setInfo", f);
         break;
     case 19: {
-        if (Icon_data.empty()) {
+        if (!iconBarConfigured) {
             cur_tmplstAsynMsg = f;
             break;
         }
@@ -275,6 +276,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         for (size_t i = 1; i < f.size(); ++i) deleticon(f[i]);
         break;
     case 192: {
+        iconBarConfigured = true;
         Icon_data.clear();
         Icon_row1 = num(f, 2);
         Icon_row2 = num(f, 3);
@@ -406,9 +408,10 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
         break;
     case 34: {
         if (!hasIcon(6) || !iconShown(6)) break;
-        // The calendar adds its open activities and its recycle awards to the flags.
-        if (hud::callDialog("activeDialog.redTip", f)) break;
-        bool any = false;
+        hud::callDialog("activeDialog.showRecAwardRedTip", f);
+        // The calendar's open activities and recycle awards, then the flags
+        // (a field without "=" counts as one that is not "0").
+        bool any = hud::askDialog("activeDialog.hasRedTip", f);
         for (size_t i = 3; i < f.size(); ++i) {
             const auto v = pairOf(f[i]).second;
             if (!v || *v != "0") any = true;
@@ -494,8 +497,6 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
 
 void control::updateIcons(const std::vector<std::string>& ids)
 {
-    for (const std::string& id : ids)
-        if (auto n = leadingNumber(id); n && Icon_data.count(id)) iconShown_[*n] = true;
     if (!periphery_) return;
     std::vector<std::string> fields{"19"};
     fields.insert(fields.end(), ids.begin(), ids.end());
@@ -531,37 +532,26 @@ void control::testdelete(const std::vector<std::string>& ids)
 
 void control::deleticon(const std::string& id)
 {
-    if (auto n = leadingNumber(id)) iconShown_.erase(*n);
     if (periphery_) periphery_->deleticon({id});
 }
 
-bool control::hasIcon(int iconId) const { return iconShown_.count(iconId) != 0; }
+// The icon bar's own icons and dots: none before the bar is built.
+bool control::hasIcon(int iconId) const { return periphery_ && periphery_->getIcon(iconId); }
 bool control::iconShown(int iconId) const
 {
-    auto it = iconShown_.find(iconId);
-    return it != iconShown_.end() && it->second;
+    auto b = periphery_ ? periphery_->getIcon(iconId) : nullptr;
+    return b && b->visible();
 }
-void control::setIconShown(int iconId, bool shown) { iconShown_[iconId] = shown; }
 void control::showBtnRedTip(int iconId, bool shown)
 {
-    iconRed_[iconId] = shown;
     if (periphery_) periphery_->showBtnRedTip(iconId, shown);
 }
-bool control::isBtnShowRedTip(int iconId) const
-{
-    auto it = iconRed_.find(iconId);
-    return it != iconRed_.end() && it->second;
-}
+bool control::isBtnShowRedTip(int iconId) const { return periphery_ && periphery_->isBtnShowRedTip(iconId); }
 void control::showBtnAni(int iconId, bool shown)
 {
-    iconAni_[iconId] = shown;
     if (periphery_) periphery_->showBtnAni(iconId, shown);
 }
-bool control::isBtnShowAni(int iconId) const
-{
-    auto it = iconAni_.find(iconId);
-    return it != iconAni_.end() && it->second;
-}
+bool control::isBtnShowAni(int iconId) const { return periphery_ && periphery_->isBtnShowAni(iconId); }
 bool control::dotShown(int id) { return panel(id)->visible(); }
 void control::showAllianceRed(int count)
 {

@@ -197,8 +197,8 @@ void control::wirePeriphery()
             auto hud = weak.lock();
             if (auto* t = dynamic_cast<platform::TouchEvent*>(&e); hud && t) hud->onVoiceTouch(id, *t);
         });
-    auto area = panel(274);
-    area->setPosition(0, float(Brov_Main::StageHeight) - area->height() + 3);
+    // The chat area stands on the bottom edge (placed with the wiring); the
+    // ticker takes its short size.
     changeChatsize(false);
     changebarpanel(false, true, true);
 }
@@ -346,13 +346,11 @@ void control::onTipTap(int button)
 
 void control::clearBtnAnis()
 {
-    iconAni_.clear();
     if (periphery_) periphery_->clearBtnAnis();
 }
 
 void control::clearBtnRedTips()
 {
-    iconRed_.clear();
     if (periphery_) periphery_->clearBtnRedTips();
 }
 

@@ -500,7 +500,8 @@ TEST_F(Activity, FullPackageTipClaimsOrOpensOnlyAWebAddress)
         return true;
     });
     code("51+1");
-    EXPECT_TRUE(!downloadfullpackage::instance || !downloadfullpackage::instance->visible());
+    ASSERT_TRUE(downloadfullpackage::instance) << "state 1 builds the tip, hidden";
+    EXPECT_FALSE(downloadfullpackage::instance->visible());
     code("51+0++<i id='1001' co='2'/>-<i id='1002' co='3'/>");
     EXPECT_TRUE(!downloadfullpackage::instance || !downloadfullpackage::instance->visible()) << "no address";
 

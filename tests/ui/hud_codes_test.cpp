@@ -11,6 +11,9 @@
 #include "platform/Gb2312.h"
 #include "sdk/yaya/yayasdk.h"
 #include "ui/chatsystem/chatDialog.h"
+#include "ui/ClientDialogs.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/hud/HudPeriphery.h"
 
 namespace kit {
 namespace {
@@ -22,6 +25,11 @@ protected:
         hud();
         treasureData::infolst.clear();
         myguildTemData::myguildHBGetinfos.clear();
+    }
+    void TearDown() override {
+        HudTest::TearDown();
+        // The feature dialogs' calls a test registered.
+        hud::resetCalls();
     }
 };
 
@@ -50,6 +58,11 @@ TEST_F(HudCodes, TowerInfoHidesTheTaskPanelUnderTheTowerPanel) {
 
 TEST_F(HudCodes, FirstTopUpDotCountsAnEmptyFieldAsZeroButNotAnAbsentOne) {
     control& h = hud();
+    code("25+");
+    EXPECT_FALSE(h.isBtnShowRedTip(18)) << "no icon 18 on the bar: no dot";
+    code("192+90&-8&410&100&630&209&539+3+5+18=1=control_icon_shouchong=opendialog*FirstTopUpDialog");
+    code("19+18");
+    ASSERT_TRUE(h.hasIcon(18));
     code("25+");
     EXPECT_TRUE(h.isBtnShowRedTip(18));
     code("25+1");
@@ -99,6 +112,24 @@ TEST_F(HudCodes, RedDotsOfTheUpgradeCodes) {
     code("38+1");
     EXPECT_TRUE(h.panel(420)->visible());
     EXPECT_TRUE(h.panel(220)->visible());
+    // Track 7 shows the achievement dot, and no code 13 hides it.
+    h.panel(195)->setVisible(false);
+    code("13+7");
+    EXPECT_TRUE(h.panel(195)->visible());
+    code("13+2");
+    EXPECT_TRUE(h.panel(195)->visible());
+    // The strengthen dot (282): track 5 at any level, 6 from level 80, 11 from level 110.
+    const struct {
+        const char* payload;
+        int level;
+        bool dot;
+    } strengthen[] = {{"13+5", 1, true},  {"13+6", 79, false},  {"13+6", 80, true},
+                      {"13+11", 109, false}, {"13+11", 110, true}, {"13+1+4", 200, false}};
+    for (const auto& c : strengthen) {
+        Game::mainPlayer().m_nLevel = c.level;
+        code(c.payload);
+        EXPECT_EQ(h.panel(282)->visible(), c.dot) << c.payload << " at level " << c.level;
+    }
     // Achievement dot: counts above 0 while the achievement button shows.
     code("10+1=0+2=3");
     EXPECT_TRUE(h.panel(195)->visible());
@@ -192,6 +223,47 @@ TEST_F(HudCodes, NoticesByKind) {
     EXPECT_TRUE(h.IsOpen_zhuan_recEq);
     code("29+0");
     EXPECT_FALSE(h.IsOpen_zhuan_recEq);
+}
+
+// The unlock list waits for the icon bar's configuration: a code 192 that
+// brings no icon record still is one.
+TEST_F(HudCodes, UnlockListWaitsForTheFirstIconBarConfigurationEvenWithoutRecords) {
+    control& h = hud();
+    h.openBtnindexLst = {"9"};
+    code("19+3+5");
+    EXPECT_EQ(h.openBtnindexLst, (std::vector<std::string>{"9"})) << "held until the icon bar's configuration";
+    code("192+1&2&3&4&5&6&7+4+4");
+    EXPECT_EQ(h.openBtnindexLst, (std::vector<std::string>{"3", "5"}));
+    EXPECT_FALSE(h.cur_tmplstAsynMsg);
+    code("19+7");
+    EXPECT_EQ(h.openBtnindexLst, (std::vector<std::string>{"7"})) << "applied at once after it";
+}
+
+// Code 34 lights the daily-activity icon's dot from the calendar's open
+// activities and recycle awards (field 2) and from the flags of field 3 on.
+TEST_F(HudCodes, DailyActivityDotFromTheCalendarAndTheFlagsWhileItsIconExists) {
+    registerClientDialogs();
+    control& h = hud();
+    Game::mainPlayer().m_nLevel = 200; // past the daily recycling's level
+    code("34+0+a=0+b=1");
+    EXPECT_FALSE(h.isBtnShowRedTip(6)) << "no icon 6: nothing";
+    code("192+90&-8&410&100&630&209&539+3+5+6=6=control_icon_huodong=opendialog*ui_activeDialog");
+    code("19+6");
+    ASSERT_TRUE(h.periphery()->getIcon(6));
+    const struct {
+        const char* payload;
+        bool dot;
+    } cases[] = {
+        {"34+0+a=0+b=0+c=0", false},
+        {"34+0+a=0+b=0+c=2", true},
+        {"34+0+a=0+b", true}, // a flag without "=" is not "0"
+        {"34+0+a=0", false},
+        {"34+0+a=1", true},   // the calendar's recycle award
+    };
+    for (const auto& c : cases) {
+        code(c.payload);
+        EXPECT_EQ(h.isBtnShowRedTip(6), c.dot) << c.payload;
+    }
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // display, the mail tip, the HUD's timers and the teardown.
 #include "HudFixture.h"
 #include <cstdio>
+#include <fstream>
 #include "core/Game.h"
 #include "creatures/MainPlayer.h"
 #include "engine/StageEngine.h"
+#include "component/VzAnimation.h"
 #include "component/VzListBox.h"
 #include "creatures/Monster.h"
 #include "ui/bag.h"
@@ -370,6 +372,71 @@ TEST_F(HudTest, HudTimersReplaceByTheirSlotEndAfterTheirCountAndStopWithTheHud) 
     runFor(500, 10);
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(second, 2);
+}
+
+// The HUD's extra pack dresses the auto-walk banner's picture and the hang-up
+// animation once it is in; a pack that does not load switches nothing.
+TEST_F(HudTest, TheExtraPackDressesTheBannerAndTheHangUpAnimationOnceItIsIn) {
+    useSampleAtlas("ui_control_addtex");
+    control& h = hud();
+    for (int i = 0; i < 100 && !assets->getTextureAtlas("ui_control_addtex"); ++i) frame();
+    frame();
+    EXPECT_EQ(h.panel(134)->m_AtlasName, "ui_control_addtex");
+    auto ani = h.animation(343);
+    EXPECT_EQ(ani->m_AtlasName, "ui_control_addtex");
+    EXPECT_EQ(ani->getImageURL(), "main_autoattack_mc1");
+    EXPECT_FALSE(ani->visible());
+}
+
+TEST_F(HudTest, WithoutItsExtraPackTheBannerAndTheHangUpAnimationStayAsBuilt) {
+    std::filesystem::remove(dir / "app/assets/res_and/textures/ui_control_addtex.vmpk");
+    control& h = hud();
+    for (int i = 0; i < 100 && assets->isLoading(); ++i) frame();
+    ASSERT_FALSE(assets->isLoading());
+    EXPECT_NE(h.panel(134)->m_AtlasName, "ui_control_addtex");
+    EXPECT_NE(h.animation(343)->m_AtlasName, "ui_control_addtex");
+    EXPECT_NE(h.animation(343)->getImageURL(), "main_autoattack_mc1");
+}
+
+// Button 423 (the target menu's blacklist entry) is the one control the
+// layout may lack: the HUD builds without it and reports nothing missing.
+TEST_F(HudTest, ALayoutWithoutTheBlacklistEntryBuildsWithoutError) {
+    const auto file = dir / "app/assets/ui/control.Xml";
+    std::string xml;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("id=\"423\"") == std::string::npos) xml += line + "\n";
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    control& h = hud();
+    EXPECT_FALSE(h.getButton(423));
+    EXPECT_TRUE(h.missingIds().empty());
+    EXPECT_TRUE(h.getPanel(180));
+    EXPECT_FALSE(h.panel(180)->visible());
+}
+
+// The chat area is placed on the stage's bottom edge (3 below it), keeping
+// the x its layout gives it; the short ticker then slides it to (0, 768 - 110).
+TEST_F(HudTest, TheChatAreaStandsOnTheBottomEdgeAtItsLayoutsX) {
+    const auto file = dir / "app/assets/ui/control.Xml";
+    std::string xml;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const std::string from = "id=\"274\" rect=\"0,";
+            if (auto at = line.find(from); at != std::string::npos) line.replace(at, from.size(), "id=\"274\" rect=\"40,");
+            xml += line + "\n";
+        }
+    }
+    std::ofstream(file, std::ios::trunc) << xml;
+    control& h = hud();
+    EXPECT_EQ(h.panel(274)->x(), 40);
+    EXPECT_EQ(h.panel(274)->y(), 768 - h.panel(274)->height() + 3);
+    showWithPictures(h);
+    for (int i = 0; i < 100 && h.panel(274)->y() != 768 - 110; ++i) frame();
+    EXPECT_EQ(h.panel(274)->x(), 0);
+    EXPECT_EQ(h.panel(274)->y(), 768 - 110);
 }
 
 } // namespace

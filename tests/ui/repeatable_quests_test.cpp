@@ -173,6 +173,47 @@ protected:
 
 // ---------------------------------------------------------------- ring panel
 
+// Code 4 without the ring panel shown: the ring row of the quest list is
+// offered while rings are left, once the main quest reaches 739 (or, with
+// no main quest, above level 25), and follows the ring quest's status.
+TEST_F(Repeatables, RingCountsOfferTheRingRowByTheMainQuestTheLevelAndTheStatus)
+{
+    questpanel& q = hud().m_cQuestPanel;
+    const struct {
+        int mainQuest, level, status;
+        const char* payload;
+        int title; // the guide entry of the row's title, 0: no row
+    } cases[] = {
+        {0, 30, 0, "4+3+10", 1},    {0, 30, 3, "4+3+10", 1},  {0, 30, 0, "4+10+10", 0}, {0, 30, 0, "4+11+10", 0},
+        {0, 25, 0, "4+3+10", 0},    {739, 20, 0, "4+3+10", 1}, {738, 30, 0, "4+3+10", 0}, {0, 30, 2, "4+3+10", 3},
+        {0, 30, 2, "4+10+10", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload + std::string(" quest ") + std::to_string(c.mainQuest) + " level " + std::to_string(c.level) +
+                     " status " + std::to_string(c.status));
+        q.cleanHuanPanel();
+        q.MainquestID = c.mainQuest;
+        Game::mainPlayer().m_nLevel = c.level;
+        hud().cur_HuanTaskStatus = c.status;
+        code(c.payload);
+        if (c.title == 0) {
+            EXPECT_FALSE(q.getvo(5));
+        } else {
+            ASSERT_TRUE(q.getvo(5));
+            EXPECT_EQ(q.getvo(5)->_title, guideTitle(c.title));
+        }
+    }
+    // Doing the ring quest: the row stays (its name follows the status).
+    q.MainquestID = 0;
+    Game::mainPlayer().m_nLevel = 30;
+    hud().cur_HuanTaskStatus = 0;
+    code("4+3+10");
+    hud().cur_HuanTaskStatus = 1;
+    code("4+10+10");
+    EXPECT_TRUE(q.getvo(5)) << "not removed at the last ring while it is being done";
+    EXPECT_EQ(hud().cur_HuanTaskInfo["circle"], "10");
+}
+
 TEST_F(Repeatables, RingStarsFromMessage2331AreClampedAndTenPlayTheEffect)
 {
     struct Case {

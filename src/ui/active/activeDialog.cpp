@@ -122,19 +122,6 @@ bool activeDialog::isShowRecRedTip(const std::vector<std::string>& f)
     return eq != std::string::npos && f[2].substr(eq + 1) != "0";
 }
 
-void activeDialog::onRedTipCode(const std::vector<std::string>& f)
-{
-    control& hud = control::getme();
-    if (!hud.hasIcon(6) || !hud.iconShown(6)) return;
-    if (instance && instance->visible()) instance->showRecAwardRedTip(f);
-    bool any = isShowTimeRedTip() || isShowRecRedTip(f);
-    for (size_t i = 3; i < f.size() && !any; ++i) {
-        const size_t eq = f[i].find('=');
-        if (eq != std::string::npos && f[i].substr(eq + 1) != "0") any = true;
-    }
-    hud.showBtnRedTip(6, any);
-}
-
 void activeDialog::registerCalls()
 {
     LuaScript::registerDialog(kName, []() -> std::shared_ptr<VzDialog> {
@@ -145,7 +132,12 @@ void activeDialog::registerCalls()
     hud::registerCall("activeDialog.updateDailyData", [](const hud::Fields& f) { updateDailyData(f); });
     hud::registerCall("activeDialog.setTimeStateData", [](const hud::Fields& f) { setTimeStateData(f); });
     hud::registerCall("activeDialog.setTimeOpenData", [](const hud::Fields& f) { setTimeOpenData(f); });
-    hud::registerCall("activeDialog.redTip", [](const hud::Fields& f) { onRedTipCode(f); });
+    // The HUD's code 34: the shown calendar marks its recycle awards, and the
+    // daily-activity icon's dot asks for its open activities and awards.
+    hud::registerCall("activeDialog.showRecAwardRedTip", [](const hud::Fields& f) {
+        if (instance && instance->visible()) instance->showRecAwardRedTip(f);
+    });
+    hud::registerQuery("activeDialog.hasRedTip", [](const hud::Fields& f) { return isShowTimeRedTip() || isShowRecRedTip(f); });
     hud::registerCall("activeDialog.open", [](const hud::Fields&) {
         control::getme().setBGpanelVisible(true);
         getme().setVisible(true);

@@ -52,8 +52,6 @@ public:
     static void setTimeOpenData(const std::vector<std::string>& f);
     static bool isShowTimeRedTip();
     static bool isShowRecRedTip(const std::vector<std::string>& f);
-    // The HUD's code 34: the calendar's recycle dot and the icon's red dot.
-    static void onRedTipCode(const std::vector<std::string>& f);
     // The HUD's calls and the channel's maker.
     static void registerCalls();
     static void resetStores();

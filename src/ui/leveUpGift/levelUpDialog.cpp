@@ -216,7 +216,8 @@ void downloadfullpackage::registerMaker()
         // Every code 51 is the server's word on the tip: a claim sent is answered.
         if (instance) instance->actionGate()->release(kClaimKey);
         if (f.size() > 1 && f[1] == "1") {
-            if (instance) instance->setVisible(false);
+            // Hidden, and built for it when it is not yet.
+            getme().setVisible(false);
             return;
         }
         const std::string address = f.size() > 2 ? f[2] : std::string();
