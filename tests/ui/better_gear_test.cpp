@@ -29,6 +29,8 @@
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/Moshi.h"
+#include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "ui/warehouseDialog.h"
@@ -618,6 +620,13 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     ASSERT_TRUE(forgingDialog::getme().slot(forgingDialog::kStrengthSlot));
     EXPECT_EQ(forgingDialog::getme().slot(forgingDialog::kStrengthSlot)->getStitem().dwBaseID, SWORD);
     EXPECT_FALSE(tip.isVisible());
+    // A refine or ornament slot hides the tooltip again, whether or not its window is there.
+    for (int type : {itemboxContainerPanel::TYPE_XILIAN, itemboxContainerPanel::TYPE_MOSHI}) {
+        SCOPED_TRACE(type);
+        ASSERT_FALSE(type == itemboxContainerPanel::TYPE_XILIAN ? bool(XilianDialog::instance) : bool(Moshi::instance));
+        tip.showitempanel(sword, type, nullptr, 0, 100, 100);
+        EXPECT_FALSE(tip.isVisible());
+    }
 
     // Near the right edge the tooltip's x plus its frame's width is the stage's width; never above 180.
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);

@@ -474,23 +474,19 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     layoutButtons();
     m_icon->clearSelectImage();
     setVisible(true);
-    // Forging, refine and ornament slots hand their equipment over instead.
-    if (m_content.equip) {
-        bool handed = false;
-        if (containerType == itemboxContainerPanel::TYPE_FORGING && forgingDialog::instance) {
+    // Forging, refine and ornament slots hand their equipment over instead
+    // of showing it (to the window when it is there).
+    if (m_content.equip && (containerType == itemboxContainerPanel::TYPE_FORGING ||
+                            containerType == itemboxContainerPanel::TYPE_XILIAN ||
+                            containerType == itemboxContainerPanel::TYPE_MOSHI)) {
+        if (containerType == itemboxContainerPanel::TYPE_FORGING && forgingDialog::instance)
             forgingDialog::instance->setItembaseMsg(m_item);
-            handed = true;
-        } else if (containerType == itemboxContainerPanel::TYPE_XILIAN && XilianDialog::instance) {
+        else if (containerType == itemboxContainerPanel::TYPE_XILIAN && XilianDialog::instance)
             XilianDialog::instance->setItemBaseMsg(m_item);
-            handed = true;
-        } else if (containerType == itemboxContainerPanel::TYPE_MOSHI && Moshi::instance) {
+        else if (containerType == itemboxContainerPanel::TYPE_MOSHI && Moshi::instance)
             Moshi::instance->setItemBaseMsg(m_item);
-            handed = true;
-        }
-        if (handed) {
-            setVisible(false);
-            return;
-        }
+        setVisible(false);
+        return;
     }
     m_frameH = m_content.frameH - ((m_rowVisible && (!m_buttons.empty() || m_guildMode >= 0)) ? 0 : 65);
     if (auto f = getPanel(30)) {
