@@ -173,7 +173,7 @@ void onUpdate(BagItemUpdateDecoder& m)
     if (pos == C::TYPE_BAG) {
         if (forging) forgingDialog::instance->RefbagItem_single(rec);
         if (refine) XilianDialog::instance->RefbagItem_single(rec);
-        if (ornament && Moshi::instance->type_c == 1) Moshi::instance->RefbagItem_single(rec);
+        if (ornament && Moshi::instance->tab() == 1) Moshi::instance->RefbagItem_single(rec);
     } else if (pos == C::TYPE_EQUIP) {
         if (forging) forgingDialog::instance->RefeqItem_single(rec);
         if (refine) XilianDialog::instance->RefbagItem_single(rec);
