@@ -655,6 +655,20 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.press(itemshowpanel::BTN_WEAR);
     Struct::sendObserver = nullptr;
     EXPECT_EQ(moves, 1u);
+
+    // No free bag cell (no bag open): the take-off still goes out, to index -1, carried as 255.
+    ASSERT_FALSE(bag::instance);
+    Bytes takeOff;
+    Struct::sendObserver = [&takeOff](const Struct& m) {
+        if (m.cmd() == 775) takeOff = m.GetData();
+    };
+    tip.showitempanel(sword, itemboxContainerPanel::TYPE_EQUIP, nullptr, 0, 100, 100, true);
+    tip.press(itemshowpanel::BTN_TAKEOFF);
+    Struct::sendObserver = nullptr;
+    ASSERT_EQ(takeOff.size(), 30u);
+    EXPECT_EQ((std::vector<int>{takeOff[27], takeOff[28], takeOff[29]}), (std::vector<int>{3, 0, 255}))
+        << "to the bag, tab 0, no cell";
+    EXPECT_FALSE(tip.isVisible());
 }
 
 } // namespace
