@@ -455,6 +455,17 @@ TEST_F(BetterGear, TooltipFillsTheControlsOfItsLayout)
     EXPECT_EQ(at(101).first, 360.0f);
     EXPECT_FALSE(shown(22)) << "the sword's wear button went with the sword";
 
+    // A guild mode hides the nine; split keeps its state and its place, the
+    // guild button stands at the row's start, the row is one button wide.
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false, 0);
+    EXPECT_FALSE(shown(26));
+    EXPECT_FALSE(shown(50));
+    EXPECT_TRUE(shown(101));
+    EXPECT_EQ(at(101).first, 360.0f);
+    EXPECT_TRUE(shown(itemshowpanel::BTN_GUILD_EXCHANGE));
+    EXPECT_EQ(at(itemshowpanel::BTN_GUILD_EXCHANGE), (std::pair{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(tip.getPanel(21)->width(), itemshowpanel::BUTTON_W);
+
     // Without buttons (a chat link) the frame loses the row's 65.
     tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false);
     EXPECT_FALSE(shown(21));

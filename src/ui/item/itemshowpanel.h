@@ -163,6 +163,7 @@ private:
     float m_anchorX = 0, m_anchorY = 0; // the point of the last show
     itembox* m_ownerBox = nullptr;
     std::vector<int> m_buttons;
+    std::vector<int> m_chosen; // the buttons the choice gave, before a guild mode
     bool m_rowVisible = false;
     int m_selectCount = 1;
     std::string m_header;
