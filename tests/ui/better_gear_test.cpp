@@ -30,6 +30,8 @@
 #include "ui/item/itembox.h"
 #include "ui/item/itemshowpanel.h"
 #include "ui/lua/LuaScript.h"
+#include "ui/strengthensystem/Moshi.h"
+#include "ui/strengthensystem/XilianDialog.h"
 #include "ui/strengthensystem/forgingDialog.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "ui/warehouseDialog.h"
@@ -503,6 +505,17 @@ TEST_F(BetterGear, TooltipFillsTheControlsOfItsLayout)
     EXPECT_EQ(at(101).first, 360.0f);
     EXPECT_FALSE(shown(22)) << "the sword's wear button went with the sword";
 
+    // A guild mode hides the nine; split keeps its state and its place, the
+    // guild button stands at the row's start, the row is one button wide.
+    tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false, 0);
+    EXPECT_FALSE(shown(26));
+    EXPECT_FALSE(shown(50));
+    EXPECT_TRUE(shown(101));
+    EXPECT_EQ(at(101).first, 360.0f);
+    EXPECT_TRUE(shown(itemshowpanel::BTN_GUILD_EXCHANGE));
+    EXPECT_EQ(at(itemshowpanel::BTN_GUILD_EXCHANGE), (std::pair{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(tip.getPanel(21)->width(), itemshowpanel::BUTTON_W);
+
     // Without buttons (a chat link) the frame loses the row's 65.
     tip.showitempanel(potions, 3, box.get(), 0, 100, 100, false);
     EXPECT_FALSE(shown(21));
@@ -668,6 +681,13 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     ASSERT_TRUE(forgingDialog::getme().slot(forgingDialog::kStrengthSlot));
     EXPECT_EQ(forgingDialog::getme().slot(forgingDialog::kStrengthSlot)->getStitem().dwBaseID, SWORD);
     EXPECT_FALSE(tip.isVisible());
+    // A refine or ornament slot hides the tooltip again, whether or not its window is there.
+    for (int type : {itemboxContainerPanel::TYPE_XILIAN, itemboxContainerPanel::TYPE_MOSHI}) {
+        SCOPED_TRACE(type);
+        ASSERT_FALSE(type == itemboxContainerPanel::TYPE_XILIAN ? bool(XilianDialog::instance) : bool(Moshi::instance));
+        tip.showitempanel(sword, type, nullptr, 0, 100, 100);
+        EXPECT_FALSE(tip.isVisible());
+    }
 
     // Near the right edge the tooltip's x plus its frame's width is the stage's width; never above 180.
     tip.showitempanel(sword, 3, nullptr, 0, 1300, 0);
@@ -696,6 +716,20 @@ TEST_F(BetterGear, GuildButtonsHandOverAndPlacement)
     tip.press(itemshowpanel::BTN_WEAR);
     Struct::sendObserver = nullptr;
     EXPECT_EQ(moves, 1u);
+
+    // No free bag cell (no bag open): the take-off still goes out, to index -1, carried as 255.
+    ASSERT_FALSE(bag::instance);
+    Bytes takeOff;
+    Struct::sendObserver = [&takeOff](const Struct& m) {
+        if (m.cmd() == 775) takeOff = m.GetData();
+    };
+    tip.showitempanel(sword, itemboxContainerPanel::TYPE_EQUIP, nullptr, 0, 100, 100, true);
+    tip.press(itemshowpanel::BTN_TAKEOFF);
+    Struct::sendObserver = nullptr;
+    ASSERT_EQ(takeOff.size(), 30u);
+    EXPECT_EQ((std::vector<int>{takeOff[27], takeOff[28], takeOff[29]}), (std::vector<int>{3, 0, 255}))
+        << "to the bag, tab 0, no cell";
+    EXPECT_FALSE(tip.isVisible());
 }
 
 } // namespace

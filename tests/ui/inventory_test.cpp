@@ -443,7 +443,6 @@ TEST_F(Inventory, UseDropAndDestroy)
     refusal.i8(33).i64(5).i32(0);
     deliver(refusal);
     ASSERT_TRUE(alertdialogmanager::dialog);
-    EXPECT_EQ(MsgProc_Item::pendingDestroy(), (std::array<uint8_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
     alertdialogmanager::cancel(); // cancelled
     EXPECT_EQ(count(781), 0u);
     deliver(refusal);
@@ -451,7 +450,15 @@ TEST_F(Inventory, UseDropAndDestroy)
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     ASSERT_EQ(count(781), 1u);
     EXPECT_EQ(sent.back().bytes[12], 5) << "the refused id";
-    EXPECT_FALSE(MsgProc_Item::pendingDestroy()) << "and forgotten";
+
+    // Each refusal offers to destroy the item it names.
+    Wire other = head(829);
+    other.i8(33).i64(9).i32(0);
+    deliver(other);
+    drawn(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
+    ASSERT_EQ(count(781), 2u);
+    EXPECT_EQ(sent.back().bytes[12], 9);
 }
 
 // The teleport stone: when its dialog cannot be shown, an alert says so and
@@ -563,8 +570,9 @@ TEST_F(Inventory, BagCapacityFromTheServerIsBounded)
 
 // The bag's cells lie in a scrolling sheet: a real touch on a cell must reach
 // the cell (its pictures take no touches), open the tooltip there, and the
-// tooltip's own button must answer a touch too; a drag of the sheet scrolls it
-// and opens nothing.
+// tooltip's own button must answer a touch too. In the sheet only a step of
+// more than 10 to the right or downwards cancels the press; a drag up
+// scrolls the sheet and the release still opens the cell it began on.
 TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
 {
     deliver(list(0, 3, {block(1, SWORD, 1, 3, 0), block(2, POTION, 5, 3, 1)}));
@@ -588,8 +596,11 @@ TEST_F(Inventory, TouchesOnBagCellsInTheirSheet)
         {"a plain tap", {}, true, false},
         {"steps of 10 at most", {{10, -10}, {4, -4}, {-6, 6}}, true, false},
         {"a step of 11 down", {{0, 11}}, false, false},
-        {"a drag up scrolls", {{0, -11}, {0, -60}}, false, true},
-        {"a move of 11 left and back", {{-11, 0}, {0, 0}}, false, false},
+        {"a step of 11 right", {{11, 0}}, false, false},
+        {"a step of 11 up", {{0, -11}}, true, true},
+        {"a drag up scrolls", {{0, -11}, {0, -60}}, true, true},
+        {"a step of 11 left", {{-11, 0}}, true, false},
+        {"11 left, then back in one step of 11 right", {{-11, 0}, {0, 0}}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

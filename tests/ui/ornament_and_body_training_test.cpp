@@ -530,6 +530,27 @@ TEST_F(OrnamentBody, IdentifyPageListsOrnamentsChoosesWithAGuardAndShowsTheReply
     EXPECT_EQ(moshi().identifySlot()->getStitem().getItemId2(), charm->getItemId2());
 }
 
+// A worn piece's update (770, position 1) reaches the ornament window's grid
+// while the window shows, on either of its tabs; a bag piece's only on the
+// identify tab.
+TEST_F(OrnamentBody, AWornUpdateReachesTheOrnamentWindowOnEitherTab)
+{
+    worn(20, HAT, stItem::EQUIP_DOULI);
+    moshi().selectTab(1);
+    ASSERT_EQ(moshi().cell(0)->getStitem().dwBaseID, uint32_t(HAT));
+    moshi().selectTab(0);
+    ASSERT_EQ(moshi().tab(), 0);
+    ASSERT_TRUE(moshi().visible());
+    stItem changed;
+    changed.cloneitem(*characterDialog::getIndexstItem(stItem::EQUIP_DOULI));
+    changed.btStrengCount = 4;
+    Wire update = head(770);
+    update.u8(1).raw(changed.data());
+    MsgProc_Item::porcessMsg(770, update.bytes());
+    EXPECT_EQ(moshi().cell(0)->getStitem().btStrengCount, 4);
+    EXPECT_EQ(characterDialog::getIndexstItem(stItem::EQUIP_DOULI)->btStrengCount, 4);
+}
+
 TEST_F(OrnamentBody, BadOrnamentRepliesNeverCrash)
 {
     moshi();

@@ -1,5 +1,8 @@
 #include "ui/item/MsgProc_Item.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "MsgDefines/AvatarUseItemDecoder.h"
@@ -41,8 +44,8 @@ constexpr std::string_view kTag = "item";
 using C = itemboxContainerPanel;
 
 struct State {
-    // The id of the item the player asked to drop; a refusal 33 of that id
-    // (and only of it) offers to destroy it.
+    // The id a drop refusal 33 named, kept until the player confirms its
+    // destruction.
     std::optional<std::array<uint8_t, 8>> dropped;
 };
 
@@ -159,21 +162,24 @@ void onUpdate(BagItemUpdateDecoder& m)
             if (auto old = characterDialog::getIndexstItem(rec.location.btIndex)) characterDialog::delItem(*old);
         }
         characterDialog::addItem(rec);
+    }
+    // The upgrade windows' grids follow the item while they show: a bag item
+    // reaches the ornament window only on its identify tab, a worn one on
+    // either; the character window redraws a worn item after forging and
+    // refine, before the ornament window.
+    const bool forging = forgingDialog::instance && forgingDialog::instance->visible();
+    const bool refine = XilianDialog::instance && XilianDialog::instance->visible();
+    const bool ornament = Moshi::instance && Moshi::instance->visible();
+    if (pos == C::TYPE_BAG) {
+        if (forging) forgingDialog::instance->RefbagItem_single(rec);
+        if (refine) XilianDialog::instance->RefbagItem_single(rec);
+        if (ornament && Moshi::instance->tab() == 1) Moshi::instance->RefbagItem_single(rec);
+    } else if (pos == C::TYPE_EQUIP) {
+        if (forging) forgingDialog::instance->RefeqItem_single(rec);
+        if (refine) XilianDialog::instance->RefbagItem_single(rec);
         refEquip();
+        if (ornament) Moshi::instance->RefbagItem_single(rec);
     }
-    // The forging window's grid follows the item while it shows.
-    if (rec.ItemBase && forgingDialog::instance && forgingDialog::instance->visible()) {
-        if (pos == C::TYPE_EQUIP) forgingDialog::instance->RefeqItem_single(rec);
-        else if (pos == C::TYPE_BAG) forgingDialog::instance->RefbagItem_single(rec);
-    }
-    // So does the refine window's, worn and bag items alike.
-    if (rec.ItemBase && XilianDialog::instance && XilianDialog::instance->visible() &&
-        (pos == C::TYPE_EQUIP || pos == C::TYPE_BAG))
-        XilianDialog::instance->RefbagItem_single(rec);
-    // And the ornament window's, once its identify page is built.
-    if (rec.ItemBase && Moshi::instance && Moshi::instance->visible() && Moshi::instance->type_c == 1 &&
-        (pos == C::TYPE_EQUIP || pos == C::TYPE_BAG))
-        Moshi::instance->RefbagItem_single(rec);
     afterChange();
 }
 
@@ -184,10 +190,8 @@ void onDelete(BagItemDeleteDecoder& m)
     if (pos == C::TYPE_EQUIP) {
         // The gone item's slot is cleared with it: the window redraws from
         // the map, which no longer holds it.
-        if (auto worn = characterDialog::getstItem(key)) {
-            characterDialog::delItem(*worn);
-            refEquip();
-        }
+        if (auto worn = characterDialog::getstItem(key)) characterDialog::delItem(*worn);
+        refEquip();
     } else if (pos == C::TYPE_BAG) {
         if (auto it = bag::getstItem(key)) bag::delItem(it.get());
         afterChange();
@@ -263,8 +267,6 @@ void MsgProc_Item::reset()
     MsgProc::setGroupHandler(MsgProc::CMD_CLIENT_GAMESVR_ITEM, nullptr);
     state() = State{};
 }
-
-const std::optional<std::array<uint8_t, 8>>& MsgProc_Item::pendingDestroy() { return state().dropped; }
 
 int MsgProc_Item::porcessMsg(int number, const Bytes& buffer)
 {

@@ -1,8 +1,4 @@
 #pragma once
-#include <array>
-#include <cstdint>
-#include <optional>
-
 #include "network/StructBase.h"
 
 namespace client {
@@ -18,10 +14,6 @@ public:
     static void Init();
     static void reset();
     static int porcessMsg(int number, const Bytes& buffer);
-
-    // The item the player last asked to drop (the only one a refusal may
-    // offer to destroy), set by the tooltip's discard.
-    static const std::optional<std::array<uint8_t, 8>>& pendingDestroy();
 };
 
 } // namespace client

@@ -480,10 +480,11 @@ void itembox::onSlotTouch(platform::Event& e)
         return;
     }
     switch (touch->phase) {
+    case platform::TouchPhase::Hover:
+        m_pressed = false;
+        break;
     case platform::TouchPhase::Began:
         m_pressed = true;
-        m_pressX = touch->globalX;
-        m_pressY = touch->globalY;
         break;
     case platform::TouchPhase::Moved:
         if (m_pressed && pressCancelledBy(*touch)) m_pressed = false;
@@ -502,14 +503,13 @@ void itembox::onSlotTouch(platform::Event& e)
 bool itembox::pressCancelledBy(const platform::Touch& touch) const
 {
     if (isInTouchSheet()) {
-        // In a scrolling sheet: a step of more than 10, measured in the
-        // parent's coordinates, in any direction (a step up or left that
-        // scrolls the sheet cancels too, or the release would open a tooltip).
+        // In a scrolling sheet: one step of more than 10 to the right or
+        // downwards, measured in the parent's coordinates.
         const auto* p = parent();
         if (!p) return false;
         const platform::Point now = p->globalToLocal({touch.globalX, touch.globalY});
         const platform::Point before = p->globalToLocal({touch.previousGlobalX, touch.previousGlobalY});
-        return std::abs(now.x - before.x) > MOVE_TOLERANCE || std::abs(now.y - before.y) > MOVE_TOLERANCE;
+        return now.x - before.x > MOVE_TOLERANCE || now.y - before.y > MOVE_TOLERANCE;
     }
     // Elsewhere: the finger leaves the slot's stage bounds widened by 10.
     const platform::Rectangle b = getBounds(stage());
@@ -527,8 +527,10 @@ void itembox::callclick(bool)
     }
     const bool shown = itemshowpanel::instance && itemshowpanel::instance->visible();
     if (m_type == itemboxContainerPanel::TYPE_NOTIP || m_type == itemboxContainerPanel::TYPE_STRENGBAG) {
-        if (shown) itemshowpanel::instance->setVisible(false);
-        LianTiBool = -1;
+        if (shown) {
+            itemshowpanel::instance->setVisible(false);
+            LianTiBool = -1;
+        }
         return;
     }
     if (shown && itemshowpanel::instance->getItem() && itemshowpanel::instance->getItemBox() == this) {
@@ -546,7 +548,7 @@ void itembox::callclick(bool)
         return;
     }
     // A bag slot of the market's sell page chooses its item for sale.
-    if (!shown && m_type == itemboxContainerPanel::TYPE_CONSIGN && hasItem()) {
+    if (!shown && m_type == itemboxContainerPanel::TYPE_CONSIGN) {
         if (ConsignSalesDialog::instance) ConsignSalesDialog::instance->addSalesItem(*this);
         return;
     }
@@ -570,11 +572,18 @@ void itembox::sendMoveItemMsg(int type, int index, int tab)
 
 void itembox::dispose()
 {
+    setIconGay(false);
     m_liantinum = 0;
     LianTiBool = -1;
     if (m_icon) ClearImage();
     leaveIconTick();
+    removeEventListeners(platform::EventType::Touch);
+    if (m_item) m_item->Clear();
     m_item.reset();
+    // The background and the icon leave wherever they hang (a container may
+    // have moved them into its shared layers).
+    for (auto* part : {m_bg.get(), m_icon.get()})
+        if (part) part->removeFromParent();
     VzPanel::dispose();
 }
 

@@ -20,9 +20,9 @@ class Texture;
 // stack, soul and strengthen counts and its marks, and turns a tap into the
 // item tooltip or into a hand-over to the window its container type names.
 //
-// A press is a tap only while the touch stays within 10 units of where it
-// began, whichever way it moves (a slot in a scrolling grid must not open the
-// tooltip when the player scrolls it up or left).
+// A press is a tap while the finger stays within the slot's stage bounds
+// widened by 10 on every side; in a scrolling sheet, until one step of the
+// finger goes more than 10 to the right or downwards.
 //
 // Its drawn parts take no touches, so the slot is its own hit area: a touch
 // anywhere inside its square lands on the slot (and bubbles on to a sheet it
@@ -156,7 +156,6 @@ private:
     bool m_hideEffect = false;
     uint64_t m_tickListener = 0;
     bool m_pressed = false;
-    float m_pressX = 0, m_pressY = 0;
     // Whether a move of the pressing touch cancels the press.
     bool pressCancelledBy(const platform::Touch& touch) const;
 };

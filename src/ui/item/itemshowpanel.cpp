@@ -423,6 +423,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     // Buttons are chosen afresh on every show; a show that cannot go on
     // leaves none behind.
     m_buttons.clear();
+    m_chosen.clear();
     m_rowVisible = false;
     m_guildMode = -1;
     if (m_guild1) m_guild1->setVisible(false);
@@ -463,6 +464,7 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
         if (const char* action = heldAction(id)) gateButton(button, requestKey(action, m_item.getItemId()));
     const bool warehouseOpen = bag::isWarehouse();
     m_buttons = chooseButtons(b.sontype, containerType, b.subtype, item.dwBaseID, item.dwCount, warehouseOpen);
+    m_chosen = m_buttons;
     m_rowVisible = showOpera && !m_buttons.empty();
     if (guildMode == 0 || guildMode == 1) {
         m_guildMode = guildMode;
@@ -474,23 +476,19 @@ void itemshowpanel::showitempanel(const stItem& item, int containerType, itembox
     layoutButtons();
     m_icon->clearSelectImage();
     setVisible(true);
-    // Forging, refine and ornament slots hand their equipment over instead.
-    if (m_content.equip) {
-        bool handed = false;
-        if (containerType == itemboxContainerPanel::TYPE_FORGING && forgingDialog::instance) {
+    // Forging, refine and ornament slots hand their equipment over instead
+    // of showing it (to the window when it is there).
+    if (m_content.equip && (containerType == itemboxContainerPanel::TYPE_FORGING ||
+                            containerType == itemboxContainerPanel::TYPE_XILIAN ||
+                            containerType == itemboxContainerPanel::TYPE_MOSHI)) {
+        if (containerType == itemboxContainerPanel::TYPE_FORGING && forgingDialog::instance)
             forgingDialog::instance->setItembaseMsg(m_item);
-            handed = true;
-        } else if (containerType == itemboxContainerPanel::TYPE_XILIAN && XilianDialog::instance) {
+        else if (containerType == itemboxContainerPanel::TYPE_XILIAN && XilianDialog::instance)
             XilianDialog::instance->setItemBaseMsg(m_item);
-            handed = true;
-        } else if (containerType == itemboxContainerPanel::TYPE_MOSHI && Moshi::instance) {
+        else if (containerType == itemboxContainerPanel::TYPE_MOSHI && Moshi::instance)
             Moshi::instance->setItemBaseMsg(m_item);
-            handed = true;
-        }
-        if (handed) {
-            setVisible(false);
-            return;
-        }
+        setVisible(false);
+        return;
     }
     m_frameH = m_content.frameH - ((m_rowVisible && (!m_buttons.empty() || m_guildMode >= 0)) ? 0 : 65);
     if (auto f = getPanel(30)) {
@@ -647,20 +645,32 @@ void itemshowpanel::place(float x, float y, bool hasPoint, bool besideChat)
 
 void itemshowpanel::layoutButtons()
 {
-    size_t n = 0;
-    for (auto& [id, b] : m_buttonObjs)
-        if (std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end()) ++n;
+    // The buttons stand where the row of the chosen ones puts them; a guild
+    // mode then hides all but split (which keeps its place) and sizes the
+    // row for its one button.
+    auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    auto count = [this, &has](const std::vector<int>& ids) {
+        size_t n = 0;
+        for (auto& [id, b] : m_buttonObjs)
+            if (has(ids, id)) ++n;
+        return n;
+    };
     const bool guild = m_guildMode == 0 || m_guildMode == 1;
-    const size_t shownN = guild ? 1 : n;
-    const float gap = shownN == 2 ? 100 : 30;
+    const size_t laidN = count(m_chosen);
+    const float laidGap = laidN == 2 ? 100 : 30;
     size_t i = 0;
     for (int id : kOrder) {
         auto it = std::find_if(m_buttonObjs.begin(), m_buttonObjs.end(), [id](const auto& e) { return e.first == id; });
         if (it == m_buttonObjs.end()) continue;
-        const bool on = m_rowVisible && std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end();
-        it->second->setVisible(on);
-        if (on) it->second->DisplayObject::setPosition(static_cast<float>(i++) * (BUTTON_W + gap), 0);
+        if (!has(m_chosen, id)) {
+            it->second->setVisible(false);
+            continue;
+        }
+        it->second->DisplayObject::setPosition(static_cast<float>(i++) * (BUTTON_W + laidGap), 0);
+        it->second->setVisible(m_rowVisible && has(m_buttons, id));
     }
+    const size_t shownN = guild ? 1 : count(m_buttons);
+    const float gap = shownN == 2 ? 100 : 30;
     if (guild) {
         if (auto& g = m_guildMode == 0 ? m_guild1 : m_guild2) {
             g->setVisible(true);

@@ -91,7 +91,8 @@ public:
     void dispose() override;
     // The tooltip's own icon slot: a tap on it closes the tooltip.
     itembox* getItemBox() const { return m_icon.get(); }
-    // The slot the shown item was opened from (its actions move that item).
+    // The slot the shown item was opened from (the moves go out through the
+    // tooltip's own icon slot, which holds the copy).
     itembox* ownerBox() const { return m_ownerBox; }
     const std::vector<int>& shownButtons() const { return m_buttons; }
     bool buttonsVisible() const { return m_rowVisible; }
@@ -162,6 +163,7 @@ private:
     float m_anchorX = 0, m_anchorY = 0; // the point of the last show
     itembox* m_ownerBox = nullptr;
     std::vector<int> m_buttons;
+    std::vector<int> m_chosen; // the buttons the choice gave, before a guild mode
     bool m_rowVisible = false;
     int m_selectCount = 1;
     std::string m_header;
