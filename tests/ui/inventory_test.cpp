@@ -5,6 +5,7 @@
 #include "ui/tipmsg/stagenoticelabel.h"
 #include "component/VzLabel.h"
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -735,6 +736,39 @@ TEST_F(Inventory, RingSidesAndDiscardConfirmation)
     drawn(*alertdialogmanager::dialog);
     ASSERT_TRUE(tapOn(alertdialogmanager::firstButton()));
     EXPECT_EQ(count(829), 2u);
+}
+
+// The confirmation's text is the string table's text 260 formatted with the
+// name colour (lower-case hex) and the name; a table text with conversions
+// beyond those two shows them as they stand instead of reading past the
+// arguments.
+TEST_F(Inventory, TheDiscardConfirmationFormatsTheTablesTextSafely)
+{
+    BdfTestWriter strings;
+    strings.section("system", 260, "丢弃<font color=\"#%s\">%s</font>？%s%d%n")
+        .section("system", 8, "确定")
+        .section("system", 9, "取消");
+    ASSERT_TRUE(BdfManager::loadContainer("string", strings.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    auto box = std::make_shared<itembox>(itemboxContainerPanel::TYPE_BAG);
+    box->init();
+    itemshowpanel& tip = itemshowpanel::getme();
+    stItem high(block(12, HIGH, 1));
+    box->setitem(&high);
+    tip.showitempanel(high, 3, box.get(), 0, 0, 0);
+    drawn(tip);
+    ASSERT_TRUE(tapOn(bits::find<VzButton>(tip, itemshowpanel::BTN_DISCARD))) << "discard";
+    EXPECT_EQ(count(829), 0u) << "wear level 90 asks first";
+    ASSERT_TRUE(alertdialogmanager::dialog);
+    ASSERT_TRUE(alertdialogmanager::message());
+    ASSERT_TRUE(high.ItemBase);
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%x", static_cast<unsigned>(high.ItemBase->namecolor));
+    EXPECT_EQ(alertdialogmanager::message()->text(),
+              std::string("丢弃<font color=\"#") + colour + "\">龙鳞甲</font>？%s%d%n");
+    drawn(*alertdialogmanager::dialog);
+    ASSERT_TRUE(tapOn(alertdialogmanager::secondButton()));
+    EXPECT_EQ(count(829), 0u) << "the second button only closes";
 }
 
 } // namespace

@@ -885,10 +885,11 @@ void itemshowpanel::press(int id)
         const stItemBase& b = *m_item.ItemBase;
         if (b.wearlvl >= 90 || b.m_nReviveLv >= 1) {
             std::string text = gs("system", 260);
-            char buf[512];
-            std::snprintf(buf, sizeof buf, text.empty() ? "确定丢弃<font color=\"#%s\">%s</font>吗？" : text.c_str(),
-                          hex(b.namecolor).c_str(), hud::escapeHtml(m_item.name()).c_str());
-            alertdialogmanager::setAlertDialog(nullptr, buf, gs("system", 8), discard, gs("system", 9), nullptr);
+            if (text.empty()) text = "确定丢弃<font color=\"#%s\">%s</font>吗？";
+            // The text comes from the string table: it is formatted by the
+            // client's own rule, never handed to the C library as a format.
+            alertdialogmanager::setAlertDialog(nullptr, sprintf(text, hex(b.namecolor), hud::escapeHtml(m_item.name())),
+                                               gs("system", 8), discard, gs("system", 9), nullptr);
         } else {
             discard();
         }
