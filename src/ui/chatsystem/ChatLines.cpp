@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -59,12 +58,7 @@ const char* channelColour(int type)
 
 bool reachesTicker(int type) { return isChannel(type) || type == SYSTEM; }
 
-std::string markupColour(uint32_t rgb)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%x", unsigned(rgb & 0xFFFFFF));
-    return buf;
-}
+std::string markupColour(uint32_t rgb) { return "#" + hud::colourHex(rgb); }
 
 void Histories::add(const Record& r)
 {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "component/VzButton.h"
 #include "component/VzEdit.h"
@@ -20,6 +19,7 @@
 #include "ui/bag.h"
 #include "ui/consignSales/MsgDef/ConsignMessages.h"
 #include "ui/control.h"
+#include "ui/hud/HudText.h"
 #include "ui/item/itembox.h"
 #include "ui/item/itemboxContainerPanel.h"
 #include "ui/lua/LuaScript.h"
@@ -34,12 +34,7 @@ std::string text(int index) { return bits::text("consign", index); }
 void notice(int index) { setServerGlobalStringMsg(text(index), 6); }
 
 // An item's name colour as markup writes it: lower-case hexadecimal, no leading zeros.
-std::string colourOf(const stItem& item)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", unsigned(item.ItemBase ? item.ItemBase->namecolor : 0xFFFFFFu));
-    return buf;
-}
+std::string colourOf(const stItem& item) { return hud::colourHex(item.ItemBase ? item.ItemBase->namecolor : 0xFFFFFFu); }
 
 // A whole number typed into an entry (an empty entry reads 0).
 uint64_t typed(const std::shared_ptr<VzEdit>& e)

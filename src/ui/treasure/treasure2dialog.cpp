@@ -24,12 +24,7 @@ namespace {
 constexpr int kPointsOnly = 20017;
 constexpr const char* kExchange = "exchange";
 
-std::string hex(uint32_t c)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", unsigned(c & 0xFFFFFF));
-    return buf;
-}
+std::string hex(uint32_t c) { return hud::colourHex(c); }
 
 void askCatalogue() { LuaScript::sendLuaPack("cbg_jifen", "0,0,treasure2dialog`3"); }
 

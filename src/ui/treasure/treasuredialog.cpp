@@ -61,12 +61,7 @@ std::pair<int, int> idAndCount(const std::string& entry, char sep)
     return {bits::leadingInt(parts[0]), parts.size() > 1 ? bits::leadingInt(parts[1]) : 0};
 }
 
-std::string hex(uint32_t c)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", unsigned(c & 0xFFFFFF));
-    return buf;
-}
+std::string hex(uint32_t c) { return hud::colourHex(c); }
 
 } // namespace
 
