@@ -203,9 +203,9 @@ void characterDialog::onAllSkills(const AvatarAllSkillsDecoder& msg)
 {
     m_cMagicArr.clear();
     for (const auto& s : msg.skills) addMagic(*s, true);
-    if (control::EQtmpMagicis != 0) {
-        control::getme().initEqMagicContainer(control::EQtmpMagicis);
-        control::EQtmpMagicis = 0;
+    if (control::instance && control::instance->EQtmpMagicis != 0) {
+        control::instance->initEqMagicContainer(control::instance->EQtmpMagicis);
+        control::instance->EQtmpMagicis = 0;
     }
 }
 
