@@ -138,7 +138,6 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         const float bottom = tabs->localToGlobal({0, tabs->height()}).y;
         tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);
     }
-    if (auto l = labelOf(266)) l->setWordWrap(true);
 }
 
 HudPeriphery::~HudPeriphery() {
