@@ -90,7 +90,7 @@ int MsgProc_Mission::ProcessMsg(int number, const Bytes& buffer)
     std::unique_ptr<stQuestScriptDataDecoder> msg = StructBase::getMsg<stQuestScriptDataDecoder>(ByteSpan(buffer));
     PoolReturn back{msg};
     const std::string text = msg->str;
-    if (control::luaAutoRoadfly && text.find("findapath") != std::string::npos && control::instance)
+    if (control::instance && control::instance->luaAutoRoadfly && text.find("findapath") != std::string::npos)
         control::instance->StartautoRoad(0, text);
     LuaScript::script(text);
     return 0;

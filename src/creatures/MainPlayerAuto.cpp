@@ -156,7 +156,7 @@ void MainPlayer::Ineedguaji()
     const int64_t t = int64_t(nowMs());
     if (t - m_nGuajiTime <= GUAJI_REQUEST_SPACING_MS) return;
     LuaScript::sendLuaPack("GuaJi_ZhaoGuai");
-    control::luaAutoRoadfly = true;
+    if (control::instance) control::instance->luaAutoRoadfly = true;
     m_boAutoRoad = true;
     m_nGuajiTime = t;
     m_bgJBOOLEAN = true;

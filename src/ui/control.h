@@ -75,10 +75,6 @@ public:
     static inline bool showBGPanel = false;
     static inline int DailyCopyID = 0;
     static inline int DailyCopyType = 0;
-    // Hang-up asked the server for monsters: a walk command it sends shows the banner.
-    static inline bool luaAutoRoadfly = false;
-    // The pending equipment-skill id (0: none).
-    static inline int EQtmpMagicis = 0;
 
     // ---- quest tracking: the quest store and task list (tab 0 of the quest
     // tabs), the last tapped row (the map replays it after a map change)
@@ -131,6 +127,10 @@ public:
     // The target frame (layout panel 148); never null.
     std::shared_ptr<VzPanel> m_cTargetPanel;
     int oldnum = 0;
+    // Hang-up asked the server for monsters: a walk command it sends shows the banner.
+    bool luaAutoRoadfly = false;
+    // The pending equipment-skill id (0: none).
+    int EQtmpMagicis = 0;
     // The function unlock list: the ids of the features the server opened, as texts.
     std::vector<std::string> openBtnindexLst;
     bool isFunctionOpen(const std::string& id) const;

@@ -70,7 +70,6 @@ protected:
         control::isluaReady = false;
         control::bfristQuest = true;
         control::showBGPanel = false;
-        control::luaAutoRoadfly = false;
         minimapDialog::m_boEverMade = false;
         VzDialog::SpaceCloseOpenLst.clear();
         // The newcomer guide is class-wide too: a step attached to an earlier

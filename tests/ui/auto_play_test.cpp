@@ -156,7 +156,7 @@ TEST_F(AutoPlay, HangUpReportsEachChangeOnceAndAsksForMonstersAtMostEvery5s) {
     EXPECT_EQ(callCount("GuaJi_ZhaoGuai()"), 1u);
     EXPECT_TRUE(me().m_boAutoHoot);
     EXPECT_TRUE(me().m_boAutoAttack);
-    EXPECT_TRUE(control::luaAutoRoadfly);
+    EXPECT_TRUE(hud().luaAutoRoadfly);
     EXPECT_TRUE(hud().animation(343)->visible());
     EXPECT_TRUE(hud().autoRoadShown(1));
     // Fruitless searches within 5000 ms send nothing more.

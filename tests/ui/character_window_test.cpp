@@ -339,7 +339,9 @@ TEST_F(CharacterWindow, TabButtonsLocksAndDots)
     // over the tab and a tap on it still tells why.
     control::getme().openBtnindexLst.push_back("8");
     stagenoticelabel::resetForTest();
+    w.getButton(276)->Selected(true);
     w.getButton(276)->callclick();
+    EXPECT_FALSE(w.getButton(276)->isSelected()) << "the tap sets the lock back to not selected";
     const std::string* lockText = BdfManager::getGlobalString("system", 75);
     ASSERT_TRUE(lockText && !lockText->empty());
     ASSERT_TRUE(stagenoticelabel::getMe().label());
@@ -480,6 +482,11 @@ TEST_F(CharacterWindow, ReincarnationPageStageColumnsBeadsAndButtons)
     characterDialog& w = open();
     w.setTabSelect(4);
     ASSERT_TRUE(w.m_cLunhuipanel);
+    // The beads the layout builds playing stand still once the page is made, before any answer.
+    for (int id = 287; id <= 292; ++id) {
+        ASSERT_TRUE(w.getAnimation(id)) << id;
+        EXPECT_FALSE(w.getAnimation(id)->running()) << id;
+    }
     EXPECT_EQ(w.getLabel(333)->text(), "轮回石") << "the materials' names";
     w.OnScriptMsg({"8+1+2+260+42+1500"});
     EXPECT_EQ(w.getPanel(285)->getImageURL(), "hero_lhtitle1");

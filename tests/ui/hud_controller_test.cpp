@@ -319,6 +319,8 @@ TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {
     control& h = hud();
     h.openBtnindexLst = {"4"};
     h.friendsinfos.push_back({"甲", ""});
+    h.luaAutoRoadfly = true;
+    h.EQtmpMagicis = 1020;
     control::isluaReady = true;
     control::bfristQuest = false;
     control::DailyCopyID = 9;
@@ -332,6 +334,9 @@ TEST_F(HudTest, ReturnToLoginRebuildsAFreshHudAndKeepsTheClassWideState) {
     control& again = hud();
     EXPECT_TRUE(again.openBtnindexLst.empty());
     EXPECT_TRUE(again.friendsinfos.empty());
+    // The hunting-ground flag and the waiting equipment skill belong to the HUD.
+    EXPECT_FALSE(again.luaAutoRoadfly);
+    EXPECT_EQ(again.EQtmpMagicis, 0);
     EXPECT_TRUE(control::showBGPanel);
     EXPECT_EQ(control::DailyCopyID, 9);
     control::DailyCopyID = 0;

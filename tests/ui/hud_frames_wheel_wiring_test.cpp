@@ -35,12 +35,10 @@ protected:
         CreatureManager::Add(me);
         characterDialog::m_cMagicArr.clear();
         characterDialog::m_cShortMagicArr.clear();
-        control::EQtmpMagicis = 0;
     }
     void TearDown() override {
         characterDialog::m_cMagicArr.clear();
         characterDialog::m_cShortMagicArr.clear();
-        control::EQtmpMagicis = 0;
         HudTest::TearDown();
     }
     // A life change as the server sends it (number 564).
@@ -169,7 +167,7 @@ TEST_F(HudWiring, ShortcutRepliesFillTheWheelAndCodes56And57DriveTheEquipmentBut
     EXPECT_FALSE(alert->visible());
     // A skill not learnt yet waits for the skill list.
     code("56+1020+0");
-    EXPECT_EQ(control::EQtmpMagicis, 1020);
+    EXPECT_EQ(h.EQtmpMagicis, 1020);
     // Code 57 with 0 removes the button; another skill id changes nothing.
     code("57+1000");
     EXPECT_TRUE(wheel->eqButton());

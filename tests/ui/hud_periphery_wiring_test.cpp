@@ -229,16 +229,18 @@ TEST_F(HudPeripheryWiring, TheMarqueeStepsFromItsOwnStart) {
 // its code: each takes its first step a frame after its own start.
 TEST_F(HudPeripheryWiring, TheTipBlinkAndTheCountdownRunFromTheirOwnStart) {
     control& h = hud();
-    runFor(7, 1); // off any 16 ms beat since the HUD was made
+    runFor(7, 1);
     auto glow = h.panel(342); // the mail tip's blink child
     glow->setAlpha(1);
     h.setNewMailCount(2);
-    runFor(15, 1);
-    EXPECT_FLOAT_EQ(glow->alpha(), 1) << "no blink step before 16 ms";
+    EXPECT_FLOAT_EQ(glow->alpha(), 1) << "no blink step before the next frame";
     runFor(1, 1);
     EXPECT_FLOAT_EQ(glow->alpha(), 0) << "the blink starts at 0";
-    runFor(16, 1);
+    // One step a frame, however long the frame: 0.03 each.
+    runFor(1, 1);
     EXPECT_NEAR(glow->alpha(), 0.03, 1e-6);
+    runFor(66, 33);
+    EXPECT_NEAR(glow->alpha(), 0.09, 1e-6);
     // Without a shown tip the blink stops.
     h.setNewMailCount(0);
     glow->setAlpha(0.5f);

@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 
+#include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "component/VzPanel.h"
@@ -203,9 +204,9 @@ void characterDialog::onAllSkills(const AvatarAllSkillsDecoder& msg)
 {
     m_cMagicArr.clear();
     for (const auto& s : msg.skills) addMagic(*s, true);
-    if (control::EQtmpMagicis != 0) {
-        control::getme().initEqMagicContainer(control::EQtmpMagicis);
-        control::EQtmpMagicis = 0;
+    if (control::instance && control::instance->EQtmpMagicis != 0) {
+        control::instance->initEqMagicContainer(control::instance->EQtmpMagicis);
+        control::instance->EQtmpMagicis = 0;
     }
 }
 
@@ -563,7 +564,11 @@ void characterDialog::wireTabs()
     for (const auto& l : kLocks) {
         if (auto b = getButton(l.tab == 3 ? 276 : l.tab == 4 ? 338 : 424)) {
             const int tab = l.tab;
-            b->addEventListener(VzEvent::Triggered, [this, tab](platform::Event&) { tapLock(tab); });
+            std::weak_ptr<VzButton> weak = b;
+            b->addEventListener(VzEvent::Triggered, [this, tab, weak](platform::Event&) {
+                tapLock(tab);
+                if (auto lock = weak.lock()) lock->Selected(false);
+            });
         }
     }
     refreshLocks();
@@ -915,7 +920,12 @@ void characterDialog::createPage(int tab)
         }
         break;
     case 4:
-        if (!m_cLunhuipanel) m_cLunhuipanel = std::make_unique<lunhuiPanel>(this);
+        if (!m_cLunhuipanel) {
+            m_cLunhuipanel = std::make_unique<lunhuiPanel>(this);
+            // The beads stand still until the page's first answer lights them.
+            for (int id = 287; id <= 292; ++id)
+                if (auto a = getAnimation(id)) a->stop();
+        }
         break;
     case 5:
         if (!m_cWuhunpanel) m_cWuhunpanel = std::make_unique<wuhunpanel>(this);

@@ -138,12 +138,14 @@ HudPeriphery::HudPeriphery(VzDialog& hud) : hud_(hud) {
         const float bottom = tabs->localToGlobal({0, tabs->height()}).y;
         tip->setY(tip->parent()->globalToLocal({0, bottom}).y + 6);
     }
-    if (auto l = labelOf(266)) l->setWordWrap(true);
 }
 
 HudPeriphery::~HudPeriphery() {
-    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kCountdownSlot));
-    for (uint64_t* t : {&blinkTimer_, &marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
+    if (StageEngine* engine = StageEngine::current()) {
+        engine->removeStageEnterFrameListener(StageListenerKey(this, kCountdownSlot));
+        engine->removeStageEnterFrameListener(StageListenerKey(this, kBlinkSlot));
+    }
+    for (uint64_t* t : {&marqueeTimer_, &centreTimer_, &bossTimer_, &gainTimer_}) stopTimer(*t);
 }
 
 void HudPeriphery::stopTimer(uint64_t& timer) {
@@ -554,10 +556,10 @@ void HudPeriphery::RefIconNums() {
         holder->setX(tipRow_.holderX);
     }
     // The blink starts again with the row, and only while a tip shows.
-    stopTimer(blinkTimer_);
-    blink_.reset();
-    if (tipRow_.any() && platform::Runtime::installed())
-        blinkTimer_ = platform::Runtime::get().timers().every(16, [this] { blinkTick(); });
+    stopBlink();
+    if (tipRow_.any())
+        if (StageEngine* engine = StageEngine::current())
+            engine->addStageEnterFrameListener(StageListenerKey(this, kBlinkSlot), [this] { blinkTick(); });
 }
 
 void HudPeriphery::addAlerticon(int type, const hud::InvitationLists::Entry& e, bool friendRequestsBlocked) {
@@ -637,10 +639,14 @@ void HudPeriphery::hideCountDown() {
 
 // ---------------------------------------------------------------- timers
 
+void HudPeriphery::stopBlink() {
+    if (StageEngine* engine = StageEngine::current()) engine->removeStageEnterFrameListener(StageListenerKey(this, kBlinkSlot));
+    blink_.reset();
+}
+
 void HudPeriphery::blinkTick() {
     if (!tipRow_.any()) {
-        stopTimer(blinkTimer_);
-        blink_.reset();
+        stopBlink();
         return;
     }
     for (const auto& [tip, child] : kTipBlinkChild)

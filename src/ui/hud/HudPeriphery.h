@@ -101,8 +101,9 @@ public:
     void showCountDown(const std::vector<std::string>& res);
     const hud::BuffList& buffs() const { return buffs_; }
 
-    // The blink's step: the runtime calls it every 16 ms.
+    // The blink's step, once per frame while a tip shows.
     void blinkTick();
+    void stopBlink();
     // The countdown's per-frame update: label 401 shows the time left while
     // panel 399 is shown; at 0, or once the panel is hidden, the countdown ends.
     void countdownTick();
@@ -127,6 +128,8 @@ private:
     // Hides panel 399 and ends the countdown and its per-frame update.
     void hideCountDown();
     static constexpr int kCountdownSlot = 58;
+    // Stage slot of the tip blink, run once per frame.
+    static constexpr int kBlinkSlot = 370;
     void refreshGainLog();
     // Rows follow the buff list; the row of type `changed` takes its buff again.
     void refreshBuffRows(const std::string& changed = {});
@@ -155,7 +158,7 @@ private:
     hud::BuffList buffs_;
     std::map<std::string, std::shared_ptr<BuffListCell>> buffRows_;
     hud::Countdown countdown_;
-    uint64_t blinkTimer_ = 0, marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
+    uint64_t marqueeTimer_ = 0, centreTimer_ = 0, bossTimer_ = 0, gainTimer_ = 0;
 };
 
 } // namespace client
