@@ -5,13 +5,18 @@
 #include "../MsgDefines/WireBuilder.h"
 #include "../engine/BdfTestWriter.h"
 #include "PromptFixture.h"
+#include "StructDefines/stItem.h"
 #include "StructDefines/stSkillLvl.h"
+#include "engine/BdfManager.h"
 #include "component/VzAnimation.h"
 #include "component/VzButton.h"
 #include "component/VzLabel.h"
 #include "core/Game.h"
 #include "core/mydb_gamecfg.h"
 #include "creatures/MainPlayer.h"
+#include "MsgDefines/AvatarDelSkillShortCutsEnDeCoder.h"
+#include "MsgDefines/AvatarSetSkillShortCutsEnDeCoder.h"
+#include "engine/BaseFunctions.h"
 #include "network/Struct.h"
 #include "ui/bag.h"
 #include "ui/character/characterDialog.h"
@@ -239,6 +244,20 @@ TEST_F(WheelButton, EditorMovesAndClearsShortcuts)
         if (sent[i].number == 666) setAt = i;
     }
     EXPECT_LT(delAt, setAt);
+    {
+        const AvatarDelSkillShortCutsEnDeCoder del{ByteSpan(dels[0].bytes)};
+        EXPECT_EQ(del.shortcuts.btRow(), 1) << "slot 2 is row 1";
+        EXPECT_EQ(del.shortcuts.btCol(), 0);
+        EXPECT_EQ(del.shortcuts.emShortCuts(), 1) << "a skill";
+        EXPECT_EQ(BaseFunctions::ReadInt64(del.shortcuts.i64Id()), 2001);
+        const AvatarSetSkillShortCutsEnDeCoder set{ByteSpan(sets[0].bytes)};
+        EXPECT_EQ(set.shortcuts.btRow(), 4) << "slot 5 is row 4";
+        EXPECT_EQ(set.shortcuts.btCol(), 0);
+        EXPECT_EQ(set.shortcuts.emShortCuts(), 1);
+        EXPECT_EQ(BaseFunctions::ReadInt64(set.shortcuts.i64Id()), 2001);
+        EXPECT_EQ(set.GetInt("oldrow"), 4);
+        EXPECT_EQ(set.GetInt("oldcol"), 0);
+    }
     EXPECT_EQ(panel.m_skillSlots[4].getSkillId(), "skill_2001");
     EXPECT_EQ(panel.m_skillSlots[1].getSkillId(), "skill_0");
 
@@ -252,6 +271,30 @@ TEST_F(WheelButton, EditorMovesAndClearsShortcuts)
     panel.freshSlot(3, "nonsense");
     EXPECT_EQ(panel.m_skillSlots[3].m_nSkillID, 0);
 
+    // A quick item goes out as an item shortcut; its confirmed deletion
+    // clears the slot and sends nothing more.
+    sent.clear();
+    panel.setQuickP();
+    panel.showItemSheet();
+    panel.tapItemCell(POTION);
+    panel.tapSlot(7);
+    ASSERT_EQ(of(666).size(), 1u);
+    {
+        const AvatarSetSkillShortCutsEnDeCoder set{ByteSpan(of(666)[0].bytes)};
+        EXPECT_EQ(set.shortcuts.emShortCuts(), 0) << "an item";
+        EXPECT_EQ(set.shortcuts.btRow(), 6);
+        EXPECT_EQ(BaseFunctions::ReadInt64(set.shortcuts.i64Id()), POTION);
+    }
+    EXPECT_EQ(panel.m_skillSlots[6].getSkillId(), "item_" + std::to_string(POTION));
+    sent.clear();
+    panel.delItem(6);
+    EXPECT_EQ(panel.m_skillSlots[6].m_nSkillID, 0);
+    EXPECT_EQ(panel.m_skillSlots[6].m_nSkillType, "item") << "the kind stays";
+    panel.delItem(4);
+    EXPECT_EQ(panel.m_skillSlots[4].m_nSkillID, 2001) << "a skill shortcut is not an item's deletion";
+    EXPECT_TRUE(sent.empty());
+    panel.back();
+
     sent.clear();
     panel.clearAll();
     runFor(1500);
@@ -260,6 +303,29 @@ TEST_F(WheelButton, EditorMovesAndClearsShortcuts)
     runFor(600);
     panel.clearAll();
     EXPECT_EQ(of(667).size(), 16u);
+}
+
+TEST_F(WheelButton, EveryQuickItemInTheBagHasItsPlaceOnTheItemSheet)
+{
+    // 26 quick-item entries, all of the potion the bag holds: more than the
+    // sheet's 24 places.
+    std::string list;
+    for (int i = 0; i < 26; ++i) list += (i ? "@" : "") + std::to_string(POTION);
+    BdfTestWriter s;
+    s.section("quickItemstr", 0, list);
+    ASSERT_TRUE(BdfManager::loadContainer("string", s.build()));
+    ASSERT_TRUE(BdfManager::setGlobalString("string"));
+    stItem it;
+    it.i64ItemID = {1, 0, 0, 0, 0, 0, 0, 0};
+    it.dwBaseID = POTION;
+    it.dwCount = 2;
+    it.location = stItemLocationNew(3, 0, 0);
+    it.getbase();
+    bag::addItem(it);
+    ASSERT_EQ(bag::getItemCount(POTION), 2);
+    skillPanel panel;
+    panel.showItemSheet();
+    EXPECT_EQ(panel.itemGrid(), std::vector<int>(26, POTION)) << "no entry is left off; no empty frame follows";
 }
 
 } // namespace

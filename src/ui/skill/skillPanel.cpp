@@ -161,12 +161,12 @@ void skillPanel::setSkillMsg(SkillRow& r, const stMagicBase& row)
 void skillPanel::freshItem()
 {
     const Redraw redraw{this};
-    // The item sheet: the quick items the bag holds, in their list order,
+    // The item sheet: every quick item the bag holds, in their list order,
     // then empty frames up to the last of the 24 places.
-    m_itemGrid.assign(ITEM_GRID_PLACES, 0);
-    size_t n = 0;
+    m_itemGrid.clear();
     for (int id : m_quickItems)
-        if (n < m_itemGrid.size() && bag::getItemCount(id) > 0) m_itemGrid[n++] = id;
+        if (bag::getItemCount(id) > 0) m_itemGrid.push_back(id);
+    if (m_itemGrid.size() < ITEM_GRID_PLACES) m_itemGrid.resize(ITEM_GRID_PLACES, 0);
     const int level = Game::mainPlayer().m_nLevel;
     for (SkillRow& r : m_rows) {
         // A learnt record whose row is missing leaves the row's texts as they were.
