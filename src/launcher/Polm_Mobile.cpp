@@ -187,10 +187,8 @@ void Polm_Mobile::readTimingFile() {
     try {
         size_t used = 0;
         const double a = std::stod(second, &used);
-        // A step of 0 would never fade a splash picture in or out: the
-        // first one would stay on the screen for ever.
-        if (used && std::isfinite(a) && a != 0) TimeAlp = a;
-        else platform::logWarn(kTag, "start.hbd: the fade step is 0 or no number; 0.05");
+        if (used && std::isfinite(a)) TimeAlp = a;
+        else platform::logWarn(kTag, "start.hbd: the fade step is no number; 0.05");
     } catch (...) {
         platform::logWarn(kTag, "start.hbd: no fade step; 0.05");
     }
@@ -617,13 +615,11 @@ void Polm_Mobile::startMain() {
     });
 }
 
+// Nothing is loaded: the launcher's screen stays as it is and the fault is
+// only logged.
 void Polm_Mobile::missingMain(const std::string& why) {
     step_ = Step::NoMainModule;
     platform::logError(kTag, why);
-    if (!alert_) alert_ = simplealertbox::create(runtime_.timers());
-    alert_->alert("游戏主程序缺失或已损坏,无法启动,请重新安装游戏.", [this] { quit(); }, [this] { quit(); });
-    placeAlert();
-    alert_->fadein();
 }
 
 // ---------------------------------------------------------------- entry class

@@ -350,11 +350,14 @@ TEST_F(LauncherStartup, RedirectsAreFollowedOnlyToAllowedAddresses) {
     }
 }
 
-TEST_F(LauncherStartup, MissingOrForeignMainModuleIsAlertedAndLogged) {
+// Nothing to load: the launcher's screen stays as it is (no alert, no
+// hand-over) and the fault is logged.
+TEST_F(LauncherStartup, MissingOrForeignMainModuleLeavesTheScreenAndIsLogged) {
     for (const char* module : {"", "../../bin/sh"}) {
         SCOPED_TRACE(module);
         TearDown();
         SetUp();
+        iotest::LogCapture logs;
         if (*module) write(app / "Brov_Main.module", module);
         else fs::remove(app / "Brov_Main.module");
         serve({{"/getUpdate.php", {{"text", "nochange"}}}});
@@ -362,10 +365,16 @@ TEST_F(LauncherStartup, MissingOrForeignMainModuleIsAlertedAndLogged) {
         ASSERT_TRUE(started());
         EXPECT_EQ(starts, 0);
         EXPECT_EQ(l.step(), Polm_Mobile::Step::NoMainModule);
-        frames(30);
-        ASSERT_NE(l.alertBox(), nullptr);
-        EXPECT_TRUE(l.alertBox()->visible());
-        EXPECT_NE(l.alertBox()->message().find("游戏主程序"), std::string::npos);
+        platform::Image* background = l.background();
+        frames(200, 16); // well past the 2000 ms of a hand-over
+        EXPECT_EQ(l.alertBox(), nullptr);
+        EXPECT_EQ(l.step(), Polm_Mobile::Step::NoMainModule);
+        EXPECT_EQ(l.parent(), loader.get()) << "the launcher stays";
+        EXPECT_EQ(l.background(), background);
+        if (background) EXPECT_EQ(background->parent(), &platform::Runtime::get().stage());
+        EXPECT_FALSE(l.indicator()->parent()) << "the busy indicator is stopped";
+        EXPECT_TRUE(logs.hasProblem({"Polm_Mobile"}));
+        EXPECT_EQ(server->count("/getUpdate.php"), 1);
     }
 }
 
@@ -439,6 +448,28 @@ TEST_F(LauncherStartup, TimingFileStartsTheSdkFirstThenWaitsItsDelayAndFadesByIt
     ASSERT_TRUE(started());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(root->starter, &LauncherSdk::starter());
+}
+
+// Every finite fade step is the file's: a step of 0 or below releases each
+// picture on its first frame and the start goes on; a step that is no number
+// keeps 0.05.
+TEST_F(LauncherStartup, TimingFileFadeStepIsTakenAsWrittenWhenFinite) {
+    const std::string png = read(fs::path(CLIENT_TEST_SOURCE_DIR) / "assets/res_and/textures/loading1.png");
+    const std::pair<const char*, double> cases[] = {{"300,0", 0.0}, {"300,-0.5", -0.5}, {"300,2", 2.0}, {"300,nan", 0.05}};
+    for (const auto& [text, step] : cases) {
+        SCOPED_TRACE(text);
+        TearDown();
+        SetUp();
+        write(app / "start.hbd", text);
+        write(app / "chameleon/1.png", png);
+        write(app / "chameleon/2.png", png);
+        serve({{"/getUpdate.php", {{"text", "nochange"}}}});
+        Polm_Mobile& l = launch("desktop");
+        EXPECT_EQ(l.TimeAlp, step);
+        ASSERT_TRUE(started());
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(l.splashShown(), l.splashFiles());
+    }
 }
 
 // After the splash: the screen is kept awake while the application is
