@@ -4,6 +4,7 @@
 #include "ui/consignSales/ConsignSalesDialog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <limits>
 
@@ -557,10 +558,11 @@ void bag::OnScriptMsg(const std::vector<std::string>& fields)
         m_shopRows.push_back(std::move(r));
     }
     for (size_t i = 0; i < ids.size(); ++i) {
-        char* end = nullptr;
-        const long id = std::strtol(ids[i].c_str(), &end, 10);
-        // A row whose id is 0 or not a number keeps what it showed.
-        if (end != ids[i].c_str() && *end == '\0' && id > 0 && id < 1000000000) setShopItem(m_shopRows[i], static_cast<int>(id));
+        const std::string& t = ids[i];
+        int id = 0;
+        const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), id);
+        // A row whose id is 0 or not a number (nor an int) keeps what it showed.
+        if (err == std::errc() && end == t.data() + t.size() && id > 0) setShopItem(m_shopRows[i], id);
     }
 }
 

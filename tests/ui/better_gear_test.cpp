@@ -779,6 +779,11 @@ TEST_F(BetterGear, PortableShopRowsFollowThePayload)
     EXPECT_EQ(b.shopRows()[0].price->text(), "0");
     ASSERT_TRUE(tapOn(b.shopRows()[2].buy)) << "the third row's buy button";
     EXPECT_EQ(calls(), (std::vector<std::string>{"SuiShengShangDian_BuyItem(301,1)"}));
+    // Any id above 0 names a good; one without base row shows no price.
+    b.OnScriptMsg({"1+302,1500000000,0"});
+    EXPECT_EQ(b.shopRows()[1].baseId, 1500000000);
+    EXPECT_EQ(b.shopRows()[1].price->text(), "");
+    EXPECT_EQ(b.shopRows()[2].baseId, 301) << "a row whose id is 0 keeps what it showed";
     b.OnScriptMsg({"1+"});
     EXPECT_TRUE(b.shopRows().empty());
     b.OnScriptMsg({"7+1"});
