@@ -11,7 +11,8 @@
 // (--hero-tab 1: the skill page, with --editor its shortcut editor;
 // --hero-tab 2: the inner-power page with a page from the server; 3, 4 and 5:
 // the rebirth, reincarnation and soul pages, with --drawer the exchange drawer).
-// The better-gear popup offers what beats the worn set as the bag list arrives.
+// The bag list offers its equipment to the better-gear manager as it arrives;
+// the demo builds no HUD, so no better-gear popup shows.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -48,7 +49,6 @@
 #include "ui/item/itemshowpanel.h"
 #include "ui/warehouseDialog.h"
 #include "ui/StrongEqManager.h"
-#include "ui/StrongEqPopup.h"
 #include "ui/strengthensystem/strengthenItemStruct.h"
 #include "StructDefines/stARpgAbility.h"
 #include <cstdlib>
@@ -298,7 +298,6 @@ int main(int argc, char** argv) {
     const int code = app.run();
     if (!AssetManager::getme().getTextureAtlas(itembox::ATLAS)) platform::logWarn("item_demo", "the item pictures never loaded");
     itemshowpanel::instance.reset();
-    StrongEqPopup::instance.reset();
     Game::reset();
     StrongEqManager::reset();
     bag::resetModel();

@@ -12,7 +12,6 @@
 #include "engine/AssetManager.h"
 #include "engine/BdfManager.h"
 #include "platform/display/Image.h"
-#include "ui/StrongEqPopup.h"
 #include "ui/control.h"
 #include "ui/hud/HudGearPopup.h"
 #include "ui/bagsystem/stCretProcessingItemEndecoder.h"

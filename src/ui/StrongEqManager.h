@@ -17,10 +17,10 @@ class VzPanel;
 
 // The better-gear manager. While the character is young it watches the
 // equipment entering the bag and keeps, per worn slot, the best piece that
-// beats what is worn there; one suggestion at a time goes to the better-gear
-// popup, which wears it on a tap or after 10 seconds. The same score tests
-// decide the better-gear arrow and the cannot-wear mask of bag and warehouse
-// cells. After an equipment change the gain of the job's attack floats up.
+// beats what is worn there; one suggestion at a time goes to the HUD's
+// better-gear popup, which wears it on a tap or after 10 seconds. The same
+// score tests decide the better-gear arrow and the cannot-wear mask of bag
+// and warehouse cells. After an equipment change the gain of the job's attack floats up.
 //
 // Nothing is worn here: a suggestion sends a move request and the piece
 // reaches the worn map when the server confirms it.

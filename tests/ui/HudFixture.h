@@ -18,7 +18,6 @@
 #include "engine/BdfManager.h"
 #include "ui/FeatureStandIn.h"
 #include "ui/StrongEqManager.h"
-#include "ui/StrongEqPopup.h"
 #include "ui/friend/friendsBeAddDialog.h"
 #include "ui/guildManager.h"
 #include "ui/guild/GuildFireTipDialog.h"
@@ -56,7 +55,6 @@ protected:
         closeTip(asktointvGroup::instance);
         closeTip(friendsBeAddDialog::instance);
         closeTip(GuildFireTipDialog::instance);
-        StrongEqPopup::instance.reset();
         StrongEqManager::reset();
         if (control::instance) control::instance->Close();
         CreatureManager::clear();

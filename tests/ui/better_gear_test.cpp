@@ -18,13 +18,13 @@
 #include "creatures/MainPlayer.h"
 #include "network/Struct.h"
 #include "ui/StrongEqManager.h"
-#include "ui/StrongEqPopup.h"
 #include "component/VzListBox.h"
 #include "ui/bag.h"
 #include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
 #include "ui/chatsystem/chatDialog.h"
 #include "ui/control.h"
+#include "ui/hud/HudGearPopup.h"
 #include "ui/guild/guildDialog.h"
 #include "ui/item/MsgProc_Item.h"
 #include "ui/item/itembox.h"
@@ -113,7 +113,6 @@ protected:
     void TearDown() override
     {
         Struct::sendObserver = nullptr;
-        StrongEqPopup::instance.reset();
         StrongEqManager::reset();
         strengthenItemStruct::reset();
         itemshowpanel::instance.reset();
@@ -122,6 +121,7 @@ protected:
         bag::resetModel();
         warehouseDialog::resetModel();
         characterDialog::resetModel();
+        if (control::instance) control::instance->Close();
         control::instance.reset();
         Game::reset();
         mydb_gamecfg::reset();
@@ -137,6 +137,21 @@ protected:
         it.location = stItemLocationNew(loc, 0, index);
         it.getbase();
         return it;
+    }
+    // The HUD as the client builds it at login, from the sample set's
+    // layout: the better-gear popup is its panel 101.
+    control& hud()
+    {
+        std::filesystem::copy_file(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "assets/ui/control.Xml",
+                                   dir / "app/assets/ui/control.Xml", std::filesystem::copy_options::overwrite_existing);
+        return control::getme();
+    }
+    // The popup as the player sees it: shown, and the name on its label.
+    static bool popupShown(control& h) { return h.panel(101) && h.panel(101)->visible(); }
+    static std::string popupName(control& h) { return h.label(179) ? h.label(179)->text() : std::string(); }
+    static bool popupNames(control& h, const std::string& name)
+    {
+        return popupName(h).find(">" + name + "</font>") != std::string::npos;
     }
     static void wear(int id, int base, int slot) { characterDialog::addItem(item(id, base, 1, 1, slot)); }
     std::vector<Sent> of(int number) const
@@ -188,17 +203,20 @@ TEST_F(BetterGear, BothBraceletSidesEmptyTakeTheOwnSide)
 
 TEST_F(BetterGear, LowestSlotShowsFirstAndAnUntouchedPopupWearsAfterTenSeconds)
 {
+    control& h = hud();
     StrongEqManager& m = StrongEqManager::Instance();
     StrongEqManager::AddNewitem(item(9, SHOES, 1, 3, 4)); // slot 8, shown at once
     EXPECT_EQ(m.shownSlot(), 8);
+    EXPECT_TRUE(popupShown(h));
+    EXPECT_TRUE(popupNames(h, "布靴")) << popupName(h);
     StrongEqManager::AddNewitem(item(10, SWORD, 1, 3, 7));
     EXPECT_EQ(m.shownSlot(), 8) << "a showing popup is not replaced by another slot";
     // Weaker shoes worn by hand: the popup closes, both suggestions wait, the lowest slot shows.
     wear(11, SHOES30, 8);
     EXPECT_TRUE(m.suggestion(8));
     EXPECT_EQ(m.shownSlot(), 3) << "slot 3 before slot 8";
-    EXPECT_TRUE(StrongEqPopup::getme().popupShown());
-    EXPECT_EQ(StrongEqPopup::getme().shownName(), "青锋剑");
+    EXPECT_TRUE(popupShown(h));
+    EXPECT_TRUE(popupNames(h, "青锋剑")) << popupName(h);
 
     runFor(9000);
     EXPECT_TRUE(of(775).empty()) << "not before 10 s";
@@ -213,18 +231,25 @@ TEST_F(BetterGear, LowestSlotShowsFirstAndAnUntouchedPopupWearsAfterTenSeconds)
               (std::vector<int>{3, 0, 7, 1, 0, 3}));
     EXPECT_FALSE(m.suggestion(3));
     EXPECT_EQ(m.shownSlot(), 8) << "the next suggestion follows";
+    EXPECT_TRUE(popupShown(h));
+    EXPECT_TRUE(popupNames(h, "布靴")) << popupName(h);
     EXPECT_TRUE(StrongEqManager::isChangeEq);
 }
 
 TEST_F(BetterGear, AWornPieceAsGoodDropsTheSuggestionOfItsSlot)
 {
+    control& h = hud();
     StrongEqManager& m = StrongEqManager::Instance();
     StrongEqManager::AddNewitem(item(11, HELM40));
     ASSERT_TRUE(m.suggestion(0));
+    EXPECT_TRUE(popupShown(h));
     wear(12, HELM50, 0); // worn by hand, scoring more
     EXPECT_FALSE(m.suggestion(0));
-    EXPECT_FALSE(StrongEqPopup::getme().popupShown());
-    EXPECT_FALSE(StrongEqPopup::getme().timerRunning());
+    EXPECT_FALSE(popupShown(h));
+    ASSERT_TRUE(h.gearPopup());
+    EXPECT_FALSE(h.gearPopup()->autoOn()) << "the 10 s stopped";
+    runFor(11000);
+    EXPECT_TRUE(of(775).empty()) << "nothing worn by the stopped popup";
 }
 
 // What the bag does with each record it takes: equipment is offered as

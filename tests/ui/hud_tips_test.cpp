@@ -15,7 +15,6 @@
 #include "engine/BdfManager.h"
 #include "platform/display/Image.h"
 #include "ui/StrongEqManager.h"
-#include "ui/StrongEqPopup.h"
 #include "ui/bag.h"
 #include "ui/mainiconalertdialog.h"
 #include "ui/hud/HudDialogs.h"
@@ -68,7 +67,6 @@ protected:
         if (guildalertDialog::instance) guildalertDialog::instance->Close();
         if (asktointvGroup::instance) asktointvGroup::instance->Close();
         if (mainiconalertdialog::instance) mainiconalertdialog::instance->Close();
-        StrongEqPopup::instance.reset();
         StrongEqManager::reset();
         bag::resetModel();
         kf_zqhdialog::s_bPIsMatching = kf_zqhdialog::s_bTIsMatching = false;
@@ -527,7 +525,6 @@ TEST_F(HudTips, TheBetterEquipmentPopupIsTheHudsOwnAndAcceptsOnce) {
     HudGearPopup::show(sword, [&](int slot) { accepted.push_back(slot); }, 3);
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(h.panel(104)->numChildren(), 1) << "the item slot";
-    EXPECT_FALSE(StrongEqPopup::instance && StrongEqPopup::instance->isVisible()) << "one popup on screen";
     // A second suggestion replaces the first (its handle and index).
     runFor(4000);
     HudGearPopup::show(sword, [&](int slot) { accepted.push_back(100 + slot); }, 5);

@@ -9,7 +9,6 @@
 #include "component/VzUIManager.h"
 #include "engine/StageEngine.h"
 #include "ui/StrongEqManager.h"
-#include "ui/StrongEqPopup.h"
 #include "ui/control.h"
 #include "ui/hud/HudText.h"
 #include "ui/item/itembox.h"
@@ -144,22 +143,12 @@ HudGearPopup* hudPopup() { return control::instance && !control::instance->dispo
 
 void HudGearPopup::show(const stItem& st, std::function<void(int)> handle, int index)
 {
-    if (HudGearPopup* p = hudPopup()) {
-        // One popup on screen: the stand-alone one goes when the HUD's shows.
-        if (StrongEqPopup::instance) {
-            StrongEqPopup::instance->hidePopup();
-            StrongEqPopup::instance->removeAutoOn();
-        }
-        p->hasStrongerEqUI(st, std::move(handle), index);
-        return;
-    }
-    StrongEqPopup::getme().hasStrongerEqUI(st, std::move(handle), index);
+    if (HudGearPopup* p = hudPopup()) p->hasStrongerEqUI(st, std::move(handle), index);
 }
 
 void HudGearPopup::accept()
 {
     if (HudGearPopup* p = hudPopup()) p->oneqStrongerEq();
-    else if (StrongEqPopup::instance) StrongEqPopup::instance->oneqStrongerEq();
 }
 
 void HudGearPopup::hideAndStop()
@@ -167,10 +156,6 @@ void HudGearPopup::hideAndStop()
     if (HudGearPopup* p = hudPopup()) {
         p->hide();
         p->removeAutoOn();
-    }
-    if (StrongEqPopup::instance) {
-        StrongEqPopup::instance->hidePopup();
-        StrongEqPopup::instance->removeAutoOn();
     }
 }
 

@@ -44,8 +44,8 @@ public:
     // One frame of the auto-accept.
     void frame();
 
-    // Where the manager's calls go: the HUD's popup while the HUD is built,
-    // else the stand-alone popup (the item tests and demo have no HUD).
+    // The manager's calls: they act on the HUD's popup; with no HUD built
+    // they do nothing.
     static void show(const stItem& st, std::function<void(int)> handle, int index);
     static void accept();
     static void hideAndStop();

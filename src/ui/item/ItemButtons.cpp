@@ -9,9 +9,9 @@ namespace client::ItemButtons {
 
 namespace {
 
-constexpr float kWideW = 150, kWideH = 56, kBarW = 110, kBarH = 50, kSmall = 56, kSmallH = 50;
+constexpr float kWideW = 150, kWideH = 56, kSmall = 56, kSmallH = 50;
 
-constexpr std::array<Entry, 15> kList{{
+constexpr std::array<Entry, 14> kList{{
     // The tooltip's action row, in layout order, then its guild and count buttons.
     {Owner::Tooltip, 22, "穿戴", "itempanel_btn", kWideW, kWideH, 24},
     {Owner::Tooltip, 23, "卸下", "itempanel_btn", kWideW, kWideH, 24},
@@ -27,8 +27,6 @@ constexpr std::array<Entry, 15> kList{{
     {Owner::Tooltip, 94, "捐献", "itempanel_btn", kWideW, kWideH, 24},
     {Owner::Tooltip, 97, "-", "tip_btn_small", kSmall, kSmallH, 30},
     {Owner::Tooltip, 98, "+", "tip_btn_small", kSmall, kSmallH, 30},
-    // The better-gear popup's wear button.
-    {Owner::Popup, 106, "装备", "tip_btn", kBarW, kBarH, 24},
 }};
 
 constexpr std::array<int, 10> kRow{22, 23, 24, 25, 26, 28, 29, 50, 51, 101};

@@ -7,14 +7,13 @@ namespace client {
 class VzButton;
 
 // Every button of the inventory's windows in one list: the tooltip's action
-// row, its count selector and guild buttons and the better-gear popup's wear
-// button. An entry says the caption, the picture (wide or small)
-// and the text size; `make` builds a button from it and `dress` puts the
+// row, its count selector and its guild buttons. An entry says the caption,
+// the picture (wide or small) and the text size; `make` builds a button from it and `dress` puts the
 // picture and caption on a button the tooltip's layout made. The tooltip's
 // row order (how visible buttons are laid out) is also kept here.
 namespace ItemButtons {
 
-enum class Owner { Tooltip, Popup };
+enum class Owner { Tooltip };
 
 struct Entry {
     Owner owner;
