@@ -73,7 +73,8 @@ void runScene(const std::string& scene) {
             page.entries.push_back(std::move(e));
         }
         board.onReply(page);
-        board.ontouchShowtips(board.rows()[1]->fullName(), board.rows()[1]->y());
+        // The second row tapped, as a player does: its tips and its own highlight.
+        board.rows()[1]->dispatchEventWith(VzEvent::Triggered, false);
     } else if (scene == "achievement") {
         hud.onAchievement();
         auto& a = achievementdialog::getme();

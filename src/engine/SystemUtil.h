@@ -54,8 +54,8 @@ public:
     bool isAndroid() const { return !config_.desktop && upperOs_.find("LINUX") != std::string::npos; }
     bool isWindows() const { return upperOs_.find("WINDOWS") != std::string::npos; }
     bool isDesktop() const { return config_.desktop; }
-    // The desktop edition on a Linux computer.
-    bool isLinuxDesktop() const { return config_.desktop && upperOs_.find("LINUX") != std::string::npos; }
+    // A Linux system, desktop or Android.
+    bool isLinux() const { return upperOs_.find("LINUX") != std::string::npos; }
 
     // "Ostrel/" + application id + "_" + version, dots turned into underscores.
     const std::string& userStoragePath() const { return userStoragePath_; }

@@ -1,4 +1,3 @@
-#include "ui/character/AttributeTrack.h"
 #include "ui/bag.h"
 
 #include "ui/consignSales/ConsignSalesDialog.h"
@@ -28,6 +27,7 @@
 #include "ui/StrongEqManager.h"
 #include "ui/bagsystem/BagItemArrangeEncoder.h"
 #include "ui/bagsystem/BagItemListDecoder.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/character/characterDialog.h"
 #include "ui/control.h"
 #include "ui/item/itembox.h"

@@ -179,7 +179,7 @@ void control::OnScriptMsg(const std::vector<std::string>& fields)
     case 11: {
         if (SystemUtil* su = SystemUtil::current()) {
             // "1" on Windows and on Linux (a Linux desktop too), "2" on iOS, nothing elsewhere.
-            if (su->isWindows() || su->isAndroid() || su->isLinuxDesktop()) LuaScript::sendLuaPack("pingtai_sys", "1");
+            if (su->isWindows() || su->isLinux()) LuaScript::sendLuaPack("pingtai_sys", "1");
             else if (su->isIOS()) LuaScript::sendLuaPack("pingtai_sys", "2");
         }
         LuaScript::sendLuaPack("baoguo_mianbandakai", "control`41");

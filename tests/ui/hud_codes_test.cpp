@@ -161,7 +161,7 @@ TEST_F(HudCodes, UpgradableTrackListsLightTheCharacterDotByLevelAndTheAchievemen
     code("13+5");
     EXPECT_TRUE(h.panel(195)->visible()) << "a list without 7 leaves the achievement dot";
     code("13+17");
-    EXPECT_FALSE(h.panel(221)->visible()) << "\"17\" is not track 1 or 7";
+    EXPECT_FALSE(h.panel(221)->visible()) << "\"17\" is none of tracks 1 to 4";
 }
 
 TEST_F(HudCodes, AttributeRefreshSendsTheTablesCallsOnly) {

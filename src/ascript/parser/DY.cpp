@@ -148,10 +148,7 @@ std::vector<std::string> DY::faceKeys() const
 
 Value DY::faceCall(const std::string& name, std::span<const Value> args)
 {
-    if (__rootnode->method(name)) return call(name, args);
-    if (const Value f = faceGet(name); f.isFunction()) return ops::callFunction(f, __super, args);
-    logExec(_classname + ">SUPER " + ops::toText(__super) + ">不存在此方法=" + name);
-    return Value::null();
+    return callOr(name, args, [this, &name] { return _classname + ">SUPER " + ops::toText(__super) + ">不存在此方法=" + name; });
 }
 
 void DY::set_super(const Value& v)
@@ -167,12 +164,19 @@ void DY::set_super(const Value& v)
 
 Value DY::call(const std::string& name, std::span<const Value> args)
 {
+    return callOr(name, args, [this, &name] { return _classname + "的方法:" + name + " 未定义"; });
+}
+
+// The class's method, else a function of the property store, else the
+// missing line is logged and the call gives null.
+Value DY::callOr(const std::string& name, std::span<const Value> args, const std::function<std::string()>& missing)
+{
     if (const NodeP* m = __rootnode->method(name)) {
         const NodeP fun = *m; // the class may replace the method while it runs
         return invoke(*fun, args);
     }
     if (const Value f = faceGet(name); f.isFunction()) return ops::callFunction(f, __super, args);
-    logExec(_classname + "的方法:" + name + " 未定义");
+    logExec(missing());
     return Value::null();
 }
 

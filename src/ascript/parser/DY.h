@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -86,6 +87,7 @@ public:
     void clearChildren() override;
 
 private:
+    Value callOr(const std::string& name, std::span<const Value> args, const std::function<std::string()>& missing);
     void init(std::span<const Value> explist);
     Value invoke(const GNode& fun, std::span<const Value> args);
     Value readName(const GNode& name);

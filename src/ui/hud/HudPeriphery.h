@@ -27,7 +27,7 @@ class VzAnimation;
 class BuffListCell;
 
 // The HUD's periphery on the controls of the layout "control": the chat
-// ticker (411 in 274), the marquee (264 in 242), the centre and boss tips
+// ticker (411 in 274), the marquee (264 in its clip window 243 in 242), the centre and boss tips
 // (272 in 271, 276 in 273), the gain log (266 in 265), the top icon bar
 // (buttons in 280, red dots in 368 cloned from 195), the tip row (196, 370),
 // the invitation lists, the buff list (392 in 391) and the countdown
@@ -115,8 +115,9 @@ private:
     // Label 264's text, set only when it changes.
     void setMarqueeText(const std::string& text);
     void queueMarquee(const std::string& shown);
-    // The marquee's 16 ms timer: registered when it starts or a drag ends,
-    // removed when it stops or a drag begins.
+    // The marquee's 16 ms timer: registered when it starts, when a drag ends
+    // or when a text comes while none is registered; removed when it stops or
+    // a drag begins.
     void runMarquee();
     void marqueeTick();
     void showTip(int panelId, int labelId, const hud::TimedTipQueue& q);

@@ -578,7 +578,6 @@ void itembox::dispose()
     if (m_icon) ClearImage();
     leaveIconTick();
     removeEventListeners(platform::EventType::Touch);
-    if (m_item) m_item->Clear();
     m_item.reset();
     // The background and the icon leave wherever they hang (a container may
     // have moved them into its shared layers).

@@ -63,13 +63,6 @@ constexpr std::array<int, 10> kOrder{itemshowpanel::BTN_WEAR,    itemshowpanel::
 // other buttons.
 const char* heldAction(int button) { return button == itemshowpanel::BTN_USE ? "use" : nullptr; }
 
-std::string hex(uint32_t rgb)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%x", rgb);
-    return b;
-}
-
 
 } // namespace
 
@@ -888,7 +881,7 @@ void itemshowpanel::press(int id)
             if (text.empty()) text = "确定丢弃<font color=\"#%s\">%s</font>吗？";
             // The text comes from the string table: it is formatted by the
             // client's own rule, never handed to the C library as a format.
-            alertdialogmanager::setAlertDialog(nullptr, sprintf(text, hex(b.namecolor), hud::escapeHtml(m_item.name())),
+            alertdialogmanager::setAlertDialog(nullptr, sprintf(text, hud::colourHex(b.namecolor), hud::escapeHtml(m_item.name())),
                                                gs("system", 8), discard, gs("system", 9), nullptr);
         } else {
             discard();

@@ -1,4 +1,3 @@
-#include "ui/character/AttributeTrack.h"
 #include "ui/yunhub/YunOpenSerDialog.h"
 #include "ui/yunhub/YunHubDialog.h"
 
@@ -26,6 +25,7 @@
 #include "ui/DialogBits.h"
 #include "ui/TapsElsewhere.h"
 #include "ui/alertdialogmanager.h"
+#include "ui/character/AttributeTrack.h"
 #include "ui/control.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/HudText.h"
