@@ -503,11 +503,11 @@ void control::updateIcons(const std::vector<std::string>& ids)
     periphery_->updateIcons(fields);
     auto listed = [&](const char* id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     // The gift icons glow and ask for their data; the hubs on every listing.
-    if (listed("18") && !periphery_->isBtnShowAni(18)) {
+    if (listed("18") && !isBtnShowAni(18)) {
         showBtnAni(18, true);
         LuaScript::sendLuaPack("shouchong_sys", "control`25,0");
     }
-    if (listed("19") && !periphery_->isBtnShowAni(19)) {
+    if (listed("19") && !isBtnShowAni(19)) {
         showBtnAni(19, true);
         LuaScript::sendLuaPack("meirichongzhi_sys", "control`26,0");
     }
